@@ -1,0 +1,250 @@
+#pragma once
+// The program's own delegates.
+//
+//   MyAction<A1, ..., An>     no result (n = 0..12, or 14)
+//   MyFunc<A1, [A2,] R>       a result, the result type last
+//
+// A delegate holds one or more callables (combined with +=, removed with -=,
+// called in the order they were combined), can be called with typed
+// arguments or with an argument array whose count and types are checked, and
+// describes its method and target for log lines.
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ObjectArray.h"
+
+// Type-erased view of a delegate: what an action queue needs to run and log it.
+class IDelegate {
+public:
+    virtual ~IDelegate() = default;
+    // Calls with boxed arguments; a count or type mismatch raises ArgumentException.
+    virtual std::any DynamicInvoke(const ObjectArray& args) const = 0;
+    virtual int ParameterCount() const = 0;
+    virtual std::string MethodText() const = 0;
+    virtual bool HasTarget() const = 0;
+    virtual std::string TargetText() const = 0;
+};
+
+namespace detail {
+std::string DemangledName(const std::type_info& type);
+std::uint64_t NextDelegateKey();
+
+template <class T>
+T UnboxArgument(const ObjectArray& args, std::size_t index)
+{
+    using D = std::remove_cvref_t<T>;
+    const std::any& value = args[index];
+    if constexpr (std::is_same_v<D, std::any>) {
+        return value;
+    } else {
+        if (const D* typed = std::any_cast<D>(&value))
+            return *typed;
+        if constexpr (std::is_pointer_v<D> || std::is_same_v<D, std::nullptr_t>) {
+            if (!value.has_value())
+                return D{};
+        }
+        throw ArgumentException("Object of type '" + (value.has_value() ? DemangledName(value.type()) : std::string("null")) +
+                                "' cannot be converted to type '" + DemangledName(typeid(D)) +
+                                "' (argument " + std::to_string(index) + ").");
+    }
+}
+}
+
+template <class R, class... Args>
+class Delegate final : public IDelegate {
+public:
+    using Function = std::function<R(Args...)>;
+    using Result = R;
+
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    // A free function, lambda or other callable. Copies of the delegate
+    // compare equal for removal; two separately made lambdas do not.
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+    Delegate(F&& callable)
+    {
+        using D = std::remove_cvref_t<F>;
+        Entry entry;
+        if constexpr (std::is_pointer_v<D> && std::is_function_v<std::remove_pointer_t<D>>) {
+            entry.m_Key = reinterpret_cast<std::uintptr_t>(callable);
+        } else {
+            entry.m_Key = detail::NextDelegateKey();
+        }
+        entry.m_CallableType = &typeid(D);
+        entry.m_Function = Function(std::forward<F>(callable));
+        m_Entries.push_back(std::move(entry));
+    }
+
+    // An instance method bound to its target. The method name is for log lines.
+    template <class C, class M>
+    static Delegate Bind(C* target, M method, const char* methodName = nullptr)
+    {
+        static_assert(std::is_member_function_pointer_v<M>);
+        Delegate d;
+        Entry entry;
+        entry.m_Target = target;
+        entry.m_TargetType = &typeid(C);
+        entry.m_CallableType = &typeid(M);
+        entry.m_MethodName = methodName;
+        unsigned char bytes[sizeof(M)];
+        std::memcpy(bytes, &method, sizeof(M));
+        std::uint64_t key = 1469598103934665603ull;
+        for (unsigned char b : bytes)
+            key = (key ^ b) * 1099511628211ull;
+        entry.m_Key = key;
+        entry.m_Function = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+        d.m_Entries.push_back(std::move(entry));
+        return d;
+    }
+
+    explicit operator bool() const { return !m_Entries.empty(); }
+    bool IsEmpty() const { return m_Entries.empty(); }
+    std::size_t Count() const { return m_Entries.size(); }
+
+    // Calls every callable in order; the result is the last one's.
+    R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
+    R Invoke(Args... args) const
+    {
+        if (m_Entries.empty())
+            throw InvalidOperationException("Delegate is empty.");
+        const std::size_t n = m_Entries.size();
+        if (n == 1)
+            return m_Entries[0].m_Function(std::forward<Args>(args)...);
+        // Copy: a callable may change the delegate it was called through.
+        auto entries = m_Entries;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            entries[i].m_Function(args...);
+        return entries[n - 1].m_Function(std::forward<Args>(args)...);
+    }
+
+    std::any DynamicInvoke(const ObjectArray& args) const override
+    {
+        if (args.size() != sizeof...(Args))
+            throw ArgumentException("Parameter count mismatch: " + MethodText() + " takes " +
+                                    std::to_string(sizeof...(Args)) + ", got " + std::to_string(args.size()) + ".");
+        return InvokeUnboxed(args, std::index_sequence_for<Args...>{});
+    }
+
+    int ParameterCount() const override { return int(sizeof...(Args)); }
+
+    std::string MethodText() const override
+    {
+        if (m_Entries.empty())
+            return "(none)";
+        const Entry& e = m_Entries.back();
+        std::string text;
+        if (e.m_TargetType)
+            text = detail::DemangledName(*e.m_TargetType) + "::" + (e.m_MethodName ? e.m_MethodName : "method");
+        else
+            text = detail::DemangledName(*e.m_CallableType);
+        text += " ";
+        text += detail::DemangledName(typeid(R(Args...)));
+        return text;
+    }
+
+    bool HasTarget() const override { return !m_Entries.empty() && m_Entries.back().m_Target != nullptr; }
+    const void* Target() const { return m_Entries.empty() ? nullptr : m_Entries.back().m_Target; }
+    std::string TargetText() const override
+    {
+        if (!HasTarget())
+            return {};
+        return detail::DemangledName(*m_Entries.back().m_TargetType);
+    }
+
+    Delegate& operator+=(const Delegate& other)
+    {
+        m_Entries.insert(m_Entries.end(), other.m_Entries.begin(), other.m_Entries.end());
+        return *this;
+    }
+    // Removes the last occurrence of other's callables, as a multicast removal does.
+    Delegate& operator-=(const Delegate& other)
+    {
+        if (other.m_Entries.empty() || other.m_Entries.size() > m_Entries.size())
+            return *this;
+        const std::size_t len = other.m_Entries.size();
+        for (std::size_t start = m_Entries.size() - len + 1; start-- > 0;) {
+            bool same = true;
+            for (std::size_t i = 0; i < len && same; ++i)
+                same = m_Entries[start + i].SameAs(other.m_Entries[i]);
+            if (same) {
+                m_Entries.erase(m_Entries.begin() + std::ptrdiff_t(start), m_Entries.begin() + std::ptrdiff_t(start + len));
+                break;
+            }
+        }
+        return *this;
+    }
+    friend Delegate operator+(Delegate a, const Delegate& b) { return a += b; }
+    friend Delegate operator-(Delegate a, const Delegate& b) { return a -= b; }
+
+    // Same callables in the same order.
+    bool operator==(const Delegate& other) const
+    {
+        if (m_Entries.size() != other.m_Entries.size())
+            return false;
+        for (std::size_t i = 0; i < m_Entries.size(); ++i)
+            if (!m_Entries[i].SameAs(other.m_Entries[i]))
+                return false;
+        return true;
+    }
+    bool operator==(std::nullptr_t) const { return m_Entries.empty(); }
+
+private:
+    struct Entry {
+        Function m_Function;
+        const void* m_Target = nullptr;
+        const std::type_info* m_TargetType = nullptr;
+        const std::type_info* m_CallableType = nullptr;
+        const char* m_MethodName = nullptr;
+        std::uint64_t m_Key = 0;
+        bool SameAs(const Entry& o) const { return m_Key == o.m_Key && m_Target == o.m_Target; }
+    };
+
+    template <std::size_t... I>
+    std::any InvokeUnboxed(const ObjectArray& args, std::index_sequence<I...>) const
+    {
+        if constexpr (std::is_void_v<R>) {
+            Invoke(detail::UnboxArgument<Args>(args, I)...);
+            return {};
+        } else {
+            return std::any(Invoke(detail::UnboxArgument<Args>(args, I)...));
+        }
+    }
+
+    std::vector<Entry> m_Entries;
+};
+
+template <class... Args>
+using MyAction = Delegate<void, Args...>;
+
+namespace detail {
+template <class... T>
+struct FuncOf;
+template <class R>
+struct FuncOf<R> { using type = Delegate<R>; };
+template <class A1, class R>
+struct FuncOf<A1, R> { using type = Delegate<R, A1>; };
+template <class A1, class A2, class R>
+struct FuncOf<A1, A2, R> { using type = Delegate<R, A1, A2>; };
+template <class A1, class A2, class A3, class R>
+struct FuncOf<A1, A2, A3, R> { using type = Delegate<R, A1, A2, A3>; };
+}
+
+// MyFunc<A1, R>, MyFunc<A1, A2, R>: the result type comes last.
+template <class... T>
+using MyFunc = typename detail::FuncOf<T...>::type;
+
+using MyClientThreadEventDelegate = MyAction<>;

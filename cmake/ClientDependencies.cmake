@@ -1,0 +1,25 @@
+# Third-party libraries, all from Debian packages (scripts/packages.txt).
+find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(utf8cpp REQUIRED)
+
+# Stack traces: the libbacktrace back end gives function names and lines.
+find_library(BOOST_STACKTRACE_BACKTRACE_LIB boost_stacktrace_backtrace)
+add_library(client_stacktrace INTERFACE)
+if(BOOST_STACKTRACE_BACKTRACE_LIB)
+  target_compile_definitions(client_stacktrace INTERFACE BOOST_STACKTRACE_LINK BOOST_STACKTRACE_USE_BACKTRACE)
+  target_link_libraries(client_stacktrace INTERFACE ${BOOST_STACKTRACE_BACKTRACE_LIB} ${CMAKE_DL_LIBS})
+else()
+  target_compile_definitions(client_stacktrace INTERFACE BOOST_STACKTRACE_GNU_SOURCE_NOT_REQUIRED)
+  target_link_libraries(client_stacktrace INTERFACE ${CMAKE_DL_LIBS})
+endif()
+target_link_libraries(client_stacktrace INTERFACE Boost::headers)
+
+if(CLIENT_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(CLIENT_BUILD_BENCH AND NOT CLIENT_CONCURRENCY_TESTS_ONLY)
+  find_package(benchmark REQUIRED)
+  find_package(fmt REQUIRED)
+endif()

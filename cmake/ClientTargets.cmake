@@ -1,0 +1,72 @@
+# Shared build settings and the helpers every folder uses.
+#
+#   client_library(<Name> [DEPS <targets>...])
+#       A static library of every .cpp under the calling folder (recursively).
+#       Its include root is the project root, so code includes
+#       "Common/Foundation/LogSystem.h" and the like.
+#
+#   client_test_folder(<Name> [DEPS <targets>...])
+#       Tests of one library folder: *ConcurrencyTest.cpp files become the
+#       program <Name>ConcurrencyTests (CTest label "concurrency", the set run
+#       under ThreadSanitizer); the other *.cpp files become <Name>Tests.
+
+add_library(client_warnings INTERFACE)
+target_compile_options(client_warnings INTERFACE -Wall -Wextra)
+
+add_library(client_sanitizers INTERFACE)
+if(CLIENT_SANITIZE STREQUAL "address")
+  target_compile_options(client_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined)
+elseif(CLIENT_SANITIZE STREQUAL "thread")
+  target_compile_options(client_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(client_sanitizers INTERFACE -fsanitize=thread)
+endif()
+
+function(client_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} client_sanitizers Threads::Threads)
+    target_link_libraries(${name} PRIVATE client_warnings)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS} client_sanitizers Threads::Threads)
+  endif()
+endfunction()
+
+include(GoogleTest)
+
+function(_client_test_program program label)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${program} ${ARG_SOURCES})
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
+    client_warnings client_sanitizers)
+  target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_definitions(${program} PRIVATE
+    CLIENT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    CLIENT_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${program}
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${label}" TIMEOUT 300)
+endfunction()
+
+function(client_test_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(concurrency_sources ${all_sources})
+  list(FILTER concurrency_sources INCLUDE REGEX "ConcurrencyTest\\.cpp$")
+  set(unit_sources ${all_sources})
+  list(FILTER unit_sources EXCLUDE REGEX "ConcurrencyTest\\.cpp$")
+  if(concurrency_sources)
+    _client_test_program(${name}ConcurrencyTests concurrency
+      SOURCES ${concurrency_sources} DEPS ${ARG_DEPS})
+  endif()
+  if(unit_sources AND NOT CLIENT_CONCURRENCY_TESTS_ONLY)
+    _client_test_program(${name}Tests unit SOURCES ${unit_sources} DEPS ${ARG_DEPS})
+  endif()
+endfunction()
