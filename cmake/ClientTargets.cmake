@@ -1,7 +1,8 @@
 # Shared build settings and the helpers every folder uses.
 #
-#   client_library(<Name> [DEPS <targets>...])
-#       A static library of every .cpp under the calling folder (recursively).
+#   client_library(<Name> [DIR <subdir>] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
+#       A static library of every .cpp under the calling folder, or under DIR,
+#       recursively, leaving out EXCLUDE_DIRS (relative to the calling folder).
 #       Its include root is the project root, so code includes
 #       "Common/Foundation/LogSystem.h" and the like.
 #
@@ -24,9 +25,16 @@ elseif(CLIENT_SANITIZE STREQUAL "thread")
 endif()
 
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE_DIRS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  elseif(NOT IS_ABSOLUTE "${ARG_DIR}")
+    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
