@@ -19,6 +19,10 @@ if(CLIENT_SANITIZE STREQUAL "address")
   target_compile_options(client_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined)
+elseif(CLIENT_SANITIZE STREQUAL "fuzzer")
+  target_compile_options(client_sanitizers INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined)
 elseif(CLIENT_SANITIZE STREQUAL "thread")
   target_compile_options(client_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(client_sanitizers INTERFACE -fsanitize=thread)
