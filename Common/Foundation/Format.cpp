@@ -50,8 +50,9 @@ DecimalDigits DigitsOfFloat(double value, int precision)
         return d;
     }
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, std::fabs(value));
-    std::string_view text(buffer, std::size_t(n));
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
+    (void)ec;
+    std::string_view text(buffer, std::size_t(end - buffer));
     std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (text[i] != '.')

@@ -118,6 +118,7 @@ template <class... Args>
 std::string StringFormat(std::string_view format, const Args&... args)
 {
     std::string out;
+    out.reserve(format.size() + 16 * sizeof...(Args));
     if constexpr (sizeof...(Args) == 0) {
         AppendStringFormat(out, format, std::span<const FormatArg>());
     } else {

@@ -1,0 +1,151 @@
+#include "Common/Foundation/ZQProfiler.h"
+
+#include <atomic>
+
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
+
+namespace {
+struct ProfilerState {
+    // Recursive: a hook that itself profiles must not deadlock.
+    std::recursive_mutex m_Mutex;
+    std::unordered_map<std::string, std::unique_ptr<ZQProfiler::Profiler>> m_ProfilerDict;
+    EventOutput m_HandOutput;
+    EventOutput2 m_HandOutput2;
+    std::atomic<bool> m_Enable{true};
+};
+
+ProfilerState& State()
+{
+    static ProfilerState s_State;
+    return s_State;
+}
+}
+
+void ZQProfiler::Profiler::Start()
+{
+    m_Elapsed = 0.0;
+    m_StartedAt = std::chrono::steady_clock::now();
+    m_Running = true;
+}
+
+void ZQProfiler::Profiler::Stop()
+{
+    if (m_Running)
+        m_Elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_StartedAt).count();
+    m_Running = false;
+}
+
+void ZQProfiler::Start(const std::string& name)
+{
+    if (!ProfilerEnable())
+        return;
+    std::lock_guard lock(State().m_Mutex);
+    try {
+        StartLocked(name);
+    } catch (const std::exception& e) {
+        LogSystem::Error("ZQProfiler.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void ZQProfiler::StartLocked(const std::string& name)
+{
+    auto& dict = State().m_ProfilerDict;
+    if (name.empty()) {
+        Output("[Warn]:ZQProfiler.Profiler name empty.", {});
+        return;
+    }
+    auto it = dict.find(name);
+    if (it != dict.end() && it->second->IsRunning()) {
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Stop.", MakeArgs(name));
+        dict.erase(it);
+        return;
+    }
+    if (it == dict.end())
+        it = dict.emplace(name, std::make_unique<Profiler>(name)).first;
+    it->second->Start();
+}
+
+void ZQProfiler::Stop(const std::string& name)
+{
+    if (!ProfilerEnable())
+        return;
+    std::lock_guard lock(State().m_Mutex);
+    try {
+        StopLocked(name);
+    } catch (const std::exception& e) {
+        LogSystem::Error("ZQProfiler.Stop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void ZQProfiler::StopLocked(const std::string& name)
+{
+    auto& dict = State().m_ProfilerDict;
+    if (name.empty()) {
+        Output("[Profiler][Warn]:ZQProfiler.Profiler name empty.", {});
+        return;
+    }
+    auto it = dict.find(name);
+    if (it == dict.end()) {
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(name));
+        return;
+    }
+    if (!it->second->IsRunning()) {
+        Output("[Profiler][Warn]:ZQProfiler.Profiler:{0} not Start.", MakeArgs(name));
+        dict.erase(it);
+        return;
+    }
+    it->second->Stop();
+    OnProfilerStop(*it->second);
+}
+
+void ZQProfiler::OnProfilerStop(Profiler& profiler)
+{
+    std::lock_guard lock(State().m_Mutex);
+    try {
+        const std::string format = "[Profiler]:{0} Elapsed:{1}.";
+        ObjectArray args = MakeArgs(profiler.Name(), profiler.Elapsed());
+        Output(format, args);
+        Output2(StringFormat(format, args));
+        const std::string name = profiler.Name();  // the erase destroys the profiler
+        State().m_ProfilerDict.erase(name);
+    } catch (const std::exception& e) {
+        LogSystem::Error("ZQProfiler.OnProfilerStop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void ZQProfiler::Output(const std::string& format, const ObjectArray& args)
+{
+    std::lock_guard lock(State().m_Mutex);
+    if (State().m_HandOutput)
+        State().m_HandOutput(format, args);
+}
+
+void ZQProfiler::Output2(const std::string& text)
+{
+    std::lock_guard lock(State().m_Mutex);
+    if (State().m_HandOutput2)
+        State().m_HandOutput2(text);
+}
+
+void ZQProfiler::SetHandOutput(EventOutput hook)
+{
+    std::lock_guard lock(State().m_Mutex);
+    State().m_HandOutput = std::move(hook);
+}
+
+void ZQProfiler::SetHandOutput2(EventOutput2 hook)
+{
+    std::lock_guard lock(State().m_Mutex);
+    State().m_HandOutput2 = std::move(hook);
+}
+
+void ZQProfiler::SetProfilerEnable(bool enable) { State().m_Enable.store(enable); }
+
+bool ZQProfiler::ProfilerEnable() { return State().m_Enable.load(); }
+
+void ZQProfiler::Reset()
+{
+    std::lock_guard lock(State().m_Mutex);
+    State().m_ProfilerDict.clear();
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Delegate.h"
+
+namespace {
+
+struct Counter {
+    int m_Total = 0;
+    void Add(int v) { m_Total += v; }
+    void Sub(int v) { m_Total -= v; }
+    int Twice(int v) { return 2 * v; }
+};
+
+void FreeAppend(std::vector<int>* out, int v) { out->push_back(v); }
+
+TEST(Delegate, TypedCallOfLambdaFreeFunctionAndMethod)
+{
+    std::vector<int> seen;
+    MyAction<std::vector<int>*, int> free(&FreeAppend);
+    free(&seen, 3);
+    EXPECT_EQ(seen, std::vector<int>{3});
+
+    Counter c;
+    auto add = MyAction<int>::Bind(&c, &Counter::Add, "Add");
+    add(5);
+    EXPECT_EQ(c.m_Total, 5);
+
+    MyFunc<int, int> twice = MyFunc<int, int>::Bind(&c, &Counter::Twice, "Twice");
+    EXPECT_EQ(twice(21), 42);
+    MyFunc<int, int, bool> less([](int a, int b) { return a < b; });
+    EXPECT_TRUE(less(1, 2));
+}
+
+TEST(Delegate, CombinedCallablesRunInOrderAndRemoveByIdentity)
+{
+    std::vector<std::string> order;
+    MyAction<> a([&] { order.push_back("a"); });
+    MyAction<> b([&] { order.push_back("b"); });
+    MyAction<> all;
+    all += a;
+    all += b;
+    all += a;
+    all();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a"}));
+
+    order.clear();
+    all -= a;  // removes the last occurrence
+    all();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+
+    // A separately made lambda with the same body is a different callable.
+    all -= MyAction<>([&] { order.push_back("b"); });
+    EXPECT_EQ(all.Count(), 2u);
+
+    Counter c;
+    MyAction<int> methods = MyAction<int>::Bind(&c, &Counter::Add) + MyAction<int>::Bind(&c, &Counter::Sub);
+    methods -= MyAction<int>::Bind(&c, &Counter::Add);
+    methods(4);
+    EXPECT_EQ(c.m_Total, -4);
+    Counter other;
+    methods -= MyAction<int>::Bind(&other, &Counter::Sub);  // other target: not removed
+    EXPECT_EQ(methods.Count(), 1u);
+}
+
+TEST(Delegate, DynamicInvokeChecksCountAndTypes)
+{
+    int got = 0;
+    std::string text;
+    MyAction<int, std::string> action([&](int v, std::string s) {
+        got = v;
+        text = s;
+    });
+    action.DynamicInvoke(MakeArgs(7, "seven"));
+    EXPECT_EQ(got, 7);
+    EXPECT_EQ(text, "seven");
+
+    EXPECT_THROW(action.DynamicInvoke(MakeArgs(7)), ArgumentException);
+    EXPECT_THROW(action.DynamicInvoke(MakeArgs(7, "a", 1)), ArgumentException);
+    EXPECT_THROW(action.DynamicInvoke(MakeArgs("seven", 7)), ArgumentException);
+    EXPECT_THROW(action.DynamicInvoke(MakeArgs(7L, "x")), ArgumentException);  // long is not int
+
+    MyFunc<int, int> square([](int v) { return v * v; });
+    EXPECT_EQ(std::any_cast<int>(square.DynamicInvoke(MakeArgs(9))), 81);
+
+    // An empty value passes as a null pointer.
+    MyAction<Counter*> nullable([&](Counter* p) { got = p == nullptr ? -1 : 1; });
+    nullable.DynamicInvoke(ObjectArray{std::any()});
+    EXPECT_EQ(got, -1);
+}
+
+TEST(Delegate, DescribesMethodAndTarget)
+{
+    Counter c;
+    auto bound = MyAction<int>::Bind(&c, &Counter::Add, "Add");
+    EXPECT_TRUE(bound.HasTarget());
+    EXPECT_NE(bound.MethodText().find("Counter::Add"), std::string::npos);
+    EXPECT_NE(bound.MethodText().find("int"), std::string::npos);
+    EXPECT_NE(bound.TargetText().find("Counter"), std::string::npos);
+
+    MyAction<int> lambda([](int) {});
+    EXPECT_FALSE(lambda.HasTarget());
+    EXPECT_EQ(lambda.TargetText(), "");
+    EXPECT_NE(lambda.MethodText().find("(int)"), std::string::npos);
+}
+
+TEST(Delegate, EmptyDelegateCallFails)
+{
+    MyAction<> none;
+    EXPECT_FALSE(none);
+    EXPECT_TRUE(none == nullptr);
+    EXPECT_THROW(none(), InvalidOperationException);
+}
+
+TEST(Delegate, HandlerMayRemoveItselfWhileCalled)
+{
+    MyAction<> event;
+    int calls = 0;
+    MyAction<> self;
+    self = MyAction<>([&] {
+        ++calls;
+        event -= self;
+    });
+    event += self;
+    event += MyAction<>([&] { ++calls; });
+    event();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+}  // namespace
