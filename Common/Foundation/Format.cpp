@@ -49,7 +49,7 @@ DecimalDigits DigitsOfFloat(double value, int precision)
         d.m_Negative = false;
         return d;
     }
-    char buffer[64];
+    char buffer[160];  // up to 99 digits of precision, a sign and an exponent
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
     (void)ec;
     std::string_view text(buffer, std::size_t(end - buffer));
@@ -357,6 +357,8 @@ NumericSpec ParseSpec(std::string_view spec)
             s.m_Letter = char(s.m_Lower ? c - 32 : c);
             if (!rest.empty())
                 std::from_chars(rest.data(), rest.data() + rest.size(), s.m_Precision);
+            if (s.m_Precision > 99)
+                throw FormatException("Format specifier precision must be at most 99: \"" + std::string(spec) + "\".");
             return s;
         }
     }

@@ -83,6 +83,10 @@ TEST(Format, NumericFormatStrings)
     EXPECT_EQ(StringFormat("{0:G3}", 1234.5), "1.23E+03");
     EXPECT_EQ(StringFormat("{0:F2}", std::string("text")), "text");
     EXPECT_THROW(StringFormat("{0:D2}", 1.5), FormatException);
+    // Precision is bounded: large ones are refused, the largest allowed works.
+    EXPECT_THROW(StringFormat("{0:F100}", 1.0), FormatException);
+    EXPECT_EQ(StringFormat("{0:G70}", 1e300).substr(0, 6), "1.0000");
+    EXPECT_EQ(StringFormat("{0:F99}", 0.5).size(), 101u);
 }
 
 }  // namespace
