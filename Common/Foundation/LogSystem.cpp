@@ -1,13 +1,30 @@
 #include "Common/Foundation/LogSystem.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace {
-// Held through an atomic pointer so that a test or a shut-down that swaps the
-// hook while other threads still log is defined behaviour.
-std::atomic<std::shared_ptr<const LogSystemOutputDelegation>>& Hook()
+// The hook is copied out under a lock held only for the copy, so that a test
+// or a shut-down that swaps it while other threads still log is defined, and
+// a line is never written through a hook that is being destroyed.
+struct HookHolder {
+    std::mutex m_Mutex;
+    std::shared_ptr<const LogSystemOutputDelegation> m_Hook;
+
+    std::shared_ptr<const LogSystemOutputDelegation> Load()
+    {
+        std::lock_guard lock(m_Mutex);
+        return m_Hook;
+    }
+    void Store(std::shared_ptr<const LogSystemOutputDelegation> hook)
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Hook.swap(hook);
+    }
+};
+
+HookHolder& Hook()
 {
-    static std::atomic<std::shared_ptr<const LogSystemOutputDelegation>> s_Hook;
+    static HookHolder s_Hook;
     return s_Hook;
 }
 }
@@ -15,21 +32,20 @@ std::atomic<std::shared_ptr<const LogSystemOutputDelegation>>& Hook()
 void LogSystem::SetOnOutput(LogSystemOutputDelegation hook)
 {
     if (hook.IsEmpty())
-        Hook().store(nullptr);
+        Hook().Store(nullptr);
     else
-        Hook().store(std::make_shared<const LogSystemOutputDelegation>(std::move(hook)));
+        Hook().Store(std::make_shared<const LogSystemOutputDelegation>(std::move(hook)));
 }
 
 LogSystemOutputDelegation LogSystem::GetOnOutput()
 {
-    auto hook = Hook().load();
+    auto hook = Hook().Load();
     return hook ? *hook : LogSystemOutputDelegation();
 }
 
 void LogSystem::Output(Log_Type type, const std::string& text)
 {
-    auto hook = Hook().load();
-    if (hook)
+    if (auto hook = Hook().Load())
         (*hook)(type, text);
 }
 
