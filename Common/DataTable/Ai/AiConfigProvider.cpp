@@ -1,0 +1,7 @@
+#include "Common/DataTable/Ai/AiConfigProvider.h"
+
+AiConfigProvider& AiConfigProvider::Instance()
+{
+    static AiConfigProvider s_Instance;
+    return s_Instance;
+}

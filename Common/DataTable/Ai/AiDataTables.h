@@ -1,0 +1,8 @@
+#pragma once
+// The AI tables as the start-up's loader sees them.
+
+#include <vector>
+
+#include "Common/DataTable/DataTableEntry.h"
+
+std::vector<DataTableEntry> AiDataTables();

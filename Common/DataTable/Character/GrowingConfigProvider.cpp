@@ -1,0 +1,7 @@
+#include "Common/DataTable/Character/GrowingConfigProvider.h"
+
+GrowingConfigProvider& GrowingConfigProvider::Instacne()
+{
+    static GrowingConfigProvider s_Instance;
+    return s_Instance;
+}

@@ -1,0 +1,7 @@
+#include "Common/DataTable/Corps/CorpsCommonConfigProvider.h"
+
+CorpsCommonConfigProvider& CorpsCommonConfigProvider::Instance()
+{
+    static CorpsCommonConfigProvider s_Instance;
+    return s_Instance;
+}

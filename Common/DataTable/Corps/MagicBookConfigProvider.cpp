@@ -1,0 +1,7 @@
+#include "Common/DataTable/Corps/MagicBookConfigProvider.h"
+
+MagicBookConfigProvider& MagicBookConfigProvider::Instance()
+{
+    static MagicBookConfigProvider s_Instance;
+    return s_Instance;
+}

@@ -1,0 +1,55 @@
+#include "Common/DataTable/Skill/SkillDslConfigProvider.h"
+
+#include "Common/Foundation/LogSystem.h"
+
+SkillDslConfigProvider& SkillDslConfigProvider::Instance()
+{
+    static SkillDslConfigProvider s_Instance;
+    return s_Instance;
+}
+
+template <class LoadFn>
+void SkillDslConfigProvider::LoadThenIndex(LoadFn load)
+{
+    try {
+        load();
+    } catch (...) {
+        MakeIndex();
+        throw;
+    }
+    MakeIndex();
+}
+
+void SkillDslConfigProvider::Load(const std::string& file, const std::string& root)
+{
+    LoadThenIndex([&] { m_SkillDslConfigMgr.CollectDataFromDBC(file, root); });
+}
+
+void SkillDslConfigProvider::Load(std::istream* stream)
+{
+    LoadThenIndex([&] { m_SkillDslConfigMgr.CollectDataFromDBC(stream); });
+}
+
+std::string SkillDslConfigProvider::MakeKey(int skillId, int evolution, bool bySkillUnion, bool byXSoul)
+{
+    std::string key = std::to_string(skillId);
+    key.append(c_KeySeparator).append(std::to_string(evolution));
+    key.append(c_KeySeparator).append(bySkillUnion ? "True" : "False");
+    key.append(c_KeySeparator).append(byXSoul ? "True" : "False");
+    return key;
+}
+
+void SkillDslConfigProvider::MakeIndex()
+{
+    m_SkillDslConfigDic.Clear();
+    for (const auto& entry : m_SkillDslConfigMgr.GetData()) {
+        const SkillDslConfig* config = entry.Value;
+        std::string key =
+            MakeKey(config->m_SkillId, config->m_EffectBySkillEvolution, config->m_EffectBySkillUnion, config->m_EffectByXSoul);
+        if (m_SkillDslConfigDic.ContainsKey(key)) {
+            LogSystem::Error("Repeat key{0} for SkillDslConfig", key);
+            continue;
+        }
+        m_SkillDslConfigDic.Add(std::move(key), config->m_DslDataFile);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Common/DataTable/DataProvider.h"
+#include "Common/DataTable/Text/LanguageTypeConfig.h"
+
+class LanguageTypeConfigProvider : public DictionaryProvider<LanguageTypeConfig> {
+public:
+    static LanguageTypeConfigProvider& Instance();
+};

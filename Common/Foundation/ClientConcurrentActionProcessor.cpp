@@ -1,0 +1,86 @@
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
+
+#include <new>
+#include <typeindex>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+
+void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
+{
+    if (!action) {
+        // Nothing could ever run it; say so where the caller can be found.
+        LogSystem::Error("QueueActionWithDelegation null delegate, call dropped\n{0}", CurrentStackTrace(1));
+        return;
+    }
+    std::shared_ptr<ClientConcurrentPoolAllocatedAction> record;
+    try {
+        record = m_ActionPools.GetOrNewData<ActionPool>()->Alloc();
+    } catch (const std::bad_alloc&) {
+        record.reset();
+    }
+    if (record) {
+        record->Init(std::move(action), std::move(args));
+        m_Actions.Enqueue(MyAction<>([record] { record->Run(); }));
+        return;
+    }
+    LogSystem::Warn("QueueActionWithDelegation {0} use lambda expression, maybe out of memory.", action->MethodText());
+    m_Actions.Enqueue(MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); }));
+}
+
+void ClientConcurrentActionProcessor::QueueAction(MyAction<> action) { m_Actions.Enqueue(std::move(action)); }
+
+std::int32_t ClientConcurrentActionProcessor::CurActionNum() const { return m_Actions.Count(); }
+
+void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
+{
+    for (std::int32_t i = 0; i < maxCount; ++i) {
+        if (m_Actions.Count() < 1)
+            return;
+        MyAction<> action;
+        if (!m_Actions.TryDequeue(action))
+            return;
+        if (action.IsEmpty())
+            continue;
+        try {
+            action();
+        } catch (const std::exception& e) {
+            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}", ExceptionMessage(e),
+                             ExceptionStackTrace(e));
+            return;
+        } catch (...) {
+            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}", "unknown exception",
+                             CurrentStackTrace());
+            return;
+        }
+    }
+}
+
+namespace {
+std::shared_ptr<ClientConcurrentPoolAllocatedAction::Pool> AsActionPool(const std::type_index& type, const std::shared_ptr<void>& data)
+{
+    // The processor stores pools of action records only.
+    if (type != std::type_index(typeid(ClientConcurrentPoolAllocatedAction::Pool)))
+        return nullptr;
+    return std::static_pointer_cast<ClientConcurrentPoolAllocatedAction::Pool>(data);
+}
+}
+
+void ClientConcurrentActionProcessor::ClearPool(std::int32_t clearOnSize)
+{
+    m_ActionPools.Visit(ClientConcurrentTypedDataCollection::Visitor([clearOnSize](std::type_index type, std::shared_ptr<void> data) {
+        auto pool = AsActionPool(type, data);
+        if (pool && pool->Count() > clearOnSize)
+            pool->Clear();
+    }));
+}
+
+void ClientConcurrentActionProcessor::DebugPoolCount(const MyAction<std::string>& output)
+{
+    m_ActionPools.Visit(ClientConcurrentTypedDataCollection::Visitor([&output](std::type_index type, std::shared_ptr<void> data) {
+        auto pool = AsActionPool(type, data);
+        if (!pool)
+            return;
+        output(StringFormat("ActionPool {0} buffered {1} objects", detail::DemangledName(typeid(ActionPool)), pool->Count()));
+    }));
+}

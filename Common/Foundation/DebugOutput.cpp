@@ -1,0 +1,52 @@
+#include "Common/Foundation/DebugOutput.h"
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace {
+struct SinkHolder {
+    std::mutex m_Mutex;
+    std::shared_ptr<const DebugOutput::Sink> m_Sink;
+    std::shared_ptr<const DebugOutput::Sink> load()
+    {
+        std::lock_guard lock(m_Mutex);
+        return m_Sink;
+    }
+    void store(std::shared_ptr<const DebugOutput::Sink> sink)
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Sink.swap(sink);
+    }
+};
+SinkHolder& CurrentSink()
+{
+    static SinkHolder s_Sink;
+    return s_Sink;
+}
+}
+
+void DebugOutput::WriteLine(std::string_view text)
+{
+    if (auto sink = CurrentSink().load()) {
+        (*sink)(std::string(text));
+        return;
+    }
+#ifndef NDEBUG
+    std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+#endif
+}
+
+void DebugOutput::Assert(bool condition, std::string_view message)
+{
+    if (!condition)
+        WriteLine(std::string("Assert: ").append(message));
+}
+
+void DebugOutput::SetSink(Sink sink)
+{
+    if (sink.IsEmpty())
+        CurrentSink().store(nullptr);
+    else
+        CurrentSink().store(std::make_shared<const Sink>(std::move(sink)));
+}

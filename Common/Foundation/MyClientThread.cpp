@@ -1,0 +1,72 @@
+#include "Common/Foundation/MyClientThread.h"
+
+#include <chrono>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+
+MyClientThread::MyClientThread() { InitThread(std::make_unique<ClientAsyncActionProcessor>()); }
+
+MyClientThread::~MyClientThread() { Stop(); }
+
+void MyClientThread::InitThread(std::unique_ptr<ClientAsyncActionProcessor> queue) { m_ActionQueue = std::move(queue); }
+
+void MyClientThread::Start()
+{
+    if (m_Thread.joinable())
+        return;
+    m_IsRun.store(true, std::memory_order_relaxed);
+    m_Thread = std::thread(&MyClientThread::Loop, this);
+}
+
+void MyClientThread::Stop()
+{
+    m_IsRun.store(false, std::memory_order_relaxed);
+    if (m_Thread.joinable())
+        m_Thread.join();
+}
+
+void MyClientThread::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
+{
+    m_ActionQueue->QueueActionWithDelegation(std::move(action), std::move(args));
+}
+
+void MyClientThread::QueueAction(MyAction<> action) { m_ActionQueue->QueueAction(std::move(action)); }
+
+std::int32_t MyClientThread::CurActionNum() const { return m_ActionQueue->CurActionNum(); }
+
+void MyClientThread::DebugPoolCount(const MyAction<std::string>& output) { m_ActionQueue->DebugPoolCount(output); }
+
+void MyClientThread::ClearPool(std::int32_t clearOnSize) { m_ActionQueue->ClearPool(clearOnSize); }
+
+void MyClientThread::Loop()
+{
+    try {
+        if (OnStartEvent)
+            OnStartEvent();
+        else
+            OnStart();
+        while (m_IsRun.load(std::memory_order_relaxed)) {
+            try {
+                if (OnTickEvent)
+                    OnTickEvent();
+                else
+                    OnTick();
+                m_ActionQueue->HandleActions(m_ActionNumPerTick);
+            } catch (const std::exception& e) {
+                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+            } catch (...) {
+                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", "unknown exception", CurrentStackTrace());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_TickSleepTime));
+        }
+        if (OnQuitEvent)
+            OnQuitEvent();
+        else
+            OnQuit();
+    } catch (const std::exception& e) {
+        LogSystem::Error("ClientThread.Loop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    } catch (...) {
+        LogSystem::Error("ClientThread.Loop throw exception:{0}\n{1}", "unknown exception", CurrentStackTrace());
+    }
+}

@@ -1,0 +1,88 @@
+// Stories of the first PvE stage (scene 1001).  Story 1 starts with the
+// scene; story 2 is started by story 1 when the first wave is cleared.
+story(1)
+{
+  local
+  {
+    @wave(0);
+    @killed(0);
+    @bossHp(0x7FFFFFFF);
+    @spawnPoints(vector3list("10 0 12 14 0 12 18 0 12"));
+    @title("Stage 1");
+  };
+  onmessage("start")
+  {
+    log("story {0} starts on {1}", 1, @title);
+    showui(false);
+    cameralookat(vector3(10, 0, 12));
+    wait(500);
+    @wave = 1;
+    looplist(@spawnPoints)
+    {
+      createnpc(1001, $$);
+    };
+    foreach(2001, 2002, 2003)
+    {
+      npcattack($$);
+    };
+    showui(true);
+  };
+  onmessage("npckilled")
+  {
+    inc(@killed);
+    if (@killed >= 3 && @wave == 1)
+    {
+      @wave = @wave + 1;
+      localmessage("wavecleared", @wave);
+    }
+    else
+    {
+      log("killed {0} of {1}", @killed, 3);
+    };
+  };
+  onmessage("wavecleared")
+  {
+    log("wave {0} cleared", $0);
+    loop(3)
+    {
+      createnpc(3001, vector3(12 + $$ * 2, 0, 20));
+      sleep(200);
+    };
+    startstory(2);
+  };
+  onmessage("areadetect", 1001)
+  {
+    publishgfxevent("ge_screen_tip", "ui", format("area {0}", $0));
+    clearmessage("npckilled");
+  };
+  onmessage("allnpckilled")
+  {
+    missioncompleted(0);
+    terminate();
+  };
+};
+
+script(2)
+{
+  local
+  {
+    @count(0);
+    @marks(intlist("1 2 3"));
+  };
+  onmessage("start")
+  {
+    while(@count < 5)
+    {
+      @count = @count + 1;
+      wait(100);
+    };
+    @@stageScore = @count * 100 - -5;
+    propset(format("@{0}", "done"), true);
+    listset(@marks, 0, @count);
+    terminate();
+  };
+  onmessage("playerselfarrived")
+  {
+    log("arrived at {0}", getposition(playerselfid()));
+  };
+};

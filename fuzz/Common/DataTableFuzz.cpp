@@ -1,0 +1,29 @@
+// Table files come from downloaded bundles: the reader and the typed cell
+// reads must take any bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Common/DataTable/DBC.h"
+#include "Common/DataTable/DBCUtil.h"
+#include "Common/Foundation/LogSystem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    DBC table;
+    table.LoadFromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (int i = 0; i < table.RowNum() && i < 64; ++i) {
+        const DBC_Row* row = table.GetRowByIndex(i);
+        for (const std::string& column : table.Header()) {
+            (void)DBCUtil::ExtractNumeric<int>(row, column, 0);
+            (void)DBCUtil::ExtractNumeric<float>(row, column, 0.f);
+            (void)DBCUtil::ExtractNumeric<std::int64_t>(row, column, 0);
+            (void)DBCUtil::ExtractBool(row, column, false);
+            (void)DBCUtil::ExtractNumericList<int>(row, column);
+            (void)DBCUtil::ExtractNumericList<float>(row, column);
+        }
+        (void)DBCUtil::ExtractNodeByPrefix(row, "A");
+    }
+    return 0;
+}

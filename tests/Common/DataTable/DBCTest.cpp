@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Common/DataTable/DBC.h"
+#include "Common/DataTable/DBCUtil.h"
+#include "Common/Foundation/DebugOutput.h"
+#include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Support/LogCapture.h"
+
+namespace {
+
+std::vector<std::string> Keys(const DBC& table)
+{
+    std::vector<std::string> keys;
+    for (int i = 0; i < table.RowNum(); ++i)
+        keys.push_back(table.GetRowByIndex(i)->Data()[0]);
+    return keys;
+}
+
+class DebugLines {
+public:
+    DebugLines()
+    {
+        DebugOutput::SetSink(DebugOutput::Sink([this](std::string line) { m_Lines.push_back(line); }));
+    }
+    ~DebugLines() { DebugOutput::SetSink({}); }
+    std::vector<std::string> m_Lines;
+};
+
+TEST(DBC, LineEndsBomAndCommentsReadAlike)
+{
+    const std::string body = "Id\tName\n#comment\t1\n1\tone\n2\ttwo\n";
+    std::string crlf, cr;
+    for (char c : body) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        cr += c == '\n' ? '\r' : c;
+    }
+    for (const std::string& text : {body, crlf, cr, "\xEF\xBB\xBF" + body, body.substr(0, body.size() - 1)}) {
+        DBC table;
+        ASSERT_TRUE(table.LoadFromText(text));
+        EXPECT_EQ(table.Header(), (std::vector<std::string>{"Id", "Name"}));
+        EXPECT_EQ(Keys(table), (std::vector<std::string>{"1", "2"}));
+        EXPECT_EQ(table.GetRowByKey("2")->Data()[1], "two");
+    }
+}
+
+TEST(DBC, RowsArePaddedDroppedAndKeepExtraFields)
+{
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("#Id\tName\n5\n\t\t\n\n\tlead\n6\ta\textra\n"));
+    EXPECT_EQ(table.Header(), (std::vector<std::string>{"#Id", "Name"}));  // header even when it starts with "#"
+    ASSERT_EQ(table.RowNum(), 2);
+    const DBC_Row* five = table.GetRowByIndex(0);
+    EXPECT_EQ(five->Data(), (std::vector<std::string>{"5", ""}));
+    EXPECT_EQ(DBCUtil::ExtractString(five, "Name", "dflt"), "dflt");
+    const DBC_Row* six = table.GetRowByIndex(1);
+    EXPECT_EQ(six->Data().size(), 3u);
+    EXPECT_EQ(*six->SelectFieldByName("Name"), "a");
+    EXPECT_EQ(table.GetRowByIndex(2), nullptr);
+    EXPECT_EQ(table.GetRowByIndex(-1), nullptr);
+}
+
+TEST(DBC, RepeatedKeyKeepsBothRowsAndIndexesTheFirst)
+{
+    DebugLines debug;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tV\n7\ta\n7\tb\n8\tc\n"));
+    EXPECT_EQ(table.RowNum(), 3);
+    EXPECT_EQ(table.GetRowByKey("7")->Data()[1], "a");
+    ASSERT_EQ(debug.m_Lines.size(), 1u);
+    EXPECT_NE(debug.m_Lines[0].find("DBC.CreateIndex FileName: SameKey:7"), std::string::npos);
+}
+
+TEST(DBC, HeaderLookupTakesTheFirstOfSharedNames)
+{
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tX\tX\tFlyDown\tFlyDownGround\n1\ta\tb\tc\td\n"));
+    EXPECT_EQ(table.GetHeaderIndexByName("X"), 1);
+    EXPECT_EQ(table.GetHeaderIndexByName("x"), -1);
+    EXPECT_EQ(table.GetHeaderIndexByName(""), -1);
+    const DBC_Row* row = table.GetRowByIndex(0);
+    EXPECT_EQ(*DBCUtil::ExtractNodeByPrefix(row, "FlyDown"), (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(*DBCUtil::ExtractNodeByPrefix(row, "X"), (std::vector<std::string>{"a", "a"}));
+    EXPECT_TRUE(DBCUtil::ExtractNodeByPrefix(row, "")->empty());
+    EXPECT_FALSE(DBCUtil::ExtractNodeByPrefix(nullptr, "X").has_value());
+}
+
+TEST(DBC, LoadFromPathThroughTheReadHandler)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "dbc_test";
+    fs::create_directories(dir);
+    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }));
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    };
+    {
+        DBC table;
+        EXPECT_TRUE(table.Load(write("t.txt", "Id\n1\n")));
+        EXPECT_EQ(table.RowNum(), 1);
+        EXPECT_EQ(table.FileSize(), 5);
+    }
+    {
+        DBC table;  // only a byte-order mark: read, but empty
+        EXPECT_TRUE(table.Load(write("bom.txt", "\xEF\xBB\xBF")));
+        EXPECT_TRUE(table.Header().empty());
+        EXPECT_EQ(table.RowNum(), 0);
+    }
+    {
+        DBC table;
+        EXPECT_FALSE(table.Load(write("empty.txt", "")));
+        EXPECT_FALSE(table.Load((dir / "missing.txt").string()));
+        EXPECT_FALSE(table.Load(std::string()));
+    }
+    {
+        LogCapture capture;
+        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<std::vector<std::uint8_t>> {
+            return std::nullopt;
+        }));
+        DBC table;
+        EXPECT_FALSE(table.Load(write("t2.txt", "Id\n1\n")));
+        EXPECT_EQ(capture.CountContaining("[Warn]:DBC, Warning, Load file error or file is empty: "), 1u);
+    }
+    FileReaderProxy::RegisterReadFileHandler({});
+    fs::remove_all(dir);
+}
+
+TEST(DBC, StreamLoad)
+{
+    std::istringstream in("Id\tA\n3\tx\n");
+    DBC table;
+    EXPECT_TRUE(table.Load(&in));
+    EXPECT_EQ(table.RowNum(), 1);
+    EXPECT_FALSE(table.Load(static_cast<std::istream*>(nullptr)));
+}
+
+class DBCUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Table.LoadFromText(
+            "Id\tInt\tFloat\tBool\tList\tText\n"
+            "1\t 12 \t1.5\t TRUE \t1,2|3 4\thello\n"
+            "2\t1.5\t-2.5e3\tyes\t1,a\t\n"
+            "3\t-7\t1,234.5\t1\t\t x \n"
+            "4\t2147483648\t.5\tfalse\t, |\tz\n"));
+    }
+    const DBC_Row* Row(int i) const { return m_Table.GetRowByIndex(i); }
+    DBC m_Table;
+};
+
+TEST_F(DBCUtilTest, TypedCellsWithDefaults)
+{
+    struct IntCase {
+        int m_Row;
+        const char* m_Column;
+        int m_Expected;
+    };
+    for (IntCase c : {IntCase{0, "Int", 12}, IntCase{2, "Int", -7}, IntCase{1, "Int", 99}, IntCase{3, "Int", 99},
+                      IntCase{0, "Missing", 99}, IntCase{1, "Text", 99}}) {
+        SCOPED_TRACE(std::to_string(c.m_Row) + c.m_Column);
+        EXPECT_EQ(DBCUtil::ExtractNumeric<int>(Row(c.m_Row), c.m_Column, 99), c.m_Expected);
+    }
+    EXPECT_EQ(DBCUtil::ExtractNumeric<std::int64_t>(Row(3), "Int", 0), 2147483648LL);
+    EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(0), "Float", 0.f), 1.5f);
+    EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(1), "Float", 0.f), -2500.f);
+    EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(2), "Float", 0.f), 1234.5f);
+    EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(3), "Float", 0.f), 0.5f);
+    EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(0), "Text", 9.f), 9.f);
+
+    EXPECT_TRUE(DBCUtil::ExtractBool(Row(0), "Bool", false));
+    EXPECT_TRUE(DBCUtil::ExtractBool(Row(1), "Bool", true));    // "yes": the default
+    EXPECT_FALSE(DBCUtil::ExtractBool(Row(1), "Bool", false));
+    EXPECT_TRUE(DBCUtil::ExtractBool(Row(2), "Bool", false));   // "1"
+    EXPECT_FALSE(DBCUtil::ExtractBool(Row(3), "Bool", true));
+    EXPECT_TRUE(DBCUtil::ExtractNumeric<bool>(Row(0), "Bool", false));
+    EXPECT_FALSE(DBCUtil::ExtractNumeric<bool>(Row(2), "Bool", false));  // the numeric form takes no digits
+
+    EXPECT_EQ(DBCUtil::ExtractString(Row(1), "Text", "d"), "d");
+    EXPECT_EQ(DBCUtil::ExtractString(Row(2), "Text", "d"), " x ");
+    EXPECT_EQ(DBCUtil::ExtractString(nullptr, "Text", "d"), "d");
+    EXPECT_EQ(DBCUtil::ExtractNumeric<std::string>(Row(0), "Text", "d"), "hello");
+}
+
+TEST_F(DBCUtilTest, NumberThatDoesNotConvertLogsDebugAndError)
+{
+    LogCapture capture;
+    EXPECT_EQ(DBCUtil::ExtractNumeric<int>(Row(1), "Int", 5), 5);
+    auto debug = capture.Texts(Log_Type::LT_Debug);
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_EQ(debug[0].rfind("[Debug]:ExtractNumeric Error node:-1 nodeName:Int ex:", 0), 0u);
+    auto errors = capture.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("[Error]:LogCallStack:\n", 0), 0u);
+}
+
+TEST_F(DBCUtilTest, ListCells)
+{
+    EXPECT_EQ(DBCUtil::ExtractNumericList<int>(Row(0), "List"), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(1), "List").empty());
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(2), "List").empty());
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(3), "List").empty());
+    EXPECT_EQ(DBCUtil::ExtractStringList(Row(1), "List"), (std::vector<std::string>{"1", "a"}));
+    EXPECT_TRUE(DBCUtil::ExtractStringList(Row(0), "Missing").empty());
+}
+
+}  // namespace

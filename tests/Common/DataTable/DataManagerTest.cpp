@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Common/DataTable/DBCUtil.h"
+#include "Common/DataTable/DataDictionaryMgr.h"
+#include "Common/DataTable/DataListMgr.h"
+#include "Common/DataTable/DataProvider.h"
+#include "Common/Support/LogCapture.h"
+
+namespace {
+
+// A row class that refuses rows whose Good column is 0.
+struct TestRow : IData {
+    int m_Id = 0;
+    std::string m_Name;
+    bool CollectDataFromDBC(const DBC_Row* node) override
+    {
+        m_Id = DBCUtil::ExtractNumeric<int>(node, "Id", 0);
+        m_Name = DBCUtil::ExtractString(node, "Name", "");
+        return DBCUtil::ExtractNumeric<int>(node, "Good", 1) != 0;
+    }
+    int GetId() const override { return m_Id; }
+};
+
+std::vector<int> Ids(const DataDictionaryMgr<TestRow>& mgr)
+{
+    std::vector<int> ids;
+    for (const auto& [id, row] : mgr.GetData())
+        ids.push_back(row->m_Id);
+    return ids;
+}
+
+TEST(DataDictionaryMgr, RowsInFileOrderFoundById)
+{
+    DataDictionaryMgr<TestRow> mgr;
+    EXPECT_TRUE(mgr.CollectDataFromText("Id\tName\n30\tc\n\n10\ta\n#x\n20\tb\n"));
+    EXPECT_EQ(Ids(mgr), (std::vector<int>{30, 10, 20}));
+    EXPECT_EQ(mgr.GetDataCount(), 3);
+    ASSERT_NE(mgr.GetDataById(10), nullptr);
+    EXPECT_EQ(mgr.GetDataById(10)->m_Name, "a");
+    EXPECT_EQ(mgr.GetDataById(99), nullptr);
+}
+
+TEST(DataDictionaryMgr, RefusedRowIsAssertedAndLeftOut)
+{
+    LogCapture capture;
+    DataDictionaryMgr<TestRow> mgr;
+    EXPECT_FALSE(mgr.CollectDataFromText("Id\tGood\n1\t1\n2\t1\n3\t1\n4\t0\n5\t1\n"));
+    EXPECT_EQ(Ids(mgr), (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Assert),
+              std::vector<std::string>{"[Assert]:DataTempalteMgr.CollectDataFromDBC collectData Row:3 failed!"});
+}
+
+TEST(DataDictionaryMgr, RepeatedIdStopsTheTableAndNamesFileAndRow)
+{
+    DataDictionaryMgr<TestRow> mgr;
+    try {
+        mgr.CollectDataFromText("Id\tName\n1\ta\n2\tb\n1\tc\n3\td\n", "Public/Test.txt");
+        FAIL() << "no error";
+    } catch (const DataTableError& e) {
+        std::string message = e.what();
+        EXPECT_NE(message.find("An element with the same key already exists in the dictionary."), std::string::npos);
+        EXPECT_NE(message.find("Public/Test.txt"), std::string::npos);
+        EXPECT_NE(message.find("row:2"), std::string::npos);
+    }
+    // The rows before the repeated one are held; no half-built row.
+    EXPECT_EQ(Ids(mgr), (std::vector<int>{1, 2}));
+}
+
+TEST(DataDictionaryMgr, MissingSourcesGiveAnEmptyTable)
+{
+    DataDictionaryMgr<TestRow> mgr;
+    EXPECT_TRUE(mgr.CollectDataFromDBC("no/such/file.txt", "Nothing"));
+    EXPECT_FALSE(mgr.CollectDataFromDBC(static_cast<std::istream*>(nullptr)));
+    EXPECT_EQ(mgr.GetDataCount(), 0);
+}
+
+TEST(DataListMgr, KeepsEqualRowsTwiceInFileOrder)
+{
+    DataListMgr<TestRow> mgr;
+    std::istringstream in("Id\tName\n1\ta\n1\ta\n2\tb\n");
+    EXPECT_TRUE(mgr.CollectDataFromDBC(&in));
+    ASSERT_EQ(mgr.GetData().size(), 3u);
+    EXPECT_EQ(mgr.GetData()[1]->m_Name, "a");
+
+    DataListMgr<TestRow> none;
+    EXPECT_TRUE(none.CollectDataFromDBC(static_cast<std::istream*>(nullptr)));
+    EXPECT_TRUE(none.GetData().empty());
+
+    LogCapture capture;
+    DataListMgr<TestRow> refused;
+    EXPECT_FALSE(refused.CollectDataFromText("Id\tGood\n1\t0\n"));
+    EXPECT_EQ(capture.CountContaining("[Assert]:DataTableMgr.CollectDataFromDBC collectData Row:0 failed!"), 1u);
+}
+
+struct CountingProvider : DictionaryProvider<TestRow> {
+    int m_AfterLoadCalls = 0;
+    void AfterLoad() override { ++m_AfterLoadCalls; }
+};
+
+TEST(DictionaryProvider, StreamLoadThenOwnIndexes)
+{
+    CountingProvider provider;
+    std::istringstream in("Id\tName\n7\tseven\n");
+    provider.Load(&in);
+    EXPECT_EQ(provider.m_AfterLoadCalls, 1);
+    EXPECT_EQ(provider.GetCount(), 1);
+    EXPECT_EQ(provider.GetDataById(7)->m_Name, "seven");
+}
+
+}  // namespace

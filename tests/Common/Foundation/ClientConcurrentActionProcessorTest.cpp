@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "Common/Foundation/ClientConcurrentObjectPool.h"
+#include "Common/Foundation/ClientConcurrentTypedDataCollection.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Support/LogCapture.h"
+
+namespace {
+
+const std::string kPoolLinePrefix = "ActionPool ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction> buffered ";
+
+std::vector<std::string> PoolLines(ClientConcurrentActionProcessor& processor)
+{
+    std::vector<std::string> lines;
+    processor.DebugPoolCount(MyAction<std::string>([&lines](std::string line) { lines.push_back(std::move(line)); }));
+    return lines;
+}
+
+std::string PoolLine(int count) { return kPoolLinePrefix + std::to_string(count) + " objects"; }
+
+class Recorder {
+public:
+    void Add(int value) { m_Values.push_back(value); }
+    void Fail(int value) { throw InvalidOperationException("failed on " + std::to_string(value)); }
+    std::vector<int> m_Values;
+};
+
+class ActionProcessorTest : public ::testing::Test {
+protected:
+    LogCapture m_Log;
+    ClientAsyncActionProcessor m_Processor;
+    std::vector<int> m_Ran;
+
+    MyAction<> Record(int value)
+    {
+        return MyAction<>([this, value] { m_Ran.push_back(value); });
+    }
+};
+
+TEST_F(ActionProcessorTest, RunsPostedActionsInOrderWithinTheBudget)
+{
+    for (int i = 0; i < 5; ++i)
+        m_Processor.QueueAction(Record(i));
+    EXPECT_EQ(m_Processor.CurActionNum(), 5);
+    m_Processor.HandleActions(0);
+    EXPECT_TRUE(m_Ran.empty());
+    m_Processor.HandleActions(3);
+    EXPECT_EQ(m_Ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(m_Processor.CurActionNum(), 2);
+    m_Processor.HandleActions(100);
+    EXPECT_EQ(m_Ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    m_Processor.HandleActions(100);  // empty: returns at once
+    EXPECT_EQ(m_Processor.CurActionNum(), 0);
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(ActionProcessorTest, TwoHundredFiftyActionsRunAsHundredHundredFifty)
+{
+    for (int i = 0; i < 250; ++i)
+        m_Processor.QueueAction(Record(i));
+    std::vector<std::size_t> perCall;
+    for (int call = 0; call < 4; ++call) {
+        const std::size_t before = m_Ran.size();
+        m_Processor.HandleActions(100);
+        perCall.push_back(m_Ran.size() - before);
+    }
+    EXPECT_EQ(perCall, (std::vector<std::size_t>{100, 100, 50, 0}));
+}
+
+TEST_F(ActionProcessorTest, ActionsPostedWhileRunningAreTakenWhileTheBudgetLasts)
+{
+    m_Processor.QueueAction(MyAction<>([this] {
+        m_Ran.push_back(0);
+        m_Processor.QueueAction(Record(1));
+        m_Processor.QueueAction(Record(2));
+    }));
+    m_Processor.HandleActions(2);
+    EXPECT_EQ(m_Ran, (std::vector<int>{0, 1}));
+    EXPECT_EQ(m_Processor.CurActionNum(), 1);
+}
+
+TEST_F(ActionProcessorTest, EmptyActionsAreSkipped)
+{
+    m_Processor.QueueAction(MyAction<>());
+    m_Processor.QueueAction(Record(1));
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Ran, std::vector<int>{1});
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+TEST_F(ActionProcessorTest, AFailingActionEndsTheCallAndTheRestWait)
+{
+    m_Processor.QueueAction(Record(1));
+    m_Processor.QueueAction(MyAction<>([] { throw InvalidOperationException("bad action"); }));
+    m_Processor.QueueAction(Record(3));
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Ran, std::vector<int>{1});
+    auto errors = m_Log.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n", 0), 0u) << errors[0];
+    // The stack trace of where the exception was made follows the message.
+    EXPECT_GT(errors[0].size(), std::string("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n").size());
+    EXPECT_EQ(m_Processor.CurActionNum(), 1);
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Ran, (std::vector<int>{1, 3}));
+}
+
+TEST_F(ActionProcessorTest, NonStandardExceptionsAreCaughtToo)
+{
+    m_Processor.QueueAction(MyAction<>([] { throw 42; }));
+    m_Processor.QueueAction(Record(2));
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Log.CountContaining("ClientConcurrentActionProcessor.HandleActions throw exception:unknown exception\n"), 1u);
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(m_Ran, std::vector<int>{2});
+}
+
+TEST_F(ActionProcessorTest, PostsWithArgumentsCallTheDelegateWithThem)
+{
+    Recorder recorder;
+    auto add = std::make_shared<const MyAction<int>>(MyAction<int>::Bind(&recorder, &Recorder::Add, "Add"));
+    m_Processor.QueueActionWithDelegation(add, MakeArgs(1));
+    m_Processor.QueueAction(Record(100));
+    m_Processor.QueueActionWithDelegation(MyAction<int, std::string>([this](int a, std::string b) {
+                                              m_Ran.push_back(a + int(b.size()));
+                                          }),
+                                          MakeArgs(10, "abc"));
+    m_Processor.QueueActionWithDelegation(add, MakeArgs(2));
+    EXPECT_EQ(m_Processor.CurActionNum(), 4);
+    m_Processor.HandleActions(10);
+    EXPECT_EQ(recorder.m_Values, (std::vector<int>{1, 2}));
+    EXPECT_EQ(m_Ran, (std::vector<int>{100, 13}));
+    EXPECT_TRUE(m_Log.Lines().empty());
+}
+
+// A pooled call that fails is logged by the record, in the form for a bound
+// method or for a free callable; the record goes back to its pool and the
+// batch goes on.
+TEST_F(ActionProcessorTest, PooledCallFailuresAreLoggedAndTheBatchGoesOn)
+{
+    Recorder recorder;
+    const MyAction<int> bound = MyAction<int>::Bind(&recorder, &Recorder::Fail, "Fail");
+    const MyAction<int> free([](int value) { throw ArgumentException("free failed on " + std::to_string(value)); });
+    struct Case {
+        const char* name;
+        std::shared_ptr<const IDelegate> action;
+        ObjectArray args;
+        std::string expectedStart;
+    };
+    const Case cases[] = {
+        {"bound method", std::make_shared<const MyAction<int>>(bound), MakeArgs(5),
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" + bound.TargetText() +
+             "] failed on 5\n"},
+        {"free callable", std::make_shared<const MyAction<int>>(free), MakeArgs(6),
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() + " free failed on 6\n"},
+        {"wrong argument count", std::make_shared<const MyAction<int>>(free), MakeArgs(1, 2),
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() + " Parameter count mismatch"},
+        {"wrong argument type", std::make_shared<const MyAction<int>>(bound), MakeArgs("text"),
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" + bound.TargetText() +
+             "] Object of type"},
+    };
+    EXPECT_EQ(bound.TargetText(), "(anonymous namespace)::Recorder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Log.Clear();
+        m_Ran.clear();
+        m_Processor.QueueActionWithDelegation(c.action, c.args);
+        m_Processor.QueueAction(Record(1));
+        m_Processor.HandleActions(10);
+        EXPECT_EQ(m_Ran, std::vector<int>{1});
+        auto errors = m_Log.Texts(Log_Type::LT_Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.expectedStart, 0), 0u) << errors[0];
+        EXPECT_EQ(PoolLines(m_Processor), std::vector<std::string>{PoolLine(1)});
+    }
+}
+
+TEST_F(ActionProcessorTest, NullDelegateIsRefusedWithAnError)
+{
+    m_Processor.QueueActionWithDelegation(std::shared_ptr<const IDelegate>(), MakeArgs(1));
+    EXPECT_EQ(m_Processor.CurActionNum(), 0);
+    EXPECT_EQ(m_Log.CountContaining("QueueActionWithDelegation null delegate"), 1u);
+}
+
+TEST_F(ActionProcessorTest, PoolGrowsToTheBurstAndIsReused)
+{
+    EXPECT_TRUE(PoolLines(m_Processor).empty());  // no pool before the first post
+    int sum = 0;
+    auto add = std::make_shared<const MyAction<int>>([&sum](int v) { sum += v; });
+    for (int burst = 0; burst < 2; ++burst) {
+        SCOPED_TRACE(burst);
+        for (int i = 0; i < 300; ++i)
+            m_Processor.QueueActionWithDelegation(add, MakeArgs(1));
+        // Every record is out while its call waits.
+        EXPECT_EQ(PoolLines(m_Processor), std::vector<std::string>{PoolLine(0)});
+        m_Processor.HandleActions(1000);
+        // The second burst took the 300 idle records and made none.
+        EXPECT_EQ(PoolLines(m_Processor), std::vector<std::string>{PoolLine(300)});
+    }
+    EXPECT_EQ(sum, 600);
+}
+
+TEST_F(ActionProcessorTest, ClearPoolEmptiesOnlyPoolsAboveTheSize)
+{
+    auto noop = std::make_shared<const MyAction<int>>([](int) {});
+    struct Case {
+        int burst;
+        int clearOnSize;
+        int left;
+    };
+    const Case cases[] = {{1024, 1024, 1024}, {1025, 1024, 0}, {10, 9, 0}, {9, 9, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.burst);
+        ClientAsyncActionProcessor processor;
+        processor.QueueActionWithDelegation(noop, MakeArgs(0));
+        processor.HandleActions(1);
+        processor.ClearPool(0);  // start from an empty pool
+        for (int i = 0; i < c.burst; ++i)
+            processor.QueueActionWithDelegation(noop, MakeArgs(i));
+        processor.HandleActions(c.burst);
+        processor.ClearPool(c.clearOnSize);
+        EXPECT_EQ(PoolLines(processor), std::vector<std::string>{PoolLine(c.left)});
+    }
+}
+
+// Actions still queued when a processor goes are dropped with it, records included.
+TEST(ClientConcurrentActionProcessor, QueuedCallsAreReleasedWithTheProcessor)
+{
+    auto payload = std::make_shared<int>(5);
+    std::weak_ptr<int> watch = payload;
+    {
+        ClientDelayActionProcessor processor;
+        processor.QueueActionWithDelegation(MyAction<std::shared_ptr<int>>([](std::shared_ptr<int>) {}), MakeArgs(payload));
+        processor.QueueAction(MyAction<>([payload] {}));
+        payload.reset();
+        EXPECT_FALSE(watch.expired());
+    }
+    EXPECT_TRUE(watch.expired());
+}
+
+struct PooledThing : IClientConcurrentPoolAllocatedObject<PooledThing>, std::enable_shared_from_this<PooledThing> {
+    void InitPool(std::weak_ptr<ClientConcurrentObjectPool<PooledThing>> pool) override
+    {
+        m_Pool = std::move(pool);
+        ++m_InitCount;
+    }
+    std::shared_ptr<PooledThing> Downcast() override { return shared_from_this(); }
+    std::weak_ptr<ClientConcurrentObjectPool<PooledThing>> m_Pool;
+    int m_InitCount = 0;
+};
+
+TEST(ClientConcurrentObjectPool, AllocReusesIdleObjectsAndInitsNewOnes)
+{
+    auto pool = std::make_shared<ClientConcurrentObjectPool<PooledThing>>();
+    auto first = pool->Alloc();
+    EXPECT_EQ(first->m_InitCount, 1);
+    EXPECT_EQ(first->m_Pool.lock(), pool);
+    EXPECT_EQ(pool->Count(), 0);
+    pool->Recycle(first);
+    pool->Recycle(nullptr);
+    EXPECT_EQ(pool->Count(), 1);
+    auto again = pool->Alloc();
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->m_InitCount, 1);
+    auto other = pool->Alloc();
+    EXPECT_NE(other, first);
+    pool->Recycle(first);
+    pool->Recycle(other);
+    EXPECT_EQ(pool->Count(), 2);
+    pool->Clear();
+    EXPECT_EQ(pool->Count(), 0);
+}
+
+// Idle objects know their pool only weakly, so a pool with idle objects is freed.
+TEST(ClientConcurrentObjectPool, IdleObjectsDoNotKeepThePoolAlive)
+{
+    auto pool = std::make_shared<ClientConcurrentObjectPool<PooledThing>>();
+    std::weak_ptr<ClientConcurrentObjectPool<PooledThing>> watch = pool;
+    auto held = pool->Alloc();
+    pool->Recycle(pool->Alloc());
+    pool.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(held->m_Pool.expired());
+}
+
+TEST(ClientConcurrentTypedDataCollection, OneObjectPerType)
+{
+    ClientConcurrentTypedDataCollection collection;
+    EXPECT_EQ(collection.GetData<int>(), nullptr);
+    auto created = collection.GetOrNewData<int>();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(collection.GetOrNewData<int>(), created);
+    collection.AddData(std::make_shared<int>(5));
+    EXPECT_EQ(*collection.GetData<int>(), 5);
+    collection.AddData(std::shared_ptr<int>());
+    EXPECT_EQ(*collection.GetData<int>(), 5);
+    collection.AddData(std::make_shared<std::string>("s"));
+    std::vector<std::string> visited;
+    collection.Visit(ClientConcurrentTypedDataCollection::Visitor([&visited](std::type_index type, std::shared_ptr<void> data) {
+        if (type == typeid(int))
+            visited.push_back("int " + std::to_string(*std::static_pointer_cast<int>(data)));
+        else if (type == typeid(std::string))
+            visited.push_back("string " + *std::static_pointer_cast<std::string>(data));
+    }));
+    std::sort(visited.begin(), visited.end());
+    EXPECT_EQ(visited, (std::vector<std::string>{"int 5", "string s"}));
+}
+
+}

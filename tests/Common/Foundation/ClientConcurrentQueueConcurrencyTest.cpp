@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Common/Foundation/ClientConcurrentQueue.h"
+#include "Common/Foundation/ClientHazardPointers.h"
+
+namespace {
+
+struct Item {
+    std::int32_t Producer = -1;
+    std::int32_t Sequence = -1;
+    // Owned memory, so that a node freed too early or a value read while it
+    // is moved shows up under the sanitizers.
+    std::shared_ptr<std::int64_t> Payload;
+};
+
+struct StressCase {
+    int producers;
+    int consumers;
+    int itemsPerProducer;
+};
+
+// Several producers and consumers at once: every item is taken exactly once,
+// and each consumer sees each producer's items in the order they were made.
+// With one consumer that is the producer's exact order.
+TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
+{
+    const StressCase cases[] = {{4, 1, 20000}, {4, 3, 20000}, {1, 4, 40000}};
+    for (const StressCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.producers << " producers, " << c.consumers << " consumers");
+        ClientConcurrentQueue<Item> queue;
+        const int total = c.producers * c.itemsPerProducer;
+        std::vector<std::atomic<int>> taken(static_cast<std::size_t>(total));
+        std::atomic<int> takenCount{0};
+        std::atomic<int> orderErrors{0};
+        std::atomic<int> payloadErrors{0};
+        std::atomic<bool> go{false};
+
+        std::vector<std::thread> threads;
+        for (int p = 0; p < c.producers; ++p) {
+            threads.emplace_back([&, p] {
+                while (!go.load())
+                    std::this_thread::yield();
+                for (int s = 0; s < c.itemsPerProducer; ++s)
+                    queue.Enqueue(Item{p, s, std::make_shared<std::int64_t>(std::int64_t(p) * 1000000 + s)});
+            });
+        }
+        for (int k = 0; k < c.consumers; ++k) {
+            threads.emplace_back([&] {
+                std::vector<int> last(std::size_t(c.producers), -1);
+                while (!go.load())
+                    std::this_thread::yield();
+                while (takenCount.load() < total) {
+                    Item item;
+                    if (!queue.TryDequeue(item)) {
+                        std::this_thread::yield();
+                        continue;
+                    }
+                    if (!item.Payload || *item.Payload != std::int64_t(item.Producer) * 1000000 + item.Sequence)
+                        payloadErrors.fetch_add(1);
+                    if (item.Sequence <= last[std::size_t(item.Producer)])
+                        orderErrors.fetch_add(1);
+                    last[std::size_t(item.Producer)] = item.Sequence;
+                    taken[std::size_t(item.Producer * c.itemsPerProducer + item.Sequence)].fetch_add(1);
+                    takenCount.fetch_add(1);
+                }
+            });
+        }
+        go.store(true);
+        for (auto& t : threads)
+            t.join();
+
+        EXPECT_EQ(orderErrors.load(), 0);
+        EXPECT_EQ(payloadErrors.load(), 0);
+        int wrong = 0;
+        for (auto& n : taken)
+            wrong += n.load() == 1 ? 0 : 1;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(queue.Count(), 0);
+        Item rest;
+        EXPECT_FALSE(queue.TryDequeue(rest));
+        // The threads that ended freed what they retired; this one frees the rest.
+        ClientHazardPointers::Reclaim();
+        EXPECT_EQ(ClientHazardPointers::PendingCount(), 0u);
+    }
+}
+
+// Producers and consumers that alternate quickly on a nearly empty queue
+// race on the sentinel the most: the consumer's read of a node that another
+// consumer is taking is the case reclamation has to get right.
+TEST(ClientConcurrentQueueConcurrency, NearlyEmptyQueueUnderContention)
+{
+    ClientConcurrentQueue<std::shared_ptr<int>> queue;
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::atomic<int> lost{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                queue.Enqueue(std::make_shared<int>(t));
+                std::shared_ptr<int> item;
+                // What this thread put in guarantees an item for it to take.
+                if (!queue.TryDequeue(item) || !item)
+                    lost.fetch_add(1);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(lost.load(), 0);
+    EXPECT_EQ(queue.Count(), 0);
+}
+
+}
