@@ -74,7 +74,11 @@ public:
         if (index < 0 || index >= size)
             return;
         T last = std::move(m_Tree[size - 1]);
-        const int h = SiftDownPlace(index + 1, last, size - 1);
+        int h = SiftDownPlace(index + 1, last, size - 1);
+        // The last element may be greater than the parent of the place it
+        // fills; without this upward sift the heap order would break there.
+        if (h == index + 1 && h != size)
+            h = SiftUpPlace(h, last);
         if (h != size)
             m_Tree[h - 1] = std::move(last);
         // The last place is free now (L moved away or is overwritten here).

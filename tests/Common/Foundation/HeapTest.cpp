@@ -95,9 +95,9 @@ TEST(HeapTest, UpdateMovesTheLastElementDownFromTheIndexThenTheValueUpFromTheEnd
         {"greater value rises from the end", {10, 9, 8, 7, 6, 5, 4}, 4, 20, {20, 9, 10, 7, 4, 5, 8}},
         {"the last element replaced", {10, 9, 8, 7, 6, 5, 4}, 6, 15, {15, 9, 10, 7, 6, 5, 8}},
         {"a single element", {5}, 0, 3, {3}},
-        // Layout [10,5,9,4,3,8,7]: 7 is put at place 4 below the 5 and is
-        // not moved up, so the order is broken there.
-        {"the last element is never moved up", {10, 5, 9, 4, 3, 8, 7}, 3, 0, {10, 5, 9, 7, 3, 8, 0}},
+        // Layout [10,5,9,4,3,8,7]: 7 fills place 4 below the 5 and must rise
+        // above it, or the heap order would break there.
+        {"the last element rises above a smaller parent", {10, 5, 9, 4, 3, 8, 7}, 3, 0, {10, 7, 9, 5, 3, 8, 0}},
     };
     for (const Case& c : cases) {
         Heap<int> heap = HeapOf(c.pushes);
@@ -107,9 +107,9 @@ TEST(HeapTest, UpdateMovesTheLastElementDownFromTheIndexThenTheValueUpFromTheEnd
         EXPECT_EQ(Layout(heap, values), c.layout) << c.name;
     }
 
-    Heap<int> broken = HeapOf({10, 5, 9, 4, 3, 8, 7});
-    broken.Update(3, 0);
-    EXPECT_EQ(PopAll(broken), (std::vector<int>{10, 9, 8, 5, 7, 3, 0}));
+    Heap<int> kept = HeapOf({10, 5, 9, 4, 3, 8, 7});
+    kept.Update(3, 0);
+    EXPECT_EQ(PopAll(kept), (std::vector<int>{10, 9, 8, 7, 5, 3, 0}));
 }
 
 TEST(HeapTest, UpdateOutsideTheElementsDoesNothing)
