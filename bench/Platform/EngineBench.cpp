@@ -1,0 +1,257 @@
+// The engine stand-in's hot paths, each beside the floor it is measured
+// against: a frame over objects with an update hook (against calling the
+// hooks directly), find-by-path and send-message-by-name (against a hash
+// look-up and a direct call), and instantiating a 50-object template
+// (against building the same tree by hand).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/FieldReader.h"
+#include "Platform/Engine/TemplateReader.h"
+
+namespace {
+
+class Ticker : public Engine::Component {
+public:
+    int Updates = 0;
+    void OnUpdate() override { ++Updates; }
+};
+
+class Receiver : public Engine::Component {
+public:
+    int Total = 0;
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Take", &Receiver::Take); }
+    void Take(int value) { Total += value; }
+};
+
+class Mover : public Engine::Component {
+public:
+    float Speed = 1.0f;
+    std::string Target = "Enemy/Head";
+    std::vector<int> Waypoints{1, 2, 3};
+};
+
+class Inert : public Engine::Component {};
+
+void FreshEngine()
+{
+    Engine::Reset();
+    Engine::Time::SetFixedDeltaTime(1000.0f);
+}
+
+void BM_Frame(benchmark::State& state)
+{
+    FreshEngine();
+    for (int i = 0; i < state.range(0); ++i)
+        Engine::CreateGameObject("Object" + std::to_string(i))->AddComponent<Ticker>();
+    Engine::RunFrame(0.016f);
+    for (auto _ : state)
+        Engine::RunFrame(0.016f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    FreshEngine();
+}
+BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same hooks called straight from a vector.
+void BM_Frame_DirectCalls(benchmark::State& state)
+{
+    FreshEngine();
+    std::vector<Engine::Component*> hooks;
+    for (int i = 0; i < state.range(0); ++i)
+        hooks.push_back(Engine::CreateGameObject("Object" + std::to_string(i))->AddComponent<Ticker>());
+    for (auto _ : state) {
+        for (Engine::Component* hook : hooks)
+            hook->OnUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    FreshEngine();
+}
+BENCHMARK(BM_Frame_DirectCalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A window-like tree: 4 levels of 8 children, names "Node<i>".
+Engine::GameObject* BuildTree(int depth, int fanOut)
+{
+    Engine::GameObject* root = Engine::CreateGameObject("UIRoot");
+    std::vector<Engine::GameObject*> level{root};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<Engine::GameObject*> next;
+        for (Engine::GameObject* parent : level) {
+            for (int i = 0; i < fanOut; ++i) {
+                Engine::GameObject* child = Engine::CreateGameObject("Node" + std::to_string(i));
+                child->GetTransform().SetParent(&parent->GetTransform(), false);
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return root;
+}
+
+void BM_FindByPath(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::GameObject* root = BuildTree(4, 8);
+    const std::string path = "Node7/Node7/Node7/Node7";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(root->GetTransform().Find(path));
+    FreshEngine();
+}
+BENCHMARK(BM_FindByPath);
+
+// The floor: a hash map from full path to transform.
+void BM_FindByPath_HashLookup(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::GameObject* root = BuildTree(4, 8);
+    std::unordered_map<std::string, Engine::Transform*> byPath;
+    const std::string path = "Node7/Node7/Node7/Node7";
+    byPath.emplace(path, root->GetTransform().Find(path));
+    for (int i = 0; i < 4096; ++i)
+        byPath.emplace("filler" + std::to_string(i), nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(byPath.find(path)->second);
+    FreshEngine();
+}
+BENCHMARK(BM_FindByPath_HashLookup);
+
+// The whole scene searched by name (4,681 objects), for scale.
+void BM_FindActiveByName(benchmark::State& state)
+{
+    FreshEngine();
+    BuildTree(4, 8);
+    Engine::CreateGameObject("GfxGameRoot");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::GameObject::FindActive("GfxGameRoot"));
+    FreshEngine();
+}
+BENCHMARK(BM_FindActiveByName)->Unit(benchmark::kMicrosecond);
+
+Engine::GameObject* MessageTarget()
+{
+    Engine::GameObject* target = Engine::CreateGameObject("Target");
+    target->AddComponent<Inert>();
+    target->AddComponent<Mover>();
+    target->AddComponent<Ticker>();
+    target->AddComponent<Receiver>();
+    return target;
+}
+
+void BM_SendMessageByName(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::GameObject* target = MessageTarget();
+    const std::any argument = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(target->SendMessage("Take", argument));
+    FreshEngine();
+}
+BENCHMARK(BM_SendMessageByName);
+
+void BM_SendMessageByName_NoReceiver(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::GameObject* target = MessageTarget();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(target->SendMessage("Nobody", {}, Engine::MessageOptions::DontRequireReceiver));
+    FreshEngine();
+}
+BENCHMARK(BM_SendMessageByName_NoReceiver);
+
+// The floor: the component found once, the method called directly.
+void BM_SendMessage_DirectCall(benchmark::State& state)
+{
+    FreshEngine();
+    Receiver* receiver = MessageTarget()->GetComponent<Receiver>();
+    for (auto _ : state) {
+        receiver->Take(1);
+        benchmark::DoNotOptimize(receiver->Total);
+    }
+    FreshEngine();
+}
+BENCHMARK(BM_SendMessage_DirectCall);
+
+// The typed way round: find the component by type, then call it.
+void BM_SendMessage_GetComponentThenCall(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::GameObject* target = MessageTarget();
+    for (auto _ : state) {
+        Receiver* receiver = target->GetComponent<Receiver>();
+        receiver->Take(1);
+        benchmark::DoNotOptimize(receiver);
+    }
+    FreshEngine();
+}
+BENCHMARK(BM_SendMessage_GetComponentThenCall);
+
+// 1 root, 7 children, 6 grandchildren each: 50 objects, each with a component.
+void BuildFifty(Engine::GameObject* root)
+{
+    root->AddComponent<Mover>();
+    for (int i = 0; i < 7; ++i) {
+        Engine::GameObject* child = Engine::CreateGameObject("Limb" + std::to_string(i));
+        child->GetTransform().SetParent(&root->GetTransform(), false);
+        child->AddComponent<Mover>();
+        for (int j = 0; j < 6; ++j) {
+            Engine::GameObject* grandchild = Engine::CreateGameObject("Plate" + std::to_string(j));
+            grandchild->GetTransform().SetParent(&child->GetTransform(), false);
+            grandchild->AddComponent<Mover>();
+        }
+    }
+}
+
+void BM_InstantiateTemplate50(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::ComponentRegistry::Register<Mover>("BenchMover");
+    std::string json = R"({"name": "Mecha", "components": [{"type": "BenchMover"}], "children": [)";
+    for (int i = 0; i < 7; ++i) {
+        json += std::string(i ? "," : "") + R"({"name": "Limb)" + std::to_string(i)
+            + R"(", "components": [{"type": "BenchMover"}], "children": [)";
+        for (int j = 0; j < 6; ++j)
+            json += std::string(j ? "," : "") + R"({"name": "Plate)" + std::to_string(j)
+                + R"(", "components": [{"type": "BenchMover"}]})";
+        json += "]}";
+    }
+    json += "]}";
+    Engine::ReadErrors errors;
+    auto mecha = Engine::TemplateReader::ReadTemplate(json, "Mecha", "bench", errors);
+    if (!mecha || mecha->ObjectCount() != 50) {
+        state.SkipWithError("template did not load");
+        return;
+    }
+    for (auto _ : state) {
+        Engine::GameObject* copy = Engine::Instantiate(*mecha);
+        state.PauseTiming();
+        Engine::DestroyNow(copy);
+        Engine::RunFrame(0.0f);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+    FreshEngine();
+}
+BENCHMARK(BM_InstantiateTemplate50)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same tree made object by object.
+void BM_BuildTree50ByHand(benchmark::State& state)
+{
+    FreshEngine();
+    for (auto _ : state) {
+        Engine::GameObject* root = Engine::CreateGameObject("Mecha");
+        BuildFifty(root);
+        state.PauseTiming();
+        Engine::DestroyNow(root);
+        Engine::RunFrame(0.0f);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 50);
+    FreshEngine();
+}
+BENCHMARK(BM_BuildTree50ByHand)->Unit(benchmark::kMicrosecond);
+
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Platform/Support/EngineTestSupport.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleLevel;
+using Engine::Profiler;
+
+class ConsoleProfilerTest : public EngineTest {
+protected:
+    void TearDown() override
+    {
+        Console::SetMaxKeptLines(10000);
+        Console::SetEchoToStderr(false);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ConsoleProfilerTest, LinesAreKeptWithTheirLevelAndFrame)
+{
+    Console::Log("one");
+    RunFrames(2);
+    Console::LogWarning("two");
+    Console::LogError("three");
+    auto lines = Console::Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Text, "one");
+    EXPECT_EQ(lines[0].Frame, 0);
+    EXPECT_EQ(lines[1].Level, ConsoleLevel::Warning);
+    EXPECT_EQ(lines[2].Frame, 2);
+    EXPECT_EQ(Console::Texts(ConsoleLevel::Error), (std::vector<std::string>{"three"}));
+    EXPECT_EQ(Console::ErrorCount(), 1u);
+    EXPECT_TRUE(Console::Contains("tw"));
+    EXPECT_FALSE(Console::Contains(ConsoleLevel::Error, "two"));
+}
+
+TEST_F(ConsoleProfilerTest, KeptLinesAreBoundedOldestFirstButErrorsAreCounted)
+{
+    Console::SetMaxKeptLines(3);
+    for (int i = 0; i < 5; ++i)
+        Console::LogError(std::to_string(i));
+    auto lines = Console::Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines.front().Text, "2");
+    EXPECT_EQ(Console::ErrorCount(), 5u);
+}
+
+TEST_F(ConsoleProfilerTest, LinesGoToStandardErrorWhenAsked)
+{
+    ::testing::internal::CaptureStderr();
+    Console::Log("quiet");
+    Console::SetEchoToStderr(true);
+    Console::LogError("loud");
+    std::string captured = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(captured, "[engine error] loud\n");
+}
+
+TEST_F(ConsoleProfilerTest, SectionsNestAndAreCounted)
+{
+    Profiler::BeginSection("GfxSystem.Tick");
+    Profiler::BeginSection("GfxSystem.HandleSync");
+    EXPECT_EQ(Profiler::OpenDepth(), 2);
+    Profiler::EndSection("GfxSystem.HandleSync");
+    {
+        Engine::ProfilerSection section("GfxSystem.HandleInput");
+    }
+    Profiler::EndSection();
+    EXPECT_EQ(Profiler::OpenDepth(), 0);
+    EXPECT_EQ(Profiler::Find("GfxSystem.Tick")->Count, 1u);
+    EXPECT_EQ(Profiler::Find("GfxSystem.HandleSync")->MaxDepth, 2);
+    EXPECT_EQ(Profiler::Find("GfxSystem.HandleInput")->Count, 1u);
+    EXPECT_FALSE(Profiler::Find("Never").has_value());
+    EXPECT_EQ(Console::ErrorCount(), 0u);
+}
+
+TEST_F(ConsoleProfilerTest, ASectionIsClosedWhenItsScopeThrows)
+{
+    try {
+        Engine::ProfilerSection section("Throws");
+        throw std::runtime_error("step failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Profiler::OpenDepth(), 0);
+    EXPECT_EQ(Profiler::Find("Throws")->Count, 1u);
+}
+
+TEST_F(ConsoleProfilerTest, MisnestedClosesAreErrors)
+{
+    struct Case {
+        const char* Name;
+        void (*Run)();
+        int DepthAfter;
+    };
+    const Case cases[] = {
+        {"closing with nothing open", [] { Profiler::EndSection("A"); }, 0},
+        {"closing an outer section closes the inner ones", [] {
+             Profiler::BeginSection("Outer");
+             Profiler::BeginSection("Inner");
+             Profiler::EndSection("Outer");
+         }, 0},
+        {"closing a section that is not open closes nothing", [] {
+             Profiler::BeginSection("Open");
+             Profiler::EndSection("Other");
+         }, 1},
+        {"a section without a name", [] { Profiler::BeginSection(""); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Profiler::Reset();
+        Console::Clear();
+        c.Run();
+        EXPECT_EQ(Console::ErrorCount(), 1u);
+        EXPECT_EQ(Profiler::OpenDepth(), c.DepthAfter);
+    }
+}
+
+TEST_F(ConsoleProfilerTest, ASectionLeftOpenIsClosedAtTheEndOfTheFrame)
+{
+    class Leaky : public Engine::Component {
+    public:
+        void OnUpdate() override { Profiler::BeginSection("Leaky.Update"); }
+    };
+    Engine::CreateGameObject("Leaky")->AddComponent<Leaky>();
+    RunFrames(1);
+    EXPECT_EQ(Profiler::OpenDepth(), 0);
+    EXPECT_TRUE(Console::Contains(ConsoleLevel::Error, "\"Leaky.Update\" still open at the end of frame 1"));
+}
+
+}
+}
