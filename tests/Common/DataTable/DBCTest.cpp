@@ -10,6 +10,7 @@
 #include "Common/DataTable/DBCUtil.h"
 #include "Common/Foundation/DebugOutput.h"
 #include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -95,12 +96,7 @@ TEST(DBC, LoadFromPathThroughTheReadHandler)
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "dbc_test";
     fs::create_directories(dir);
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }));
+    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
         return (dir / name).string();

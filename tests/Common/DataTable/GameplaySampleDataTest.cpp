@@ -40,6 +40,7 @@
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -58,12 +59,7 @@ protected:
     static void SetUpTestSuite()
     {
         HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream file(path, std::ios::binary);
-            if (!file)
-                return std::nullopt;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }));
+        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
         LogCapture capture;
         // The providers are the game's singletons; a table another test of
         // this program already loaded is not loaded twice.

@@ -13,6 +13,7 @@
 #include "Common/DataTable/Pvp/PvpDataTables.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -148,21 +149,7 @@ TEST(GowConfigProvider, ServerTablesStayEmptyAndReadByName)
 
 class GowSampleData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
-                return std::nullopt;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }));
-    }
-    void TearDown() override
-    {
-        FileReaderProxy::RegisterReadFileHandler({});
-        HomePath::SetCurHomePath("");
-    }
+    DataRoot m_Root{DataRoot::Sample()};
 };
 
 TEST_F(GowSampleData, EveryTableLoadsCleanAndEveryRankHasAPrize)
@@ -191,17 +178,11 @@ TEST_F(GowSampleData, EveryTableLoadsCleanAndEveryRankHasAPrize)
 
 TEST(GowConfigProvider, LoadForClientReadsTheThreeFilesUnderTheDataRoot)
 {
-    HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }));
     GowConfigProvider provider;
-    provider.LoadForClient();
-    FileReaderProxy::RegisterReadFileHandler({});
-    HomePath::SetCurHomePath("");
+    {
+        DataRoot root(DataRoot::Sample());
+        provider.LoadForClient();
+    }
     EXPECT_FALSE(provider.GowPrizeConfigMgr().GetData().empty());
     EXPECT_FALSE(provider.GowTimeConfigMgr().GetData().empty());
     EXPECT_FALSE(provider.GowRankConfigMgr().GetData().empty());

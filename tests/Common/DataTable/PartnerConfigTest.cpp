@@ -17,6 +17,7 @@
 #include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -157,21 +158,7 @@ TEST(PartnerConfigProvider, MissingFileLeavesTheProviderEmpty)
 
 class PartnerSampleData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
-                return std::nullopt;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }));
-    }
-    void TearDown() override
-    {
-        FileReaderProxy::RegisterReadFileHandler({});
-        HomePath::SetCurHomePath("");
-    }
+    DataRoot m_Root{DataRoot::Sample()};
 };
 
 TEST_F(PartnerSampleData, EveryTableLoadsCleanAndReferencesResolve)

@@ -15,6 +15,7 @@
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -226,12 +227,7 @@ protected:
     void SetUp() override
     {
         HomePath::SetCurHomePath(CLIENT_FIXTURE_DIR "/Common/DataTable/SceneMapData");
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream file(path, std::ios::binary);
-            if (!file)
-                return std::nullopt;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }));
+        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
         std::istringstream scenes("Id\tType\tUnitFile\tSceneLogicFile\tAiPathFile\n"
                                   "1\t1\tGood/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "2\t1\tBad/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
