@@ -54,11 +54,16 @@ template <class T, class D>
 struct IsNullableKey<std::unique_ptr<T, D>> : std::true_type {};
 
 namespace detail {
+// std::hash of integers is the identity; mix the bits so that keys packed
+// from two halves (row << 32 | column) or strided ids spread over the buckets.
+// Enumeration follows slot order, so the hash never changes what callers see.
 inline std::int32_t FoldHash(std::size_t hash)
 {
-    if constexpr (sizeof(std::size_t) > sizeof(std::uint32_t))
-        hash ^= hash >> 32;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(hash));
+    std::uint64_t h = static_cast<std::uint64_t>(hash);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(h >> 32));
 }
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The spatial world of a scene as the objects, the AI and the story
+// commands see it.  Queries see the world as of the last spatial tick.
+// A polygon is a list of corners; only x and z count.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Common/Foundation/Delegate.h"
+#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "SpatialSystem/ICellMapView.h"
+#include "SpatialSystem/ISpaceObject.h"
+
+enum class RetCode : std::int32_t {
+    SUCCESS = 0,
+    OBJECT_EXIST = 1,
+    NULL_POINTER = 2,
+    UNKNOW_OBJECT_TYPE = 3,
+};
+
+class ISpatialSystem {
+public:
+    using Vector3 = ScriptRuntime::Vector3;
+    // (squared distance, object)
+    using ObjectVisitor = MyAction<float, ISpaceObject*>;
+    using ObjectPredicate = MyFunc<float, ISpaceObject*, bool>;
+
+    virtual ~ISpatialSystem() = default;
+
+    virtual RetCode AddObj(ISpaceObject* obj) = 0;
+    virtual bool RemoveObj(ISpaceObject* obj) = 0;
+    virtual std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& center, float radius) = 0;
+    virtual std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& center, float radius,
+                                                         const ObjectPredicate& pred) = 0;
+    virtual void VisitObjectInCircle(const Vector3& center, float radius, const ObjectVisitor& visitor) = 0;
+    virtual void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) = 0;
+    // Stops when the visitor returns false.
+    virtual void VisitObjectInPolygon(const std::vector<Vector3>& polygon, const ObjectPredicate& visitor) = 0;
+    virtual void VisitObjectOutPolygon(const std::vector<Vector3>& polygon, const ObjectVisitor& visitor) = 0;
+    virtual bool CanPass(const Vector3& pos, std::int32_t depth) = 0;
+    virtual std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to, std::int32_t bodysize) = 0;
+    virtual Vector3 ComputeVelocity(ISpaceObject& obj, const Vector3& prefDir, float stepTime, float maxSpeed,
+                                    float neighborDist, std::int32_t isUsingAvoidanceVelocity) = 0;
+    virtual bool CanPass(const ISpaceObject& obj, const Vector3& to) = 0;
+    virtual std::shared_ptr<ICellMapView> GetCellMapView(std::int32_t radius) = 0;
+    virtual Vector3 CalcNearstReachablePoint(const Vector3& src, const Vector3& target, float radius) = 0;
+};
