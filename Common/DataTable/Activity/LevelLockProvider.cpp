@@ -1,0 +1,7 @@
+#include "Common/DataTable/Activity/LevelLockProvider.h"
+
+LevelLockProvider& LevelLockProvider::Instance()
+{
+    static LevelLockProvider s_Instance;
+    return s_Instance;
+}

@@ -1,0 +1,7 @@
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+
+MissionConfigProvider& MissionConfigProvider::Instance()
+{
+    static MissionConfigProvider s_Instance;
+    return s_Instance;
+}

@@ -1,0 +1,7 @@
+#include "Common/DataTable/Activity/WeeklyLoginConfigProvider.h"
+
+WeeklyLoginConfigProvider& WeeklyLoginConfigProvider::Instance()
+{
+    static WeeklyLoginConfigProvider s_Instance;
+    return s_Instance;
+}

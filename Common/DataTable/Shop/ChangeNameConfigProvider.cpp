@@ -1,0 +1,7 @@
+#include "Common/DataTable/Shop/ChangeNameConfigProvider.h"
+
+ChangeNameConfigProvider& ChangeNameConfigProvider::Instance()
+{
+    static ChangeNameConfigProvider s_Instance;
+    return s_Instance;
+}

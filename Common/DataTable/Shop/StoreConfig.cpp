@@ -1,0 +1,24 @@
+#include "Common/DataTable/Shop/StoreConfig.h"
+
+#include "Common/DataTable/DBCUtil.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+
+bool StoreConfig::CollectDataFromDBC(const DBC_Row* node)
+{
+    Id = DBCUtil::ExtractNumeric<int>(node, "Id", 0, true);
+    m_ItemId = DBCUtil::ExtractNumeric<int>(node, "ItemID", 0);
+    m_DayLimit = DBCUtil::ExtractNumeric<int>(node, "DayLimit", 0);
+    m_HaveDayLimit = m_DayLimit != 0;
+    m_Price = DBCUtil::ExtractNumericList<int>(node, "Price");
+    m_ItemNum = DBCUtil::ExtractNumeric<int>(node, "ItemNum", 0);
+    m_Currency = DBCUtil::ExtractNumeric<int>(node, "Currency", 0);
+    return true;
+}
+
+int StoreConfig::GetUseSpaceForBag() const { return GetUseSpaceForBag(ItemConfigProvider::Instance()); }
+
+int StoreConfig::GetUseSpaceForBag(const ItemConfigProvider& items) const
+{
+    const ItemConfig* item = items.GetDataById(m_ItemId);
+    return item ? item->GetUseSpaceForBag(m_ItemNum) : 0;
+}

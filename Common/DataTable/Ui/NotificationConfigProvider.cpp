@@ -1,0 +1,7 @@
+#include "Common/DataTable/Ui/NotificationConfigProvider.h"
+
+NotificationConfigProvider& NotificationConfigProvider::Instance()
+{
+    static NotificationConfigProvider s_Instance;
+    return s_Instance;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The game servers offered at login, by server id and in file order.
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "Common/DataTable/DataProvider.h"
+#include "Common/DataTable/Ui/ServerConfig.h"
+
+class ServerConfigProvider : public DictionaryProvider<ServerConfig> {
+public:
+    // The game's one instance; tests make their own.
+    static ServerConfigProvider& Instance();
+
+    // As the common loads; a load that fails part-way still lists the rows
+    // it read, so that the list and the look-up by id agree.
+    void Load(const std::string& file, const std::string& root);
+    void Load(std::istream* stream);
+
+    const DataDictionaryMgr<ServerConfig>::Container& GetData() const { return m_Mgr.GetData(); }
+    // The server at a position of the list, 0 to GetDataCount() - 1; none
+    // outside it.
+    const ServerConfig* GetDataByIndex(int index) const;
+    int GetDataCount() const { return int(m_ServerConfigList.size()); }
+
+protected:
+    void AfterLoad() override;
+
+private:
+    std::vector<const ServerConfig*> m_ServerConfigList;
+};

@@ -1,0 +1,7 @@
+#include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
+
+SystemGuideConfigProvider& SystemGuideConfigProvider::Instance()
+{
+    static SystemGuideConfigProvider s_Instance;
+    return s_Instance;
+}
