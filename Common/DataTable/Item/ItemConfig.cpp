@@ -29,10 +29,13 @@ int ItemConfig::GetUseSpaceForBag(int count) const
 std::string ItemConfig::ReplaceLineBreaks(std::string text)
 {
     static constexpr std::string_view s_Mark = "[\\n]";
-    std::size_t pos = 0;
-    while ((pos = text.find(s_Mark, pos)) != std::string::npos) {
-        text.replace(pos, s_Mark.size(), "\n");
-        pos += 1;
+    std::string result;
+    result.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t pos; (pos = text.find(s_Mark, start)) != std::string::npos; start = pos + s_Mark.size()) {
+        result.append(text, start, pos - start);
+        result.push_back('\n');
     }
-    return text;
+    result.append(text, start, std::string::npos);
+    return result;
 }
