@@ -107,6 +107,8 @@ int Helper::Random::Next(int min, int max)
     return static_cast<int>(distribution(Instance().m_Generator));
 }
 
+void Helper::Random::Seed(std::uint32_t seed) { Instance().m_Generator.seed(seed); }
+
 float Helper::Random::NextFloat()
 {
     // 24 random bits scaled by 2^-24: every value is exact and below 1, which

@@ -46,6 +46,9 @@ public:
         static int Next(int min, int max);
         // In [0, 1).
         static float NextFloat();
+        // Restarts the calling thread's generator from a fixed seed, so that
+        // a test can replay a sequence of draws.
+        static void Seed(std::uint32_t seed);
 
         Random(const Random&) = delete;
         Random& operator=(const Random&) = delete;

@@ -1,0 +1,255 @@
+// Story instances and their message handlers: the story form, the start
+// message, per-id FIFO queues, the per-tick message bound, the order in
+// which handlers are visited, duplicates, terminate and reset.
+
+#include <gtest/gtest.h>
+
+#include "StoryTestSupport.h"
+#include "StorySystem/StoryValueHelper.h"
+
+using StoryTest::LogCapture;
+using StoryTest::StartStory;
+using StoryTest::StoryRunner;
+
+namespace {
+
+std::int32_t IntOf(const StoryObject& value) { return value.IsInt() ? value.AsInt() : -999999; }
+
+TEST(StoryInstanceTest, StartHandlerRunsItsFirstCommandOnTheFirstTick)
+{
+    LogCapture log;
+    StoryRunner story(StartStory("log(\"first\"); wait(100); log(\"second\");"));
+    ASSERT_TRUE(story.Started());
+    EXPECT_TRUE(log.StoryLogLines().empty());
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"first"}));
+}
+
+TEST(StoryInstanceTest, LoadsIdLocalsAndHandlersOfTheStoryForm)
+{
+    StoryRunner story(R"(
+        script(7) {
+            local { @count(3); @name("x"); @hex(0x10); @f(1.5); @@global(1); plain(2); @count(4); @empty(); };
+            onmessage("start") { };
+            onmessage("areadetect", 1001) { };
+            onmessage() { };
+        };)",
+                      7, false);
+    ASSERT_TRUE(story.Started());
+    StoryInstance& instance = story.Instance();
+    EXPECT_EQ(instance.GetStoryId(), 7);
+    const auto& preset = instance.PreInitedLocalVariables();
+    EXPECT_EQ(preset.size(), 4u);
+    EXPECT_EQ(IntOf(preset.at("@count")), 4);  // the later entry replaces the first
+    EXPECT_EQ(preset.at("@name").AsString(), "x");
+    EXPECT_EQ(preset.at("@hex").AsUInt(), 16u);
+    EXPECT_EQ(preset.at("@f").AsFloat(), 1.5f);
+    ASSERT_EQ(instance.MessageHandlerCount(), 3u);
+    EXPECT_EQ(instance.MessageHandler(0).MessageId(), "start");
+    EXPECT_EQ(instance.MessageHandler(1).MessageId(), "areadetect:1001");
+    EXPECT_EQ(instance.MessageHandler(2).MessageId(), "");
+    instance.Start();
+    EXPECT_EQ(IntOf(story.Local("@count")), 4);
+}
+
+TEST(StoryInstanceTest, MalformedSectionsAreLoggedAndTheRestLoads)
+{
+    LogCapture log;
+    StoryRunner story(R"(
+        story(3) {
+            local(1);
+            onmessage("a");
+            whatever { };
+            onmessage("start") { @ok = 1; };
+            onmessage("start") { @second = 1; };
+        };)",
+                      3);
+    ASSERT_TRUE(story.Started());
+    EXPECT_TRUE(log.Contains("[Error]:Story 3 DSL, local must be a function !"));
+    EXPECT_TRUE(log.Contains("[Error]:Story 3 DSL, onmessage must be a function !"));
+    EXPECT_TRUE(log.Contains("[Error]:StoryInstance::Init, unknown part whatever"));
+    EXPECT_TRUE(log.Contains("[Error]:Story 3 DSL, onmessage start duplicate, discard it !"));
+    story.Tick();
+    EXPECT_TRUE(story.HasLocal("@ok"));
+    EXPECT_FALSE(story.HasLocal("@second"));
+}
+
+TEST(StoryInstanceTest, NonStoryStatementFailsInit)
+{
+    LogCapture log;
+    ScriptableData::ScriptableDataFile file;
+    ASSERT_TRUE(file.LoadFromString("other(1) { };", "t"));
+    StoryInstance instance;
+    EXPECT_FALSE(instance.Init(*file.ScriptableDatas()[0]));
+    EXPECT_TRUE(log.Contains("[Error]:StoryInstance::Init, isn't story DSL"));
+    EXPECT_TRUE(log.Contains("[Debug]:StoryInstance.Init message handler num:0 False"));
+}
+
+TEST(StoryInstanceTest, MessagesQueuePerIdInArrivalOrder)
+{
+    LogCapture log;
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("a") { log("a {0}", $0); wait(10); };
+            onmessage("b") { log("b {0}", $0); };
+        };)");
+    StoryInstance& instance = story.Instance();
+    instance.SendMessage("a", ObjectList{StoryObject(1)});
+    instance.SendMessage("b", ObjectList{StoryObject(1)});
+    instance.SendMessage("a", ObjectList{StoryObject(2)});
+    instance.SendMessage("b", ObjectList{StoryObject(2)});
+    instance.SendMessage("A", ObjectList{});  // ids match exactly
+    EXPECT_TRUE(log.Contains("[Info]:StoryInstance ignore message A"));
+    EXPECT_EQ(instance.QueuedMessageCount("a"), 2u);
+    story.Tick();
+    // Handlers run from the last to the first; "a" waits, so its second
+    // message waits in the queue.
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"b 1", "b 2", "a 1"}));
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines().size(), 3u);
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines().back(), "a 2");
+}
+
+
+TEST(StoryInstanceTest, AtMost256MessagesPerHandlerPerTick)
+{
+    StoryRunner story(R"(
+        story(1) {
+            local { @n(0); };
+            onmessage("m") { inc(@n); };
+        };)");
+    for (int i = 0; i < 300; ++i)
+        story.Instance().SendMessage("m");
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@n")), 256);
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@n")), 300);
+}
+
+TEST(StoryInstanceTest, AHandlerSendingItselfRunsAtMost256TimesPerTick)
+{
+    StoryRunner story(R"(
+        story(1) {
+            local { @n(0); };
+            onmessage("start") { localmessage("again"); };
+            onmessage("again") { inc(@n); localmessage("again"); };
+        };)");
+    // "again" is visited before "start", so the first message waits a tick.
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@n")), 0);
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@n")), 256);
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@n")), 512);
+}
+
+TEST(StoryInstanceTest, MessagesForLaterHandlersAreHandledInTheSameTick)
+{
+    LogCapture log;
+    // Handlers are visited from the last to the first: "start" runs before
+    // "early", so its message for "early" is handled in this tick; "late"
+    // was visited before "start", so its message waits for the next tick.
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("early") { log("early"); };
+            onmessage("start") { localmessage("early"); localmessage("late"); };
+            onmessage("late") { log("late"); };
+        };)");
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"early"}));
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"early", "late"}));
+}
+
+TEST(StoryInstanceTest, MessageToARunningHandlerStartsTheNextRunAfterIt)
+{
+    LogCapture log;
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("start") { log("run {0}", $$); localmessage("start", 1); wait(0); };
+        };)");
+    story.Tick(40);  // delta 0: the wait keeps running
+    story.Tick(40);  // the wait sees 0 and goes on
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"run 0"}));
+    story.Tick(40);  // the wait ends, the queued message starts a new run with delta 0
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"run 0", "run 1"}));
+}
+
+TEST(StoryInstanceTest, TerminateLetsTheTickFinish)
+{
+    LogCapture log;
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("other") { log("other"); };
+            onmessage("start") { localmessage("other"); terminate(); log("after"); };
+        };)");
+    story.Tick();
+    EXPECT_TRUE(story.Instance().IsTerminated());
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"after", "other"}));
+    story.Instance().Reset();
+    EXPECT_FALSE(story.Instance().IsTerminated());
+    EXPECT_TRUE(story.Instance().LocalVariables().empty());
+}
+
+TEST(StoryInstanceTest, ClearMessageEmptiesTheNamedQueuesOrAll)
+{
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("a") { };
+            onmessage("b") { };
+        };)",
+                      1, false);
+    StoryInstance& instance = story.Instance();
+    instance.SendMessage("a");
+    instance.SendMessage("b");
+    instance.ClearMessage({"a", "missing"});
+    EXPECT_EQ(instance.QueuedMessageCount("a"), 0u);
+    EXPECT_EQ(instance.QueuedMessageCount("b"), 1u);
+    instance.SendMessage("a");
+    instance.ClearMessage({});
+    EXPECT_EQ(instance.QueuedMessageCount("a"), 0u);
+    EXPECT_EQ(instance.QueuedMessageCount("b"), 0u);
+}
+
+TEST(StoryInstanceTest, TheFirstTickAfterStartPassesZero)
+{
+    // A wait of 30 with ticks 40 apart: the first tick passes 0, then 40.
+    StoryRunner story(StartStory("wait(30); @done = 1;"));
+    EXPECT_EQ(story.TicksUntilLocal("@done"), 3);
+}
+
+TEST(StoryInstanceTest, AFailingCommandIsLoggedAndPassedOver)
+{
+    LogCapture log;
+    // "&&" of a text raises an error at every step; the handler must move on.
+    StoryRunner story(StartStory("@x = \"abc\"; @y = @x && 1; @after = 1;"));
+    story.Tick();
+    EXPECT_TRUE(story.HasLocal("@after"));
+    EXPECT_FALSE(story.HasLocal("@y"));
+    EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+    EXPECT_TRUE(log.Contains("a command failed and is skipped"));
+    story.Tick();
+    EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+}
+
+TEST(StoryInstanceTest, AFailingCommandInsideALoopEndsTheLoopNotTheHandler)
+{
+    LogCapture log;
+    StoryRunner story(StartStory("loop(3) { listset(5, 0, 1); }; @after = 1;"));
+    EXPECT_EQ(story.TicksUntilLocal("@after", 3), 1);
+    EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+}
+
+TEST(StoryInstanceTest, ResetAbandonsRunsAndARestartRunsAgain)
+{
+    LogCapture log;
+    StoryRunner story(StartStory("log(\"go\"); wait(1000); log(\"never\");"));
+    story.Tick();
+    story.Instance().Reset();
+    story.Instance().Start();
+    story.Tick();
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"go", "go"}));
+}
+
+}
