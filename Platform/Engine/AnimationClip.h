@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-enum class WrapMode : std::uint8_t { Default, Once, Loop, PingPong, ClampForever };
+// The numbers are the engine's own: scripts give wrap modes by number.
+enum class WrapMode : std::uint8_t { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 struct AnimationEvent {
     float Time = 0.0f;

@@ -12,6 +12,9 @@
 //   OnDestroy         once, when it or its object is destroyed (if created)
 //   OnBecameVisible / OnBecameInvisible, when a display back end says so
 //   OnApplicationQuit, OnApplicationPause
+//   OnTriggerEnter / OnTriggerExit, on the fixed step, when a trigger
+//                     volume of this object or another starts or stops
+//                     overlapping (see Physics.h)
 //
 // Only the per-frame hooks a class overrides put it on the frame lists, so
 // components without them cost nothing per frame.  Hooks are public so that
@@ -31,6 +34,7 @@ namespace Engine {
 class Component;
 class FieldReader;
 class GameObject;
+class Collider;
 class Transform;
 struct ComponentType;
 
@@ -71,6 +75,8 @@ public:
     virtual void OnBecameInvisible() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
     // Fields authored in a template or scene file.  Fields the component does
     // not read are reported as warnings by the loader.

@@ -2,7 +2,20 @@
 
 #include <map>
 
+#include "Platform/Engine/Animation.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/AudioListener.h"
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/CharacterController.h"
+#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/ParticleSystem.h"
+#include "Platform/Engine/Projector.h"
+#include "Platform/Engine/Rigidbody.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/SpriteRenderer.h"
 #include "Platform/Engine/Console.h"
 #include "Platform/Engine/Transform.h"
 
@@ -17,6 +30,29 @@ std::map<std::string, ComponentType*, std::less<>>& Types()
         ComponentType& transform = ComponentType::Of<Transform>();
         transform.Name = "Transform";
         types.emplace("Transform", &transform);
+        // The engine's own components, so that templates can name them.
+        auto add = [&]<class T>(const char* name) {
+            ComponentType& type = ComponentType::Of<T>();
+            type.Name = name;
+            types.emplace(name, &type);
+        };
+        add.operator()<Animation>("Animation");
+        add.operator()<Animator>("Animator");
+        add.operator()<ParticleSystem>("ParticleSystem");
+        add.operator()<AudioSource>("AudioSource");
+        add.operator()<AudioListener>("AudioListener");
+        add.operator()<MeshFilter>("MeshFilter");
+        add.operator()<MeshRenderer>("MeshRenderer");
+        add.operator()<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+        add.operator()<SpriteRenderer>("SpriteRenderer");
+        add.operator()<Projector>("Projector");
+        add.operator()<Camera>("Camera");
+        add.operator()<BoxCollider>("BoxCollider");
+        add.operator()<SphereCollider>("SphereCollider");
+        add.operator()<CapsuleCollider>("CapsuleCollider");
+        add.operator()<MeshCollider>("MeshCollider");
+        add.operator()<CharacterController>("CharacterController");
+        add.operator()<Rigidbody>("Rigidbody");
         return types;
     }();
     return s_Types;

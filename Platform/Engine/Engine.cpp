@@ -1,6 +1,12 @@
 #include "Platform/Engine/Engine.h"
 
 #include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/AudioListener.h"
+#include "Platform/Engine/Graphics.h"
+#include "Platform/Engine/Physics.h"
+#include "Platform/Engine/RenderSettings.h"
+#include "Platform/Engine/RenderTexture.h"
+#include "Platform/Engine/Shader.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SceneManager.h"
@@ -182,6 +188,12 @@ void Reset()
     Application::Reset();
     Services::Reset();
     Profiler::Reset();
+    Physics::Reset();
+    Shader::ResetRegistry();
+    RenderTexture::ResetPool();
+    RenderSettings::Reset();
+    Graphics::Reset();
+    AudioListener::ResetSettings();
     Console::Clear();
 }
 

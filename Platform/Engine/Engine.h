@@ -10,7 +10,8 @@
 //
 // A frame runs, in order: time; the frame's queued input; the first-frame
 // hooks of newly enabled components; the fixed steps due (fixed-step hooks,
-// then routines waiting for a fixed step); asynchronous operations;
+// physics: rigid bodies, then trigger volumes, then routines waiting for a
+// fixed step); asynchronous operations;
 // routines whose wait is over; update hooks; delayed calls; late-update
 // hooks; and the end of the frame (subsystems such as a display, routines
 // waiting for the end of the frame, destructions asked for during the

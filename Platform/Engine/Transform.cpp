@@ -35,6 +35,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(const Vector3& position)
 {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
+    ++s_ChangeStamp;
 }
 
 Quaternion Transform::Rotation() const
@@ -49,6 +50,7 @@ void Transform::SetRotation(const Quaternion& rotation)
 {
     Quaternion local = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * rotation : rotation;
     m_LocalRotation = local.Normalized();
+    ++s_ChangeStamp;
 }
 
 Vector3 Transform::LossyScale() const
@@ -82,7 +84,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 {
     Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        m_LocalRotation = (m_LocalRotation * turn).Normalized();
+        m_LocalRotation = (m_LocalRotation * turn).Normalized(), ++s_ChangeStamp;
     else
         SetRotation(turn * Rotation());
 }
@@ -128,11 +130,13 @@ void Transform::SetWorldPose(const Vector3& position, const Quaternion& rotation
         m_LocalPosition = position;
         m_LocalRotation = rotation.Normalized();
         m_LocalScale = lossyScale;
+        ++s_ChangeStamp;
         return;
     }
     m_LocalRotation = (Quaternion::Inverse(m_Parent->Rotation()) * rotation).Normalized();
     m_LocalPosition = m_Parent->InverseTransformPoint(position);
     m_LocalScale = SafeDivide(lossyScale, m_Parent->LossyScale());
+    ++s_ChangeStamp;
 }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose)
@@ -170,6 +174,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose)
     else if (self.IsInScene())
         world.RemoveRoot(self);
     m_Parent = parent;
+    ++s_ChangeStamp;
     if (parent) {
         parent->m_Children.push_back(this);
         self.m_Kept = false;

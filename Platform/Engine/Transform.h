@@ -3,6 +3,7 @@
 // and its place in the hierarchy.  Every object has exactly one, as its
 // first component.  World values are composed from the parents on demand.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,13 +22,13 @@ public:
     Transform(const Transform&) = delete;
 
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position, ++s_ChangeStamp; }
     Quaternion LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation.Normalized(), ++s_ChangeStamp; }
     Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = Quaternion::Euler(degrees), ++s_ChangeStamp; }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale, ++s_ChangeStamp; }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -62,6 +63,8 @@ public:
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Transform* Parent() const { return m_Parent; }
+    // Changes with every change of any transform (main thread).
+    static std::uint64_t ChangeStamp() { return s_ChangeStamp; }
     // Moves the object under another (null: to the scene's roots).  With
     // keepWorldPose the object stays where it is in the world; otherwise its
     // local values are kept.  Refused, with an error line, when the new
@@ -96,6 +99,10 @@ private:
 
     void SetWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     void RemoveChild(Transform* child);
+
+    // Counts every change of any transform's local pose or parent, so that
+    // the physics index knows when world poses may have moved.
+    static inline std::uint64_t s_ChangeStamp = 0;
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;

@@ -7,6 +7,7 @@
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Engine/Console.h"
 #include "Platform/Engine/EngineSubsystem.h"
+#include "Platform/Engine/Physics.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Profiler.h"
@@ -637,6 +638,7 @@ void World::RunFixedSteps()
         clock.InFixedStep = true;
         ++m_FixedStepCount;
         m_FixedUpdateList.Run([this](Component& c) { CallHook(c, "OnFixedUpdate", [&] { c.OnFixedUpdate(); }); });
+        PhysicsFixedStep();
         for (std::size_t i = 0; i < m_Subsystems.size(); ++i)
             m_Subsystems[i]->OnFixedStep();
         m_Routines.ResumeFixedStep(m_FixedStepCount);

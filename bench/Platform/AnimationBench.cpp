@@ -1,0 +1,88 @@
+// One frame of animation over 1,000 animated objects, each cross-fading
+// between two looping clips with an event, through the engine's frame loop;
+// beside it the same state stepping done by hand on plain structs (the
+// floor: what the per-state arithmetic costs without the component).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "Platform/Engine/Animation.h"
+#include "Platform/Engine/Engine.h"
+
+namespace {
+
+constexpr int kObjects = 1000;
+
+class Footsteps : public Engine::Component {
+public:
+    int Steps = 0;
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Step", &Footsteps::Step); }
+    void Step() { ++Steps; }
+};
+
+void BM_AnimationFrame(benchmark::State& state)
+{
+    Engine::Reset();
+    auto stand = std::make_shared<Engine::AnimationClip>("stand");
+    stand->SetLength(1.2f);
+    stand->SetWrap(Engine::WrapMode::Loop);
+    auto run = std::make_shared<Engine::AnimationClip>("run");
+    run->SetLength(0.8f);
+    run->SetWrap(Engine::WrapMode::Loop);
+    run->AddEvent({0.4f, "Step", {}});
+    std::vector<Engine::Animation*> animations;
+    for (int i = 0; i < kObjects; ++i) {
+        Engine::GameObject* object = Engine::CreateGameObject("Mecha");
+        object->AddComponent<Footsteps>();
+        auto* animation = object->AddComponent<Engine::Animation>();
+        animation->AddClip(stand);
+        animation->AddClip(run);
+        animation->Play(i % 2 ? "stand" : "run");
+        animations.push_back(animation);
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        // Every 30th frame a tenth of the objects start a cross-fade.
+        if (++frame % 30 == 0)
+            for (int i = frame % 10; i < kObjects; i += 10)
+                animations[static_cast<std::size_t>(i)]->CrossFade(
+                    animations[static_cast<std::size_t>(i)]->IsPlaying("run") ? "stand" : "run", 0.3f);
+        Engine::RunFrame(1.0f / 30.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    Engine::Reset();
+}
+
+struct PlainState {
+    float Time = 0.0f;
+    float Weight = 1.0f;
+    float Speed = 1.0f;
+    float Length = 1.0f;
+};
+
+void BM_PlainStateStepping(benchmark::State& state)
+{
+    std::vector<PlainState> states(kObjects * 2);
+    for (std::size_t i = 0; i < states.size(); ++i)
+        states[i].Length = i % 2 ? 1.2f : 0.8f;
+    int events = 0;
+    for (auto _ : state) {
+        for (PlainState& s : states) {
+            float before = s.Time;
+            s.Time += (1.0f / 30.0f) * s.Speed;
+            if (before < 0.4f && s.Time >= 0.4f)
+                ++events;
+            if (s.Time >= s.Length)
+                s.Time -= s.Length;
+        }
+        benchmark::DoNotOptimize(states.data());
+    }
+    benchmark::DoNotOptimize(events);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+}
+
+BENCHMARK(BM_AnimationFrame);
+BENCHMARK(BM_PlainStateStepping);
+
+}

@@ -1,0 +1,138 @@
+// Physics queries through the spatial index, each beside a brute-force scan
+// of every collider in the same scene: a ray cast (nearest hit, 200 units
+// long, against a layer mask) and a sphere overlap (radius 5), with 100,
+// 1,000 and 10,000 boxes and spheres spread over a 500 by 500 unit field
+// on four layers.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics.h"
+
+namespace {
+
+using Engine::LayerMask;
+using Engine::Physics;
+using Engine::Vector3;
+
+constexpr float kField = 500.0f;
+constexpr float kRayLength = 200.0f;
+constexpr float kOverlapRadius = 5.0f;
+const LayerMask kMask{0b0110u};
+
+struct Query {
+    Engine::Ray Ray;
+    Vector3 Center;
+};
+
+// One scene per size, built on first use.
+struct Scene {
+    int Size = 0;
+    std::vector<Engine::Collider*> Colliders;
+    std::vector<Query> Queries;
+};
+
+Scene& SceneOf(int size)
+{
+    static Scene s_Scene;
+    if (s_Scene.Size == size)
+        return s_Scene;
+    Engine::Reset();
+    std::mt19937 random(42);
+    std::uniform_real_distribution<float> where(-kField * 0.5f, kField * 0.5f);
+    std::uniform_real_distribution<float> height(0.0f, 10.0f);
+    std::uniform_real_distribution<float> extent(0.5f, 4.0f);
+    for (int i = 0; i < size; ++i) {
+        Engine::GameObject* object = Engine::CreateGameObject("C");
+        object->GetTransform().SetPosition({where(random), height(random), where(random)});
+        object->SetLayer(i % 4);
+        if (i % 2 == 0)
+            object->AddComponent<Engine::BoxCollider>()->SetSize({extent(random), extent(random), extent(random)});
+        else
+            object->AddComponent<Engine::SphereCollider>()->SetRadius(extent(random) * 0.5f);
+    }
+    s_Scene.Size = size;
+    s_Scene.Colliders = Physics::Colliders();
+    s_Scene.Queries.clear();
+    std::uniform_real_distribution<float> turn(-1.0f, 1.0f);
+    for (int q = 0; q < 1024; ++q) {
+        Vector3 origin(where(random), height(random), where(random));
+        Vector3 direction(turn(random), turn(random) * 0.1f, turn(random));
+        s_Scene.Queries.push_back({Engine::Ray(origin, direction.SqrMagnitude() > 0.0f ? direction : Vector3::Forward()),
+            {where(random), height(random), where(random)}});
+    }
+    // Warm the index once, as the first query of a frame would.
+    Engine::RaycastHit hit;
+    Physics::Raycast(s_Scene.Queries[0].Ray, hit);
+    return s_Scene;
+}
+
+void BM_RaycastIndexed(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    std::size_t q = 0, hits = 0;
+    for (auto _ : state) {
+        Engine::RaycastHit hit;
+        hits += Physics::Raycast(scene.Queries[q++ & 1023].Ray, hit, kRayLength, kMask);
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BM_RaycastBruteForce(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    std::size_t q = 0, hits = 0;
+    for (auto _ : state) {
+        const Engine::Ray& ray = scene.Queries[q++ & 1023].Ray;
+        Engine::RaycastHit best, hit;
+        float reach = kRayLength;
+        bool found = false;
+        for (Engine::Collider* collider : scene.Colliders) {
+            if (kMask.Contains(collider->GetGameObject().Layer()) && collider->Raycast(ray, reach, hit)) {
+                reach = hit.Distance;
+                best = hit;
+                found = true;
+            }
+        }
+        hits += found;
+        benchmark::DoNotOptimize(best);
+    }
+    state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
+void BM_OverlapSphereIndexed(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    std::size_t q = 0;
+    for (auto _ : state) {
+        auto found = Physics::OverlapSphere(scene.Queries[q++ & 1023].Center, kOverlapRadius, kMask);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+
+void BM_OverlapSphereBruteForce(benchmark::State& state)
+{
+    Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+    std::size_t q = 0;
+    const float radiusSq = kOverlapRadius * kOverlapRadius;
+    for (auto _ : state) {
+        const Vector3& center = scene.Queries[q++ & 1023].Center;
+        std::vector<Engine::Collider*> found;
+        for (Engine::Collider* collider : scene.Colliders)
+            if (kMask.Contains(collider->GetGameObject().Layer())
+                && (collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
+                found.push_back(collider);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+
+BENCHMARK(BM_RaycastIndexed)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RaycastBruteForce)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_OverlapSphereIndexed)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_OverlapSphereBruteForce)->Arg(100)->Arg(1000)->Arg(10000);
+
+}

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Platform/Engine/Animation.h"
+#include "Platform/Engine/AnimationCurve.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Support/EngineTestSupport.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Animation;
+using Engine::AnimationClip;
+using Engine::WrapMode;
+
+std::shared_ptr<AnimationClip> MakeClip(const std::string& name, float length, WrapMode wrap = WrapMode::Default)
+{
+    auto clip = std::make_shared<AnimationClip>(name);
+    clip->SetLength(length);
+    clip->SetWrap(wrap);
+    return clip;
+}
+
+// Counts the animation events it receives.
+class EventCounter : public Engine::Component {
+public:
+    int Hits = 0;
+    int LastArgument = 0;
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnHit", &EventCounter::OnHit); }
+    void OnHit(int argument) { ++Hits, LastArgument = argument; }
+};
+
+class AnimationTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        object = Engine::CreateGameObject("Mecha");
+        animation = object->AddComponent<Animation>();
+    }
+
+    Engine::GameObject* object = nullptr;
+    Animation* animation = nullptr;
+};
+
+TEST_F(AnimationTest, ACrossFadeHandsTheWeightOverOnTheRightFrames)
+{
+    animation->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    animation->AddClip(MakeClip("run", 1.0f, WrapMode::Loop));
+    ASSERT_TRUE(animation->Play("stand"));
+    RunFrames(1);
+
+    ASSERT_TRUE(animation->CrossFade("run", 0.3f));
+    auto* stand = animation->GetState("stand");
+    auto* run = animation->GetState("run");
+    const float expectedRun[] = {1.0f / 3.0f, 2.0f / 3.0f, 1.0f};
+    for (float weight : expectedRun) {
+        RunFrames(1);
+        EXPECT_NEAR(run->Weight(), weight, 1e-4f);
+        if (weight < 1.0f) {
+            EXPECT_NEAR(stand->Weight(), 1.0f - weight, 1e-4f);
+            EXPECT_TRUE(animation->IsPlaying("stand"));
+        }
+    }
+    // Faded out on the third frame: stopped and rewound.
+    EXPECT_FALSE(animation->IsPlaying("stand"));
+    EXPECT_EQ(stand->Time(), 0.0f);
+    EXPECT_TRUE(animation->IsPlaying("run"));
+    EXPECT_FALSE(run->IsFading());
+}
+
+TEST_F(AnimationTest, ACrossFadeStopsOnlyItsLayerUnlessToldToStopAll)
+{
+    animation->AddClip(MakeClip("legs", 1.0f, WrapMode::Loop));
+    animation->AddClip(MakeClip("arms", 1.0f, WrapMode::Loop));
+    animation->AddClip(MakeClip("attack", 1.0f, WrapMode::Loop));
+    animation->GetState("arms")->SetLayer(1);
+    animation->Play("legs");
+    animation->Play("arms");
+
+    animation->CrossFade("attack", 0.2f);
+    RunFrames(3);
+    EXPECT_FALSE(animation->IsPlaying("legs"));
+    EXPECT_TRUE(animation->IsPlaying("arms"));
+
+    animation->CrossFade("legs", 0.2f, Engine::AnimationPlayMode::StopAll);
+    RunFrames(3);
+    EXPECT_FALSE(animation->IsPlaying("arms"));
+    EXPECT_FALSE(animation->IsPlaying("attack"));
+    EXPECT_TRUE(animation->IsPlaying("legs"));
+}
+
+TEST_F(AnimationTest, AQueuedClipStartsInTheFrameTheCurrentOneEnds)
+{
+    animation->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));
+    animation->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    animation->Play("attack");
+    ASSERT_NE(animation->CrossFadeQueued("stand", 0.0f), nullptr);
+    EXPECT_EQ(animation->QueuedCount(), 1u);
+
+    RunFrames(4);
+    EXPECT_TRUE(animation->IsPlaying("attack"));
+    EXPECT_FALSE(animation->IsPlaying("stand"));
+    RunFrames(1);
+    EXPECT_FALSE(animation->IsPlaying("attack"));
+    EXPECT_TRUE(animation->IsPlaying("stand"));
+    EXPECT_EQ(animation->QueuedCount(), 0u);
+}
+
+TEST_F(AnimationTest, AQueuedClipToPlayNowStartsAtOnce)
+{
+    animation->AddClip(MakeClip("attack", 0.5f, WrapMode::Once));
+    animation->AddClip(MakeClip("stand", 1.0f, WrapMode::Loop));
+    animation->Play("attack");
+    animation->CrossFadeQueued("stand", 0.3f, Engine::QueueMode::PlayNow);
+    EXPECT_TRUE(animation->IsPlaying("stand"));
+    EXPECT_EQ(animation->QueuedCount(), 0u);
+}
+
+TEST_F(AnimationTest, AnEventCallsItsNamedMethodOnceWithItsArgument)
+{
+    auto* counter = object->AddComponent<EventCounter>();
+    auto clip = MakeClip("attack", 1.0f, WrapMode::Once);
+    clip->AddEvent({0.45f, "OnHit", 7});
+    animation->AddClip(clip);
+    animation->Play("attack");
+    RunFrames(20);
+    EXPECT_EQ(counter->Hits, 1);
+    EXPECT_EQ(counter->LastArgument, 7);
+}
+
+TEST_F(AnimationTest, EventsOfALoopFireOncePerPassAndAtTheClipEnd)
+{
+    auto* counter = object->AddComponent<EventCounter>();
+    auto clip = MakeClip("run", 0.5f, WrapMode::Loop);
+    clip->AddEvent({0.5f, "OnHit", 1});
+    animation->AddClip(clip);
+    animation->Play("run");
+    RunFrames(10); // 1 s: two passes
+    EXPECT_EQ(counter->Hits, 2);
+}
+
+TEST_F(AnimationTest, WrapModesDecideWhatHappensAtTheEnd)
+{
+    struct Case {
+        WrapMode Wrap;
+        bool StillPlaying;
+        float Time;
+    };
+    const Case cases[] = {
+        {WrapMode::Once, false, 0.0f},
+        {WrapMode::Default, false, 0.0f},
+        {WrapMode::Loop, true, 1.5f},
+        {WrapMode::PingPong, true, 1.5f},
+        {WrapMode::ClampForever, true, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Wrap));
+        animation->AddClip(MakeClip("clip", 1.0f, c.Wrap));
+        animation->Play("clip");
+        animation->Advance(1.5f);
+        EXPECT_EQ(animation->IsPlaying("clip"), c.StillPlaying);
+        EXPECT_NEAR(animation->GetState("clip")->Time(), c.Time, 1e-5f);
+    }
+}
+
+TEST_F(AnimationTest, StatesAdvanceOnTheScaledClockAtTheirSpeed)
+{
+    animation->AddClip(MakeClip("run", 10.0f, WrapMode::Loop));
+    animation->Play("run");
+    animation->GetState("run")->SetSpeed(2.0f);
+    Engine::Time::SetTimeScale(0.5f);
+    RunFrames(4);
+    EXPECT_NEAR(animation->GetState("run")->Time(), 0.4f, 1e-5f);
+    EXPECT_NEAR(animation->GetState("run")->NormalizedTime(), 0.04f, 1e-5f);
+}
+
+TEST_F(AnimationTest, UnknownClipNamesGiveAClearResult)
+{
+    EXPECT_FALSE(animation->Play("missing"));
+    EXPECT_FALSE(animation->CrossFade("missing"));
+    EXPECT_EQ(animation->CrossFadeQueued("missing"), nullptr);
+    EXPECT_EQ(animation->GetState("missing"), nullptr);
+    EXPECT_FALSE(animation->IsPlaying("missing"));
+    animation->Stop("missing");
+    EXPECT_FALSE(animation->AddClip(nullptr, "none"));
+    EXPECT_EQ(animation->GetClipCount(), 0);
+    EXPECT_TRUE(Engine::Console::Contains("no clip named 'missing'"));
+}
+
+TEST_F(AnimationTest, AClipAddedAtRunTimeGetsAFreshStateAndCanReplaceOne)
+{
+    animation->AddClip(MakeClip("run", 1.0f), "run");
+    EXPECT_EQ(animation->GetClipCount(), 1);
+    auto* state = animation->GetState("run");
+    state->SetSpeed(3.0f);
+    state->SetBlendMode(Engine::AnimationBlendMode::Additive);
+    EXPECT_EQ(state->BlendMode(), Engine::AnimationBlendMode::Additive);
+    animation->AddClip(MakeClip("run2", 2.0f), "run");
+    EXPECT_EQ(animation->GetClipCount(), 1);
+    EXPECT_EQ(animation->GetState("run")->Speed(), 1.0f);
+    EXPECT_EQ(animation->GetState("run")->Length(), 2.0f);
+}
+
+TEST_F(AnimationTest, AnInstantiatedCopyHasStatesOfItsOwn)
+{
+    animation->AddClip(MakeClip("run", 1.0f, WrapMode::Loop));
+    animation->Play("run");
+    Engine::GameObject* copy = Engine::Instantiate(*object);
+    auto* copied = copy->GetComponent<Animation>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->GetState("run"), animation->GetState("run"));
+    copied->Stop();
+    EXPECT_TRUE(animation->IsPlaying("run"));
+}
+
+// ---- curves ----------------------------------------------------------------
+
+TEST(AnimationCurveTest, EvaluatesToItsKeysAndItsHermiteMidPoints)
+{
+    Engine::AnimationCurve curve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 2.0f, 2.0f}});
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(2.0f), 0.0f);
+    // Flat tangents: the mid-point is halfway.
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
+    // h00 = h01 = 0.5, h10 = 0.125, h11 = -0.125: 0.5 + 0.5 * 0 + (-0.125) * 1 * 2 = 0.25.
+    EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 0.25f);
+    ASSERT_EQ(curve.Length(), 3);
+    EXPECT_FLOAT_EQ(curve.Keys()[2].InTangent, 2.0f);
+}
+
+TEST(AnimationCurveTest, ClampsOutsideItsKeysAndWrapsWhenAsked)
+{
+    auto line = Engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 4.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(1.0f), 2.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(5.0f), 4.0f);
+    line.SetPostWrapMode(WrapMode::Loop);
+    EXPECT_FLOAT_EQ(line.Evaluate(3.0f), 2.0f);
+    line.SetPostWrapMode(WrapMode::PingPong);
+    EXPECT_FLOAT_EQ(line.Evaluate(3.0f), 2.0f);
+    EXPECT_FLOAT_EQ(line.Evaluate(3.5f), 1.0f);
+}
+
+TEST(AnimationCurveTest, EdgeCasesGiveDefinedValues)
+{
+    EXPECT_EQ(Engine::AnimationCurve().Evaluate(1.0f), 0.0f);
+    Engine::AnimationCurve single({{1.0f, 3.0f}});
+    EXPECT_EQ(single.Evaluate(-5.0f), 3.0f);
+    EXPECT_EQ(single.Evaluate(std::numeric_limits<float>::quiet_NaN()), 3.0f);
+    Engine::AnimationCurve step({{0.0f, 1.0f, 0.0f, std::numeric_limits<float>::infinity()}, {1.0f, 5.0f}});
+    EXPECT_EQ(step.Evaluate(0.99f), 1.0f);
+    // Keys stay sorted; a second key at a time in use is refused.
+    Engine::AnimationCurve curve;
+    EXPECT_EQ(curve.AddKey(2.0f, 1.0f), 0);
+    EXPECT_EQ(curve.AddKey(1.0f, 1.0f), 0);
+    EXPECT_EQ(curve.AddKey(1.0f, 9.0f), -1);
+    EXPECT_EQ(curve.MoveKey(0, {3.0f, 2.0f}), 1);
+    EXPECT_FALSE(curve.RemoveKey(5));
+}
+
+// ---- animator --------------------------------------------------------------
+
+struct BehaviourLog {
+    static std::vector<std::string>& Lines()
+    {
+        static std::vector<std::string> s_Lines;
+        return s_Lines;
+    }
+};
+
+class LoggingBehaviour : public Engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo& state) override
+    {
+        BehaviourLog::Lines().push_back("enter " + state.Name);
+    }
+    void OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo& state) override
+    {
+        BehaviourLog::Lines().push_back("exit " + state.Name);
+    }
+    void OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo& state) override
+    {
+        BehaviourLog::Lines().push_back("update " + state.Name);
+    }
+};
+
+constexpr const char* kController = R"({
+  "parameters": [ {"name": "Speed", "type": "float"}, {"name": "Attack", "type": "trigger"},
+                  {"name": "Dead", "type": "bool"}, {"name": "Combo", "type": "int", "default": 2} ],
+  "defaultState": "Idle",
+  "states": [
+    { "name": "Idle", "length": 1.0, "behaviours": ["LoggingBehaviour"],
+      "transitions": [ {"to": "Run", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]},
+                       {"to": "Attack", "conditions": [{"parameter": "Attack", "mode": "if"}]} ] },
+    { "name": "Run", "length": 0.5, "speed": 2.0,
+      "transitions": [ {"to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]} ] },
+    { "name": "Attack", "length": 0.4,
+      "transitions": [ {"to": "Idle", "hasExitTime": true, "exitTime": 1.0, "duration": 0.2} ] },
+    { "name": "Die", "length": 1.0 }
+  ],
+  "anyStateTransitions": [ {"to": "Die", "conditions": [{"parameter": "Dead", "mode": "if"}]} ]
+})";
+
+class AnimatorTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Engine::StateMachineBehaviour::Register<LoggingBehaviour>("LoggingBehaviour");
+        BehaviourLog::Lines().clear();
+        std::string error;
+        controller = Engine::AnimatorController::FromJson(kController, "Mecha.controller", error);
+        ASSERT_NE(controller, nullptr) << error;
+        animator = Engine::CreateGameObject("Mecha")->AddComponent<Engine::Animator>();
+        animator->SetController(controller);
+    }
+
+    std::shared_ptr<Engine::AnimatorController> controller;
+    Engine::Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndReadBack)
+{
+    EXPECT_EQ(animator->ParameterCount(), 4);
+    EXPECT_EQ(animator->GetInteger("Combo"), 2);
+    animator->SetFloat("Speed", 0.5f);
+    animator->SetBool("Dead", true);
+    animator->SetInteger("Combo", 5);
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.5f);
+    EXPECT_TRUE(animator->GetBool("Dead"));
+    EXPECT_EQ(animator->GetInteger("Combo"), 5);
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersChangeNothing)
+{
+    animator->SetFloat("Missing", 1.0f);
+    animator->SetBool("Speed", true);
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
+    EXPECT_FALSE(animator->GetBool("Missing"));
+    EXPECT_TRUE(Engine::Console::Contains("no parameter 'Missing'"));
+    EXPECT_TRUE(Engine::Console::Contains("parameter 'Speed' is a float"));
+}
+
+TEST_F(AnimatorTest, TransitionsFollowConditionsTriggersAndExitTimes)
+{
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Idle");
+    animator->SetFloat("Speed", 1.0f);
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Run");
+    animator->SetFloat("Speed", 0.0f);
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Idle");
+
+    animator->SetTrigger("Attack");
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Attack");
+    // The trigger was used up by the transition.
+    RunFrames(3);
+    EXPECT_EQ(animator->CurrentState().Name, "Attack");
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Idle");
+    EXPECT_TRUE(animator->IsInTransition());
+
+    animator->SetBool("Dead", true);
+    RunFrames(1);
+    EXPECT_EQ(animator->CurrentState().Name, "Die");
+    RunFrames(2);
+    EXPECT_EQ(animator->CurrentState().Name, "Die");
+}
+
+TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExit)
+{
+    RunFrames(2);
+    animator->SetFloat("Speed", 1.0f);
+    RunFrames(1);
+    EXPECT_EQ(BehaviourLog::Lines(), (std::vector<std::string>{"enter Idle", "update Idle", "update Idle", "exit Idle"}));
+}
+
+TEST(AnimatorControllerTest, BrokenFilesAreRefusedWithAReason)
+{
+    Engine::StateMachineBehaviour::Register<LoggingBehaviour>("LoggingBehaviour");
+    struct Case {
+        const char* Json;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"{not json", "not a JSON object"},
+        {"[]", "not a JSON object"},
+        {R"({"states": []})", "has no states"},
+        {R"({"states": [{"length": 1}]})", "\"name\" is missing"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "declared twice"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "B", "hasExitTime": true}]}]})", "unknown state \"B\""},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})", "neither conditions nor an exit time"},
+        {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "unknown parameter type"},
+        {R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Q", "mode": "if"}]}]}]})",
+            "unknown parameter \"Q\""},
+        {R"({"parameters": [{"name": "P", "type": "float"}], "states": [{"name": "A", "transitions": [{"to": "A",
+            "conditions": [{"parameter": "P", "mode": "if"}]}]}]})", "does not fit"},
+        {R"({"states": [{"name": "A", "behaviours": ["Nope"]}]})", "unknown behaviour \"Nope\""},
+        {R"({"states": [{"name": "A", "length": "long"}]})", "should be a number"},
+        {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "default state \"Z\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Json);
+        std::string error;
+        EXPECT_EQ(Engine::AnimatorController::FromJson(c.Json, "test.controller", error), nullptr);
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+    }
+}
+
+}
+}

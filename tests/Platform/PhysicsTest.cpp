@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "Platform/Engine/CharacterController.h"
+#include "Platform/Engine/Collider.h"
+#include "Platform/Engine/Physics.h"
+#include "Platform/Engine/Rigidbody.h"
+#include "Platform/Support/EngineTestSupport.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::BoxCollider;
+using Engine::LayerMask;
+using Engine::Physics;
+using Engine::RaycastHit;
+using Engine::Vector3;
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class T = BoxCollider>
+    T* Place(const std::string& name, const Vector3& position, int layer = 0)
+    {
+        Engine::GameObject* object = Engine::CreateGameObject(name);
+        object->GetTransform().SetPosition(position);
+        object->SetLayer(layer);
+        return object->AddComponent<T>();
+    }
+};
+
+TEST_F(PhysicsTest, ARayCastWithALayerMaskHitsOnlyTheMaskedCollider)
+{
+    Place("Near", {0.0f, 0.0f, 5.0f}, 3);
+    BoxCollider* far = Place("Far", {0.0f, 0.0f, 10.0f}, 8);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit, 100.0f, LayerMask::Of(8)));
+    EXPECT_EQ(hit.HitCollider, far);
+    EXPECT_NEAR(hit.Distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.Point.z, 9.5f, 1e-4f);
+    EXPECT_NEAR(hit.Normal.z, -1.0f, 1e-4f);
+
+    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+    EXPECT_EQ(hit.HitObject()->Name(), "Near");
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit, 9.0f, LayerMask::Of(8)));
+}
+
+TEST_F(PhysicsTest, EachShapeReportsPointNormalAndDistance)
+{
+    auto* sphere = Place<Engine::SphereCollider>("Sphere", {0.0f, 0.0f, 10.0f});
+    sphere->SetRadius(2.0f);
+    auto* capsule = Place<Engine::CapsuleCollider>("Capsule", {10.0f, 0.0f, 10.0f});
+    capsule->SetRadius(1.0f);
+    capsule->SetHeight(4.0f);
+    auto* box = Place("Box", {20.0f, 0.0f, 10.0f});
+    box->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+
+    struct Case {
+        Vector3 Origin;
+        Vector3 Direction;
+        const Engine::Collider* Expected;
+        float Distance;
+        Vector3 Normal;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, sphere, 8.0f, {0.0f, 0.0f, -1.0f}},
+        {{10.0f, 10.0f, 10.0f}, {0.0f, -1.0f, 0.0f}, capsule, 8.0f, {0.0f, 1.0f, 0.0f}},
+        {{10.0f, 0.5f, 0.0f}, {0.0f, 0.0f, 1.0f}, capsule, 9.0f, {0.0f, 0.0f, -1.0f}},
+        // Above the cylinder: the top cap, sqrt(1 - 0.25) short of the axis.
+        {{10.0f, 1.5f, 0.0f}, {0.0f, 0.0f, 1.0f}, capsule, 10.0f - std::sqrt(0.75f), {0.0f, 0.5f, -std::sqrt(0.75f)}},
+        {{20.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, box, 9.0f, {0.0f, 0.0f, -1.0f}},
+        {{30.0f, 0.0f, 10.0f}, {-1.0f, 0.0f, 0.0f}, box, 9.0f, {1.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Origin.ToString());
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.Origin, c.Direction, hit));
+        EXPECT_EQ(hit.HitCollider, c.Expected);
+        EXPECT_NEAR(hit.Distance, c.Distance, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(hit.Normal, c.Normal), 0.0f, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(hit.Point, c.Origin + c.Direction * c.Distance), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsTest, RaycastAllListsHitsNearestFirstAndLinecastStopsAtItsEnd)
+{
+    Place("C", {0.0f, 0.0f, 30.0f});
+    Place("A", {0.0f, 0.0f, 10.0f});
+    Place("B", {0.0f, 0.0f, 20.0f});
+    auto hits = Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Forward()), 25.0f);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].HitObject()->Name(), "A");
+    EXPECT_EQ(hits[1].HitObject()->Name(), "B");
+
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Linecast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 9.0f}, hit));
+    ASSERT_TRUE(Physics::Linecast({0.0f, 0.0f, 40.0f}, {0.0f, 0.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.HitObject()->Name(), "C");
+}
+
+TEST_F(PhysicsTest, BadQueriesMeetNothing)
+{
+    Place("Box", {0.0f, 0.0f, 0.0f});
+    RaycastHit hit;
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, -5.0f}, Vector3::Zero(), hit));
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, -5.0f}, Vector3::Forward(), hit, -1.0f));
+    EXPECT_FALSE(Physics::Raycast({nan, 0.0f, -5.0f}, Vector3::Forward(), hit));
+    EXPECT_TRUE(Physics::RaycastAll(Engine::Ray({0.0f, 0.0f, -5.0f}, Vector3::Zero())).empty());
+    EXPECT_FALSE(Physics::Linecast({1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, hit));
+    EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, -1.0f).empty());
+    EXPECT_TRUE(Physics::OverlapSphere({nan, 0.0f, 0.0f}, 1.0f).empty());
+    // A ray starting inside a solid shape does not hit it.
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+}
+
+TEST_F(PhysicsTest, SphereOverlapKeepsToTheMaskAndToEnabledColliders)
+{
+    auto* a = Place("A", {1.0f, 0.0f, 0.0f}, 2);
+    auto* b = Place<Engine::SphereCollider>("B", {0.0f, 0.0f, 2.0f}, 2);
+    Place("Other layer", {0.0f, 1.0f, 0.0f}, 5);
+    Place("Far", {10.0f, 0.0f, 0.0f}, 2);
+    auto found = Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.6f, LayerMask::Of(2));
+    EXPECT_EQ(found, (std::vector<Engine::Collider*>{a, b}));
+    a->SetEnabled(false);
+    EXPECT_EQ(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.6f, LayerMask::Of(2)), (std::vector<Engine::Collider*>{b}));
+    b->GetGameObject().SetActive(false);
+    EXPECT_TRUE(Physics::OverlapSphere({0.0f, 0.0f, 0.0f}, 1.6f, LayerMask::Of(2)).empty());
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyStandNow)
+{
+    auto* box = Place("Box", {0.0f, 0.0f, 10.0f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+    box->GetTransform().SetPosition({0.0f, 50.0f, 10.0f});
+    EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+    box->SetSize({1.0f, 200.0f, 1.0f});
+    EXPECT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+}
+
+TEST_F(PhysicsTest, TheIndexAgreesWithAScanOfEveryCollider)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> where(-200.0f, 200.0f);
+    std::uniform_real_distribution<float> size(0.2f, 12.0f);
+    for (int i = 0; i < 600; ++i) {
+        Vector3 at(where(random), where(random) * 0.1f, where(random));
+        if (i % 3 == 0) {
+            Place<Engine::SphereCollider>("S", at, i % 4)->SetRadius(size(random));
+        } else {
+            Place("B", at, i % 4)->SetSize({size(random), size(random), size(random)});
+        }
+    }
+    Place("Terrain", {0.0f, -5.0f, 0.0f})->SetSize({1000.0f, 1.0f, 1000.0f});
+    auto colliders = Physics::Colliders();
+    for (int q = 0; q < 200; ++q) {
+        Vector3 origin(where(random), where(random) * 0.1f, where(random));
+        Vector3 direction = Vector3(where(random), where(random) * 0.2f, where(random)).Normalized();
+        LayerMask mask{q % 2 == 0 ? 0xFFFFFFFFu : 0b0101u};
+        float reach = q % 3 == 0 ? Physics::Infinity : 150.0f;
+        Engine::Ray ray(origin, direction);
+        RaycastHit indexed;
+        bool hitIndexed = Physics::Raycast(ray, indexed, reach, mask);
+        float best = reach;
+        Engine::Collider* scanned = nullptr;
+        for (auto* collider : colliders) {
+            RaycastHit hit;
+            if (mask.Contains(collider->GetGameObject().Layer()) && collider->Raycast(ray, best, hit)) {
+                best = hit.Distance;
+                scanned = collider;
+            }
+        }
+        ASSERT_EQ(hitIndexed, scanned != nullptr) << q;
+        if (scanned) {
+            EXPECT_NEAR(indexed.Distance, best, 1e-3f) << q;
+        }
+
+        float radius = size(random) * 2.0f;
+        std::vector<Engine::Collider*> expected;
+        for (auto* collider : colliders)
+            if (mask.Contains(collider->GetGameObject().Layer())
+                && (collider->ClosestPoint(origin) - origin).SqrMagnitude() <= radius * radius)
+                expected.push_back(collider);
+        EXPECT_EQ(Physics::OverlapSphere(origin, radius, mask), expected) << q;
+    }
+}
+
+TEST_F(PhysicsTest, TerrainHeightIsSampledFromAMeshBelowThePoint)
+{
+    auto mesh = std::make_shared<Engine::Mesh>("Ground");
+    mesh->SetVertices({{-10.0f, 0.0f, -10.0f}, {10.0f, 0.0f, -10.0f}, {10.0f, 4.0f, 10.0f}, {-10.0f, 4.0f, 10.0f}});
+    ASSERT_TRUE(mesh->SetTriangles({0, 2, 1, 0, 3, 2}));
+    int terrain = 9;
+    auto* ground = Place<Engine::MeshCollider>("Terrain", {0.0f, 1.0f, 0.0f}, terrain);
+    ground->SetSharedMesh(mesh);
+    float height = 0.0f;
+    ASSERT_TRUE(Physics::SampleHeight(0.0f, 0.0f, LayerMask::Of(terrain), height));
+    EXPECT_NEAR(height, 3.0f, 1e-4f);
+    ASSERT_TRUE(Physics::SampleHeight(0.0f, 5.0f, LayerMask::Of(terrain), height));
+    EXPECT_NEAR(height, 4.0f, 1e-4f);
+    EXPECT_FALSE(Physics::SampleHeight(50.0f, 0.0f, LayerMask::Of(terrain), height));
+    EXPECT_FALSE(Physics::SampleHeight(0.0f, 0.0f, LayerMask::Of(2), height));
+
+    // A degenerate mesh is met by nothing.
+    auto flat = std::make_shared<Engine::Mesh>("Flat");
+    flat->SetVertices({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
+    flat->SetTriangles({0, 1, 2});
+    ground->SetSharedMesh(flat);
+    EXPECT_FALSE(Physics::SampleHeight(1.0f, 0.0f, LayerMask::Of(terrain), height));
+}
+
+// Records the trigger callbacks it gets.
+class TriggerLog : public Engine::Component {
+public:
+    std::vector<std::string> Lines;
+    void OnTriggerEnter(Engine::Collider& other) override { Lines.push_back("enter " + other.Name()); }
+    void OnTriggerExit(Engine::Collider& other) override { Lines.push_back("exit " + other.Name()); }
+};
+
+TEST_F(PhysicsTest, ATriggerVolumeReportsEnterAndExitOnceEach)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    auto* volume = Place("Volume", {0.0f, 0.0f, 0.0f});
+    volume->SetSize({2.0f, 2.0f, 2.0f});
+    volume->SetTrigger(true);
+    auto* volumeLog = volume->GetGameObject().AddComponent<TriggerLog>();
+    auto* mover = Place<Engine::SphereCollider>("Mover", {-5.0f, 0.0f, 0.0f});
+    mover->SetRadius(0.5f);
+    mover->GetGameObject().AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
+    auto* moverLog = mover->GetGameObject().AddComponent<TriggerLog>();
+
+    for (float x = -5.0f; x <= 5.0f; x += 0.5f) {
+        mover->GetTransform().SetPosition({x, 0.0f, 0.0f});
+        Engine::RunFrame(0.02f);
+    }
+    EXPECT_EQ(volumeLog->Lines, (std::vector<std::string>{"enter Mover", "exit Mover"}));
+    EXPECT_EQ(moverLog->Lines, (std::vector<std::string>{"enter Volume", "exit Volume"}));
+}
+
+TEST_F(PhysicsTest, TriggerPairsNeedABodyOnOneSide)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    auto* volume = Place("Volume", {0.0f, 0.0f, 0.0f});
+    volume->SetTrigger(true);
+    auto* log = volume->GetGameObject().AddComponent<TriggerLog>();
+    Place("Static", {0.2f, 0.0f, 0.0f});
+    Engine::RunFrame(0.02f);
+    EXPECT_TRUE(log->Lines.empty());
+    Place<Engine::CharacterController>("Walker", {0.0f, 0.0f, 0.5f});
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(log->Lines, (std::vector<std::string>{"enter Walker"}));
+}
+
+TEST_F(PhysicsTest, ACharacterControllerStopsAtAWallAndReportsASideCollision)
+{
+    auto* wall = Place("Wall", {5.0f, 1.0f, 0.0f});
+    wall->SetSize({1.0f, 4.0f, 10.0f});
+    auto* controller = Place<Engine::CharacterController>("Hero", {0.0f, 1.0f, 0.0f});
+    controller->SetRadius(0.5f);
+    controller->SetHeight(2.0f);
+
+    std::uint8_t flags = controller->Move({10.0f, 0.0f, 0.0f});
+    EXPECT_EQ(flags, Engine::CollidedSides);
+    EXPECT_NEAR(controller->GetTransform().Position().x, 4.0f, 0.02f);
+    EXPECT_FALSE(controller->IsGrounded());
+
+    // Moving along the wall slides: the part into the wall is lost.
+    flags = controller->Move({1.0f, 0.0f, 2.0f});
+    EXPECT_NEAR(controller->GetTransform().Position().x, 4.0f, 0.02f);
+    EXPECT_NEAR(controller->GetTransform().Position().z, 2.0f, 0.02f);
+    EXPECT_TRUE(flags & Engine::CollidedSides);
+}
+
+TEST_F(PhysicsTest, ACharacterControllerLandsOnTheGroundAndBumpsACeiling)
+{
+    Place("Ground", {0.0f, -0.5f, 0.0f})->SetSize({20.0f, 1.0f, 20.0f});
+    Place("Ceiling", {0.0f, 4.5f, 0.0f})->SetSize({20.0f, 1.0f, 20.0f});
+    auto* controller = Place<Engine::CharacterController>("Hero", {0.0f, 2.0f, 0.0f});
+
+    EXPECT_EQ(controller->Move({0.0f, -5.0f, 0.0f}), Engine::CollidedBelow);
+    EXPECT_TRUE(controller->IsGrounded());
+    EXPECT_NEAR(controller->GetTransform().Position().y, 1.0f, 0.02f);
+
+    EXPECT_EQ(controller->Move({0.0f, 5.0f, 0.0f}), Engine::CollidedAbove);
+    EXPECT_NEAR(controller->GetTransform().Position().y, 3.0f, 0.02f);
+    EXPECT_FALSE(controller->IsGrounded());
+}
+
+TEST_F(PhysicsTest, ADisabledControllerOrABadMotionDoesNotMove)
+{
+    auto* controller = Place<Engine::CharacterController>("Hero", {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(controller->Move({std::numeric_limits<float>::infinity(), 0.0f, 0.0f}), Engine::CollisionNone);
+    controller->SetEnabled(false);
+    EXPECT_EQ(controller->Move({1.0f, 0.0f, 0.0f}), Engine::CollisionNone);
+    EXPECT_EQ(controller->GetTransform().Position(), Vector3::Zero());
+}
+
+TEST_F(PhysicsTest, ARigidBodyFallsAndSettlesOnTheGround)
+{
+    Engine::Time::SetFixedDeltaTime(0.02f);
+    Place("Ground", {0.0f, -0.5f, 0.0f})->SetSize({50.0f, 1.0f, 50.0f});
+    auto* capsule = Place<Engine::CapsuleCollider>("Wreck", {0.0f, 5.0f, 0.0f});
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    auto* body = capsule->GetGameObject().AddComponent<Engine::Rigidbody>();
+    body->SetAngularDrag(6.0f);
+    body->AddForceAtPosition({0.0f, 0.0f, 2.0f}, {0.0f, 6.0f, 0.0f}, Engine::ForceMode::Impulse);
+    EXPECT_GT(body->AngularVelocity().Magnitude(), 0.0f);
+
+    RunFrames(60, 0.05f);
+    Vector3 rest = body->GetTransform().Position();
+    EXPECT_GE(rest.y, 0.45f);
+    EXPECT_LT(rest.y, 1.6f);
+    EXPECT_LT(body->Velocity().Magnitude(), 0.1f);
+
+    body->SetKinematic(true);
+    capsule->SetEnabled(false);
+    RunFrames(10, 0.05f);
+    EXPECT_EQ(body->GetTransform().Position(), rest);
+}
+
+TEST_F(PhysicsTest, BodiesIntegrateGravityDragAndFrozenRotation)
+{
+    Engine::Time::SetFixedDeltaTime(0.1f);
+    auto* body = Engine::CreateGameObject("Body")->AddComponent<Engine::Rigidbody>();
+    body->SetFreezeRotation(true);
+    body->AddTorque({0.0f, 10.0f, 0.0f}, Engine::ForceMode::Impulse);
+    Engine::RunFrame(0.1f);
+    EXPECT_NEAR(body->Velocity().y, -0.981f, 1e-4f);
+    EXPECT_NEAR(body->GetTransform().Position().y, -0.0981f, 1e-4f);
+    EXPECT_EQ(body->GetTransform().Rotation(), Engine::Quaternion::Identity());
+    body->SetMass(0.0f);
+    EXPECT_EQ(body->Mass(), 1.0f);
+    body->AddForce({std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f});
+    EXPECT_TRUE(std::isfinite(body->Velocity().x));
+}
+
+TEST_F(PhysicsTest, CollidersGiveWorldBoundsAndClosestPoints)
+{
+    auto* box = Place("Box", {1.0f, 2.0f, 3.0f});
+    box->SetCenter({1.0f, 0.0f, 0.0f});
+    box->SetSize({2.0f, 4.0f, 6.0f});
+    Engine::Bounds bounds = box->WorldBounds();
+    EXPECT_EQ(bounds.Center, Vector3(2.0f, 2.0f, 3.0f));
+    EXPECT_EQ(bounds.Size, Vector3(2.0f, 4.0f, 6.0f));
+    EXPECT_TRUE(bounds.Contains({2.5f, 3.0f, 5.0f}));
+    EXPECT_EQ(box->ClosestPoint({10.0f, 2.0f, 3.0f}), Vector3(3.0f, 2.0f, 3.0f));
+    auto* capsule = Place<Engine::CapsuleCollider>("Capsule", {0.0f, 0.0f, 0.0f});
+    capsule->SetDirection(7);
+    EXPECT_EQ(capsule->Direction(), 1);
+    capsule->SetDirection(0);
+    EXPECT_EQ(capsule->WorldBounds().Size, Vector3(2.0f, 1.0f, 1.0f));
+}
+
+}
+}

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Graphics.h"
+#include "Platform/Engine/ImageEffect.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/RenderSettings.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Support/EngineTestSupport.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Material;
+using Engine::Shader;
+using Engine::Vector3;
+
+class RenderingTest : public EngineTest {};
+
+TEST_F(RenderingTest, ShadersAreFoundByNameOnlyOnceRegistered)
+{
+    EXPECT_EQ(Shader::Find("QOR/Blocked"), nullptr);
+    Shader::Register("QOR/Blocked", true, 3000);
+    Shader::Register("Mobile/Old", false);
+    ASSERT_NE(Shader::Find("QOR/Blocked"), nullptr);
+    EXPECT_TRUE(Shader::Find("QOR/Blocked")->IsSupported());
+    EXPECT_FALSE(Shader::Find("Mobile/Old")->IsSupported());
+    EXPECT_EQ(Shader::Register(""), nullptr);
+    Engine::Reset();
+    EXPECT_EQ(Shader::Find("QOR/Blocked"), nullptr);
+}
+
+TEST_F(RenderingTest, MaterialPropertiesReadBackByNameAndById)
+{
+    auto shader = Shader::Register("QOR/Blocked", true, 3000);
+    Material material("Blocked", shader);
+    EXPECT_EQ(material.RenderQueue(), 3000);
+    material.SetRenderQueue(2450);
+    EXPECT_EQ(material.RenderQueue(), 2450);
+
+    int rim = Shader::PropertyToId("_RimColor");
+    EXPECT_EQ(Shader::PropertyToId("_RimColor"), rim);
+    material.SetColor(rim, {1.0f, 0.0f, 0.0f, 0.5f});
+    material.SetFloat("_RimPower", 2.0f);
+    material.SetVector("_Parameter", {1.0f, 2.0f, 3.0f, 4.0f});
+    EXPECT_EQ(material.GetColor("_RimColor"), Engine::Color(1.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(material.GetFloat(Shader::PropertyToId("_RimPower")), 2.0f);
+    EXPECT_EQ(material.GetVector("_Parameter").w, 4.0f);
+    EXPECT_TRUE(material.HasProperty(rim));
+    EXPECT_FALSE(material.HasProperty("_Missing"));
+    EXPECT_EQ(material.GetFloat("_Missing"), 0.0f);
+
+    auto texture = std::make_shared<Engine::Texture>("Rock", 256, 128);
+    material.SetMainTexture(texture);
+    material.SetMainTextureOffset({0.5f, 0.25f});
+    EXPECT_EQ(material.MainTexture(), texture);
+    EXPECT_EQ(material.MainTextureOffset().y, 0.25f);
+    material.SetFlags(Engine::HideAndDontSave);
+
+    auto copy = Material::CopyOf(material);
+    EXPECT_NE(copy->InstanceId(), material.InstanceId());
+    EXPECT_EQ(copy->GetShader(), shader);
+    EXPECT_EQ(copy->GetFloat("_RimPower"), 2.0f);
+    EXPECT_EQ(copy->Flags(), Engine::HideAndDontSave);
+    copy->SetFloat("_RimPower", 9.0f);
+    EXPECT_EQ(material.GetFloat("_RimPower"), 2.0f);
+
+    material.SetShader(nullptr);
+    EXPECT_EQ(material.GetShader(), shader);
+}
+
+TEST_F(RenderingTest, RenderersMakeInstanceMaterialsOnceAndLeaveSharedOnesAlone)
+{
+    auto shared = std::make_shared<Material>("Body");
+    auto* renderer = Engine::CreateGameObject("Mecha")->AddComponent<Engine::SkinnedMeshRenderer>();
+    renderer->SetSharedMaterials({shared, nullptr});
+    EXPECT_FALSE(renderer->IsInstanceMaterial(0));
+    auto own = renderer->GetMaterial();
+    ASSERT_NE(own, shared);
+    EXPECT_EQ(own->Name(), "Body (Instance)");
+    EXPECT_EQ(renderer->GetMaterial(), own);
+    EXPECT_EQ(renderer->SharedMaterial(), own);
+    EXPECT_EQ(renderer->GetMaterials()[1], nullptr);
+    own->SetFloat("_Cut", 1.0f);
+    EXPECT_FALSE(shared->HasProperty("_Cut"));
+
+    Engine::MaterialPropertyBlock block;
+    block.SetColor("_Color", Engine::Color::Black());
+    renderer->SetPropertyBlock(block);
+    EXPECT_EQ(renderer->GetPropertyBlock().GetColor("_Color"), Engine::Color::Black());
+}
+
+TEST_F(RenderingTest, MeshesRefuseInconsistentDataAndBakeIntoCopies)
+{
+    Engine::Mesh mesh("Trail");
+    mesh.SetVertices({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}});
+    EXPECT_FALSE(mesh.SetTriangles({0, 1}));
+    EXPECT_FALSE(mesh.SetTriangles({0, 1, 3}));
+    EXPECT_FALSE(mesh.SetColors({Engine::Color::White()}));
+    EXPECT_TRUE(mesh.SetTriangles({0, 1, 2}));
+    EXPECT_TRUE(mesh.SetUvs({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}));
+    EXPECT_EQ(mesh.TriangleCount(), 1);
+    EXPECT_EQ(mesh.GetBounds().Size, Vector3(1.0f, 2.0f, 0.0f));
+    mesh.SetVertices({{0.0f, 0.0f, 0.0f}});
+    EXPECT_EQ(mesh.TriangleCount(), 0);
+    EXPECT_TRUE(mesh.Uvs().empty());
+    mesh.Clear();
+    EXPECT_EQ(mesh.VertexCount(), 0);
+
+    auto source = std::make_shared<Engine::Mesh>("Body");
+    source->SetVertices({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}});
+    source->SetTriangles({0, 1, 2});
+    auto* renderer = Engine::CreateGameObject("Mecha")->AddComponent<Engine::SkinnedMeshRenderer>();
+    Engine::Mesh baked;
+    renderer->BakeMesh(baked);
+    EXPECT_EQ(baked.VertexCount(), 0);
+    renderer->SetSharedMesh(source);
+    renderer->BakeMesh(baked);
+    EXPECT_EQ(baked.Vertices(), source->Vertices());
+    EXPECT_EQ(baked.Triangles(), source->Triangles());
+}
+
+TEST_F(RenderingTest, TemporaryRenderTexturesAreReusedAndFormatsCanBeMissing)
+{
+    auto first = Engine::RenderTexture::GetTemporary(256, 128);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Engine::RenderTexture::TemporariesInUse(), 1);
+    Engine::RenderTexture::ReleaseTemporary(first);
+    EXPECT_EQ(Engine::RenderTexture::GetTemporary(256, 128), first);
+    EXPECT_NE(Engine::RenderTexture::GetTemporary(256, 128), first);
+    Engine::RenderTexture::ReleaseTemporary(first);
+    Engine::RenderTexture::ReleaseTemporary(first);
+    EXPECT_TRUE(Engine::Console::Contains("is not a temporary texture in use"));
+
+    EXPECT_EQ(Engine::RenderTexture::GetTemporary(0, 10), nullptr);
+    Engine::RenderTexture::SetFormatSupported(Engine::RenderTextureFormat::ARGBHalf, false);
+    EXPECT_FALSE(Engine::RenderTexture::SupportsFormat(Engine::RenderTextureFormat::ARGBHalf));
+    EXPECT_EQ(Engine::RenderTexture::GetTemporary(64, 64, 0, Engine::RenderTextureFormat::ARGBHalf), nullptr);
+}
+
+class BloomEffect : public Engine::ImageEffect {
+public:
+    std::shared_ptr<Material> Look = std::make_shared<Material>("Bloom");
+    void OnRenderImage(const std::shared_ptr<Engine::RenderTexture>& source,
+        const std::shared_ptr<Engine::RenderTexture>& destination) override
+    {
+        Engine::Graphics::Blit(source, destination, Look, 0);
+    }
+};
+
+class CameraTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Engine::Screen::SetResolution(800, 600, false);
+        Engine::GameObject* object = Engine::CreateGameObject("Main Camera");
+        object->SetTag("MainCamera");
+        object->GetTransform().SetPosition({1.0f, 2.0f, -10.0f});
+        object->GetTransform().SetEulerAngles({10.0f, 20.0f, 0.0f});
+        camera = object->AddComponent<Engine::Camera>();
+    }
+
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedSo)
+{
+    EXPECT_EQ(Engine::Camera::Main(), camera);
+    Engine::CreateGameObject("Other")->AddComponent<Engine::Camera>();
+    EXPECT_EQ(Engine::Camera::Main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Engine::Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, ScreenAndWorldConversionsRoundTrip)
+{
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic);
+        camera->SetOrthographic(orthographic);
+        const Vector3 points[] = {{0.0f, 0.0f, 0.0f}, {3.0f, -1.0f, 5.0f}, {-4.0f, 6.0f, 20.0f}};
+        for (const Vector3& world : points) {
+            Vector3 screen = camera->WorldToScreenPoint(world);
+            Vector3 back = camera->ScreenToWorldPoint(screen);
+            EXPECT_NEAR(Vector3::Distance(back, world), 0.0f, 1e-3f) << world.ToString();
+            Vector3 viewport = camera->WorldToViewportPoint(world);
+            EXPECT_NEAR(Vector3::Distance(camera->ViewportToWorldPoint(viewport), world), 0.0f, 1e-3f);
+            EXPECT_NEAR(camera->ViewportToScreenPoint(viewport).x, screen.x, 1e-2f);
+        }
+    }
+    // The centre of the view lies straight ahead at its distance.
+    Engine::Transform& transform = camera->GetTransform();
+    Vector3 ahead = transform.Position() + transform.Forward() * 7.0f;
+    Vector3 viewport = camera->WorldToViewportPoint(ahead);
+    EXPECT_NEAR(viewport.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(viewport.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(viewport.z, 7.0f, 1e-3f);
+}
+
+TEST_F(CameraTest, RaysThroughScreenPointsPassThroughTheWorldPointsThere)
+{
+    Vector3 world(2.0f, 1.0f, 8.0f);
+    Engine::Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(world));
+    Vector3 toPoint = world - ray.Origin;
+    EXPECT_NEAR(Vector3::Angle(toPoint, ray.Direction), 0.0f, 0.05f);
+    EXPECT_NEAR(ray.Direction.Magnitude(), 1.0f, 1e-5f);
+}
+
+TEST_F(CameraTest, MatricesFollowTheSettingsAndTheDeviceConvention)
+{
+    camera->SetFieldOfView(90.0f);
+    camera->SetNearClipPlane(1.0f);
+    camera->SetFarClipPlane(101.0f);
+    Engine::Matrix4x4 projection = camera->ProjectionMatrix();
+    EXPECT_NEAR(projection.Get(1, 1), 1.0f, 1e-5f);
+    EXPECT_NEAR(projection.Get(0, 0), 600.0f / 800.0f, 1e-5f);
+    EXPECT_EQ(camera->DeviceProjectionMatrix(true), projection);
+    Engine::Graphics::SetConvention(Engine::DeviceConvention::Direct3D);
+    Engine::Matrix4x4 device = camera->DeviceProjectionMatrix(true);
+    EXPECT_NEAR(device.Get(1, 1), -1.0f, 1e-5f);
+    // The near plane goes to depth 0, the far plane to 1.
+    auto depth = [&](float distance) {
+        Engine::Vector4 clip = device * Engine::Vector4(0.0f, 0.0f, -distance, 1.0f);
+        return clip.z / clip.w;
+    };
+    EXPECT_NEAR(depth(1.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(depth(101.0f), 1.0f, 1e-4f);
+
+    camera->SetFieldOfView(500.0f);
+    EXPECT_EQ(camera->FieldOfView(), 179.0f);
+    Engine::Shader::SetGlobalMatrix("_ProjectorMatrix", projection);
+    EXPECT_EQ(Engine::Shader::GetGlobalMatrix("_ProjectorMatrix"), projection);
+    EXPECT_EQ(Engine::Shader::GetGlobalMatrix("_Unset"), Engine::Matrix4x4::Identity());
+}
+
+TEST_F(CameraTest, CopyFromTakesSettingsPoseAndLayer)
+{
+    camera->SetCullingMask(Engine::LayerMask::Of(4));
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Engine::Color::Black());
+    camera->SetDepth(3.0f);
+    camera->GetGameObject().SetLayer(5);
+    auto* other = Engine::CreateGameObject("Copy")->AddComponent<Engine::Camera>();
+    other->CopyFrom(*camera);
+    EXPECT_EQ(other->CullingMask().Value, Engine::LayerMask::Of(4).Value);
+    EXPECT_EQ(other->ClearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_EQ(other->Depth(), 3.0f);
+    EXPECT_EQ(other->GetGameObject().Layer(), 5);
+    EXPECT_NEAR(Vector3::Distance(other->GetTransform().Position(), camera->GetTransform().Position()), 0.0f, 1e-5f);
+}
+
+TEST_F(CameraTest, RenderingRunsTheImageEffectChainIntoTheTarget)
+{
+    auto target = std::make_shared<Engine::RenderTexture>("Snapshot", 128, 64);
+    camera->SetTargetTexture(target);
+    camera->Render();
+    EXPECT_EQ(target->RenderCount(), 1);
+    EXPECT_EQ(target->LastRenderedBy(), "Main Camera");
+
+    auto* first = camera->GetGameObject().AddComponent<BloomEffect>();
+    auto* second = camera->GetGameObject().AddComponent<BloomEffect>();
+    second->Look = std::make_shared<Material>("Tone");
+    Engine::Graphics::ClearBlits();
+    camera->Render();
+    const auto& blits = Engine::Graphics::Blits();
+    ASSERT_EQ(blits.size(), 2u);
+    EXPECT_EQ(blits[0].Material, "Bloom");
+    EXPECT_EQ(blits[1].Material, "Tone");
+    EXPECT_EQ(blits[1].Source, blits[0].Destination);
+    EXPECT_EQ(blits[1].Destination, "Snapshot");
+    EXPECT_EQ(Engine::RenderTexture::TemporariesInUse(), 0);
+
+    first->SetEnabled(false);
+    Engine::Graphics::ClearBlits();
+    camera->Render();
+    ASSERT_EQ(Engine::Graphics::Blits().size(), 1u);
+    EXPECT_EQ(Engine::Graphics::Blits()[0].Material, "Tone");
+}
+
+TEST_F(RenderingTest, TheSkyboxIsSceneStateUntilReset)
+{
+    auto sky = std::make_shared<Material>("Night");
+    Engine::RenderSettings::SetSkybox(sky);
+    EXPECT_EQ(Engine::RenderSettings::Skybox(), sky);
+    Engine::Reset();
+    EXPECT_EQ(Engine::RenderSettings::Skybox(), nullptr);
+}
+
+}
+}
+
+namespace EngineTests {
+namespace {
+
+TEST(EngineComponentNamesTest, TheEngineComponentsCanBeNamedInTemplates)
+{
+    for (const char* name : {"Animation", "Animator", "ParticleSystem", "AudioSource", "AudioListener", "MeshFilter",
+             "MeshRenderer", "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider",
+             "SphereCollider", "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"}) {
+        SCOPED_TRACE(name);
+        const Engine::ComponentType* type = Engine::ComponentRegistry::Find(name);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->Name, name);
+        EXPECT_NE(Engine::ComponentRegistry::Create(name), nullptr);
+    }
+}
+
+}
+}
