@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs the client on the bundled sample data.
+# Builds the release preset and runs the client on the bundled sample data.
+# Extra flags go to the client (see: scripts/run-client.sh --help); without
+# --frames or --seconds it runs until Ctrl-C.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ ! -f "$root/app/CMakeLists.txt" ]]; then
-  echo "The client executable is not built yet; run scripts/test.sh to build and test what exists." >&2
-  exit 1
-fi
 "$root/scripts/setup.sh" release
 exec "$root/build/release/app/client" --data "$root/data/sample" "$@"

@@ -1,0 +1,164 @@
+#include "Client/GameControler.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/ZQProfiler.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+namespace {
+struct ControlerState {
+    std::unique_ptr<LogicLogger> Logger = std::make_unique<LogicLogger>();
+    std::unique_ptr<GameLogicThread> Thread = std::make_unique<GameLogicThread>();
+    bool IsInited = false;
+    bool IsLogicRunning = false;
+    GameControler::ModuleCalls Modules;
+};
+
+ControlerState& State()
+{
+    static ControlerState s_State;
+    return s_State;
+}
+
+void Call(const MyAction<>& action)
+{
+    if (action)
+        action();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
+{
+    try {
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            throw IOException("Could not find file '" + path + "'.");
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad())
+            throw IOException("Could not read file '" + path + "'.");
+        return bytes;
+    } catch (const std::exception& e) {
+        GameControler::GfxLog(StringFormat("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        return std::nullopt;
+    }
+}
+
+void OnLogOutput(Log_Type type, std::string text)
+{
+    if (type == Log_Type::LT_Error)
+        GameControler::GfxErrorLog(text);
+    else if (type != Log_Type::LT_Info)
+        GameControler::GfxLog(text);
+    State().Logger->Log("{0}", text);
+}
+}
+
+bool GameControler::IsInited() { return State().IsInited; }
+
+void GameControler::Init(const std::string& logPath, const std::string& dataPath)
+{
+    ControlerState& state = State();
+    state.IsInited = true;
+    state.Logger->Init(logPath);
+    HomePath::SetCurHomePath(dataPath);
+    GlobalVariables::Instance().SetIsDebug(false);
+    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
+    LogSystem::SetOnOutput(LogSystemOutputDelegation(&OnLogOutput));
+    GfxLog("GameControler.Init");
+    GfxSystem::Init();
+    GfxSystem::SetLogicInvoker(state.Thread.get());
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([](bool isError, std::string format, ObjectArray args) {
+        if (isError)
+            GfxSystem::GfxErrorLog(format, args);
+        else
+            GfxSystem::GfxLog(format, args);
+        State().Logger->Log(format, args);
+    }));
+    state.Thread->SetLogicLogger(state.Logger.get());
+    state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
+}
+
+void GameControler::InitLogic()
+{
+    Call(State().Modules.InitLobby);
+    Call(State().Modules.InitRoom);
+}
+
+void GameControler::StartLogic()
+{
+    GfxLog("GameControler.StartLogic");
+    State().Thread->Start();
+    State().IsLogicRunning = true;
+}
+
+void GameControler::StopLogic()
+{
+    ControlerState& state = State();
+    GfxLog("GameControler.StopLogic");
+    state.Thread->Stop();
+    state.IsLogicRunning = false;
+    Call(state.Modules.QuitLobby);
+    bool noBattle = state.Modules.IsFieldOrPureClientScene ? state.Modules.IsFieldOrPureClientScene() : true;
+    if (!noBattle)
+        Call(state.Modules.QuitBattle);
+    Call(state.Modules.QuitRoom);
+}
+
+void GameControler::Release()
+{
+    ControlerState& state = State();
+    GfxLog("GameControler.Release");
+    Call(state.Modules.ReleaseWorld);
+    Call(state.Modules.ReleaseNetwork);
+    GfxSystem::Release();
+    // Lines logged from here on would go to a closed log.
+    LogSystem::SetOnOutput({});
+    state.Logger->Release();
+    state.Logger = std::make_unique<LogicLogger>();
+    state.Thread = std::make_unique<GameLogicThread>();
+    state.IsInited = false;
+}
+
+void GameControler::TickGame()
+{
+    struct Sample {
+        Sample() { ZQProfiler::Start("GameController.TickGame"); }
+        ~Sample() { ZQProfiler::Stop("GameController.TickGame"); }
+    } sample;
+    GfxSystem::Tick();
+    Call(State().Modules.GfxSkillTick);
+    Call(State().Modules.GfxImpactTick);
+}
+
+void GameControler::ChangeScene(std::int32_t sceneId)
+{
+    LogSystem::Info("GameControler.ChangeScene {0}", sceneId);
+    if (State().Modules.WorldChangeScene)
+        State().Modules.WorldChangeScene(sceneId);
+}
+
+void GameControler::NotifyRoomServerConnected()
+{
+    if (State().Modules.WorldOnRoomServerConnected)
+        State().Thread->QueueAction(State().Modules.WorldOnRoomServerConnected);
+}
+
+GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State().Logger; }
+
+GameLogicThread& GameControler::LogicThread() { return *State().Thread; }
+
+bool GameControler::IsLogicRunning() { return State().IsLogicRunning; }
+
+GameControler::ModuleCalls& GameControler::Modules() { return State().Modules; }
+
+void GameControler::GfxLog(const std::string& text) { GfxSystem::GfxLog("{0}", text); }
+
+void GameControler::GfxErrorLog(const std::string& text) { GfxSystem::GfxErrorLog("{0}", text); }

@@ -1,0 +1,63 @@
+#include "Client/GameLogicThread.h"
+
+#include "Client/LogicLogger.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+
+namespace {
+constexpr std::int64_t c_DiagnosticIntervalMs = 10000;
+constexpr std::int32_t c_QueueLengthToReport = 10;
+constexpr std::int32_t c_PoolTrimSize = 1024;
+
+void RunStep(const MyAction<>& step)
+{
+    if (step)
+        step();
+}
+}
+
+GameLogicThread::GameLogicThread() = default;
+
+GameLogicThread::~GameLogicThread() { Stop(); }
+
+void GameLogicThread::SetLogicLogger(LogicLogger* logger)
+{
+    m_Steps.LogTick = logger ? MyAction<>::Bind(logger, &LogicLogger::Tick, "Tick") : MyAction<>();
+}
+
+void GameLogicThread::OnTick()
+{
+    try {
+        TimeUtility::SampleClientTick();
+        TickDiagnostics();
+        RunStep(m_Steps.RoomTick);
+        RunStep(m_Steps.LobbyTick);
+        RunStep(m_Steps.PlayerControlTick);
+        RunStep(m_Steps.WorldTick);
+        RunStep(m_Steps.LogTick);
+    } catch (const std::exception& e) {
+        LogSystem::Error("GameLogicThread.Tick throw Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void GameLogicThread::TickDiagnostics()
+{
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    if (m_LastLogTime + c_DiagnosticIntervalMs >= now)
+        return;
+    m_LastLogTime = now;
+    if (m_Steps.IsRoundtripScene && m_Steps.IsRoundtripScene())
+        Diagnostic(StringFormat("AverageRoundtripTime:{0}", TimeUtility::AverageRoundtripTime()));
+    std::int32_t waiting = CurActionNum();
+    if (waiting > c_QueueLengthToReport)
+        Diagnostic(StringFormat("LogicThread.Tick actionNum {0}", waiting));
+    DebugPoolCount(MyAction<std::string>([this](std::string line) { Diagnostic(StringFormat("LogicActionQueue {0}", line)); }));
+    ClearPool(c_PoolTrimSize);
+}
+
+void GameLogicThread::Diagnostic(const std::string& line)
+{
+    if (m_DiagnosticLog)
+        m_DiagnosticLog(line);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The operations through which the graphics side reports what its skills,
+// impacts and movements did.  The graphics side never calls them directly:
+// each call is queued onto the logic thread and runs there, so an
+// implementation may change logic state without locks.  Every object id is a
+// logic id; an implementation must accept ids that no longer name an object.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Common/Foundation/ObjectArray.h"
+
+// The skill slot that input uses.
+enum class SkillCategory : std::int32_t {
+    kNone = 0,
+    kAttack = 1,
+    kSkillA = 2,
+    kSkillB = 3,
+    kSkillC = 4,
+    kSkillD = 5,
+    kSkillQ = 6,
+    kSkillE = 7,
+    kRoll = 8,
+    kHold = 9,
+    kEx = 10,
+    kFlashAttack = 11,
+    kCombat2Idle = 12,
+    kBeCool = 13,
+    kExPvp = 14,
+    kBlock = 15,
+};
+
+enum class SkillControlMode : std::int32_t {
+    kJoystick = 0,
+    kTouch = 1,
+};
+
+// The enumerator's name ("kSkillA"), or the number for a value without one.
+std::string ToString(SkillCategory category);
+std::string ToString(SkillControlMode mode);
+void AppendFormatted(std::string& out, SkillCategory value, std::string_view spec);
+void AppendFormatted(std::string& out, SkillControlMode value, std::string_view spec);
+
+class IGameLogicNotification {
+public:
+    virtual ~IGameLogicNotification() = default;
+
+    virtual void OnGfxSendStoryMessage(std::string msgId, ObjectArray args) = 0;
+    virtual void OnGfxControlMoveStart(int objId, int id, bool isSkill) = 0;
+    virtual void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x, float y,
+                                float z, float dir, std::int64_t hit_count_id) = 0;
+    virtual void OnGfxMoveMeetObstacle(int id) = 0;
+    virtual void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) = 0;
+    virtual void OnGfxBreakSkill(int id, SkillCategory category) = 0;
+    virtual void OnGfxStopSkill(int id, int skillId) = 0;
+    virtual void OnGfxStartAttack(int id, float x, float y, float z) = 0;
+    virtual void OnGfxStopAttack(int id) = 0;
+    virtual void OnGfxSkillBreakSection(int id, int skillid, int breaktype, int startime, int endtime, bool isinterrupt,
+                                        std::string skillmessage) = 0;
+    virtual void OnGfxStopImpact(int id, int impactId) = 0;
+    virtual void OnGfxSetCrossFadeTime(int id, std::string fadeTargetAnim, float crossTime) = 0;
+    virtual void OnGfxAddLockInputTime(int id, SkillCategory category, float lockinputtime) = 0;
+    virtual void OnGfxSummonNpc(int owner_id, int owner_skill_id, int npc_type_id, std::string model, int skillid,
+                                int ailogicid, bool followsummonerdead, float x, float y, float z, std::string aiparamstr,
+                                int signforskill, bool isSimulate, int owner_targetId) = 0;
+    virtual void OnGfxDestroyObj(int id) = 0;
+    virtual void OnGfxDestroySummonObject(int id) = 0;
+    virtual void OnGfxSetObjLifeTime(int id, std::int64_t life_remaint_time) = 0;
+    virtual void OnGfxSimulateMove(int id) = 0;
+    virtual void OnGfxChangeSkillControlMode(int id, SkillControlMode mode) = 0;
+    virtual void OnGfxForbidNextSkill(int id) = 0;
+    virtual void OnGfxSonsReleaseSkill(int owner_id, int signskill, int skillid, int targetID) = 0;
+    virtual void OnGfxRemoveSkillBreakSection(int objid, int skillid, int breaktype) = 0;
+    virtual void OnGfxStartEquipSkill(int robotId, int solt) = 0;
+    virtual void OnGfxBreakEquipSkill(int robotId, int solt) = 0;
+};

@@ -1,0 +1,355 @@
+#include "GfxLogicBridge/LogicSystem.h"
+
+#include <numbers>
+
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Platform/Engine/GameObject.h"
+
+namespace {
+std::string NameOf(const Engine::GameObject* obj)
+{
+    return obj ? obj->Name() : std::string();
+}
+
+bool IsPresent(const Engine::GameObject* obj)
+{
+    return obj && !obj->IsDestroyed();
+}
+
+std::shared_ptr<SharedGameObjectInfo> RecordOf(const Engine::GameObject* obj)
+{
+    return GfxSystem::Instance().GetGameObjectInfoByObj(obj);
+}
+
+// Queues one operation of the installed notification interface; nothing
+// without one.
+template <class... P, class... U>
+void QueueNotification(void (IGameLogicNotification::*method)(P...), const char* name, U&&... values)
+{
+    IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification();
+    if (!notification)
+        return;
+    using Action = MyAction<std::remove_cvref_t<P>...>;
+    LogicSystem::QueueLogicAction(Action::Bind(notification, method, name), std::forward<U>(values)...);
+}
+}
+
+void LogicSystem::SendStoryMessage(const std::string& msgId, ObjectArray args)
+{
+    QueueNotification(&IGameLogicNotification::OnGfxSendStoryMessage, "OnGfxSendStoryMessage", msgId, std::move(args));
+}
+
+const MissionConfig* LogicSystem::GetMissionDataById(int id)
+{
+    return MissionConfigProvider::Instance().GetDataById(id);
+}
+
+const ItemConfig* LogicSystem::GetItemDataById(int id)
+{
+    return ItemConfigProvider::Instance().GetDataById(id);
+}
+
+void LogicSystem::GfxLog(std::string_view format, const ObjectArray& args)
+{
+    WriteGfxLine(StringFormat(format, args));
+}
+
+void LogicSystem::WriteGfxLine(std::string text)
+{
+    // The finished line travels as the argument of "{0}": a brace in it is text.
+    GfxSystem::Instance().CallGfxLog("{0}", text);
+}
+
+float LogicSystem::RadianToDegree(float dir)
+{
+    const float scaled = dir * 180.0f;
+    return static_cast<float>(static_cast<double>(scaled) / std::numbers::pi);
+}
+
+// ---- Reports of the graphics side ----
+
+void LogicSystem::NotifyGfxAnimationStart(Engine::GameObject* obj, bool isSkill)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxAnimationStart:{0}, can't find object !", NameOf(obj));
+        return;
+    }
+    if (isSkill)
+        info->IsSkillGfxAnimation = true;
+    else
+        info->IsImpactGfxAnimation = true;
+}
+
+void LogicSystem::NotifyGfxAnimationFinish(Engine::GameObject* obj, bool isSkill)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxAnimationFinish:{0}, can't find object !", NameOf(obj));
+        return;
+    }
+    if (isSkill)
+        info->IsSkillGfxAnimation = false;
+    else
+        info->IsImpactGfxAnimation = false;
+}
+
+void LogicSystem::NotifyGfxMoveSync(Engine::GameObject* obj, bool sync)
+{
+    if (auto info = RecordOf(obj))
+        info->notSycnMove = !sync;
+}
+
+void LogicSystem::NotifyGfxMoveControlStart(Engine::GameObject* obj, int id, bool isSkill)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxMoveControlStart:{0}, can't find object !", NameOf(obj));
+        return;
+    }
+    if (isSkill) {
+        info->IsSkillGfxMoveControl = true;
+    } else {
+        info->IsImpactGfxMoveControl = true;
+        info->IsImpactGfxRotateControl = true;
+    }
+    QueueNotification(&IGameLogicNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart", info->m_LogicObjectId.load(),
+                      id, isSkill);
+}
+
+void LogicSystem::NotifyGfxMoveControlFinish(Engine::GameObject* obj, int, bool isSkill)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxMoveControlFinish:{0}, can't find object !", NameOf(obj));
+        return;
+    }
+    if (isSkill) {
+        info->IsSkillGfxMoveControl = false;
+        info->IsSkillGfxRotateControl = false;
+    } else {
+        info->IsImpactGfxMoveControl = false;
+        info->IsImpactGfxRotateControl = false;
+    }
+}
+
+void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxUpdatePosition:{0} {1} {2} {3}, can't find object !", NameOf(obj), x, y, z);
+        return;
+    }
+    info->X = x;
+    info->Y = y;
+    info->Z = z;
+    info->DataChangedByGfx = true;
+}
+
+void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry, float rz)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxUpdatePosition:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z, rx, ry, rz);
+        return;
+    }
+    info->FaceDir = ry;
+    info->X = x;
+    info->Y = y;
+    info->Z = z;
+    info->DataChangedByGfx = true;
+}
+
+void LogicSystem::NotifyGfxChangedWantDir(Engine::GameObject* obj, float ry)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxUpdatePosition:{0} {1}, can't find object !", NameOf(obj), ry);
+        return;
+    }
+    info->WantFaceDir = ry;
+    info->WantDirChangedByGfx = true;
+}
+
+void LogicSystem::NotifyGfxUpdatePositionAndDir(Engine::GameObject* obj, float x, float y, float z, float rx, float ry,
+                                                float rz)
+{
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxUpdatePositionAndDir:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z, rx, ry,
+               rz);
+        return;
+    }
+    info->X = x;
+    info->Y = y;
+    info->Z = z;
+    info->FaceDir = ry;
+    info->DataChangedByGfx = true;
+    info->WantFaceDir = ry;
+    info->WantDirChangedByGfx = true;
+}
+
+void LogicSystem::NotifyGfxHitTarget(Engine::GameObject* src, int impactId, Engine::GameObject* target, int hitCount,
+                                     int skillId, int duration, float srcPosX, float srcPosY, float srcPosZ, float srcDir,
+                                     std::int64_t hit_count_id)
+{
+    auto srcInfo = RecordOf(src);
+    auto targetInfo = RecordOf(target);
+    if (!srcInfo || !targetInfo) {
+        GfxLog("NotifyGfxHitTarget:{0} {1} {2} {3}, can't find object !", NameOf(src), impactId, NameOf(target), hitCount);
+        return;
+    }
+    if (!targetInfo->HandleEventCheckHitCanRelease.IsEmpty())
+        targetInfo->HandleEventCheckHitCanRelease(src, impactId);
+    QueueNotification(&IGameLogicNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(), impactId,
+                      targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY, srcPosZ, srcDir,
+                      hit_count_id);
+}
+
+void LogicSystem::NotifyGfxStopImpact(Engine::GameObject* src, int impactId, Engine::GameObject* target)
+{
+    if (!IsPresent(src) || !IsPresent(target))
+        return;
+    auto srcInfo = RecordOf(src);
+    auto targetInfo = RecordOf(target);
+    if (!srcInfo || !targetInfo)
+        return;
+    QueueNotification(&IGameLogicNotification::OnGfxStopImpact, "OnGfxStopImpact", targetInfo->m_LogicObjectId.load(),
+                      impactId);
+}
+
+void LogicSystem::NotifyGfxStartSkill(Engine::GameObject* obj, SkillCategory category, float x, float y, float z)
+{
+    if (!IsPresent(obj))
+        return;
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", NameOf(obj), category);
+        return;
+    }
+    QueueNotification(&IGameLogicNotification::OnGfxStartSkill, "OnGfxStartSkill", info->m_LogicObjectId.load(), category, x,
+                      y, z);
+}
+
+void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory category)
+{
+    if (!IsPresent(obj))
+        return;
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxBreakSkill:{0} {1}, can't find object !", NameOf(obj), category);
+        return;
+    }
+    QueueNotification(&IGameLogicNotification::OnGfxBreakSkill, "OnGfxBreakSkill", info->m_LogicObjectId.load(), category);
+}
+
+void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
+{
+    if (!IsPresent(obj))
+        return;
+    auto info = RecordOf(obj);
+    if (!info) {
+        GfxLog("NotifyGfxStopSkill:{0} {1}, can't find object !", NameOf(obj), skillId);
+        return;
+    }
+    QueueNotification(&IGameLogicNotification::OnGfxStopSkill, "OnGfxStopSkill", info->m_LogicObjectId.load(), skillId);
+}
+
+void LogicSystem::NotifyGfxStartAttack(Engine::GameObject* obj, float x, float y, float z)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(), x, y,
+                          z);
+}
+
+void LogicSystem::NotifyGfxStopAttack(Engine::GameObject* obj)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxStopAttack, "OnGfxStopAttack", info->m_LogicObjectId.load());
+}
+
+void LogicSystem::NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype, int starttime,
+                                             int endtime, bool isinterrupt, const std::string& skillmessage)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSkillBreakSection, "OnGfxSkillBreakSection",
+                          info->m_LogicObjectId.load(), skillid, breaktype, starttime, endtime, isinterrupt, skillmessage);
+}
+
+void LogicSystem::NotifyGfxRemoveSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxRemoveSkillBreakSection, "OnGfxRemoveSkillBreakSection",
+                          info->m_LogicObjectId.load(), skillid, breaktype);
+}
+
+void LogicSystem::NotifyGfxSetCrossFadeTime(Engine::GameObject* obj, const std::string& fadeTargetAnim, float fadeTime)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSetCrossFadeTime, "OnGfxSetCrossFadeTime",
+                          info->m_LogicObjectId.load(), fadeTargetAnim, fadeTime);
+}
+
+void LogicSystem::NotifyGfxAddLockInputTime(Engine::GameObject* obj, SkillCategory category, float lockinputtime)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxAddLockInputTime, "OnGfxAddLockInputTime",
+                          info->m_LogicObjectId.load(), category, lockinputtime);
+}
+
+void LogicSystem::NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid, int npc_type_id, const std::string& model,
+                                     int skillid, int ailogicid, bool followsummonerdead, float pos_x, float pos_y,
+                                     float pos_z, const std::string& aiparamstr, int signforskill, bool isSimulate,
+                                     int ownerTargetId)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSummonNpc, "OnGfxSummonNpc", info->m_LogicObjectId.load(),
+                          owner_skillid, npc_type_id, model, skillid, ailogicid, followsummonerdead, pos_x, pos_y, pos_z,
+                          aiparamstr, signforskill, isSimulate, ownerTargetId);
+}
+
+void LogicSystem::NotifyGfxDestroyObj(Engine::GameObject* obj)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxDestroyObj, "OnGfxDestroyObj", info->m_LogicObjectId.load());
+}
+
+void LogicSystem::NotifyGfxDestroySummonObject(Engine::GameObject* obj)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxDestroySummonObject, "OnGfxDestroySummonObject",
+                          info->m_LogicObjectId.load());
+}
+
+void LogicSystem::NotifyGfxSetObjLifeTime(Engine::GameObject* obj, std::int64_t life_remain_time)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSetObjLifeTime, "OnGfxSetObjLifeTime", info->m_LogicObjectId.load(),
+                          life_remain_time);
+}
+
+void LogicSystem::NotifyGfxSimulateMove(Engine::GameObject* obj)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSimulateMove, "OnGfxSimulateMove", info->m_LogicObjectId.load());
+}
+
+void LogicSystem::NotifyGfxChangeSkillControlMode(Engine::GameObject* obj, SkillControlMode mode)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxChangeSkillControlMode, "OnGfxChangeSkillControlMode",
+                          info->m_LogicObjectId.load(), mode);
+}
+
+void LogicSystem::NotifyGfxForbidNextSkill(int LogicId)
+{
+    QueueNotification(&IGameLogicNotification::OnGfxForbidNextSkill, "OnGfxForbidNextSkill", LogicId);
+}
+
+void LogicSystem::NotifyGfxSonsReleaseSkill(Engine::GameObject* obj, int signskill, int skillid, int targetId)
+{
+    if (auto info = RecordOf(obj))
+        QueueNotification(&IGameLogicNotification::OnGfxSonsReleaseSkill, "OnGfxSonsReleaseSkill",
+                          info->m_LogicObjectId.load(), signskill, skillid, targetId);
+}

@@ -1,0 +1,112 @@
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
+
+#include <algorithm>
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+
+PublishSubscribeSystem::PublishSubscribeSystem() = default;
+
+std::string PublishSubscribeSystem::MakeKey(std::string_view group, std::string_view ev_name)
+{
+    std::string key;
+    key.reserve(group.size() + 1 + ev_name.size());
+    key.append(group).append("#").append(ev_name);
+    return key;
+}
+
+PublishSubscribeSystem::Receipt PublishSubscribeSystem::AddSubscriber(const std::string& ev_name, const std::string& group,
+                                                                      Handler handler)
+{
+    std::string key = MakeKey(group, ev_name);
+    auto list = std::make_shared<HandlerList>();
+    auto it = subscribers_.find(key);
+    if (it != subscribers_.end() && it->second && !it->second->empty())
+        *list = *it->second;
+    // A missing handler adds nothing, but the entry is made all the same.
+    if (handler.m_Delegate)
+        list->push_back(handler);
+    subscribers_[key] = std::move(list);
+    return Receipt(std::make_shared<const ReceiptInfo>(std::move(key), std::move(handler)));
+}
+
+void PublishSubscribeSystem::Unsubscribe(const Receipt& receipt)
+{
+    const auto* info = std::any_cast<std::shared_ptr<const ReceiptInfo>>(&receipt);
+    if (!info || !*info)
+        return;
+    const ReceiptInfo& r = **info;
+    auto it = subscribers_.find(r.name_);
+    if (it == subscribers_.end())
+        return;
+    auto list = std::make_shared<HandlerList>(it->second ? *it->second : HandlerList{});
+    for (auto pos = list->size(); pos-- > 0;) {
+        if ((*list)[pos].SameAs(r.delegate_)) {
+            list->erase(list->begin() + static_cast<std::ptrdiff_t>(pos));
+            break;
+        }
+    }
+    it->second = std::move(list);
+}
+
+void PublishSubscribeSystem::ProxySubscribe(const MyAction<ProxyPublishData>& subscriber)
+{
+    (void)Subscribe("sys_proxy_publish", "sys", subscriber);
+}
+
+void PublishSubscribeSystem::DropExpired(const std::string& key)
+{
+    auto it = subscribers_.find(key);
+    if (it == subscribers_.end() || !it->second)
+        return;
+    auto list = std::make_shared<HandlerList>(*it->second);
+    list->erase(std::remove_if(list->begin(), list->end(), [](const Handler& h) { return h.IsExpired(); }), list->end());
+    it->second = std::move(list);
+}
+
+void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::string& group, const ObjectArray& parameters)
+{
+    bool sawExpired = false;
+    std::string key;
+    try {
+        if (run_in_logic_thread_)
+            LogSystem::Info("Publish {0} {1}", ev_name, group);
+        key = MakeKey(group, ev_name);
+        auto it = subscribers_.find(key);
+        if (it == subscribers_.end())
+            return;
+        // The publication keeps the list it found, whatever happens to the entry.
+        std::shared_ptr<const HandlerList> list = it->second;
+        if (list && !list->empty()) {
+            for (const Handler& handler : *list) {
+                if (handler.IsExpired()) {
+                    sawExpired = true;
+                    continue;
+                }
+                handler.m_Delegate->DynamicInvoke(parameters);
+            }
+        } else {
+            if (run_in_logic_thread_)
+                LogSystem::Error("Publish {0} {1}, Subscriber is null, Remove it", ev_name, group);
+            subscribers_.erase(key);
+        }
+    } catch (const std::exception& e) {
+        if (run_in_logic_thread_)
+            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group, ExceptionMessage(e),
+                             ExceptionStackTrace(e));
+    } catch (...) {
+        if (run_in_logic_thread_)
+            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,
+                             std::string("unknown exception"), CurrentStackTrace());
+    }
+    if (sawExpired)
+        DropExpired(key);
+}
+
+int PublishSubscribeSystem::SubscriberCount(const std::string& ev_name, const std::string& group) const
+{
+    auto it = subscribers_.find(MakeKey(group, ev_name));
+    if (it == subscribers_.end())
+        return -1;
+    return it->second ? static_cast<int>(it->second->size()) : 0;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// A channel of named events.  Handlers subscribe to a topic (group + "#" +
+// event name) and a publication calls every handler of the topic at once, on
+// the publishing thread, oldest subscription first, with the argument array.
+//
+// Handler lists are copy-on-write: subscribing and unsubscribing store a new
+// list, so a running publication keeps calling the list it found and a
+// handler may subscribe, unsubscribe or publish from inside.
+//
+// The channel takes no lock: each channel is used from one thread.  The flag
+// RunInLogicThread only switches its log lines on or off.
+//
+// Lifetime: a receipt is the one way to end a subscription.  So that a handler
+// is never called after its owner is gone, a subscriber either keeps its
+// receipts in a ScopedReceipts member (dropped with the owner), or subscribes
+// with a lifetime token (a weak reference to the owner), after whose expiry
+// the handler is skipped and then removed.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ObjectArray.h"
+
+// What a proxy subscriber receives.
+struct ProxyPublishData {
+    std::string m_EventName;
+    std::string m_Group;
+    ObjectArray m_Args;
+};
+
+class PublishSubscribeSystem {
+public:
+    struct Handler {
+        std::shared_ptr<const IDelegate> m_Delegate;
+        // Same method on the same target (and same delegate type).
+        bool (*m_Equals)(const IDelegate&, const IDelegate&) = nullptr;
+        std::weak_ptr<const void> m_Lifetime;
+        bool m_HasLifetime = false;
+
+        bool SameAs(const Handler& other) const
+        {
+            return m_Delegate && other.m_Delegate && m_Equals == other.m_Equals && m_Equals(*m_Delegate, *other.m_Delegate);
+        }
+        bool IsExpired() const { return m_HasLifetime && m_Lifetime.expired(); }
+    };
+
+    // The receipt of one subscription.
+    class ReceiptInfo {
+    public:
+        ReceiptInfo(std::string name, Handler handler) : name_(std::move(name)), delegate_(std::move(handler)) {}
+        const std::string& Name() const { return name_; }
+
+    private:
+        friend class PublishSubscribeSystem;
+        std::string name_;
+        Handler delegate_;
+    };
+    // Opaque for subscribers; any value may be handed to Unsubscribe.
+    using Receipt = std::any;
+
+    PublishSubscribeSystem();
+
+    template <class... Args>
+    Receipt Subscribe(const std::string& ev_name, const std::string& group, const MyAction<Args...>& subscriber)
+    {
+        static_assert(sizeof...(Args) <= 12, "handlers take at most 12 parameters");
+        return AddSubscriber(ev_name, group, MakeHandler(subscriber));
+    }
+    // The same, skipping (and then dropping) the handler once lifetime expires.
+    template <class... Args>
+    Receipt Subscribe(const std::string& ev_name, const std::string& group, const MyAction<Args...>& subscriber,
+                      std::weak_ptr<const void> lifetime)
+    {
+        static_assert(sizeof...(Args) <= 12, "handlers take at most 12 parameters");
+        Handler handler = MakeHandler(subscriber);
+        handler.m_Lifetime = std::move(lifetime);
+        handler.m_HasLifetime = true;
+        return AddSubscriber(ev_name, group, std::move(handler));
+    }
+
+    void Unsubscribe(const Receipt& receipt);
+    void ProxySubscribe(const MyAction<ProxyPublishData>& subscriber);
+    void Publish(const std::string& ev_name, const std::string& group, const ObjectArray& parameters = {});
+
+    bool RunInLogicThread() const { return run_in_logic_thread_; }
+    void SetRunInLogicThread(bool value) { run_in_logic_thread_ = value; }
+
+    // The number of handlers held under the topic, or -1 without an entry.
+    int SubscriberCount(const std::string& ev_name, const std::string& group) const;
+
+    static std::string MakeKey(std::string_view group, std::string_view ev_name);
+
+private:
+    using HandlerList = std::vector<Handler>;
+
+    template <class... Args>
+    static Handler MakeHandler(const MyAction<Args...>& subscriber)
+    {
+        Handler handler;
+        if (!subscriber.IsEmpty())
+            handler.m_Delegate = std::make_shared<const MyAction<Args...>>(subscriber);
+        handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
+            const auto* x = dynamic_cast<const MyAction<Args...>*>(&a);
+            const auto* y = dynamic_cast<const MyAction<Args...>*>(&b);
+            return x && y && *x == *y;
+        };
+        return handler;
+    }
+
+    Receipt AddSubscriber(const std::string& ev_name, const std::string& group, Handler handler);
+    void DropExpired(const std::string& key);
+
+    std::unordered_map<std::string, std::shared_ptr<const HandlerList>> subscribers_;
+    bool run_in_logic_thread_ = true;
+};
+
+// Receipts that end with their owner: the destructor unsubscribes them all.
+// The channel must outlive the holder (the two channels live for the process).
+class ScopedReceipts {
+public:
+    ScopedReceipts() = default;
+    ScopedReceipts(const ScopedReceipts&) = delete;
+    ScopedReceipts& operator=(const ScopedReceipts&) = delete;
+    ~ScopedReceipts() { Clear(); }
+
+    void Add(PublishSubscribeSystem& channel, PublishSubscribeSystem::Receipt receipt)
+    {
+        m_Receipts.emplace_back(&channel, std::move(receipt));
+    }
+    // Unsubscribes every receipt held.
+    void Clear()
+    {
+        auto receipts = std::move(m_Receipts);
+        m_Receipts.clear();
+        for (auto& [channel, receipt] : receipts)
+            channel->Unsubscribe(receipt);
+    }
+    std::size_t Count() const { return m_Receipts.size(); }
+
+private:
+    std::vector<std::pair<PublishSubscribeSystem*, PublishSubscribeSystem::Receipt>> m_Receipts;
+};

@@ -1,0 +1,202 @@
+#include "GfxLogicBridge/ResourceManager.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ObjectTemplate.h"
+#include "Platform/Engine/Time.h"
+
+ResourceManager& ResourceManager::Instance()
+{
+    static ResourceManager s_Instance;
+    return s_Instance;
+}
+
+ResourceManager::ResourceManager()
+{
+    m_UsedResourceInfoPool.Init(256);
+}
+
+std::shared_ptr<Engine::Asset> ResourceManager::GetSharedResource(const std::string& res, bool isUseAssetbundle)
+{
+    if (res.empty())
+        return nullptr;
+    if (auto it = m_LoadedPrefabs.find(res); it != m_LoadedPrefabs.end())
+        return it->second;
+    std::shared_ptr<Engine::Asset> asset;
+    if (GlobalVariables::Instance().IsPublish() && isUseAssetbundle)
+        asset = ResUpdateHandler::LoadAssetFromABWithoutExtention(res);
+    if (!asset)
+        asset = Engine::Resources::Load(res);
+    if (!asset) {
+        // Misses are not cached: the next request tries again.
+        Engine::Console::Log("LoadAsset failed:" + res);
+        return nullptr;
+    }
+    m_LoadedPrefabs[res] = asset;
+    return asset;
+}
+
+Engine::GameObject* ResourceManager::NewObject(const std::string& res)
+{
+    return NewObject(GetSharedResource(res, true), 0.0f);
+}
+
+Engine::GameObject* ResourceManager::NewObject(const std::string& res, float timeToRecycle)
+{
+    return NewObject(GetSharedResource(res, true), timeToRecycle);
+}
+
+Engine::GameObject* ResourceManager::NewObject(const std::shared_ptr<Engine::Asset>& prefab)
+{
+    return NewObject(prefab, 0.0f);
+}
+
+Engine::GameObject* ResourceManager::NewObject(const std::shared_ptr<Engine::Asset>& prefab, float timeToRecycle)
+{
+    if (!prefab || prefab->IsDestroyed())
+        return nullptr;
+    // Only templates of scene objects have instances.
+    auto* tmpl = dynamic_cast<Engine::ObjectTemplate*>(prefab.get());
+    if (!tmpl || !tmpl->Root())
+        return nullptr;
+    const float now = Engine::Time::GameTime();
+    const int resId = prefab->InstanceId();
+    Engine::GameObject* obj = NewFromUnusedResources(resId);
+    if (!obj)
+        obj = Engine::Instantiate(*tmpl);
+    if (!obj)
+        return nullptr;
+    AddToUsedResources(obj, resId, timeToRecycle > 0.0f ? now + timeToRecycle : timeToRecycle);
+    InitializeObject(obj);
+    return obj;
+}
+
+bool ResourceManager::RecycleObject(Engine::GameObject* obj)
+{
+    if (!obj)
+        return false;
+    std::shared_ptr<UsedResourceInfo> info;
+    if (!m_UsedResources.TryGetValue(obj->InstanceId(), info) || !info)
+        return false;
+    return Recycle(*info);
+}
+
+bool ResourceManager::Recycle(UsedResourceInfo& info)
+{
+    Engine::GameObject* obj = info.m_Object.Get();
+    const int objId = info.m_ObjId;
+    const int resId = info.m_ResId;
+    if (obj)
+        FinalizeObject(obj);
+    RemoveFromUsedResources(objId);
+    if (obj)
+        AddToUnusedResources(resId, obj);
+    return true;
+}
+
+void ResourceManager::Tick()
+{
+    const float now = Engine::Time::GameTime();
+    auto* node = m_UsedResources.FirstValue();
+    while (node) {
+        auto* next = node->Next();
+        std::shared_ptr<UsedResourceInfo> info = node->Value();
+        if (info && info->m_RecycleTime > 0.0f && info->m_RecycleTime < now)
+            Recycle(*info);
+        node = next;
+    }
+}
+
+void ResourceManager::CleanupResourcePool()
+{
+    std::vector<std::shared_ptr<UsedResourceInfo>> used;
+    used.reserve(static_cast<std::size_t>(m_UsedResources.Count()));
+    for (auto* node = m_UsedResources.FirstValue(); node; node = node->Next())
+        used.push_back(node->Value());
+    m_UsedResources.Clear();
+    for (auto& info : used)
+        if (info)
+            info->Recycle();
+    for (auto& [resId, queue] : m_UnusedResources)
+        queue.clear();
+    for (const auto& [name, asset] : m_LoadedPrefabs)
+        m_WaitDeleteLoadedPrefabEntrys.push_back(name);
+    for (const auto& name : m_WaitDeleteLoadedPrefabEntrys)
+        m_LoadedPrefabs.erase(name);
+    m_WaitDeleteLoadedPrefabEntrys.clear();
+    Engine::Resources::UnloadUnusedAssets();
+}
+
+void ResourceManager::SetActiveOptim(Engine::GameObject* obj, bool active)
+{
+    if (obj && !obj->IsDestroyed() && obj->ActiveSelf() != active)
+        obj->SetActive(active);
+}
+
+int ResourceManager::UnusedCount(int resId) const
+{
+    auto it = m_UnusedResources.find(resId);
+    return it == m_UnusedResources.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+bool ResourceManager::IsUsed(const Engine::GameObject* obj) const
+{
+    return obj && m_UsedResources.Contains(obj->InstanceId());
+}
+
+Engine::GameObject* ResourceManager::NewFromUnusedResources(int resId)
+{
+    auto it = m_UnusedResources.find(resId);
+    if (it == m_UnusedResources.end() || it->second.empty())
+        return nullptr;
+    // An entry whose object was destroyed meanwhile is consumed and counts as none.
+    Engine::GameObject* obj = it->second.front().Get();
+    it->second.pop_front();
+    return obj;
+}
+
+void ResourceManager::AddToUsedResources(Engine::GameObject* obj, int resId, float recycleTime)
+{
+    const int objId = obj->InstanceId();
+    if (m_UsedResources.Contains(objId))
+        return;
+    std::shared_ptr<UsedResourceInfo> info = m_UsedResourceInfoPool.Alloc();
+    info->m_ObjId = objId;
+    info->m_Object = obj;
+    info->m_ResId = resId;
+    info->m_RecycleTime = recycleTime;
+    m_UsedResources.AddLast(objId, std::move(info));
+}
+
+void ResourceManager::RemoveFromUsedResources(int objId)
+{
+    std::shared_ptr<UsedResourceInfo> info;
+    if (!m_UsedResources.TryGetValue(objId, info))
+        return;
+    m_UsedResources.Remove(objId);
+    if (info)
+        info->Recycle();
+}
+
+void ResourceManager::AddToUnusedResources(int resId, Engine::GameObject* obj)
+{
+    m_UnusedResources[resId].emplace_back(obj);
+}
+
+void ResourceManager::InitializeObject(Engine::GameObject* obj)
+{
+    if (!obj || obj->IsDestroyed())
+        return;
+    if (!obj->ActiveSelf())
+        SetActiveOptim(obj, true);
+}
+
+void ResourceManager::FinalizeObject(Engine::GameObject* obj)
+{
+    if (!obj || obj->IsDestroyed())
+        return;
+    if (obj->GetTransform().Parent())
+        obj->GetTransform().SetParent(nullptr, true);
+    if (obj->ActiveSelf())
+        SetActiveOptim(obj, false);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The main thread's asset cache and instance pool.  Assets load once per
+// scene by resource name; instances of a template are reused; an instance
+// may be handed out with a recycle time (scaled game seconds), after which
+// Tick takes it back.  Scene loading empties both stores.  Main thread only.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Common/Foundation/IPoolAllocatedObject.h"
+#include "Common/Foundation/LinkedListDictionary.h"
+#include "Common/Foundation/ObjectPool.h"
+#include "Platform/Engine/Asset.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Object.h"
+
+namespace Engine {
+class GameObject;
+class AnimationState;
+}
+
+class ResourceManager {
+public:
+    class UsedResourceInfo final : public IPoolAllocatedObject<UsedResourceInfo>,
+                                   public std::enable_shared_from_this<UsedResourceInfo> {
+    public:
+        int m_ObjId = 0;
+        Engine::ObjectRef<Engine::GameObject> m_Object;
+        int m_ResId = 0;
+        float m_RecycleTime = 0.0f;
+        ObjectPool<UsedResourceInfo>* m_Pool = nullptr;
+
+        void InitPool(ObjectPool<UsedResourceInfo>* pool) override { m_Pool = pool; }
+        std::shared_ptr<UsedResourceInfo> Downcast() override { return shared_from_this(); }
+        void Recycle()
+        {
+            m_Object = {};
+            if (m_Pool)
+                m_Pool->Recycle(this);
+        }
+    };
+
+    static ResourceManager& Instance();
+
+    std::shared_ptr<Engine::Asset> GetSharedResource(const std::string& res, bool isUseAssetbundle);
+    template <class T>
+    std::shared_ptr<T> GetSharedResource(const std::string& res, bool isUseAssetbundle);
+
+    Engine::GameObject* NewObject(const std::string& res);
+    Engine::GameObject* NewObject(const std::string& res, float timeToRecycle);
+    Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab);
+    Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab, float timeToRecycle);
+    bool RecycleObject(Engine::GameObject* obj);
+
+    void Tick();
+    void CleanupResourcePool();
+    static void SetActiveOptim(Engine::GameObject* obj, bool active);
+
+    // Read-back for tools and tests.
+    int UsedCount() const { return m_UsedResources.Count(); }
+    int UnusedCount(int resId) const;
+    bool IsUsed(const Engine::GameObject* obj) const;
+    int CachedAssetCount() const { return static_cast<int>(m_LoadedPrefabs.size()); }
+    int IdleRecordCount() const { return m_UsedResourceInfoPool.Count(); }
+
+private:
+    ResourceManager();
+
+    Engine::GameObject* NewFromUnusedResources(int resId);
+    void AddToUsedResources(Engine::GameObject* obj, int resId, float recycleTime);
+    void RemoveFromUsedResources(int objId);
+    void AddToUnusedResources(int resId, Engine::GameObject* obj);
+    static void InitializeObject(Engine::GameObject* obj);
+    static void FinalizeObject(Engine::GameObject* obj);
+    bool Recycle(UsedResourceInfo& info);
+
+    std::unordered_map<std::string, std::shared_ptr<Engine::Asset>> m_LoadedPrefabs;
+    LinkedListDictionary<int, std::shared_ptr<UsedResourceInfo>> m_UsedResources;
+    std::unordered_map<int, std::deque<Engine::ObjectRef<Engine::GameObject>>> m_UnusedResources;
+    ObjectPool<UsedResourceInfo> m_UsedResourceInfoPool;
+    std::vector<std::string> m_WaitDeleteLoadedPrefabEntrys;
+};
+
+// The public face of the same stores for engine-side code (main thread).
+class ResourceSystem {
+public:
+    static std::shared_ptr<Engine::Asset> GetSharedResource(const std::string& res, bool isUseAssetbundle = true)
+    {
+        return ResourceManager::Instance().GetSharedResource(res, isUseAssetbundle);
+    }
+    template <class T>
+    static std::shared_ptr<T> GetSharedResource(const std::string& res, bool isUseAssetbundle = true)
+    {
+        return ResourceManager::Instance().GetSharedResource<T>(res, isUseAssetbundle);
+    }
+    static Engine::GameObject* NewObject(const std::string& res) { return ResourceManager::Instance().NewObject(res); }
+    static Engine::GameObject* NewObject(const std::string& res, float timeToRecycle)
+    {
+        return ResourceManager::Instance().NewObject(res, timeToRecycle);
+    }
+    static Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab)
+    {
+        return ResourceManager::Instance().NewObject(prefab);
+    }
+    static Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab, float timeToRecycle)
+    {
+        return ResourceManager::Instance().NewObject(prefab, timeToRecycle);
+    }
+    static bool RecycleObject(Engine::GameObject* obj) { return ResourceManager::Instance().RecycleObject(obj); }
+};
+
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "GfxLogicBridge/ResUpdateHandler.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Resources.h"
+
+template <class T>
+std::shared_ptr<T> ResourceManager::GetSharedResource(const std::string& res, bool isUseAssetbundle)
+{
+    if (res.empty())
+        return nullptr;
+    std::shared_ptr<Engine::Asset> asset;
+    if (auto it = m_LoadedPrefabs.find(res); it != m_LoadedPrefabs.end()) {
+        asset = it->second;
+    } else {
+        if (GlobalVariables::Instance().IsPublish() && isUseAssetbundle)
+            asset = ResUpdateHandler::LoadAssetFromABWithoutExtention(res);
+        if (!asset)
+            asset = Engine::Resources::Load<T>(res);
+        if (!asset) {
+            Engine::Console::Log("LoadAsset failed:" + res);
+            return nullptr;
+        }
+        m_LoadedPrefabs[res] = asset;
+    }
+    auto typed = std::dynamic_pointer_cast<T>(asset);
+    if (!typed)
+        throw InvalidCastException("The asset '" + res + "' is not of the kind asked for.");
+    return typed;
+}

@@ -1,0 +1,217 @@
+#include "GfxLogicBridge/SceneLoader.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/TextAsset.h"
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator))
+        parts.push_back(part);
+    if (!text.empty() && text.back() == separator)
+        parts.emplace_back();
+    return parts;
+}
+
+void LogLoaderError(const char* where, const std::exception& e)
+{
+    GfxSystem::Instance().CallGfxErrorLog("SceneLoader.{0} throw exception:{1}\n{2}", std::string(where), ExceptionMessage(e),
+                                          ExceptionStackTrace(e));
+}
+}
+
+SceneLoader& SceneLoader::Instance()
+{
+    if (!_instance) {
+        Engine::GameObject* obj = Engine::CreateGameObject("SceneLoader");
+        Engine::KeepAcrossSceneLoads(*obj);
+        _instance = obj->AddComponent<SceneLoader>();
+    }
+    return *_instance;
+}
+
+void SceneLoader::Release()
+{
+    LoadEndedCallback = {};
+    if (_instance) {
+        SceneLoader* loader = _instance;
+        _instance = nullptr;
+        Engine::Destroy(&loader->GetGameObject());
+    }
+}
+
+void SceneLoader::OnDestroy()
+{
+    if (_instance == this)
+        _instance = nullptr;
+}
+
+void SceneLoader::Spawn(int sceneId, const std::string& targetScene, MyAction<> onLevelLoaded)
+{
+    EndLoaded = false;
+    _SceneId = sceneId;
+    _TargetScene = targetScene;
+    // A loader whose routine runs already keeps the callback it was given, so
+    // that no request's completion is lost.
+    if (!_OnLevelLoaded.IsEmpty())
+        _OnLevelLoaded += onLevelLoaded;
+    else
+        _OnLevelLoaded = std::move(onLevelLoaded);
+}
+
+void SceneLoader::OnStart()
+{
+    StartRoutine(LoadSceneStory());
+}
+
+std::string SceneLoader::SceneBundleDirectory(const std::string& sceneLogicFile)
+{
+    std::vector<std::string> parts = Split(sceneLogicFile, '/');
+    if (parts.size() >= 2)
+        return parts[parts.size() - 2];
+    return sceneLogicFile;
+}
+
+std::string SceneLoader::SceneBundleAddress(const std::string& directory)
+{
+    const std::string file = "/scene" + std::string(Engine::AssetBundle::FileExtension);
+    const std::string dataPath = Engine::Application::DataPath();
+    switch (Engine::Application::Platform()) {
+    case Engine::RuntimePlatform::Android:
+        return "jar:file://" + dataPath + "!/assets/data/scene/" + directory + file;
+    case Engine::RuntimePlatform::IPhonePlayer:
+        return "file://" + dataPath + "/Raw/data/scene/" + directory + file;
+    case Engine::RuntimePlatform::WindowsPlayer:
+        return "file://" + Engine::Application::StreamingAssetsPath() + "/data/scene/" + directory + file;
+    default:
+        return "file://" + dataPath + "/StreamingAssets/data/scene/" + directory + file;
+    }
+}
+
+void SceneLoader::DeliverMapData(const MapDataProvider* data)
+{
+    if (LoadEndedCallback.IsEmpty())
+        return;
+    try {
+        LoadEndedCallback(data);
+    } catch (const std::exception& e) {
+        LogLoaderError("LoadEndedCallback", e);
+    }
+}
+
+void SceneLoader::Finish()
+{
+    // The completion is taken first: Release destroys this component.
+    MyAction<> done = std::exchange(_OnLevelLoaded, {});
+    if (!done.IsEmpty()) {
+        try {
+            done();
+        } catch (const std::exception& e) {
+            LogLoaderError("OnLevelLoaded", e);
+        }
+    }
+    EndLoaded = true;
+    Release();
+}
+
+Engine::Routine SceneLoader::LoadSceneStory()
+{
+    ResourceManager::Instance().CleanupResourcePool();
+    auto sceneLoad = Engine::SceneManager::LoadSceneAsync(_TargetScene);
+    if (sceneLoad)
+        co_await sceneLoad;
+    const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(_SceneId);
+    if (!sceneLoad || !sceneLoad->IsDone() || sceneLoad->HasError() || !row) {
+        Finish();
+        co_return;
+    }
+    const std::string directory = SceneBundleDirectory(row->m_SceneLogicFile);
+    const std::vector<std::string> storyFiles = row->m_StoryDslFile;
+
+    if (Engine::Application::IsEditor()) {
+        const MapDataProvider* data = nullptr;
+        try {
+            data = SceneConfigProvider::Instance().LoadSceneConfig(_SceneId, "");
+        } catch (const std::exception& e) {
+            LogLoaderError("LoadSceneConfig", e);
+        }
+        DeliverMapData(data);
+    } else {
+        auto bundleLoad = Engine::AssetBundleRequest::LoadFromAddressAsync(SceneBundleAddress(directory));
+        co_await bundleLoad;
+        if (bundleLoad->HasError() || !bundleLoad->Bundle()) {
+            const MapDataProvider* data = nullptr;
+            try {
+                data = SceneConfigProvider::Instance().LoadSceneConfig(_SceneId, nullptr, nullptr, nullptr, nullptr);
+            } catch (const std::exception& e) {
+                LogLoaderError("LoadSceneConfig", e);
+            }
+            DeliverMapData(data);
+            Finish();
+            co_return;
+        }
+        std::shared_ptr<Engine::AssetBundle> bundle = bundleLoad->Bundle();
+        auto streamOf = [&bundle](const char* name) -> std::unique_ptr<std::istringstream> {
+            auto text = bundle->LoadAsset<Engine::TextAsset>(name);
+            if (!text)
+                return nullptr;
+            return std::make_unique<std::istringstream>(text->Text());
+        };
+        auto unit = streamOf("Unit");
+        auto logic = streamOf("SceneLogic");
+        auto path = streamOf("AiPathPoint");
+        const MapDataProvider* data = nullptr;
+        try {
+            data = SceneConfigProvider::Instance().LoadSceneConfig(_SceneId, nullptr, unit.get(), logic.get(), path.get());
+        } catch (const std::exception& e) {
+            LogLoaderError("LoadSceneConfig", e);
+        }
+        DeliverMapData(data);
+        for (const std::string& entry : storyFiles) {
+            std::vector<std::string> parts = Split(entry, '/');
+            if (parts.size() >= 2 && s_StoryStore) {
+                try {
+                    if (!s_StoryStore->ExistStory(1, _SceneId)) {
+                        if (auto text = bundle->LoadAsset<Engine::TextAsset>(parts.back()))
+                            s_StoryStore->LoadStoryText(text->Text(), _SceneId);
+                    }
+                } catch (const std::exception& e) {
+                    LogLoaderError("LoadStoryText", e);
+                }
+            }
+            co_await Engine::Wait::EndOfFrame{};
+        }
+        bundle->Unload(true);
+    }
+    if (!_OnLevelLoaded.IsEmpty()) {
+        MyAction<> done = std::exchange(_OnLevelLoaded, {});
+        try {
+            done();
+        } catch (const std::exception& e) {
+            LogLoaderError("OnLevelLoaded", e);
+        }
+    }
+    co_await Engine::Wait::EndOfFrame{};
+    Engine::Resources::UnloadUnusedAssets();
+    co_await Engine::Wait::EndOfFrame{};
+    co_await Engine::Wait::EndOfFrame{};
+    EndLoaded = true;
+    Release();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Stand-in for the analytics SDK: it records its start (application id and
+// store channel) and the account it is told about; it sends nothing.
+
+#include <string>
+
+namespace Native {
+
+class Analytics {
+public:
+    static void Start(const std::string& appId, const std::string& channel);
+    static bool IsStarted();
+    static const std::string& AppId();
+    static const std::string& Channel();
+    static void Reset();
+};
+
+}

@@ -1,0 +1,120 @@
+#include "app/ClientOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        try {
+            std::size_t used = 0;
+            double value = std::stod(text, &used);
+            if (used != text.size() || !std::isfinite(value))
+                return false;
+            out = T(value);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    } else {
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return error == std::errc() && end == text.data() + text.size();
+    }
+}
+}
+
+std::string ClientUsage()
+{
+    return "Usage: client [flags]\n"
+           "  --data DIR          data root: tables and Config.ini (default: the bundled data/sample)\n"
+           "  --persistent DIR    persistent data folder (default: <user dir>/persistent)\n"
+           "  --log DIR           logic log folder (default: <user dir>/log)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --fixed-dt MS       step every frame by MS milliseconds (deterministic runs)\n"
+           "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
+           "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
+           "  --debug             debug mode: console script and GM commands are honoured\n"
+           "  --quiet             no progress bar\n"
+           "  --exit-after-launch stop once the launch has completed and the logic started\n"
+           "  --help              this text\n"
+           "Without --frames or --seconds the client runs until SIGINT or SIGTERM.\n";
+}
+
+ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std::string& defaultDataPath,
+                                 const std::string& userFolder)
+{
+    ParsedOptions parsed;
+    ClientOptions& o = parsed.Options;
+    o.DataPath = defaultDataPath;
+    o.PersistentPath = userFolder + "/persistent";
+    o.LogPath = userFolder + "/log";
+    o.PlayerId = "local-player";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                parsed.Error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--help" || flag == "-h") {
+            o.Help = true;
+        } else if (flag == "--debug") {
+            o.Debug = true;
+        } else if (flag == "--quiet") {
+            o.Quiet = true;
+        } else if (flag == "--exit-after-launch") {
+            o.ExitAfterLaunch = true;
+        } else if (flag == "--no-sign-in") {
+            o.PlayerId.reset();
+        } else if (flag == "--data" || flag == "--persistent" || flag == "--log" || flag == "--player-id") {
+            if (!value(text))
+                return parsed;
+            if (flag == "--data")
+                o.DataPath = text;
+            else if (flag == "--persistent")
+                o.PersistentPath = text;
+            else if (flag == "--log")
+                o.LogPath = text;
+            else
+                o.PlayerId = text;
+        } else if (flag == "--frames") {
+            long n = 0;
+            if (!value(text))
+                return parsed;
+            if (!ParseNumber(text, n) || n < 0) {
+                parsed.Error = "--frames takes a whole number of frames, not \"" + text + "\"";
+                return parsed;
+            }
+            o.Frames = n;
+        } else if (flag == "--seconds") {
+            double s = 0;
+            if (!value(text))
+                return parsed;
+            if (!ParseNumber(text, s) || s < 0) {
+                parsed.Error = "--seconds takes a number of seconds, not \"" + text + "\"";
+                return parsed;
+            }
+            o.Seconds = s;
+        } else if (flag == "--fixed-dt") {
+            float ms = 0;
+            if (!value(text))
+                return parsed;
+            if (!ParseNumber(text, ms) || ms <= 0) {
+                parsed.Error = "--fixed-dt takes a positive number of milliseconds, not \"" + text + "\"";
+                return parsed;
+            }
+            o.FixedDtMs = ms;
+        } else {
+            parsed.Error = "unknown flag " + flag;
+            return parsed;
+        }
+    }
+    return parsed;
+}

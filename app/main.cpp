@@ -1,0 +1,164 @@
+// The client executable: the headless engine, the root object "GfxGameRoot"
+// and the main thread's frame loop, until --frames, --seconds or a signal.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Client/GameControler.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Time.h"
+#include "Platform/Native/HostActivity.h"
+#include "app/ClientOptions.h"
+#include "frontend/GameLogic.h"
+#include "frontend/InitData.h"
+#include "frontend/LaunchMng.h"
+
+namespace {
+std::atomic<bool> g_StopRequested{false};
+
+extern "C" void OnStopSignal(int) { g_StopRequested.store(true); }
+
+std::string UserFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/mecha-client";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/mecha-client";
+    return "/tmp/mecha-client";
+}
+
+class ProgressBar {
+public:
+    explicit ProgressBar(bool enabled) : m_Enabled(enabled), m_IsTerminal(isatty(STDOUT_FILENO) != 0) {}
+
+    void Show(int percent)
+    {
+        if (!m_Enabled || percent == m_Last)
+            return;
+        m_Last = percent;
+        constexpr int width = 40;
+        int filled = percent * width / 100;
+        std::string bar(std::size_t(filled), '#');
+        bar.append(std::size_t(width - filled), '.');
+        if (m_IsTerminal)
+            std::printf("\rLaunch [%s] %3d%%", bar.c_str(), percent);
+        else if (percent % 10 == 0 || percent == 100)
+            std::printf("Launch [%s] %3d%%\n", bar.c_str(), percent);
+        std::fflush(stdout);
+    }
+    void End()
+    {
+        if (m_Enabled && m_IsTerminal && m_Last >= 0)
+            std::printf("\n");
+    }
+    int Last() const { return m_Last; }
+
+private:
+    bool m_Enabled;
+    bool m_IsTerminal;
+    int m_Last = -1;
+};
+
+int ShownPercent(const LaunchMng& launch)
+{
+    return std::min(100, int(float(launch.loadedPercent) * LaunchMng::loadRate));
+}
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder());
+    if (!parsed.Error.empty()) {
+        std::cerr << "client: " << parsed.Error << "\n\n" << ClientUsage();
+        return 64;
+    }
+    const ClientOptions& options = parsed.Options;
+    if (options.Help) {
+        std::cout << ClientUsage();
+        return 0;
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    Engine::ApplicationPaths paths;
+    paths.PersistentDataPath = options.PersistentPath;
+    paths.TemporaryCachePath = options.LogPath;
+    Engine::Application::SetPaths(paths);
+    Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
+    GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug});
+    GameLogic::CreateRoot();
+
+    ProgressBar progress(!options.Quiet);
+    auto started = std::chrono::steady_clock::now();
+    bool launchReported = false;
+    int status = 0;
+    long frame = 0;
+    auto previous = std::chrono::steady_clock::now();
+    while (!g_StopRequested.load() && !Engine::Application::IsQuitRequested()) {
+        if (options.Frames && frame >= *options.Frames)
+            break;
+        if (options.Seconds && Engine::Time::GameTimeAsDouble() >= *options.Seconds)
+            break;
+        float dt;
+        if (options.FixedDtMs) {
+            dt = *options.FixedDtMs / 1000.0f;
+        } else {
+            int rate = Engine::Application::TargetFrameRate();
+            auto frameTime = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
+            std::this_thread::sleep_until(previous + frameTime);
+            auto now = std::chrono::steady_clock::now();
+            dt = float(std::chrono::duration<double>(now - previous).count());
+            previous = now;
+        }
+        Engine::RunFrame(dt);
+        ++frame;
+        if (LaunchMng::Exists())
+            progress.Show(ShownPercent(LaunchMng::Instance()));
+        if (!launchReported && (LaunchMng::Launched() || LaunchMng::IsFailed())) {
+            launchReported = true;
+            progress.End();
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const InitData::Result& tables = InitData::LastResult();
+            std::printf("Launch %s: %d sections run, %d tables loaded (%d failed), %.2f s\n",
+                        LaunchMng::IsFailed() ? "FAILED" : "complete", LaunchMng::SectionsRun(), tables.TablesLoaded,
+                        tables.TablesFailed, seconds);
+            for (const LaunchMng::Problem& problem : LaunchMng::Problems())
+                std::printf("  problem in %s: %s\n", problem.Section.c_str(), problem.Text.c_str());
+            std::fflush(stdout);
+            if (LaunchMng::IsFailed()) {
+                status = 2;
+                break;
+            }
+        }
+        if (options.ExitAfterLaunch && GameLogic::Root() && GameLogic::Root()->IsInit())
+            break;
+        if (GameLogic::StartLogicFailed()) {
+            std::fprintf(stderr, "client: the logic could not be started; see the logic log\n");
+            status = 3;
+            break;
+        }
+    }
+    if (!launchReported) {
+        progress.End();
+        std::printf("Stopped after %ld frames, before the launch completed\n", frame);
+    }
+    std::string logFile = GameControler::LogicLoggerInstance().FilePath();
+    // Application-quit hooks: the logic thread stops, the log is flushed and closed.
+    Engine::Shutdown();
+    std::printf("Logic log: %s\n", logFile.empty() ? "(none)" : logFile.c_str());
+    return status;
+}

@@ -1,0 +1,228 @@
+#include "frontend/GameLogic.h"
+
+#include "Client/GameControler.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/ZQProfiler.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Time.h"
+#include "frontend/FPSCounter.h"
+#include "frontend/HardWareQuality.h"
+#include "frontend/LaunchMng.h"
+
+namespace {
+GameLogic::StartPaths& Paths()
+{
+    static GameLogic::StartPaths s_Paths;
+    return s_Paths;
+}
+}
+
+void GameLogic::SetStartPaths(StartPaths paths) { Paths() = std::move(paths); }
+
+void GameLogic::DeclareMethods(Engine::MethodTable& methods)
+{
+    methods.Add("LogToConsole", &GameLogic::LogToConsole);
+    methods.Add("SetHD", &GameLogic::SetHD);
+    methods.Add("StartCountDown", &GameLogic::StartCountDown);
+    methods.Add("OnResetDsl", &GameLogic::OnResetDsl);
+    methods.Add("OnExecScript", &GameLogic::OnExecScript);
+    methods.Add("OnExecCommand", &GameLogic::OnExecCommand);
+    methods.Add("UpdateProgress", &GameLogic::UpdateProgress);
+}
+
+GameLogic& GameLogic::CreateRoot()
+{
+    if (s_Root)
+        return *s_Root;
+    Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
+    return *root->AddComponent<GameLogic>();
+}
+
+void GameLogic::OnCreate()
+{
+    if (!s_Root)
+        s_Root = this;
+    GlobalVariables::Instance().SetIsClient(true);
+    Engine::KeepAcrossSceneLoads(GetGameObject());
+    GetGameObject().AddComponent<FPSCounter>();
+}
+
+void GameLogic::OnDestroy()
+{
+    if (s_Root == this)
+        s_Root = nullptr;
+}
+
+void GameLogic::OnStart()
+{
+    try {
+        if (!GameControler::IsInited()) {
+            if (!HardWareQuality::IsFirstLaunch())
+                HardWareQuality::SetIsFirstLaunch(true);
+            GlobalVariables::Instance().SetIsPublish(false);
+            const StartPaths& paths = Paths();
+            std::string dataPath = paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
+            std::string logPath = paths.LogPath.empty() ? Engine::Application::TemporaryCachePath() : paths.LogPath;
+            Engine::Console::Log(StringFormat("dataPath:{0} persistentDataPath:{1} streamingAssetsPath:{2} tempPath:{3}",
+                                              Engine::Application::DataPath(), dataPath,
+                                              Engine::Application::StreamingAssetsPath(), logPath));
+            GameControler::Init(logPath, dataPath);
+            // Init starts the logic in release mode; the executable's flag decides.
+            GlobalVariables::Instance().SetIsDebug(paths.DebugMode);
+            GlobalVariables::Instance().SetIsDevice(true);
+            LaunchMng::SetLoadingCalls(MyAction<>([] { GfxSystem::Instance().BeginLoading(); }),
+                                       MyAction<>([] { GfxSystem::Instance().EndLoading(); }));
+            if (!LaunchMng::Launched())
+                LaunchMng::Instance().GameLaunchedComplete += MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
+        }
+    } catch (const std::exception& e) {
+        Engine::Console::Log(StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+    }
+}
+
+void GameLogic::OnUpdate()
+{
+    try {
+        if (!m_IsSettingModified) {
+            GlobalVariables::Instance().SetIsHD(false);
+            if (Engine::Screen::VSyncCount() == 2)
+                m_IsSettingModified = true;
+        }
+        if (m_IsInit) {
+            // Headless: no toolkit ray ever hits a collider.
+            GfxSystem::Instance().SetIsLastHitUi(false);
+            GameControler::TickGame();
+        }
+    } catch (const std::exception& e) {
+        Engine::Console::Log(StringFormat("GameLogic.Update throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+    }
+    float dt = Engine::Time::DeltaTime();
+    m_TimeLeft -= dt;
+    if (dt > 0)
+        m_Accum += Engine::Time::TimeScale() / dt;
+    m_Frames += 1;
+    if (m_TimeLeft <= 0) {
+        m_TimeLeft = c_UpdateInterval;
+        m_Accum = 0;
+        m_Frames = 0;
+    }
+}
+
+void GameLogic::StartLogic()
+{
+    try {
+        ZQProfiler::Start("StartLogic");
+        GameControler::StartLogic();
+        GfxSystem::Instance().SetLoadingBarScene("empty");
+        ZQProfiler::Stop("StartLogic");
+        m_IsInit = true;
+        PublishGfxEvent("ge_show_login", "ui", {});
+    } catch (const std::exception& e) {
+        // Never leave the client dead in silence: the host reads this and stops.
+        s_StartLogicFailed = true;
+        LogSystem::Error("GameLogic.StartLogic throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Engine::Console::LogError(StringFormat("GameLogic.StartLogic throw exception:{0}", ExceptionMessage(e)));
+    }
+}
+
+void GameLogic::RestartLocgic()
+{
+    try {
+        GfxSystem::Instance().SetLoadingBarScene("empty");
+        PublishLogicEvent("ge_change_scene", "game", MakeArgs(std::int32_t(0)));
+        m_IsInit = true;
+    } catch (const std::exception&) {
+    }
+}
+
+std::string GameLogic::GetFPS() const
+{
+    return StringFormat("CityFPS:{0:f1}", m_Frames > 0 ? m_Accum / m_Frames : 0.0f);
+}
+
+void GameLogic::AfterLoadScene(const std::string& name, std::int32_t sceneId)
+{
+    (void)name;
+    (void)sceneId;
+}
+
+void GameLogic::OnApplicationQuit()
+{
+    try {
+        GameControler::StopLogic();
+        GameControler::Release();
+        Engine::Resources::UnloadUnusedAssets();
+    } catch (const std::exception&) {
+    }
+}
+
+void GameLogic::LogToConsole(const std::string& text)
+{
+    m_DebugConsole.push_back(text);
+    if (m_DebugConsole.size() > c_MaxConsoleLines)
+        m_DebugConsole.pop_front();
+}
+
+void GameLogic::SetHD(bool hd) { GlobalVariables::Instance().SetIsHD(hd); }
+
+void GameLogic::StartCountDown(std::int32_t seconds)
+{
+    PublishGfxEvent("ge_pvp_counttime", "ui", MakeArgs(seconds));
+}
+
+bool GameLogic::AllowDebugCommand(const char* command) const
+{
+    if (GlobalVariables::Instance().IsDebug())
+        return true;
+    Engine::Console::LogWarning(StringFormat("GameLogic.{0} ignored: the client does not run in debug mode", command));
+    return false;
+}
+
+void GameLogic::OnResetDsl(const std::string& ignored)
+{
+    (void)ignored;
+    if (AllowDebugCommand("OnResetDsl"))
+        PublishLogicEvent("ge_resetdsl", "game", {});
+}
+
+void GameLogic::OnExecScript(const std::string& script)
+{
+    if (AllowDebugCommand("OnExecScript"))
+        PublishLogicEvent("ge_execscript", "game", MakeArgs(script));
+}
+
+void GameLogic::OnExecCommand(const std::string& command)
+{
+    if (AllowDebugCommand("OnExecCommand"))
+        PublishLogicEvent("ge_execcommand", "game", MakeArgs(command));
+}
+
+void GameLogic::UpdateProgress(const std::any& argument)
+{
+    const ObjectArray* args = std::any_cast<ObjectArray>(&argument);
+    if (!args || args->size() != 2 || !std::any_cast<float>(&(*args)[0]) || !std::any_cast<std::string>(&(*args)[1])) {
+        Engine::Console::LogError("GameLogic.UpdateProgress takes (float progress, string tip)");
+        return;
+    }
+    GfxSystem::Instance().UpdateLoadingTip(std::any_cast<std::string>((*args)[1]));
+    GfxSystem::Instance().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
+}
+
+void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)
+{
+    GameControler::LogicThread().QueueAction(MyAction<>([name, group, args = std::move(args)] {
+        GfxSystem::EventChannelForLogic().Publish(name, group, args);
+    }));
+}
+
+void GameLogic::PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args)
+{
+    GfxSystem::Instance().EventChannelForGfx().Publish(name, group, args);
+}

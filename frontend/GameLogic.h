@@ -1,0 +1,78 @@
+#pragma once
+// The root component of the client, on the persistent object "GfxGameRoot":
+// starts the logic facade and the launch sequence at the first frame, ticks
+// the graphics half of the bridge every frame once the logic runs, keeps a
+// frame-rate average, answers commands sent to it by name, and shuts the
+// logic down when the application quits.  Main thread only.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "Common/Foundation/Delegate.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/MethodTable.h"
+
+class GameLogic : public Engine::Component {
+public:
+    static constexpr const char* c_RootObjectName = "GfxGameRoot";
+    static constexpr float c_UpdateInterval = 1.0f;
+    static constexpr std::size_t c_MaxConsoleLines = 1000;
+
+    struct StartPaths {
+        std::string DataPath;  // empty: persistent data path + "/DataFile"
+        std::string LogPath;   // empty: temporary cache path
+        bool DebugMode = false;
+    };
+    // Set by the executable before the first frame.
+    static void SetStartPaths(StartPaths paths);
+
+    static void DeclareMethods(Engine::MethodTable& methods);
+
+    // The root object of this process, made (with its component) if missing.
+    static GameLogic& CreateRoot();
+    static GameLogic* Root() { return s_Root; }
+
+    // An error in StartLogic left the client without a running logic.
+    static bool StartLogicFailed() { return s_StartLogicFailed; }
+    bool IsInit() const { return m_IsInit; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    void StartLogic();
+    void RestartLocgic();
+    std::string GetFPS() const;
+    void AfterLoadScene(const std::string& name, std::int32_t sceneId);
+
+    // Commands by name.
+    void LogToConsole(const std::string& text);
+    void SetHD(bool hd);
+    void StartCountDown(std::int32_t seconds);
+    void OnResetDsl(const std::string& ignored);
+    void OnExecScript(const std::string& script);
+    void OnExecCommand(const std::string& command);
+    void UpdateProgress(const std::any& argument);
+
+    const std::deque<std::string>& DebugConsole() const { return m_DebugConsole; }
+
+private:
+    // Queued onto the logic thread, where the logic channel's handlers run.
+    static void PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args);
+    // Straight to the graphics channel, on the main thread.
+    static void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args);
+    bool AllowDebugCommand(const char* command) const;
+
+    bool m_IsInit = false;
+    bool m_IsSettingModified = false;
+    float m_Accum = 0;
+    float m_Frames = 0;
+    float m_TimeLeft = c_UpdateInterval;
+    std::deque<std::string> m_DebugConsole;
+
+    static inline GameLogic* s_Root = nullptr;
+    static inline bool s_StartLogicFailed = false;
+};

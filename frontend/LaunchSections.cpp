@@ -1,0 +1,190 @@
+#include "frontend/LaunchSections.h"
+
+#include <memory>
+#include <sstream>
+
+#include "Client/ApplicationConfig.h"
+#include "Client/GameControler.h"
+#include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/INIParser.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/TextAsset.h"
+#include "Platform/Native/Analytics.h"
+#include "frontend/GameNativeSDK.h"
+#include "frontend/InitData.h"
+#include "frontend/LaunchMng.h"
+#include "frontend/NativeLogin.h"
+
+using Engine::Application;
+using Engine::Console;
+using Engine::RuntimePlatform;
+
+std::string BuiltinBundleLocation(const std::string& bundleName)
+{
+    switch (Application::Platform()) {
+    case RuntimePlatform::Android:
+        return "jar:file://" + Application::DataPath() + "!/assets/data/" + bundleName;
+    case RuntimePlatform::IPhonePlayer:
+        return "file://" + Application::DataPath() + "/Raw/data/" + bundleName;
+    case RuntimePlatform::WindowsPlayer:
+        return "file://" + Application::StreamingAssetsPath() + "/data/" + bundleName;
+    default:
+        return "file://" + Application::DataPath() + "/StreamingAssets/data/" + bundleName;
+    }
+}
+
+// StartLaunch
+
+void StartLaunch::StartSection()
+{
+    Console::Log("StartSection...StartLaunch");
+    Application::SetTargetFrameRate(45);
+    Application::SetRunInBackground(true);
+}
+
+Engine::Routine StartLaunch::ProcessSection() { co_await Engine::Wait::NextFrame{}; }
+
+void StartLaunch::EndSection() { Console::Log("EndSection...StartLaunch"); }
+
+std::unique_ptr<ILaunchState> StartLaunch::NextSection() { return std::make_unique<LoadLocalConfig>(); }
+
+// LoadLocalConfig
+
+namespace {
+void BuildConfig(const std::string& text, const std::string& source)
+{
+    std::istringstream stream(text);
+    INIParser ini(stream);
+    int refused = ApplicationConfig::Instance().Build(ini);
+    if (refused > 0)
+        LaunchMng::ReportProblem("LoadLocalConfig", StringFormat("{0} bad value(s) in {1}", refused, source));
+}
+}
+
+Engine::Routine LoadLocalConfig::ProcessSection()
+{
+    std::string loose = HomePath::GetAbsolutePath("Config.ini");
+    if (FileReaderProxy::Exists(loose)) {
+        auto bytes = FileReaderProxy::ReadFileAsArray(loose);
+        if (bytes)
+            BuildConfig(std::string(bytes->begin(), bytes->end()), loose);
+    } else {
+        auto request = Engine::AssetBundleRequest::LoadFromAddressAsync(BuiltinBundleLocation("conf.assetbundle"));
+        co_await request;
+        if (!request->Bundle()) {
+            Console::LogError(request->Error());
+            LaunchMng::ReportProblem("LoadLocalConfig", "no Config.ini: " + request->Error());
+        } else {
+            auto asset = request->Bundle()->LoadAsset<Engine::TextAsset>("Config.ini");
+            if (asset)
+                BuildConfig(asset->Text(), "conf.assetbundle");
+            else
+                LaunchMng::ReportProblem("LoadLocalConfig", "conf.assetbundle has no Config.ini");
+            request->Bundle()->Unload(true);
+        }
+    }
+    if (Application::Platform() == RuntimePlatform::Android)
+        Engine::Screen::SetResolution(1136, 640, true);
+    Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
+    co_await Engine::Wait::NextFrame{};
+}
+
+std::unique_ptr<ILaunchState> LoadLocalConfig::NextSection() { return std::make_unique<InitNativeSDK>(); }
+
+// InitNativeSDK
+
+Engine::Routine InitNativeSDK::ProcessSection()
+{
+    GameNativeSDK::Instance().GameNativeSDKInit();
+    const std::string& appId = ApplicationConfig::Instance().AnalyticsAppId();
+    if (!appId.empty())
+        Native::Analytics::Start(appId, c_StoreChannel);
+    co_await Engine::Wait::NextFrame{};
+}
+
+std::unique_ptr<ILaunchState> InitNativeSDK::NextSection() { return std::make_unique<InitData>(); }
+
+// InitSkillDSL
+
+void InitSkillDSL::StartSection() { Console::Log("StartSection...InitSkillDSL"); }
+
+Engine::Routine InitSkillDSL::ProcessSection() { co_await Engine::Wait::NextFrame{}; }
+
+void InitSkillDSL::EndSection() { Console::Log("EndSection...InitSkillDSL"); }
+
+std::unique_ptr<ILaunchState> InitSkillDSL::NextSection() { return std::make_unique<InitServerInfo>(); }
+
+// InitServerInfo
+
+void InitServerInfo::StartSection() { Console::Log("StartSection...InitServerInfo"); }
+
+Engine::Routine InitServerInfo::ProcessSection()
+{
+    Console::Log("ProcessSection...InitServerInfo");
+    co_await Engine::Wait::NextFrame{};
+}
+
+void InitServerInfo::EndSection() { Console::Log("EndSection...InitServerInfo"); }
+
+std::unique_ptr<ILaunchState> InitServerInfo::NextSection() { return std::make_unique<NativeLogin>(); }
+
+// InitModule
+
+std::vector<InitModule::Slot>& InitModule::Slots()
+{
+    static std::vector<Slot> s_Slots = {
+        {"EntityManager", {}},
+        {"WorldSystem", {}},
+        {"GfxImpactSystem", {}},
+        {"StorySystems", {}},
+        {"PlayerControl", {}},
+        {"Network", MyAction<>(&GameControler::InitLogic)},
+        {"AiViewManager", {}},
+        {"SceneLogicViewManager", {}},
+        {"ImpactViewManager", {}},
+    };
+    return s_Slots;
+}
+
+void InitModule::SetModuleInit(const std::string& name, MyAction<> init)
+{
+    for (Slot& slot : Slots()) {
+        if (slot.Name == name) {
+            slot.Init = std::move(init);
+            return;
+        }
+    }
+    LogSystem::Error("InitModule: no module slot named {0}", name);
+}
+
+void InitModule::StartSection() { Console::Log("StartSection...InitModule"); }
+
+Engine::Routine InitModule::ProcessSection()
+{
+    for (const Slot& slot : Slots()) {
+        if (slot.Init)
+            slot.Init();
+        co_await Engine::Wait::EndOfFrame{};
+    }
+}
+
+void InitModule::EndSection() { Console::Log("EndSection...InitModule"); }
+
+std::unique_ptr<ILaunchState> InitModule::NextSection() { return std::make_unique<LoadHallScene>(); }
+
+// LoadHallScene
+
+void LoadHallScene::StartSection() { Console::Log("StartSection...LoadHallScene"); }
+
+Engine::Routine LoadHallScene::ProcessSection()
+{
+    Console::Log("ProcessSection...LoadHallScene");
+    co_await Engine::Wait::NextFrame{};
+}
+
+void LoadHallScene::EndSection() { Console::Log("EndSection...LoadHallScene"); }

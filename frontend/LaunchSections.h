@@ -1,0 +1,102 @@
+#pragma once
+// The sections of the launch chain, in order, with their shares:
+// StartLaunch 5, LoadLocalConfig 3, InitNativeSDK 10, InitData 30,
+// InitSkillDSL 20, InitServerInfo 10, NativeLogin 15, InitModule 10,
+// LoadHallScene 20.
+
+#include <string>
+#include <vector>
+
+#include "Common/Foundation/Delegate.h"
+#include "frontend/ILaunchState.h"
+
+// Where a bundle built into the application lives on the current platform.
+std::string BuiltinBundleLocation(const std::string& bundleName);
+
+class StartLaunch : public ILaunchState {
+public:
+    void StartSection() override;
+    Engine::Routine ProcessSection() override;
+    void EndSection() override;
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 5; }
+    std::string Name() const override { return "StartLaunch"; }
+};
+
+// Reads "Config.ini" into ApplicationConfig: the loose file under the data
+// root when there is one, else the text asset of "conf.assetbundle".
+class LoadLocalConfig : public ILaunchState {
+public:
+    void StartSection() override {}
+    Engine::Routine ProcessSection() override;
+    void EndSection() override {}
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 3; }
+    std::string Name() const override { return "LoadLocalConfig"; }
+};
+
+class InitNativeSDK : public ILaunchState {
+public:
+    // The store channel the analytics SDK is started with.
+    static constexpr const char* c_StoreChannel = "headless";
+    void StartSection() override {}
+    Engine::Routine ProcessSection() override;
+    void EndSection() override {}
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 10; }
+    std::string Name() const override { return "InitNativeSDK"; }
+};
+
+// Skill scripts come with the skill runtime; until then there is nothing to load.
+class InitSkillDSL : public ILaunchState {
+public:
+    void StartSection() override;
+    Engine::Routine ProcessSection() override;
+    void EndSection() override;
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 20; }
+    std::string Name() const override { return "InitSkillDSL"; }
+};
+
+class InitServerInfo : public ILaunchState {
+public:
+    void StartSection() override;
+    Engine::Routine ProcessSection() override;
+    void EndSection() override;
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 10; }
+    std::string Name() const override { return "InitServerInfo"; }
+};
+
+// Initialises the logic modules, one per frame.  Each module installs its
+// initialisation in its slot; a slot nobody filled is skipped in its frame.
+class InitModule : public ILaunchState {
+public:
+    struct Slot {
+        std::string Name;
+        MyAction<> Init;
+    };
+    // In order: EntityManager, WorldSystem, GfxImpactSystem, StorySystems,
+    // PlayerControl, Network (GameControler.InitLogic), AiViewManager,
+    // SceneLogicViewManager, ImpactViewManager.
+    static std::vector<Slot>& Slots();
+    static void SetModuleInit(const std::string& name, MyAction<> init);
+
+    void StartSection() override;
+    Engine::Routine ProcessSection() override;
+    void EndSection() override;
+    std::unique_ptr<ILaunchState> NextSection() override;
+    std::int32_t SectionPercent() const override { return 10; }
+    std::string Name() const override { return "InitModule"; }
+    bool IsCritical() const override { return true; }
+};
+
+class LoadHallScene : public ILaunchState {
+public:
+    void StartSection() override;
+    Engine::Routine ProcessSection() override;
+    void EndSection() override;
+    std::unique_ptr<ILaunchState> NextSection() override { return nullptr; }
+    std::int32_t SectionPercent() const override { return 20; }
+    std::string Name() const override { return "LoadHallScene"; }
+};

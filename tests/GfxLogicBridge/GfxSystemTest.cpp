@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Input.h"
+#include "Support/BridgeFixture.h"
+
+using namespace BridgeTests;
+
+namespace {
+
+class GfxSystemTest : public BridgeFixture {};
+
+struct Receiver final : Engine::Component {
+    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Hit", &Receiver::Hit); }
+    void Hit(int v)
+    {
+        if (v < 0)
+            throw InvalidOperationException("refused");
+        Got().push_back(GetGameObject().Name() + ":" + std::to_string(v));
+    }
+    static std::vector<std::string>& Got()
+    {
+        static std::vector<std::string> s;
+        return s;
+    }
+};
+
+
+TEST_F(GfxSystemTest, AFrameRunsAtMost4096ActionsInPostingOrder)
+{
+    std::vector<int> ran;
+    for (int i = 0; i < 5000; ++i)
+        GfxSystem::QueueGfxAction(MyAction<int>([&ran](int v) { ran.push_back(v); }), i);
+
+    Frame();
+    ASSERT_EQ(ran.size(), 4096u);
+    Frame();
+    ASSERT_EQ(ran.size(), 5000u);
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
+}
+
+TEST_F(GfxSystemTest, CallsTowardsTheLogicAreDroppedSilentlyBeforeTheInvokerIsInstalled)
+{
+    bool ran = false;
+    LogicSystem::QueueLogicAction(MyAction<int>([&ran](int) { ran = true; }), 1);
+    LogicSystem::PublishLogicEvent("ge_request", "lobby", {});
+    Gfx().CallLogicLog("dropped");
+    LogicSystem::SendStoryMessage("reachenemy");
+    EXPECT_EQ(m_Logic.CurActionNum(), 0);
+
+    InstallLogic();
+    RunLogic();
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(m_Notification.Snapshot().empty());
+    EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
+}
+
+TEST_F(GfxSystemTest, PublicationAndQueuedCallsReachTheLogicInPostingOrder)
+{
+    InstallLogic();
+    std::vector<std::string> order;
+    GfxSystem::EventChannelForLogic().Subscribe("ge_request", "lobby",
+                                                MyAction<int>([&order](int v) { order.push_back("publish " + std::to_string(v)); }));
+    LogicSystem::PublishLogicEvent("ge_request", "lobby", MakeArgs(3));
+    LogicSystem::QueueLogicAction(MyAction<std::string>([&order](std::string s) { order.push_back(s); }), "queued");
+    EXPECT_TRUE(order.empty());
+    RunLogic();
+    EXPECT_EQ(order, (std::vector<std::string>{"publish 3", "queued"}));
+    EXPECT_EQ(LogLines(Log_Type::LT_Info), (std::vector<std::string>{"[Info]:Publish ge_request lobby"}));
+}
+
+TEST_F(GfxSystemTest, InitSetsTheLogFlagsOfTheTwoChannels)
+{
+    EXPECT_TRUE(GfxSystem::EventChannelForLogic().RunInLogicThread());
+    EXPECT_FALSE(Gfx().EventChannelForGfx().RunInLogicThread());
+}
+
+TEST_F(GfxSystemTest, GraphicsEventsArePublishedOnTheMainThreadInTheActionStep)
+{
+    std::vector<std::string> heard;
+    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", MyAction<int>([&heard](int v) {
+                                             heard.push_back(std::to_string(v));
+                                         }));
+    GfxSystem::PublishGfxEvent("ge_result", "ui", MakeArgs(5));
+    EXPECT_TRUE(heard.empty());
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"5"}));
+}
+
+TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
+{
+    InstallLogic();
+    std::vector<std::string> steps;
+    // Sync: a record the logic moved.
+    Engine::GameObject* mover = Engine::CreateGameObject("Mover");
+    Engine::KeepAcrossSceneLoads(*mover);
+    auto info = std::make_shared<SharedGameObjectInfo>();
+    Gfx().RememberGameObject(1, mover, info);
+    info->X = 5.0f;
+    info->DataChangedByLogic = true;
+    Engine::GameObject* expiring = nullptr;
+    // Loading: the loading-bar scene finishes loading within the frame.
+    Gfx().SetLoadingBarScene("empty");
+    Gfx().SetOnBeforeLoadScene(BeforeLoadSceneDelegation([&](std::string, std::string, int) {
+        steps.push_back(StringFormat("loading sync={0} input={1} resources={2}", mover->GetTransform().Position().x == 5.0f,
+                                     Gfx().CurMousePos().x == 40.0f, !ResourceManager::Instance().IsUsed(expiring)));
+    }));
+    GfxSystem::LoadScene("Battle", 1, 999, nullptr, {});
+    Frame();  // starts the load
+    // Loading pauses the sync: end the loading flag so that both run in one frame.
+    Gfx().EndLoading();
+    Frame();  // the loading-bar scene is read
+    // Resource take-back: an instance whose recycle time passes in the next frame.
+    expiring = ResourceSystem::NewObject("Prefabs/Box", 0.001f);
+    ASSERT_NE(expiring, nullptr);
+    Engine::KeepAcrossSceneLoads(*expiring);
+    info->DataChangedByLogic = true;
+    mover->GetTransform().SetPosition(Engine::Vector3::Zero());
+    Engine::Input::QueueMouseMove(Engine::Vector2(40.0f, 2.0f));
+    Engine::Input::EndQueuedFrame();
+    GfxSystem::QueueGfxAction(MyAction<>([&] {
+        steps.push_back(StringFormat("actions sync={0} input={1} resources={2}", mover->GetTransform().Position().x == 5.0f,
+                                     Gfx().CurMousePos().x == 40.0f, !ResourceManager::Instance().IsUsed(expiring)));
+    }));
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"loading sync=True input=True resources=False",
+                                               "actions sync=True input=True resources=True"}));
+}
+
+TEST_F(GfxSystemTest, TheTenSecondReportNamesAWaitingQueue)
+{
+    TimeUtility::SetLocalMillisecondsForTest(100000);
+    Frame();
+    for (int i = 0; i < 5000; ++i)
+        GfxSystem::QueueGfxAction(MyAction<>([] {}));
+    ConsoleRecorder::Lines().clear();
+    TimeUtility::SetLocalMillisecondsForTest(105000);
+    Frame();
+    EXPECT_TRUE(Console().empty());
+    TimeUtility::SetLocalMillisecondsForTest(110001);
+    Frame();
+    ASSERT_FALSE(Console().empty());
+    EXPECT_EQ(Console()[0], "GfxSystem.Tick actionNum:904");
+}
+
+TEST_F(GfxSystemTest, GraphicsLogLinesReachTheConsoleAsWritten)
+{
+    GfxSystem::GfxLog("line {0}", 1);
+    LogicSystem::GfxLog("brace {0} {{not a format}}", 2);
+    LogicSystem::LogicLog("ignored {5}");
+    Frame();
+    EXPECT_EQ(Console(), (std::vector<std::string>{"brace 2 {not a format}", "line 1"}));
+
+    ConsoleRecorder::Lines().clear();
+    GfxSystem::GfxErrorLog("bad {0}", MakeArgs(std::string("{x}")));
+    Frame();
+    EXPECT_EQ(Console(), (std::vector<std::string>{"bad {x}"}));
+    EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "bad {x}"));
+}
+
+TEST_F(GfxSystemTest, LogicLogLinesTravelUnformattedToTheLogicCallback)
+{
+    std::vector<std::string> lines;
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&lines](bool isError, std::string format, ObjectArray args) {
+        lines.push_back(StringFormat("{0} {1} {2}", isError, format, static_cast<int>(args.size())));
+    }));
+    InstallLogic();
+    Gfx().CallLogicLog("Begin LoadScene:{0}", MakeArgs(std::string("Battle")));
+    Gfx().CallLogicErrorLog("id={0} obj can't find!", MakeArgs(3));
+    RunLogic();
+    EXPECT_EQ(lines, (std::vector<std::string>{"False Begin LoadScene:{0} 1", "True id={0} obj can't find! 1"}));
+}
+
+TEST_F(GfxSystemTest, AFailingActionLeavesTheRestForTheNextFrame)
+{
+    std::vector<int> ran;
+    GfxSystem::QueueGfxAction(MyAction<>([] { throw InvalidOperationException("bad action"); }));
+    GfxSystem::QueueGfxAction(MyAction<>([&ran] { ran.push_back(2); }));
+    Frame();
+    Frame();
+    EXPECT_EQ(ran, (std::vector<int>{2}));
+    EXPECT_FALSE(LogLines(Log_Type::LT_Error).empty());
+}
+
+TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
+{
+    InstallLogic();
+    std::vector<std::string> relayed;
+    GfxSystem::OnFingerDown += FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("down " + e->name); });
+    GfxSystem::OnFingerUp += FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("up " + e->name); });
+    std::vector<int> logicCodes;
+    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>([&logicCodes](int code, std::shared_ptr<GestureArgs>) {
+        logicCodes.push_back(code);
+    }));
+
+    for (const char* name : {"OnFingerDown", "OnFingerMove", "OnFingerUp"}) {
+        auto e = std::make_shared<GestureArgs>();
+        e->name = name;
+        e->positionX = static_cast<float>(relayed.size() + 1);
+        LogicSystem::FireGestureEvent(e);
+    }
+    LogicSystem::FireGestureEvent(nullptr);
+    EXPECT_EQ(relayed, (std::vector<std::string>{"down OnFingerDown", "up OnFingerUp"}));
+    EXPECT_EQ(Gfx().LastTouchPos().x, 2.0f);
+    RunLogic();
+    EXPECT_EQ(logicCodes, (std::vector<int>{0, 0, 0}));
+
+    auto joy = std::make_shared<GestureArgs>();
+    joy->towards = -1.0f;
+    joy->airWelGamePosZ = 3.0f;
+    LogicSystem::SetJoystickInfo(joy);
+    EXPECT_EQ(Gfx().CurJoyDir(), -1.0f);
+    EXPECT_EQ(Gfx().CurJoyTargetPos().z, 3.0f);
+}
+
+TEST_F(GfxSystemTest, MessagesReachObjectsByNameIdAndTagSilentlyOnMisses)
+{
+    Receiver::Got().clear();
+    Engine::GameObject* a = Engine::CreateGameObject("A");
+    a->AddComponent<Receiver>();
+    a->SetTag("Enemy");
+    Engine::GameObject* b = Engine::CreateGameObject("B");
+    b->AddComponent<Receiver>();
+    b->SetTag("Enemy");
+    Gfx().RememberGameObject(9, b);
+
+    GfxSystem::SendMessage("A", "Hit", std::any(1));
+    GfxSystem::SendMessage(9, "Hit", std::any(2));
+    GfxSystem::SendMessage("Nobody", "Hit", std::any(3));
+    GfxSystem::SendMessage(10, "Hit", std::any(4));
+    GfxSystem::SendMessageWithTag("Enemy", "Hit", std::any(5));
+    Frame();
+    EXPECT_EQ(Receiver::Got(), (std::vector<std::string>{"A:1", "B:2", "A:5", "B:5"}));
+    for (auto& l : Engine::Console::Texts(Engine::ConsoleLevel::Error)) ADD_FAILURE() << l;
+}
+
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Support/FileMaker.h"
+#include "Support/BridgeFixture.h"
+
+using namespace BridgeTests;
+
+namespace {
+
+class FakeStoryStore final : public IStoryConfigStore {
+public:
+    explicit FakeStoryStore(std::vector<std::string>& steps) : m_Steps(steps) {}
+    bool ExistStory(int storyId, int sceneId) override { return m_Loaded && storyId == 1 && sceneId == 501; }
+    void LoadStoryText(const std::string& text, int sceneId) override
+    {
+        m_Steps.push_back("stories " + text + " " + std::to_string(sceneId));
+        m_Loaded = true;
+    }
+
+private:
+    std::vector<std::string>& m_Steps;
+    bool m_Loaded = false;
+};
+
+void LoadSceneTableOnce()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    std::istringstream table(
+        "Id\tName\tSceneLogicFile\tStoryDslFile\n"
+        "501\tBattle\tScenes/Dir501/SceneLogic_501.txt\tStory/Story_501,Story/Story_501b,NoSlash\n"
+        "502\tBattle\tMissingDir\t\n");
+    SceneConfigProvider::Instance().Load(&table);
+}
+
+class SceneLoadingTest : public BridgeFixture {
+protected:
+    void SetUp() override
+    {
+        BridgeFixture::SetUp();
+        LoadSceneTableOnce();
+        Engine::ApplicationPaths paths;
+        paths.DataPath = m_Root.string();
+        Engine::Application::SetPaths(paths);
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
+        ASSERT_TRUE(EngineTests::MakeZip(m_Root / "StreamingAssets/data/scene/Dir501/scene.ab",
+                                         {{"Unit.txt", "Id\tLinkId\n1\t10\n2\t20\n"},
+                                          {"SceneLogic.txt", "Id\n"},
+                                          {"Story_501.txt", "story one"},
+                                          {"Story_501b.txt", "story two"}}));
+        Gfx().SetLoadingBarScene("empty");
+        InstallLogic();
+        Gfx().EventChannelForGfx().Subscribe("ge_loading_finish", "ui",
+                                             MyAction<>([this] { m_Steps.push_back("ge_loading_finish"); }));
+        Gfx().EventChannelForGfx().Subscribe("ge_loading_start", "ui",
+                                             MyAction<>([this] { m_Steps.push_back("ge_loading_start"); }));
+        SceneLoader::SetStoryConfigStore(&m_Stories);
+    }
+
+    // Frames, with the logic thread's queue drained after each, until the
+    // windows hear that loading finished.
+    void RunUntilFinished()
+    {
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            RunLogic();
+            if (!m_Steps.empty() && m_Steps.back() == "ge_loading_finish")
+                return;
+        }
+        FAIL() << "the load did not finish";
+    }
+
+    std::vector<std::string> m_Steps;
+    FakeStoryStore m_Stories{m_Steps};
+};
+
+TEST_F(SceneLoadingTest, MapDataThenStoriesThenTheCallbackThenTheFinishEvent)
+{
+    SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider* data) {
+        m_Steps.push_back(data ? "map units " + std::to_string(data->GetUnitMgr().GetData().Count()) : "map none");
+    });
+    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation([this](std::string name, int id) {
+        m_Steps.push_back("after " + name + " " + std::to_string(id));
+    }));
+    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    RunUntilFinished();
+
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map units 2", "stories story one 501", "after Battle 501",
+                                                 "callback", "ge_loading_finish"}));
+    EXPECT_EQ(Engine::SceneManager::ActiveScene().Name, "Battle");
+    EXPECT_FALSE(Gfx().IsLoading());
+    EXPECT_EQ(Gfx().GetLoadingProgress(), 1.0f);
+    // The loader unloads unused assets over its last frames, then goes.
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_TRUE(SceneLoader::EndLoaded);
+    EXPECT_FALSE(SceneLoader::Exists());
+    EXPECT_TRUE(SceneLoader::LoadEndedCallback.IsEmpty());
+}
+
+TEST_F(SceneLoadingTest, ASecondRequestKeepsBothCallbacksAndLoadsTheSecondTarget)
+{
+    GfxSystem::LoadScene("empty", 1, 502, nullptr, MyAction<>([this] { m_Steps.push_back("first"); }));
+    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("second"); }));
+    RunUntilFinished();
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "stories story one 501", "first",
+                                                 "second", "ge_loading_finish"}));
+    EXPECT_EQ(Gfx().TargetSceneId(), 501);
+}
+
+TEST_F(SceneLoadingTest, AMissingBundleStillCompletesWithoutStories)
+{
+    SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider*) { m_Steps.push_back("map"); });
+    GfxSystem::LoadScene("Battle", 1, 502, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    RunUntilFinished();
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map", "callback", "ge_loading_finish"}));
+}
+
+TEST_F(SceneLoadingTest, AnUnknownSceneEndsTheLoadEarly)
+{
+    SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider*) { m_Steps.push_back("map"); });
+    GfxSystem::LoadScene("NoSuchScene", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    RunUntilFinished();
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "callback", "ge_loading_finish"}));
+}
+
+TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
+{
+    GlobalVariables::Instance().SetIsPublish(true);
+    auto job = std::make_shared<ResAsyncInfo>();
+    int asked = 0;
+    ResUpdateHandler::HandleCacheResByConfig = EventCacheResByConfig([&](int level) {
+        ++asked;
+        EXPECT_EQ(level, 501);
+        return job;
+    });
+    MyAction<bool> answer;
+    Gfx().EventChannelForGfx().Subscribe("ge_show_yesornot", "ui",
+                                         MyAction<std::string, std::string, MyAction<bool>>(
+                                             [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
+    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    ASSERT_EQ(asked, 1);
+    job->Progress = 0.4f;
+    Frame();
+    EXPECT_FLOAT_EQ(Gfx().GetLoadingProgress(), 0.7f);
+
+    job->IsError = true;
+    Frame();
+    ASSERT_FALSE(answer.IsEmpty());
+    EXPECT_TRUE(Gfx().IsLoadScenePaused());
+    answer(false);
+    Frame();
+    EXPECT_TRUE(Gfx().IsLoading());
+
+    job = std::make_shared<ResAsyncInfo>();
+    answer(true);
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    EXPECT_EQ(asked, 2);
+    job->IsDone = true;
+    RunUntilFinished();
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "callback", "ge_loading_finish"}));
+}
+
+TEST(SceneLoaderAddressTest, BundleDirectoryAndAddress)
+{
+    EXPECT_EQ(SceneLoader::SceneBundleDirectory("a/b/c.txt"), "b");
+    EXPECT_EQ(SceneLoader::SceneBundleDirectory("plain"), "plain");
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    EXPECT_EQ(SceneLoader::SceneBundleAddress("D"), "jar:file://" + Engine::Application::DataPath() + "!/assets/data/scene/D/scene.ab");
+    Engine::Application::Reset();
+}
+
+}
