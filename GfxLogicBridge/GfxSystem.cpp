@@ -41,6 +41,8 @@ void GfxSystem::ResetForTests()
     m_GameObjects.Clear();
     m_GameObjectIds.Clear();
     m_GameObject2ObjInfo.Clear();
+    deadObjects.clear();
+    m_PushSeed = 1;
     m_PlayerSelf.reset();
     m_LogicLogCallback.reset();
     m_LogicInvoker = nullptr;

@@ -181,6 +181,16 @@ public:
     // Advances the wrecks of dead mechas by one frame.
     void UpdateDeadObject();
 
+    // One settling wreck of a dead mecha.
+    struct DeadObject {
+        float deadTime = 0.0f;
+        Engine::ObjectRef<Engine::GameObject> deadObj;
+        bool realDead = false;
+        float initRadius = 0.0f;
+    };
+    // The wrecks still settling, in creation order (main thread).
+    const std::vector<DeadObject>& DeadObjects() const { return deadObjects; }
+
     static void MarkPlayerSelf(int id);
     static void MarkPlayerOther(int id);
     static void ClearPlayerSelf();
@@ -255,6 +265,29 @@ public:
     static void AttachGameObject(int id, int parentId, float x, float y, float z, float rx, float ry, float rz);
     static void SetGameObjectVisible(int id, bool visible);
     static void SetLayer(int id, const std::string& layer);
+
+    // ---- Animation, sound and material commands (any thread) ----
+    static void StopAnimation(int id, const std::string& animationName);
+    static void CrossFadeAnimation(int id, const std::string& animationName) { CrossFadeAnimation(id, animationName, 0.3f, false); }
+    static void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength)
+    {
+        CrossFadeAnimation(id, animationName, fadeLength, false);
+    }
+    static void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength, bool isStopAll);
+    static void CrossFadeQueuedAnimation(int id, const std::string& animationName)
+    {
+        CrossFadeQueuedAnimation(id, animationName, 0.3f, false, false);
+    }
+    static void CrossFadeQueuedAnimation(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
+                                         bool isStopAll);
+    static void SetAnimationSpeed(int id, const std::string& animationName, float speed);
+    static void PlaySound(int id, const std::string& name, float pitch);
+    static void SetShader(int id, const std::string& shaderPath);
+    static void SetBlockedShader(int id, std::uint32_t rimColor, float rimPower, float cutValue);
+    static void SetTimeScale(float scale);
+
+    // ---- Mecha death (any thread) ----
+    static void ShowMechaDead(int ActorID, std::shared_ptr<const std::vector<int>> equips);
 
     // Shared helpers (main thread).
     float SampleTerrainHeight(float x, float z);
@@ -378,6 +411,17 @@ private:
     Engine::GameObject* TakeInstance(const std::string& resource, float recycleTime);
 
     void BindEquipmentObjectImp(int robortActorId, int objId, int solt, int slotPos);
+
+    void StopAnimationImpl(int id, std::string animationName);
+    void CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll);
+    void CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
+                                      bool isStopAll);
+    void SetAnimationSpeedImpl(int id, std::string animationName, float speed);
+    void PlaySoundImpl(int id, std::string name, float pitch);
+    void SetShaderImpl(int id, std::string shaderPath);
+    void SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue);
+    void SetTimeScaleImpl(float scale);
+    void ShowMechaDeadImp(int actorID, std::shared_ptr<const std::vector<int>> equips);
     void WeaponReLoadImp(int equipActorID);
 
     std::unique_ptr<ClientAsyncActionProcessor> m_GfxInvoker;
@@ -428,4 +472,7 @@ private:
     float m_CurJoyDir = 0.0f;
     Engine::Vector3 m_CurJoyTargetPos;
     MyDictionary<int, MyAction<int, std::shared_ptr<GestureArgs>>> m_TouchHandlers;
+
+    std::vector<DeadObject> deadObjects;
+    std::uint32_t m_PushSeed = 1;
 };

@@ -98,7 +98,3 @@ void GfxSystem::SetEquipmentLayer(Engine::GameObject& weapon, int layer)
     if (auto* mesh = weapon.GetComponentInChildren<Engine::MeshRenderer>(false))
         mesh->GetGameObject().SetLayer(layer);
 }
-
-void GfxSystem::UpdateDeadObject()
-{
-}

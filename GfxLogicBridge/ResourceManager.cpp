@@ -1,8 +1,11 @@
 #include "GfxLogicBridge/ResourceManager.h"
 
+#include "Platform/Engine/Animation.h"
+#include "Platform/Engine/AnimationClip.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ObjectTemplate.h"
+#include "Platform/Engine/ParticleSystem.h"
 #include "Platform/Engine/Time.h"
 
 ResourceManager& ResourceManager::Instance()
@@ -189,14 +192,35 @@ void ResourceManager::InitializeObject(Engine::GameObject* obj)
         return;
     if (!obj->ActiveSelf())
         SetActiveOptim(obj, true);
+    if (auto* particles = obj->GetComponent<Engine::ParticleSystem>(); particles && particles->PlayOnAwake())
+        particles->Play();
 }
 
 void ResourceManager::FinalizeObject(Engine::GameObject* obj)
 {
     if (!obj || obj->IsDestroyed())
         return;
+    if (auto* particles = obj->GetComponent<Engine::ParticleSystem>(); particles && particles->PlayOnAwake())
+        particles->Stop();
+    for (auto* particles : obj->GetComponentsInChildren<Engine::ParticleSystem>(false))
+        particles->Clear(false);
     if (obj->GetTransform().Parent())
         obj->GetTransform().SetParent(nullptr, true);
     if (obj->ActiveSelf())
         SetActiveOptim(obj, false);
+}
+
+Engine::AnimationState* ResourceManager::PrepareAnimation(Engine::GameObject* obj, const std::string& animName)
+{
+    if (!obj || obj->IsDestroyed() || animName.empty())
+        return nullptr;
+    auto* animation = obj->GetComponent<Engine::Animation>();
+    if (!animation)
+        return nullptr;
+    if (Engine::AnimationState* state = animation->GetState(animName))
+        return state;
+    auto clip = std::dynamic_pointer_cast<Engine::AnimationClip>(GetSharedResource("Animations/" + animName, true));
+    if (!clip || !animation->AddClip(clip, animName))
+        return nullptr;
+    return animation->GetState(animName);
 }

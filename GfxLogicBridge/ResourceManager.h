@@ -55,6 +55,11 @@ public:
     Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab, float timeToRecycle);
     bool RecycleObject(Engine::GameObject* obj);
 
+    // The object's animation state of that name, its clip loaded from
+    // "Animations/" + name on first use; null without an animation
+    // component, for an empty name or a clip that cannot be found.
+    Engine::AnimationState* PrepareAnimation(Engine::GameObject* obj, const std::string& animName);
+
     void Tick();
     void CleanupResourcePool();
     static void SetActiveOptim(Engine::GameObject* obj, bool active);
@@ -110,6 +115,10 @@ public:
         return ResourceManager::Instance().NewObject(prefab, timeToRecycle);
     }
     static bool RecycleObject(Engine::GameObject* obj) { return ResourceManager::Instance().RecycleObject(obj); }
+    static Engine::AnimationState* PrepareAnimation(Engine::GameObject* obj, const std::string& animName)
+    {
+        return ResourceManager::Instance().PrepareAnimation(obj, animName);
+    }
 };
 
 #include "Common/Foundation/ClientException.h"

@@ -1,0 +1,258 @@
+// Animation, sound and material commands: what a scene object plays and how
+// it is drawn, and the engine's time scale.
+
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Animation.h"
+#include "Platform/Engine/AudioClip.h"
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Color.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Shader.h"
+#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Time.h"
+
+namespace {
+using CrossFadeImpl = void (GfxSystem::*)(int, std::string, float, bool);
+
+const char* const c_BlockedShader = "QOR/Blocked";
+const char* const c_NotBlockedShader = "QOR/NotBlocked";
+
+Engine::AnimationPlayMode StopModeOf(bool isStopAll)
+{
+    return isStopAll ? Engine::AnimationPlayMode::StopAll : Engine::AnimationPlayMode::StopSameLayer;
+}
+
+bool UsesShader(const Engine::Renderer& renderer, std::string_view name)
+{
+    for (const auto& material : renderer.SharedMaterials()) {
+        if (!material)
+            continue;
+        auto shader = material->GetShader();
+        if ((shader ? shader->Name() : material->ShaderName()) == name)
+            return true;
+    }
+    return false;
+}
+
+// Its own copy of the first material, then a new material of the blocked shader.
+void AddBlockedMaterial(Engine::Renderer& renderer, const std::shared_ptr<Engine::Shader>& blocked,
+                        const Engine::Color& rim, float rimPower, float cutValue)
+{
+    auto outline = std::make_shared<Engine::Material>(c_BlockedShader, blocked);
+    outline->SetColor("_RimColor", rim);
+    outline->SetFloat("_RimPower", rimPower);
+    outline->SetFloat("_CutValue", cutValue);
+    std::vector<std::shared_ptr<Engine::Material>> materials;
+    materials.push_back(renderer.GetMaterial());
+    materials.push_back(std::move(outline));
+    renderer.SetSharedMaterials(std::move(materials));
+}
+}
+
+// ---- Public commands ----
+
+void GfxSystem::StopAnimation(int id, const std::string& animationName)
+{
+    Post<&GfxSystem::StopAnimationImpl>("StopAnimationImpl", id, animationName);
+}
+
+void GfxSystem::CrossFadeAnimation(int id, const std::string& animationName, float fadeLength, bool isStopAll)
+{
+    Post<static_cast<CrossFadeImpl>(&GfxSystem::CrossFadeAnimationImpl)>("CrossFadeAnimationImpl", id, animationName,
+                                                                         fadeLength, isStopAll);
+}
+
+void GfxSystem::CrossFadeQueuedAnimation(int id, const std::string& animationName, float fadeLength, bool isPlayNow,
+                                         bool isStopAll)
+{
+    Post<&GfxSystem::CrossFadeQueuedAnimationImpl>("CrossFadeQueuedAnimationImpl", id, animationName, fadeLength,
+                                                   isPlayNow, isStopAll);
+}
+
+void GfxSystem::SetAnimationSpeed(int id, const std::string& animationName, float speed)
+{
+    Post<&GfxSystem::SetAnimationSpeedImpl>("SetAnimationSpeedImpl", id, animationName, speed);
+}
+
+void GfxSystem::PlaySound(int id, const std::string& name, float pitch)
+{
+    Post<&GfxSystem::PlaySoundImpl>("PlaySoundImpl", id, name, pitch);
+}
+
+void GfxSystem::SetShader(int id, const std::string& shaderPath)
+{
+    Post<&GfxSystem::SetShaderImpl>("SetShaderImpl", id, shaderPath);
+}
+
+void GfxSystem::SetBlockedShader(int id, std::uint32_t rimColor, float rimPower, float cutValue)
+{
+    Post<&GfxSystem::SetBlockedShaderImpl>("SetBlockedShaderImpl", id, rimColor, rimPower, cutValue);
+}
+
+void GfxSystem::SetTimeScale(float scale)
+{
+    Post<&GfxSystem::SetTimeScaleImpl>("SetTimeScaleImpl", scale);
+}
+
+// ---- Main-thread operations ----
+
+void GfxSystem::StopAnimationImpl(int id, std::string animationName)
+{
+    try {
+        Engine::GameObject* obj = GetGameObject(id);
+        auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
+        if (!animation)
+            return;
+        if (animation->GetState(animationName))
+            animation->Stop(animationName);
+        else
+            CallLogicErrorLog("Obj {0} StopAnimation {1} AnimationState is null, clipcount {2}",
+                              MakeArgs(id, animationName, animation->GetClipCount()));
+    } catch (...) {
+        // The animation commands fail silently.
+    }
+}
+
+void GfxSystem::CrossFadeAnimationImpl(int id, std::string animationName, float fadeLength, bool isStopAll)
+{
+    try {
+        Engine::GameObject* obj = GetGameObject(id);
+        auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
+        if (!animation)
+            return;
+        Engine::AnimationState* state = ResourceManager::Instance().PrepareAnimation(obj, animationName);
+        std::shared_ptr<SharedGameObjectInfo> info = GetSharedGameObjectInfo(id);
+        if (info && state && !info->IsSkillGfxAnimation && !info->IsImpactGfxAnimation) {
+            animation->CrossFade(animationName, fadeLength, StopModeOf(isStopAll));
+            return;
+        }
+        if (!state)
+            CallLogicErrorLog("Obj {0} CrossFadeAnimation {1} AnimationState is null, clipcount {2}",
+                              MakeArgs(id, animationName, animation->GetClipCount()));
+        if (!info)
+            CallLogicErrorLog("Obj {0} CrossFadeAnimation {1} obj_info is null, obj name {2}",
+                              MakeArgs(id, animationName, obj->Name()));
+    } catch (...) {
+    }
+}
+
+void GfxSystem::CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
+                                             bool isStopAll)
+{
+    try {
+        Engine::GameObject* obj = GetGameObject(id);
+        auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
+        if (!animation)
+            return;
+        if (ResourceManager::Instance().PrepareAnimation(obj, animationName))
+            animation->CrossFadeQueued(animationName, fadeLength,
+                                       isPlayNow ? Engine::QueueMode::PlayNow : Engine::QueueMode::CompleteOthers,
+                                       StopModeOf(isStopAll));
+        else
+            CallLogicErrorLog("Obj {0} CrossFadeQueuedAnimation {1} AnimationState is null, clipcount {2}",
+                              MakeArgs(id, animationName, animation->GetClipCount()));
+    } catch (...) {
+    }
+}
+
+void GfxSystem::SetAnimationSpeedImpl(int id, std::string animationName, float speed)
+{
+    try {
+        Engine::GameObject* obj = GetGameObject(id);
+        auto* animation = obj ? obj->GetComponent<Engine::Animation>() : nullptr;
+        if (!animation)
+            return;
+        if (Engine::AnimationState* state = ResourceManager::Instance().PrepareAnimation(obj, animationName))
+            state->SetSpeed(speed);
+        else
+            CallLogicErrorLog("Obj {0} SetAnimationSpeed {1} AnimationState is null, clipcount {2}",
+                              MakeArgs(id, animationName, animation->GetClipCount()));
+    } catch (...) {
+    }
+}
+
+void GfxSystem::PlaySoundImpl(int id, std::string name, float pitch)
+{
+    Engine::GameObject* obj = GetGameObject(id);
+    if (!obj)
+        return;
+    auto* source = obj->GetComponent<Engine::AudioSource>();
+    if (!source) {
+        CallLogicErrorLog("id={0} obj name {1} can't find audiosource {2}! can't play sound!", MakeArgs(id, obj->Name(), name));
+        return;
+    }
+    auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(ResourceSystem::GetSharedResource(name, true));
+    if (!clip) {
+        CallLogicErrorLog("id={0} obj name {1} can't find audioclip {2}! can't play sound!", MakeArgs(id, obj->Name(), name));
+        return;
+    }
+    source->SetClip(std::move(clip));
+    source->SetDopplerLevel(0.0f);
+    // The caller's pitch is applied; a pitch that is not positive keeps the source's own.
+    if (pitch > 0.0f)
+        source->SetPitch(pitch);
+    source->Play();
+}
+
+void GfxSystem::SetShaderImpl(int id, std::string shaderPath)
+{
+    Engine::GameObject* obj = GetGameObject(id);
+    if (!obj)
+        return;
+    std::shared_ptr<Engine::Shader> shader = Engine::Shader::Find(shaderPath);
+    if (!shader) {
+        CallLogicErrorLog("id={0} obj can't find shader {1}!", MakeArgs(id, shaderPath));
+        return;
+    }
+    for (auto* renderer : obj->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(false)) {
+        auto shared = renderer->SharedMaterial();
+        if (!shared || shared->GetShader() == shader)
+            continue;
+        if (auto own = renderer->GetMaterial())
+            own->SetShader(shader);
+    }
+}
+
+void GfxSystem::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPower, float cutValue)
+{
+    std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
+    Engine::GameObject* obj = entry ? entry->Object() : nullptr;
+    SharedGameObjectInfo* info = entry ? entry->ObjectInfo.get() : nullptr;
+    if (!obj || !info)
+        return;
+    auto skinned = obj->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(false);
+    auto meshes = obj->GetComponentsInChildren<Engine::MeshRenderer>(false);
+    for (auto* renderer : skinned)
+        if (UsesShader(*renderer, c_BlockedShader))
+            return;
+    for (auto* renderer : meshes)
+        if (UsesShader(*renderer, c_BlockedShader))
+            return;
+    std::shared_ptr<Engine::Shader> blocked = Engine::Shader::Find(c_BlockedShader);
+    if (!blocked) {
+        CallLogicLog("id={0} obj can't find shader QOR/Blocked !", MakeArgs(id));
+        return;
+    }
+    if (!Engine::Shader::Find(c_NotBlockedShader)) {
+        CallLogicLog("id={0} obj can't find shader QOR/NotBlocked !", MakeArgs(id));
+        return;
+    }
+    auto byte = [rimColor](int shift) { return static_cast<float>((rimColor >> shift) & 0xFFu) / 255.0f; };
+    const Engine::Color rim(byte(24), byte(16), byte(8), byte(0));
+    for (auto* renderer : skinned) {
+        info->m_SkinedMaterialChanged = true;
+        AddBlockedMaterial(*renderer, blocked, rim, rimPower, cutValue);
+    }
+    for (auto* renderer : meshes) {
+        info->m_MeshMaterialChanged = true;
+        AddBlockedMaterial(*renderer, blocked, rim, rimPower, cutValue);
+    }
+}
+
+void GfxSystem::SetTimeScaleImpl(float scale)
+{
+    Engine::Time::SetTimeScale(scale);
+}
