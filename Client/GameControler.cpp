@@ -82,6 +82,9 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
             GfxSystem::GfxLog(format, args);
         State().Logger->Log(format, args);
     }));
+    if (state.Modules.GameLogicNotification)
+        GfxSystem::SetGameLogicNotification(state.Modules.GameLogicNotification);
+    Call(state.Modules.GfxSkillInit);
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
 }

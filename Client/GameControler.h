@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Client/GameLogicThread.h"
+#include "GfxLogicBridge/IGameLogicNotification.h"
 #include "Client/LogicLogger.h"
 #include "Common/Foundation/Delegate.h"
 
@@ -30,6 +31,15 @@ public:
         MyAction<> WorldOnRoomServerConnected;
         MyAction<> GfxSkillTick;              // GfxSkillSystem.Tick
         MyAction<> GfxImpactTick;             // GfxImpactSystem.Tick
+        MyAction<> GfxSkillInit;              // GfxSkillSystem.Init
+        MyAction<> GfxSkillClearInstancePool; // GfxSkillSystem.ClearSkillInstancePool
+        MyAction<> SkillConfigClear;          // SkillConfigManager.Clear
+        // WorldSystem.m_CurSceneId, written from the main thread after a
+        // scene load; the world keeps it as an atomic.
+        MyAction<std::int32_t> WorldSetCurSceneId;
+        // The graphics-to-logic sink (GameLogicNotification.Instance); Init
+        // hands it to the bridge.
+        IGameLogicNotification* GameLogicNotification = nullptr;
     };
 
     static bool IsInited();

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
 #include "frontend/FPSCounter.h"
+#include "frontend/FrontendServices.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/LaunchMng.h"
 
@@ -21,6 +22,20 @@ GameLogic::StartPaths& Paths()
 {
     static GameLogic::StartPaths s_Paths;
     return s_Paths;
+}
+
+FrontendServices::Calls& Services() { return FrontendServices::Installed(); }
+
+template <class... Args>
+void CallIfInstalled(const MyAction<Args...>& action, Args... args)
+{
+    if (action)
+        action(std::move(args)...);
+}
+
+Engine::GameObject* WindowObject(const std::string& name)
+{
+    return Services().GetWindowGoByName ? Services().GetWindowGoByName(name) : nullptr;
 }
 }
 
@@ -35,6 +50,13 @@ void GameLogic::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("OnExecScript", &GameLogic::OnExecScript);
     methods.Add("OnExecCommand", &GameLogic::OnExecCommand);
     methods.Add("UpdateProgress", &GameLogic::UpdateProgress);
+    methods.Add("ShowUi", &GameLogic::ShowUi);
+    methods.Add("ShowWindow", &GameLogic::ShowWindow);
+    methods.Add("HideWindow", &GameLogic::HideWindow);
+    methods.Add("OpenExclusionWindow", &GameLogic::OpenExclusionWindow);
+    methods.Add("CloseExclusionWindow", &GameLogic::CloseExclusionWindow);
+    methods.Add("TriggerStory", &GameLogic::TriggerStory);
+    methods.Add("StopCurrentStory", &GameLogic::StopCurrentStory);
 }
 
 GameLogic& GameLogic::CreateRoot()
@@ -51,11 +73,16 @@ void GameLogic::OnCreate()
         s_Root = this;
     GlobalVariables::Instance().SetIsClient(true);
     Engine::KeepAcrossSceneLoads(GetGameObject());
+    CallIfInstalled(Services().SetUIRootDontDestory);
     GetGameObject().AddComponent<FPSCounter>();
 }
 
 void GameLogic::OnDestroy()
 {
+    // The bridge must not call a destroyed root after a later scene load.
+    AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+    handlers -= AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
+    GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
     if (s_Root == this)
         s_Root = nullptr;
 }
@@ -66,6 +93,7 @@ void GameLogic::OnStart()
         if (!GameControler::IsInited()) {
             if (!HardWareQuality::IsFirstLaunch())
                 HardWareQuality::SetIsFirstLaunch(true);
+            CallIfInstalled(Services().NotificationLogicInit);
             GlobalVariables::Instance().SetIsPublish(false);
             const StartPaths& paths = Paths();
             std::string dataPath = paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
@@ -77,11 +105,19 @@ void GameLogic::OnStart()
             // Init starts the logic in release mode; the executable's flag decides.
             GlobalVariables::Instance().SetIsDebug(paths.DebugMode);
             GlobalVariables::Instance().SetIsDevice(true);
+            CallIfInstalled(Services().NormLogInit);
+            CallIfInstalled(Services().NormLogRecord, GameEventCode::GameStart);
             LaunchMng::SetLoadingCalls(MyAction<>([] { GfxSystem::Instance().BeginLoading(); }),
                                        MyAction<>([] { GfxSystem::Instance().EndLoading(); }));
             if (!LaunchMng::Launched())
                 LaunchMng::Instance().GameLaunchedComplete += MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
         }
+        // Also for a root made after the logic started: it follows scene loads too.
+        AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
+        handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
+        GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
+        CallIfInstalled(Services().AddBattlePlayerUpdate, &GetGameObject());
+        CallIfInstalled(Services().CreateAdsController);
     } catch (const std::exception& e) {
         Engine::Console::Log(StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
     }
@@ -120,6 +156,7 @@ void GameLogic::StartLogic()
     try {
         ZQProfiler::Start("StartLogic");
         GameControler::StartLogic();
+        CallIfInstalled(Services().InitUIManager);
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;
@@ -150,7 +187,19 @@ std::string GameLogic::GetFPS() const
 void GameLogic::AfterLoadScene(const std::string& name, std::int32_t sceneId)
 {
     (void)name;
-    (void)sceneId;
+    try {
+        StartRoutine(SetWorldSceneIdLater(sceneId));
+    } catch (const std::exception&) {
+    }
+}
+
+Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
+{
+    co_await Engine::Wait::Seconds{0.5f};
+    try {
+        CallIfInstalled(GameControler::Modules().WorldSetCurSceneId, sceneId);
+    } catch (const std::exception&) {
+    }
 }
 
 void GameLogic::OnApplicationQuit()
@@ -158,6 +207,7 @@ void GameLogic::OnApplicationQuit()
     try {
         GameControler::StopLogic();
         GameControler::Release();
+        CallIfInstalled(Services().ClearAllAssetEx);
         Engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception&) {
     }
@@ -188,8 +238,11 @@ bool GameLogic::AllowDebugCommand(const char* command) const
 void GameLogic::OnResetDsl(const std::string& ignored)
 {
     (void)ignored;
-    if (AllowDebugCommand("OnResetDsl"))
-        PublishLogicEvent("ge_resetdsl", "game", {});
+    if (!AllowDebugCommand("OnResetDsl"))
+        return;
+    CallIfInstalled(GameControler::Modules().SkillConfigClear);
+    CallIfInstalled(GameControler::Modules().GfxSkillClearInstancePool);
+    PublishLogicEvent("ge_resetdsl", "game", {});
 }
 
 void GameLogic::OnExecScript(const std::string& script)
@@ -213,6 +266,48 @@ void GameLogic::UpdateProgress(const std::any& argument)
     }
     GfxSystem::Instance().UpdateLoadingTip(std::any_cast<std::string>((*args)[1]));
     GfxSystem::Instance().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
+}
+
+void GameLogic::ShowUi(bool visible) { CallIfInstalled(Services().SetAllUiVisible, visible); }
+
+void GameLogic::ShowWindow(const std::string& name) { CallIfInstalled(Services().ShowWindowByName, name); }
+
+void GameLogic::HideWindow(const std::string& name) { CallIfInstalled(Services().HideWindowByName, name); }
+
+void GameLogic::OpenExclusionWindow(const std::string& name) { CallIfInstalled(Services().OpenExclusionWindow, name); }
+
+void GameLogic::CloseExclusionWindow(const std::string& name) { CallIfInstalled(Services().CloseExclusionWindow, name); }
+
+void GameLogic::TriggerStory(std::int32_t storyId)
+{
+    try {
+        std::optional<StoryDlgInfo> info;
+        if (Services().GetStoryInfoByID)
+            info = Services().GetStoryInfoByID(storyId);
+        if (!info) {
+            Engine::Console::LogError("Wrong Story id = " + std::to_string(storyId));
+            return;
+        }
+        // A big dialog only shows in an open "StoryDlgBig"; a small one opens its window first.
+        if (info->DlgType != StoryDlgType::Big)
+            CallIfInstalled(Services().ShowWindowByName, std::string("StoryDlgSmall"));
+        Engine::GameObject* window = WindowObject(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
+        if (window && Services().TriggerStoryOnPanel)
+            Services().TriggerStoryOnPanel(window, *info);
+    } catch (const std::exception&) {
+    }
+}
+
+void GameLogic::StopCurrentStory()
+{
+    try {
+        for (const char* name : {"StoryDlgSmall", "StoryDlgBig"}) {
+            Engine::GameObject* window = WindowObject(name);
+            if (window && Services().KillStoryDlgWithoutOverEvent)
+                Services().KillStoryDlgWithoutOverEvent(window);
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)

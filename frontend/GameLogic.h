@@ -12,6 +12,7 @@
 #include "Common/Foundation/Delegate.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/MethodTable.h"
+#include "Platform/Engine/Routine.h"
 
 class GameLogic : public Engine::Component {
 public:
@@ -56,6 +57,13 @@ public:
     void OnExecScript(const std::string& script);
     void OnExecCommand(const std::string& command);
     void UpdateProgress(const std::any& argument);
+    void ShowUi(bool visible);
+    void ShowWindow(const std::string& name);
+    void HideWindow(const std::string& name);
+    void OpenExclusionWindow(const std::string& name);
+    void CloseExclusionWindow(const std::string& name);
+    void TriggerStory(std::int32_t storyId);
+    void StopCurrentStory();
 
     const std::deque<std::string>& DebugConsole() const { return m_DebugConsole; }
 
@@ -65,6 +73,7 @@ private:
     // Straight to the graphics channel, on the main thread.
     static void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args);
     bool AllowDebugCommand(const char* command) const;
+    Engine::Routine SetWorldSceneIdLater(std::int32_t sceneId);
 
     bool m_IsInit = false;
     bool m_IsSettingModified = false;

@@ -1,0 +1,148 @@
+// The root object's first frame, scene-load follow-up, debug reset and quit
+// against recording front-end services (the first frame starts the log thread).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Client/GameControler.h"
+#include "FrontendTestSupport.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Native/HostActivity.h"
+#include "frontend/FrontendServices.h"
+#include "frontend/GameLogic.h"
+#include "frontend/LaunchMng.h"
+#include "tests/GfxLogicBridge/Support/BridgeFixture.h"
+
+namespace {
+
+class RootLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder = FrontendTests::FreshFolder("rootlife");
+        FrontendTests::ResetEngine(m_Folder);
+        LaunchMng::ResetLaunched();
+        Native::HostActivity::Reset();
+        FrontendServices::Reset();
+        GameControler::Modules() = {};
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), m_Debug});
+
+        FrontendServices::Calls& calls = FrontendServices::Installed();
+        calls.SetUIRootDontDestory = MyAction<>([this] { m_Calls.push_back("SetUIRootDontDestory"); });
+        calls.NotificationLogicInit = MyAction<>([this] { m_Calls.push_back("NotificationLogic.Init"); });
+        calls.NormLogInit = MyAction<>([this] { m_Calls.push_back("NormLog.Init"); });
+        calls.NormLogRecord = MyAction<GameEventCode>([this](GameEventCode code) {
+            m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code)));
+        });
+        calls.AddBattlePlayerUpdate = MyAction<Engine::GameObject*>([this](Engine::GameObject* go) {
+            m_Calls.push_back("BattlePlayerUpdate on " + go->Name());
+        });
+        calls.CreateAdsController = MyAction<>([this] { m_Calls.push_back("AdsController"); });
+        calls.ClearAllAssetEx = MyAction<>([this] { m_Calls.push_back("ClearAllAssetEx"); });
+
+        GameControler::ModuleCalls& modules = GameControler::Modules();
+        modules.GfxSkillInit = MyAction<>([this] { m_Calls.push_back("GfxSkillSystem.Init"); });
+        modules.SkillConfigClear = MyAction<>([this] { m_Calls.push_back("SkillConfigManager.Clear"); });
+        modules.GfxSkillClearInstancePool = MyAction<>([this] { m_Calls.push_back("ClearSkillInstancePool"); });
+        modules.WorldSetCurSceneId = MyAction<std::int32_t>([this](std::int32_t id) { m_SceneIds.push_back(id); });
+        modules.GameLogicNotification = &m_Notification;
+    }
+    void TearDown() override
+    {
+        Engine::Shutdown();
+        // A test that destroyed the root has no quit hook left to release the facade.
+        if (GameControler::IsInited()) {
+            GameControler::StopLogic();
+            GameControler::Release();
+        }
+        Engine::Reset();
+        GameControler::Modules() = {};
+        FrontendServices::Reset();
+        LaunchMng::ResetLaunched();
+        GameLogic::SetStartPaths({});
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    bool m_Debug = false;
+    std::filesystem::path m_Folder;
+    std::vector<std::string> m_Calls;
+    std::vector<std::int32_t> m_SceneIds;
+    BridgeTests::RecordingNotification m_Notification;
+};
+
+TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
+{
+    GameLogic::CreateRoot();
+    EXPECT_EQ(m_Calls, std::vector<std::string>{"SetUIRootDontDestory"});
+    Engine::RunFrame(0.016f);
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init", "GfxSkillSystem.Init",
+                                                 "NormLog.Init", "NormLog.Record 0", "BattlePlayerUpdate on GfxGameRoot",
+                                                 "AdsController"}));
+    EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &m_Notification);
+    EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
+
+    m_Calls.clear();
+    Engine::Shutdown();
+    EXPECT_EQ(m_Calls, std::vector<std::string>{"ClearAllAssetEx"});
+}
+
+TEST_F(RootLifecycleTest, AMissingAdsServiceEndsTheFirstFrameWorkWithOneConsoleLine)
+{
+    FrontendServices::Installed().CreateAdsController = MyAction<>([] { throw std::runtime_error("no ads service object"); });
+    GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    EXPECT_TRUE(Engine::Console::Contains("GameLogic.Start throw exception:no ads service object"));
+    // The frames after it still run.
+    Engine::RunFrame(0.016f);
+    EXPECT_TRUE(GameControler::IsInited());
+}
+
+TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheLoad)
+{
+    GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
+    FrontendTests::RunFrames(20, 0.02f);  // 0.4 s
+    EXPECT_TRUE(m_SceneIds.empty());
+    FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
+    EXPECT_EQ(m_SceneIds, std::vector<std::int32_t>{1001});
+}
+
+TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
+{
+    GameLogic& root = GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    Engine::Destroy(&root.GetGameObject());
+    Engine::RunFrame(0.016f);
+    const AfterLoadSceneDelegation& handlers = GfxSystem::Instance().OnAfterLoadScene();
+    if (handlers)
+        handlers("MainCity", 1);
+    FrontendTests::RunFrames(40, 0.02f);
+    EXPECT_TRUE(m_SceneIds.empty());
+}
+
+class DebugRootLifecycleTest : public RootLifecycleTest {
+protected:
+    void SetUp() override
+    {
+        m_Debug = true;
+        RootLifecycleTest::SetUp();
+    }
+};
+
+TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillCachesBeforeTheLogicEvent)
+{
+    GameLogic& root = GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    m_Calls.clear();
+    root.GetGameObject().SendMessage("OnResetDsl", std::string());
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SkillConfigManager.Clear", "ClearSkillInstancePool"}));
+}
+
+}
