@@ -15,14 +15,12 @@ public:
     // The path form: the table's text file under the data root.
     void Load(const std::string& file, const std::string& root)
     {
-        m_Mgr.CollectDataFromDBC(file, root);
-        AfterLoad();
+        LoadThenIndex([&] { m_Mgr.CollectDataFromDBC(file, root); });
     }
     // The stream form: the bytes of the data bundle's entry.
     void Load(std::istream* stream)
     {
-        m_Mgr.CollectDataFromDBC(stream);
-        AfterLoad();
+        LoadThenIndex([&] { m_Mgr.CollectDataFromDBC(stream); });
     }
 
     const TRow* GetDataById(int id) const { return m_Mgr.GetDataById(id); }
@@ -30,8 +28,37 @@ public:
     const DataDictionaryMgr<TRow>& Manager() const { return m_Mgr; }
 
 protected:
+    // What a load that throws part-way (a repeated id) does to the provider's
+    // own indexes; the manager keeps the rows before the throw either way,
+    // and the error still leaves Load.
+    enum class IndexOnFailedLoad {
+        Skip,      // AfterLoad is not called: the indexes stay as they were
+        RowsRead,  // AfterLoad indexes the rows read, so that indexes and look-up agree
+    };
+
+    DictionaryProvider() = default;
+    explicit DictionaryProvider(IndexOnFailedLoad onFailedLoad) : m_IndexOnFailedLoad(onFailedLoad) {}
+    DictionaryProvider(DictionaryProvider&&) = default;
+    DictionaryProvider& operator=(DictionaryProvider&&) = default;
+
     // Builds the provider's own indexes once the rows are in.
     virtual void AfterLoad() {}
 
     DataDictionaryMgr<TRow> m_Mgr;
+
+private:
+    template <class LoadFn>
+    void LoadThenIndex(LoadFn load)
+    {
+        try {
+            load();
+        } catch (...) {
+            if (m_IndexOnFailedLoad == IndexOnFailedLoad::RowsRead)
+                AfterLoad();
+            throw;
+        }
+        AfterLoad();
+    }
+
+    IndexOnFailedLoad m_IndexOnFailedLoad = IndexOnFailedLoad::Skip;
 };

@@ -6,26 +6,6 @@ AchievementConfigProvider& AchievementConfigProvider::Instance()
     return s_Instance;
 }
 
-void AchievementConfigProvider::Load(const std::string& file, const std::string& root)
-{
-    try {
-        DictionaryProvider::Load(file, root);
-    } catch (...) {
-        AfterLoad();
-        throw;
-    }
-}
-
-void AchievementConfigProvider::Load(std::istream* stream)
-{
-    try {
-        DictionaryProvider::Load(stream);
-    } catch (...) {
-        AfterLoad();
-        throw;
-    }
-}
-
 void AchievementConfigProvider::AfterLoad()
 {
     // Rebuilt from the manager, so that the list always mirrors it.

@@ -1,8 +1,6 @@
 #pragma once
 // The achievement table, by id, with a list of the rows in file order.
 
-#include <istream>
-#include <string>
 #include <vector>
 
 #include "Common/DataTable/Activity/AchievementConfig.h"
@@ -10,13 +8,12 @@
 
 class AchievementConfigProvider : public DictionaryProvider<AchievementConfig> {
 public:
+    // A load that fails part-way still lists the rows it read, so that the
+    // list and the look-up by id agree.
+    AchievementConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+
     // The game's one instance; tests make their own.
     static AchievementConfigProvider& Instance();
-
-    // As the common loads; a load that fails part-way still lists the rows
-    // it read, so that the list and the look-up by id agree.
-    void Load(const std::string& file, const std::string& root);
-    void Load(std::istream* stream);
 
     const AchievementConfig* GetConfigById(int id) const { return GetDataById(id); }
     // The same rows as the manager, in file order.

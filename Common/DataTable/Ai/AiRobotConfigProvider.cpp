@@ -8,32 +8,10 @@ AiRobotConfigProvider& AiRobotConfigProvider::Instance()
     return s_Instance;
 }
 
-template <class LoadFn>
-void AiRobotConfigProvider::LoadThenGroup(LoadFn load)
-{
-    try {
-        load();
-    } catch (...) {
-        MakeLevelDic();
-        throw;
-    }
-    MakeLevelDic();
-}
-
-void AiRobotConfigProvider::Load(const std::string& file, const std::string& root)
-{
-    LoadThenGroup([&] { m_AiRobotConfigMgr.CollectDataFromDBC(file, root); });
-}
-
-void AiRobotConfigProvider::Load(std::istream* stream)
-{
-    LoadThenGroup([&] { m_AiRobotConfigMgr.CollectDataFromDBC(stream); });
-}
-
-void AiRobotConfigProvider::MakeLevelDic()
+void AiRobotConfigProvider::AfterLoad()
 {
     m_LevelDic.Clear();
-    for (const auto& entry : m_AiRobotConfigMgr.GetData()) {
+    for (const auto& entry : m_Mgr.GetData()) {
         const AiRobotConfig* config = entry.Value;
         std::vector<const AiRobotConfig*>* rows = m_LevelDic.Find(config->m_Level);
         if (!rows) {

@@ -8,28 +8,6 @@ SkillDslConfigProvider& SkillDslConfigProvider::Instance()
     return s_Instance;
 }
 
-template <class LoadFn>
-void SkillDslConfigProvider::LoadThenIndex(LoadFn load)
-{
-    try {
-        load();
-    } catch (...) {
-        MakeIndex();
-        throw;
-    }
-    MakeIndex();
-}
-
-void SkillDslConfigProvider::Load(const std::string& file, const std::string& root)
-{
-    LoadThenIndex([&] { m_SkillDslConfigMgr.CollectDataFromDBC(file, root); });
-}
-
-void SkillDslConfigProvider::Load(std::istream* stream)
-{
-    LoadThenIndex([&] { m_SkillDslConfigMgr.CollectDataFromDBC(stream); });
-}
-
 std::string SkillDslConfigProvider::MakeKey(int skillId, int evolution, bool bySkillUnion, bool byXSoul)
 {
     std::string key = std::to_string(skillId);
@@ -39,10 +17,10 @@ std::string SkillDslConfigProvider::MakeKey(int skillId, int evolution, bool byS
     return key;
 }
 
-void SkillDslConfigProvider::MakeIndex()
+void SkillDslConfigProvider::AfterLoad()
 {
     m_SkillDslConfigDic.Clear();
-    for (const auto& entry : m_SkillDslConfigMgr.GetData()) {
+    for (const auto& entry : m_Mgr.GetData()) {
         const SkillDslConfig* config = entry.Value;
         std::string key =
             MakeKey(config->m_SkillId, config->m_EffectBySkillEvolution, config->m_EffectBySkillUnion, config->m_EffectByXSoul);

@@ -8,28 +8,6 @@ SkillUnionProvider& SkillUnionProvider::Instance()
     return s_Instance;
 }
 
-template <class LoadFn>
-void SkillUnionProvider::LoadThenIndex(LoadFn load)
-{
-    try {
-        load();
-    } catch (...) {
-        MakeIndex();
-        throw;
-    }
-    MakeIndex();
-}
-
-void SkillUnionProvider::Load(const std::string& file, const std::string& root)
-{
-    LoadThenIndex([&] { m_SkillUnionMgr.CollectDataFromDBC(file, root); });
-}
-
-void SkillUnionProvider::Load(std::istream* stream)
-{
-    LoadThenIndex([&] { m_SkillUnionMgr.CollectDataFromDBC(stream); });
-}
-
 void SkillUnionProvider::AppendToKey(std::string& key, int skillId)
 {
     if (!key.empty())
@@ -37,11 +15,11 @@ void SkillUnionProvider::AppendToKey(std::string& key, int skillId)
     key.append(std::to_string(skillId));
 }
 
-void SkillUnionProvider::MakeIndex()
+void SkillUnionProvider::AfterLoad()
 {
     m_SkillUnionDic.Clear();
     m_EachSkillUnionDic.Clear();
-    for (const auto& entry : m_SkillUnionMgr.GetData()) {
+    for (const auto& entry : m_Mgr.GetData()) {
         const SkillUnion* skillUnion = entry.Value;
         const std::vector<int>& skills = skillUnion->m_SkillUnionList;
         std::string key;

@@ -6,29 +6,24 @@
 // joins the skill ids with a separator, so that (1, 12) and (11, 2) are
 // different keys.
 
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Common/DataTable/DataDictionaryMgr.h"
+#include "Common/DataTable/DataProvider.h"
 #include "Common/DataTable/Skill/SkillUnion.h"
 #include "Common/DataTable/Skill/SkillUnionResult.h"
 #include "Common/Foundation/MyDictionary.h"
 
-class SkillUnionProvider {
+class SkillUnionProvider : public DictionaryProvider<SkillUnion> {
 public:
     static constexpr std::string_view c_KeySeparator = ",";
 
-    static SkillUnionProvider& Instance();
-
     // Both loads build the prefix index from the rows held, also when the
     // load raises (a repeated id), and then pass the error on.
-    void Load(const std::string& file, const std::string& root);
-    void Load(std::istream* stream);
+    SkillUnionProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
 
-    const SkillUnion* GetDataById(int id) const { return m_SkillUnionMgr.GetDataById(id); }
-    int GetCount() const { return m_SkillUnionMgr.GetDataCount(); }
+    static SkillUnionProvider& Instance();
 
     // Every combination in skillList (skill ids in cast order), by start
     // position, then by length.
@@ -43,12 +38,10 @@ public:
     // The key of a run of skill ids.
     static void AppendToKey(std::string& key, int skillId);
 
-private:
-    template <class LoadFn>
-    void LoadThenIndex(LoadFn load);
-    void MakeIndex();
+protected:
+    void AfterLoad() override;
 
-    DataDictionaryMgr<SkillUnion> m_SkillUnionMgr;
+private:
     MyDictionary<std::string, int> m_SkillUnionDic;
     MyDictionary<int, std::vector<const SkillUnion*>> m_EachSkillUnionDic;
 };

@@ -6,26 +6,6 @@ ServerConfigProvider& ServerConfigProvider::Instance()
     return s_Instance;
 }
 
-void ServerConfigProvider::Load(const std::string& file, const std::string& root)
-{
-    try {
-        DictionaryProvider::Load(file, root);
-    } catch (...) {
-        AfterLoad();
-        throw;
-    }
-}
-
-void ServerConfigProvider::Load(std::istream* stream)
-{
-    try {
-        DictionaryProvider::Load(stream);
-    } catch (...) {
-        AfterLoad();
-        throw;
-    }
-}
-
 void ServerConfigProvider::AfterLoad()
 {
     // Rebuilt from the manager, so that each row is listed once.

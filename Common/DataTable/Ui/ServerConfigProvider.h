@@ -1,8 +1,6 @@
 #pragma once
 // The game servers offered at login, by server id and in file order.
 
-#include <istream>
-#include <string>
 #include <vector>
 
 #include "Common/DataTable/DataProvider.h"
@@ -10,13 +8,12 @@
 
 class ServerConfigProvider : public DictionaryProvider<ServerConfig> {
 public:
+    // A load that fails part-way still lists the rows it read, so that the
+    // list and the look-up by id agree.
+    ServerConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+
     // The game's one instance; tests make their own.
     static ServerConfigProvider& Instance();
-
-    // As the common loads; a load that fails part-way still lists the rows
-    // it read, so that the list and the look-up by id agree.
-    void Load(const std::string& file, const std::string& root);
-    void Load(std::istream* stream);
 
     const DataDictionaryMgr<ServerConfig>::Container& GetData() const { return m_Mgr.GetData(); }
     // The server at a position of the list, 0 to GetDataCount() - 1; none

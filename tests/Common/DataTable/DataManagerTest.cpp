@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "Common/DataTable/DataDictionaryMgr.h"
 #include "Common/DataTable/DataListMgr.h"
 #include "Common/DataTable/DataProvider.h"
+#include "Common/DataTable/DataTableError.h"
+#include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -109,6 +113,57 @@ TEST(DictionaryProvider, StreamLoadThenOwnIndexes)
     EXPECT_EQ(provider.m_AfterLoadCalls, 1);
     EXPECT_EQ(provider.GetCount(), 1);
     EXPECT_EQ(provider.GetDataById(7)->m_Name, "seven");
+}
+
+// Its index is the ids of the rows held, taken when AfterLoad runs.
+struct ListingProvider : DictionaryProvider<TestRow> {
+    explicit ListingProvider(bool indexRowsOfFailedLoad)
+        : DictionaryProvider(indexRowsOfFailedLoad ? IndexOnFailedLoad::RowsRead : IndexOnFailedLoad::Skip)
+    {
+    }
+    std::vector<int> m_Index;
+    int m_AfterLoadCalls = 0;
+    void AfterLoad() override
+    {
+        m_Index = Ids(m_Mgr);
+        ++m_AfterLoadCalls;
+    }
+};
+
+TEST(DictionaryProvider, RepeatedIdIndexesTheRowsReadOnlyWhenOptedIn)
+{
+    // Rows 1 and 2, then 1 again before 3.
+    const DataRoot root(CLIENT_FIXTURE_DIR "/Common/DataTable");
+    const std::string fileName = "RepeatedId.txt";
+    std::ifstream probe(CLIENT_FIXTURE_DIR "/Common/DataTable/" + fileName, std::ios::binary);
+    ASSERT_TRUE(probe) << fileName;
+    const std::string text((std::istreambuf_iterator<char>(probe)), std::istreambuf_iterator<char>());
+
+    for (bool fromFile : {true, false}) {
+        for (bool optedIn : {true, false}) {
+            SCOPED_TRACE(std::string(fromFile ? "file" : "stream") + (optedIn ? ", opted in" : ", not opted in"));
+            ListingProvider provider(optedIn);
+            std::istringstream stream(text);
+            if (fromFile)
+                EXPECT_THROW(provider.Load(fileName, "RepeatedId"), DataTableError);
+            else
+                EXPECT_THROW(provider.Load(&stream), DataTableError);
+            EXPECT_EQ(Ids(provider.Manager()), (std::vector<int>{1, 2}));
+            EXPECT_EQ(provider.m_AfterLoadCalls, optedIn ? 1 : 0);
+            EXPECT_EQ(provider.m_Index, optedIn ? (std::vector<int>{1, 2}) : std::vector<int>{});
+        }
+    }
+}
+
+TEST(DictionaryProvider, CleanLoadIndexesOnceWhetherOptedInOrNot)
+{
+    for (bool optedIn : {true, false}) {
+        ListingProvider provider(optedIn);
+        std::istringstream in("Id\n4\n5\n");
+        provider.Load(&in);
+        EXPECT_EQ(provider.m_AfterLoadCalls, 1) << optedIn;
+        EXPECT_EQ(provider.m_Index, (std::vector<int>{4, 5})) << optedIn;
+    }
 }
 
 }  // namespace

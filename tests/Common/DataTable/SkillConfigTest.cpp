@@ -272,4 +272,15 @@ TEST(SkillDslConfigProvider, VariantKeysKeepTheFirstFile)
     EXPECT_EQ(capture.Texts(Log_Type::LT_Error), std::vector<std::string>{"[Error]:Repeat key1001_0_False_False for SkillDslConfig"});
 }
 
+TEST(SkillDslConfigProvider, RepeatedIdStillIndexesTheRowsHeld)
+{
+    std::istringstream text("Id\tSkillId\tDslDataFile\n1\t1001\ta.dsl\n1\t1002\tb.dsl\n3\t1003\tc.dsl\n");
+    SkillDslConfigProvider provider;
+    EXPECT_THROW(provider.Load(&text), DataTableError);
+    EXPECT_EQ(provider.GetCount(), 1);
+    const auto& variants = provider.SkillDslConfigDic();
+    EXPECT_EQ(variants.Count(), 1);
+    EXPECT_EQ(variants.Get(SkillDslConfigProvider::MakeKey(1001, 0, false, false)), "a.dsl");
+}
+
 }  // namespace
