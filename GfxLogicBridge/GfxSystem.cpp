@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <utility>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -27,17 +29,35 @@ GfxSystem& GfxSystem::Instance()
 }
 
 GfxSystem::GfxSystem()
-    : m_GfxInvoker(std::make_unique<ClientAsyncActionProcessor>()),
-      m_EventChannelForLogic(std::make_unique<PublishSubscribeSystem>()),
+    : m_EventChannelForLogic(std::make_unique<PublishSubscribeSystem>()),
       m_EventChannelForGfx(std::make_unique<PublishSubscribeSystem>())
 {
+    m_GfxInvokerOwner = std::make_unique<ClientAsyncActionProcessor>();
+    m_GfxInvoker.store(m_GfxInvokerOwner.get());
 }
 
-void GfxSystem::ResetForTests()
+void GfxSystem::DropQueuedActions()
 {
-    m_GfxInvoker = std::make_unique<ClientAsyncActionProcessor>();
-    m_EventChannelForLogic = std::make_unique<PublishSubscribeSystem>();
-    m_EventChannelForGfx = std::make_unique<PublishSubscribeSystem>();
+    auto fresh = std::make_unique<ClientAsyncActionProcessor>();
+    m_GfxInvoker.exchange(fresh.get());
+    std::unique_ptr<ClientAsyncActionProcessor> old = std::exchange(m_GfxInvokerOwner, std::move(fresh));
+    // A poster that counted itself before the exchange may still hold the old
+    // queue; one that counts itself after it finds the new one.
+    while (m_PostsInFlight.load() != 0)
+        std::this_thread::yield();
+    // The old queue goes with what waited in it; when a graphic action
+    // releases the bridge, the queue being run (the first one swapped out in
+    // that batch) is kept until the batch returns, and its remaining actions
+    // of that batch still run.
+    if (m_RunningActions && !m_RetiredInvoker)
+        m_RetiredInvoker = std::move(old);
+}
+
+void GfxSystem::ReleaseImpl()
+{
+    m_EventChannelForLogic->Clear();
+    m_EventChannelForGfx->Clear();
+    DropQueuedActions();
     m_GameObjects.Clear();
     m_GameObjectIds.Clear();
     m_GameObject2ObjInfo.Clear();
@@ -62,7 +82,6 @@ void GfxSystem::ResetForTests()
     m_LoadingProgress = 0.0f;
     m_LoadingTip.clear();
     m_VersionInfo.clear();
-    m_LastLogTime = 0;
     m_TerrainLayerMask = 0;
     m_IsLastHitUi = false;
     m_LastMousePos = m_CurMousePos = {};
@@ -79,6 +98,14 @@ void GfxSystem::ResetForTests()
     OnFingerUp = {};
 }
 
+void GfxSystem::ResetForTests()
+{
+    ReleaseImpl();
+    m_EventChannelForLogic->SetRunInLogicThread(true);
+    m_EventChannelForGfx->SetRunInLogicThread(true);
+    m_LastLogTime = 0;
+}
+
 // ---- Start-up ----
 
 void GfxSystem::Init()
@@ -86,6 +113,11 @@ void GfxSystem::Init()
     GfxSystem& self = Instance();
     self.m_EventChannelForLogic->SetRunInLogicThread(true);
     self.m_EventChannelForGfx->SetRunInLogicThread(false);
+}
+
+void GfxSystem::Release()
+{
+    Instance().ReleaseImpl();
 }
 
 void GfxSystem::SetLogicInvoker(IActionQueue* invoker)
@@ -114,16 +146,17 @@ void GfxSystem::Tick()
 
 void GfxSystem::TickImpl()
 {
+    ClientAsyncActionProcessor& invoker = GfxInvoker();
     const std::int64_t now = TimeUtility::GetLocalMilliseconds();
     if (now > m_LastLogTime + c_ReportIntervalMs) {
         m_LastLogTime = now;
-        const std::int32_t waiting = m_GfxInvoker->CurActionNum();
+        const std::int32_t waiting = invoker.CurActionNum();
         if (waiting > 10)
             CallGfxLog("GfxSystem.Tick actionNum:{0}", waiting);
-        m_GfxInvoker->DebugPoolCount(MyAction<std::string>([this](std::string report) {
+        invoker.DebugPoolCount(MyAction<std::string>([this](std::string report) {
             CallGfxLog("GfxActionQueue {0}", report);
         }));
-        m_GfxInvoker->ClearPool(c_PoolClearSize);
+        invoker.ClearPool(c_PoolClearSize);
     }
     {
         Engine::ProfilerSection section("GfxSystem.HandleSync");
@@ -143,7 +176,17 @@ void GfxSystem::TickImpl()
     }
     {
         Engine::ProfilerSection section("GfxSystem.HandleActions");
-        m_GfxInvoker->HandleActions(c_MaxActionsPerTick);
+        m_RunningActions = true;
+        struct Done {
+            GfxSystem& self;
+            ~Done()
+            {
+                self.m_RunningActions = false;
+                self.m_RetiredInvoker.reset();
+            }
+        } done{*this};
+        // The earlier steps may have released the bridge: take the queue anew.
+        GfxInvoker().HandleActions(c_MaxActionsPerTick);
     }
 }
 
@@ -158,7 +201,13 @@ void GfxSystem::QueueGfxActionWithDelegation(std::shared_ptr<const IDelegate> ac
 {
     if (!action)
         return;
-    Instance().m_GfxInvoker->QueueActionWithDelegation(std::move(action), std::move(args));
+    GfxSystem& self = Instance();
+    struct InFlight {
+        std::atomic<int>& count;
+        explicit InFlight(std::atomic<int>& c) : count(c) { count.fetch_add(1); }
+        ~InFlight() { count.fetch_sub(1); }
+    } inFlight(self.m_PostsInFlight);
+    self.m_GfxInvoker.load()->QueueActionWithDelegation(std::move(action), std::move(args));
 }
 
 void GfxSystem::PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args)

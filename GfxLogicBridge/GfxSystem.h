@@ -86,7 +86,13 @@ public:
 
     // Start-up (main thread, before the logic thread starts).
     static void Init();
-    static void Release() {}
+    // The end of a launch (main thread): the bridge forgets everything it was
+    // given or asked to do, so that a later Init starts clean.  Subscriptions
+    // of both channels, queued graphic actions, the links to the logic, the
+    // input and loading handlers and the registry are dropped; no handler of
+    // the old launch is called afterwards.  Scene objects stay with the
+    // engine.  The channels themselves live on.
+    static void Release();
     static void SetLogicInvoker(IActionQueue* invoker);
     static void SetLogicLogCallback(MyAction<bool, std::string, ObjectArray> callback);
     static void SetGameLogicNotification(IGameLogicNotification* notification);
@@ -131,7 +137,7 @@ public:
     PublishSubscribeSystem& EventChannelForGfx() { return *m_EventChannelForGfx; }
     IGameLogicNotification* GameLogicNotification() const { return m_GameLogicNotification.load(); }
     IActionQueue* LogicInvoker() const { return m_LogicInvoker.load(); }
-    ClientAsyncActionProcessor& GfxInvoker() { return *m_GfxInvoker; }
+    ClientAsyncActionProcessor& GfxInvoker() { return *m_GfxInvoker.load(std::memory_order_relaxed); }
     // Any thread: posts onto the logic queue; dropped without a logic invoker.
     void QueueLogicActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
     template <class R, class... A>
@@ -357,6 +363,10 @@ private:
     }
 
     static void PostLogLine(std::string text, bool isError);
+    void ReleaseImpl();
+    // Puts an empty queue in place of the graphic actions and throws the
+    // waiting ones away, none of them run; safe against posts from other threads.
+    void DropQueuedActions();
     void TickImpl();
     void GfxLogImpl(std::string text);
     void GfxErrorLogImpl(std::string text);
@@ -424,7 +434,16 @@ private:
     void ShowMechaDeadImp(int actorID, std::shared_ptr<const std::vector<int>> equips);
     void WeaponReLoadImp(int equipActorID);
 
-    std::unique_ptr<ClientAsyncActionProcessor> m_GfxInvoker;
+    // The queue posters reach; only the main thread swaps it (DropQueuedActions).
+    std::atomic<ClientAsyncActionProcessor*> m_GfxInvoker{nullptr};
+    std::unique_ptr<ClientAsyncActionProcessor> m_GfxInvokerOwner;
+    // Posts under way on any thread: a swapped-out queue is destroyed only
+    // once none can still be writing into it.
+    std::atomic<int> m_PostsInFlight{0};
+    // The tick is running queued actions; a queue swapped out meanwhile waits
+    // in m_RetiredInvoker until they return.
+    bool m_RunningActions = false;
+    std::unique_ptr<ClientAsyncActionProcessor> m_RetiredInvoker;
     std::unique_ptr<PublishSubscribeSystem> m_EventChannelForLogic;
     std::unique_ptr<PublishSubscribeSystem> m_EventChannelForGfx;
 

@@ -43,9 +43,9 @@ void MobileBloomForLoading::OnDamage()
 
 bool MobileBloomForLoading::Supported()
 {
-    // The stand-in has no device query for image effects: a device renders
-    // into textures when it supports the default format.
-    return Engine::RenderTexture::SupportsFormat(Engine::RenderTextureFormat::Default) && bloomShader &&
+    // Render targets: the device can render into textures of the default format.
+    return Engine::Graphics::SupportsImageEffects() &&
+           Engine::RenderTexture::SupportsFormat(Engine::RenderTextureFormat::Default) && bloomShader &&
            bloomShader->IsSupported();
 }
 

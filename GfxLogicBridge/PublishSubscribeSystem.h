@@ -87,6 +87,10 @@ public:
     void Unsubscribe(const Receipt& receipt);
     void ProxySubscribe(const MyAction<ProxyPublishData>& subscriber);
     void Publish(const std::string& ev_name, const std::string& group, const ObjectArray& parameters = {});
+    // Ends every subscription (proxies too).  A publication under way keeps
+    // calling the list it found; receipts of the old subscriptions stay safe
+    // to hand to Unsubscribe.
+    void Clear() { subscribers_.clear(); }
 
     bool RunInLogicThread() const { return run_in_logic_thread_; }
     void SetRunInLogicThread(bool value) { run_in_logic_thread_ = value; }

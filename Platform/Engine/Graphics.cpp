@@ -13,6 +13,7 @@ constexpr std::size_t kMaxKeptBlits = 4096;
 struct GraphicsState {
     std::vector<BlitRecord> Blits;
     DeviceConvention Convention = DeviceConvention::OpenGL;
+    bool SupportsImageEffects = true;
 };
 
 GraphicsState& State()
@@ -43,6 +44,8 @@ const std::vector<BlitRecord>& Graphics::Blits() { return State().Blits; }
 void Graphics::ClearBlits() { State().Blits.clear(); }
 DeviceConvention Graphics::Convention() { return State().Convention; }
 void Graphics::SetConvention(DeviceConvention convention) { State().Convention = convention; }
+bool Graphics::SupportsImageEffects() { return State().SupportsImageEffects; }
+void Graphics::SetSupportsImageEffects(bool supported) { State().SupportsImageEffects = supported; }
 
 Matrix4x4 Graphics::DeviceProjection(const Matrix4x4& projection, bool renderIntoTexture)
 {

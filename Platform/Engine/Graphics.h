@@ -45,7 +45,14 @@ public:
     // a texture.
     static Matrix4x4 DeviceProjection(const Matrix4x4& projection, bool renderIntoTexture);
 
-    // Blits forgotten, OpenGL convention (engine reset).
+    // Whether the device runs full-screen image effects (post-processing of
+    // a camera's image).  The headless device does; tests switch it off to
+    // play a device that does not.
+    static bool SupportsImageEffects();
+    static void SetSupportsImageEffects(bool supported);
+
+    // Blits forgotten, OpenGL convention, image effects supported (engine
+    // reset).
     static void Reset();
 };
 

@@ -71,6 +71,41 @@ TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
     EXPECT_GT(frames, 0);
 }
 
+TEST_F(BridgeConcurrencyTest, ReleaseDropsQueuedWorkWhileOtherThreadsPost)
+{
+    constexpr int kThreads = 2;
+    constexpr int kEach = 3000;
+    std::atomic<int> finished{0};
+    std::atomic<int> ran{0};
+    std::vector<std::thread> posters;
+    for (int t = 0; t < kThreads; ++t)
+        posters.emplace_back([&] {
+            for (int i = 0; i < kEach; ++i) {
+                GfxSystem::QueueGfxAction(MyAction<int>([&ran](int) { ran.fetch_add(1); }), i);
+                GfxSystem::GfxLog("posted {0}", i);
+                if (i % 64 == 0)
+                    std::this_thread::yield();
+            }
+            finished.fetch_add(1);
+        });
+    int rounds = 0;
+    while (finished.load() < kThreads || rounds < 20) {
+        Frame();
+        GfxSystem::Release();
+        GfxSystem::Init();
+        ++rounds;
+    }
+    for (auto& p : posters)
+        p.join();
+    EXPECT_LE(ran.load(), kThreads * kEach);
+    // The queue in place after the last release takes posts as before.
+    Frame();
+    const int before = ran.load();
+    GfxSystem::QueueGfxAction(MyAction<int>([&ran](int) { ran.fetch_add(1); }), 1);
+    Frame();
+    EXPECT_EQ(ran.load(), before + 1);
+}
+
 TEST_F(BridgeConcurrencyTest, ManyProducersKeepTheirOwnOrder)
 {
     constexpr int kThreads = 4;

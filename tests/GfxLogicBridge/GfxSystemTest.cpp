@@ -218,6 +218,89 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
     EXPECT_EQ(Gfx().CurJoyTargetPos().z, 3.0f);
 }
 
+TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)
+{
+    InstallLogic();
+    std::vector<std::string> called;
+    auto note = [&called](std::string what) { return MyAction<>([&called, what] { called.push_back(what); }); };
+    GfxSystem::EventChannelForLogic().Subscribe("ge_request", "lobby", note("logic channel"));
+    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", note("graphics channel"));
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&called](bool, std::string, ObjectArray) {
+        called.push_back("logic log");
+    }));
+    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>([&called](int, std::shared_ptr<GestureArgs>) {
+        called.push_back("touch");
+    }));
+    GfxSystem::OnFingerDown += FingerStatus([&called](std::shared_ptr<GestureArgs>) { called.push_back("finger"); });
+    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation([&called](std::string, int) { called.push_back("after load"); }));
+    Engine::GameObject* obj = Engine::CreateGameObject("Registered");
+    Gfx().RememberGameObject(4, obj, std::make_shared<SharedGameObjectInfo>());
+    GfxSystem::MarkPlayerSelf(4);
+    Frame();
+
+    // Work of the old launch still on its way when the launch ends.
+    GfxSystem::QueueGfxAction(note("queued action"));
+    GfxSystem::PublishGfxEvent("ge_result", "ui");
+    LogicSystem::PublishLogicEvent("ge_request", "lobby", {});
+    GfxSystem::Release();
+
+    Frame();
+    RunLogic();
+    auto finger = std::make_shared<GestureArgs>();
+    finger->name = "OnFingerDown";
+    LogicSystem::FireGestureEvent(finger);
+    Gfx().CallLogicLog("after release");
+    LogicSystem::PublishLogicEvent("ge_request", "lobby", {});
+    EXPECT_EQ(m_Logic.CurActionNum(), 0);
+    RunLogic();
+    EXPECT_TRUE(called.empty()) << called.front();
+    EXPECT_EQ(Gfx().RegisteredCount(), 0);
+    EXPECT_EQ(LogicSystem::PlayerSelf(), nullptr);
+    // Scene objects are the engine's: they stay.
+    EXPECT_FALSE(obj->IsDestroyed() || obj->IsDestroyPending());
+}
+
+TEST_F(GfxSystemTest, InitAfterReleaseStartsClean)
+{
+    int heard = 0;
+    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", MyAction<>([&heard] { ++heard; }));
+    GfxSystem::Release();
+    GfxSystem::Release();  // twice is harmless
+    GfxSystem::Init();
+    InstallLogic();
+    EXPECT_TRUE(GfxSystem::EventChannelForLogic().RunInLogicThread());
+    EXPECT_FALSE(Gfx().EventChannelForGfx().RunInLogicThread());
+
+    // The new launch subscribes again; each handler runs once.
+    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", MyAction<>([&heard] { heard += 10; }));
+    std::vector<std::string> order;
+    GfxSystem::EventChannelForLogic().Subscribe("ge_request", "lobby",
+                                                MyAction<int>([&order](int v) { order.push_back(std::to_string(v)); }));
+    GfxSystem::PublishGfxEvent("ge_result", "ui");
+    GfxSystem::GfxLog("line {0}", 2);
+    LogicSystem::PublishLogicEvent("ge_request", "lobby", MakeArgs(7));
+    GfxSystem::CreateGameObjectForAttach(1, "Prefabs/Box");
+    Frame();
+    RunLogic();
+    EXPECT_EQ(heard, 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(Console(), (std::vector<std::string>{"line 2"}));
+    EXPECT_NE(Gfx().GetGameObject(1), nullptr);
+}
+
+TEST_F(GfxSystemTest, ReleasingFromInsideAQueuedActionIsSafe)
+{
+    std::vector<int> ran;
+    GfxSystem::QueueGfxAction(MyAction<>([&ran] {
+        ran.push_back(1);
+        GfxSystem::Release();
+        GfxSystem::QueueGfxAction(MyAction<>([&ran] { ran.push_back(3); }));
+    }));
+    Frame();
+    Frame();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
 TEST_F(GfxSystemTest, MessagesReachObjectsByNameIdAndTagSilentlyOnMisses)
 {
     Receiver::Got().clear();

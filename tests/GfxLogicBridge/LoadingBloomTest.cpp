@@ -2,6 +2,7 @@
 
 #include "GfxLogicBridge/MobileBloomForLoading.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Console.h"
 #include "Platform/Engine/Graphics.h"
 #include "Platform/Engine/Shader.h"
 #include "Support/BridgeFixture.h"
@@ -80,27 +81,45 @@ TEST_F(LoadingBloomTest, DamageFlashUsesTheStrongPassUntilItFadesBelowHalf)
     EXPECT_NEAR(bloom->agonyTint, 1.0f - 12 * 2.75f * 0.02f, 1e-5f);
 }
 
-TEST_F(LoadingBloomTest, UnsupportedDevicesSwitchTheEffectOff)
+TEST_F(LoadingBloomTest, UnsupportedDevicesSwitchTheEffectOffWithoutAnError)
 {
     struct Case {
+        const char* device;
+        bool imageEffects;
+        bool renderTargets;
         bool shaderSupported;
         bool rgb565;
         bool enabled;
         Engine::RenderTextureFormat format;
     };
     const std::vector<Case> cases = {
-        {false, true, false, Engine::RenderTextureFormat::Default},
-        {true, false, true, Engine::RenderTextureFormat::Default},
+        {"no image effects", false, true, true, true, false, Engine::RenderTextureFormat::Default},
+        {"no render targets", true, false, true, true, false, Engine::RenderTextureFormat::Default},
+        {"shader not supported", true, true, false, true, false, Engine::RenderTextureFormat::Default},
+        {"no 16-bit targets", true, true, true, false, true, Engine::RenderTextureFormat::Default},
+        {"everything", true, true, true, true, true, Engine::RenderTextureFormat::RGB565},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        Engine::Graphics::SetSupportsImageEffects(c.imageEffects);
+        Engine::RenderTexture::SetFormatSupported(Engine::RenderTextureFormat::Default, c.renderTargets);
         Engine::RenderTexture::SetFormatSupported(Engine::RenderTextureFormat::RGB565, c.rgb565);
+        Engine::Console::Clear();
         MobileBloomForLoading* bloom = MakeBloom(c.shaderSupported);
         Frame(0.02f);
         EXPECT_EQ(bloom->Enabled(), c.enabled);
         EXPECT_EQ(bloom->rtFormat, c.format);
         EXPECT_EQ(bloom->apply != nullptr, c.enabled);
+        // A switched-off effect leaves the camera's image alone.
+        Engine::Graphics::ClearBlits();
+        m_Camera->Render();
+        EXPECT_EQ(Passes().size(), c.enabled ? 4u : 0u);
+        EXPECT_TRUE(Engine::Console::Texts(Engine::ConsoleLevel::Error).empty());
         bloom->SetEnabled(false);
         EXPECT_EQ(bloom->apply, nullptr);
+        m_Camera->GetGameObject().SetActive(false);
+        Engine::Graphics::SetSupportsImageEffects(true);
+        Engine::RenderTexture::SetFormatSupported(Engine::RenderTextureFormat::Default, true);
         Engine::RenderTexture::SetFormatSupported(Engine::RenderTextureFormat::RGB565, true);
     }
 }

@@ -16,6 +16,7 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
@@ -149,6 +150,9 @@ class BridgeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A test that moved the local clock on would otherwise make the next
+        // test's first tick write the 10-second queue report.
+        TimeUtility::SetLocalMillisecondsForTest(0);
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
         ResUpdateHandler::ClearAll();
@@ -183,6 +187,7 @@ protected:
     void TearDown() override
     {
         LogSystem::SetOnOutput({});
+        TimeUtility::SetLocalMillisecondsForTest(0);
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
         ResUpdateHandler::ClearAll();
