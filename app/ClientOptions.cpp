@@ -28,7 +28,13 @@ bool ParseNumber(const std::string& text, T& out)
 std::string ClientUsage()
 {
     return "Usage: client [flags]\n"
-           "  --data DIR          data root: tables and Config.ini (default: the bundled data/sample)\n"
+           "  --data DIR          data root: Config.ini, scripts, and the tables with --editor\n"
+           "                      (default: the bundled data/sample)\n"
+           "  --package DIR       packaged application folder whose built-in bundles\n"
+           "                      (assets/data/table.assetbundle, conf.assetbundle) hold the tables\n"
+           "                      (default: the one the build packs from data/sample)\n"
+           "  --editor            run as inside the engine's editor: tables load as loose\n"
+           "                      files under --data instead of from the table bundle\n"
            "  --persistent DIR    persistent data folder (default: <user dir>/persistent)\n"
            "  --log DIR           logic log folder (default: <user dir>/log)\n"
            "  --frames N          stop after N frames\n"
@@ -44,11 +50,12 @@ std::string ClientUsage()
 }
 
 ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std::string& defaultDataPath,
-                                 const std::string& userFolder)
+                                 const std::string& userFolder, const std::string& defaultPackagePath)
 {
     ParsedOptions parsed;
     ClientOptions& o = parsed.Options;
     o.DataPath = defaultDataPath;
+    o.PackagePath = defaultPackagePath;
     o.PersistentPath = userFolder + "/persistent";
     o.LogPath = userFolder + "/log";
     o.PlayerId = "local-player";
@@ -65,6 +72,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         std::string text;
         if (flag == "--help" || flag == "-h") {
             o.Help = true;
+        } else if (flag == "--editor") {
+            o.Editor = true;
         } else if (flag == "--debug") {
             o.Debug = true;
         } else if (flag == "--quiet") {
@@ -73,11 +82,13 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ExitAfterLaunch = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
-        } else if (flag == "--data" || flag == "--persistent" || flag == "--log" || flag == "--player-id") {
+        } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" || flag == "--player-id") {
             if (!value(text))
                 return parsed;
             if (flag == "--data")
                 o.DataPath = text;
+            else if (flag == "--package")
+                o.PackagePath = text;
             else if (flag == "--persistent")
                 o.PersistentPath = text;
             else if (flag == "--log")

@@ -9,8 +9,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -80,7 +82,7 @@ int ShownPercent(const LaunchMng& launch)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ParsedOptions parsed = ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder());
+    ParsedOptions parsed = ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder(), CLIENT_PACKAGED_APP_DIR);
     if (!parsed.Error.empty()) {
         std::cerr << "client: " << parsed.Error << "\n\n" << ClientUsage();
         return 64;
@@ -97,6 +99,17 @@ int main(int argc, char** argv)
     Engine::ApplicationPaths paths;
     paths.PersistentDataPath = options.PersistentPath;
     paths.TemporaryCachePath = options.LogPath;
+    if (options.Editor) {
+        // Inside the editor the tables are the loose files under --data.
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    } else {
+        // A packaged application: the built-in bundles are under its data path.
+        paths.DataPath = options.PackagePath;
+        std::error_code code;
+        if (options.PackagePath.empty() || !std::filesystem::is_directory(options.PackagePath, code))
+            std::fprintf(stderr, "client: no packaged application folder at \"%s\"; the launch goes on without tables\n",
+                         options.PackagePath.c_str());
+    }
     Engine::Application::SetPaths(paths);
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
     GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug});
@@ -133,9 +146,10 @@ int main(int argc, char** argv)
             progress.End();
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const InitData::Result& tables = InitData::LastResult();
-            std::printf("Launch %s: %d sections run, %d tables loaded (%d failed), %.2f s\n",
+            std::printf("Launch %s: %d sections run, %d tables loaded (%d failed) from %s, %.3f s\n",
                         LaunchMng::IsFailed() ? "FAILED" : "complete", LaunchMng::SectionsRun(), tables.TablesLoaded,
-                        tables.TablesFailed, seconds);
+                        tables.TablesFailed, tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files",
+                        seconds);
             for (const LaunchMng::Problem& problem : LaunchMng::Problems())
                 std::printf("  problem in %s: %s\n", problem.Section.c_str(), problem.Text.c_str());
             std::fflush(stdout);

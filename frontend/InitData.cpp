@@ -1,16 +1,29 @@
 #include "frontend/InitData.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/WordFilter.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/TextAsset.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
-#include "frontend/TableLoadSchedule.h"
 
-void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result)
+namespace {
+
+// Finds each table of a step and loads it with `load`, one at a time: a
+// table that throws is logged and counted, and the next one loads.
+// `load` returns false for a table it could not give its data.
+template <class LoadFn>
+void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, TableLoadResult& result,
+              const char* source, LoadFn load)
 {
     for (const std::string& name : tables) {
         auto entry = std::find_if(entries.begin(), entries.end(), [&](const DataTableEntry& e) { return e.m_RootLabel == name; });
@@ -22,33 +35,148 @@ void InitData::LoadStep(const std::vector<std::string>& tables, const std::vecto
             continue;
         }
         try {
-            entry->m_Load(HomePath::GetAbsolutePath(entry->m_File), entry->m_RootLabel);
-            ++result.TablesLoaded;
+            if (load(*entry))
+                ++result.TablesLoaded;
+            else
+                ++result.TablesFailed;
         } catch (const std::exception& e) {
             ++result.TablesFailed;
-            LogSystem::Error("InitData: table {0} ({1}) failed:{2}\n{3}", name, entry->m_File, ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            LogSystem::Error("InitData: table {0} ({1}) failed:{2}\n{3}", name, source == nullptr ? entry->m_File : std::string(source),
+                             ExceptionMessage(e), ExceptionStackTrace(e));
             LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", name, ExceptionMessage(e)));
         }
+    }
+}
+
+// Unloads the table bundle with everything loaded from it, also when the
+// routine ends early (a throw, or the routine stopped with its owner).
+class BundleHold {
+public:
+    explicit BundleHold(std::shared_ptr<Engine::AssetBundle> bundle) : m_Bundle(std::move(bundle)) {}
+    ~BundleHold() { Release(); }
+    BundleHold(const BundleHold&) = delete;
+    BundleHold& operator=(const BundleHold&) = delete;
+
+    Engine::AssetBundle* Get() const { return m_Bundle.get(); }
+    void Release()
+    {
+        if (!m_Bundle)
+            return;
+        m_Bundle->Unload(true);
+        m_Bundle.reset();
+        Engine::Resources::UnloadUnusedAssets();
+    }
+
+private:
+    std::shared_ptr<Engine::AssetBundle> m_Bundle;
+};
+
+}  // namespace
+
+TableStorageMode InitData::CurrentMode()
+{
+    return Engine::Application::IsEditor() ? TableStorageMode::Development : TableStorageMode::Packaged;
+}
+
+void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result)
+{
+    LoadEach(tables, entries, result, nullptr, [](const DataTableEntry& entry) {
+        entry.m_Load(HomePath::GetAbsolutePath(entry.m_File), entry.m_RootLabel);
+        return true;
+    });
+}
+
+void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
+                        Engine::AssetBundle& bundle, Result& result)
+{
+    LoadEach(tables, entries, result, c_TableBundleName, [&bundle](const DataTableEntry& entry) {
+        if (!entry.m_LoadStream) {
+            LogSystem::Error("InitData: table {0} cannot be read from a stream", entry.m_RootLabel);
+            LaunchMng::ReportProblem("InitData", "table " + entry.m_RootLabel + " cannot be read from a stream");
+            return false;
+        }
+        std::unique_ptr<std::istream> stream = LoadFromBundle(bundle, entry.m_AssetName);
+        // No stream leaves the table empty; the launch goes on without it.
+        entry.m_LoadStream(stream.get());
+        if (!stream) {
+            LaunchMng::ReportProblem("InitData", "Table Does Not has TextAset: " + entry.m_AssetName);
+            return false;
+        }
+        return true;
+    });
+}
+
+std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name)
+{
+    auto asset = bundle.LoadAsset<Engine::TextAsset>(name);
+    if (!asset) {
+        Engine::Console::LogError("Table Does Not has TextAset: " + name);
+        return nullptr;
+    }
+    return std::make_unique<std::istringstream>(asset->Text());
+}
+
+void InitData::LoadSensitiveWords(Engine::AssetBundle* bundle)
+{
+    try {
+        if (!bundle) {
+            WordFilter::Instance().Load(c_SensitiveDictionaryFile);  // Load resolves it under the data root
+        } else if (auto stream = LoadFromBundle(*bundle, c_SensitiveDictionaryAsset)) {
+            WordFilter::Instance().LoadFromText(std::string(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()));
+        } else {
+            LaunchMng::ReportProblem("InitData", std::string("Table Does Not has TextAset: ") + c_SensitiveDictionaryAsset);
+        }
+    } catch (const std::exception& e) {
+        LogSystem::Error("InitData: sensitive words failed:{0}", ExceptionMessage(e));
+        LaunchMng::ReportProblem("InitData", "sensitive words: " + ExceptionMessage(e));
+    }
+}
+
+void InitData::HandScrollMessagesToWorld()
+{
+    if (!s_ScrollMessageSink)
+        return;
+    try {
+        s_ScrollMessageSink();
+    } catch (const std::exception& e) {
+        LogSystem::Error("InitData: scroll messages failed:{0}", ExceptionMessage(e));
+        LaunchMng::ReportProblem("InitData", "scroll messages: " + ExceptionMessage(e));
     }
 }
 
 Engine::Routine InitData::ProcessSection()
 {
     s_LastResult = {};
-    const std::vector<DataTableEntry> entries = AllDataTables();
-    for (const TableLoadStep& step : TableLoadSchedule()) {
-        LoadStep(step.Tables, entries, s_LastResult);
-        if (step.HandScrollMessagesToWorld && s_ScrollMessageSink)
-            s_ScrollMessageSink();
-        if (step.LoadSensitiveWords) {
-            try {
-                WordFilter::Instance().Load(c_SensitiveDictionaryFile);  // Load resolves it under the data root
-            } catch (const std::exception& e) {
-                LogSystem::Error("InitData: sensitive words failed:{0}", ExceptionMessage(e));
-                LaunchMng::ReportProblem("InitData", "sensitive words: " + ExceptionMessage(e));
-            }
+    const TableStorageMode mode = CurrentMode();
+    s_LastResult.Mode = mode;
+    std::shared_ptr<Engine::AssetBundle> fetched;
+    if (mode == TableStorageMode::Packaged) {
+        auto request = Engine::AssetBundleRequest::LoadFromAddressAsync(BuiltinBundleLocation(c_TableBundleName));
+        co_await request;
+        if (!request->Bundle()) {
+            std::string error = request->Error().empty() ? std::string("no bundle") : request->Error();
+            Engine::Console::LogError(error);
+            s_LastResult.BundleError = error;
+            LaunchMng::ReportProblem("InitData", StringFormat("no tables: {0} could not be loaded: {1}", c_TableBundleName, error));
+            co_return;
         }
+        fetched = request->Bundle();
+    }
+    BundleHold bundle(std::move(fetched));
+    const std::vector<DataTableEntry> entries = AllDataTables();
+    for (const TableLoadStep& step : TableLoadSchedule(mode)) {
+        if (bundle.Get())
+            LoadStep(step.Tables, entries, *bundle.Get(), s_LastResult);
+        else
+            LoadStep(step.Tables, entries, s_LastResult);
+        if (step.HandScrollMessagesToWorld)
+            HandScrollMessagesToWorld();
+        if (step.LoadSensitiveWords)
+            LoadSensitiveWords(bundle.Get());
+        co_await Engine::Wait::EndOfFrame{};
+    }
+    if (mode == TableStorageMode::Packaged) {
+        bundle.Release();
         co_await Engine::Wait::EndOfFrame{};
     }
 }

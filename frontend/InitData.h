@@ -1,21 +1,36 @@
 #pragma once
 // The launch section that loads every data table, a few tables per frame in
-// the order of TableLoadSchedule, then the sensitive-word list.  Tables are
-// read as files under the data root.  Each table is loaded on its own: one
-// that fails is logged with its name and reported, and the others load.
+// the order of TableLoadSchedule, then the sensitive-word list.
+//
+// Outside the editor the tables are the text assets of the built-in bundle
+// "table.assetbundle", fetched first and unloaded (with everything loaded
+// from it) after the last step; a fetch that fails loads no table and the
+// launch goes on.  Inside the editor they are loose files under the data
+// root.  Either way each table is loaded on its own: one that fails or is
+// missing is logged with its name and reported, and the others load.
 
 #include <cstdint>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/Foundation/Delegate.h"
 #include "frontend/ILaunchState.h"
+#include "frontend/TableLoadSchedule.h"
+
+namespace Engine {
+class AssetBundle;
+}
 
 struct TableLoadResult {
+    TableStorageMode Mode = TableStorageMode::Development;
     std::int32_t TablesLoaded = 0;
     std::int32_t TablesFailed = 0;
     std::vector<std::string> Order;  // root labels in load order
+    // Packaged mode: why the table bundle could not be fetched; empty when it was.
+    std::string BundleError;
 };
 
 class InitData : public ILaunchState {
@@ -26,9 +41,20 @@ public:
     static void SetScrollMessageSink(MyAction<> sink) { s_ScrollMessageSink = std::move(sink); }
     static const Result& LastResult() { return s_LastResult; }
 
-    // Loads the tables of one step from the given entries; public so that
-    // the table order can be checked without frames.
+    // Packaged unless the application runs inside the engine's editor.
+    static TableStorageMode CurrentMode();
+
+    // Loads the tables of one step from the given entries, as loose files or
+    // from the table bundle; public so that the table order can be checked
+    // without frames.
     static void LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result);
+    static void LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
+                         Engine::AssetBundle& bundle, Result& result);
+
+    // A stream over the bytes of the bundle's text asset of that name; null,
+    // with "Table Does Not has TextAset: <name>" on the error console, when
+    // the bundle has none.
+    static std::unique_ptr<std::istream> LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name);
 
     void StartSection() override {}
     Engine::Routine ProcessSection() override;
@@ -38,6 +64,9 @@ public:
     std::string Name() const override { return "InitData"; }
 
 private:
+    static void LoadSensitiveWords(Engine::AssetBundle* bundle);
+    static void HandScrollMessagesToWorld();
+
     static inline MyAction<> s_ScrollMessageSink;
     static inline Result s_LastResult;
 };

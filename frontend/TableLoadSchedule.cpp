@@ -1,8 +1,12 @@
 #include "frontend/TableLoadSchedule.h"
 
-const std::vector<TableLoadStep>& TableLoadSchedule()
+#include <utility>
+
+namespace {
+
+std::vector<TableLoadStep> DevelopmentSchedule()
 {
-    static const std::vector<TableLoadStep> s_Schedule = {
+    return {
         {{"SceneConfig", "SceneDropOut"}},
         {{"ActionConfig"}},
         {{"NpcConfig", "NpcLevelupConfig"}},
@@ -54,5 +58,23 @@ const std::vector<TableLoadStep>& TableLoadSchedule()
         {{}, true},
         {{"AiRobotConfig", "AdvertisementConfig"}, false, true},
     };
-    return s_Schedule;
+}
+
+std::vector<TableLoadStep> PackagedSchedule()
+{
+    std::vector<TableLoadStep> schedule = DevelopmentSchedule();
+    TableLoadStep& robots = schedule[schedule.size() - 2];
+    TableLoadStep& words = schedule.back();
+    robots.Tables = std::move(words.Tables);
+    words.Tables.clear();
+    return schedule;
+}
+
+}  // namespace
+
+const std::vector<TableLoadStep>& TableLoadSchedule(TableStorageMode mode)
+{
+    static const std::vector<TableLoadStep> s_Development = DevelopmentSchedule();
+    static const std::vector<TableLoadStep> s_Packaged = PackagedSchedule();
+    return mode == TableStorageMode::Packaged ? s_Packaged : s_Development;
 }

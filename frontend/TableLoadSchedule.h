@@ -3,9 +3,22 @@
 // per engine frame, each a list of table root labels (the names of the
 // tables' DataTableEntry), loaded in the order given.  The sensitive-word
 // list follows the tables of the last step.
+//
+// Both storage modes load the same tables in the same order; only the last
+// two steps differ.  From loose files the scroll messages go to the world in
+// a step of their own and the robot and advertisement tables come with the
+// word list; from the table bundle the robot and advertisement tables come
+// one step earlier, before the scroll messages, and the word list is alone.
 
 #include <string>
 #include <vector>
+
+#include "Common/DataTable/DataTableEntry.h"
+
+enum class TableStorageMode {
+    Development,  // loose text files under the data root (inside the editor)
+    Packaged,     // text assets of the built-in table bundle
+};
 
 struct TableLoadStep {
     std::vector<std::string> Tables;
@@ -15,7 +28,4 @@ struct TableLoadStep {
     bool LoadSensitiveWords = false;
 };
 
-const std::vector<TableLoadStep>& TableLoadSchedule();
-
-// File of the sensitive-word list, relative to the data root.
-inline constexpr const char* c_SensitiveDictionaryFile = "Public/SensitiveDictionary.txt";
+const std::vector<TableLoadStep>& TableLoadSchedule(TableStorageMode mode = TableStorageMode::Development);

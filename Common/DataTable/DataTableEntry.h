@@ -1,17 +1,51 @@
 #pragma once
-// One game table as the start-up's loader and the tests see it: where its
-// text lives, its root label, how to load it and how many rows it holds.
+// One game table as the start-up's loader, the table packer and the tests
+// see it: where its text lives, its root label, the name of its text asset
+// in the table bundle, how to load it from either and how many rows it holds.
 
 #include <functional>
+#include <istream>
 #include <string>
+#include <utility>
 #include <vector>
 
+// The built-in bundle that holds every table, and the word list's place in
+// both storage forms.
+inline constexpr const char* c_TableBundleName = "table.assetbundle";
+inline constexpr const char* c_SensitiveDictionaryFile = "Public/SensitiveDictionary.txt";  // relative to the data root
+inline constexpr const char* c_SensitiveDictionaryAsset = "SensitiveDictionary";
+
 struct DataTableEntry {
+    using FileLoader = std::function<void(const std::string& file, const std::string& root)>;
+    using StreamLoader = std::function<void(std::istream* stream)>;
+
+    DataTableEntry() = default;
+    // An empty asset name means the root label.
+    DataTableEntry(std::string file, std::string root, FileLoader load, std::function<int()> count,
+                   StreamLoader loadStream = {}, std::string assetName = {})
+        : m_File(std::move(file)), m_RootLabel(std::move(root)), m_AssetName(assetName.empty() ? m_RootLabel : std::move(assetName)),
+          m_Load(std::move(load)), m_LoadStream(std::move(loadStream)), m_Count(std::move(count))
+    {
+    }
+
     std::string m_File;       // relative to the data root, e.g. "Public/Skill/SkillData.txt"
     std::string m_RootLabel;  // e.g. "SkillData"
-    std::function<void(const std::string& file, const std::string& root)> m_Load;
+    std::string m_AssetName;  // the text asset in the table bundle, e.g. "SkillData"
+    FileLoader m_Load;
+    // Null when the bundle lacks the asset: the provider then stays empty.
+    StreamLoader m_LoadStream;
     std::function<int()> m_Count;
 };
+
+// The entry of a provider with the usual shape: Load(file, root),
+// Load(stream) and GetCount() on its singleton.  `instance` is for the
+// providers whose accessor has another name.
+template <class Provider>
+DataTableEntry ProviderTableEntry(std::string file, std::string root, Provider& (*instance)() = &Provider::Instance)
+{
+    return {std::move(file), std::move(root), [instance](const std::string& path, const std::string& label) { instance().Load(path, label); },
+            [instance] { return int(instance().GetCount()); }, [instance](std::istream* stream) { instance().Load(stream); }};
+}
 
 // Each family of tables lists its entries in its own function; AllDataTables
 // joins them in the families' order.

@@ -21,6 +21,7 @@
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
+#include "tools/packtables/TablePacker.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ protected:
         Native::HostActivity::Reset();
         Native::HostActivity::SetSignInAnswer(std::string("sample-player"), 0.2f);
         GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), false});
+        // A packaged application: its table bundle packed from the sample data.
+        TablePacker::Report report;
+        std::string error;
+        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(), report, error))
+            << error;
     }
     void TearDown() override
     {
@@ -60,6 +66,7 @@ TEST_F(LaunchSequenceTest, SampleDataLaunchesStartsTheLogicAndWritesTheLog)
     ASSERT_TRUE(root.IsInit()) << "launch did not complete";
     EXPECT_TRUE(LaunchMng::Launched());
     EXPECT_EQ(LaunchMng::SectionsRun(), 9);
+    EXPECT_EQ(InitData::LastResult().Mode, TableStorageMode::Packaged);
     EXPECT_EQ(InitData::LastResult().TablesLoaded, 92);
     EXPECT_EQ(InitData::LastResult().TablesFailed, 0);
     EXPECT_EQ(NativeLogin::NativePlayerId(), "sample-player");

@@ -7,16 +7,12 @@
 
 std::vector<DataTableEntry> ActionDataTables()
 {
-    using Path = const std::string&;
     return {
-        {"Public/ActionConfig.txt", "ActionConfig", [](Path f, Path r) { ActionConfigProvider::Instance().Load(f, r); },
-         [] { return ActionConfigProvider::Instance().GetCount(); }},
-        // The same file as the skill sound groups, under its own label.
-        {"Public/Skill/SoundData.txt", "SoundConfig", [](Path f, Path r) { SoundConfigProvider::Instance().Load(f, r); },
-         [] { return SoundConfigProvider::Instance().GetCount(); }},
-        {"Client/HitSoundConfig.txt", "HitSoundConfig", [](Path f, Path r) { HitSoundConfigProvider::Instance().Load(f, r); },
-         [] { return HitSoundConfigProvider::Instance().GetCount(); }},
-        {"Client/CameraConfig.txt", "CameraConfig", [](Path f, Path r) { CameraConfigProvider::Instance().Load(f, r); },
-         [] { return CameraConfigProvider::Instance().GetCount(); }},
+        ProviderTableEntry<ActionConfigProvider>("Public/ActionConfig.txt", "ActionConfig"),
+        // Loose, the same file as the skill sound groups under its own label;
+        // the table bundle holds it as an asset of its own.
+        ProviderTableEntry<SoundConfigProvider>("Public/Skill/SoundData.txt", "SoundConfig"),
+        ProviderTableEntry<HitSoundConfigProvider>("Client/HitSoundConfig.txt", "HitSoundConfig"),
+        ProviderTableEntry<CameraConfigProvider>("Client/CameraConfig.txt", "CameraConfig"),
     };
 }

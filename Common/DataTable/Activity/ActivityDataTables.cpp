@@ -9,31 +9,17 @@
 #include "Common/DataTable/Activity/SignInRewardConfigProvider.h"
 #include "Common/DataTable/Activity/WeeklyLoginConfigProvider.h"
 
-namespace {
-
-template <class Provider>
-DataTableEntry Entry(std::string file, std::string root)
-{
-    return {std::move(file), std::move(root),
-            [](const std::string& path, const std::string& label) { Provider::Instance().Load(path, label); },
-            [] { return Provider::Instance().GetCount(); }};
-}
-
-}  // namespace
-
 std::vector<DataTableEntry> ActivityDataTables()
 {
-    using Path = const std::string&;
     // In the launch's relative order; none needs another while loading.
     return {
-        Entry<LevelLockProvider>("Public/LevelLock.txt", "LevelLock"),
-        Entry<MissionConfigProvider>("Public/MissionConfig.txt", "MissionConfig"),
-        Entry<SignInRewardConfigProvider>("Public/Activity/SignInRewardConfig.txt", "SignInRewardConfig"),
-        Entry<WeeklyLoginConfigProvider>("Public/Activity/WeeklyLoginConfig.txt", "WeeklyLoginConfig"),
-        Entry<OnlineDurationRewardConfigProvider>("Public/Activity/OnlineDurationReward.txt", "OnlineDurationReward"),
-        Entry<AchievementConfigProvider>("Public/AchievementConfig.txt", "AchievementConfig"),
-        {"Public/Activity/FoodTimeConfig.txt", "FoodTimeConfig", [](Path f, Path r) { FoodTimeConfigProvider::Instacne().Load(f, r); },
-         [] { return FoodTimeConfigProvider::Instacne().GetCount(); }},
-        Entry<AdvertisementConfigProvider>("Public/Activity/AdvertisementConfig.txt", "AdvertisementConfig"),
+        ProviderTableEntry<LevelLockProvider>("Public/LevelLock.txt", "LevelLock"),
+        ProviderTableEntry<MissionConfigProvider>("Public/MissionConfig.txt", "MissionConfig"),
+        ProviderTableEntry<SignInRewardConfigProvider>("Public/Activity/SignInRewardConfig.txt", "SignInRewardConfig"),
+        ProviderTableEntry<WeeklyLoginConfigProvider>("Public/Activity/WeeklyLoginConfig.txt", "WeeklyLoginConfig"),
+        ProviderTableEntry<OnlineDurationRewardConfigProvider>("Public/Activity/OnlineDurationReward.txt", "OnlineDurationReward"),
+        ProviderTableEntry<AchievementConfigProvider>("Public/AchievementConfig.txt", "AchievementConfig"),
+        ProviderTableEntry("Public/Activity/FoodTimeConfig.txt", "FoodTimeConfig", &FoodTimeConfigProvider::Instacne),
+        ProviderTableEntry<AdvertisementConfigProvider>("Public/Activity/AdvertisementConfig.txt", "AdvertisementConfig"),
     };
 }

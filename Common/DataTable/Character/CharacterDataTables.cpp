@@ -6,29 +6,36 @@
 #include "Common/DataTable/Character/PLBPlayerConfigProvider.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 
+namespace {
+
+// A table of a provider that holds several, each with its own pair of loads.
+template <class Provider, class Manager>
+DataTableEntry SubTable(std::string file, std::string root, void (Provider::*loadFile)(const std::string&, const std::string&),
+                        void (Provider::*loadStream)(std::istream*), const Manager& (Provider::*manager)() const)
+{
+    return {std::move(file), std::move(root),
+            [loadFile](const std::string& f, const std::string& r) { (Provider::Instance().*loadFile)(f, r); },
+            [manager] { return int(((Provider::Instance().*manager)()).GetDataCount()); },
+            [loadStream](std::istream* stream) { (Provider::Instance().*loadStream)(stream); }};
+}
+
+}  // namespace
+
 std::vector<DataTableEntry> CharacterDataTables()
 {
-    using Path = const std::string&;
+    using Npc = NpcConfigProvider;
+    using Player = PlayerConfigProvider;
     return {
-        {"Public/NpcConfig.txt", "NpcConfig", [](Path f, Path r) { NpcConfigProvider::Instance().LoadNpcConfig(f, r); },
-         [] { return NpcConfigProvider::Instance().NpcConfigMgr().GetDataCount(); }},
-        {"Public/NpcLevelupConfig.txt", "NpcLevelupConfig",
-         [](Path f, Path r) { NpcConfigProvider::Instance().LoadNpcLevelupConfig(f, r); },
-         [] { return NpcConfigProvider::Instance().NpcLevelupConfigMgr().GetDataCount(); }},
-        {"Public/PlayerConfig.txt", "PlayerConfig", [](Path f, Path r) { PlayerConfigProvider::Instance().LoadPlayerConfig(f, r); },
-         [] { return PlayerConfigProvider::Instance().PlayerConfigMgr().GetDataCount(); }},
-        {"Public/PlayerLevelupConfig.txt", "PlayerLevelupConfig",
-         [](Path f, Path r) { PlayerConfigProvider::Instance().LoadPlayerLevelupConfig(f, r); },
-         [] { return PlayerConfigProvider::Instance().PlayerLevelupConfigMgr().GetDataCount(); }},
-        {"Public/PlayerLevelupExpConfig.txt", "PlayerLevelupExpConfig",
-         [](Path f, Path r) { PlayerConfigProvider::Instance().LoadPlayerLevelupExpConfig(f, r); },
-         [] { return PlayerConfigProvider::Instance().PlayerLevelupExpConfigMgr().GetDataCount(); }},
-        {"Public/AttributeScoreConfig.txt", "AttributeScoreConfig",
-         [](Path f, Path r) { AttributeScoreConfigProvider::Instance().Load(f, r); },
-         [] { return AttributeScoreConfigProvider::Instance().GetCount(); }},
-        {"Public/Activity/GrowingConfig.txt", "GrowingConfig", [](Path f, Path r) { GrowingConfigProvider::Instacne().Load(f, r); },
-         [] { return GrowingConfigProvider::Instacne().GetCount(); }},
-        {"Public/PLBPlayerConfig.txt", "PLBPlayerConfig", [](Path f, Path r) { PLBPlayerConfigProvider::Instance().Load(f, r); },
-         [] { return PLBPlayerConfigProvider::Instance().GetCount(); }},
+        SubTable("Public/NpcConfig.txt", "NpcConfig", &Npc::LoadNpcConfig, &Npc::LoadNpcConfig, &Npc::NpcConfigMgr),
+        SubTable("Public/NpcLevelupConfig.txt", "NpcLevelupConfig", &Npc::LoadNpcLevelupConfig, &Npc::LoadNpcLevelupConfig,
+                 &Npc::NpcLevelupConfigMgr),
+        SubTable("Public/PlayerConfig.txt", "PlayerConfig", &Player::LoadPlayerConfig, &Player::LoadPlayerConfig, &Player::PlayerConfigMgr),
+        SubTable("Public/PlayerLevelupConfig.txt", "PlayerLevelupConfig", &Player::LoadPlayerLevelupConfig,
+                 &Player::LoadPlayerLevelupConfig, &Player::PlayerLevelupConfigMgr),
+        SubTable("Public/PlayerLevelupExpConfig.txt", "PlayerLevelupExpConfig", &Player::LoadPlayerLevelupExpConfig,
+                 &Player::LoadPlayerLevelupExpConfig, &Player::PlayerLevelupExpConfigMgr),
+        ProviderTableEntry<AttributeScoreConfigProvider>("Public/AttributeScoreConfig.txt", "AttributeScoreConfig"),
+        ProviderTableEntry("Public/Activity/GrowingConfig.txt", "GrowingConfig", &GrowingConfigProvider::Instacne),
+        ProviderTableEntry<PLBPlayerConfigProvider>("Public/PLBPlayerConfig.txt", "PLBPlayerConfig"),
     };
 }

@@ -18,12 +18,11 @@
 
 namespace {
 
+// Every corps table lives under "Public/Corps/" with its name as the file name.
 template <class Provider>
 DataTableEntry Entry(const std::string& name)
 {
-    return {"Public/Corps/" + name + ".txt", name,
-            [](const std::string& file, const std::string& root) { Provider::Instance().Load(file, root); },
-            [] { return Provider::Instance().GetCount(); }};
+    return ProviderTableEntry<Provider>("Public/Corps/" + name + ".txt", name);
 }
 
 }  // namespace

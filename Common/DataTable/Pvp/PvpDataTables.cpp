@@ -5,15 +5,16 @@
 std::vector<DataTableEntry> PvpDataTables()
 {
     using Path = const std::string&;
+    using Gow = GowConfigProvider;
     return {
-        {GowConfigProvider::c_GowPrizeFile, GowConfigProvider::c_GowPrizeRoot,
-         [](Path file, Path root) { GowConfigProvider::Instance().LoadGowPrize(file, root); },
-         [] { return int(GowConfigProvider::Instance().GowPrizeConfigMgr().GetData().size()); }},
-        {GowConfigProvider::c_GowTimeFile, GowConfigProvider::c_GowTimeRoot,
-         [](Path file, Path root) { GowConfigProvider::Instance().LoadGowTime(file, root); },
-         [] { return int(GowConfigProvider::Instance().GowTimeConfigMgr().GetData().size()); }},
-        {GowConfigProvider::c_GowRankFile, GowConfigProvider::c_GowRankRoot,
-         [](Path file, Path root) { GowConfigProvider::Instance().LoadGowRank(file, root); },
-         [] { return int(GowConfigProvider::Instance().GowRankConfigMgr().GetData().size()); }},
+        {Gow::c_GowPrizeFile, Gow::c_GowPrizeRoot, [](Path file, Path root) { Gow::Instance().LoadGowPrize(file, root); },
+         [] { return int(Gow::Instance().GowPrizeConfigMgr().GetData().size()); },
+         [](std::istream* stream) { Gow::Instance().LoadGowPrize(stream); }},
+        {Gow::c_GowTimeFile, Gow::c_GowTimeRoot, [](Path file, Path root) { Gow::Instance().LoadGowTime(file, root); },
+         [] { return int(Gow::Instance().GowTimeConfigMgr().GetData().size()); },
+         [](std::istream* stream) { Gow::Instance().LoadGowTime(stream); }},
+        {Gow::c_GowRankFile, Gow::c_GowRankRoot, [](Path file, Path root) { Gow::Instance().LoadGowRank(file, root); },
+         [] { return int(Gow::Instance().GowRankConfigMgr().GetData().size()); },
+         [](std::istream* stream) { Gow::Instance().LoadGowRank(stream); }},
     };
 }

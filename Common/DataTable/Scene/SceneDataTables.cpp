@@ -9,21 +9,21 @@
 std::vector<DataTableEntry> SceneDataTables()
 {
     using Path = const std::string&;
+    using Scene = SceneConfigProvider;
+    using Scroll = ScrollMessageConfigProvider;
     return {
-        {"Public/SceneConfig.txt", "SceneConfig", [](Path f, Path r) { SceneConfigProvider::Instance().Load(f, r); },
-         [] { return SceneConfigProvider::Instance().SceneConfigMgr().GetDataCount(); }},
-        {"Public/SceneDropOut.txt", "SceneDropOut", [](Path f, Path r) { SceneConfigProvider::Instance().LoadDropOutConfig(f, r); },
-         [] { return SceneConfigProvider::Instance().SceneDropOutMgr().GetDataCount(); }},
-        {"Public/AI/SceneWaypointConfig.txt", "SceneWaypointConfig",
-         [](Path f, Path r) { SceneWayPointConfigProvider::Instance().Load(f, r); },
-         [] { return SceneWayPointConfigProvider::Instance().GetCount(); }},
-        {"Client/MainCityConfig.txt", "MainCityConfig", [](Path f, Path r) { MainCityConfigProvider::Instance().Load(f, r); },
-         [] { return MainCityConfigProvider::Instance().GetCount(); }},
-        {"Client/LoadingChange.txt", "LoadingChange", [](Path f, Path r) { LoadingChangeProvider::Instance().Load(f, r); },
-         [] { return LoadingChangeProvider::Instance().GetCount(); }},
+        {"Public/SceneConfig.txt", "SceneConfig", [](Path f, Path r) { Scene::Instance().Load(f, r); },
+         [] { return Scene::Instance().SceneConfigMgr().GetDataCount(); },
+         [](std::istream* stream) { Scene::Instance().Load(stream); }},
+        {"Public/SceneDropOut.txt", "SceneDropOut", [](Path f, Path r) { Scene::Instance().LoadDropOutConfig(f, r); },
+         [] { return Scene::Instance().SceneDropOutMgr().GetDataCount(); },
+         [](std::istream* stream) { Scene::Instance().LoadDropOutConfig(stream); }},
+        ProviderTableEntry<SceneWayPointConfigProvider>("Public/AI/SceneWaypointConfig.txt", "SceneWaypointConfig"),
+        ProviderTableEntry<MainCityConfigProvider>("Client/MainCityConfig.txt", "MainCityConfig"),
+        ProviderTableEntry<LoadingChangeProvider>("Client/LoadingChange.txt", "LoadingChange"),
         // The scroll-message provider knows its own file and label.
-        {ScrollMessageConfigProvider::c_File, ScrollMessageConfigProvider::c_RootLabel,
-         [](Path, Path) { ScrollMessageConfigProvider::Instance().LoadForClient(); },
-         [] { return int(ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData().size()); }},
+        {Scroll::c_File, Scroll::c_RootLabel, [](Path, Path) { Scroll::Instance().LoadForClient(); },
+         [] { return int(Scroll::Instance().ScrollMessageConfigMgr().GetData().size()); },
+         [](std::istream* stream) { Scroll::Instance().LoadForClient(stream); }},
     };
 }

@@ -11,31 +11,19 @@
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/DataTable/Shop/VipShopConfigProvider.h"
 
-namespace {
-
-template <class Provider>
-DataTableEntry Entry(std::string file, std::string root)
-{
-    return {std::move(file), std::move(root),
-            [](const std::string& path, const std::string& label) { Provider::Instance().Load(path, label); },
-            [] { return Provider::Instance().GetCount(); }};
-}
-
-}  // namespace
-
 std::vector<DataTableEntry> ShopDataTables()
 {
     // In the launch's relative order; none needs another while loading.
     return {
-        Entry<BuyStaminaConfigProvider>("Public/BuyStaminaConfig.txt", "BuyStaminaConfig"),
-        Entry<BuyMoneyConfigProvider>("Public/BuyMoneyConfig.txt", "BuyMoneyConfig"),
-        Entry<StoreConfigProvider>("Public/ExchangeShop.txt", "ExchangeShop"),
-        Entry<ShopConfigProvider>("Public/Shop/ShopConfig.txt", "ShopConfig"),
-        Entry<VipShopConfigProvider>("Public/Shop/VipShop.txt", "VipShop"),
-        Entry<SlotShopConfigProvider>("Public/Shop/SlotShop.txt", "SlotShop"),
-        Entry<RobotShopConfigProvider>("Public/Shop/RobotShop.txt", "RobotShop"),
-        Entry<EquipShopConfigProvider>("Public/Shop/EquipShop.txt", "EquipShop"),
-        Entry<ChangeNameConfigProvider>("Public/Shop/ChangeNameConfig.txt", "ChangeNameConfig"),
-        Entry<CurrencyShopConfigProvider>("Public/Shop/CurrencyShop.txt", "CurrencyShop"),
+        ProviderTableEntry<BuyStaminaConfigProvider>("Public/BuyStaminaConfig.txt", "BuyStaminaConfig"),
+        ProviderTableEntry<BuyMoneyConfigProvider>("Public/BuyMoneyConfig.txt", "BuyMoneyConfig"),
+        ProviderTableEntry<StoreConfigProvider>("Public/ExchangeShop.txt", "ExchangeShop"),
+        ProviderTableEntry<ShopConfigProvider>("Public/Shop/ShopConfig.txt", "ShopConfig"),
+        ProviderTableEntry<VipShopConfigProvider>("Public/Shop/VipShop.txt", "VipShop"),
+        ProviderTableEntry<SlotShopConfigProvider>("Public/Shop/SlotShop.txt", "SlotShop"),
+        ProviderTableEntry<RobotShopConfigProvider>("Public/Shop/RobotShop.txt", "RobotShop"),
+        ProviderTableEntry<EquipShopConfigProvider>("Public/Shop/EquipShop.txt", "EquipShop"),
+        ProviderTableEntry<ChangeNameConfigProvider>("Public/Shop/ChangeNameConfig.txt", "ChangeNameConfig"),
+        ProviderTableEntry<CurrencyShopConfigProvider>("Public/Shop/CurrencyShop.txt", "CurrencyShop"),
     };
 }

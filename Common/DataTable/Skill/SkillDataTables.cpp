@@ -7,30 +7,39 @@
 #include "Common/DataTable/Skill/SkillSlotLockProvider.h"
 #include "Common/DataTable/Skill/SkillUnionProvider.h"
 
+namespace {
+
+using Skills = SkillConfigProvider;
+
+// The four logic tables of the skill provider: collected by type from a
+// file, or each by its own load from a stream.
+template <class Manager>
+DataTableEntry SkillLogicTable(std::string file, std::string root, SkillConfigType type, bool (Skills::*loadStream)(std::istream*),
+                               const Manager& (Skills::*manager)() const)
+{
+    return {std::move(file), std::move(root),
+            [type](const std::string& f, const std::string& r) { Skills::Instance().CollectData(type, f, r); },
+            [manager] { return int((Skills::Instance().*manager)().GetDataCount()); },
+            [loadStream](std::istream* stream) { (Skills::Instance().*loadStream)(stream); }};
+}
+
+}  // namespace
+
 std::vector<DataTableEntry> SkillDataTables()
 {
-    using Path = const std::string&;
     return {
-        {"Public/Skill/SkillData.txt", "SkillData", [](Path f, Path r) { SkillConfigProvider::Instance().CollectData(SkillConfigType::SCT_SKILL, f, r); },
-         [] { return SkillConfigProvider::Instance().SkillLogicDataMgr().GetDataCount(); }},
-        {"Public/Skill/ImpactData.txt", "ImpactData",
-         [](Path f, Path r) { SkillConfigProvider::Instance().CollectData(SkillConfigType::SCT_IMPACT, f, r); },
-         [] { return SkillConfigProvider::Instance().ImpactLogicDataMgr().GetDataCount(); }},
-        {"Public/Skill/EffectData.txt", "EffectData",
-         [](Path f, Path r) { SkillConfigProvider::Instance().CollectData(SkillConfigType::SCT_EFFECT, f, r); },
-         [] { return SkillConfigProvider::Instance().EffectLogicDataMgr().GetDataCount(); }},
-        {"Public/Skill/SoundData.txt", "SoundData", [](Path f, Path r) { SkillConfigProvider::Instance().CollectData(SkillConfigType::SCT_SOUND, f, r); },
-         [] { return SkillConfigProvider::Instance().SoundLogicDataMgr().GetDataCount(); }},
-        {"Public/Skill/SkillSlotLock.txt", "SkillSlotLock", [](Path f, Path r) { SkillSlotLockProvider::Instance().Load(f, r); },
-         [] { return SkillSlotLockProvider::Instance().GetCount(); }},
-        {"Public/Skill/SkillLevelupConfig.txt", "SkillLevelupConfig",
-         [](Path f, Path r) { SkillLevelupConfigProvider::Instance().Load(f, r); },
-         [] { return SkillLevelupConfigProvider::Instance().GetCount(); }},
-        {"Public/Skill/SkillUnion.txt", "SkillUnion", [](Path f, Path r) { SkillUnionProvider::Instance().Load(f, r); },
-         [] { return SkillUnionProvider::Instance().GetCount(); }},
-        {"Public/Skill/SkillDslConfig.txt", "SkillDslConfig", [](Path f, Path r) { SkillDslConfigProvider::Instance().Load(f, r); },
-         [] { return SkillDslConfigProvider::Instance().GetCount(); }},
-        {"Public/Skill/BuffData.txt", "BuffData", [](Path f, Path r) { BuffConfigProvider::Instance().Load(f, r); },
-         [] { return BuffConfigProvider::Instance().GetCount(); }},
+        SkillLogicTable("Public/Skill/SkillData.txt", "SkillData", SkillConfigType::SCT_SKILL, &Skills::LoadSkillConfig,
+                        &Skills::SkillLogicDataMgr),
+        SkillLogicTable("Public/Skill/ImpactData.txt", "ImpactData", SkillConfigType::SCT_IMPACT, &Skills::LoadImpactConfig,
+                        &Skills::ImpactLogicDataMgr),
+        SkillLogicTable("Public/Skill/EffectData.txt", "EffectData", SkillConfigType::SCT_EFFECT, &Skills::LoadEffectConfig,
+                        &Skills::EffectLogicDataMgr),
+        SkillLogicTable("Public/Skill/SoundData.txt", "SoundData", SkillConfigType::SCT_SOUND, &Skills::LoadSoundConfig,
+                        &Skills::SoundLogicDataMgr),
+        ProviderTableEntry<SkillSlotLockProvider>("Public/Skill/SkillSlotLock.txt", "SkillSlotLock"),
+        ProviderTableEntry<SkillLevelupConfigProvider>("Public/Skill/SkillLevelupConfig.txt", "SkillLevelupConfig"),
+        ProviderTableEntry<SkillUnionProvider>("Public/Skill/SkillUnion.txt", "SkillUnion"),
+        ProviderTableEntry<SkillDslConfigProvider>("Public/Skill/SkillDslConfig.txt", "SkillDslConfig"),
+        ProviderTableEntry<BuffConfigProvider>("Public/Skill/BuffData.txt", "BuffData"),
     };
 }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Common/DataTable/DataTableEntry.h"
+#include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/TextAsset.h"
+#include "tools/packtables/TablePacker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class TablePackerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_Folder = fs::temp_directory_path() / ("packtables-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+    }
+    void TearDown() override
+    {
+        Engine::AssetBundle::UnloadAll(true);
+        fs::remove_all(m_Folder);
+    }
+
+    // A data root holding the given files of the sample data.
+    fs::path Fixture(const std::vector<std::string>& files)
+    {
+        fs::path root = m_Folder / "data";
+        for (const std::string& file : files) {
+            fs::create_directories((root / file).parent_path());
+            fs::copy_file(m_Sample / file, root / file);
+        }
+        return root;
+    }
+
+    const fs::path m_Sample = fs::path(CLIENT_SOURCE_DIR) / "data/sample";
+    fs::path m_Folder;
+};
+
+TEST_F(TablePackerTest, EveryTableOfTheSampleBecomesATextAssetOfItsNameWithTheFileBytes)
+{
+    TablePacker::Report report;
+    std::string error;
+    ASSERT_TRUE(TablePacker::PackApplication(m_Sample, m_Folder / "app", report, error)) << error;
+    EXPECT_TRUE(report.Missing.empty());
+
+    // Where the client's default platform looks for its built-in bundles.
+    const fs::path folder = m_Folder / "app/assets/data";
+    EXPECT_EQ(TablePacker::BundleFolder(m_Folder / "app"), folder);
+    auto tables = Engine::AssetBundle::LoadFromFile((folder / c_TableBundleName).string());
+    ASSERT_TRUE(tables);
+    std::vector<DataTableEntry> entries = AllDataTables();
+    EXPECT_EQ(tables->AssetNames().size(), entries.size() + 1);
+    for (const DataTableEntry& entry : entries) {
+        SCOPED_TRACE(entry.m_RootLabel);
+        auto asset = tables->LoadAsset<Engine::TextAsset>(entry.m_AssetName);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->Text(), ReadAll(m_Sample / entry.m_File));
+    }
+    // The sound configuration is its own asset, with the skill sound file's bytes.
+    auto soundConfig = tables->LoadAsset<Engine::TextAsset>("SoundConfig");
+    ASSERT_TRUE(soundConfig);
+    EXPECT_EQ(soundConfig->Text(), ReadAll(m_Sample / "Public/Skill/SoundData.txt"));
+    auto words = tables->LoadAsset<Engine::TextAsset>(c_SensitiveDictionaryAsset);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->Text(), ReadAll(m_Sample / c_SensitiveDictionaryFile));
+
+    auto conf = Engine::AssetBundle::LoadFromFile((folder / "conf.assetbundle").string());
+    ASSERT_TRUE(conf);
+    auto config = conf->LoadAsset<Engine::TextAsset>("Config.ini");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->Text(), ReadAll(m_Sample / "Config.ini"));
+}
+
+TEST_F(TablePackerTest, PackingTheSameDataTwiceGivesTheSameBytes)
+{
+    TablePacker::Report report;
+    std::string error;
+    ASSERT_TRUE(TablePacker::PackTableBundle(m_Sample, m_Folder / "one.assetbundle", report, error)) << error;
+    ASSERT_TRUE(TablePacker::PackTableBundle(m_Sample, m_Folder / "two.assetbundle", report, error)) << error;
+    EXPECT_EQ(ReadAll(m_Folder / "one.assetbundle"), ReadAll(m_Folder / "two.assetbundle"));
+}
+
+TEST_F(TablePackerTest, MissingFilesAreListedAndLeftOutAndTheOthersPacked)
+{
+    fs::path root = Fixture({"Public/ActionConfig.txt", "Public/Skill/SoundData.txt"});
+    TablePacker::Report report;
+    std::string error;
+    ASSERT_TRUE(TablePacker::PackTableBundle(root, m_Folder / "t.assetbundle", report, error)) << error;
+    // Three assets from two files: the action table, the skill sound data and
+    // the sound configuration.
+    std::vector<std::string> written = report.Entries;
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"ActionConfig.txt", "SoundConfig.txt", "SoundData.txt"}));
+    EXPECT_EQ(report.Missing.size(), AllDataTables().size() + 1 - 3);
+    auto bundle = Engine::AssetBundle::LoadFromFile((m_Folder / "t.assetbundle").string());
+    ASSERT_TRUE(bundle);
+    EXPECT_TRUE(bundle->Contains("ActionConfig"));
+    EXPECT_TRUE(bundle->Contains("SoundConfig"));
+    EXPECT_FALSE(bundle->Contains("NpcConfig"));
+}
+
+TEST_F(TablePackerTest, ADataRootWithoutTheFilesGivesAnErrorAndNoBundle)
+{
+    struct Case {
+        const char* Name;
+        bool (*Pack)(const fs::path&, const fs::path&, TablePacker::Report&, std::string&);
+    };
+    for (const Case& c : {Case{"tables", &TablePacker::PackTableBundle}, Case{"config", &TablePacker::PackConfigBundle}}) {
+        SCOPED_TRACE(c.Name);
+        TablePacker::Report report;
+        std::string error;
+        const fs::path bundle = m_Folder / "out" / c.Name;
+        EXPECT_FALSE(c.Pack(m_Folder / "no-such-root", bundle, report, error));
+        EXPECT_NE(error.find("no-such-root"), std::string::npos) << error;
+        EXPECT_FALSE(report.Missing.empty());
+        EXPECT_FALSE(fs::exists(bundle));
+        EXPECT_FALSE(fs::exists(bundle.string() + ".tmp"));
+    }
+}
+
+TEST_F(TablePackerTest, AnUnwritableDestinationIsAnErrorNotACrash)
+{
+    // A folder stands where the bundle should go.
+    fs::create_directories(m_Folder / "taken.assetbundle" / "inside");
+    TablePacker::Report report;
+    std::string error;
+    EXPECT_FALSE(TablePacker::PackConfigBundle(m_Sample, m_Folder / "taken.assetbundle", report, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(m_Folder / "taken.assetbundle" / "inside"));
+}
+
+}

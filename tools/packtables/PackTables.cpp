@@ -1,0 +1,35 @@
+// packtables DATA_ROOT APP_FOLDER: packs the tables and Config.ini of a data
+// root into the built-in bundles of a packaged application folder.  A table
+// file that is missing fails the run, so that a build never ships a bundle
+// that lacks a table.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "tools/packtables/TablePacker.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: packtables DATA_ROOT APP_FOLDER\n");
+        return 64;
+    }
+    TablePacker::Report report;
+    std::string error;
+    if (!TablePacker::PackApplication(argv[1], argv[2], report, error)) {
+        std::fprintf(stderr, "packtables: %s\n", error.c_str());
+        return 1;
+    }
+    if (!report.Missing.empty()) {
+        for (const std::string& file : report.Missing)
+            std::fprintf(stderr, "packtables: missing %s under %s\n", file.c_str(), argv[1]);
+        std::error_code code;
+        std::filesystem::remove(TablePacker::BundleFolder(argv[2]) / "table.assetbundle", code);
+        std::filesystem::remove(TablePacker::BundleFolder(argv[2]) / "conf.assetbundle", code);
+        return 1;
+    }
+    std::printf("packtables: %zu assets into %s\n", report.Entries.size(), TablePacker::BundleFolder(argv[2]).c_str());
+    return 0;
+}

@@ -1,0 +1,142 @@
+#include "tools/packtables/TablePacker.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "Common/DataTable/DataTableEntry.h"
+
+namespace TablePacker {
+
+namespace {
+
+// 1980-01-01, the earliest zip time: the same data gives the same bytes.
+constexpr time_t c_EntryTime = 315532800;
+
+struct Source {
+    std::string File;   // relative to the data root
+    std::string Entry;  // entry name in the bundle
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string ZipError(zip_t* archive)
+{
+    const char* text = zip_strerror(archive);
+    return text ? text : "unknown zip error";
+}
+
+// Writes the sources that exist under dataRoot into a new zip at `bundle`.
+bool WriteBundle(const std::filesystem::path& dataRoot, const std::vector<Source>& sources, const std::filesystem::path& bundle,
+                 Report& report, std::string& error)
+{
+    std::map<std::string, std::string> seen;  // lower-case entry -> entry
+    for (const Source& source : sources) {
+        auto [it, added] = seen.emplace(Lower(source.Entry), source.Entry);
+        if (!added) {
+            error = "two assets named " + it->second + " and " + source.Entry + " (names are matched ignoring case)";
+            return false;
+        }
+    }
+
+    std::error_code code;
+    if (bundle.has_parent_path())
+        std::filesystem::create_directories(bundle.parent_path(), code);
+    const std::filesystem::path temporary = bundle.string() + ".tmp";
+    std::filesystem::remove(temporary, code);
+
+    int openError = 0;
+    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
+    if (!archive) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, openError);
+        error = "cannot create " + temporary.string() + ": " + zip_error_strerror(&reason);
+        zip_error_fini(&reason);
+        return false;
+    }
+    // libzip reads the buffers at zip_close; they live until then.
+    std::vector<std::unique_ptr<std::string>> contents;
+    std::vector<std::string> written;
+    auto fail = [&](std::string reason) {
+        error = std::move(reason);
+        zip_discard(archive);
+        std::filesystem::remove(temporary, code);
+        return false;
+    };
+    for (const Source& source : sources) {
+        auto bytes = std::make_unique<std::string>();
+        if (!ReadFile(dataRoot / source.File, *bytes)) {
+            report.Missing.push_back(source.File);
+            continue;
+        }
+        zip_source_t* data = zip_source_buffer(archive, bytes->data(), bytes->size(), 0);
+        if (!data)
+            return fail("cannot add " + source.Entry + ": " + ZipError(archive));
+        zip_int64_t index = zip_file_add(archive, source.Entry.c_str(), data, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(data);
+            return fail("cannot add " + source.Entry + ": " + ZipError(archive));
+        }
+        zip_file_set_mtime(archive, zip_uint64_t(index), c_EntryTime, 0);
+        contents.push_back(std::move(bytes));
+        written.push_back(source.Entry);
+    }
+    if (written.empty())
+        return fail("none of the bundle's files is under " + dataRoot.string());
+    if (zip_close(archive) != 0)
+        return fail("cannot write " + temporary.string() + ": " + ZipError(archive));
+    std::filesystem::rename(temporary, bundle, code);
+    if (code) {
+        std::filesystem::remove(temporary, code);
+        error = "cannot move the bundle to " + bundle.string() + ": " + code.message();
+        return false;
+    }
+    report.Entries.insert(report.Entries.end(), written.begin(), written.end());
+    return true;
+}
+
+}  // namespace
+
+bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error)
+{
+    std::vector<Source> sources;
+    for (const DataTableEntry& entry : AllDataTables())
+        sources.push_back({entry.m_File, entry.m_AssetName + ".txt"});
+    sources.push_back({c_SensitiveDictionaryFile, std::string(c_SensitiveDictionaryAsset) + ".txt"});
+    return WriteBundle(dataRoot, sources, bundle, report, error);
+}
+
+bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error)
+{
+    return WriteBundle(dataRoot, {{"Config.ini", "Config.ini"}}, bundle, report, error);
+}
+
+std::filesystem::path BundleFolder(const std::filesystem::path& appFolder) { return appFolder / "assets" / "data"; }
+
+bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report, std::string& error)
+{
+    const std::filesystem::path folder = BundleFolder(appFolder);
+    return PackTableBundle(dataRoot, folder / c_TableBundleName, report, error)
+        && PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error);
+}
+
+}
