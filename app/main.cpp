@@ -20,6 +20,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Console.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Native/HostActivity.h"
 #include "app/ClientOptions.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     if (options.Editor) {
         // Inside the editor the tables are the loose files under --data.
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+        // And the built-in resources (templates, loading screens) those under it.
+        Engine::Resources::SetRoot(options.DataPath + "/Resources");
     } else {
         // A packaged application: the built-in bundles are under its data path.
         paths.DataPath = options.PackagePath;

@@ -1,7 +1,9 @@
 #include "frontend/FPSCounter.h"
 
 #include "Common/Foundation/Format.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Ui/GUI.h"
 
 void FPSCounter::OnUpdate()
 {
@@ -14,3 +16,11 @@ void FPSCounter::OnUpdate()
         frames += 1;
     }
 }
+
+Ui::Rect FPSCounter::LabelBox()
+{
+    return Ui::Rect(static_cast<float>(Engine::Screen::Width()) - c_FromRight,
+        static_cast<float>(Engine::Screen::Height()) - c_FromBottom, c_LabelWidth, c_LabelHeight);
+}
+
+void FPSCounter::OnGUI() { Ui::GUI::Label(LabelBox(), fps); }

@@ -16,6 +16,7 @@
 #include "frontend/FrontendServices.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/LoadingWidgets.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -63,6 +64,8 @@ GameLogic& GameLogic::CreateRoot()
 {
     if (s_Root)
         return *s_Root;
+    // Before any loading screen template naming them is loaded.
+    RegisterLoadingWidgets();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }

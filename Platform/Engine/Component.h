@@ -8,6 +8,8 @@
 //   OnFixedUpdate     every fixed step while enabled
 //   OnUpdate          every frame while enabled
 //   OnLateUpdate      every frame, after all updates and delayed calls
+//   OnGUI             every frame, after the late updates: the engine's
+//                     immediate-mode interface pass (see Engine::InGuiPass)
 //   OnDisable         each time it stops being enabled and active
 //   OnDestroy         once, when it or its object is destroyed (if created)
 //   OnBecameVisible / OnBecameInvisible, when a display back end says so
@@ -69,6 +71,7 @@ public:
     virtual void OnFixedUpdate() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnBecameVisible() {}
@@ -135,6 +138,7 @@ private:
     std::int32_t m_UpdateSlot = -1;
     std::int32_t m_LateUpdateSlot = -1;
     std::int32_t m_FixedUpdateSlot = -1;
+    std::int32_t m_GuiSlot = -1;
 };
 
 }

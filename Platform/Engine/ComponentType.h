@@ -21,6 +21,7 @@ enum ComponentHook : std::uint8_t {
     HookLateUpdate = 1 << 1,
     HookFixedUpdate = 1 << 2,
     HookStart = 1 << 3,
+    HookGUI = 1 << 4,
 };
 
 struct ComponentType {
@@ -71,6 +72,15 @@ constexpr bool OverridesFixedUpdate()
 }
 
 template <class T>
+constexpr bool OverridesGUI()
+{
+    if constexpr (requires { &T::OnGUI; })
+        return !std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    else
+        return true;
+}
+
+template <class T>
 constexpr bool OverridesStart()
 {
     if constexpr (requires { &T::OnStart; })
@@ -111,6 +121,8 @@ ComponentType& ComponentType::Of()
             type.Hooks |= HookFixedUpdate;
         if constexpr (Detail::OverridesStart<T>())
             type.Hooks |= HookStart;
+        if constexpr (Detail::OverridesGUI<T>())
+            type.Hooks |= HookGUI;
         if constexpr (std::is_default_constructible_v<T>) {
             type.Create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
             type.Clone = &Detail::CloneComponent<T>;

@@ -95,6 +95,8 @@ GameObject* Place(const GameObject& original, Transform* parent, bool keepWorldP
 
 void RunFrame(float deltaSeconds) { TheWorld().RunFrame(deltaSeconds); }
 bool IsInFrame() { return TheWorld().InFrame(); }
+bool InGuiPass() { return TheWorld().InGuiPass(); }
+std::uint64_t GuiPassNumber() { return TheWorld().GuiPassNumber(); }
 
 GameObject* CreateGameObject(std::string name) { return TheWorld().CreateSceneObject(std::move(name)); }
 
@@ -177,6 +179,7 @@ void Reset()
 {
     TheWorld().ResetSubsystems();
     TheWorld().Clear();
+    TheWorld().StartNewGuiEpoch();
     AssetBundle::UnloadAll(true);
     Resources::Clear();
     SceneManager::Reset();

@@ -13,10 +13,12 @@
 // physics: rigid bodies, then trigger volumes, then routines waiting for a
 // fixed step); asynchronous operations;
 // routines whose wait is over; update hooks; delayed calls; late-update
-// hooks; and the end of the frame (subsystems such as a display, routines
-// waiting for the end of the frame, destructions asked for during the
-// frame, release of destroyed objects).
+// hooks; the immediate-mode interface pass (OnGUI hooks); and the end of
+// the frame (subsystems such as a display, routines waiting for the end of
+// the frame, destructions asked for during the frame, release of destroyed
+// objects).
 
+#include <cstdint>
 #include <string>
 
 #include "Platform/Engine/Application.h"
@@ -38,6 +40,12 @@ namespace Engine {
 // Steps one frame with `deltaSeconds` of host time.
 void RunFrame(float deltaSeconds);
 bool IsInFrame();
+// Inside the frame's immediate-mode interface pass, while OnGUI hooks run.
+bool InGuiPass();
+// The number of the current or latest immediate-mode pass; it only grows,
+// and a reset moves it on, so a pass number names one pass for the life of
+// the process.
+std::uint64_t GuiPassNumber();
 
 // An empty, active object among the scene's roots.
 GameObject* CreateGameObject(std::string name);

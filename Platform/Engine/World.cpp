@@ -235,6 +235,8 @@ void World::AddToFrameLists(Component& component)
         m_LateUpdateList.Add(&component, component.m_LateUpdateSlot);
     if (type.Has(HookFixedUpdate))
         m_FixedUpdateList.Add(&component, component.m_FixedUpdateSlot);
+    if (type.Has(HookGUI))
+        m_GuiList.Add(&component, component.m_GuiSlot);
 }
 
 void World::Unregister(Component& component)
@@ -242,6 +244,7 @@ void World::Unregister(Component& component)
     m_UpdateList.Remove(component.m_UpdateSlot);
     m_LateUpdateList.Remove(component.m_LateUpdateSlot);
     m_FixedUpdateList.Remove(component.m_FixedUpdateSlot);
+    m_GuiList.Remove(component.m_GuiSlot);
 }
 
 void World::RefreshHierarchy(GameObject& top)
@@ -590,6 +593,7 @@ void World::RunFrame(float deltaSeconds)
         m_Subsystems[i]->OnAfterUpdate();
     RunTimedCalls();
     m_LateUpdateList.Run([this](Component& c) { CallHook(c, "OnLateUpdate", [&] { c.OnLateUpdate(); }); });
+    RunGuiPass();
     EndFrame();
     m_InFrame = false;
 }
@@ -648,6 +652,14 @@ void World::RunFixedSteps()
         clock.FixedAccumulator = 0.0;
 }
 
+void World::RunGuiPass()
+{
+    ++m_GuiPass;
+    m_InGuiPass = true;
+    m_GuiList.Run([this](Component& c) { CallHook(c, "OnGUI", [&] { c.OnGUI(); }); });
+    m_InGuiPass = false;
+}
+
 void World::EndFrame()
 {
     for (std::size_t i = 0; i < m_Subsystems.size(); ++i)
@@ -663,6 +675,7 @@ void World::CompactAll()
     m_UpdateList.Compact([](Component& c) -> std::int32_t& { return c.m_UpdateSlot; });
     m_LateUpdateList.Compact([](Component& c) -> std::int32_t& { return c.m_LateUpdateSlot; });
     m_FixedUpdateList.Compact([](Component& c) -> std::int32_t& { return c.m_FixedUpdateSlot; });
+    m_GuiList.Compact([](Component& c) -> std::int32_t& { return c.m_GuiSlot; });
     m_Routines.Compact();
     for (int id : m_ObjectsWithHoles) {
         if (auto* object = LiveById<GameObject>(id)) {
@@ -746,6 +759,7 @@ void World::Clear()
     m_UpdateList.Clear();
     m_LateUpdateList.Clear();
     m_FixedUpdateList.Clear();
+    m_GuiList.Clear();
     m_ObjectsWithHoles.clear();
     m_Graveyard.clear();
     // The fixed-step count stays: routines compare against it.

@@ -86,6 +86,11 @@ public:
     // The frame loop.
     void RunFrame(float deltaSeconds);
     bool InFrame() const { return m_InFrame; }
+    bool InGuiPass() const { return m_InGuiPass; }
+    std::uint64_t GuiPassNumber() const { return m_GuiPass; }
+    // A reset starts a new pass number, so nothing drawn before it reads as
+    // drawn in the latest pass.
+    void StartNewGuiEpoch() { ++m_GuiPass; }
     RoutineScheduler& Routines() { return m_Routines; }
 
     bool InvokeLater(Component& component, std::string_view method, float seconds);
@@ -132,6 +137,7 @@ private:
     void RunFixedSteps();
     void StepOperations();
     void RunTimedCalls();
+    void RunGuiPass();
     void EndFrame();
     void ProcessPendingDestroys();
     void CompactAll();
@@ -150,6 +156,7 @@ private:
     FrameList m_UpdateList;
     FrameList m_LateUpdateList;
     FrameList m_FixedUpdateList;
+    FrameList m_GuiList;
     std::vector<int> m_StartPending;
 
     RoutineScheduler m_Routines;
@@ -159,6 +166,9 @@ private:
     std::vector<EngineSubsystem*> m_Subsystems;
     std::uint64_t m_FixedStepCount = 0;
     bool m_InFrame = false;
+    bool m_InGuiPass = false;
+    // Counts up for the life of the process, like the fixed steps.
+    std::uint64_t m_GuiPass = 0;
 };
 
 void LogHookException(const Component& component, const char* hookName, const char* what);

@@ -1,0 +1,9 @@
+#include "Platform/Ui/UILabel.h"
+
+#include "Platform/Engine/FieldReader.h"
+
+namespace Ui {
+
+void UILabel::ReadFields(Engine::FieldReader& fields) { fields.Read("text", m_Text); }
+
+}

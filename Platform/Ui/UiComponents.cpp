@@ -1,0 +1,17 @@
+#include "Platform/Ui/UiComponents.h"
+
+#include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISlider.h"
+
+namespace Ui {
+
+void RegisterComponents()
+{
+    Engine::ComponentRegistry::Register<UILabel>("UILabel");
+    Engine::ComponentRegistry::Register<UISlider>("UISlider");
+    Engine::ComponentRegistry::Register<Text>("Text");
+}
+
+}

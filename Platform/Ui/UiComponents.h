@@ -1,0 +1,11 @@
+#pragma once
+// Registers the toolkit's and the UI layer's component types under their
+// names ("UILabel", "UISlider", "Text"), so that templates can carry them.
+// Call once at start-up, before loading a template that names them; calling
+// again does nothing.
+
+namespace Ui {
+
+void RegisterComponents();
+
+}

@@ -1,0 +1,36 @@
+#include "frontend/UILoadingHint.h"
+
+#include <string>
+
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "Platform/Engine/FieldReader.h"
+#include "Platform/Ui/RealTime.h"
+
+void UILoadingHint::ReadFields(Engine::FieldReader& fields)
+{
+    lblHint.Read(fields, "lblHint");
+    std::int32_t amount = m_Amount;
+    if (fields.Read("m_Amount", amount)) {
+        // A negative count would make a negative number of dots.
+        if (amount < 0)
+            fields.Fail("field m_Amount should be 0 or more, got " + std::to_string(amount));
+        else
+            m_Amount = amount;
+    }
+    fields.Read("Delta", Delta);
+}
+
+void UILoadingHint::OnUpdate()
+{
+    Delta -= Ui::RealTime::DeltaTime();
+    if (Delta > 0.0f)
+        return;
+    std::int32_t dots = m_Amount % (Number + 1);
+    if (dots == 0)
+        dots = 1;
+    m_Amount = dots + 1;
+    if (Ui::UILabel* label = lblHint.Resolve(*this))
+        label->SetText(StrDictionaryProvider::Instance().GetDictString(c_HintTextId)
+            + std::string(static_cast<std::size_t>(dots), '.'));
+    Delta = c_Step;
+}

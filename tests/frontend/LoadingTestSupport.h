@@ -1,0 +1,83 @@
+#pragma once
+// Set-up shared by the loading-screen tests: a fresh engine, bridge, hall
+// cache, joystick switch and front-end services per test, the loading
+// widgets registered, the sample data's resources as the resource root, a
+// small text dictionary in place of the loaded one, and a record of what
+// reaches the graphics channel.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "FrontendTestSupport.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Resources.h"
+#include "frontend/FrontendServices.h"
+#include "frontend/LoadingWidgets.h"
+#include "frontend/hallui/UIDataCache.h"
+#include "frontend/input/JoyStickInputProvider.h"
+
+namespace FrontendTests {
+
+class LoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Published.clear();
+        m_Folder = FreshFolder("loading");
+        ResetEngine(m_Folder);
+        RegisterLoadingWidgets();
+        GfxSystem::Instance().ResetForTests();
+        FrontendServices::Reset();
+        UIDataCache::Instance() = UIDataCache{};
+        JoyStickInputProvider::SetJoyStickEnable(true);
+        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        // The widgets' dictionary texts (144 and 650 to 659) in a table of the
+        // test's own; whatever was loaded before is put back afterwards, so
+        // that no other test (nor a child process forked by one) sees them.
+        m_SavedTexts.emplace(std::move(StrDictionaryProvider::Instance()));
+        StrDictionaryProvider::Instance() = StrDictionaryProvider();
+        std::string table = "Id\tString\n144\tWait\n";
+        for (int id = 650; id <= 659; ++id)
+            table += std::to_string(id) + "\tNotice " + std::to_string(id) + "\n";
+        std::istringstream in(table);
+        StrDictionaryProvider::Instance().Load(&in);
+        PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
+        const char* events[][2] = {{"ge_show_marsloading", "ui"}, {"ge_count_down_animation", "ui_effect"},
+                                   {"ge_play_backgroud_music", "music"}, {"ge_loading_finish", "ui"}};
+        for (auto& [name, group] : events) {
+            std::string topic = std::string(group) + "#" + name;
+            channel.Subscribe(name, group, MyAction<>([this, topic] { m_Published.push_back(topic); }));
+        }
+    }
+
+    void TearDown() override
+    {
+        Engine::Reset();
+        GfxSystem::Instance().ResetForTests();
+        FrontendServices::Reset();
+        UIDataCache::Instance() = UIDataCache{};
+        JoyStickInputProvider::SetJoyStickEnable(true);
+        if (m_SavedTexts) {
+            StrDictionaryProvider::Instance() = std::move(*m_SavedTexts);
+            m_SavedTexts.reset();
+        }
+        std::error_code error;
+        std::filesystem::remove_all(m_Folder, error);
+    }
+
+    std::vector<std::string> TakePublished() { return std::exchange(m_Published, {}); }
+
+    std::filesystem::path m_Folder;
+    std::vector<std::string> m_Published;
+    std::optional<StrDictionaryProvider> m_SavedTexts;
+};
+
+}
