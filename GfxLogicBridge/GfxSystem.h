@@ -477,7 +477,7 @@ private:
     std::int64_t m_LastLogTime = 0;
     int m_TerrainLayerMask = 0;
 
-    bool m_IsLastHitUi = false;
+    std::atomic<bool> m_IsLastHitUi{false};  // written by the main thread, read by either
     Engine::Vector3 m_LastMousePos;
     Engine::Vector3 m_CurMousePos;
     std::array<bool, c_KeyCount> m_KeyPressed{};

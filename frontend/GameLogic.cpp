@@ -12,6 +12,7 @@
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Time.h"
+#include "Platform/Ui/UICamera.h"
 #include "frontend/FPSCounter.h"
 #include "frontend/FrontendServices.h"
 #include "frontend/HardWareQuality.h"
@@ -135,8 +136,8 @@ void GameLogic::OnUpdate()
                 m_IsSettingModified = true;
         }
         if (m_IsInit) {
-            // Headless: no toolkit ray ever hits a collider.
-            GfxSystem::Instance().SetIsLastHitUi(false);
+            m_IsLastHitUi = Ui::UICamera::LastRayHitCollider();
+            GfxSystem::Instance().SetIsLastHitUi(m_IsLastHitUi);
             GameControler::TickGame();
         }
     } catch (const std::exception& e) {

@@ -66,6 +66,8 @@ public:
     void StopCurrentStory();
 
     const std::deque<std::string>& DebugConsole() const { return m_DebugConsole; }
+    // The debug console's copy of the toolkit-hit flag the bridge is given.
+    bool DebugConsoleIsLastHitUi() const { return m_IsLastHitUi; }
 
 private:
     // Queued onto the logic thread, where the logic channel's handlers run.
@@ -77,6 +79,7 @@ private:
 
     bool m_IsInit = false;
     bool m_IsSettingModified = false;
+    bool m_IsLastHitUi = false;
     float m_Accum = 0;
     float m_Frames = 0;
     float m_TimeLeft = c_UpdateInterval;

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/ComponentRegistry.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
 
@@ -12,6 +13,7 @@ void RegisterComponents()
     Engine::ComponentRegistry::Register<UILabel>("UILabel");
     Engine::ComponentRegistry::Register<UISlider>("UISlider");
     Engine::ComponentRegistry::Register<Text>("Text");
+    Engine::ComponentRegistry::Register<UICamera>("UICamera");
 }
 
 }

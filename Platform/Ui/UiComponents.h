@@ -1,6 +1,6 @@
 #pragma once
 // Registers the toolkit's and the UI layer's component types under their
-// names ("UILabel", "UISlider", "Text"), so that templates can carry them.
+// names ("UILabel", "UISlider", "Text", "UICamera"), so that templates can carry them.
 // Call once at start-up, before loading a template that names them; calling
 // again does nothing.
 

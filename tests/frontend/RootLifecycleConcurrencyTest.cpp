@@ -10,7 +10,12 @@
 #include "Client/GameControler.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Console.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Native/HostActivity.h"
@@ -125,6 +130,35 @@ TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
         handlers("MainCity", 1);
     FrontendTests::RunFrames(40, 0.02f);
     EXPECT_TRUE(m_SceneIds.empty());
+}
+
+TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)
+{
+    Engine::Screen::SetResolution(800, 600, false);
+    Engine::GameObject* uiCamera = Engine::CreateGameObject("UI Camera");
+    uiCamera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    uiCamera->AddComponent<Engine::Camera>();
+    uiCamera->AddComponent<Ui::UICamera>();
+    Engine::CreateGameObject("Button")->AddComponent<Engine::BoxCollider>();
+    auto pointAt = [](float x, float y) {
+        Engine::Input::QueueMouseMove({x, y});
+        Engine::Input::EndQueuedFrame();
+        Engine::RunFrame(0.016f);
+    };
+
+    GameLogic& root = GameLogic::CreateRoot();
+    pointAt(400.0f, 300.0f);
+    // Before the logic starts the frame loop leaves the bridge alone.
+    EXPECT_FALSE(GfxSystem::Instance().IsLastHitUi());
+    root.StartLogic();
+    pointAt(400.0f, 300.0f);
+    pointAt(400.0f, 300.0f);
+    EXPECT_TRUE(GfxSystem::Instance().IsLastHitUi());
+    EXPECT_TRUE(root.DebugConsoleIsLastHitUi());
+    pointAt(5.0f, 5.0f);
+    pointAt(5.0f, 5.0f);
+    EXPECT_FALSE(GfxSystem::Instance().IsLastHitUi());
+    Engine::Input::Reset();
 }
 
 class DebugRootLifecycleTest : public RootLifecycleTest {
