@@ -13,6 +13,12 @@
 
 add_library(client_warnings INTERFACE)
 target_compile_options(client_warnings INTERFACE -Wall -Wextra)
+# GCC 12's optimiser warns of an overlapping memcpy inside libstdc++ for
+# `"text" + std::string(...)` (a known false positive of that release), in
+# optimised builds only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(client_warnings INTERFACE -Wno-restrict)
+endif()
 
 add_library(client_sanitizers INTERFACE)
 if(CLIENT_SANITIZE STREQUAL "address")
