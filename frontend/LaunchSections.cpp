@@ -68,11 +68,15 @@ void BuildConfig(const std::string& text, const std::string& source)
 
 Engine::Routine LoadLocalConfig::ProcessSection()
 {
+    // Inside the editor the loose file under the data root stands for the
+    // bundle the build would make from it.
     std::string loose = HomePath::GetAbsolutePath("Config.ini");
-    if (FileReaderProxy::Exists(loose)) {
+    if (Application::IsEditor() && FileReaderProxy::Exists(loose)) {
         auto bytes = FileReaderProxy::ReadFileAsArray(loose);
         if (bytes)
             BuildConfig(std::string(bytes->begin(), bytes->end()), loose);
+        else
+            LaunchMng::ReportProblem("LoadLocalConfig", "cannot read " + loose);
     } else {
         auto request = Engine::AssetBundleRequest::LoadFromAddressAsync(BuiltinBundleLocation("conf.assetbundle"));
         co_await request;

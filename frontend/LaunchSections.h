@@ -23,8 +23,9 @@ public:
     std::string Name() const override { return "StartLaunch"; }
 };
 
-// Reads "Config.ini" into ApplicationConfig: the loose file under the data
-// root when there is one, else the text asset of "conf.assetbundle".
+// Reads "Config.ini" into ApplicationConfig from the text asset of the
+// built-in "conf.assetbundle"; inside the editor, from the loose file under
+// the data root when there is one.
 class LoadLocalConfig : public ILaunchState {
 public:
     void StartSection() override {}
