@@ -28,7 +28,7 @@ bool ParseNumber(const std::string& text, T& out)
 std::string ClientUsage()
 {
     return "Usage: client [flags]\n"
-           "  --data DIR          data root: Config.ini, scripts, and the tables with --editor\n"
+           "  --data DIR          data root: scripts and scenes; with --editor also Config.ini and the tables\n"
            "                      (default: the bundled data/sample)\n"
            "  --package DIR       packaged application folder whose built-in bundles\n"
            "                      (assets/data/table.assetbundle, conf.assetbundle) hold the tables\n"
