@@ -1,5 +1,6 @@
-// packtables DATA_ROOT APP_FOLDER: packs the tables and Config.ini of a data
-// root into the built-in bundles of a packaged application folder.  A table
+// packtables DATA_ROOT APP_FOLDER: packs the tables, Config.ini and the scene
+// data of a data root into the built-in bundles of a packaged application
+// folder.  A table
 // file that is missing fails the run, so that a build never ships a bundle
 // that lacks a table.
 

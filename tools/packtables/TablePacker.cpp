@@ -10,7 +10,9 @@
 #include <memory>
 #include <system_error>
 
+#include "Common/DataTable/DataDictionaryMgr.h"
 #include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Scene/Data_SceneConfig.h"
 
 namespace TablePacker {
 
@@ -132,11 +134,61 @@ bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesyst
 
 std::filesystem::path BundleFolder(const std::filesystem::path& appFolder) { return appFolder / "assets" / "data"; }
 
+bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
+                      std::string& error)
+{
+    std::string sceneTable;
+    for (const DataTableEntry& entry : AllDataTables())
+        if (entry.m_RootLabel == "SceneConfig")
+            sceneTable = entry.m_File;
+    std::ifstream table(dataRoot / sceneTable, std::ios::binary);
+    if (sceneTable.empty() || !table) {
+        error = "no scene table " + (dataRoot / sceneTable).string();
+        return false;
+    }
+    DataDictionaryMgr<Data_SceneConfig> scenes;
+    try {
+        scenes.CollectDataFromDBC(&table, "SceneConfig");
+    } catch (const std::exception& e) {
+        error = std::string("the scene table does not load: ") + e.what();
+        return false;
+    }
+
+    // Scenes sharing a folder share its bundle; each file goes in once.
+    std::map<std::string, std::vector<Source>> folders;
+    auto add = [&folders](const std::string& folder, const std::string& file, std::string entry) {
+        if (file.empty())
+            return;
+        std::vector<Source>& sources = folders[folder];
+        for (const Source& source : sources)
+            if (Lower(source.Entry) == Lower(entry))
+                return;
+        sources.push_back({file, std::move(entry)});
+    };
+    for (const auto& [id, row] : scenes.GetData()) {
+        (void)id;
+        const std::filesystem::path logic(row->m_SceneLogicFile);
+        const std::string folder = logic.parent_path().filename().string();
+        if (folder.empty() || folder == "." || folder == "..")
+            continue;  // no scene data of its own (a menu scene)
+        add(folder, row->m_UnitFile, "Unit.txt");
+        add(folder, row->m_SceneLogicFile, "SceneLogic.txt");
+        add(folder, row->m_AiPathFile, "AiPathPoint.txt");
+        for (const std::string& story : row->m_StoryDslFile)
+            add(folder, story, std::filesystem::path(story).filename().string());
+    }
+    for (const auto& [folder, sources] : folders)
+        if (!WriteBundle(dataRoot, sources, BundleFolder(appFolder) / "scene" / folder / "scene.ab", report, error))
+            return false;
+    return true;
+}
+
 bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report, std::string& error)
 {
     const std::filesystem::path folder = BundleFolder(appFolder);
     return PackTableBundle(dataRoot, folder / c_TableBundleName, report, error)
-        && PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error);
+        && PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error)
+        && PackSceneBundles(dataRoot, appFolder, report, error);
 }
 
 }

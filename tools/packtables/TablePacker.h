@@ -1,8 +1,11 @@
 #pragma once
 // Packs the data tables of a data root into the client's built-in bundles:
 // "table.assetbundle", a zip with one text entry "<AssetName>.txt" per table
-// of AllDataTables() plus the sensitive-word list, and "conf.assetbundle"
-// with "Config.ini".  The engine finds a text asset by its entry's file name
+// of AllDataTables() plus the sensitive-word list, "conf.assetbundle" with
+// "Config.ini", and one "scene/<folder>/scene.ab" per scene folder of the
+// scene table with the scene's unit, scene-logic and path-point tables
+// ("Unit.txt", "SceneLogic.txt", "AiPathPoint.txt") and its story scripts
+// under their file names.  The engine finds a text asset by its entry's file name
 // without extension, ignoring case, so asset names must differ in more than
 // case.
 
@@ -27,7 +30,12 @@ bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesyst
 // The folder of an application package that holds the built-in bundles (the
 // Android layout, the client's default platform): <app>/assets/data.
 std::filesystem::path BundleFolder(const std::filesystem::path& appFolder);
-// Both bundles into BundleFolder(appFolder), made if missing.
+// The scene bundles of every scene of the data root's scene table into
+// BundleFolder(appFolder)/scene/<folder>/scene.ab.  The folder is the one
+// holding the scene's scene-logic table, as the scene loader finds it.
+bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
+                      std::string& error);
+// Every bundle into BundleFolder(appFolder), made if missing.
 bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report, std::string& error);
 
 }

@@ -148,4 +148,54 @@ TEST_F(TablePackerTest, AnUnwritableDestinationIsAnErrorNotACrash)
     EXPECT_TRUE(fs::is_directory(m_Folder / "taken.assetbundle" / "inside"));
 }
 
+TEST_F(TablePackerTest, EachSceneFolderBecomesABundleOfTheAssetsTheSceneLoaderAsksFor)
+{
+    TablePacker::Report report;
+    std::string error;
+    ASSERT_TRUE(TablePacker::PackSceneBundles(m_Sample, m_Folder / "app", report, error)) << error;
+    EXPECT_TRUE(report.Missing.empty());
+
+    const fs::path scenes = TablePacker::BundleFolder(m_Folder / "app") / "scene";
+    std::vector<std::string> folders;
+    for (const auto& item : fs::directory_iterator(scenes))
+        folders.push_back(item.path().filename().string());
+    std::sort(folders.begin(), folders.end());
+    // The server-select scene has no scene data of its own, so no bundle.
+    EXPECT_EQ(folders, (std::vector<std::string>{"Arena", "MainCity", "Stage_1001", "Training"}));
+
+    auto stage = Engine::AssetBundle::LoadFromFile((scenes / "Stage_1001/scene.ab").string());
+    ASSERT_TRUE(stage);
+    struct Asset {
+        const char* Name;  // as the loader names it
+        const char* File;  // under the data root
+    };
+    for (const Asset& asset : {Asset{"Unit", "Scene/Stage_1001/Unit.txt"}, Asset{"SceneLogic", "Scene/Stage_1001/SceneLogic.txt"},
+                               Asset{"AiPathPoint", "Scene/Stage_1001/AiPathPoint.txt"},
+                               Asset{"Story_1001.dsl", "Public/Story/Scene_1001/Story_1001.dsl"}}) {
+        SCOPED_TRACE(asset.Name);
+        auto text = stage->LoadAsset<Engine::TextAsset>(asset.Name);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->Text(), ReadAll(m_Sample / asset.File));
+    }
+    auto city = Engine::AssetBundle::LoadFromFile((scenes / "MainCity/scene.ab").string());
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->AssetNames().size(), 3u);  // no stories
+}
+
+TEST_F(TablePackerTest, ScenesWithoutASceneTableOrWithMissingFilesAreReported)
+{
+    TablePacker::Report report;
+    std::string error;
+    EXPECT_FALSE(TablePacker::PackSceneBundles(m_Folder / "no-such-root", m_Folder / "app", report, error));
+    EXPECT_NE(error.find("scene table"), std::string::npos) << error;
+
+    fs::path root = Fixture({"Public/SceneConfig.txt", "Scene/Arena/Unit.txt"});
+    error.clear();
+    report = {};
+    // Every other scene's files are missing: the folders with nothing left
+    // fail the run, and the missing files are listed.
+    EXPECT_FALSE(TablePacker::PackSceneBundles(root, m_Folder / "app", report, error));
+    EXPECT_FALSE(report.Missing.empty());
+}
+
 }
