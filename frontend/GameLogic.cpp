@@ -193,7 +193,8 @@ void GameLogic::AfterLoadScene(const std::string& name, std::int32_t sceneId)
     (void)name;
     try {
         StartRoutine(SetWorldSceneIdLater(sceneId));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 
@@ -202,7 +203,9 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
     co_await Engine::Wait::Seconds{0.5f};
     try {
         CallIfInstalled(GameControler::Modules().WorldSetCurSceneId, sceneId);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // Kept out of the loader's way, but not lost: the logic log has it.
+        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 

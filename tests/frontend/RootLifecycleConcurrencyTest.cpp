@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Client/GameControler.h"
+#include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Camera.h"
@@ -117,6 +118,25 @@ TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheL
     EXPECT_TRUE(m_SceneIds.empty());
     FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
     EXPECT_EQ(m_SceneIds, std::vector<std::int32_t>{1001});
+}
+
+TEST_F(RootLifecycleTest, AWorldThatThrowsOnTheSceneIdIsLoggedAndTheLoopGoesOn)
+{
+    GameControler::Modules().WorldSetCurSceneId = MyAction<std::int32_t>([](std::int32_t) { throw std::runtime_error("no world"); });
+    std::vector<std::string> errors;
+    GameLogic::CreateRoot();
+    Engine::RunFrame(0.016f);
+    // Init installed the log hook; listen beside it.
+    LogSystemOutputDelegation hook = LogSystem::GetOnOutput();
+    LogSystem::SetOnOutput(LogSystemOutputDelegation([&](Log_Type type, std::string text) {
+        if (type == Log_Type::LT_Error)
+            errors.push_back(text);
+    }));
+    GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
+    FrontendTests::RunFrames(30, 0.02f);
+    LogSystem::SetOnOutput(hook);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Exception no world\n"), std::string::npos) << errors[0];
 }
 
 TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
