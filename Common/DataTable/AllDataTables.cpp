@@ -28,3 +28,9 @@ std::vector<DataTableEntry> AllDataTables()
     }
     return all;
 }
+
+void ResetAllDataTables()
+{
+    for (const DataTableEntry& entry : AllDataTables())
+        entry.m_Reset();
+}

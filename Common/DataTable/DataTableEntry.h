@@ -1,7 +1,8 @@
 #pragma once
 // One game table as the start-up's loader, the table packer and the tests
 // see it: where its text lives, its root label, the name of its text asset
-// in the table bundle, how to load it from either and how many rows it holds.
+// in the table bundle, how to load it from either, how many rows it holds
+// and how to empty it again.
 
 #include <functional>
 #include <istream>
@@ -18,13 +19,14 @@ inline constexpr const char* c_SensitiveDictionaryAsset = "SensitiveDictionary";
 struct DataTableEntry {
     using FileLoader = std::function<void(const std::string& file, const std::string& root)>;
     using StreamLoader = std::function<void(std::istream* stream)>;
+    using Resetter = std::function<void()>;
 
     DataTableEntry() = default;
     // An empty asset name means the root label.
     DataTableEntry(std::string file, std::string root, FileLoader load, std::function<int()> count,
-                   StreamLoader loadStream = {}, std::string assetName = {})
+                   StreamLoader loadStream = {}, std::string assetName = {}, Resetter reset = {})
         : m_File(std::move(file)), m_RootLabel(std::move(root)), m_AssetName(assetName.empty() ? m_RootLabel : std::move(assetName)),
-          m_Load(std::move(load)), m_LoadStream(std::move(loadStream)), m_Count(std::move(count))
+          m_Load(std::move(load)), m_LoadStream(std::move(loadStream)), m_Count(std::move(count)), m_Reset(std::move(reset))
     {
     }
 
@@ -35,18 +37,42 @@ struct DataTableEntry {
     // Null when the bundle lacks the asset: the provider then stays empty.
     StreamLoader m_LoadStream;
     std::function<int()> m_Count;
+    // Puts the table's provider back to its freshly constructed, empty
+    // state, so that the table can be loaded again in the same process.  For
+    // tests only: nothing may read the provider meanwhile, and rows handed
+    // out before are gone.  The entries of a provider that holds several
+    // tables each empty the whole provider.
+    Resetter m_Reset;
 };
 
+// A fresh provider in place of the given one: its own Reset() where it has
+// members that cannot be moved (locks), otherwise a newly constructed one
+// assigned over it.
+template <class Provider>
+void ResetProvider(Provider& provider)
+{
+    if constexpr (requires { provider.Reset(); })
+        provider.Reset();
+    else
+        provider = Provider();
+}
+
 // The entry of a provider with the usual shape: Load(file, root),
-// Load(stream) and GetCount() on its singleton.  `instance` is for the
-// providers whose accessor has another name.
+// Load(stream) and GetCount() on its singleton, reset by ResetProvider.
+// `instance` is for the providers whose accessor has another name.
 template <class Provider>
 DataTableEntry ProviderTableEntry(std::string file, std::string root, Provider& (*instance)() = &Provider::Instance)
 {
     return {std::move(file), std::move(root), [instance](const std::string& path, const std::string& label) { instance().Load(path, label); },
-            [instance] { return int(instance().GetCount()); }, [instance](std::istream* stream) { instance().Load(stream); }};
+            [instance] { return int(instance().GetCount()); }, [instance](std::istream* stream) { instance().Load(stream); },
+            {}, [instance] { ResetProvider(instance()); }};
 }
 
 // Each family of tables lists its entries in its own function; AllDataTables
 // joins them in the families' order.
 std::vector<DataTableEntry> AllDataTables();
+
+// Empties every table of AllDataTables (the string dictionary among them),
+// so that a test can load them again in the same process; the launch never
+// calls it.
+void ResetAllDataTables();

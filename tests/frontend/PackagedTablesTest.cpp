@@ -1,15 +1,10 @@
 // The table loader in both storage modes: loose files inside the editor, the
-// built-in table bundle otherwise.  The providers are process-wide and load
-// once, so every run that loads real tables happens in a fresh child process
-// and reports what it saw as "key=value" lines.
+// built-in table bundle otherwise.  The providers are process-wide, so every
+// run that loads real tables starts from emptied providers and a fresh
+// engine, and reports what it saw as "key=value" lines.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +25,7 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/WordFilter.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "FrontendTestSupport.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/AssetBundle.h"
@@ -46,65 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Report = std::map<std::string, std::string>;
-
-// The folder of the running test, removed by a child before it ends.
-fs::path g_TestFolder;
-
-// Runs `work` in a fresh run of this test program that runs only the
-// current test: the tables loaded by earlier tests of this process do not
-// exist there.  In that run the earlier calls of the test return nothing and
-// the call whose turn it is runs `work`, writes its "key=value" lines and
-// ends the process; the lines come back here as a map.
-Report InChild(const std::function<std::string()>& work)
-{
-    static std::string s_Test;
-    static int s_Call = 0;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = std::string(info->test_suite_name()) + "." + info->name();
-    if (test != s_Test) {
-        s_Test = test;
-        s_Call = 0;
-    }
-    const int call = s_Call++;
-    if (const char* wanted = std::getenv("PACKAGED_TABLES_CALL")) {
-        if (std::atoi(wanted) != call)
-            return {};
-        const std::string text = work();
-        std::ofstream(std::getenv("PACKAGED_TABLES_OUT"), std::ios::binary) << text;
-        std::error_code code;
-        fs::remove_all(g_TestFolder, code);
-        _exit(0);
-    }
-    const fs::path out = g_TestFolder.parent_path() / (g_TestFolder.filename().string() + "-call" + std::to_string(call) + ".txt");
-    fs::remove(out);
-    pid_t child = fork();
-    if (child == 0) {
-        setenv("PACKAGED_TABLES_CALL", std::to_string(call).c_str(), 1);
-        setenv("PACKAGED_TABLES_OUT", out.c_str(), 1);
-        int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0)
-            dup2(quiet, STDOUT_FILENO);
-        const std::string filter = "--gtest_filter=" + test;
-        execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Report report;
-    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        report["error"] = "the child run ended abnormally";
-    std::ifstream in(out, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-        std::size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            report[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    in.close();
-    fs::remove(out);
-    if (report.empty())
-        report["error"] = "the child run reported nothing";
-    return report;
-}
 
 // Runs the section's routine as the launch does, on a component of its own.
 class SectionHost : public Engine::Component {
@@ -162,15 +99,55 @@ protected:
     void SetUp() override
     {
         m_Folder = FrontendTests::FreshFolder("tables");
-        g_TestFolder = m_Folder;
         FrontendTests::ResetEngine(m_Folder);
         Engine::Console::Clear();
+        ForgetSensitiveWords();
     }
     void TearDown() override
     {
         InitData::SetScrollMessageSink({});
         Engine::Reset();
+        ForgetSensitiveWords();
         fs::remove_all(m_Folder);
+    }
+
+    // The word list keeps its words until a load replaces them; an empty
+    // file replaces them with none.
+    void ForgetSensitiveWords()
+    {
+        const fs::path none = m_Folder / "no-sensitive-words.txt";
+        std::ofstream(none, std::ios::binary).close();
+        WordFilter::Instance().Load(none.string());
+    }
+
+    // Runs `work` as the launch of a new process would find things: empty
+    // table providers and word list, a fresh engine (the test's folders, a
+    // device platform, an empty console).  Its "key=value" lines come back
+    // as a map.
+    Report FreshRun(const std::function<std::string()>& work)
+    {
+        ResetAllDataTables();
+        ForgetSensitiveWords();
+        InitData::SetScrollMessageSink({});
+        FrontendTests::ResetEngine(m_Folder);
+        Engine::Console::Clear();
+        Report report;
+        std::string text;
+        try {
+            text = work();
+        } catch (const std::exception& e) {
+            report["error"] = "the run raised: " + std::string(e.what());
+            return report;
+        }
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            std::size_t eq = line.find('=');
+            if (eq != std::string::npos)
+                report[line.substr(0, eq)] = line.substr(eq + 1);
+        }
+        if (report.empty())
+            report["error"] = "the run reported nothing";
+        return report;
     }
 
     // The packaged application folder of the test; the engine's data path.
@@ -194,10 +171,10 @@ protected:
         return copy;
     }
 
-    // One run of the section in a child process, in the given mode, over the sample data.
+    // One fresh run of the section, in the given mode, over the sample data.
     Report RunMode(TableStorageMode mode, const std::function<std::string()>& extra = {})
     {
-        return InChild([&] {
+        return FreshRun([&] {
             // Only the development run has a data root: the packaged one must
             // find everything in the bundle.
             std::optional<DataRoot> root;
@@ -211,6 +188,8 @@ protected:
     }
 
     fs::path m_Folder;
+    // No test leaves tables behind for the tests after it.
+    FreshDataTables m_Fresh;
 };
 
 TEST_F(PackagedTablesTest, TheModeFollowsTheEditorFlag)
@@ -257,8 +236,7 @@ TEST_F(PackagedTablesTest, TheBundlePackedFromTheSampleLoadsTheRowsOfTheLooseFil
 
 TEST_F(PackagedTablesTest, AFailedFetchLoadsNoTableAndEndsTheRoutine)
 {
-    // No bundle under the application folder; nothing is loaded, so this
-    // runs in the test's own process.
+    // No bundle under the application folder: nothing is loaded.
     int frames = RunInitData();
     EXPECT_GT(frames, 0);
     EXPECT_LT(frames, 5);
@@ -278,7 +256,7 @@ TEST_F(PackagedTablesTest, AFailedFetchLoadsNoTableAndEndsTheRoutine)
 TEST_F(PackagedTablesTest, AMissingAssetIsNamedOnTheErrorConsoleAndTheNextTablesLoad)
 {
     Pack(SampleWithout({"Public/Corps/CorpsLevelConfig.txt", c_SensitiveDictionaryFile}));
-    Report packed = InChild([] {
+    Report packed = FreshRun([] {
         RunInitData();
         std::string text = ResultLines() + Counts();
         for (const std::string& line : Engine::Console::Texts(Engine::ConsoleLevel::Error))
@@ -366,7 +344,7 @@ TEST_F(PackagedTablesTest, TheSoundConfigurationReadsItsOwnAssetFromTheBundle)
     const std::string oneRow = soundData.substr(0, soundData.find('\n') + 1)
         + soundData.substr(rowOne + 1, soundData.find('\n', rowOne + 1) - rowOne);
     ASSERT_TRUE(EngineTests::MakeZip(TableBundle(), {{"SoundData.txt", soundData}, {"SoundConfig.txt", oneRow}}));
-    Report packed = InChild([this] {
+    Report packed = FreshRun([this] {
         auto bundle = Engine::AssetBundle::LoadFromFile(TableBundle().string());
         TableLoadResult result;
         if (bundle)
@@ -403,14 +381,14 @@ TEST_F(PackagedTablesTest, ScrollMessagesReachTheWorldOneStepEarlierFromTheBundl
             }
         return text + Line("calls", calls);
     };
-    Report loose = InChild([&] {
+    Report loose = FreshRun([&] {
         sinkState();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
         DataRoot root(DataRoot::Sample());
         RunInitData();
         return sinkLines();
     });
-    Report packed = InChild([&] {
+    Report packed = FreshRun([&] {
         sinkState();
         RunInitData();
         return sinkLines();

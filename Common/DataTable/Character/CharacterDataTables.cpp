@@ -8,7 +8,8 @@
 
 namespace {
 
-// A table of a provider that holds several, each with its own pair of loads.
+// A table of a provider that holds several, each with its own pair of loads;
+// its reset empties the whole provider.
 template <class Provider, class Manager>
 DataTableEntry SubTable(std::string file, std::string root, void (Provider::*loadFile)(const std::string&, const std::string&),
                         void (Provider::*loadStream)(std::istream*), const Manager& (Provider::*manager)() const)
@@ -16,7 +17,8 @@ DataTableEntry SubTable(std::string file, std::string root, void (Provider::*loa
     return {std::move(file), std::move(root),
             [loadFile](const std::string& f, const std::string& r) { (Provider::Instance().*loadFile)(f, r); },
             [manager] { return int(((Provider::Instance().*manager)()).GetDataCount()); },
-            [loadStream](std::istream* stream) { (Provider::Instance().*loadStream)(stream); }};
+            [loadStream](std::istream* stream) { (Provider::Instance().*loadStream)(stream); }, {},
+            [] { ResetProvider(Provider::Instance()); }};
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ bool SceneConfigProvider::IsFileUnderDataRoot(std::string_view file)
     return true;
 }
 
+void SceneConfigProvider::Reset()
+{
+    std::lock_guard loadLock(m_MapDataLoadLock);
+    std::unique_lock lock(m_MapDataLock);
+    m_SceneConfigMgr = {};
+    m_SceneDropOutMgr = {};
+    m_MapDataProviders.Clear();
+    m_MapDataStore.clear();
+}
+
 const MapDataProvider* SceneConfigProvider::FindMapData(int id) const
 {
     std::shared_lock lock(m_MapDataLock);

@@ -53,6 +53,10 @@ public:
     // Whether a file name that a table gives stays under the data root: not
     // rooted, and no ".." among its parts.
     static bool IsFileUnderDataRoot(std::string_view file);
+    // Empties both tables and the map-data cache, as a new provider would
+    // be (the locks cannot be assigned over).  For tests that load the
+    // tables again: map data handed out before is gone.
+    void Reset();
 
     const DataDictionaryMgr<Data_SceneConfig>& SceneConfigMgr() const { return m_SceneConfigMgr; }
     const DataDictionaryMgr<Data_SceneDropOut>& SceneDropOutMgr() const { return m_SceneDropOutMgr; }

@@ -12,7 +12,8 @@ namespace {
 using Skills = SkillConfigProvider;
 
 // The four logic tables of the skill provider: collected by type from a
-// file, or each by its own load from a stream.
+// file, or each by its own load from a stream.  Each one's reset empties all
+// four.
 template <class Manager>
 DataTableEntry SkillLogicTable(std::string file, std::string root, SkillConfigType type, bool (Skills::*loadStream)(std::istream*),
                                const Manager& (Skills::*manager)() const)
@@ -20,7 +21,8 @@ DataTableEntry SkillLogicTable(std::string file, std::string root, SkillConfigTy
     return {std::move(file), std::move(root),
             [type](const std::string& f, const std::string& r) { Skills::Instance().CollectData(type, f, r); },
             [manager] { return int((Skills::Instance().*manager)().GetDataCount()); },
-            [loadStream](std::istream* stream) { (Skills::Instance().*loadStream)(stream); }};
+            [loadStream](std::istream* stream) { (Skills::Instance().*loadStream)(stream); }, {},
+            [] { ResetProvider(Skills::Instance()); }};
 }
 
 }  // namespace

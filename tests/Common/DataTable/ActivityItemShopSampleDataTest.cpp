@@ -63,6 +63,7 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -108,11 +109,10 @@ protected:
             return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }));
         LogCapture capture;
-        // The providers are the game's singletons: a table that another test
-        // of this program already loaded is not loaded twice.
+        // The providers are the game's singletons: emptied first, whatever
+        // other tests of this program loaded into them.
+        ResetAllDataTables();
         for (const DataTableEntry& entry : SampleTables()) {
-            if (entry.m_Count() != 0)
-                continue;
             try {
                 entry.m_Load(entry.m_File, entry.m_RootLabel);
             } catch (const std::exception& e) {
@@ -125,6 +125,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        ResetAllDataTables();
         FileReaderProxy::RegisterReadFileHandler({});
         HomePath::SetCurHomePath("");
     }

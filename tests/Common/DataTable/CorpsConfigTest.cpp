@@ -32,6 +32,7 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -264,6 +265,8 @@ TEST(CorpsBattleConfig, ListsOfDaysAndSeasonRewards)
 class CorpsSampleData : public ::testing::Test {
 protected:
     DataRoot m_Root{DataRoot::Sample()};
+    // The game's providers, emptied whatever other tests loaded into them.
+    FreshDataTables m_Fresh;
 };
 
 TEST_F(CorpsSampleData, EveryTableLoadsCleanAndReferencesResolve)
@@ -274,9 +277,7 @@ TEST_F(CorpsSampleData, EveryTableLoadsCleanAndReferencesResolve)
     for (const DataTableEntry& entry : entries) {
         EXPECT_TRUE(std::filesystem::exists(HomePath::GetAbsolutePath(entry.m_File))) << entry.m_File;
         EXPECT_EQ(entry.m_File, "Public/Corps/" + entry.m_RootLabel + ".txt");
-        // The game's providers load once per process.
-        if (entry.m_Count() == 0)
-            entry.m_Load(entry.m_File, entry.m_RootLabel);
+        entry.m_Load(entry.m_File, entry.m_RootLabel);
         EXPECT_GT(entry.m_Count(), 0) << entry.m_File;
     }
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Error).empty());

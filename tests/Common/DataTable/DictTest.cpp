@@ -7,6 +7,7 @@
 #include "Common/DataTable/Text/I18NStringConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Support/FreshDataTables.h"
 
 namespace {
 
@@ -14,9 +15,11 @@ class DictTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        ResetAllDataTables();
         std::istringstream in("Id\tString\n1\tHello\n2\tLevel {0} of {1}\n3\tT\n\tno id\n");
         StrDictionaryProvider::Instance().Load(&in);
     }
+    static void TearDownTestSuite() { ResetAllDataTables(); }
 };
 
 TEST_F(DictTest, GetAndFormat)
@@ -53,6 +56,7 @@ TEST_F(DictTest, ParseOfBadTokenIsAnError)
 
 TEST(I18NStringConfigProvider, ChineseIndexKeepsTheFirstRow)
 {
+    FreshDataTables fresh;
     std::istringstream in("Id\tChinese\tEnglish\n1\t\xe4\xbd\xa0\xe5\xa5\xbd\tHello\n2\t\xe4\xbd\xa0\xe5\xa5\xbd\tHi\n3\t\tEmpty\n");
     I18NStringConfigProvider::Instance().Load(&in);
     const I18NStringConfig* row = I18NStringConfigProvider::Instance().GetDataByZhCn("\xe4\xbd\xa0\xe5\xa5\xbd");

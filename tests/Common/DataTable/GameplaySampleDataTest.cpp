@@ -41,6 +41,7 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -61,17 +62,18 @@ protected:
         HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
         FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
         LogCapture capture;
-        // The providers are the game's singletons; a table another test of
-        // this program already loaded is not loaded twice.
+        // The providers are the game's singletons: emptied first, whatever
+        // other tests of this program loaded into them.
+        ResetAllDataTables();
         for (const DataTableEntry& entry : GameplayTables())
-            if (entry.m_Count() == 0)
-                entry.m_Load(entry.m_File, entry.m_RootLabel);
+            entry.m_Load(entry.m_File, entry.m_RootLabel);
         for (const auto& [type, text] : capture.Lines())
             if (type == Log_Type::LT_Error || type == Log_Type::LT_Assert || type == Log_Type::LT_Warn)
                 s_LoadProblems.push_back(text);
     }
     static void TearDownTestSuite()
     {
+        ResetAllDataTables();
         FileReaderProxy::RegisterReadFileHandler({});
         HomePath::SetCurHomePath("");
     }

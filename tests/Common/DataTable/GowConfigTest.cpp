@@ -14,6 +14,7 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -150,6 +151,8 @@ TEST(GowConfigProvider, ServerTablesStayEmptyAndReadByName)
 class GowSampleData : public ::testing::Test {
 protected:
     DataRoot m_Root{DataRoot::Sample()};
+    // The game's providers, emptied whatever other tests loaded into them.
+    FreshDataTables m_Fresh;
 };
 
 TEST_F(GowSampleData, EveryTableLoadsCleanAndEveryRankHasAPrize)
@@ -158,9 +161,7 @@ TEST_F(GowSampleData, EveryTableLoadsCleanAndEveryRankHasAPrize)
     for (const DataTableEntry& entry : PvpDataTables()) {
         EXPECT_TRUE(std::filesystem::exists(HomePath::GetAbsolutePath(entry.m_File))) << entry.m_File;
         EXPECT_EQ(entry.m_File, "Public/Gow/" + entry.m_RootLabel + ".txt");
-        // The game's provider loads once per process.
-        if (entry.m_Count() == 0)
-            entry.m_Load(entry.m_File, entry.m_RootLabel);
+        entry.m_Load(entry.m_File, entry.m_RootLabel);
         EXPECT_GT(entry.m_Count(), 0) << entry.m_File;
     }
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Error).empty());

@@ -18,6 +18,7 @@
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -159,6 +160,8 @@ TEST(PartnerConfigProvider, MissingFileLeavesTheProviderEmpty)
 class PartnerSampleData : public ::testing::Test {
 protected:
     DataRoot m_Root{DataRoot::Sample()};
+    // The game's providers, emptied whatever other tests loaded into them.
+    FreshDataTables m_Fresh;
 };
 
 TEST_F(PartnerSampleData, EveryTableLoadsCleanAndReferencesResolve)
@@ -167,9 +170,7 @@ TEST_F(PartnerSampleData, EveryTableLoadsCleanAndReferencesResolve)
     for (const DataTableEntry& entry : PartnerDataTables()) {
         EXPECT_TRUE(std::filesystem::exists(HomePath::GetAbsolutePath(entry.m_File))) << entry.m_File;
         EXPECT_EQ(std::filesystem::path(entry.m_File).stem().string(), entry.m_RootLabel);
-        // The game's providers load once per process.
-        if (entry.m_Count() == 0)
-            entry.m_Load(entry.m_File, entry.m_RootLabel);
+        entry.m_Load(entry.m_File, entry.m_RootLabel);
         EXPECT_GT(entry.m_Count(), 0) << entry.m_File;
     }
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Error).empty());
