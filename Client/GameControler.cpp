@@ -29,12 +29,6 @@ ControlerState& State()
     return s_State;
 }
 
-void Call(const MyAction<>& action)
-{
-    if (action)
-        action();
-}
-
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
 {
     try {
@@ -84,15 +78,15 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
     }));
     if (state.Modules.GameLogicNotification)
         GfxSystem::SetGameLogicNotification(state.Modules.GameLogicNotification);
-    Call(state.Modules.GfxSkillInit);
+    state.Modules.GfxSkillInit.InvokeIfAny();
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
 }
 
 void GameControler::InitLogic()
 {
-    Call(State().Modules.InitLobby);
-    Call(State().Modules.InitRoom);
+    State().Modules.InitLobby.InvokeIfAny();
+    State().Modules.InitRoom.InvokeIfAny();
 }
 
 void GameControler::StartLogic()
@@ -108,19 +102,19 @@ void GameControler::StopLogic()
     GfxLog("GameControler.StopLogic");
     state.Thread->Stop();
     state.IsLogicRunning = false;
-    Call(state.Modules.QuitLobby);
-    bool noBattle = state.Modules.IsFieldOrPureClientScene ? state.Modules.IsFieldOrPureClientScene() : true;
+    state.Modules.QuitLobby.InvokeIfAny();
+    bool noBattle = state.Modules.IsFieldOrPureClientScene.InvokeOr(true);
     if (!noBattle)
-        Call(state.Modules.QuitBattle);
-    Call(state.Modules.QuitRoom);
+        state.Modules.QuitBattle.InvokeIfAny();
+    state.Modules.QuitRoom.InvokeIfAny();
 }
 
 void GameControler::Release()
 {
     ControlerState& state = State();
     GfxLog("GameControler.Release");
-    Call(state.Modules.ReleaseWorld);
-    Call(state.Modules.ReleaseNetwork);
+    state.Modules.ReleaseWorld.InvokeIfAny();
+    state.Modules.ReleaseNetwork.InvokeIfAny();
     GfxSystem::Release();
     // Lines logged from here on would go to a closed log.
     LogSystem::SetOnOutput({});
@@ -137,15 +131,14 @@ void GameControler::TickGame()
         ~Sample() { ZQProfiler::Stop("GameController.TickGame"); }
     } sample;
     GfxSystem::Tick();
-    Call(State().Modules.GfxSkillTick);
-    Call(State().Modules.GfxImpactTick);
+    State().Modules.GfxSkillTick.InvokeIfAny();
+    State().Modules.GfxImpactTick.InvokeIfAny();
 }
 
 void GameControler::ChangeScene(std::int32_t sceneId)
 {
     LogSystem::Info("GameControler.ChangeScene {0}", sceneId);
-    if (State().Modules.WorldChangeScene)
-        State().Modules.WorldChangeScene(sceneId);
+    State().Modules.WorldChangeScene.InvokeIfAny(sceneId);
 }
 
 void GameControler::NotifyRoomServerConnected()

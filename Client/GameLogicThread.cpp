@@ -9,12 +9,6 @@ namespace {
 constexpr std::int64_t c_DiagnosticIntervalMs = 10000;
 constexpr std::int32_t c_QueueLengthToReport = 10;
 constexpr std::int32_t c_PoolTrimSize = 1024;
-
-void RunStep(const MyAction<>& step)
-{
-    if (step)
-        step();
-}
 }
 
 GameLogicThread::GameLogicThread() = default;
@@ -31,11 +25,11 @@ void GameLogicThread::OnTick()
     try {
         TimeUtility::SampleClientTick();
         TickDiagnostics();
-        RunStep(m_Steps.RoomTick);
-        RunStep(m_Steps.LobbyTick);
-        RunStep(m_Steps.PlayerControlTick);
-        RunStep(m_Steps.WorldTick);
-        RunStep(m_Steps.LogTick);
+        m_Steps.RoomTick.InvokeIfAny();
+        m_Steps.LobbyTick.InvokeIfAny();
+        m_Steps.PlayerControlTick.InvokeIfAny();
+        m_Steps.WorldTick.InvokeIfAny();
+        m_Steps.LogTick.InvokeIfAny();
     } catch (const std::exception& e) {
         LogSystem::Error("GameLogicThread.Tick throw Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
@@ -58,6 +52,5 @@ void GameLogicThread::TickDiagnostics()
 
 void GameLogicThread::Diagnostic(const std::string& line)
 {
-    if (m_DiagnosticLog)
-        m_DiagnosticLog(line);
+    m_DiagnosticLog.InvokeIfAny(line);
 }

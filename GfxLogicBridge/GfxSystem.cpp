@@ -562,11 +562,9 @@ void GfxSystem::OnGesture(const std::shared_ptr<GestureArgs>& e)
     m_TouchRayPoint = Engine::Vector3(e->gamePosX, e->gamePosY, e->gamePosZ);
     Fire(0, e);
     if (e->name == "OnFingerDown") {
-        if (!OnFingerDown.IsEmpty())
-            OnFingerDown(e);
+        OnFingerDown.InvokeIfAny(e);
     } else if (e->name == "OnFingerUp") {
-        if (!OnFingerUp.IsEmpty())
-            OnFingerUp(e);
+        OnFingerUp.InvokeIfAny(e);
     }
 }
 

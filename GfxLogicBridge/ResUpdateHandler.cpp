@@ -11,21 +11,17 @@ std::shared_ptr<ResAsyncInfo> ResUpdateHandler::CacheResByConfig(int levelId)
 
 void ResUpdateHandler::IncReconnectNum()
 {
-    if (!HandleIncReconnectNum.IsEmpty())
-        HandleIncReconnectNum();
+    HandleIncReconnectNum.InvokeIfAny();
 }
 
 int ResUpdateHandler::GetUpdateError()
 {
-    if (HandleGetUpdateError.IsEmpty())
-        return 0;
-    return HandleGetUpdateError();
+    return HandleGetUpdateError.InvokeOr(0);
 }
 
 void ResUpdateHandler::ExitUpdate()
 {
-    if (!HandleExitUpdate.IsEmpty())
-        HandleExitUpdate();
+    HandleExitUpdate.InvokeIfAny();
 }
 
 std::shared_ptr<Engine::Asset> ResUpdateHandler::LoadAssetFromABWithoutExtention(const std::string& name)

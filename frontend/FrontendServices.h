@@ -4,8 +4,9 @@
 // the hall front-end, the battle HUD's story dialogs, the client event log
 // and asset store of the resource updater, the ads controller and the mecha
 // windows' battle player updater.  Each subsystem installs its calls here
-// when it starts; until then a call nobody installed is skipped and a query
-// answers the default noted beside it.  Main thread only.
+// when it starts; until then a call nobody installed is skipped
+// (InvokeIfAny) and a query answers its default, given once below.  Main
+// thread only.
 
 #include <cstdint>
 #include <optional>
@@ -34,20 +35,20 @@ public:
     struct Calls {
         // Toolkit window root and window manager.
         MyAction<> InitUIManager;                                     // UIManager.Init
-        MyFunc<bool> IsUIVisible;                                     // UIManager.IsUIVisible; default false
+        MyFunc<bool> IsUIVisible;                                     // UIManager.IsUIVisible
         MyAction<bool> SetAllUiVisible;                               // UIManager.SetAllUiVisible
         MyAction<std::string> ShowWindowByName;                       // UIManager.ShowWindowByName
         MyAction<std::string> HideWindowByName;                       // UIManager.HideWindowByName
         MyAction<std::string> OpenExclusionWindow;                    // UIManager.OpenExclusionWindow
         MyAction<std::string> CloseExclusionWindow;                   // UIManager.CloseExclusionWindow
-        MyFunc<std::string, Engine::GameObject*> GetWindowGoByName;   // UIManager.GetWindowGoByName; default none
-        MyFunc<InputType> InputMode;                                  // QORUiRoot.InputMode; default Touch
+        MyFunc<std::string, Engine::GameObject*> GetWindowGoByName;   // UIManager.GetWindowGoByName
+        MyFunc<InputType> InputMode;                                  // QORUiRoot.InputMode
 
         // Hall front-end.
         MyAction<> SetUIRootDontDestory;  // UIController.SetUIRootDontDestory
 
         // Battle HUD story dialogs.
-        MyFunc<std::int32_t, std::optional<StoryDlgInfo>> GetStoryInfoByID;  // StoryDlgManager; default none
+        MyFunc<std::int32_t, std::optional<StoryDlgInfo>> GetStoryInfoByID;  // StoryDlgManager.GetStoryInfoByID
         // StoryDlgPanel.OnTriggerStory on the panel of a window object; false
         // when the object carries no story panel.
         MyFunc<Engine::GameObject*, StoryDlgInfo, bool> TriggerStoryOnPanel;
@@ -72,6 +73,18 @@ public:
     {
         static Calls s_Calls;
         return s_Calls;
+    }
+
+    // The queries, with their defaults while nothing is installed.
+    static bool IsUIVisible() { return Installed().IsUIVisible.InvokeOr(false); }
+    static InputType InputMode() { return Installed().InputMode.InvokeOr(InputType::Touch); }
+    static Engine::GameObject* GetWindowGoByName(const std::string& name)
+    {
+        return Installed().GetWindowGoByName.InvokeOr(nullptr, name);
+    }
+    static std::optional<StoryDlgInfo> GetStoryInfoByID(std::int32_t storyId)
+    {
+        return Installed().GetStoryInfoByID.InvokeOr(std::nullopt, storyId);
     }
     // Back to nothing installed (tests).
     static void Reset() { Installed() = Calls{}; }

@@ -27,18 +27,6 @@ GameLogic::StartPaths& Paths()
 }
 
 FrontendServices::Calls& Services() { return FrontendServices::Installed(); }
-
-template <class... Args>
-void CallIfInstalled(const MyAction<Args...>& action, Args... args)
-{
-    if (action)
-        action(std::move(args)...);
-}
-
-Engine::GameObject* WindowObject(const std::string& name)
-{
-    return Services().GetWindowGoByName ? Services().GetWindowGoByName(name) : nullptr;
-}
 }
 
 void GameLogic::SetStartPaths(StartPaths paths) { Paths() = std::move(paths); }
@@ -77,7 +65,7 @@ void GameLogic::OnCreate()
         s_Root = this;
     GlobalVariables::Instance().SetIsClient(true);
     Engine::KeepAcrossSceneLoads(GetGameObject());
-    CallIfInstalled(Services().SetUIRootDontDestory);
+    Services().SetUIRootDontDestory.InvokeIfAny();
     GetGameObject().AddComponent<FPSCounter>();
 }
 
@@ -97,7 +85,7 @@ void GameLogic::OnStart()
         if (!GameControler::IsInited()) {
             if (!HardWareQuality::IsFirstLaunch())
                 HardWareQuality::SetIsFirstLaunch(true);
-            CallIfInstalled(Services().NotificationLogicInit);
+            Services().NotificationLogicInit.InvokeIfAny();
             GlobalVariables::Instance().SetIsPublish(false);
             const StartPaths& paths = Paths();
             std::string dataPath = paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
@@ -109,8 +97,8 @@ void GameLogic::OnStart()
             // Init starts the logic in release mode; the executable's flag decides.
             GlobalVariables::Instance().SetIsDebug(paths.DebugMode);
             GlobalVariables::Instance().SetIsDevice(true);
-            CallIfInstalled(Services().NormLogInit);
-            CallIfInstalled(Services().NormLogRecord, GameEventCode::GameStart);
+            Services().NormLogInit.InvokeIfAny();
+            Services().NormLogRecord.InvokeIfAny(GameEventCode::GameStart);
             LaunchMng::SetLoadingCalls(MyAction<>([] { GfxSystem::Instance().BeginLoading(); }),
                                        MyAction<>([] { GfxSystem::Instance().EndLoading(); }));
             if (!LaunchMng::Launched())
@@ -120,8 +108,8 @@ void GameLogic::OnStart()
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
         GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
-        CallIfInstalled(Services().AddBattlePlayerUpdate, &GetGameObject());
-        CallIfInstalled(Services().CreateAdsController);
+        Services().AddBattlePlayerUpdate.InvokeIfAny(&GetGameObject());
+        Services().CreateAdsController.InvokeIfAny();
     } catch (const std::exception& e) {
         Engine::Console::Log(StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
     }
@@ -160,7 +148,7 @@ void GameLogic::StartLogic()
     try {
         ZQProfiler::Start("StartLogic");
         GameControler::StartLogic();
-        CallIfInstalled(Services().InitUIManager);
+        Services().InitUIManager.InvokeIfAny();
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;
@@ -202,7 +190,7 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
 {
     co_await Engine::Wait::Seconds{0.5f};
     try {
-        CallIfInstalled(GameControler::Modules().WorldSetCurSceneId, sceneId);
+        GameControler::Modules().WorldSetCurSceneId.InvokeIfAny(sceneId);
     } catch (const std::exception& e) {
         // Kept out of the loader's way, but not lost: the logic log has it.
         LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -214,7 +202,7 @@ void GameLogic::OnApplicationQuit()
     try {
         GameControler::StopLogic();
         GameControler::Release();
-        CallIfInstalled(Services().ClearAllAssetEx);
+        Services().ClearAllAssetEx.InvokeIfAny();
         Engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception&) {
     }
@@ -247,8 +235,8 @@ void GameLogic::OnResetDsl(const std::string& ignored)
     (void)ignored;
     if (!AllowDebugCommand("OnResetDsl"))
         return;
-    CallIfInstalled(GameControler::Modules().SkillConfigClear);
-    CallIfInstalled(GameControler::Modules().GfxSkillClearInstancePool);
+    GameControler::Modules().SkillConfigClear.InvokeIfAny();
+    GameControler::Modules().GfxSkillClearInstancePool.InvokeIfAny();
     PublishLogicEvent("ge_resetdsl", "game", {});
 }
 
@@ -275,32 +263,31 @@ void GameLogic::UpdateProgress(const std::any& argument)
     GfxSystem::Instance().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
 }
 
-void GameLogic::ShowUi(bool visible) { CallIfInstalled(Services().SetAllUiVisible, visible); }
+void GameLogic::ShowUi(bool visible) { Services().SetAllUiVisible.InvokeIfAny(visible); }
 
-void GameLogic::ShowWindow(const std::string& name) { CallIfInstalled(Services().ShowWindowByName, name); }
+void GameLogic::ShowWindow(const std::string& name) { Services().ShowWindowByName.InvokeIfAny(name); }
 
-void GameLogic::HideWindow(const std::string& name) { CallIfInstalled(Services().HideWindowByName, name); }
+void GameLogic::HideWindow(const std::string& name) { Services().HideWindowByName.InvokeIfAny(name); }
 
-void GameLogic::OpenExclusionWindow(const std::string& name) { CallIfInstalled(Services().OpenExclusionWindow, name); }
+void GameLogic::OpenExclusionWindow(const std::string& name) { Services().OpenExclusionWindow.InvokeIfAny(name); }
 
-void GameLogic::CloseExclusionWindow(const std::string& name) { CallIfInstalled(Services().CloseExclusionWindow, name); }
+void GameLogic::CloseExclusionWindow(const std::string& name) { Services().CloseExclusionWindow.InvokeIfAny(name); }
 
 void GameLogic::TriggerStory(std::int32_t storyId)
 {
     try {
-        std::optional<StoryDlgInfo> info;
-        if (Services().GetStoryInfoByID)
-            info = Services().GetStoryInfoByID(storyId);
+        std::optional<StoryDlgInfo> info = FrontendServices::GetStoryInfoByID(storyId);
         if (!info) {
             Engine::Console::LogError("Wrong Story id = " + std::to_string(storyId));
             return;
         }
         // A big dialog only shows in an open "StoryDlgBig"; a small one opens its window first.
         if (info->DlgType != StoryDlgType::Big)
-            CallIfInstalled(Services().ShowWindowByName, std::string("StoryDlgSmall"));
-        Engine::GameObject* window = WindowObject(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
-        if (window && Services().TriggerStoryOnPanel)
-            Services().TriggerStoryOnPanel(window, *info);
+            Services().ShowWindowByName.InvokeIfAny("StoryDlgSmall");
+        Engine::GameObject* window =
+            FrontendServices::GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
+        if (window)
+            Services().TriggerStoryOnPanel.InvokeOr(false, window, *info);
     } catch (const std::exception&) {
     }
 }
@@ -309,9 +296,8 @@ void GameLogic::StopCurrentStory()
 {
     try {
         for (const char* name : {"StoryDlgSmall", "StoryDlgBig"}) {
-            Engine::GameObject* window = WindowObject(name);
-            if (window && Services().KillStoryDlgWithoutOverEvent)
-                Services().KillStoryDlgWithoutOverEvent(window);
+            if (Engine::GameObject* window = FrontendServices::GetWindowGoByName(name))
+                Services().KillStoryDlgWithoutOverEvent.InvokeOr(false, window);
         }
     } catch (const std::exception&) {
     }

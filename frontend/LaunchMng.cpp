@@ -108,8 +108,7 @@ Engine::Routine LaunchMng::SectionRoutine(bool& stop)
 
 Engine::Routine LaunchMng::LaunchRoutine()
 {
-    if (s_BeginLoading)
-        s_BeginLoading();
+    s_BeginLoading.InvokeIfAny();
     bool stop = false;
     while (m_LaunchSection && !stop)
         co_await SectionRoutine(stop);
@@ -118,15 +117,12 @@ Engine::Routine LaunchMng::LaunchRoutine()
         s_Failed = true;
         std::string name = m_LaunchSection->Name();
         m_LaunchSection.reset();
-        if (LaunchFailed)
-            LaunchFailed(name);
+        LaunchFailed.InvokeIfAny(name);
         Release();
         co_return;
     }
-    if (s_EndLoading)
-        s_EndLoading();
+    s_EndLoading.InvokeIfAny();
     s_Launched = true;
-    if (GameLaunchedComplete)
-        GameLaunchedComplete();
+    GameLaunchedComplete.InvokeIfAny();
     Release();
 }

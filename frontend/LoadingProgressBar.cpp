@@ -101,12 +101,10 @@ void LoadingProgressBar::EndLoading()
 
 void LoadingProgressBar::DestoryLoading()
 {
-    FrontendServices::Calls& services = FrontendServices::Installed();
-    InputType mode = services.InputMode ? services.InputMode() : InputType::Touch;
-    if (mode == InputType::Joystick)
-        JoyStickInputProvider::SetJoyStickEnable(services.IsUIVisible ? services.IsUIVisible() : false);
+    if (FrontendServices::InputMode() == InputType::Joystick)
+        JoyStickInputProvider::SetJoyStickEnable(FrontendServices::IsUIVisible());
     for (const char* window : c_JoystickBlockingWindows) {
-        Engine::GameObject* object = services.GetWindowGoByName ? services.GetWindowGoByName(window) : nullptr;
+        Engine::GameObject* object = FrontendServices::GetWindowGoByName(window);
         if (object && !object->IsDestroyed() && object->ActiveSelf())
             DisableJoyStick();
     }

@@ -130,6 +130,22 @@ public:
             entries[i].m_Function(args...);
         return entries[n - 1].m_Function(std::forward<Args>(args)...);
     }
+    // For optional hooks: an empty delegate does nothing instead of throwing.
+    void InvokeIfAny(Args... args) const
+        requires std::is_void_v<R>
+    {
+        if (!m_Entries.empty())
+            Invoke(std::forward<Args>(args)...);
+    }
+    // For optional queries: an empty delegate answers `fallback`.
+    template <class Fallback>
+    R InvokeOr(Fallback&& fallback, Args... args) const
+        requires(!std::is_void_v<R>)
+    {
+        if (m_Entries.empty())
+            return R(std::forward<Fallback>(fallback));
+        return Invoke(std::forward<Args>(args)...);
+    }
 
     std::any DynamicInvoke(const ObjectArray& args) const override
     {

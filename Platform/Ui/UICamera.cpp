@@ -48,16 +48,15 @@ void UICamera::Raycast()
     state.HasHit = false;
     state.HitPoint = {};
     state.CastFrame = Engine::Time::FrameCount();
-    std::vector<std::pair<float, UICamera*>> order;
+    std::vector<std::pair<Engine::Camera*, UICamera*>> order;
     for (UICamera* ui : state.Cameras)
         if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>(); camera && camera->IsActiveAndEnabled())
-            order.emplace_back(camera->Depth(), ui);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            order.emplace_back(camera, ui);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first->Depth() > b.first->Depth(); });
     const Engine::Vector3 pointer = PointerPosition();
-    for (const auto& [depth, ui] : order) {
-        Engine::Camera& camera = *ui->GetGameObject().GetComponent<Engine::Camera>();
+    for (const auto& [camera, ui] : order) {
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(camera.ScreenPointToRay(pointer), hit, camera.FarClipPlane(), ui->EventReceiverMask())) {
+        if (Engine::Physics::Raycast(camera->ScreenPointToRay(pointer), hit, camera->FarClipPlane(), ui->EventReceiverMask())) {
             state.HasHit = true;
             state.HitPoint = hit.Point;
             return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "Common/DataTable/DataTableEntry.h"
 #include "tools/packtables/TablePacker.h"
 
 int main(int argc, char** argv)
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
         for (const std::string& file : report.Missing)
             std::fprintf(stderr, "packtables: missing %s under %s\n", file.c_str(), argv[1]);
         std::error_code code;
-        std::filesystem::remove(TablePacker::BundleFolder(argv[2]) / "table.assetbundle", code);
+        std::filesystem::remove(TablePacker::BundleFolder(argv[2]) / c_TableBundleName, code);
         std::filesystem::remove(TablePacker::BundleFolder(argv[2]) / "conf.assetbundle", code);
         return 1;
     }

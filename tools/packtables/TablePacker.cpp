@@ -13,6 +13,8 @@
 #include "Common/DataTable/DataDictionaryMgr.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
+#include "GfxLogicBridge/SceneLoader.h"
+#include "Platform/Engine/AssetBundle.h"
 
 namespace TablePacker {
 
@@ -167,9 +169,9 @@ bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesyst
     };
     for (const auto& [id, row] : scenes.GetData()) {
         (void)id;
-        const std::filesystem::path logic(row->m_SceneLogicFile);
-        const std::string folder = logic.parent_path().filename().string();
-        if (folder.empty() || folder == "." || folder == "..")
+        // The folder the scene loader fetches the scene's bundle from.
+        const std::string folder = SceneLoader::SceneBundleDirectory(row->m_SceneLogicFile);
+        if (folder.empty() || folder == "." || folder == ".." || folder == row->m_SceneLogicFile)
             continue;  // no scene data of its own (a menu scene)
         add(folder, row->m_UnitFile, "Unit.txt");
         add(folder, row->m_SceneLogicFile, "SceneLogic.txt");
@@ -178,7 +180,9 @@ bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesyst
             add(folder, story, std::filesystem::path(story).filename().string());
     }
     for (const auto& [folder, sources] : folders)
-        if (!WriteBundle(dataRoot, sources, BundleFolder(appFolder) / "scene" / folder / "scene.ab", report, error))
+        if (!WriteBundle(dataRoot, sources,
+                         BundleFolder(appFolder) / "scene" / folder / ("scene" + std::string(Engine::AssetBundle::FileExtension)),
+                         report, error))
             return false;
     return true;
 }

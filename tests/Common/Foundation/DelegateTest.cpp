@@ -115,6 +115,22 @@ TEST(Delegate, EmptyDelegateCallFails)
     EXPECT_THROW(none(), InvalidOperationException);
 }
 
+TEST(Delegate, OptionalHooksSkipOrFallBackWhenEmpty)
+{
+    MyAction<int> hook;
+    EXPECT_NO_THROW(hook.InvokeIfAny(1));
+    MyFunc<int, int> query;
+    EXPECT_EQ(query.InvokeOr(-1, 5), -1);
+
+    Counter counter;
+    hook += MyAction<int>::Bind(&counter, &Counter::Add, "Add");
+    hook += MyAction<int>::Bind(&counter, &Counter::Add, "Add");
+    hook.InvokeIfAny(3);
+    EXPECT_EQ(counter.m_Total, 6);
+    query = MyFunc<int, int>::Bind(&counter, &Counter::Twice, "Twice");
+    EXPECT_EQ(query.InvokeOr(-1, 5), 10);
+}
+
 TEST(Delegate, HandlerMayRemoveItselfWhileCalled)
 {
     MyAction<> event;
