@@ -8,14 +8,14 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/Profiler.h"
-#include "Platform/Engine/Time.h"
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Core/Profiler.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
 
 GfxSystem::GameObjectInfo::GameObjectInfo(Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
     : ObjectInstance(obj), ObjectInfo(std::move(info))

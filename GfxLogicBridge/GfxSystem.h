@@ -36,10 +36,10 @@
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Quaternion.h"
-#include "Platform/Engine/Vector3.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Quaternion.h"
+#include "Platform/Engine/Math/Vector3.h"
 
 namespace Engine {
 class CharacterController;

@@ -3,16 +3,16 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/AudioSource.h"
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Shader.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/Shader.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Core/Time.h"
 
 namespace {
 using CrossFadeImpl = void (GfxSystem::*)(int, std::string, float, bool);

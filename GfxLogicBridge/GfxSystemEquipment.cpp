@@ -7,11 +7,11 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Time.h"
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
 
 std::string GfxSystem::GetWeaponSoltName(int solt)
 {

@@ -5,8 +5,8 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxLogicBridge/SceneLoader.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
 
 void GfxSystem::LoadScene(const std::string& name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
                           MyAction<> onFinish)

@@ -6,15 +6,15 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/CharacterController.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Physics.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/Mesh.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 float GfxSystem::SampleTerrainHeight(float x, float z)
 {

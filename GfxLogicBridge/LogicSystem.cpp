@@ -4,7 +4,7 @@
 
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
-#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Core/GameObject.h"
 
 namespace {
 std::string NameOf(const Engine::GameObject* obj)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Graphics.h"
-#include "Platform/Engine/HideFlags.h"
-#include "Platform/Engine/Time.h"
-#include "Platform/Engine/Vector4.h"
+#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Core/HideFlags.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Math/Vector4.h"
 
 void MobileBloomForLoading::OnStart()
 {

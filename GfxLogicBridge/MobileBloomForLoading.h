@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "Platform/Engine/Color.h"
-#include "Platform/Engine/ImageEffect.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/RenderTexture.h"
-#include "Platform/Engine/Shader.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Rendering/ImageEffect.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/RenderTexture.h"
+#include "Platform/Engine/Rendering/Shader.h"
 
 class MobileBloomForLoading : public Engine::ImageEffect {
 public:

@@ -1,6 +1,6 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 
-#include "Platform/Engine/Asset.h"
+#include "Platform/Engine/Assets/Asset.h"
 
 std::shared_ptr<ResAsyncInfo> ResUpdateHandler::CacheResByConfig(int levelId)
 {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/Foundation/Delegate.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Core/Routine.h"
 
 namespace Engine {
 class Asset;

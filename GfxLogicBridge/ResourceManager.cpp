@@ -1,12 +1,12 @@
 #include "GfxLogicBridge/ResourceManager.h"
 
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/AnimationClip.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/ObjectTemplate.h"
-#include "Platform/Engine/ParticleSystem.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Core/Time.h"
 
 ResourceManager& ResourceManager::Instance()
 {

@@ -13,9 +13,9 @@
 #include "Common/Foundation/IPoolAllocatedObject.h"
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "Common/Foundation/ObjectPool.h"
-#include "Platform/Engine/Asset.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -124,8 +124,8 @@ public:
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Assets/Resources.h"
 
 template <class T>
 std::shared_ptr<T> ResourceManager::GetSharedResource(const std::string& res, bool isUseAssetbundle)

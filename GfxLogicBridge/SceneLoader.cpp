@@ -9,13 +9,13 @@
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/AssetBundle.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/TextAsset.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator)

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Common/Foundation/Delegate.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Routine.h"
 
 class MapDataProvider;
 

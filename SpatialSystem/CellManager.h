@@ -21,7 +21,7 @@
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/MyDictionary.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/ICellMapView.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ScriptableData/ScriptRuntime/Vector2.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Foundation/ScriptRuntime/Vector2.h"
+#include "Common/Shapes/Geometry.h"
 
 using ScriptRuntime::Vector3;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/CellPos.h"
 
 class ICellMapView {

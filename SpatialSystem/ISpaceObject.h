@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 enum class SpatialObjType : std::int32_t {
     kTypeBegin = 0,

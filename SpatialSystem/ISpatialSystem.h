@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/Foundation/Delegate.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/ICellMapView.h"
 #include "SpatialSystem/ISpaceObject.h"
 

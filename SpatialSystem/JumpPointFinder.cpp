@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 
 namespace {
 int Sign(std::int32_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }

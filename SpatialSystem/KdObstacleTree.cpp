@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Common/Foundation/LogSystem.h"
-#include "SpatialSystem/Shapes/PlaneVector.h"
-#include "SpatialSystem/Shapes/VectorMath.h"
+#include "Common/Shapes/PlaneVector.h"
+#include "Common/Shapes/VectorMath.h"
 
 using ScriptRuntime::Vector3;
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/Obstacle.h"
 
 class KdObstacleTree {

@@ -1,7 +1,7 @@
 #pragma once
 // A snapshot of one space object, taken when the object tree is built.
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/ISpaceObject.h"
 
 class KdTreeObject {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/TiledData.h"
 

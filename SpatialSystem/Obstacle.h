@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class Obstacle {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Foundation/Delegate.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/KdTreeBuild.h"
 #include "SpatialSystem/KdTreeNode.h"
 

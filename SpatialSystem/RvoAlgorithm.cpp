@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "SpatialSystem/Shapes/PlaneVector.h"
-#include "SpatialSystem/Shapes/VectorMath.h"
+#include "Common/Shapes/PlaneVector.h"
+#include "Common/Shapes/VectorMath.h"
 
 using PlaneVector::Add;
 using PlaneVector::Neg;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/ISpaceObject.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"

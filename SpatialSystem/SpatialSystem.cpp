@@ -11,7 +11,7 @@
 #include "SpatialSystem/JumpPointFinder.h"
 #include "SpatialSystem/MapParser.h"
 #include "SpatialSystem/MapPatchParser.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 
 using ScriptRuntime::Vector3;
 

@@ -11,7 +11,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/LogSystem.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 
 using ScriptRuntime::Vector3;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 namespace pugi {
 class xml_node;

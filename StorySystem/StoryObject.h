@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Quaternion.h"
-#include "ScriptableData/ScriptRuntime/Vector2.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
-#include "ScriptableData/ScriptRuntime/Vector4.h"
+#include "Common/Foundation/ScriptRuntime/Quaternion.h"
+#include "Common/Foundation/ScriptRuntime/Vector2.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector4.h"
 
 class StoryObject;
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "Client/GameControler.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Native/HostActivity.h"
 #include "app/ClientOptions.h"
 #include "frontend/GameLogic.h"

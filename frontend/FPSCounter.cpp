@@ -1,8 +1,8 @@
 #include "frontend/FPSCounter.h"
 
 #include "Common/Foundation/Format.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/GUI.h"
 
 void FPSCounter::OnUpdate()

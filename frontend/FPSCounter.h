@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 #include "Platform/Ui/Rect.h"
 
 class FPSCounter : public Engine::Component {

@@ -1,9 +1,9 @@
 #include "frontend/Frames.h"
 
 #include "Common/Foundation/Format.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/FieldReader.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Time.h"
 
 void Frames::ReadFields(Engine::FieldReader& fields)
 {

@@ -4,7 +4,7 @@
 // element.  Without a text element it switches itself off.  Main thread
 // only.
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/WidgetRef.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "Common/Foundation/Delegate.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/MethodTable.h"
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/MethodTable.h"
+#include "Platform/Engine/Core/Routine.h"
 
 class GameLogic : public Engine::Component {
 public:

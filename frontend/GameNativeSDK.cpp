@@ -1,7 +1,7 @@
 #include "frontend/GameNativeSDK.h"
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Native/HostActivity.h"
 #include "frontend/NativeLogin.h"
 

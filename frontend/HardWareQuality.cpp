@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cmath>
 
-#include "Platform/Engine/Device.h"
-#include "Platform/Engine/Preferences.h"
-#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Core/Device.h"
+#include "Platform/Engine/Core/Preferences.h"
+#include "Platform/Engine/Core/Screen.h"
 
 namespace {
 struct Resolution {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Engine/Routine.h"
+#include "Platform/Engine/Core/Routine.h"
 
 class ILaunchState {
 public:

@@ -4,7 +4,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
-#include "Platform/Engine/Console.h"
+#include "Platform/Engine/Core/Console.h"
 #include "frontend/LaunchSections.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/MethodTable.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
 

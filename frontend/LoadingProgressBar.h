@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/MethodTable.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/MethodTable.h"
 
 class LoadingProgressBar : public Engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "frontend/LoadingWidgets.h"
 
-#include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Ui/UiComponents.h"
 #include "frontend/FPSCounter.h"
 #include "frontend/Frames.h"

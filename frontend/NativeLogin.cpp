@@ -2,9 +2,9 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Time.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/LaunchSections.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Engine/AnimationCurve.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Animation/AnimationCurve.h"
+#include "Platform/Engine/Core/Component.h"
 
 class PrintCurve : public Engine::Component {
 public:

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
 

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ScriptableData/ScriptRuntime/Vector2.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector2.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class Converter {
 public:

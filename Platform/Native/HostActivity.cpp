@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/EngineSubsystem.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/EngineSubsystem.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 
 namespace Native {
 namespace {

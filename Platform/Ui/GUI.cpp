@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace Ui {
 

@@ -1,6 +1,6 @@
 #include "Platform/Ui/RealTime.h"
 
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Time.h"
 
 namespace Ui {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 
 namespace Ui {
 

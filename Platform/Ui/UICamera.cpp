@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "Platform/Engine/Camera.h"
-#include "Platform/Engine/FieldReader.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Input.h"
-#include "Platform/Engine/Physics.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Core/Time.h"
 
 namespace Ui {
 

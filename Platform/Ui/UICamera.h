@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/Vector3.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Math/Vector3.h"
 
 namespace Ui {
 

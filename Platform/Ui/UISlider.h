@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's slider (progress bars included): a value from 0 to 1.
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 
 namespace Ui {
 

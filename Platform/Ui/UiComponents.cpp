@@ -1,6 +1,6 @@
 #include "Platform/Ui/UiComponents.h"
 
-#include "Platform/Engine/ComponentRegistry.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UILabel.h"

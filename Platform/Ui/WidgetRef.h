@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/FieldReader.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Core/Transform.h"
 
 namespace Ui {
 

@@ -10,7 +10,7 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace {
 // Counts heap allocations, to show that a sync frame makes none.

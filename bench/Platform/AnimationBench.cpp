@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Physics.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Physics/Physics.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "PlainAStar.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/RvoAlgorithm.h"
-#include "SpatialSystem/Shapes/VectorMath.h"
+#include "Common/Shapes/VectorMath.h"
 
 namespace {
 

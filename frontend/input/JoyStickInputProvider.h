@@ -3,7 +3,7 @@
 // input.  Writing only stores the value; the joystick widget reads it.  The
 // show, hide and activation calls are kept for their callers and do nothing.
 
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Core/Component.h"
 
 class JoyStickInputProvider : public Engine::Component {
 public:

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/AudioSource.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/ParticleSystem.h"
-#include "Platform/Engine/Shader.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Rendering/Shader.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

@@ -5,7 +5,7 @@
 
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/LogicSystem.h"
-#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Input/Input.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GfxLogicBridge/MobileBloomForLoading.h"
-#include "Platform/Engine/Camera.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Graphics.h"
-#include "Platform/Engine/Shader.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Rendering/Shader.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

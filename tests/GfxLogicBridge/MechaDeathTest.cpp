@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Rigidbody.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/Mesh.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/MeshRenderer.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

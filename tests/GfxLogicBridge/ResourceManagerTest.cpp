@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/TextAsset.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

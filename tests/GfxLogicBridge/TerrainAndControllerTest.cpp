@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GfxLogicBridge/LogicSystem.h"
-#include "Platform/Engine/CharacterController.h"
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/Mesh.h"
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Rendering/Mesh.h"
 #include "Support/BridgeFixture.h"
 
 using namespace BridgeTests;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Platform/Engine/Animation.h"
-#include "Platform/Engine/AnimationCurve.h"
-#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationCurve.h"
+#include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

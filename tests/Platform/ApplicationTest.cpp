@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "Platform/Engine/Device.h"
-#include "Platform/Engine/HeadlessDisplay.h"
-#include "Platform/Engine/HeadlessHost.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/Services.h"
+#include "Platform/Engine/Core/Device.h"
+#include "Platform/Engine/Core/HeadlessDisplay.h"
+#include "Platform/Engine/Core/HeadlessHost.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Core/Services.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/AssetBundle.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/TextAsset.h"
-#include "Platform/Engine/Texture.h"
+#include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
+#include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 

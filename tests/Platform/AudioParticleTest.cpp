@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/AudioListener.h"
-#include "Platform/Engine/AudioSource.h"
-#include "Platform/Engine/ParticleSystem.h"
-#include "Platform/Engine/SceneObjects.h"
+#include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Platform/Engine/World.h"
+#include "Platform/Engine/Core/World.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

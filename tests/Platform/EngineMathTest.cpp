@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Platform/Engine/Matrix4x4.h"
-#include "Platform/Engine/Quaternion.h"
-#include "Platform/Engine/Vector3.h"
+#include "Platform/Engine/Math/Matrix4x4.h"
+#include "Platform/Engine/Math/Quaternion.h"
+#include "Platform/Engine/Math/Vector3.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
-#include "Platform/Engine/CharacterController.h"
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/Physics.h"
-#include "Platform/Engine/Rigidbody.h"
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Camera.h"
-#include "Platform/Engine/Graphics.h"
-#include "Platform/Engine/ImageEffect.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/RenderSettings.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Rendering/ImageEffect.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/RenderSettings.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/AnimationClip.h"
-#include "Platform/Engine/AudioClip.h"
-#include "Platform/Engine/Material.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/Sprite.h"
-#include "Platform/Engine/TextAsset.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/AsyncOperation.h"
-#include "Platform/Engine/World.h"
+#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/World.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/TemplateReader.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
+#include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 

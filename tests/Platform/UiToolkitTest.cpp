@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 #include "Platform/Ui/RealTime.h"

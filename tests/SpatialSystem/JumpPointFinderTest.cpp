@@ -10,7 +10,7 @@
 
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 #include "SpatialTestSupport.h"
 #include "bench/SpatialSystem/PlainAStar.h"
 

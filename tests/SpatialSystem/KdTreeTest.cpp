@@ -10,8 +10,8 @@
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/PointKdTree.h"
-#include "SpatialSystem/Shapes/PlaneVector.h"
-#include "SpatialSystem/Shapes/VectorMath.h"
+#include "Common/Shapes/PlaneVector.h"
+#include "Common/Shapes/VectorMath.h"
 #include "SpatialTestSupport.h"
 
 namespace {

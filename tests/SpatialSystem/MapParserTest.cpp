@@ -6,7 +6,7 @@
 #include "Common/Support/LogCapture.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/MapParser.h"
-#include "SpatialSystem/Shapes/Geometry.h"
+#include "Common/Shapes/Geometry.h"
 #include "SpatialTestSupport.h"
 
 namespace {

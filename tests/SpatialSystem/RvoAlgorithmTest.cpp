@@ -7,9 +7,9 @@
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/RvoAlgorithm.h"
-#include "SpatialSystem/Shapes/Geometry.h"
-#include "SpatialSystem/Shapes/PlaneVector.h"
-#include "SpatialSystem/Shapes/VectorMath.h"
+#include "Common/Shapes/Geometry.h"
+#include "Common/Shapes/PlaneVector.h"
+#include "Common/Shapes/VectorMath.h"
 #include "SpatialTestSupport.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/ISpaceObject.h"
 

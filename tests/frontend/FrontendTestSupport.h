@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace FrontendTests {
 

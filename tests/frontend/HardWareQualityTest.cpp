@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Preferences.h"
-#include "Platform/Engine/Screen.h"
-#include "Platform/Engine/Services.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/Preferences.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Core/Services.h"
 #include "frontend/HardWareQuality.h"
 #include "FrontendTestSupport.h"
 

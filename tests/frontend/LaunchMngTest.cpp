@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/Time.h"
 #include "frontend/LaunchMng.h"
 
 namespace {

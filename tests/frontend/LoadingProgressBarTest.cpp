@@ -9,8 +9,8 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 #include "LoadingTestSupport.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/ObjectTemplate.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
 #include "frontend/LoadingProgressBar.h"

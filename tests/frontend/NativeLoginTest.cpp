@@ -6,9 +6,9 @@
 
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Native/HostActivity.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/NativeLogin.h"

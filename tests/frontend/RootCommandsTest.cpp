@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FrontendTestSupport.h"
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "frontend/FrontendServices.h"
 #include "frontend/GameLogic.h"
 

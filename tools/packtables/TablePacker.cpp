@@ -14,7 +14,7 @@
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "GfxLogicBridge/SceneLoader.h"
-#include "Platform/Engine/AssetBundle.h"
+#include "Platform/Engine/Assets/AssetBundle.h"
 
 namespace TablePacker {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/DataTable/IData.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class SoundConfig : public IData {
 public:

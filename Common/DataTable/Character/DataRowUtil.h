@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Common/DataTable/DataTableError.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class DBC_Row;
 

@@ -6,10 +6,10 @@
 #include "Common/DataTable/DBCUtil.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
-#include "SpatialSystem/Shapes/Circle.h"
-#include "SpatialSystem/Shapes/Line.h"
-#include "SpatialSystem/Shapes/Polygon.h"
-#include "SpatialSystem/Shapes/Rect.h"
+#include "Common/Shapes/Circle.h"
+#include "Common/Shapes/Line.h"
+#include "Common/Shapes/Polygon.h"
+#include "Common/Shapes/Rect.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "Common/DataTable/Character/AttrDataConfig.h"
 #include "Common/DataTable/IData.h"
-#include "SpatialSystem/Shapes/Shape.h"
+#include "Common/Shapes/Shape.h"
 
 class Data_NpcConfig : public IData {
 public:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Common/DataTable/IData.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class Data_AiPathPoint : public IData {
 public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/DataTable/IData.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 enum class SceneTypeEnum : std::int32_t {
     TYPE_UNKNOWN = -1,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Common/DataTable/IData.h"
-#include "ScriptableData/ScriptRuntime/Vector3.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class Data_Unit : public IData {
 public:

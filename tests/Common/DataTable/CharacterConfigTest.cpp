@@ -11,9 +11,9 @@
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/DataTableError.h"
 #include "Common/Support/LogCapture.h"
-#include "SpatialSystem/Shapes/Circle.h"
-#include "SpatialSystem/Shapes/Line.h"
-#include "SpatialSystem/Shapes/Rect.h"
+#include "Common/Shapes/Circle.h"
+#include "Common/Shapes/Line.h"
+#include "Common/Shapes/Rect.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxLogicBridge/SceneLoader.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/Time.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
+#include "Platform/Engine/Core/Time.h"
 
 namespace BridgeTests {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/FieldReader.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Assets/FieldReader.h"
 
 namespace EngineTests {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Common/DataTable/DataTableEntry.h"
-#include "Platform/Engine/AssetBundle.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/TextAsset.h"
+#include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 #include "tools/packtables/TablePacker.h"
 
 namespace {

@@ -1,0 +1,229 @@
+#include "Platform/Engine/Assets/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "Platform/Engine/Assets/AddressReader.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Assets/AssetDecoder.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/Rendering/Texture.h"
+#include "Platform/Engine/Assets/ZipReader.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceState {
+    std::string m_Root;
+    bool m_RootSet = false;
+    std::map<std::string, std::shared_ptr<Asset>> m_Cache;
+};
+
+ResourceState& State()
+{
+    static ResourceState s_State;
+    return s_State;
+}
+
+constexpr AssetKind kUntypedOrder[] = {AssetKind::Template, AssetKind::Material, AssetKind::AnimationClip,
+    AssetKind::AudioClip, AssetKind::SpriteAtlas, AssetKind::Texture, AssetKind::TextAsset};
+
+// The relative path, or empty (with an error line) when it is not usable.
+std::string CheckedPath(std::string_view path)
+{
+    std::string text(path);
+    while (!text.empty() && text.back() == '/')
+        text.pop_back();
+    if (text.empty())
+        return {};
+    if (!Detail::ZipReader::IsSafeEntryName(text)) {
+        Console::LogError("Resources: the path " + text + " is not a path inside the resource root");
+        return {};
+    }
+    return text;
+}
+
+std::string StemOf(const fs::path& file)
+{
+    std::string name = file.filename().string();
+    std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// Files in the folder of `relative` whose name without extension is its last part.
+std::vector<fs::path> Candidates(const std::string& relative)
+{
+    std::vector<fs::path> found;
+    fs::path full = fs::path(Resources::Root()) / relative;
+    fs::path folder = full.parent_path();
+    std::string stem = full.filename().string();
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return found;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && StemOf(it->path()) == stem)
+            found.push_back(it->path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string RelativeName(const fs::path& file)
+{
+    std::error_code error;
+    fs::path relative = fs::relative(file, Resources::Root(), error);
+    return error ? file.string() : relative.generic_string();
+}
+
+std::shared_ptr<Asset> LoadFile(const fs::path& file, AssetKind kind)
+{
+    auto& cache = State().m_Cache;
+    std::string key = file.string() + "#" + std::to_string(static_cast<int>(kind));
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (!it->second->IsDestroyed())
+            return it->second;
+        cache.erase(it);
+    }
+    std::string source = RelativeName(file);
+    std::string bytes;
+    std::string error;
+    if (!Detail::AddressReader::ReadFile(file.string(), bytes, error)) {
+        Console::LogError("Resources: cannot read " + source + ": " + error);
+        return nullptr;
+    }
+    Detail::AssetDecodeContext context;
+    context.FindTexture = [](const std::string& path) { return Resources::Load<Texture>(path); };
+    auto asset = Detail::DecodeAsset(bytes, StemOf(file), source, Detail::ExtensionOf(file.filename().string()), kind,
+        context, error);
+    if (!asset) {
+        Console::LogError("Resources: cannot load " + source + ": " + error);
+        return nullptr;
+    }
+    cache[key] = asset;
+    return asset;
+}
+
+// Whether anything but the cache holds the asset (or, for an atlas, one of
+// its sprites).
+bool IsHeldOutside(const Asset& asset, long useCount)
+{
+    if (asset.IsDestroyed())
+        return false;
+    if (useCount > 1)
+        return true;
+    if (const auto* atlas = dynamic_cast<const SpriteAtlas*>(&asset))
+        for (const auto& sprite : atlas->Sprites())
+            if (sprite.use_count() > 1)
+                return true;
+    return false;
+}
+
+}
+
+void Resources::SetRoot(std::string folder)
+{
+    auto& state = State();
+    state.m_Root = std::move(folder);
+    state.m_RootSet = !state.m_Root.empty();
+    state.m_Cache.clear();
+}
+
+std::string Resources::Root()
+{
+    const auto& state = State();
+    return state.m_RootSet ? state.m_Root : Application::DataPath() + "/Resources";
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path)
+{
+    std::string relative = CheckedPath(path);
+    if (relative.empty())
+        return nullptr;
+    std::vector<fs::path> files = Candidates(relative);
+    for (AssetKind kind : kUntypedOrder)
+        for (const fs::path& file : files)
+            if (Detail::NaturalKind(Detail::ExtensionOf(file.filename().string())) == kind
+                && !Detail::IsSceneExtension(Detail::ExtensionOf(file.filename().string())))
+                return LoadFile(file, kind);
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::Load(std::string_view path, AssetKind kind)
+{
+    std::string relative = CheckedPath(path);
+    if (relative.empty())
+        return nullptr;
+    for (const fs::path& file : Candidates(relative))
+        if (Detail::ExtensionServes(Detail::ExtensionOf(file.filename().string()), kind))
+            return LoadFile(file, kind);
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(std::string_view path, AssetKind kind)
+{
+    std::vector<std::shared_ptr<Asset>> assets;
+    std::string relative = CheckedPath(path);
+    std::vector<fs::path> files;
+    fs::path folder = fs::path(Root()) / relative;
+    std::error_code error;
+    if (fs::is_directory(folder, error)) {
+        for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            if (it->is_regular_file(error))
+                files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+    } else if (!relative.empty()) {
+        files = Candidates(relative);
+    }
+    for (const fs::path& file : files) {
+        std::string extension = Detail::ExtensionOf(file.filename().string());
+        if (kind == AssetKind::Sprite && extension == ".atlas") {
+            if (auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(LoadFile(file, AssetKind::SpriteAtlas)))
+                for (const auto& sprite : atlas->Sprites())
+                    assets.push_back(sprite);
+            continue;
+        }
+        if (Detail::IsSceneExtension(extension) || !Detail::ExtensionServes(extension, kind))
+            continue;
+        if (auto asset = LoadFile(file, kind))
+            assets.push_back(std::move(asset));
+    }
+    return assets;
+}
+
+std::size_t Resources::UnloadUnusedAssets()
+{
+    auto& cache = State().m_Cache;
+    std::size_t unloaded = 0;
+    // Dropping one asset may leave others (its textures) unused: repeat until none goes.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (!IsHeldOutside(*it->second, it->second.use_count())) {
+                it->second->Destroy();
+                it = cache.erase(it);
+                ++unloaded;
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    return unloaded;
+}
+
+std::size_t Resources::CachedCount() { return State().m_Cache.size(); }
+
+void Resources::Clear()
+{
+    auto& state = State();
+    state.m_Cache.clear();
+    state.m_Root.clear();
+    state.m_RootSet = false;
+}
+
+}

@@ -1,0 +1,177 @@
+#include "Platform/Engine/Assets/ZipReader.h"
+
+#include <zip.h>
+
+#include <filesystem>
+
+namespace Engine::Detail {
+
+namespace {
+
+std::string ErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+}
+
+ZipReader::~ZipReader()
+{
+    if (m_Archive)
+        zip_discard(m_Archive);
+}
+
+bool ZipReader::IsSafeEntryName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos
+        || name.find('\0') != std::string_view::npos)
+        return false;
+    if (name.size() >= 2 && name[1] == ':')
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t slash = name.find('/', start);
+        std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::unique_ptr<ZipReader> ZipReader::OpenFile(const std::string& path, std::string& error)
+{
+    std::error_code sizeError;
+    if (std::filesystem::is_regular_file(path, sizeError) && std::filesystem::file_size(path, sizeError) == 0) {
+        error = "the archive is empty";
+        return nullptr;
+    }
+    int code = 0;
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        error = ErrorText(code);
+        return nullptr;
+    }
+    std::unique_ptr<ZipReader> reader(new ZipReader());
+    reader->m_Archive = archive;
+    if (!reader->Index(error))
+        return nullptr;
+    return reader;
+}
+
+std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::string bytes, std::string& error)
+{
+    // libzip takes no bytes for an archive without entries; a bundle is never that.
+    if (bytes.empty()) {
+        error = "the archive is empty";
+        return nullptr;
+    }
+    std::unique_ptr<ZipReader> reader(new ZipReader());
+    reader->m_Memory = std::move(bytes);
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(reader->m_Memory.data(), reader->m_Memory.size(), 0, &zipError);
+    if (!source) {
+        error = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return nullptr;
+    }
+    zip* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    if (!archive) {
+        error = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        zip_source_free(source);
+        return nullptr;
+    }
+    zip_error_fini(&zipError);
+    reader->m_Archive = archive;
+    if (!reader->Index(error))
+        return nullptr;
+    return reader;
+}
+
+bool ZipReader::Index(std::string& error)
+{
+    zip_int64_t count = zip_get_num_entries(m_Archive, 0);
+    if (count < 0) {
+        error = "cannot count the entries";
+        return false;
+    }
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m_Archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+            error = "cannot read entry " + std::to_string(i) + ": " + zip_strerror(m_Archive);
+            return false;
+        }
+        std::string name = stat.name;
+        if (!name.empty() && name.back() == '/')
+            continue;
+        if (!IsSafeEntryName(name)) {
+            m_Refused.push_back(std::move(name));
+            continue;
+        }
+        m_Names.push_back(std::move(name));
+        m_Indices.push_back(static_cast<std::uint64_t>(i));
+    }
+    return true;
+}
+
+bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& error) const
+{
+    std::size_t position = 0;
+    while (position < m_Names.size() && m_Names[position] != name)
+        ++position;
+    if (position == m_Names.size()) {
+        error = "no entry " + std::string(name);
+        return false;
+    }
+    zip_uint64_t index = m_Indices[position];
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_Archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        error = "cannot read the size of " + std::string(name);
+        return false;
+    }
+    if (stat.size > MaxEntrySize) {
+        error = std::string(name) + " is larger than " + std::to_string(MaxEntrySize) + " bytes";
+        return false;
+    }
+    zip_file_t* file = zip_fopen_index(m_Archive, index, 0);
+    if (!file) {
+        error = "cannot open " + std::string(name) + ": " + zip_strerror(m_Archive);
+        return false;
+    }
+    std::string content(static_cast<std::size_t>(stat.size), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        zip_int64_t got = zip_fread(file, content.data() + filled, content.size() - filled);
+        if (got < 0) {
+            error = "cannot read " + std::string(name) + ": " + zip_file_strerror(file);
+            zip_fclose(file);
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    // Reading past the end lets libzip check the entry's checksum.
+    char probe;
+    zip_int64_t extra = zip_fread(file, &probe, 1);
+    if (filled != content.size() || extra != 0) {
+        error = std::string(name) + (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size");
+        zip_fclose(file);
+        return false;
+    }
+    zip_fclose(file);
+    bytes = std::move(content);
+    return true;
+}
+
+}

@@ -1,0 +1,619 @@
+#include "Platform/Engine/Physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Physics/ShapeMath.h"
+#include "Platform/Engine/Core/Time.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+// A shape spanning more cells than this on an axis is kept off the grid.
+constexpr int kMaxCellsPerAxis = 16;
+constexpr int kCellLimit = (1 << 20) - 1;
+
+struct Entry {
+    Collider* Owner = nullptr;
+    std::uint64_t Serial = 0;
+    Bounds Box;
+    int Lo[3] = {0, 0, 0};
+    int Hi[3] = {-1, -1, -1};
+    bool InGrid = false;
+    bool Oversized = false;
+    std::uint32_t Seen = 0;
+};
+
+struct TriggerPair {
+    ObjectRef<Collider> First;
+    ObjectRef<Collider> Second;
+};
+
+struct PhysicsWorld {
+    std::vector<Entry> Slots;
+    std::vector<std::uint32_t> FreeSlots;
+    std::unordered_map<const Collider*, std::uint32_t> SlotOf;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> Cells;
+    std::vector<std::uint32_t> Oversized;
+    Bounds GridBounds;
+    bool HasGridBounds = false;
+    std::uint64_t SyncedStamp = ~0ull;
+    bool Dirty = true;
+    float CellSize = 4.0f;
+    std::uint32_t QueryStamp = 0;
+    std::uint64_t NextSerial = 1;
+    std::size_t LiveCount = 0;
+    std::vector<ObjectRef<Rigidbody>> Bodies;
+    std::map<std::pair<int, int>, TriggerPair> Pairs;
+    Vector3 Gravity = kDefaultGravity;
+    bool QueriesHitTriggers = true;
+};
+
+PhysicsWorld& ThePhysics()
+{
+    static PhysicsWorld s_World;
+    return s_World;
+}
+
+std::int64_t CellKey(int x, int y, int z)
+{
+    auto pack = [](int v) { return static_cast<std::int64_t>(v + kCellLimit) & 0x1FFFFF; };
+    return pack(x) << 42 | pack(y) << 21 | pack(z);
+}
+
+int CellOf(float value, float size)
+{
+    float cell = std::floor(value / size);
+    if (!(cell > -kCellLimit))
+        return -kCellLimit;
+    if (!(cell < kCellLimit))
+        return kCellLimit;
+    return static_cast<int>(cell);
+}
+
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+void RemoveFromGrid(PhysicsWorld& world, std::uint32_t slot)
+{
+    Entry& entry = world.Slots[slot];
+    if (entry.Oversized)
+        std::erase(world.Oversized, slot);
+    if (entry.InGrid) {
+        for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
+            for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
+                for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z) {
+                    auto cell = world.Cells.find(CellKey(x, y, z));
+                    if (cell == world.Cells.end())
+                        continue;
+                    std::erase(cell->second, slot);
+                    if (cell->second.empty())
+                        world.Cells.erase(cell);
+                }
+    }
+    entry.InGrid = false;
+    entry.Oversized = false;
+}
+
+void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
+{
+    Entry& entry = world.Slots[slot];
+    Bounds box = entry.Owner->WorldBounds();
+    entry.Box = box;
+    Vector3 lo = box.Min(), hi = box.Max();
+    int newLo[3], newHi[3];
+    bool finite = IsFinite(lo) && IsFinite(hi);
+    float values[2][3] = {{lo.x, lo.y, lo.z}, {hi.x, hi.y, hi.z}};
+    bool oversized = !finite;
+    for (int axis = 0; axis < 3 && finite; ++axis) {
+        newLo[axis] = CellOf(values[0][axis], world.CellSize);
+        newHi[axis] = CellOf(values[1][axis], world.CellSize);
+        oversized = oversized || newHi[axis] - newLo[axis] >= kMaxCellsPerAxis;
+    }
+    if (!oversized && entry.InGrid && std::equal(newLo, newLo + 3, entry.Lo) && std::equal(newHi, newHi + 3, entry.Hi))
+        return;
+    if (oversized && entry.Oversized)
+        return;
+    RemoveFromGrid(world, slot);
+    if (oversized) {
+        entry.Oversized = true;
+        world.Oversized.push_back(slot);
+        return;
+    }
+    std::copy(newLo, newLo + 3, entry.Lo);
+    std::copy(newHi, newHi + 3, entry.Hi);
+    entry.InGrid = true;
+    for (int x = entry.Lo[0]; x <= entry.Hi[0]; ++x)
+        for (int y = entry.Lo[1]; y <= entry.Hi[1]; ++y)
+            for (int z = entry.Lo[2]; z <= entry.Hi[2]; ++z)
+                world.Cells[CellKey(x, y, z)].push_back(slot);
+}
+
+// Brings the grid up to date with where the colliders stand now.
+void Sync()
+{
+    PhysicsWorld& world = ThePhysics();
+    if (!world.Dirty && world.SyncedStamp == Transform::ChangeStamp())
+        return;
+    world.HasGridBounds = false;
+    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+        Entry& entry = world.Slots[slot];
+        if (!entry.Owner)
+            continue;
+        PlaceInGrid(world, slot);
+        if (!entry.InGrid)
+            continue;
+        if (!world.HasGridBounds) {
+            world.GridBounds = entry.Box;
+            world.HasGridBounds = true;
+        } else {
+            world.GridBounds.Encapsulate(entry.Box);
+        }
+    }
+    world.Dirty = false;
+    world.SyncedStamp = Transform::ChangeStamp();
+}
+
+bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers)
+{
+    if (!mask.Contains(collider.GetGameObject().Layer()))
+        return false;
+    if (!collider.IsTrigger())
+        return true;
+    if (triggers == QueryTriggerInteraction::UseGlobal)
+        return ThePhysics().QueriesHitTriggers;
+    return triggers == QueryTriggerInteraction::Collide;
+}
+
+bool ValidRay(const Ray& ray, float maxDistance)
+{
+    return IsFinite(ray.Origin) && IsFinite(ray.Direction) && ray.Direction.SqrMagnitude() > 0.5f
+        && maxDistance >= 0.0f && !std::isnan(maxDistance);
+}
+
+// Calls visit(slot) for every collider that may lie along the ray up to
+// maxDistance, nearest cells first; stops when keepGoing(t) is false for the
+// distance t at which the next cell starts.
+template <class Visit, class KeepGoing>
+void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepGoing)
+{
+    PhysicsWorld& world = ThePhysics();
+    std::uint32_t stamp = ++world.QueryStamp;
+    auto visitSlot = [&](std::uint32_t slot) {
+        Entry& entry = world.Slots[slot];
+        if (entry.Seen == stamp)
+            return;
+        entry.Seen = stamp;
+        visit(slot);
+    };
+    for (std::uint32_t slot : std::vector<std::uint32_t>(world.Oversized))
+        visitSlot(slot);
+    if (!world.HasGridBounds)
+        return;
+
+    // Clip the ray to the box around everything on the grid.
+    Vector3 lo = world.GridBounds.Min(), hi = world.GridBounds.Max();
+    float o[3] = {ray.Origin.x, ray.Origin.y, ray.Origin.z};
+    float d[3] = {ray.Direction.x, ray.Direction.y, ray.Direction.z};
+    float l[3] = {lo.x, lo.y, lo.z};
+    float h[3] = {hi.x, hi.y, hi.z};
+    float tEnter = 0.0f;
+    float tExit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::fabs(d[axis]) < 1e-12f) {
+            if (o[axis] < l[axis] || o[axis] > h[axis])
+                return;
+            continue;
+        }
+        float t0 = (l[axis] - o[axis]) / d[axis];
+        float t1 = (h[axis] - o[axis]) / d[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        tEnter = std::max(tEnter, t0);
+        tExit = std::min(tExit, t1);
+        if (tEnter > tExit)
+            return;
+    }
+
+    float size = world.CellSize;
+    int cell[3], step[3], last[3], first[3];
+    float tMax[3], tDelta[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        float at = o[axis] + d[axis] * tEnter;
+        first[axis] = CellOf(l[axis], size);
+        last[axis] = CellOf(h[axis], size);
+        cell[axis] = std::clamp(CellOf(at, size), first[axis], last[axis]);
+        if (d[axis] > 1e-12f) {
+            step[axis] = 1;
+            tMax[axis] = ((static_cast<float>(cell[axis]) + 1.0f) * size - o[axis]) / d[axis];
+            tDelta[axis] = size / d[axis];
+        } else if (d[axis] < -1e-12f) {
+            step[axis] = -1;
+            tMax[axis] = (static_cast<float>(cell[axis]) * size - o[axis]) / d[axis];
+            tDelta[axis] = -size / d[axis];
+        } else {
+            step[axis] = 0;
+            tMax[axis] = Physics::Infinity;
+            tDelta[axis] = Physics::Infinity;
+        }
+    }
+    long long budget = 3 + static_cast<long long>(last[0] - first[0]) + (last[1] - first[1]) + (last[2] - first[2]);
+    float tCell = tEnter;
+    for (long long i = 0; i <= budget; ++i) {
+        if (!keepGoing(tCell))
+            return;
+        auto found = world.Cells.find(CellKey(cell[0], cell[1], cell[2]));
+        if (found != world.Cells.end())
+            for (std::uint32_t slot : std::vector<std::uint32_t>(found->second))
+                visitSlot(slot);
+        int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
+        tCell = tMax[axis];
+        if (tCell > tExit)
+            return;
+        cell[axis] += step[axis];
+        if (cell[axis] < first[axis] || cell[axis] > last[axis])
+            return;
+        tMax[axis] += tDelta[axis];
+    }
+}
+
+// Every collider whose cells meet the box (the oversized ones too).
+template <class Visit>
+void WalkBox(const Bounds& box, Visit&& visit)
+{
+    PhysicsWorld& world = ThePhysics();
+    std::uint32_t stamp = ++world.QueryStamp;
+    auto visitSlot = [&](std::uint32_t slot) {
+        Entry& entry = world.Slots[slot];
+        if (entry.Seen == stamp || !entry.Owner)
+            return;
+        entry.Seen = stamp;
+        visit(slot);
+    };
+    for (std::uint32_t slot : std::vector<std::uint32_t>(world.Oversized))
+        visitSlot(slot);
+    if (!world.HasGridBounds || !box.Intersects(world.GridBounds))
+        return;
+    Vector3 lo = box.Min(), hi = box.Max();
+    Vector3 gridLo = world.GridBounds.Min(), gridHi = world.GridBounds.Max();
+    float size = world.CellSize;
+    int from[3] = {CellOf(std::max(lo.x, gridLo.x), size), CellOf(std::max(lo.y, gridLo.y), size), CellOf(std::max(lo.z, gridLo.z), size)};
+    int to[3] = {CellOf(std::min(hi.x, gridHi.x), size), CellOf(std::min(hi.y, gridHi.y), size), CellOf(std::min(hi.z, gridHi.z), size)};
+    long long cells = 1;
+    for (int axis = 0; axis < 3; ++axis)
+        cells *= static_cast<long long>(to[axis] - from[axis] + 1);
+    if (cells > static_cast<long long>(world.Cells.size())) {
+        // A box larger than the occupied cells: look at every collider.
+        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot)
+            if (world.Slots[slot].InGrid)
+                visitSlot(slot);
+        return;
+    }
+    for (int x = from[0]; x <= to[0]; ++x)
+        for (int y = from[1]; y <= to[1]; ++y)
+            for (int z = from[2]; z <= to[2]; ++z) {
+                auto found = world.Cells.find(CellKey(x, y, z));
+                if (found == world.Cells.end())
+                    continue;
+                for (std::uint32_t slot : std::vector<std::uint32_t>(found->second))
+                    visitSlot(slot);
+            }
+}
+
+bool HasBody(const Collider& collider)
+{
+    if (dynamic_cast<const CharacterController*>(&collider))
+        return true;
+    return collider.AttachedRigidbody() != nullptr;
+}
+
+template <class Hook>
+void Deliver(Collider& at, Collider& other, Hook&& hook, const char* name)
+{
+    for (Component* component : at.GetGameObject().Components()) {
+        ObjectRef<Component> ref(component);
+        if (!ref)
+            continue;
+        try {
+            hook(*component, other);
+        } catch (const std::exception& e) {
+            Console::LogError(std::string(name) + " of " + component->TypeName() + " on '" + at.Name()
+                + "' threw: " + e.what());
+        }
+        if (!ObjectRef<Collider>(&other) || !ObjectRef<Collider>(&at))
+            return;
+    }
+}
+
+void StepTriggers()
+{
+    PhysicsWorld& world = ThePhysics();
+    Sync();
+    std::map<std::pair<int, int>, TriggerPair> now;
+    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
+        Collider* trigger = world.Slots[slot].Owner;
+        if (!trigger || !trigger->IsTrigger())
+            continue;
+        bool triggerHasBody = HasBody(*trigger);
+        WalkBox(world.Slots[slot].Box, [&](std::uint32_t otherSlot) {
+            Collider* other = world.Slots[otherSlot].Owner;
+            if (other == trigger || &other->GetGameObject() == &trigger->GetGameObject())
+                return;
+            if (!triggerHasBody && !HasBody(*other))
+                return;
+            if (!Detail::Overlaps(*trigger, *other))
+                return;
+            int a = trigger->InstanceId(), b = other->InstanceId();
+            auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+            if (!now.contains(key))
+                now.emplace(key, a < b ? TriggerPair{trigger, other} : TriggerPair{other, trigger});
+        });
+    }
+    std::vector<TriggerPair> entered, exited;
+    for (auto& [key, pair] : now)
+        if (!world.Pairs.contains(key))
+            entered.push_back(pair);
+    for (auto& [key, pair] : world.Pairs) {
+        if (now.contains(key))
+            continue;
+        Collider* a = pair.First.Get();
+        Collider* b = pair.Second.Get();
+        if (a && b && world.SlotOf.contains(a) && world.SlotOf.contains(b))
+            exited.push_back(pair);
+    }
+    world.Pairs = std::move(now);
+    auto enter = [](Component& c, Collider& other) { c.OnTriggerEnter(other); };
+    auto exit = [](Component& c, Collider& other) { c.OnTriggerExit(other); };
+    for (TriggerPair& pair : exited) {
+        if (pair.First && pair.Second)
+            Deliver(*pair.First.Get(), *pair.Second.Get(), exit, "OnTriggerExit");
+        if (pair.First && pair.Second)
+            Deliver(*pair.Second.Get(), *pair.First.Get(), exit, "OnTriggerExit");
+    }
+    for (TriggerPair& pair : entered) {
+        if (pair.First && pair.Second)
+            Deliver(*pair.First.Get(), *pair.Second.Get(), enter, "OnTriggerEnter");
+        if (pair.First && pair.Second)
+            Deliver(*pair.Second.Get(), *pair.First.Get(), enter, "OnTriggerEnter");
+    }
+}
+
+}
+
+Transform* RaycastHit::HitTransform() const { return HitCollider ? &HitCollider->GetTransform() : nullptr; }
+GameObject* RaycastHit::HitObject() const { return HitCollider ? &HitCollider->GetGameObject() : nullptr; }
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+{
+    if (!ValidRay(ray, maxDistance))
+        return false;
+    Sync();
+    PhysicsWorld& world = ThePhysics();
+    float best = maxDistance;
+    bool found = false;
+    WalkRay(
+        ray, maxDistance,
+        [&](std::uint32_t slot) {
+            Collider* collider = world.Slots[slot].Owner;
+            RaycastHit candidate;
+            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, best, candidate)
+                && (!found || candidate.Distance < best)) {
+                best = candidate.Distance;
+                hit = candidate;
+                found = true;
+            }
+        },
+        [&](float tCell) { return !found || tCell <= best; });
+    return found;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+    LayerMask mask, QueryTriggerInteraction triggers)
+{
+    return Raycast(Ray(origin, direction), hit, maxDistance, mask, triggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+{
+    std::vector<RaycastHit> hits;
+    if (!ValidRay(ray, maxDistance))
+        return hits;
+    Sync();
+    PhysicsWorld& world = ThePhysics();
+    std::vector<std::uint64_t> serials;
+    WalkRay(
+        ray, maxDistance,
+        [&](std::uint32_t slot) {
+            Collider* collider = world.Slots[slot].Owner;
+            RaycastHit candidate;
+            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, maxDistance, candidate))
+                hits.push_back(candidate);
+        },
+        [](float) { return true; });
+    std::stable_sort(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+        if (a.Distance != b.Distance)
+            return a.Distance < b.Distance;
+        return world.Slots[world.SlotOf[a.HitCollider]].Serial < world.Slots[world.SlotOf[b.HitCollider]].Serial;
+    });
+    return hits;
+}
+
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask, QueryTriggerInteraction triggers)
+{
+    Vector3 along = end - start;
+    float length = along.Magnitude();
+    if (!(length > 0.0f))
+        return false;
+    return Raycast(Ray(start, along), hit, length, mask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers)
+{
+    std::vector<Collider*> found;
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return found;
+    Sync();
+    PhysicsWorld& world = ThePhysics();
+    std::vector<std::pair<std::uint64_t, Collider*>> ordered;
+    float radiusSq = radius * radius;
+    WalkBox(Bounds(center, Vector3(radius, radius, radius) * 2.0f), [&](std::uint32_t slot) {
+        const Entry& entry = world.Slots[slot];
+        Collider* collider = entry.Owner;
+        if (!Accepts(*collider, mask, triggers) || entry.Box.SqrDistance(center) > radiusSq)
+            return;
+        if ((collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
+            ordered.emplace_back(entry.Serial, collider);
+    });
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    found.reserve(ordered.size());
+    for (const auto& [serial, collider] : ordered)
+        found.push_back(collider);
+    return found;
+}
+
+bool Physics::SampleHeight(float x, float z, LayerMask mask, float& height, float fromHeight)
+{
+    RaycastHit hit;
+    if (!Raycast(Ray({x, fromHeight, z}, Vector3::Down()), hit, Infinity, mask, QueryTriggerInteraction::Ignore))
+        return false;
+    height = hit.Point.y;
+    return true;
+}
+
+bool Physics::QueriesHitTriggers() { return ThePhysics().QueriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool hit) { ThePhysics().QueriesHitTriggers = hit; }
+Vector3 Physics::Gravity() { return ThePhysics().Gravity; }
+void Physics::SetGravity(const Vector3& gravity)
+{
+    if (!IsFinite(gravity)) {
+        Console::LogError("Physics::SetGravity: gravity must be finite");
+        return;
+    }
+    ThePhysics().Gravity = gravity;
+}
+
+float Physics::IndexCellSize() { return ThePhysics().CellSize; }
+
+void Physics::SetIndexCellSize(float size)
+{
+    if (!(size > 0.0f) || !std::isfinite(size)) {
+        Console::LogError("Physics::SetIndexCellSize: the cell size must be positive, got " + std::to_string(size));
+        return;
+    }
+    PhysicsWorld& world = ThePhysics();
+    world.CellSize = size;
+    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot)
+        if (world.Slots[slot].Owner)
+            RemoveFromGrid(world, slot);
+    world.Cells.clear();
+    world.Dirty = true;
+}
+
+std::vector<Collider*> Physics::Colliders()
+{
+    std::vector<std::pair<std::uint64_t, Collider*>> ordered;
+    for (const Entry& entry : ThePhysics().Slots)
+        if (entry.Owner)
+            ordered.emplace_back(entry.Serial, entry.Owner);
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Collider*> colliders;
+    for (const auto& [serial, collider] : ordered)
+        colliders.push_back(collider);
+    return colliders;
+}
+
+std::size_t Physics::ColliderCount() { return ThePhysics().LiveCount; }
+std::size_t Physics::TriggerPairCount() { return ThePhysics().Pairs.size(); }
+
+void Physics::Reset() { ThePhysics() = PhysicsWorld(); }
+
+namespace Detail {
+
+void RegisterCollider(Collider& collider)
+{
+    PhysicsWorld& world = ThePhysics();
+    if (world.SlotOf.contains(&collider))
+        return;
+    std::uint32_t slot;
+    if (!world.FreeSlots.empty()) {
+        slot = world.FreeSlots.back();
+        world.FreeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(world.Slots.size());
+        world.Slots.emplace_back();
+    }
+    world.Slots[slot] = Entry{};
+    world.Slots[slot].Owner = &collider;
+    world.Slots[slot].Serial = world.NextSerial++;
+    world.SlotOf[&collider] = slot;
+    ++world.LiveCount;
+    world.Dirty = true;
+}
+
+void UnregisterCollider(Collider& collider)
+{
+    PhysicsWorld& world = ThePhysics();
+    auto found = world.SlotOf.find(&collider);
+    if (found == world.SlotOf.end())
+        return;
+    std::uint32_t slot = found->second;
+    RemoveFromGrid(world, slot);
+    world.Slots[slot] = Entry{};
+    world.FreeSlots.push_back(slot);
+    world.SlotOf.erase(found);
+    --world.LiveCount;
+    world.Dirty = true;
+}
+
+void TouchCollider(const Collider& collider)
+{
+    (void)collider;
+    ThePhysics().Dirty = true;
+}
+
+void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>& visit)
+{
+    Sync();
+    PhysicsWorld& world = ThePhysics();
+    std::vector<Collider*> near;
+    WalkBox(box, [&](std::uint32_t slot) {
+        if (world.Slots[slot].Box.Intersects(box))
+            near.push_back(world.Slots[slot].Owner);
+    });
+    for (Collider* collider : near)
+        if (world.SlotOf.contains(collider))
+            visit(*collider);
+}
+
+void RegisterRigidbody(Rigidbody& body)
+{
+    auto& bodies = ThePhysics().Bodies;
+    std::erase_if(bodies, [&](const ObjectRef<Rigidbody>& ref) { return !ref || ref.Get() == &body; });
+    bodies.emplace_back(&body);
+}
+
+void UnregisterRigidbody(Rigidbody& body)
+{
+    std::erase_if(ThePhysics().Bodies, [&](const ObjectRef<Rigidbody>& ref) { return !ref || ref.Get() == &body; });
+}
+
+void PhysicsFixedStep()
+{
+    auto bodies = ThePhysics().Bodies;
+    float step = Time::FixedDeltaTime();
+    for (const auto& ref : bodies)
+        if (Rigidbody* body = ref.Get(); body && body->IsActiveAndEnabled())
+            body->Integrate(step);
+    StepTriggers();
+}
+
+}
+
+}

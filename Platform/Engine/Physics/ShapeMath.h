@@ -1,0 +1,34 @@
+#pragma once
+// Geometry shared by the colliders, the character controller and rigid
+// bodies (internal to the engine).
+
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Math/Quaternion.h"
+#include "Platform/Engine/Math/Vector3.h"
+
+namespace Engine::Detail {
+
+Vector3 ClosestPointOnSegment(const Vector3& a, const Vector3& b, const Vector3& point);
+// Nearest t >= 0 (and <= maxDistance) where the ray meets the sphere from
+// outside; false when it starts inside or misses.
+bool RaySphere(const Ray& ray, const Vector3& center, float radius, float maxDistance, float& t);
+bool RayCapsule(const Ray& ray, const CapsuleShape& capsule, float maxDistance, float& t, Vector3& normal);
+// An oriented box: centre, rotation, half extents.
+bool RayBox(const Ray& ray, const Vector3& center, const Quaternion& rotation, const Vector3& half, float maxDistance,
+    float& t, Vector3& normal);
+Vector3 ClosestPointOnBox(const Vector3& center, const Quaternion& rotation, const Vector3& half, const Vector3& point);
+Vector3 ClosestPointOnCapsule(const CapsuleShape& capsule, const Vector3& point);
+// Two-sided; false for a degenerate triangle.
+bool RayTriangle(const Ray& ray, const Vector3& a, const Vector3& b, const Vector3& c, float maxDistance, float& t);
+
+// Where a capsule (or a sphere: bottom == top) touches a collider: the
+// point of the capsule's core nearest the collider and the collider's point
+// nearest to it.  Found by alternating closest points, which is exact for
+// spheres and boxes against a segment to within a few iterations.
+void NearestPoints(const CapsuleShape& capsule, const Collider& other, Vector3& onCore, Vector3& onOther);
+// Whether two colliders overlap (used for trigger volumes).
+bool Overlaps(const Collider& a, const Collider& b);
+// The core segment and radius that stand for a collider in contacts.
+CapsuleShape CoreShape(const Collider& collider);
+
+}

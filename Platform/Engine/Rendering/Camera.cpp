@@ -1,0 +1,213 @@
+#include "Platform/Engine/Rendering/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Rendering/ImageEffect.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Screen.h"
+
+namespace Engine {
+
+Camera* Camera::Main()
+{
+    for (GameObject* object : GameObject::FindAllWithTag("MainCamera"))
+        for (Camera* camera : object->GetComponents<Camera>())
+            if (camera->IsActiveAndEnabled())
+                return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras()
+{
+    std::vector<Camera*> cameras;
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->IsActiveAndEnabled())
+            cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->m_Depth < b->m_Depth; });
+    return cameras;
+}
+
+void Camera::SetFieldOfView(float degrees)
+{
+    if (!std::isfinite(degrees)) {
+        Console::LogError("Camera '" + Name() + "': field of view must be a finite number");
+        return;
+    }
+    m_FieldOfView = std::clamp(degrees, 1.0f, 179.0f);
+}
+
+float Camera::PixelWidth() const
+{
+    float full = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
+    return std::max(1.0f, full * m_Rect.width);
+}
+
+float Camera::PixelHeight() const
+{
+    float full = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
+    return std::max(1.0f, full * m_Rect.height);
+}
+
+float Camera::Aspect() const { return m_Aspect ? *m_Aspect : PixelWidth() / PixelHeight(); }
+
+void Camera::CopyFrom(const Camera& other)
+{
+    m_FieldOfView = other.m_FieldOfView;
+    m_Near = other.m_Near;
+    m_Far = other.m_Far;
+    m_Orthographic = other.m_Orthographic;
+    m_OrthographicSize = other.m_OrthographicSize;
+    m_Depth = other.m_Depth;
+    m_CullingMask = other.m_CullingMask;
+    m_ClearFlags = other.m_ClearFlags;
+    m_Background = other.m_Background;
+    m_Rect = other.m_Rect;
+    m_Target = other.m_Target;
+    m_Aspect = other.m_Aspect;
+    m_Projection = other.m_Projection;
+    GetTransform().SetPositionAndRotation(other.GetTransform().Position(), other.GetTransform().Rotation());
+    GetGameObject().SetLayer(other.GetGameObject().Layer());
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const
+{
+    const Transform& transform = GetTransform();
+    Matrix4x4 pose = Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One());
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * pose.Inverse();
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const
+{
+    if (m_Projection)
+        return *m_Projection;
+    if (m_Orthographic) {
+        float halfWidth = m_OrthographicSize * Aspect();
+        return Matrix4x4::Ortho(-halfWidth, halfWidth, -m_OrthographicSize, m_OrthographicSize, m_Near, m_Far);
+    }
+    return Matrix4x4::Perspective(m_FieldOfView, Aspect(), m_Near, m_Far);
+}
+
+Matrix4x4 Camera::DeviceProjectionMatrix(bool renderIntoTexture) const
+{
+    return Graphics::DeviceProjection(ProjectionMatrix(), renderIntoTexture);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
+{
+    Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
+    Vector4 clip = ProjectionMatrix() * Vector4(view, 1.0f);
+    float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+    return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
+{
+    float ndcX = viewport.x * 2.0f - 1.0f;
+    float ndcY = viewport.y * 2.0f - 1.0f;
+    float distance = viewport.z;
+    Vector3 view;
+    if (m_Projection) {
+        // A custom projection: unproject the point on the plane at `distance`.
+        Matrix4x4 projection = *m_Projection;
+        Vector4 onPlane = projection * Vector4(0.0f, 0.0f, -distance, 1.0f);
+        float w = std::fabs(onPlane.w) > 1e-12f ? onPlane.w : 1e-12f;
+        Vector4 clip(ndcX * w, ndcY * w, onPlane.z, w);
+        Vector4 back = projection.Inverse() * clip;
+        view = {back.x / back.w, back.y / back.w, -distance};
+    } else if (m_Orthographic) {
+        view = {ndcX * m_OrthographicSize * Aspect(), ndcY * m_OrthographicSize, -distance};
+    } else {
+        float halfHeight = std::tan(m_FieldOfView * Mathf::Deg2Rad * 0.5f) * distance;
+        view = {ndcX * halfHeight * Aspect(), ndcY * halfHeight, -distance};
+    }
+    return CameraToWorldMatrix().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
+{
+    float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
+    float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
+    return {(screen.x - m_Rect.x * fullWidth) / PixelWidth(), (screen.y - m_Rect.y * fullHeight) / PixelHeight(), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
+{
+    float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
+    float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
+    return {viewport.x * PixelWidth() + m_Rect.x * fullWidth, viewport.y * PixelHeight() + m_Rect.y * fullHeight, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const
+{
+    Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, m_Near});
+    if (m_Orthographic && !m_Projection)
+        return Ray(nearPoint, GetTransform().Forward());
+    Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, m_Near + 1.0f});
+    return Ray(nearPoint, farPoint - nearPoint);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::Render()
+{
+    ++m_RenderCount;
+    std::vector<ImageEffect*> effects;
+    for (ImageEffect* effect : GetGameObject().GetComponents<ImageEffect>())
+        if (effect->Enabled())
+            effects.push_back(effect);
+    if (effects.empty()) {
+        if (m_Target)
+            m_Target->NoteRendered(Name());
+        return;
+    }
+    // The scene goes into a temporary; each effect reads the last output.
+    int width = static_cast<int>(PixelWidth());
+    int height = static_cast<int>(PixelHeight());
+    auto source = RenderTexture::GetTemporary(width, height, 24);
+    if (!source)
+        return;
+    source->NoteRendered(Name());
+    ObjectRef<Camera> self(this);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        bool last = i + 1 == effects.size();
+        auto destination = last ? m_Target : RenderTexture::GetTemporary(width, height, 0);
+        ObjectRef<ImageEffect> effect(effects[i]);
+        if (effect)
+            effect->OnRenderImage(source, destination);
+        RenderTexture::ReleaseTemporary(source);
+        if (last || !destination || !self)
+            break;
+        source = destination;
+    }
+}
+
+void Camera::ReadFields(FieldReader& fields)
+{
+    float fov = m_FieldOfView;
+    if (fields.Read("fieldOfView", fov))
+        m_FieldOfView = std::clamp(fov, 1.0f, 179.0f);
+    fields.Read("nearClipPlane", m_Near);
+    fields.Read("farClipPlane", m_Far);
+    fields.Read("depth", m_Depth);
+    fields.Read("orthographic", m_Orthographic);
+    fields.Read("orthographicSize", m_OrthographicSize);
+    fields.Read("cullingMask", m_CullingMask.Value);
+    int clear = static_cast<int>(m_ClearFlags);
+    if (fields.Read("clearFlags", clear)) {
+        if (clear >= 1 && clear <= 4)
+            m_ClearFlags = static_cast<CameraClearFlags>(clear);
+        else
+            fields.Fail("field clearFlags should be 1 to 4, got " + std::to_string(clear));
+    }
+    fields.Read("backgroundColor", m_Background);
+}
+
+}

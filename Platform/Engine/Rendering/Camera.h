@@ -1,0 +1,124 @@
+#pragma once
+// A camera: where the view is seen from, its projection (perspective with a
+// vertical field of view, or orthographic with a half height), what it
+// clears to, which layers it sees, and its place among cameras (depth).
+// Conversions between world, viewport (0 to 1 across the camera's rectangle,
+// z the distance in front of the camera) and screen (pixels) follow its
+// transform and projection; the camera looks along its transform's forward
+// axis.  Rendering draws nothing: it runs the image-effect chain and notes
+// the render on the target texture.
+//
+// The main camera is the first enabled camera on an object tagged
+// "MainCamera".
+//
+// Template fields: "fieldOfView", "nearClipPlane", "farClipPlane", "depth",
+// "orthographic", "orthographicSize", "cullingMask" (number),
+// "clearFlags" (number), "backgroundColor".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Math/Matrix4x4.h"
+#include "Platform/Engine/Math/Ray.h"
+#include "Platform/Engine/Rendering/RenderTexture.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/Math/Vector3.h"
+
+namespace Engine {
+
+// The numbers are the engine's own.
+enum class CameraClearFlags : std::uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+class Camera final : public Component {
+public:
+    static Camera* Main();
+    // Every enabled camera in the scene, by depth (then scene order).
+    static std::vector<Camera*> AllCameras();
+
+    float FieldOfView() const { return m_FieldOfView; }
+    // Clamped to 1 to 179 degrees.
+    void SetFieldOfView(float degrees);
+    float NearClipPlane() const { return m_Near; }
+    void SetNearClipPlane(float distance) { m_Near = distance; }
+    float FarClipPlane() const { return m_Far; }
+    void SetFarClipPlane(float distance) { m_Far = distance; }
+    bool Orthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float halfHeight) { m_OrthographicSize = halfHeight; }
+    float Depth() const { return m_Depth; }
+    void SetDepth(float depth) { m_Depth = depth; }
+    LayerMask CullingMask() const { return m_CullingMask; }
+    void SetCullingMask(LayerMask mask) { m_CullingMask = mask; }
+    CameraClearFlags ClearFlags() const { return m_ClearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_ClearFlags = flags; }
+    Color BackgroundColor() const { return m_Background; }
+    void SetBackgroundColor(const Color& color) { m_Background = color; }
+    // The part of the screen or target drawn into, 0 to 1.
+    SpriteRect ViewportRect() const { return m_Rect; }
+    void SetViewportRect(const SpriteRect& rect) { m_Rect = rect; }
+
+    // Null renders to the screen.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_Target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_Target = std::move(texture); }
+    // The size of the rectangle in pixels, at least 1 each.
+    float PixelWidth() const;
+    float PixelHeight() const;
+    // Width over height, unless set.
+    float Aspect() const;
+    void SetAspect(float aspect) { m_Aspect = aspect; }
+    void ResetAspect() { m_Aspect.reset(); }
+
+    // Every setting, the transform's world pose and the object's layer.
+    void CopyFrom(const Camera& other);
+
+    // World to camera space: the camera at the origin looking down -z.
+    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 CameraToWorldMatrix() const { return WorldToCameraMatrix().Inverse(); }
+    // OpenGL convention, clip depth -1 to 1; a set matrix wins until reset.
+    Matrix4x4 ProjectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4x4& matrix) { m_Projection = matrix; }
+    void ResetProjectionMatrix() { m_Projection.reset(); }
+    // The projection as the device wants it (Graphics::DeviceProjection).
+    Matrix4x4 DeviceProjectionMatrix(bool renderIntoTexture) const;
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the point (z ignored).
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
+
+    // Renders once: the image effects on the object run in component order,
+    // and the target texture (or the screen) notes the render.
+    void Render();
+    int RenderCount() const { return m_RenderCount; }
+
+    void ReadFields(FieldReader& fields) override;
+
+private:
+    float m_FieldOfView = 60.0f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+    bool m_Orthographic = false;
+    float m_OrthographicSize = 5.0f;
+    float m_Depth = 0.0f;
+    LayerMask m_CullingMask{0xFFFFFFFFu};
+    CameraClearFlags m_ClearFlags = CameraClearFlags::Skybox;
+    Color m_Background{0.19f, 0.3f, 0.47f, 0.0f};
+    SpriteRect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<RenderTexture> m_Target;
+    std::optional<float> m_Aspect;
+    std::optional<Matrix4x4> m_Projection;
+    int m_RenderCount = 0;
+};
+
+}

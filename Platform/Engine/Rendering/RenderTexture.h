@@ -1,0 +1,56 @@
+#pragma once
+// A texture that cameras and full-screen effects render into.  No pixels
+// are kept: the texture records which camera rendered into it and how
+// often.  Temporary render textures come from a pool: a released one is
+// handed out again for the same size, depth and format.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Platform/Engine/Rendering/Texture.h"
+
+namespace Engine {
+
+enum class RenderTextureFormat : std::uint8_t { ARGB32, Depth, ARGBHalf, Shadowmap, RGB565, ARGB4444, ARGB1555, Default, ARGBFloat, RGFloat, RGHalf, RFloat, RHalf, R8 };
+
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(std::string name, int width, int height, int depthBits = 0,
+        RenderTextureFormat format = RenderTextureFormat::ARGB32);
+
+    int DepthBits() const { return m_DepthBits; }
+    RenderTextureFormat Format() const { return m_Format; }
+    bool IsTemporary() const { return m_Temporary; }
+    // Times something rendered into it, and the name of the last camera.
+    int RenderCount() const { return m_RenderCount; }
+    const std::string& LastRenderedBy() const { return m_LastRenderedBy; }
+    void NoteRendered(const std::string& by);
+
+    // Null, with an error line, for a size that is not positive or a format
+    // the device does not support.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
+        RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    // Back to the pool; a texture that is not a temporary one in use is
+    // refused with a warning line.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // Temporaries handed out and not released.
+    static int TemporariesInUse();
+
+    // Whether the device can render into the format; every format but the
+    // ones switched off (SetFormatSupported) is.
+    static bool SupportsFormat(RenderTextureFormat format);
+    static void SetFormatSupported(RenderTextureFormat format, bool supported);
+    // Empties the pool and turns every format back on (engine reset).
+    static void ResetPool();
+
+private:
+    int m_DepthBits;
+    RenderTextureFormat m_Format;
+    bool m_Temporary = false;
+    bool m_InUse = false;
+    int m_RenderCount = 0;
+    std::string m_LastRenderedBy;
+};
+
+}
