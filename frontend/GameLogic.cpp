@@ -9,6 +9,7 @@
 #include "Client/Interfaces/IWorld.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
@@ -330,9 +331,7 @@ void GameLogic::StopCurrentStory()
 
 void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)
 {
-    GameControler::LogicThread().QueueAction(MyAction<>([name, group, args = std::move(args)] {
-        GfxSystem::EventChannelForLogic().Publish(name, group, args);
-    }));
+    LogicSystem::PublishLogicEvent(name, group, std::move(args));
 }
 
 void GameLogic::PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args)

@@ -2,13 +2,17 @@
 // manager and the story dialogs (no frame runs, so no thread starts).
 #include <gtest/gtest.h>
 
+#include <any>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Console.h"
 #include "Platform/Engine/GameObject.h"
 #include "frontend/GameLogic.h"
@@ -181,6 +185,58 @@ TEST_F(RootCommandsTest, AStoryPanelThatThrowsIsDroppedQuietly)
     OpenWindow("StoryDlgBig");
     EXPECT_TRUE(m_Root->SendMessage("TriggerStory", std::int32_t(22)));
     EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
+}
+
+// Debug mode, with the bridge's logic invoker a queue the test runs itself.
+class DebugRootCommandsTest : public RootCommandsTest {
+protected:
+    void SetUp() override
+    {
+        RootCommandsTest::SetUp();
+        GlobalVariables::Instance().SetIsDebug(true);
+        GfxSystem::SetLogicInvoker(&m_Logic);
+    }
+    void TearDown() override
+    {
+        for (auto& receipt : m_Receipts)
+            GfxSystem::EventChannelForLogic().Unsubscribe(receipt);
+        GfxSystem::SetLogicInvoker(nullptr);
+        GlobalVariables::Instance().SetIsDebug(false);
+        RootCommandsTest::TearDown();
+    }
+
+    ClientAsyncActionProcessor m_Logic;
+    std::vector<std::any> m_Receipts;
+};
+
+TEST_F(DebugRootCommandsTest, ConsoleCommandsArePublishedThroughTheBridgesLogicInvoker)
+{
+    struct Case {
+        const char* Message;
+        std::string Argument;
+        const char* Event;
+        std::string Published;
+    };
+    const std::vector<Case> cases = {
+        {"OnExecScript", "log(1);", "ge_execscript", "ge_execscript log(1);"},
+        {"OnExecCommand", "additem 1", "ge_execcommand", "ge_execcommand additem 1"},
+        {"OnResetDsl", "ignored", "ge_resetdsl", "ge_resetdsl"},
+    };
+    std::vector<std::string> published;
+    for (const char* event : {"ge_execscript", "ge_execcommand"})
+        m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
+            event, "game", MyAction<std::string>([&published, event](std::string text) { published.push_back(std::string(event) + " " + text); })));
+    m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
+        "ge_resetdsl", "game", MyAction<>([&published] { published.push_back("ge_resetdsl"); })));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        published.clear();
+        EXPECT_TRUE(m_Root->SendMessage(c.Message, c.Argument));
+        // Queued for the logic thread, not published on the main thread.
+        EXPECT_TRUE(published.empty());
+        m_Logic.HandleActions(100);
+        EXPECT_EQ(published, std::vector<std::string>{c.Published});
+    }
 }
 
 }
