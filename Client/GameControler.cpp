@@ -6,12 +6,19 @@
 #include <optional>
 #include <vector>
 
+#include "Client/Interfaces/IEntityViews.h"
+#include "Client/Interfaces/IGfxImpactSystem.h"
+#include "Client/Interfaces/IGfxSkillSystem.h"
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Interfaces/IWorld.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ZQProfiler.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace {
@@ -20,7 +27,6 @@ struct ControlerState {
     std::unique_ptr<GameLogicThread> Thread = std::make_unique<GameLogicThread>();
     bool IsInited = false;
     bool IsLogicRunning = false;
-    GameControler::ModuleCalls Modules;
 };
 
 ControlerState& State()
@@ -28,6 +34,8 @@ ControlerState& State()
     static ControlerState s_State;
     return s_State;
 }
+
+Environment& Env() { return Environment::Instance(); }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
 {
@@ -76,17 +84,17 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
             GfxSystem::GfxLog(format, args);
         State().Logger->Log(format, args);
     }));
-    if (state.Modules.GameLogicNotification)
-        GfxSystem::SetGameLogicNotification(state.Modules.GameLogicNotification);
-    state.Modules.GfxSkillInit.InvokeIfAny();
+    if (IGameLogicNotification* notification = Env().EntityViews->LogicNotification())
+        GfxSystem::SetGameLogicNotification(notification);
+    Env().GfxSkillSystem->Init();
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
 }
 
 void GameControler::InitLogic()
 {
-    State().Modules.InitLobby.InvokeIfAny();
-    State().Modules.InitRoom.InvokeIfAny();
+    Env().LobbyClient->Init(*State().Thread);
+    Env().RoomClient->Init();
 }
 
 void GameControler::StartLogic()
@@ -102,19 +110,19 @@ void GameControler::StopLogic()
     GfxLog("GameControler.StopLogic");
     state.Thread->Stop();
     state.IsLogicRunning = false;
-    state.Modules.QuitLobby.InvokeIfAny();
-    bool noBattle = state.Modules.IsFieldOrPureClientScene.InvokeOr(true);
-    if (!noBattle)
-        state.Modules.QuitBattle.InvokeIfAny();
-    state.Modules.QuitRoom.InvokeIfAny();
+    Env().LobbyClient->QuitClient();
+    const IWorld& world = Env().World.Get();
+    if (!world.IsFieldScene() && !world.IsPureClientScene())
+        Env().RoomClient->QuitBattle(false);
+    Env().RoomClient->QuitClient();
 }
 
 void GameControler::Release()
 {
     ControlerState& state = State();
     GfxLog("GameControler.Release");
-    state.Modules.ReleaseWorld.InvokeIfAny();
-    state.Modules.ReleaseNetwork.InvokeIfAny();
+    Env().World->Release();
+    Env().RoomClient->Release();
     GfxSystem::Release();
     // Lines logged from here on would go to a closed log.
     LogSystem::SetOnOutput({});
@@ -131,20 +139,19 @@ void GameControler::TickGame()
         ~Sample() { ZQProfiler::Stop("GameController.TickGame"); }
     } sample;
     GfxSystem::Tick();
-    State().Modules.GfxSkillTick.InvokeIfAny();
-    State().Modules.GfxImpactTick.InvokeIfAny();
+    Env().GfxSkillSystem->Tick();
+    Env().GfxImpactSystem->Tick();
 }
 
 void GameControler::ChangeScene(std::int32_t sceneId)
 {
     LogSystem::Info("GameControler.ChangeScene {0}", sceneId);
-    State().Modules.WorldChangeScene.InvokeIfAny(sceneId);
+    Env().World->ChangeScene(sceneId);
 }
 
 void GameControler::NotifyRoomServerConnected()
 {
-    if (State().Modules.WorldOnRoomServerConnected)
-        State().Thread->QueueAction(State().Modules.WorldOnRoomServerConnected);
+    State().Thread->QueueAction(MyAction<>([] { Env().World->OnRoomServerConnected(); }));
 }
 
 GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State().Logger; }
@@ -152,8 +159,6 @@ GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State
 GameLogicThread& GameControler::LogicThread() { return *State().Thread; }
 
 bool GameControler::IsLogicRunning() { return State().IsLogicRunning; }
-
-GameControler::ModuleCalls& GameControler::Modules() { return State().Modules; }
 
 void GameControler::GfxLog(const std::string& text) { GfxSystem::GfxLog("{0}", text); }
 

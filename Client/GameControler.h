@@ -2,45 +2,19 @@
 // The static facade through which the engine side starts, drives and stops
 // the logic.  It owns the logic thread and the logic log.
 //
-// The later modules (world, player control, lobby and room clients, graphic
-// skill and impact systems) plug their calls into Modules() as they are
-// initialised; a call that no module has installed is skipped.
+// The later modules (world, entity views, lobby and room clients, graphic
+// skill and impact systems) are reached through their interfaces in the
+// environment (GfxLogicBridge/Environment.h).
 
 #include <cstdint>
 #include <string>
 
 #include "Client/GameLogicThread.h"
-#include "GfxLogicBridge/IGameLogicNotification.h"
 #include "Client/LogicLogger.h"
-#include "Common/Foundation/Delegate.h"
 
 class GameControler {
 public:
     using LogicLogger = ::LogicLogger;
-
-    struct ModuleCalls {
-        MyAction<> InitLobby;                 // LobbyNetworkSystem.Init with the logic thread
-        MyAction<> InitRoom;                  // NetworkSystem.Init
-        MyAction<> QuitLobby;                 // LobbyNetworkSystem.QuitClient
-        MyAction<> QuitBattle;                // NetworkSystem.QuitBattle(false)
-        MyAction<> QuitRoom;                  // NetworkSystem.QuitClient
-        MyFunc<bool> IsFieldOrPureClientScene;
-        MyAction<> ReleaseWorld;              // WorldSystem.Release
-        MyAction<> ReleaseNetwork;            // NetworkSystem.Release
-        MyAction<std::int32_t> WorldChangeScene;
-        MyAction<> WorldOnRoomServerConnected;
-        MyAction<> GfxSkillTick;              // GfxSkillSystem.Tick
-        MyAction<> GfxImpactTick;             // GfxImpactSystem.Tick
-        MyAction<> GfxSkillInit;              // GfxSkillSystem.Init
-        MyAction<> GfxSkillClearInstancePool; // GfxSkillSystem.ClearSkillInstancePool
-        MyAction<> SkillConfigClear;          // SkillConfigManager.Clear
-        // WorldSystem.m_CurSceneId, written from the main thread after a
-        // scene load; the world keeps it as an atomic.
-        MyAction<std::int32_t> WorldSetCurSceneId;
-        // The graphics-to-logic sink (GameLogicNotification.Instance); Init
-        // hands it to the bridge.
-        IGameLogicNotification* GameLogicNotification = nullptr;
-    };
 
     static bool IsInited();
     // Main thread, once, before the logic thread starts: opens the logic log,
@@ -61,7 +35,6 @@ public:
     static LogicLogger& LogicLoggerInstance();
     static GameLogicThread& LogicThread();
     static bool IsLogicRunning();
-    static ModuleCalls& Modules();
 
     // Graphics-side log lines (GfxSystem.GfxLog / GfxErrorLog).
     static void GfxLog(const std::string& text);

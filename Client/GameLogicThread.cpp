@@ -1,9 +1,14 @@
 #include "Client/GameLogicThread.h"
 
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Interfaces/IPlayerControl.h"
+#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Interfaces/IWorld.h"
 #include "Client/LogicLogger.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/Environment.h"
 
 namespace {
 constexpr std::int64_t c_DiagnosticIntervalMs = 10000;
@@ -15,21 +20,18 @@ GameLogicThread::GameLogicThread() = default;
 
 GameLogicThread::~GameLogicThread() { Stop(); }
 
-void GameLogicThread::SetLogicLogger(LogicLogger* logger)
-{
-    m_Steps.LogTick = logger ? MyAction<>::Bind(logger, &LogicLogger::Tick, "Tick") : MyAction<>();
-}
-
 void GameLogicThread::OnTick()
 {
     try {
         TimeUtility::SampleClientTick();
         TickDiagnostics();
-        m_Steps.RoomTick.InvokeIfAny();
-        m_Steps.LobbyTick.InvokeIfAny();
-        m_Steps.PlayerControlTick.InvokeIfAny();
-        m_Steps.WorldTick.InvokeIfAny();
-        m_Steps.LogTick.InvokeIfAny();
+        Environment& env = Environment::Instance();
+        env.RoomClient->Tick();
+        env.LobbyClient->Tick();
+        env.PlayerControl->Tick();
+        env.World->Tick();
+        if (m_Logger)
+            m_Logger->Tick();
     } catch (const std::exception& e) {
         LogSystem::Error("GameLogicThread.Tick throw Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
@@ -41,7 +43,8 @@ void GameLogicThread::TickDiagnostics()
     if (m_LastLogTime + c_DiagnosticIntervalMs >= now)
         return;
     m_LastLogTime = now;
-    if (m_Steps.IsRoundtripScene && m_Steps.IsRoundtripScene())
+    const IWorld& world = Environment::Instance().World.Get();
+    if (world.IsPvpScene() || world.IsMultiPveScene())
         Diagnostic(StringFormat("AverageRoundtripTime:{0}", TimeUtility::AverageRoundtripTime()));
     std::int32_t waiting = CurActionNum();
     if (waiting > c_QueueLengthToReport)

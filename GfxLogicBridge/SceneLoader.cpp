@@ -7,6 +7,7 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/Application.h"
@@ -184,13 +185,14 @@ Engine::Routine SceneLoader::LoadSceneStory()
             LogLoaderError("LoadSceneConfig", e);
         }
         DeliverMapData(data);
+        IStoryConfigStore& stories = Environment::Instance().StoryStore.Get();
         for (const std::string& entry : storyFiles) {
             std::vector<std::string> parts = Split(entry, '/');
-            if (parts.size() >= 2 && s_StoryStore) {
+            if (parts.size() >= 2) {
                 try {
-                    if (!s_StoryStore->ExistStory(1, _SceneId)) {
+                    if (!stories.ExistStory(1, _SceneId)) {
                         if (auto text = bundle->LoadAsset<Engine::TextAsset>(parts.back()))
-                            s_StoryStore->LoadStoryText(text->Text(), _SceneId);
+                            stories.LoadStoryText(text->Text(), _SceneId);
                     }
                 } catch (const std::exception& e) {
                     LogLoaderError("LoadStoryText", e);

@@ -2,27 +2,20 @@
 // The loader of one scene: a component on a scene object of its own, kept
 // across scene loads, whose routine loads the target scene, hands the
 // scene's map data to LoadEndedCallback, loads the scene's stories from its
-// bundle and then calls the completion callback.  One loader lives per
-// load; Release destroys it and clears LoadEndedCallback.
+// bundle into the environment's story store and then calls the completion
+// callback.  One loader lives per load; Release destroys it and clears
+// LoadEndedCallback.
 
 #include <string>
 
 #include "Common/Foundation/Delegate.h"
+#include "GfxLogicBridge/IStoryConfigStore.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Routine.h"
 
 class MapDataProvider;
 
 using LoadEnded = MyAction<const MapDataProvider*>;
-
-// The store of story prototypes, installed by the story engine: the loader
-// asks it whether a scene's stories are loaded and hands it their texts.
-class IStoryConfigStore {
-public:
-    virtual ~IStoryConfigStore() = default;
-    virtual bool ExistStory(int storyId, int sceneId) = 0;
-    virtual void LoadStoryText(const std::string& text, int sceneId) = 0;
-};
 
 class SceneLoader final : public Engine::Component {
 public:
@@ -33,7 +26,6 @@ public:
     static SceneLoader& Instance();
     static void Release();
     static bool Exists() { return _instance != nullptr; }
-    static void SetStoryConfigStore(IStoryConfigStore* store) { s_StoryStore = store; }
 
     void Spawn(int sceneId, const std::string& targetScene, MyAction<> onLevelLoaded);
 
@@ -51,7 +43,6 @@ private:
     void Finish();
 
     static inline SceneLoader* _instance = nullptr;
-    static inline IStoryConfigStore* s_StoryStore = nullptr;
 
     int _SceneId = 0;
     std::string _TargetScene;

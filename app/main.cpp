@@ -24,6 +24,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Native/HostActivity.h"
 #include "app/ClientOptions.h"
+#include "app/CompositionRoot.h"
 #include "frontend/GameLogic.h"
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     Engine::Application::SetPaths(paths);
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
     GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug});
+    CompositionRoot::Wire();
     GameLogic::CreateRoot();
 
     ProgressBar progress(!options.Quiet);

@@ -1,7 +1,15 @@
 #include "frontend/GameLogic.h"
 
+#include <string>
+#include <vector>
+
 #include "Client/GameControler.h"
+#include "Client/Interfaces/IGfxSkillSystem.h"
+#include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Interfaces/IWorld.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
@@ -14,8 +22,14 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/UICamera.h"
 #include "frontend/FPSCounter.h"
-#include "frontend/FrontendServices.h"
 #include "frontend/HardWareQuality.h"
+#include "frontend/Interfaces/IAdsController.h"
+#include "frontend/Interfaces/IBattlePlayerUpdater.h"
+#include "frontend/Interfaces/IHallFrontend.h"
+#include "frontend/Interfaces/IMainCity.h"
+#include "frontend/Interfaces/IResourceUpdate.h"
+#include "frontend/Interfaces/IStoryDialogs.h"
+#include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
 
@@ -26,7 +40,19 @@ GameLogic::StartPaths& Paths()
     return s_Paths;
 }
 
-FrontendServices::Calls& Services() { return FrontendServices::Installed(); }
+Environment& Env() { return Environment::Instance(); }
+
+// Unwired work stays visible in a debug run: one line, at the launch.
+void LogUnwiredInterfaces()
+{
+    std::vector<std::string> names = Env().UnwiredNames();
+    if (names.empty())
+        return;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    LogSystem::Warn("Environment: {0} interface(s) on their null implementation: {1}", names.size(), list);
+}
 }
 
 void GameLogic::SetStartPaths(StartPaths paths) { Paths() = std::move(paths); }
@@ -65,7 +91,7 @@ void GameLogic::OnCreate()
         s_Root = this;
     GlobalVariables::Instance().SetIsClient(true);
     Engine::KeepAcrossSceneLoads(GetGameObject());
-    Services().SetUIRootDontDestory.InvokeIfAny();
+    Env().HallFrontend->SetUIRootDontDestory();
     GetGameObject().AddComponent<FPSCounter>();
 }
 
@@ -85,7 +111,7 @@ void GameLogic::OnStart()
         if (!GameControler::IsInited()) {
             if (!HardWareQuality::IsFirstLaunch())
                 HardWareQuality::SetIsFirstLaunch(true);
-            Services().NotificationLogicInit.InvokeIfAny();
+            Env().MainCity->InitNotificationLogic();
             GlobalVariables::Instance().SetIsPublish(false);
             const StartPaths& paths = Paths();
             std::string dataPath = paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
@@ -97,10 +123,10 @@ void GameLogic::OnStart()
             // Init starts the logic in release mode; the executable's flag decides.
             GlobalVariables::Instance().SetIsDebug(paths.DebugMode);
             GlobalVariables::Instance().SetIsDevice(true);
-            Services().NormLogInit.InvokeIfAny();
-            Services().NormLogRecord.InvokeIfAny(GameEventCode::GameStart);
-            LaunchMng::SetLoadingCalls(MyAction<>([] { GfxSystem::Instance().BeginLoading(); }),
-                                       MyAction<>([] { GfxSystem::Instance().EndLoading(); }));
+            if (GlobalVariables::Instance().IsDebug())
+                LogUnwiredInterfaces();
+            Env().ResourceUpdate->InitEventLog();
+            Env().ResourceUpdate->RecordEvent(GameEventCode::GameStart);
             if (!LaunchMng::Launched())
                 LaunchMng::Instance().GameLaunchedComplete += MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
         }
@@ -108,8 +134,8 @@ void GameLogic::OnStart()
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
         GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
-        Services().AddBattlePlayerUpdate.InvokeIfAny(&GetGameObject());
-        Services().CreateAdsController.InvokeIfAny();
+        Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
+        Env().AdsController->Create();
     } catch (const std::exception& e) {
         Engine::Console::Log(StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
     }
@@ -148,7 +174,7 @@ void GameLogic::StartLogic()
     try {
         ZQProfiler::Start("StartLogic");
         GameControler::StartLogic();
-        Services().InitUIManager.InvokeIfAny();
+        Env().WindowManager->Init();
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;
@@ -190,7 +216,7 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
 {
     co_await Engine::Wait::Seconds{0.5f};
     try {
-        GameControler::Modules().WorldSetCurSceneId.InvokeIfAny(sceneId);
+        Env().World->SetCurSceneId(sceneId);
     } catch (const std::exception& e) {
         // Kept out of the loader's way, but not lost: the logic log has it.
         LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -202,7 +228,7 @@ void GameLogic::OnApplicationQuit()
     try {
         GameControler::StopLogic();
         GameControler::Release();
-        Services().ClearAllAssetEx.InvokeIfAny();
+        Env().ResourceUpdate->ClearAllAssetEx();
         Engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception&) {
     }
@@ -235,8 +261,8 @@ void GameLogic::OnResetDsl(const std::string& ignored)
     (void)ignored;
     if (!AllowDebugCommand("OnResetDsl"))
         return;
-    GameControler::Modules().SkillConfigClear.InvokeIfAny();
-    GameControler::Modules().GfxSkillClearInstancePool.InvokeIfAny();
+    Env().SkillConfig->Clear();
+    Env().GfxSkillSystem->ClearSkillInstancePool();
     PublishLogicEvent("ge_resetdsl", "game", {});
 }
 
@@ -263,31 +289,31 @@ void GameLogic::UpdateProgress(const std::any& argument)
     GfxSystem::Instance().UpdateLoadingProgress(std::any_cast<float>((*args)[0]));
 }
 
-void GameLogic::ShowUi(bool visible) { Services().SetAllUiVisible.InvokeIfAny(visible); }
+void GameLogic::ShowUi(bool visible) { Env().WindowManager->SetAllUiVisible(visible); }
 
-void GameLogic::ShowWindow(const std::string& name) { Services().ShowWindowByName.InvokeIfAny(name); }
+void GameLogic::ShowWindow(const std::string& name) { Env().WindowManager->ShowWindowByName(name); }
 
-void GameLogic::HideWindow(const std::string& name) { Services().HideWindowByName.InvokeIfAny(name); }
+void GameLogic::HideWindow(const std::string& name) { Env().WindowManager->HideWindowByName(name); }
 
-void GameLogic::OpenExclusionWindow(const std::string& name) { Services().OpenExclusionWindow.InvokeIfAny(name); }
+void GameLogic::OpenExclusionWindow(const std::string& name) { Env().WindowManager->OpenExclusionWindow(name); }
 
-void GameLogic::CloseExclusionWindow(const std::string& name) { Services().CloseExclusionWindow.InvokeIfAny(name); }
+void GameLogic::CloseExclusionWindow(const std::string& name) { Env().WindowManager->CloseExclusionWindow(name); }
 
 void GameLogic::TriggerStory(std::int32_t storyId)
 {
     try {
-        std::optional<StoryDlgInfo> info = FrontendServices::GetStoryInfoByID(storyId);
+        std::optional<StoryDlgInfo> info = Env().StoryDialogs->GetStoryInfoByID(storyId);
         if (!info) {
             Engine::Console::LogError("Wrong Story id = " + std::to_string(storyId));
             return;
         }
         // A big dialog only shows in an open "StoryDlgBig"; a small one opens its window first.
+        IWindowManager& windows = Env().WindowManager.Get();
         if (info->DlgType != StoryDlgType::Big)
-            Services().ShowWindowByName.InvokeIfAny("StoryDlgSmall");
-        Engine::GameObject* window =
-            FrontendServices::GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
+            windows.ShowWindowByName("StoryDlgSmall");
+        Engine::GameObject* window = windows.GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
         if (window)
-            Services().TriggerStoryOnPanel.InvokeOr(false, window, *info);
+            Env().StoryDialogs->TriggerStoryOnPanel(*window, *info);
     } catch (const std::exception&) {
     }
 }
@@ -296,8 +322,8 @@ void GameLogic::StopCurrentStory()
 {
     try {
         for (const char* name : {"StoryDlgSmall", "StoryDlgBig"}) {
-            if (Engine::GameObject* window = FrontendServices::GetWindowGoByName(name))
-                Services().KillStoryDlgWithoutOverEvent.InvokeOr(false, window);
+            if (Engine::GameObject* window = Env().WindowManager->GetWindowGoByName(name))
+                Env().StoryDialogs->KillStoryDlgWithoutOverEvent(*window);
         }
     } catch (const std::exception&) {
     }
@@ -305,9 +331,7 @@ void GameLogic::StopCurrentStory()
 
 void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)
 {
-    GameControler::LogicThread().QueueAction(MyAction<>([name, group, args = std::move(args)] {
-        GfxSystem::EventChannelForLogic().Publish(name, group, args);
-    }));
+    LogicSystem::PublishLogicEvent(name, group, std::move(args));
 }
 
 void GameLogic::PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args)

@@ -4,6 +4,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "frontend/LaunchSections.h"
 
@@ -18,12 +19,6 @@ std::function<std::unique_ptr<ILaunchState>()>& FirstSectionFactory()
 void LaunchMng::SetFirstSectionFactory(std::function<std::unique_ptr<ILaunchState>()> factory)
 {
     FirstSectionFactory() = std::move(factory);
-}
-
-void LaunchMng::SetLoadingCalls(MyAction<> begin, MyAction<> end)
-{
-    s_BeginLoading = std::move(begin);
-    s_EndLoading = std::move(end);
 }
 
 void LaunchMng::ReportProblem(const std::string& section, const std::string& text)
@@ -108,7 +103,7 @@ Engine::Routine LaunchMng::SectionRoutine(bool& stop)
 
 Engine::Routine LaunchMng::LaunchRoutine()
 {
-    s_BeginLoading.InvokeIfAny();
+    LogicSystem::BeginLoading();
     bool stop = false;
     while (m_LaunchSection && !stop)
         co_await SectionRoutine(stop);
@@ -121,7 +116,7 @@ Engine::Routine LaunchMng::LaunchRoutine()
         Release();
         co_return;
     }
-    s_EndLoading.InvokeIfAny();
+    LogicSystem::EndLoading();
     s_Launched = true;
     GameLaunchedComplete.InvokeIfAny();
     Release();

@@ -39,8 +39,6 @@ public:
     static void ReportProblem(const std::string& section, const std::string& text);
     static std::int32_t SectionsRun() { return s_SectionsRun; }
     static bool IsFailed() { return s_Failed; }
-    // The bridge's LogicSystem.BeginLoading / EndLoading, installed at start-up.
-    static void SetLoadingCalls(MyAction<> begin, MyAction<> end);
 
     MyAction<std::int32_t> LaunchedPercent;
     MyAction<> GameLaunchedComplete;
@@ -65,6 +63,4 @@ private:
     static inline bool s_Failed = false;
     static inline std::int32_t s_SectionsRun = 0;
     static inline std::vector<Problem> s_Problems;
-    static inline MyAction<> s_BeginLoading;
-    static inline MyAction<> s_EndLoading;
 };

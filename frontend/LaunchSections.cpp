@@ -5,10 +5,15 @@
 
 #include "Client/ApplicationConfig.h"
 #include "Client/GameControler.h"
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Interfaces/IEntityViews.h"
+#include "Client/Interfaces/IGfxImpactSystem.h"
+#include "Client/Interfaces/IPlayerControl.h"
+#include "Client/Interfaces/IWorld.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/INIParser.h"
-#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Core/Console.h"
@@ -139,40 +144,28 @@ std::unique_ptr<ILaunchState> InitServerInfo::NextSection() { return std::make_u
 
 // InitModule
 
-std::vector<InitModule::Slot>& InitModule::Slots()
-{
-    static std::vector<Slot> s_Slots = {
-        {"EntityManager", {}},
-        {"WorldSystem", {}},
-        {"GfxImpactSystem", {}},
-        {"StorySystems", {}},
-        {"PlayerControl", {}},
-        {"Network", MyAction<>(&GameControler::InitLogic)},
-        {"AiViewManager", {}},
-        {"SceneLogicViewManager", {}},
-        {"ImpactViewManager", {}},
-    };
-    return s_Slots;
-}
-
-void InitModule::SetModuleInit(const std::string& name, MyAction<> init)
-{
-    for (Slot& slot : Slots()) {
-        if (slot.Name == name) {
-            slot.Init = std::move(init);
-            return;
-        }
-    }
-    LogSystem::Error("InitModule: no module slot named {0}", name);
-}
-
 void InitModule::StartSection() { Console::Log("StartSection...InitModule"); }
+
+namespace {
+Environment& Env() { return Environment::Instance(); }
+
+constexpr void (*c_ModuleInits[])() = {
+    [] { Env().EntityViews->CreateEntityManager(); },
+    [] { Env().World->Init(); },
+    [] { Env().GfxImpactSystem->Init(); },
+    [] { Env().StoryCommands->Init(); },
+    [] { Env().PlayerControl->Init(); },
+    [] { GameControler::InitLogic(); },
+    [] { Env().EntityViews->InitAiViews(); },
+    [] { Env().EntityViews->InitSceneLogicViews(); },
+    [] { Env().EntityViews->InitImpactViews(); },
+};
+}
 
 Engine::Routine InitModule::ProcessSection()
 {
-    for (const Slot& slot : Slots()) {
-        if (slot.Init)
-            slot.Init();
+    for (auto init : c_ModuleInits) {
+        init();
         co_await Engine::Wait::EndOfFrame{};
     }
 }

@@ -5,9 +5,7 @@
 // LoadHallScene 20.
 
 #include <string>
-#include <vector>
 
-#include "Common/Foundation/Delegate.h"
 #include "frontend/ILaunchState.h"
 
 // Where a bundle built into the application lives on the current platform.
@@ -69,20 +67,12 @@ public:
     std::string Name() const override { return "InitServerInfo"; }
 };
 
-// Initialises the logic modules, one per frame.  Each module installs its
-// initialisation in its slot; a slot nobody filled is skipped in its frame.
+// Initialises the logic modules, one per frame, in order: the entity
+// manager, the world, the graphic impact system, the client's story and GM
+// commands, player control, the network clients (GameControler.InitLogic),
+// the AI, scene-logic and impact view managers.
 class InitModule : public ILaunchState {
 public:
-    struct Slot {
-        std::string Name;
-        MyAction<> Init;
-    };
-    // In order: EntityManager, WorldSystem, GfxImpactSystem, StorySystems,
-    // PlayerControl, Network (GameControler.InitLogic), AiViewManager,
-    // SceneLogicViewManager, ImpactViewManager.
-    static std::vector<Slot>& Slots();
-    static void SetModuleInit(const std::string& name, MyAction<> init);
-
     void StartSection() override;
     Engine::Routine ProcessSection() override;
     void EndSection() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/Console.h"
@@ -11,7 +12,7 @@
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
-#include "frontend/FrontendServices.h"
+#include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/input/JoyStickInputProvider.h"
 
@@ -101,10 +102,11 @@ void LoadingProgressBar::EndLoading()
 
 void LoadingProgressBar::DestoryLoading()
 {
-    if (FrontendServices::InputMode() == InputType::Joystick)
-        JoyStickInputProvider::SetJoyStickEnable(FrontendServices::IsUIVisible());
+    IWindowManager& windows = Environment::Instance().WindowManager.Get();
+    if (windows.InputMode() == InputType::Joystick)
+        JoyStickInputProvider::SetJoyStickEnable(windows.IsUIVisible());
     for (const char* window : c_JoystickBlockingWindows) {
-        Engine::GameObject* object = FrontendServices::GetWindowGoByName(window);
+        Engine::GameObject* object = windows.GetWindowGoByName(window);
         if (object && !object->IsDestroyed() && object->ActiveSelf())
             DisableJoyStick();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Support/FileMaker.h"
 #include "Support/BridgeFixture.h"
@@ -62,7 +63,7 @@ protected:
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_finish"); }));
         Gfx().EventChannelForGfx().Subscribe("ge_loading_start", "ui",
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_start"); }));
-        SceneLoader::SetStoryConfigStore(&m_Stories);
+        Environment::Instance().StoryStore.Wire(&m_Stories);
     }
 
     // Frames, with the logic thread's queue drained after each, until the

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
+#include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LoadingProgressBar.h"
 
 namespace FrontendTests {
@@ -191,6 +192,23 @@ TEST_F(LoadingProgressBarTest, TheJoystickIsOffWhileTheScreenIsUp)
     EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
 }
 
+// A window manager in a given input mode and visibility that knows one window.
+class WindowsOfCase final : public NullWindowManager {
+public:
+    WindowsOfCase(InputType mode, bool visible, GameObject* window) : m_Mode(mode), m_Visible(visible), m_Window(window) {}
+    InputType InputMode() const override { return m_Mode; }
+    bool IsUIVisible() const override { return m_Visible; }
+    GameObject* GetWindowGoByName(const std::string& name) override
+    {
+        return m_Window && m_Window->Name() == name ? m_Window : nullptr;
+    }
+
+private:
+    InputType m_Mode;
+    bool m_Visible;
+    GameObject* m_Window;
+};
+
 TEST_F(LoadingProgressBarTest, RemovalSetsTheJoystickByInputModeVisibilityAndOpenWindows)
 {
     struct Case {
@@ -220,11 +238,8 @@ TEST_F(LoadingProgressBarTest, RemovalSetsTheJoystickByInputModeVisibilityAndOpe
             window = Engine::CreateGameObject(c.Window);
             window->SetActive(c.WindowActive);
         }
-        FrontendServices::Calls& services = FrontendServices::Installed();
-        services.InputMode = MyFunc<InputType>([&c] { return c.Mode; });
-        services.IsUIVisible = MyFunc<bool>([&c] { return c.UiVisible; });
-        services.GetWindowGoByName = MyFunc<std::string, GameObject*>(
-            [window](std::string name) { return window && window->Name() == name ? window : nullptr; });
+        WindowsOfCase windows(c.Mode, c.UiVisible, window);
+        Environment::Instance().WindowManager.Wire(&windows);
         SendEndLoading();
         RunFrames(8, c_Frame);
         ASSERT_TRUE(ScreenGone());

@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the loading-screen tests: a fresh engine, bridge, hall
-// cache, joystick switch and front-end services per test, the loading
+// cache, joystick switch and environment per test, the loading
 // widgets registered, the sample data's resources as the resource root, a
 // small text dictionary in place of the loaded one, and a record of what
 // reaches the graphics channel.
@@ -16,10 +16,10 @@
 
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "FrontendTestSupport.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/Resources.h"
-#include "frontend/FrontendServices.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/input/JoyStickInputProvider.h"
@@ -35,7 +35,7 @@ protected:
         ResetEngine(m_Folder);
         RegisterLoadingWidgets();
         GfxSystem::Instance().ResetForTests();
-        FrontendServices::Reset();
+        Environment::Instance().UnwireAll();
         UIDataCache::Instance() = UIDataCache{};
         JoyStickInputProvider::SetJoyStickEnable(true);
         Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
@@ -60,9 +60,10 @@ protected:
 
     void TearDown() override
     {
+        // First: a test's window manager may already be gone.
+        Environment::Instance().UnwireAll();
         Engine::Reset();
         GfxSystem::Instance().ResetForTests();
-        FrontendServices::Reset();
         UIDataCache::Instance() = UIDataCache{};
         JoyStickInputProvider::SetJoyStickEnable(true);
         if (m_SavedTexts) {

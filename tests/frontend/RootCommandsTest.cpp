@@ -2,17 +2,79 @@
 // manager and the story dialogs (no frame runs, so no thread starts).
 #include <gtest/gtest.h>
 
+#include <any>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "FrontendTestSupport.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "frontend/FrontendServices.h"
 #include "frontend/GameLogic.h"
+#include "frontend/Interfaces/IStoryDialogs.h"
+#include "frontend/Interfaces/IWindowManager.h"
 
 namespace {
+
+using Calls = std::vector<std::string>;
+
+// A window manager that records every command and finds the windows a test opened.
+class RecordingWindows final : public NullWindowManager {
+public:
+    RecordingWindows(Calls& calls, const std::vector<std::string>& open) : m_Calls(calls), m_Open(open) {}
+    void SetAllUiVisible(bool v) override { m_Calls.push_back(std::string("SetAllUiVisible ") + (v ? "true" : "false")); }
+    void ShowWindowByName(const std::string& n) override { m_Calls.push_back("Show " + n); }
+    void HideWindowByName(const std::string& n) override { m_Calls.push_back("Hide " + n); }
+    void OpenExclusionWindow(const std::string& n) override { m_Calls.push_back("OpenExclusion " + n); }
+    void CloseExclusionWindow(const std::string& n) override { m_Calls.push_back("CloseExclusion " + n); }
+    Engine::GameObject* GetWindowGoByName(const std::string& n) override
+    {
+        m_Calls.push_back("Find " + n);
+        for (const std::string& open : m_Open)
+            if (open == n)
+                return Engine::GameObject::FindActive(n);
+        return nullptr;
+    }
+
+private:
+    Calls& m_Calls;
+    const std::vector<std::string>& m_Open;
+};
+
+// Stories 11 (small dialog) and 22 (big dialog); every panel records.
+class RecordingStoryDialogs final : public IStoryDialogs {
+public:
+    explicit RecordingStoryDialogs(Calls& calls) : m_Calls(calls) {}
+    std::optional<StoryDlgInfo> GetStoryInfoByID(std::int32_t id) override
+    {
+        if (id == 11)
+            return StoryDlgInfo{11, StoryDlgType::Small};
+        if (id == 22)
+            return StoryDlgInfo{22, StoryDlgType::Big};
+        return std::nullopt;
+    }
+    bool TriggerStoryOnPanel(Engine::GameObject& go, const StoryDlgInfo& info) override
+    {
+        if (PanelThrows)
+            throw std::runtime_error("panel");
+        m_Calls.push_back("Panel " + go.Name() + " " + std::to_string(info.StoryId));
+        return true;
+    }
+    bool KillStoryDlgWithoutOverEvent(Engine::GameObject& go) override
+    {
+        m_Calls.push_back("Kill " + go.Name());
+        return true;
+    }
+    bool PanelThrows = false;
+
+private:
+    Calls& m_Calls;
+};
 
 class RootCommandsTest : public ::testing::Test {
 protected:
@@ -20,41 +82,16 @@ protected:
     {
         m_Folder = FrontendTests::FreshFolder("root");
         FrontendTests::ResetEngine(m_Folder);
-        FrontendServices::Reset();
-        FrontendServices::Calls& calls = FrontendServices::Installed();
-        calls.SetAllUiVisible = MyAction<bool>([this](bool v) { m_Calls.push_back(std::string("SetAllUiVisible ") + (v ? "true" : "false")); });
-        calls.ShowWindowByName = MyAction<std::string>([this](std::string n) { m_Calls.push_back("Show " + n); });
-        calls.HideWindowByName = MyAction<std::string>([this](std::string n) { m_Calls.push_back("Hide " + n); });
-        calls.OpenExclusionWindow = MyAction<std::string>([this](std::string n) { m_Calls.push_back("OpenExclusion " + n); });
-        calls.CloseExclusionWindow = MyAction<std::string>([this](std::string n) { m_Calls.push_back("CloseExclusion " + n); });
-        calls.GetWindowGoByName = MyFunc<std::string, Engine::GameObject*>([this](std::string n) -> Engine::GameObject* {
-            m_Calls.push_back("Find " + n);
-            for (const std::string& open : m_OpenWindows)
-                if (open == n)
-                    return Engine::GameObject::FindActive(n);
-            return nullptr;
-        });
-        calls.GetStoryInfoByID = MyFunc<std::int32_t, std::optional<StoryDlgInfo>>([](std::int32_t id) -> std::optional<StoryDlgInfo> {
-            if (id == 11)
-                return StoryDlgInfo{11, StoryDlgType::Small};
-            if (id == 22)
-                return StoryDlgInfo{22, StoryDlgType::Big};
-            return std::nullopt;
-        });
-        calls.TriggerStoryOnPanel = MyFunc<Engine::GameObject*, StoryDlgInfo, bool>([this](Engine::GameObject* go, StoryDlgInfo info) {
-            m_Calls.push_back("Panel " + go->Name() + " " + std::to_string(info.StoryId));
-            return true;
-        });
-        calls.KillStoryDlgWithoutOverEvent = MyFunc<Engine::GameObject*, bool>([this](Engine::GameObject* go) {
-            m_Calls.push_back("Kill " + go->Name());
-            return true;
-        });
+        Environment& env = Environment::Instance();
+        env.UnwireAll();
+        env.WindowManager.Wire(&m_Windows);
+        env.StoryDialogs.Wire(&m_Dialogs);
         m_Root = &GameLogic::CreateRoot().GetGameObject();
         m_Calls.clear();
     }
     void TearDown() override
     {
-        FrontendServices::Reset();
+        Environment::Instance().UnwireAll();
         Engine::Reset();
         std::filesystem::remove_all(m_Folder);
     }
@@ -66,8 +103,10 @@ protected:
 
     std::filesystem::path m_Folder;
     Engine::GameObject* m_Root = nullptr;
-    std::vector<std::string> m_Calls;
+    Calls m_Calls;
     std::vector<std::string> m_OpenWindows;
+    RecordingWindows m_Windows{m_Calls, m_OpenWindows};
+    RecordingStoryDialogs m_Dialogs{m_Calls};
 };
 
 TEST_F(RootCommandsTest, WindowCommandsReachTheWindowManager)
@@ -95,7 +134,7 @@ TEST_F(RootCommandsTest, WindowCommandsReachTheWindowManager)
 
 TEST_F(RootCommandsTest, CommandsWithoutAnInstalledWindowManagerDoNothing)
 {
-    FrontendServices::Reset();
+    Environment::Instance().UnwireAll();
     for (const char* message : {"ShowWindow", "HideWindow", "OpenExclusionWindow", "CloseExclusionWindow"})
         EXPECT_TRUE(m_Root->SendMessage(message, std::string("Bag")));
     EXPECT_TRUE(m_Root->SendMessage("ShowUi", true));
@@ -142,11 +181,62 @@ TEST_F(RootCommandsTest, StopCurrentStoryClosesEveryOpenDialogSmallFirst)
 
 TEST_F(RootCommandsTest, AStoryPanelThatThrowsIsDroppedQuietly)
 {
-    FrontendServices::Installed().TriggerStoryOnPanel =
-        MyFunc<Engine::GameObject*, StoryDlgInfo, bool>([](Engine::GameObject*, StoryDlgInfo) -> bool { throw std::runtime_error("panel"); });
+    m_Dialogs.PanelThrows = true;
     OpenWindow("StoryDlgBig");
     EXPECT_TRUE(m_Root->SendMessage("TriggerStory", std::int32_t(22)));
     EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
+}
+
+// Debug mode, with the bridge's logic invoker a queue the test runs itself.
+class DebugRootCommandsTest : public RootCommandsTest {
+protected:
+    void SetUp() override
+    {
+        RootCommandsTest::SetUp();
+        GlobalVariables::Instance().SetIsDebug(true);
+        GfxSystem::SetLogicInvoker(&m_Logic);
+    }
+    void TearDown() override
+    {
+        for (auto& receipt : m_Receipts)
+            GfxSystem::EventChannelForLogic().Unsubscribe(receipt);
+        GfxSystem::SetLogicInvoker(nullptr);
+        GlobalVariables::Instance().SetIsDebug(false);
+        RootCommandsTest::TearDown();
+    }
+
+    ClientAsyncActionProcessor m_Logic;
+    std::vector<std::any> m_Receipts;
+};
+
+TEST_F(DebugRootCommandsTest, ConsoleCommandsArePublishedThroughTheBridgesLogicInvoker)
+{
+    struct Case {
+        const char* Message;
+        std::string Argument;
+        const char* Event;
+        std::string Published;
+    };
+    const std::vector<Case> cases = {
+        {"OnExecScript", "log(1);", "ge_execscript", "ge_execscript log(1);"},
+        {"OnExecCommand", "additem 1", "ge_execcommand", "ge_execcommand additem 1"},
+        {"OnResetDsl", "ignored", "ge_resetdsl", "ge_resetdsl"},
+    };
+    std::vector<std::string> published;
+    for (const char* event : {"ge_execscript", "ge_execcommand"})
+        m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
+            event, "game", MyAction<std::string>([&published, event](std::string text) { published.push_back(std::string(event) + " " + text); })));
+    m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
+        "ge_resetdsl", "game", MyAction<>([&published] { published.push_back("ge_resetdsl"); })));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        published.clear();
+        EXPECT_TRUE(m_Root->SendMessage(c.Message, c.Argument));
+        // Queued for the logic thread, not published on the main thread.
+        EXPECT_TRUE(published.empty());
+        m_Logic.HandleActions(100);
+        EXPECT_EQ(published, std::vector<std::string>{c.Published});
+    }
 }
 
 }

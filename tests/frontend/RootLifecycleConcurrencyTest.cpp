@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "Client/GameControler.h"
+#include "Client/Interfaces/IEntityViews.h"
+#include "Client/Interfaces/IGfxSkillSystem.h"
+#include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Interfaces/IWorld.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -20,12 +25,80 @@
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Native/HostActivity.h"
-#include "frontend/FrontendServices.h"
 #include "frontend/GameLogic.h"
+#include "frontend/Interfaces/IAdsController.h"
+#include "frontend/Interfaces/IBattlePlayerUpdater.h"
+#include "frontend/Interfaces/IHallFrontend.h"
+#include "frontend/Interfaces/IMainCity.h"
+#include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
 #include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
+
+using Calls = std::vector<std::string>;
+
+// The subsystems the root object calls at its creation, first frame, debug
+// reset and quit, each recording what reached it.
+struct RecordingHall final : NullHallFrontend {
+    explicit RecordingHall(Calls& calls) : m_Calls(calls) {}
+    void SetUIRootDontDestory() override { m_Calls.push_back("SetUIRootDontDestory"); }
+    Calls& m_Calls;
+};
+struct RecordingMainCity final : NullMainCity {
+    explicit RecordingMainCity(Calls& calls) : m_Calls(calls) {}
+    void InitNotificationLogic() override { m_Calls.push_back("NotificationLogic.Init"); }
+    Calls& m_Calls;
+};
+struct RecordingResourceUpdate final : NullResourceUpdate {
+    explicit RecordingResourceUpdate(Calls& calls) : m_Calls(calls) {}
+    void InitEventLog() override { m_Calls.push_back("NormLog.Init"); }
+    void RecordEvent(GameEventCode code) override { m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code))); }
+    void ClearAllAssetEx() override { m_Calls.push_back("ClearAllAssetEx"); }
+    Calls& m_Calls;
+};
+struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
+    explicit RecordingBattlePlayerUpdater(Calls& calls) : m_Calls(calls) {}
+    void AddBattlePlayerUpdate(Engine::GameObject& root) override { m_Calls.push_back("BattlePlayerUpdate on " + root.Name()); }
+    Calls& m_Calls;
+};
+struct RecordingAds final : NullAdsController {
+    explicit RecordingAds(Calls& calls) : m_Calls(calls) {}
+    void Create() override
+    {
+        if (Throws)
+            throw std::runtime_error("no ads service object");
+        m_Calls.push_back("AdsController");
+    }
+    Calls& m_Calls;
+    bool Throws = false;
+};
+struct RecordingGfxSkills final : NullGfxSkillSystem {
+    explicit RecordingGfxSkills(Calls& calls) : m_Calls(calls) {}
+    void Init() override { m_Calls.push_back("GfxSkillSystem.Init"); }
+    void ClearSkillInstancePool() override { m_Calls.push_back("ClearSkillInstancePool"); }
+    Calls& m_Calls;
+};
+struct RecordingSkillConfig final : NullSkillConfig {
+    explicit RecordingSkillConfig(Calls& calls) : m_Calls(calls) {}
+    void Clear() override { m_Calls.push_back("SkillConfigManager.Clear"); }
+    Calls& m_Calls;
+};
+struct RecordingWorld final : NullWorld {
+    void SetCurSceneId(std::int32_t sceneId) override
+    {
+        if (Throws)
+            throw std::runtime_error("no world");
+        SceneIds.push_back(sceneId);
+    }
+    std::vector<std::int32_t> SceneIds;
+    bool Throws = false;
+};
+struct ViewsWithNotification final : NullEntityViews {
+    explicit ViewsWithNotification(IGameLogicNotification& notification) : m_Notification(notification) {}
+    IGameLogicNotification* LogicNotification() override { return &m_Notification; }
+    IGameLogicNotification& m_Notification;
+};
 
 class RootLifecycleTest : public ::testing::Test {
 protected:
@@ -35,29 +108,19 @@ protected:
         FrontendTests::ResetEngine(m_Folder);
         LaunchMng::ResetLaunched();
         Native::HostActivity::Reset();
-        FrontendServices::Reset();
-        GameControler::Modules() = {};
         GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), m_Debug});
 
-        FrontendServices::Calls& calls = FrontendServices::Installed();
-        calls.SetUIRootDontDestory = MyAction<>([this] { m_Calls.push_back("SetUIRootDontDestory"); });
-        calls.NotificationLogicInit = MyAction<>([this] { m_Calls.push_back("NotificationLogic.Init"); });
-        calls.NormLogInit = MyAction<>([this] { m_Calls.push_back("NormLog.Init"); });
-        calls.NormLogRecord = MyAction<GameEventCode>([this](GameEventCode code) {
-            m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code)));
-        });
-        calls.AddBattlePlayerUpdate = MyAction<Engine::GameObject*>([this](Engine::GameObject* go) {
-            m_Calls.push_back("BattlePlayerUpdate on " + go->Name());
-        });
-        calls.CreateAdsController = MyAction<>([this] { m_Calls.push_back("AdsController"); });
-        calls.ClearAllAssetEx = MyAction<>([this] { m_Calls.push_back("ClearAllAssetEx"); });
-
-        GameControler::ModuleCalls& modules = GameControler::Modules();
-        modules.GfxSkillInit = MyAction<>([this] { m_Calls.push_back("GfxSkillSystem.Init"); });
-        modules.SkillConfigClear = MyAction<>([this] { m_Calls.push_back("SkillConfigManager.Clear"); });
-        modules.GfxSkillClearInstancePool = MyAction<>([this] { m_Calls.push_back("ClearSkillInstancePool"); });
-        modules.WorldSetCurSceneId = MyAction<std::int32_t>([this](std::int32_t id) { m_SceneIds.push_back(id); });
-        modules.GameLogicNotification = &m_Notification;
+        Environment& env = Environment::Instance();
+        env.UnwireAll();
+        env.HallFrontend.Wire(&m_Hall);
+        env.MainCity.Wire(&m_MainCity);
+        env.ResourceUpdate.Wire(&m_ResourceUpdate);
+        env.BattlePlayerUpdater.Wire(&m_BattlePlayerUpdater);
+        env.AdsController.Wire(&m_Ads);
+        env.GfxSkillSystem.Wire(&m_GfxSkills);
+        env.SkillConfig.Wire(&m_SkillConfig);
+        env.World.Wire(&m_World);
+        env.EntityViews.Wire(&m_Views);
     }
     void TearDown() override
     {
@@ -68,8 +131,7 @@ protected:
             GameControler::Release();
         }
         Engine::Reset();
-        GameControler::Modules() = {};
-        FrontendServices::Reset();
+        Environment::Instance().UnwireAll();
         LaunchMng::ResetLaunched();
         GameLogic::SetStartPaths({});
         std::filesystem::remove_all(m_Folder);
@@ -77,9 +139,17 @@ protected:
 
     bool m_Debug = false;
     std::filesystem::path m_Folder;
-    std::vector<std::string> m_Calls;
-    std::vector<std::int32_t> m_SceneIds;
+    Calls m_Calls;
     BridgeTests::RecordingNotification m_Notification;
+    RecordingHall m_Hall{m_Calls};
+    RecordingMainCity m_MainCity{m_Calls};
+    RecordingResourceUpdate m_ResourceUpdate{m_Calls};
+    RecordingBattlePlayerUpdater m_BattlePlayerUpdater{m_Calls};
+    RecordingAds m_Ads{m_Calls};
+    RecordingGfxSkills m_GfxSkills{m_Calls};
+    RecordingSkillConfig m_SkillConfig{m_Calls};
+    RecordingWorld m_World;
+    ViewsWithNotification m_Views{m_Notification};
 };
 
 TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
@@ -100,7 +170,7 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
 
 TEST_F(RootLifecycleTest, AMissingAdsServiceEndsTheFirstFrameWorkWithOneConsoleLine)
 {
-    FrontendServices::Installed().CreateAdsController = MyAction<>([] { throw std::runtime_error("no ads service object"); });
+    m_Ads.Throws = true;
     GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
     EXPECT_TRUE(Engine::Console::Contains("GameLogic.Start throw exception:no ads service object"));
@@ -115,14 +185,14 @@ TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheL
     Engine::RunFrame(0.016f);
     GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
     FrontendTests::RunFrames(20, 0.02f);  // 0.4 s
-    EXPECT_TRUE(m_SceneIds.empty());
+    EXPECT_TRUE(m_World.SceneIds.empty());
     FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
-    EXPECT_EQ(m_SceneIds, std::vector<std::int32_t>{1001});
+    EXPECT_EQ(m_World.SceneIds, std::vector<std::int32_t>{1001});
 }
 
 TEST_F(RootLifecycleTest, AWorldThatThrowsOnTheSceneIdIsLoggedAndTheLoopGoesOn)
 {
-    GameControler::Modules().WorldSetCurSceneId = MyAction<std::int32_t>([](std::int32_t) { throw std::runtime_error("no world"); });
+    m_World.Throws = true;
     std::vector<std::string> errors;
     GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
@@ -149,7 +219,7 @@ TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
     if (handlers)
         handlers("MainCity", 1);
     FrontendTests::RunFrames(40, 0.02f);
-    EXPECT_TRUE(m_SceneIds.empty());
+    EXPECT_TRUE(m_World.SceneIds.empty());
 }
 
 TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)

@@ -17,6 +17,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
@@ -157,7 +158,7 @@ protected:
         ResourceManager::Instance().CleanupResourcePool();
         ResUpdateHandler::ClearAll();
         SceneLoader::Release();
-        SceneLoader::SetStoryConfigStore(nullptr);
+        Environment::Instance().StoryStore.Unwire();
         Engine::Reset();
         GlobalVariables::Instance().SetIsPublish(false);
         ConsoleRecorder::Lines().clear();
@@ -192,6 +193,7 @@ protected:
         ResourceManager::Instance().CleanupResourcePool();
         ResUpdateHandler::ClearAll();
         SceneLoader::Release();
+        Environment::Instance().StoryStore.Unwire();
         Engine::Reset();
         std::filesystem::remove_all(m_Root);
     }

@@ -1,0 +1,74 @@
+#pragma once
+// The one holder of the interfaces through which start-up and the bridge
+// call subsystems above them in the library order.  Each interface lives
+// where its callers see it (named beside its entry) with a null
+// implementation that does what the absent subsystem does; the composition
+// root (app/CompositionRoot.h) wires the implementations that exist, once,
+// before the root object starts.  A caller includes the interface's header
+// and calls through the entry: Environment::Instance().World->Tick().
+// Calls down or sideways in the library order are plain calls instead.
+
+#include <string>
+#include <vector>
+
+#include "GfxLogicBridge/Seam.h"
+
+class IStoryConfigStore;
+// Client/Interfaces/
+class IWorld;
+class IEntityViews;
+class IPlayerControl;
+class IRoomClient;
+class ILobbyClient;
+class IClientStoryCommands;
+class IGfxSkillSystem;
+class IGfxImpactSystem;
+class ISkillConfig;
+// frontend/Interfaces/
+class IWindowManager;
+class IHallFrontend;
+class IStoryDialogs;
+class IResourceUpdate;
+class IMainCity;
+class IAdsController;
+class IBattlePlayerUpdater;
+
+class Environment {
+    // First: every entry below adds itself to it.
+    std::vector<SeamBase*> m_Seams;
+
+public:
+    static Environment& Instance();
+
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    // Called by the bridge's scene loader.
+    Seam<IStoryConfigStore> StoryStore{m_Seams, "IStoryConfigStore"};
+
+    // Called by the logic side of start-up and the logic thread.
+    Seam<IWorld> World{m_Seams, "IWorld"};
+    Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
+    Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
+    Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
+    Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};
+    Seam<IClientStoryCommands> StoryCommands{m_Seams, "IClientStoryCommands"};
+    Seam<IGfxSkillSystem> GfxSkillSystem{m_Seams, "IGfxSkillSystem"};
+    Seam<IGfxImpactSystem> GfxImpactSystem{m_Seams, "IGfxImpactSystem"};
+    Seam<ISkillConfig> SkillConfig{m_Seams, "ISkillConfig"};
+
+    // Called by the root object, the launch and the loading screens.
+    Seam<IWindowManager> WindowManager{m_Seams, "IWindowManager"};
+    Seam<IHallFrontend> HallFrontend{m_Seams, "IHallFrontend"};
+    Seam<IStoryDialogs> StoryDialogs{m_Seams, "IStoryDialogs"};
+    Seam<IResourceUpdate> ResourceUpdate{m_Seams, "IResourceUpdate"};
+    Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
+    Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
+    Seam<IBattlePlayerUpdater> BattlePlayerUpdater{m_Seams, "IBattlePlayerUpdater"};
+
+    // The interfaces still on their null implementation, in the order above.
+    std::vector<std::string> UnwiredNames() const;
+    // Every entry back on its null implementation (tests).
+    void UnwireAll();
+};

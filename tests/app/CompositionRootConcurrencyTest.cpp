@@ -1,0 +1,126 @@
+// The client launched as the executable launches it: wired by the
+// composition root, on the sample data packed as an application (starts the
+// logic and log threads).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Client/GameControler.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Native/HostActivity.h"
+#include "StorySystem/StoryConfigManager.h"
+#include "app/CompositionRoot.h"
+#include "frontend/GameLogic.h"
+#include "frontend/LaunchMng.h"
+#include "frontend/NativeLogin.h"
+#include "tests/frontend/FrontendTestSupport.h"
+#include "tools/packtables/TablePacker.h"
+
+namespace {
+
+constexpr const char* c_UnwiredLine = "Environment: ";
+
+class WiredLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder = FrontendTests::FreshFolder("wired");
+        FrontendTests::ResetEngine(m_Folder);
+        LaunchMng::ResetLaunched();
+        NativeLogin::Reset();
+        Native::HostActivity::Reset();
+        Native::HostActivity::SetSignInAnswer(std::string("sample-player"), 0.2f);
+        StoryConfigManager::Instance().Clear();
+        TablePacker::Report report;
+        std::string error;
+        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(), report, error))
+            << error;
+        CompositionRoot::Wire();
+    }
+    void TearDown() override
+    {
+        Engine::Shutdown();
+        Engine::Reset();
+        CompositionRoot::Unwire();
+        StoryConfigManager::Instance().Clear();
+        LaunchMng::ResetLaunched();
+        Native::HostActivity::Reset();
+        GameLogic::SetStartPaths({});
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    // Runs frames until the launch has completed and the logic started.
+    void Launch(bool debug)
+    {
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug});
+        GameLogic& root = GameLogic::CreateRoot();
+        for (int frames = 0; !root.IsInit() && frames < 1000; ++frames)
+            Engine::RunFrame(0.016f);
+        ASSERT_TRUE(root.IsInit()) << "launch did not complete";
+    }
+
+    // The logic log's lines that list unwired interfaces, after the quit
+    // has written and closed the log.
+    std::vector<std::string> UnwiredLinesAfterQuit()
+    {
+        std::string logFile = GameControler::LogicLoggerInstance().FilePath();
+        Engine::Shutdown();
+        std::ifstream file(logFile);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            if (line.find(c_UnwiredLine) != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+
+    void WriteScene(const std::string& name)
+    {
+        std::filesystem::path path = std::filesystem::path(Engine::Application::DataPath()) / "Resources/Scenes" / (name + ".scene");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << R"({"objects":[]})";
+    }
+
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementationOnce)
+{
+    Launch(true);
+    std::vector<std::string> lines = UnwiredLinesAfterQuit();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string expected =
+        "[Warn]:Environment: 16 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
+        "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, ISkillConfig, "
+        "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, IBattlePlayerUpdater";
+    EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
+}
+
+TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)
+{
+    Launch(false);
+    EXPECT_TRUE(UnwiredLinesAfterQuit().empty());
+}
+
+TEST_F(WiredLaunchTest, ASceneLoadAfterTheLaunchLoadsTheScenesStories)
+{
+    // The sample holds no engine scenes: the loading-bar scene and the stage's own.
+    WriteScene("empty");
+    WriteScene("Stage_1001");
+    Launch(false);
+    ASSERT_FALSE(StoryConfigManager::Instance().ExistStory(1, 1001));
+    GfxSystem::LoadScene("Stage_1001", 1, 1001, nullptr, {});
+    for (int frames = 0; !StoryConfigManager::Instance().ExistStory(1, 1001) && frames < 200; ++frames)
+        Engine::RunFrame(0.016f);
+    // Both stories of the stage's story file, from its scene bundle.
+    EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(1, 1001));
+    EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(2, 1001));
+}
+
+}

@@ -1,0 +1,138 @@
+// The launch section that initialises the logic modules, against recording
+// modules (no thread starts).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Interfaces/IEntityViews.h"
+#include "Client/Interfaces/IGfxImpactSystem.h"
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Interfaces/IPlayerControl.h"
+#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Interfaces/IWorld.h"
+#include "FrontendTestSupport.h"
+#include "GfxLogicBridge/Environment.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "frontend/LaunchSections.h"
+
+namespace {
+
+struct Step {
+    std::string Module;
+    int Frame;
+};
+using Journal = std::vector<Step>;
+
+void Note(Journal& journal, const std::string& module) { journal.push_back({module, Engine::Time::FrameCount()}); }
+
+struct Views final : NullEntityViews {
+    explicit Views(Journal& j) : m_J(j) {}
+    void CreateEntityManager() override { Note(m_J, "EntityManager"); }
+    void InitAiViews() override { Note(m_J, "AiViewManager"); }
+    void InitSceneLogicViews() override { Note(m_J, "SceneLogicViewManager"); }
+    void InitImpactViews() override { Note(m_J, "ImpactViewManager"); }
+    Journal& m_J;
+};
+struct World final : NullWorld {
+    explicit World(Journal& j) : m_J(j) {}
+    void Init() override { Note(m_J, "WorldSystem"); }
+    Journal& m_J;
+};
+struct Impacts final : NullGfxImpactSystem {
+    explicit Impacts(Journal& j) : m_J(j) {}
+    void Init() override { Note(m_J, "GfxImpactSystem"); }
+    Journal& m_J;
+};
+struct StoryCommands final : NullClientStoryCommands {
+    explicit StoryCommands(Journal& j) : m_J(j) {}
+    void Init() override { Note(m_J, "StorySystems"); }
+    Journal& m_J;
+};
+struct PlayerControl final : NullPlayerControl {
+    explicit PlayerControl(Journal& j) : m_J(j) {}
+    void Init() override { Note(m_J, "PlayerControl"); }
+    Journal& m_J;
+};
+struct Lobby final : NullLobbyClient {
+    explicit Lobby(Journal& j) : m_J(j) {}
+    void Init(IActionQueue&) override { Note(m_J, "Lobby"); }
+    Journal& m_J;
+};
+struct Room final : NullRoomClient {
+    explicit Room(Journal& j) : m_J(j) {}
+    void Init() override { Note(m_J, "Room"); }
+    Journal& m_J;
+};
+
+class SectionHost : public Engine::Component {
+public:
+    bool Done = false;
+    Engine::Routine Run(InitModule& section)
+    {
+        co_await section.ProcessSection();
+        Done = true;
+    }
+};
+
+class InitModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder = FrontendTests::FreshFolder("initmodule");
+        FrontendTests::ResetEngine(m_Folder);
+        Environment& env = Environment::Instance();
+        env.UnwireAll();
+        env.EntityViews.Wire(&m_Views);
+        env.World.Wire(&m_World);
+        env.GfxImpactSystem.Wire(&m_Impacts);
+        env.StoryCommands.Wire(&m_StoryCommands);
+        env.PlayerControl.Wire(&m_PlayerControl);
+        env.LobbyClient.Wire(&m_Lobby);
+        env.RoomClient.Wire(&m_Room);
+    }
+    void TearDown() override
+    {
+        Environment::Instance().UnwireAll();
+        Engine::Reset();
+        std::filesystem::remove_all(m_Folder);
+    }
+
+    std::filesystem::path m_Folder;
+    Journal m_Journal;
+    Views m_Views{m_Journal};
+    World m_World{m_Journal};
+    Impacts m_Impacts{m_Journal};
+    StoryCommands m_StoryCommands{m_Journal};
+    PlayerControl m_PlayerControl{m_Journal};
+    Lobby m_Lobby{m_Journal};
+    Room m_Room{m_Journal};
+};
+
+TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
+{
+    InitModule section;
+    SectionHost* host = Engine::CreateGameObject("host")->AddComponent<SectionHost>();
+    host->StartRoutine(host->Run(section));
+    for (int i = 0; i < 20 && !host->Done; ++i)
+        Engine::RunFrame(0.016f);
+    ASSERT_TRUE(host->Done);
+
+    std::vector<std::string> modules;
+    std::vector<int> frames;
+    for (const Step& step : m_Journal) {
+        modules.push_back(step.Module);
+        frames.push_back(step.Frame - m_Journal.front().Frame);
+    }
+    EXPECT_EQ(modules, (std::vector<std::string>{"EntityManager", "WorldSystem", "GfxImpactSystem", "StorySystems",
+                                                 "PlayerControl", "Lobby", "Room", "AiViewManager",
+                                                 "SceneLogicViewManager", "ImpactViewManager"}));
+    // The lobby and room clients start in one step (GameControler.InitLogic).
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 6, 7, 8}));
+}
+
+}
