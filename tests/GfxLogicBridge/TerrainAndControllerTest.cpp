@@ -74,6 +74,19 @@ TEST_F(TerrainTest, HeightsComeFromTheTerrainLayerWithinTheRayOnly)
     }
 }
 
+TEST_F(TerrainTest, AReleaseForgetsWhichLayerTheTerrainIsOn)
+{
+    AddPatch("Floor", -10.0f, 10.0f, -10.0f, 10.0f, 2.0f);
+    AddPatch("Raised", -10.0f, 10.0f, -10.0f, 10.0f, 4.0f, 0.0f, kTerrainLayer + 1);
+    EXPECT_NEAR(Gfx().SampleTerrainHeight(0.0f, 0.0f), 2.0f, 1e-4f);
+
+    // The next launch names another layer as the terrain.
+    GfxSystem::Release();
+    Engine::LayerMask::ResetLayers();
+    ASSERT_TRUE(Engine::LayerMask::DefineLayer(kTerrainLayer + 1, "Terrains"));
+    EXPECT_NEAR(Gfx().SampleTerrainHeight(0.0f, 0.0f), 4.0f, 1e-4f);
+}
+
 TEST_F(TerrainTest, CommandsPlaceObjectsOnTheTerrain)
 {
     AddPatch("Slope", -50.0f, 50.0f, -50.0f, 50.0f, -5.0f, 0.1f);
