@@ -1,26 +1,17 @@
 #include "GfxLogicBridge/GfxSystem.h"
 
-#include <cmath>
 #include <numbers>
-#include <thread>
 #include <utility>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
-
-GfxSystem::GameObjectInfo::GameObjectInfo(Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
-    : ObjectInstance(obj), ObjectInfo(std::move(info))
-{
-}
 
 GfxSystem& GfxSystem::Instance()
 {
@@ -28,91 +19,34 @@ GfxSystem& GfxSystem::Instance()
     return s_Instance;
 }
 
-GfxSystem::GfxSystem()
-    : m_EventChannelForLogic(std::make_unique<PublishSubscribeSystem>()),
-      m_EventChannelForGfx(std::make_unique<PublishSubscribeSystem>())
-{
-    m_GfxInvokerOwner = std::make_unique<ClientAsyncActionProcessor>();
-    m_GfxInvoker.store(m_GfxInvokerOwner.get());
-}
-
-void GfxSystem::DropQueuedActions()
-{
-    auto fresh = std::make_unique<ClientAsyncActionProcessor>();
-    m_GfxInvoker.exchange(fresh.get());
-    std::unique_ptr<ClientAsyncActionProcessor> old = std::exchange(m_GfxInvokerOwner, std::move(fresh));
-    // A poster that counted itself before the exchange may still hold the old
-    // queue; one that counts itself after it finds the new one.
-    while (m_PostsInFlight.load() != 0)
-        std::this_thread::yield();
-    // The old queue goes with what waited in it; when a graphic action
-    // releases the bridge, the queue being run (the first one swapped out in
-    // that batch) is kept until the batch returns, and its remaining actions
-    // of that batch still run.
-    if (m_RunningActions && !m_RetiredInvoker)
-        m_RetiredInvoker = std::move(old);
-}
+GfxSystem::GfxSystem() = default;
 
 void GfxSystem::ReleaseImpl()
 {
-    m_EventChannelForLogic->Clear();
-    m_EventChannelForGfx->Clear();
-    DropQueuedActions();
-    m_GameObjects.Clear();
-    m_GameObjectIds.Clear();
-    m_GameObject2ObjInfo.Clear();
-    deadObjects.clear();
-    m_PushSeed = 1;
-    m_PlayerSelf.reset();
-    m_LogicLogCallback.reset();
-    m_LogicInvoker = nullptr;
-    m_GameLogicNotification = nullptr;
-    m_LoadCacheResInfo.reset();
-    m_LoadScenePaused = false;
-    m_LoadingBarAsyncOperation.reset();
-    m_LevelLoadedCallbacks.clear();
-    m_OnBeforeLoadScene = {};
-    m_OnAfterLoadScene = {};
-    m_IsLoading = false;
-    m_LoadingBarScene.clear();
-    m_TargetSceneId = 0;
-    m_TargetSceneLimitList.reset();
-    m_TargetScene.clear();
-    m_TargetChapter = 0;
-    m_LoadingProgress = 0.0f;
-    m_LoadingTip.clear();
-    m_VersionInfo.clear();
-    m_TerrainLayerMask = 0;
-    m_IsLastHitUi = false;
-    m_LastMousePos = m_CurMousePos = {};
-    m_KeyPressed.fill(false);
-    m_ButtonPressed.fill(false);
-    m_KeysForListen.clear();
-    m_KeyboardHandlers.Clear();
-    m_MouseHandlers.Clear();
-    m_LastTouchPos = m_CurTouchPos = m_TouchRayPoint = {};
-    m_CurJoyDir = 0.0f;
-    m_CurJoyTargetPos = {};
-    m_TouchHandlers.Clear();
-    OnFingerDown = {};
-    OnFingerUp = {};
+    m_Channels.Reset();
+    m_Actions.Reset();
+    m_Objects.Reset();
+    m_MechaDeath.Reset();
+    m_Logic.Reset();
+    m_Log.Reset();
+    m_Loading.Reset();
+    m_Input.Reset();
+    m_Terrain.Reset();
 }
 
 void GfxSystem::ResetForTests()
 {
     ReleaseImpl();
-    m_EventChannelForLogic->SetRunInLogicThread(true);
-    m_EventChannelForGfx->SetRunInLogicThread(true);
-    m_LastLogTime = 0;
+    m_Channels.ForLogic().SetRunInLogicThread(true);
+    m_Channels.ForGfx().SetRunInLogicThread(true);
+    m_Actions.ResetReportClock();
 }
 
 // ---- Start-up ----
 
 void GfxSystem::Init()
 {
-    GfxSystem& self = Instance();
-    self.m_EventChannelForLogic->SetRunInLogicThread(true);
-    self.m_EventChannelForGfx->SetRunInLogicThread(false);
+    Instance().m_Channels.Init();
 }
 
 void GfxSystem::Release()
@@ -122,18 +56,17 @@ void GfxSystem::Release()
 
 void GfxSystem::SetLogicInvoker(IActionQueue* invoker)
 {
-    Instance().m_LogicInvoker = invoker;
+    Instance().m_Logic.SetInvoker(invoker);
 }
 
 void GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray> callback)
 {
-    Instance().m_LogicLogCallback =
-        callback.IsEmpty() ? nullptr : std::make_shared<const MyAction<bool, std::string, ObjectArray>>(std::move(callback));
+    Instance().m_Log.SetLogicLogCallback(std::move(callback));
 }
 
 void GfxSystem::SetGameLogicNotification(IGameLogicNotification* notification)
 {
-    Instance().m_GameLogicNotification = notification;
+    Instance().m_Logic.SetNotification(notification);
 }
 
 // ---- The tick ----
@@ -146,18 +79,8 @@ void GfxSystem::Tick()
 
 void GfxSystem::TickImpl()
 {
-    ClientAsyncActionProcessor& invoker = GfxInvoker();
-    const std::int64_t now = TimeUtility::GetLocalMilliseconds();
-    if (now > m_LastLogTime + c_ReportIntervalMs) {
-        m_LastLogTime = now;
-        const std::int32_t waiting = invoker.CurActionNum();
-        if (waiting > 10)
-            CallGfxLog("GfxSystem.Tick actionNum:{0}", waiting);
-        invoker.DebugPoolCount(MyAction<std::string>([this](std::string report) {
-            CallGfxLog("GfxActionQueue {0}", report);
-        }));
-        invoker.ClearPool(c_PoolClearSize);
-    }
+    m_Actions.Report(TimeUtility::GetLocalMilliseconds(),
+                     MyAction<std::string>([this](std::string line) { GfxLogImpl(std::move(line)); }));
     {
         Engine::ProfilerSection section("GfxSystem.HandleSync");
         HandleSync();
@@ -176,17 +99,8 @@ void GfxSystem::TickImpl()
     }
     {
         Engine::ProfilerSection section("GfxSystem.HandleActions");
-        m_RunningActions = true;
-        struct Done {
-            GfxSystem& self;
-            ~Done()
-            {
-                self.m_RunningActions = false;
-                self.m_RetiredInvoker.reset();
-            }
-        } done{*this};
-        // The earlier steps may have released the bridge: take the queue anew.
-        GfxInvoker().HandleActions(c_MaxActionsPerTick);
+        // The earlier steps may have released the bridge: the queue run is the current one.
+        m_Actions.RunActions();
     }
 }
 
@@ -199,15 +113,7 @@ void GfxSystem::QueueGfxAction(const MyAction<>& action)
 
 void GfxSystem::QueueGfxActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
 {
-    if (!action)
-        return;
-    GfxSystem& self = Instance();
-    struct InFlight {
-        std::atomic<int>& count;
-        explicit InFlight(std::atomic<int>& c) : count(c) { count.fetch_add(1); }
-        ~InFlight() { count.fetch_sub(1); }
-    } inFlight(self.m_PostsInFlight);
-    self.m_GfxInvoker.load()->QueueActionWithDelegation(std::move(action), std::move(args));
+    Instance().m_Actions.Post(std::move(action), std::move(args));
 }
 
 void GfxSystem::PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args)
@@ -217,20 +123,12 @@ void GfxSystem::PublishGfxEvent(const std::string& evt, const std::string& group
 
 void GfxSystem::PublishGfxEventImpl(std::string evt, std::string group, ObjectArray args)
 {
-    m_EventChannelForGfx->Publish(evt, group, args);
-}
-
-void GfxSystem::QueueLogicActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
-{
-    IActionQueue* invoker = m_LogicInvoker.load();
-    if (!invoker || !action)
-        return;
-    invoker->QueueActionWithDelegation(std::move(action), std::move(args));
+    m_Channels.ForGfx().Publish(evt, group, args);
 }
 
 void GfxSystem::PublishLogicEvent(const std::string& evt, const std::string& group, ObjectArray args)
 {
-    IActionQueue* invoker = m_LogicInvoker.load();
+    IActionQueue* invoker = m_Logic.Invoker();
     if (!invoker)
         return;
     static const std::shared_ptr<const IDelegate> action = BindImpl(&GfxSystem::PublishLogicEventImpl, "PublishLogicEventImpl");
@@ -239,12 +137,7 @@ void GfxSystem::PublishLogicEvent(const std::string& evt, const std::string& gro
 
 void GfxSystem::PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args)
 {
-    m_EventChannelForLogic->Publish(evt, group, args);
-}
-
-void GfxSystem::NotifyGfxEndloading()
-{
-    PublishGfxEvent("ge_loading_finish", "ui", {});
+    m_Channels.ForLogic().Publish(evt, group, args);
 }
 
 // ---- Log routing ----
@@ -277,143 +170,7 @@ void GfxSystem::CallGfxErrorLog(std::string_view format, const ObjectArray& args
     GfxErrorLogImpl(StringFormat(format, args));
 }
 
-void GfxSystem::GfxLogImpl(std::string text)
-{
-    // A missing root object only drops the line.
-    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
-        root->SendMessage("LogToConsole", std::any(std::move(text)), Engine::MessageOptions::DontRequireReceiver);
-}
-
-void GfxSystem::GfxErrorLogImpl(std::string text)
-{
-    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
-        root->SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
-    Engine::Console::LogError(text);
-}
-
-void GfxSystem::CallLogicLog(std::string_view format, ObjectArray args)
-{
-    IActionQueue* invoker = m_LogicInvoker.load();
-    if (!invoker || !m_LogicLogCallback)
-        return;
-    invoker->QueueActionWithDelegation(m_LogicLogCallback,
-                                       ObjectArray{std::any(false), std::any(std::string(format)), std::any(std::move(args))});
-}
-
-void GfxSystem::CallLogicErrorLog(std::string_view format, ObjectArray args)
-{
-    IActionQueue* invoker = m_LogicInvoker.load();
-    if (!invoker || !m_LogicLogCallback)
-        return;
-    invoker->QueueActionWithDelegation(m_LogicLogCallback,
-                                       ObjectArray{std::any(true), std::any(std::string(format)), std::any(std::move(args))});
-}
-
-// ---- Registry ----
-
-void GfxSystem::RememberGameObject(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
-{
-    std::shared_ptr<GameObjectInfo> entry;
-    if (m_GameObjects.TryGetValue(id, entry) && entry) {
-        // The id is registered again: its old object goes, the entry keeps its place.
-        if (Engine::GameObject* old = entry->Object()) {
-            ResourceManager::SetActiveOptim(old, false);
-            m_GameObjectIds.Remove(old->InstanceId());
-            m_GameObject2ObjInfo.Remove(old->InstanceId());
-            if (old != obj)
-                Engine::Destroy(old);
-        } else {
-            m_GameObjectIds.Remove(entry->ObjectInstance.InstanceId());
-            m_GameObject2ObjInfo.Remove(entry->ObjectInstance.InstanceId());
-        }
-        entry->ObjectInstance = obj;
-        entry->ObjectInfo = info;
-    } else {
-        entry = std::make_shared<GameObjectInfo>(obj, info);
-        entry->Id = id;
-        m_GameObjects.AddLast(id, entry);
-    }
-    RememberRenderState(*entry);
-    if (obj) {
-        m_GameObjectIds.Set(obj->InstanceId(), id);
-        m_GameObject2ObjInfo.Set(obj->InstanceId(), entry);
-    }
-}
-
-void GfxSystem::ForgetGameObject(int id, Engine::GameObject* obj)
-{
-    std::shared_ptr<GameObjectInfo> entry;
-    if (m_GameObjects.TryGetValue(id, entry) && entry && entry->ObjectInfo) {
-        RestoreMaterialImpl(id);
-        entry->ObjectInfo->m_SkinedOriginalMaterials.clear();
-        entry->ObjectInfo->m_MeshOriginalMaterials.clear();
-    }
-    m_GameObjects.Remove(id);
-    if (obj) {
-        m_GameObjectIds.Remove(obj->InstanceId());
-        m_GameObject2ObjInfo.Remove(obj->InstanceId());
-    }
-    // The player's own entry must not outlive its object's registration.
-    if (entry && m_PlayerSelf == entry)
-        m_PlayerSelf.reset();
-}
-
-Engine::GameObject* GfxSystem::GetGameObject(int id) const
-{
-    const std::shared_ptr<GameObjectInfo>* entry = m_GameObjects.Find(id);
-    return entry && *entry ? (*entry)->Object() : nullptr;
-}
-
-std::shared_ptr<GfxSystem::GameObjectInfo> GfxSystem::GetGameObjectInfo(int id) const
-{
-    const std::shared_ptr<GameObjectInfo>* entry = m_GameObjects.Find(id);
-    return entry ? *entry : nullptr;
-}
-
-std::shared_ptr<SharedGameObjectInfo> GfxSystem::GetSharedGameObjectInfo(int id) const
-{
-    const std::shared_ptr<GameObjectInfo>* entry = m_GameObjects.Find(id);
-    return entry && *entry ? (*entry)->ObjectInfo : nullptr;
-}
-
-std::shared_ptr<SharedGameObjectInfo> GfxSystem::GetSharedGameObjectInfo(const Engine::GameObject* obj) const
-{
-    return GetGameObjectInfoByObj(obj);
-}
-
-std::shared_ptr<SharedGameObjectInfo> GfxSystem::GetGameObjectInfoByObj(const Engine::GameObject* obj) const
-{
-    if (!obj)
-        return nullptr;
-    const std::shared_ptr<GameObjectInfo>* entry = m_GameObject2ObjInfo.Find(obj->InstanceId());
-    return entry && *entry ? (*entry)->ObjectInfo : nullptr;
-}
-
-int GfxSystem::GetGameObjectId(const Engine::GameObject* obj) const
-{
-    if (!obj)
-        return 0;
-    const int* id = m_GameObjectIds.Find(obj->InstanceId());
-    return id ? *id : 0;
-}
-
-Engine::GameObject* GfxSystem::PlayerSelf() const
-{
-    return m_PlayerSelf ? m_PlayerSelf->Object() : nullptr;
-}
-
-std::shared_ptr<SharedGameObjectInfo> GfxSystem::PlayerSelfInfo() const
-{
-    return m_PlayerSelf ? m_PlayerSelf->ObjectInfo : nullptr;
-}
-
-std::vector<int> GfxSystem::RegisteredIds() const
-{
-    std::vector<int> ids;
-    for (const auto* node = m_GameObjects.FirstValue(); node; node = node->Next())
-        ids.push_back(node->Value()->Id);
-    return ids;
-}
+// ---- The player's own object ----
 
 void GfxSystem::MarkPlayerSelf(int id)
 {
@@ -440,7 +197,7 @@ void GfxSystem::MarkPlayerSelfImpl(int id)
     std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
     if (!entry)
         return;
-    m_PlayerSelf = entry;
+    m_Objects.SetPlayerSelf(entry);
     Engine::GameObject* obj = entry->Object();
     if (!obj)
         return;
@@ -448,7 +205,7 @@ void GfxSystem::MarkPlayerSelfImpl(int id)
     if (layer >= 0)
         SetLayerWithSkinnedMesh(*obj, layer);
     const float maxBlood = entry->ObjectInfo ? entry->ObjectInfo->MaxBlood.load() : 0.0f;
-    m_EventChannelForGfx->Publish("ge_on_mechaSelected", "ui", ObjectArray{std::any(maxBlood)});
+    m_Channels.ForGfx().Publish("ge_on_mechaSelected", "ui", ObjectArray{std::any(maxBlood)});
 }
 
 void GfxSystem::MarkPlayerOtherImpl(int id)
@@ -466,7 +223,7 @@ void GfxSystem::MarkPlayerOtherImpl(int id)
 
 void GfxSystem::ClearPlayerSlef()
 {
-    m_PlayerSelf.reset();
+    m_Objects.ClearPlayerSelf();
 }
 
 void GfxSystem::SetPlayerSelfVisibleImpl(bool visible)
@@ -479,18 +236,16 @@ void GfxSystem::SetPlayerSelfVisibleImpl(bool visible)
 
 void GfxSystem::HandleSync()
 {
-    if (m_IsLoading)
+    if (m_Loading.IsLoading())
         return;
-    UpdateDeadObject();
+    m_MechaDeath.UpdateDeadObject();
     const float dt = Engine::Time::DeltaTime();
-    m_GameObjects.VisitValues([this, dt](std::shared_ptr<GameObjectInfo>& entry) {
-        if (!entry)
-            return;
+    m_Objects.VisitEntries([this, dt](GameObjectInfo& entry) {
         // One bad object must not stop the others, nor the actions of this frame.
         try {
-            SyncEntry(*entry, dt);
+            SyncEntry(entry, dt);
         } catch (const std::exception& e) {
-            Engine::GameObject* obj = entry->Object();
+            Engine::GameObject* obj = entry.Object();
             CallGfxErrorLog("GfxSystem.HandleSync {0} throw exception:{1}\n{2}", obj ? obj->Name() : std::string(),
                             ExceptionMessage(e), ExceptionStackTrace(e));
         }
@@ -504,7 +259,7 @@ void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
     if (!obj || !info)
         return;
     if (info->IsEquip) {
-        UpdateEquipInfo(entry);
+        m_Equipment.UpdateEquipInfo(entry);
         return;
     }
     Engine::Transform& transform = obj->GetTransform();
@@ -535,12 +290,10 @@ void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
     bool sidesOnly = false;
     if (MoveByController(entry, move, &sidesOnly)) {
         pos = transform.Position();
-        IActionQueue* invoker = m_LogicInvoker.load();
-        IGameLogicNotification* notification = m_GameLogicNotification.load();
-        if (sidesOnly && m_PlayerSelf.get() == &entry && invoker && notification)
-            QueueLogicActionWithDelegation(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle,
-                                                               "OnGfxMoveMeetObstacle"),
-                                           ObjectArray{std::any(info->m_LogicObjectId.load())});
+        IGameLogicNotification* notification = m_Logic.Notification();
+        if (sidesOnly && m_Objects.IsPlayerSelf(entry) && notification)
+            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle, "OnGfxMoveMeetObstacle"),
+                         ObjectArray{std::any(info->m_LogicObjectId.load())});
     } else {
         pos = transform.Position() + move;
         transform.SetPosition(pos);
@@ -549,76 +302,6 @@ void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
     info->Y = pos.y;
     info->Z = pos.z;
     info->DataChangedByGfx = true;
-}
-
-// ---- Input relay ----
-
-void GfxSystem::OnGesture(const std::shared_ptr<GestureArgs>& e)
-{
-    if (!e)
-        return;
-    m_LastTouchPos = m_CurTouchPos;
-    m_CurTouchPos = Engine::Vector3(e->positionX, e->positionY, 0.0f);
-    m_TouchRayPoint = Engine::Vector3(e->gamePosX, e->gamePosY, e->gamePosZ);
-    Fire(0, e);
-    if (e->name == "OnFingerDown") {
-        OnFingerDown.InvokeIfAny(e);
-    } else if (e->name == "OnFingerUp") {
-        OnFingerUp.InvokeIfAny(e);
-    }
-}
-
-void GfxSystem::SetJoystickInfoImpl(const std::shared_ptr<GestureArgs>& e)
-{
-    if (!e)
-        return;
-    m_CurJoyDir = e->towards;
-    m_CurJoyTargetPos = Engine::Vector3(e->airWelGamePosX, e->airWelGamePosY, e->airWelGamePosZ);
-}
-
-void GfxSystem::HandleInput()
-{
-    m_LastMousePos = m_CurMousePos;
-    m_CurMousePos = Engine::Input::MousePosition();
-    for (int code : m_KeysForListen) {
-        if (code < 0 || code >= c_KeyCount)
-            continue;
-        const auto key = static_cast<Engine::KeyCode>(code);
-        if (Engine::Input::GetKeyDown(key)) {
-            m_KeyPressed[static_cast<std::size_t>(code)] = true;
-            FireKeyboard(code, 1);
-        } else if (Engine::Input::GetKeyUp(key)) {
-            m_KeyPressed[static_cast<std::size_t>(code)] = false;
-            FireKeyboard(code, 0);
-        }
-    }
-}
-
-void GfxSystem::FireKeyboard(int code, int state)
-{
-    const MyAction<int, int>* handler = m_KeyboardHandlers.Find(code);
-    if (!m_LogicInvoker.load() || !handler || handler->IsEmpty())
-        return;
-    QueueLogicActionWithDelegation(*handler, ObjectArray{std::any(code), std::any(state)});
-}
-
-void GfxSystem::Fire(int code, const std::shared_ptr<GestureArgs>& e)
-{
-    const auto* handler = m_TouchHandlers.Find(code);
-    if (!m_LogicInvoker.load() || !handler || handler->IsEmpty())
-        return;
-    QueueLogicActionWithDelegation(*handler, ObjectArray{std::any(code), std::any(e)});
-}
-
-void GfxSystem::ListenKeyboard(int code, MyAction<int, int> handler)
-{
-    m_KeysForListen.insert(code);
-    m_KeyboardHandlers.Set(code, std::move(handler));
-}
-
-void GfxSystem::ListenTouch(int code, MyAction<int, std::shared_ptr<GestureArgs>> handler)
-{
-    m_TouchHandlers.Set(code, std::move(handler));
 }
 
 // ---- Messages to scene objects ----

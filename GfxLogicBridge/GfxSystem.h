@@ -1,9 +1,15 @@
 #pragma once
-// The main-thread half of the logic-graphics bridge.  It owns the queue of
-// graphic actions that other threads post for the main thread, the link to
-// the logic thread's queue, the two event channels, the registry of scene
-// objects with their shared state records, the scene-loading state, the
-// input relay and the routing of log lines between the threads.
+// The main-thread half of the logic-graphics bridge, and its facade.  Its
+// state lives in parts with one job each: the queue of graphic actions that
+// other threads post for the main thread (GfxActionQueue), the two event
+// channels (GfxEventChannels), the links to the logic thread (GfxLogicLink),
+// the routing of log lines (GfxLogRouter), the registry of scene objects with
+// their shared state records (GfxObjectRegistry), the weapons on mechas
+// (GfxEquipmentBinding), the wrecks of dead mechas (GfxMechaDeath), the
+// scene-loading state (GfxSceneLoading), the input relay (GfxInputRelay) and
+// the terrain height (GfxTerrainSampler).  A release resets each part once;
+// new state goes into the part whose job it is, or into a new part that
+// ReleaseImpl resets.
 //
 // Every public static command posts its main-thread twin (same name with the
 // suffix Impl) and returns at once; the twin runs in the action step of a
@@ -14,7 +20,6 @@
 
 #include <any>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -28,10 +33,18 @@
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/IActionQueue.h"
-#include "Common/Foundation/LinkedListDictionary.h"
-#include "Common/Foundation/MyDictionary.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GestureArgs.h"
+#include "GfxLogicBridge/GfxActionQueue.h"
+#include "GfxLogicBridge/GfxEquipmentBinding.h"
+#include "GfxLogicBridge/GfxEventChannels.h"
+#include "GfxLogicBridge/GfxInputRelay.h"
+#include "GfxLogicBridge/GfxLogRouter.h"
+#include "GfxLogicBridge/GfxLogicLink.h"
+#include "GfxLogicBridge/GfxMechaDeath.h"
+#include "GfxLogicBridge/GfxObjectRegistry.h"
+#include "GfxLogicBridge/GfxSceneLoading.h"
+#include "GfxLogicBridge/GfxTerrainSampler.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
@@ -42,31 +55,16 @@
 #include "Platform/Engine/Math/Vector3.h"
 
 namespace Engine {
-class CharacterController;
 class GameObject;
 class Transform;
-class SceneLoadOperation;
 }
-
-using FingerStatus = MyAction<std::shared_ptr<GestureArgs>>;
-using BeforeLoadSceneDelegation = MyAction<std::string, std::string, int>;
-using AfterLoadSceneDelegation = MyAction<std::string, int>;
 
 class GfxSystem {
 public:
     // One registered scene object.
-    class GameObjectInfo {
-    public:
-        GameObjectInfo(Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info);
-        Engine::ObjectRef<Engine::GameObject> ObjectInstance;
-        std::shared_ptr<SharedGameObjectInfo> ObjectInfo;
-        // Taken from the scene object whenever it is registered.
-        Engine::ObjectRef<Engine::CharacterController> CharacterController;
-        // The id it is registered under.
-        int Id = 0;
-        // The live scene object, or null.
-        Engine::GameObject* Object() const { return ObjectInstance.Get(); }
-    };
+    using GameObjectInfo = GfxObjectRegistry::GameObjectInfo;
+    // One settling wreck of a dead mecha.
+    using DeadObject = GfxMechaDeath::DeadObject;
 
     static inline const std::array<std::string, 5> WeaponSoltNames = {"Weapon_001", "Weapon_002", "Weapon_003",
                                                                        "Weapon_004", "Weapon_005"};
@@ -75,12 +73,12 @@ public:
     static inline FingerStatus OnFingerDown;
     static inline FingerStatus OnFingerUp;
 
-    static constexpr std::int32_t c_MaxActionsPerTick = 4096;
-    static constexpr std::int32_t c_PoolClearSize = 1024;
-    static constexpr std::int64_t c_ReportIntervalMs = 10000;
-    static constexpr float c_MinTerrainHeight = 10.0f;
-    static constexpr int c_KeyCount = 430;
-    static constexpr int c_MouseButtonCount = 5;
+    static constexpr std::int32_t c_MaxActionsPerTick = GfxActionQueue::c_MaxActionsPerTick;
+    static constexpr std::int32_t c_PoolClearSize = GfxActionQueue::c_PoolClearSize;
+    static constexpr std::int64_t c_ReportIntervalMs = GfxActionQueue::c_ReportIntervalMs;
+    static constexpr float c_MinTerrainHeight = GfxTerrainSampler::c_MinTerrainHeight;
+    static constexpr int c_KeyCount = GfxInputRelay::c_KeyCount;
+    static constexpr int c_MouseButtonCount = GfxInputRelay::c_MouseButtonCount;
 
     static GfxSystem& Instance();
 
@@ -114,7 +112,7 @@ public:
         QueueGfxActionWithDelegation(std::make_shared<const Delegate<R, A...>>(action), std::move(args));
     }
     static void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args = {});
-    static PublishSubscribeSystem& EventChannelForLogic() { return *Instance().m_EventChannelForLogic; }
+    static PublishSubscribeSystem& EventChannelForLogic() { return Instance().m_Channels.ForLogic(); }
 
     // Logging from any thread: formatted on the calling thread, written to the
     // main thread's console when the posted line runs.
@@ -134,18 +132,19 @@ public:
     }
 
     // ---- Instance operations (main thread) ----
-    PublishSubscribeSystem& EventChannelForGfx() { return *m_EventChannelForGfx; }
-    IGameLogicNotification* GameLogicNotification() const { return m_GameLogicNotification.load(); }
-    IActionQueue* LogicInvoker() const { return m_LogicInvoker.load(); }
-    ClientAsyncActionProcessor& GfxInvoker() { return *m_GfxInvoker.load(std::memory_order_relaxed); }
+    PublishSubscribeSystem& EventChannelForGfx() { return m_Channels.ForGfx(); }
+    IGameLogicNotification* GameLogicNotification() const { return m_Logic.Notification(); }
+    IActionQueue* LogicInvoker() const { return m_Logic.Invoker(); }
+    ClientAsyncActionProcessor& GfxInvoker() { return m_Actions.Invoker(); }
     // Any thread: posts onto the logic queue; dropped without a logic invoker.
-    void QueueLogicActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
+    void QueueLogicActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
+    {
+        m_Logic.Post(std::move(action), std::move(args));
+    }
     template <class R, class... A>
     void QueueLogicActionWithDelegation(const Delegate<R, A...>& action, ObjectArray args)
     {
-        if (!m_LogicInvoker.load())
-            return;
-        QueueLogicActionWithDelegation(std::make_shared<const Delegate<R, A...>>(action), std::move(args));
+        m_Logic.Post(action, std::move(args));
     }
     void PublishLogicEvent(const std::string& evt, const std::string& group, ObjectArray args);
     void CallGfxLog(std::string_view format, const ObjectArray& args = {});
@@ -162,40 +161,43 @@ public:
     {
         GfxErrorLogImpl(StringFormat(format, args...));
     }
-    void CallLogicLog(std::string_view format, ObjectArray args = {});
-    void CallLogicErrorLog(std::string_view format, ObjectArray args = {});
+    void CallLogicLog(std::string_view format, ObjectArray args = {}) { m_Log.ToLogic(false, format, std::move(args)); }
+    void CallLogicErrorLog(std::string_view format, ObjectArray args = {}) { m_Log.ToLogic(true, format, std::move(args)); }
 
     // ---- Registry (main thread) ----
-    void RememberGameObject(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info);
+    void RememberGameObject(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
+    {
+        m_Objects.Remember(id, obj, std::move(info));
+    }
     void RememberGameObject(int id, Engine::GameObject* obj) { RememberGameObject(id, obj, nullptr); }
-    void ForgetGameObject(int id, Engine::GameObject* obj);
-    Engine::GameObject* GetGameObject(int id) const;
-    std::shared_ptr<GameObjectInfo> GetGameObjectInfo(int id) const;
-    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(int id) const;
-    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(const Engine::GameObject* obj) const;
-    std::shared_ptr<SharedGameObjectInfo> GetGameObjectInfoByObj(const Engine::GameObject* obj) const;
-    int GetGameObjectId(const Engine::GameObject* obj) const;
+    void ForgetGameObject(int id, Engine::GameObject* obj) { m_Objects.Forget(id, obj); }
+    Engine::GameObject* GetGameObject(int id) const { return m_Objects.GetGameObject(id); }
+    std::shared_ptr<GameObjectInfo> GetGameObjectInfo(int id) const { return m_Objects.GetEntry(id); }
+    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(int id) const { return m_Objects.GetSharedInfo(id); }
+    std::shared_ptr<SharedGameObjectInfo> GetSharedGameObjectInfo(const Engine::GameObject* obj) const
+    {
+        return m_Objects.GetSharedInfo(obj);
+    }
+    std::shared_ptr<SharedGameObjectInfo> GetGameObjectInfoByObj(const Engine::GameObject* obj) const
+    {
+        return m_Objects.GetSharedInfo(obj);
+    }
+    int GetGameObjectId(const Engine::GameObject* obj) const { return m_Objects.GetId(obj); }
     bool ExistGameObject(const Engine::GameObject* obj) const { return GetGameObjectId(obj) > 0; }
-    Engine::GameObject* PlayerSelf() const;
-    std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() const;
-    int RegisteredCount() const { return m_GameObjects.Count(); }
+    Engine::GameObject* PlayerSelf() const { return m_Objects.PlayerSelf(); }
+    std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() const { return m_Objects.PlayerSelfInfo(); }
+    int RegisteredCount() const { return m_Objects.Count(); }
     // Registered ids in traversal order.
-    std::vector<int> RegisteredIds() const;
+    std::vector<int> RegisteredIds() const { return m_Objects.Ids(); }
+    // Carries the shared state records onto the scene objects; one object
+    // that fails is logged and the others go on.
     void HandleSync();
     // Gives the renderers of a registered object back their recorded materials.
-    void RestoreMaterialImpl(int id);
+    void RestoreMaterialImpl(int id) { m_Objects.RestoreMaterials(id); }
     // Advances the wrecks of dead mechas by one frame.
-    void UpdateDeadObject();
-
-    // One settling wreck of a dead mecha.
-    struct DeadObject {
-        float deadTime = 0.0f;
-        Engine::ObjectRef<Engine::GameObject> deadObj;
-        bool realDead = false;
-        float initRadius = 0.0f;
-    };
+    void UpdateDeadObject() { m_MechaDeath.UpdateDeadObject(); }
     // The wrecks still settling, in creation order (main thread).
-    const std::vector<DeadObject>& DeadObjects() const { return deadObjects; }
+    const std::vector<DeadObject>& DeadObjects() const { return m_MechaDeath.DeadObjects(); }
 
     static void MarkPlayerSelf(int id);
     static void MarkPlayerOther(int id);
@@ -205,46 +207,49 @@ public:
     // ---- Scene loading (main thread, LoadScene from any thread) ----
     static void LoadScene(const std::string& name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
                           MyAction<> onFinish);
-    void BeginLoading();
-    void EndLoading();
-    void SetLoadingBarScene(std::string name) { m_LoadingBarScene = std::move(name); }
-    const std::string& LoadingBarScene() const { return m_LoadingBarScene; }
-    void UpdateLoadingProgress(float progress) { m_LoadingProgress = progress; }
-    void UpdateLoadingTip(std::string tip) { m_LoadingTip = std::move(tip); }
-    void UpdateRandomLoadingTip();
-    void UpdateVersionInfo(std::string info) { m_VersionInfo = std::move(info); }
-    float GetLoadingProgress() const { return m_LoadingProgress; }
-    const std::string& GetLoadingTip() const { return m_LoadingTip; }
-    const std::string& GetVersionInfo() const { return m_VersionInfo; }
-    const AfterLoadSceneDelegation& OnAfterLoadScene() const { return m_OnAfterLoadScene; }
-    void SetOnAfterLoadScene(AfterLoadSceneDelegation handler) { m_OnAfterLoadScene = std::move(handler); }
-    const BeforeLoadSceneDelegation& OnBeforeLoadScene() const { return m_OnBeforeLoadScene; }
-    void SetOnBeforeLoadScene(BeforeLoadSceneDelegation handler) { m_OnBeforeLoadScene = std::move(handler); }
-    bool IsLoading() const { return m_IsLoading; }
-    bool IsLoadScenePaused() const { return m_LoadScenePaused; }
-    int TargetSceneId() const { return m_TargetSceneId; }
-    const std::string& TargetScene() const { return m_TargetScene; }
-    void HandleLoadingProgress();
+    void BeginLoading() { m_Loading.BeginLoading(); }
+    void EndLoading() { m_Loading.EndLoading(); }
+    void SetLoadingBarScene(std::string name) { m_Loading.SetLoadingBarScene(std::move(name)); }
+    const std::string& LoadingBarScene() const { return m_Loading.LoadingBarScene(); }
+    void UpdateLoadingProgress(float progress) { m_Loading.UpdateLoadingProgress(progress); }
+    void UpdateLoadingTip(std::string tip) { m_Loading.UpdateLoadingTip(std::move(tip)); }
+    void UpdateRandomLoadingTip() { m_Loading.UpdateRandomLoadingTip(); }
+    void UpdateVersionInfo(std::string info) { m_Loading.UpdateVersionInfo(std::move(info)); }
+    float GetLoadingProgress() const { return m_Loading.GetLoadingProgress(); }
+    const std::string& GetLoadingTip() const { return m_Loading.GetLoadingTip(); }
+    const std::string& GetVersionInfo() const { return m_Loading.GetVersionInfo(); }
+    const AfterLoadSceneDelegation& OnAfterLoadScene() const { return m_Loading.OnAfterLoadScene(); }
+    void SetOnAfterLoadScene(AfterLoadSceneDelegation handler) { m_Loading.SetOnAfterLoadScene(std::move(handler)); }
+    const BeforeLoadSceneDelegation& OnBeforeLoadScene() const { return m_Loading.OnBeforeLoadScene(); }
+    void SetOnBeforeLoadScene(BeforeLoadSceneDelegation handler) { m_Loading.SetOnBeforeLoadScene(std::move(handler)); }
+    bool IsLoading() const { return m_Loading.IsLoading(); }
+    bool IsLoadScenePaused() const { return m_Loading.IsLoadScenePaused(); }
+    int TargetSceneId() const { return m_Loading.TargetSceneId(); }
+    const std::string& TargetScene() const { return m_Loading.TargetScene(); }
+    void HandleLoadingProgress() { m_Loading.HandleLoadingProgress(); }
 
     // ---- Input relay (main thread) ----
-    void OnGesture(const std::shared_ptr<GestureArgs>& e);
-    void SetJoystickInfoImpl(const std::shared_ptr<GestureArgs>& e);
-    void SetIsLastHitUi(bool value) { m_IsLastHitUi = value; }
-    bool IsLastHitUi() const { return m_IsLastHitUi; }
-    void HandleInput();
-    void FireKeyboard(int code, int state);
-    void Fire(int code, const std::shared_ptr<GestureArgs>& e);
+    void OnGesture(const std::shared_ptr<GestureArgs>& e) { m_Input.OnGesture(e); }
+    void SetJoystickInfoImpl(const std::shared_ptr<GestureArgs>& e) { m_Input.SetJoystickInfo(e); }
+    void SetIsLastHitUi(bool value) { m_Input.SetIsLastHitUi(value); }
+    bool IsLastHitUi() const { return m_Input.IsLastHitUi(); }
+    void HandleInput() { m_Input.HandleInput(); }
+    void FireKeyboard(int code, int state) { m_Input.FireKeyboard(code, state); }
+    void Fire(int code, const std::shared_ptr<GestureArgs>& e) { m_Input.Fire(code, e); }
     // Handlers run on the logic thread; a keyboard handler's key is polled every frame.
-    void ListenKeyboard(int code, MyAction<int, int> handler);
-    void ListenTouch(int code, MyAction<int, std::shared_ptr<GestureArgs>> handler);
-    Engine::Vector3 LastTouchPos() const { return m_LastTouchPos; }
-    Engine::Vector3 CurTouchPos() const { return m_CurTouchPos; }
-    Engine::Vector3 TouchRayPoint() const { return m_TouchRayPoint; }
-    float CurJoyDir() const { return m_CurJoyDir; }
-    Engine::Vector3 CurJoyTargetPos() const { return m_CurJoyTargetPos; }
-    Engine::Vector3 CurMousePos() const { return m_CurMousePos; }
-    Engine::Vector3 LastMousePos() const { return m_LastMousePos; }
-    bool IsKeyPressed(int code) const { return code >= 0 && code < c_KeyCount && m_KeyPressed[static_cast<std::size_t>(code)]; }
+    void ListenKeyboard(int code, MyAction<int, int> handler) { m_Input.ListenKeyboard(code, std::move(handler)); }
+    void ListenTouch(int code, MyAction<int, std::shared_ptr<GestureArgs>> handler)
+    {
+        m_Input.ListenTouch(code, std::move(handler));
+    }
+    Engine::Vector3 LastTouchPos() const { return m_Input.LastTouchPos(); }
+    Engine::Vector3 CurTouchPos() const { return m_Input.CurTouchPos(); }
+    Engine::Vector3 TouchRayPoint() const { return m_Input.TouchRayPoint(); }
+    float CurJoyDir() const { return m_Input.CurJoyDir(); }
+    Engine::Vector3 CurJoyTargetPos() const { return m_Input.CurJoyTargetPos(); }
+    Engine::Vector3 CurMousePos() const { return m_Input.CurMousePos(); }
+    Engine::Vector3 LastMousePos() const { return m_Input.LastMousePos(); }
+    bool IsKeyPressed(int code) const { return m_Input.IsKeyPressed(code); }
 
     static void SendMessage(const std::string& objname, const std::string& msg, std::any arg, bool needReceiver = false);
     static void SendMessage(int objid, const std::string& msg, std::any arg, bool needReceiver = false);
@@ -296,7 +301,7 @@ public:
     static void ShowMechaDead(int ActorID, std::shared_ptr<const std::vector<int>> equips);
 
     // Shared helpers (main thread).
-    float SampleTerrainHeight(float x, float z);
+    float SampleTerrainHeight(float x, float z) { return m_Terrain.SampleTerrainHeight(x, z); }
     static Engine::Transform* FindChildRecursive(Engine::Transform* parent, std::string_view bonePath);
     static float RadianToDegree(float dir);
     static float FixAngle(float angle);
@@ -305,9 +310,12 @@ public:
 
     // ---- Equipment (3 commands, the rest on the main thread) ----
     static void BindEquipmentObject(int robortActorId, int objId, int solt, int slotPos);
-    void BindEquipment(Engine::GameObject* new_equip, Engine::GameObject* robort, int solt, int slotPos);
+    void BindEquipment(Engine::GameObject* new_equip, Engine::GameObject* robort, int solt, int slotPos)
+    {
+        m_Equipment.Bind(new_equip, robort, solt, slotPos);
+    }
     static void WeaponReLoad(int equipActorID);
-    void UpdateEquipInfo(GameObjectInfo& entry);
+    void UpdateEquipInfo(GameObjectInfo& entry) { m_Equipment.UpdateEquipInfo(entry); }
     static float GetStepedDestAngle(float dest, float src);
     static std::string GetWeaponSoltName(int solt);
     static std::string GetWeaponSoltPosName(int soltPos);
@@ -364,25 +372,17 @@ private:
 
     static void PostLogLine(std::string text, bool isError);
     void ReleaseImpl();
-    // Puts an empty queue in place of the graphic actions and throws the
-    // waiting ones away, none of them run; safe against posts from other threads.
-    void DropQueuedActions();
     void TickImpl();
-    void GfxLogImpl(std::string text);
-    void GfxErrorLogImpl(std::string text);
+    void GfxLogImpl(std::string text) { GfxLogRouter::ToConsole(std::move(text)); }
+    void GfxErrorLogImpl(std::string text) { GfxLogRouter::ToErrorConsole(std::move(text)); }
     void PublishGfxEventImpl(std::string evt, std::string group, ObjectArray args);
     void PublishLogicEventImpl(std::string evt, std::string group, ObjectArray args);
-    void NotifyGfxEndloading();
     void SyncEntry(GameObjectInfo& entry, float dt);
     // A collision-aware move through the entry's enabled character controller;
     // false when it has none.  sidesOnly: the move collided on its sides only.
     bool MoveByController(GameObjectInfo& entry, const Engine::Vector3& motion, bool* sidesOnly = nullptr);
-    // Records the original materials of a newly registered object.
-    void RememberRenderState(GameObjectInfo& entry);
     // Puts the object, and the one carrying its first skinned mesh, on the layer.
     static void SetLayerWithSkinnedMesh(Engine::GameObject& obj, int layer);
-    // Puts a weapon's root, and the object of its first mesh renderer, on the layer.
-    static void SetEquipmentLayer(Engine::GameObject& weapon, int layer);
     void MarkPlayerSelfImpl(int id);
     void MarkPlayerOtherImpl(int id);
     void ClearPlayerSlef();
@@ -390,12 +390,6 @@ private:
 
     void LoadSceneImpl(std::string name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
                        MyAction<> onFinish);
-    void StartLoad();
-    void OnSceneLoaded(std::vector<MyAction<>> callbacks);
-    void PostLevelLoadedCallbacks(std::vector<MyAction<>> callbacks);
-    void HandleLoadingProgressBuiltIn();
-    void HandleLoadingProgressPublished();
-    void ReStartLoad();
 
     void SendMessageImpl(std::string objname, std::string msg, std::any arg, bool needReceiver);
     void SendMessageByIdImpl(int objid, std::string msg, std::any arg, bool needReceiver);
@@ -434,64 +428,17 @@ private:
     void ShowMechaDeadImp(int actorID, std::shared_ptr<const std::vector<int>> equips);
     void WeaponReLoadImp(int equipActorID);
 
-    // The queue posters reach; only the main thread swaps it (DropQueuedActions).
-    std::atomic<ClientAsyncActionProcessor*> m_GfxInvoker{nullptr};
-    std::unique_ptr<ClientAsyncActionProcessor> m_GfxInvokerOwner;
-    // Posts under way on any thread: a swapped-out queue is destroyed only
-    // once none can still be writing into it.
-    std::atomic<int> m_PostsInFlight{0};
-    // The tick is running queued actions; a queue swapped out meanwhile waits
-    // in m_RetiredInvoker until they return.
-    bool m_RunningActions = false;
-    std::unique_ptr<ClientAsyncActionProcessor> m_RetiredInvoker;
-    std::unique_ptr<PublishSubscribeSystem> m_EventChannelForLogic;
-    std::unique_ptr<PublishSubscribeSystem> m_EventChannelForGfx;
-
-    LinkedListDictionary<int, std::shared_ptr<GameObjectInfo>> m_GameObjects;
-    // Keyed by the scene object's instance id, which the engine never reuses.
-    MyDictionary<int, int> m_GameObjectIds;
-    MyDictionary<int, std::shared_ptr<GameObjectInfo>> m_GameObject2ObjInfo;
-    std::shared_ptr<GameObjectInfo> m_PlayerSelf;
-
-    std::shared_ptr<const IDelegate> m_LogicLogCallback;
-    std::atomic<IActionQueue*> m_LogicInvoker{nullptr};
-    std::atomic<IGameLogicNotification*> m_GameLogicNotification{nullptr};
-
-    std::shared_ptr<ResAsyncInfo> m_LoadCacheResInfo;
-    bool m_LoadScenePaused = false;
-    std::shared_ptr<Engine::SceneLoadOperation> m_LoadingBarAsyncOperation;
-    // The completion callbacks of the requests of the load under way, in
-    // request order; each is posted once when the load completes.
-    std::vector<MyAction<>> m_LevelLoadedCallbacks;
-    BeforeLoadSceneDelegation m_OnBeforeLoadScene;
-    AfterLoadSceneDelegation m_OnAfterLoadScene;
-    bool m_IsLoading = false;
-    std::string m_LoadingBarScene;
-    int m_TargetSceneId = 0;
-    std::shared_ptr<const std::set<int>> m_TargetSceneLimitList;
-    std::string m_TargetScene;
-    int m_TargetChapter = 0;
-    float m_LoadingProgress = 0.0f;
-    std::string m_LoadingTip;
-    std::string m_VersionInfo;
-    std::int64_t m_LastLogTime = 0;
-    int m_TerrainLayerMask = 0;
-
-    std::atomic<bool> m_IsLastHitUi{false};  // written by the main thread, read by either
-    Engine::Vector3 m_LastMousePos;
-    Engine::Vector3 m_CurMousePos;
-    std::array<bool, c_KeyCount> m_KeyPressed{};
-    std::array<bool, c_MouseButtonCount> m_ButtonPressed{};
-    std::set<int> m_KeysForListen;
-    MyDictionary<int, MyAction<int, int>> m_KeyboardHandlers;
-    MyDictionary<int, MyAction<int, int>> m_MouseHandlers;
-    Engine::Vector3 m_LastTouchPos;
-    Engine::Vector3 m_CurTouchPos;
-    Engine::Vector3 m_TouchRayPoint;
-    float m_CurJoyDir = 0.0f;
-    Engine::Vector3 m_CurJoyTargetPos;
-    MyDictionary<int, MyAction<int, std::shared_ptr<GestureArgs>>> m_TouchHandlers;
-
-    std::vector<DeadObject> deadObjects;
-    std::uint32_t m_PushSeed = 1;
+    // Each part is reset on release; the order of declaration is the order
+    // in which they are built, each after the parts it is given.
+    GfxActionQueue m_Actions;
+    GfxEventChannels m_Channels;
+    GfxLogicLink m_Logic;
+    GfxLogRouter m_Log{m_Logic};
+    GfxObjectRegistry m_Objects;
+    // Keeps no state: nothing to reset.
+    GfxEquipmentBinding m_Equipment{m_Objects};
+    GfxMechaDeath m_MechaDeath;
+    GfxSceneLoading m_Loading{m_Logic, m_Log, m_Channels.ForGfx()};
+    GfxInputRelay m_Input{m_Logic, OnFingerDown, OnFingerUp};
+    GfxTerrainSampler m_Terrain;
 };

@@ -1,5 +1,5 @@
-// The parts of the bridge that query the engine's renderers, physics and
-// character controllers, and the objects it builds from mesh data.
+// The objects the bridge builds from mesh data, and the operations that
+// reach the engine's renderers and character controllers.
 
 #include <array>
 #include <cmath>
@@ -9,24 +9,10 @@
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
-
-float GfxSystem::SampleTerrainHeight(float x, float z)
-{
-    if (m_TerrainLayerMask <= 0)
-        m_TerrainLayerMask = static_cast<int>(1u << (static_cast<unsigned>(Engine::LayerMask::NameToLayer("Terrains")) % 32u));
-    Engine::RaycastHit hit;
-    const Engine::Vector3 origin(x, c_MinTerrainHeight, z);
-    if (Engine::Physics::Raycast(origin, Engine::Vector3::Down(), hit, 3.0f * c_MinTerrainHeight,
-                                 Engine::LayerMask{static_cast<std::uint32_t>(m_TerrainLayerMask)}))
-        return hit.Point.y;
-    return c_MinTerrainHeight;
-}
 
 namespace {
 // Why a mesh cannot be built from the data, or empty when it can.  The data
@@ -115,52 +101,9 @@ bool GfxSystem::MoveByController(GameObjectInfo& entry, const Engine::Vector3& m
     return true;
 }
 
-void GfxSystem::RememberRenderState(GameObjectInfo& entry)
-{
-    Engine::GameObject* obj = entry.Object();
-    entry.CharacterController = obj ? obj->GetComponent<Engine::CharacterController>() : nullptr;
-    SharedGameObjectInfo* info = entry.ObjectInfo.get();
-    if (!obj || !info)
-        return;
-    if (!info->m_SkinedMaterialChanged)
-        for (auto* renderer : obj->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(false))
-            info->m_SkinedOriginalMaterials.push_back(renderer->SharedMaterials());
-    if (!info->m_MeshMaterialChanged)
-        for (auto* renderer : obj->GetComponentsInChildren<Engine::MeshRenderer>(false))
-            info->m_MeshOriginalMaterials.push_back(renderer->SharedMaterials());
-}
-
-void GfxSystem::RestoreMaterialImpl(int id)
-{
-    std::shared_ptr<GameObjectInfo> entry = GetGameObjectInfo(id);
-    Engine::GameObject* obj = entry ? entry->Object() : nullptr;
-    SharedGameObjectInfo* info = entry ? entry->ObjectInfo.get() : nullptr;
-    if (!obj || !info)
-        return;
-    if (info->m_SkinedMaterialChanged) {
-        auto renderers = obj->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(false);
-        for (std::size_t i = 0; i < renderers.size() && i < info->m_SkinedOriginalMaterials.size(); ++i)
-            renderers[i]->SetSharedMaterials(info->m_SkinedOriginalMaterials[i]);
-        info->m_SkinedMaterialChanged = false;
-    }
-    if (info->m_MeshMaterialChanged) {
-        auto renderers = obj->GetComponentsInChildren<Engine::MeshRenderer>(false);
-        for (std::size_t i = 0; i < renderers.size() && i < info->m_MeshOriginalMaterials.size(); ++i)
-            renderers[i]->SetSharedMaterials(info->m_MeshOriginalMaterials[i]);
-        info->m_MeshMaterialChanged = false;
-    }
-}
-
 void GfxSystem::SetLayerWithSkinnedMesh(Engine::GameObject& obj, int layer)
 {
     obj.SetLayer(layer);
     if (auto* skinned = obj.GetComponentInChildren<Engine::SkinnedMeshRenderer>(false))
         skinned->GetGameObject().SetLayer(layer);
-}
-
-void GfxSystem::SetEquipmentLayer(Engine::GameObject& weapon, int layer)
-{
-    weapon.SetLayer(layer);
-    if (auto* mesh = weapon.GetComponentInChildren<Engine::MeshRenderer>(false))
-        mesh->GetGameObject().SetLayer(layer);
 }

@@ -288,6 +288,53 @@ TEST_F(GfxSystemTest, InitAfterReleaseStartsClean)
     EXPECT_NE(Gfx().GetGameObject(1), nullptr);
 }
 
+TEST_F(GfxSystemTest, AReleaseForgetsTheLoadingAndInputStateOfTheOldLaunch)
+{
+    InstallLogic();
+    std::vector<int> keys;
+    Gfx().ListenKeyboard(static_cast<int>(Engine::KeyCode::Space),
+                         MyAction<int, int>([&keys](int code, int state) { keys.push_back(code * 10 + state); }));
+    Engine::Input::QueueKeyDown(Engine::KeyCode::Space);
+    Gfx().SetLoadingBarScene("Bar");
+    Gfx().BeginLoading();
+    Gfx().UpdateLoadingProgress(0.5f);
+    Gfx().UpdateLoadingTip("tip");
+    Gfx().UpdateVersionInfo("1.0.2");
+    auto touch = std::make_shared<GestureArgs>();
+    touch->positionX = 5.0f;
+    touch->gamePosZ = 2.0f;
+    Gfx().OnGesture(touch);
+    auto joy = std::make_shared<GestureArgs>();
+    joy->towards = 1.5f;
+    joy->airWelGamePosX = 4.0f;
+    Gfx().SetJoystickInfoImpl(joy);
+    Gfx().SetIsLastHitUi(true);
+    Frame();
+    RunLogic();
+    ASSERT_TRUE(Gfx().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
+    ASSERT_EQ(keys, (std::vector<int>{321}));
+
+    GfxSystem::Release();
+
+    EXPECT_EQ(Gfx().LoadingBarScene(), "");
+    EXPECT_FALSE(Gfx().IsLoading());
+    EXPECT_EQ(Gfx().GetLoadingProgress(), 0.0f);
+    EXPECT_EQ(Gfx().GetLoadingTip(), "");
+    EXPECT_EQ(Gfx().GetVersionInfo(), "");
+    EXPECT_FALSE(Gfx().IsKeyPressed(static_cast<int>(Engine::KeyCode::Space)));
+    EXPECT_EQ(Gfx().CurTouchPos().x, 0.0f);
+    EXPECT_EQ(Gfx().TouchRayPoint().z, 0.0f);
+    EXPECT_EQ(Gfx().CurJoyDir(), 0.0f);
+    EXPECT_EQ(Gfx().CurJoyTargetPos().x, 0.0f);
+    EXPECT_FALSE(Gfx().IsLastHitUi());
+    // The key is no longer polled.
+    InstallLogic();
+    Engine::Input::QueueKeyUp(Engine::KeyCode::Space);
+    Frame();
+    RunLogic();
+    EXPECT_EQ(keys, (std::vector<int>{321}));
+}
+
 TEST_F(GfxSystemTest, ReleasingFromInsideAQueuedActionIsSafe)
 {
     std::vector<int> ran;

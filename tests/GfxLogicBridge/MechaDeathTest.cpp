@@ -144,4 +144,19 @@ TEST_F(MechaDeathTest, UnknownMechaDoesNothingAndADestroyedWreckIsStillDropped)
     EXPECT_TRUE(Gfx().DeadObjects().empty());
 }
 
+TEST_F(MechaDeathTest, AReleaseDropsTheSettlingWrecksAndLeavesThemToTheEngine)
+{
+    MakeMecha(1, Engine::Vector3(0.0f, 0.0f, 0.0f));
+    GfxSystem::ShowMechaDead(1, nullptr);
+    Frame();
+    ASSERT_EQ(Gfx().DeadObjects().size(), 1u);
+    Engine::GameObject* wreck = Gfx().DeadObjects()[0].deadObj.Get();
+    ASSERT_NE(wreck, nullptr);
+
+    GfxSystem::Release();
+
+    EXPECT_TRUE(Gfx().DeadObjects().empty());
+    EXPECT_FALSE(wreck->IsDestroyed() || wreck->IsDestroyPending());
+}
+
 }

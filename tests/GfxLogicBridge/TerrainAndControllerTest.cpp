@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -71,6 +72,19 @@ TEST_F(TerrainTest, HeightsComeFromTheTerrainLayerWithinTheRayOnly)
         EXPECT_NEAR(Gfx().SampleTerrainHeight(c.x, c.z), c.height, 1e-4f);
         EXPECT_NEAR(LogicSystem::SampleTerrainHeight(c.x, c.z), c.height, 1e-4f);
     }
+}
+
+TEST_F(TerrainTest, AReleaseForgetsWhichLayerTheTerrainIsOn)
+{
+    AddPatch("Floor", -10.0f, 10.0f, -10.0f, 10.0f, 2.0f);
+    AddPatch("Raised", -10.0f, 10.0f, -10.0f, 10.0f, 4.0f, 0.0f, kTerrainLayer + 1);
+    EXPECT_NEAR(Gfx().SampleTerrainHeight(0.0f, 0.0f), 2.0f, 1e-4f);
+
+    // The next launch names another layer as the terrain.
+    GfxSystem::Release();
+    Engine::LayerMask::ResetLayers();
+    ASSERT_TRUE(Engine::LayerMask::DefineLayer(kTerrainLayer + 1, "Terrains"));
+    EXPECT_NEAR(Gfx().SampleTerrainHeight(0.0f, 0.0f), 4.0f, 1e-4f);
 }
 
 TEST_F(TerrainTest, CommandsPlaceObjectsOnTheTerrain)
@@ -220,6 +234,67 @@ TEST_F(ControllerTest, AFreeMoveReportsNoObstacle)
     EXPECT_NEAR(info->X.load(), -10.0f, 0.02f);
     RunLogic();
     EXPECT_TRUE(m_Notification.Snapshot().empty());
+}
+
+// A logic queue that refuses every post, as a queue that has failed would.
+class RefusingLogicQueue final : public IActionQueue {
+public:
+    using IActionQueue::QueueActionWithDelegation;
+    int Refused = 0;
+    void QueueActionWithDelegation(std::shared_ptr<const IDelegate>, ObjectArray) override
+    {
+        ++Refused;
+        throw InvalidOperationException("the logic queue refuses posts");
+    }
+    void QueueAction(MyAction<>) override
+    {
+        ++Refused;
+        throw InvalidOperationException("the logic queue refuses posts");
+    }
+};
+
+TEST_F(ControllerTest, AnObjectWhoseSyncThrowsIsLoggedAndTheObjectsAroundItStillSync)
+{
+    // Registered before and after the player's walker, whose report of the
+    // wall is refused by the logic queue.
+    auto placeAt = [this](int id, const char* name, float x) {
+        auto info = std::make_shared<SharedGameObjectInfo>();
+        Gfx().RememberGameObject(id, Engine::CreateGameObject(name), info);
+        info->X = x;
+        info->Y = 10.0f;
+        info->DataChangedByLogic = true;
+        return info;
+    };
+    auto before = placeAt(1, "Before", -3.0f);
+    auto walker = MakeWalker(2, 3.5f);
+    auto after = placeAt(3, "After", -7.0f);
+    GfxSystem::MarkPlayerSelf(2);
+    Frame();
+    Walk(*walker, 1.0f, 0.0f);
+    before->X = -4.0f;
+    before->DataChangedByLogic = true;
+    after->X = -8.0f;
+    after->DataChangedByLogic = true;
+    RefusingLogicQueue refusing;
+    GfxSystem::SetLogicInvoker(&refusing);
+    bool actionRan = false;
+    GfxSystem::QueueGfxAction(MyAction<>([&actionRan] { actionRan = true; }));
+    ConsoleRecorder::Lines().clear();
+
+    EXPECT_NO_THROW(Frame(0.25f));
+
+    ASSERT_GT(refusing.Refused, 0);
+    EXPECT_EQ(Gfx().RegisteredIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(Gfx().GetGameObject(1)->GetTransform().Position().x, -4.0f);
+    EXPECT_FALSE(before->DataChangedByLogic);
+    EXPECT_FLOAT_EQ(Gfx().GetGameObject(3)->GetTransform().Position().x, -8.0f);
+    EXPECT_FALSE(after->DataChangedByLogic);
+    EXPECT_TRUE(actionRan);
+    const std::vector<std::string> console = Console();
+    ASSERT_EQ(console.size(), 1u);
+    const std::string expected = "GfxSystem.HandleSync " + Gfx().GetGameObject(2)->Name() +
+                                 " throw exception:the logic queue refuses posts\n";
+    EXPECT_EQ(console[0].substr(0, expected.size()), expected);
 }
 
 }

@@ -1,0 +1,32 @@
+#include "GfxLogicBridge/GfxLogRouter.h"
+
+#include <any>
+#include <utility>
+
+#include "Platform/Engine/Console.h"
+#include "Platform/Engine/GameObject.h"
+
+void GfxLogRouter::ToConsole(std::string text)
+{
+    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
+        root->SendMessage("LogToConsole", std::any(std::move(text)), Engine::MessageOptions::DontRequireReceiver);
+}
+
+void GfxLogRouter::ToErrorConsole(std::string text)
+{
+    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
+        root->SendMessage("LogToConsole", std::any(text), Engine::MessageOptions::DontRequireReceiver);
+    Engine::Console::LogError(text);
+}
+
+void GfxLogRouter::SetLogicLogCallback(LogicLogCallback callback)
+{
+    m_LogicLogCallback = callback.IsEmpty() ? nullptr : std::make_shared<const LogicLogCallback>(std::move(callback));
+}
+
+void GfxLogRouter::ToLogic(bool isError, std::string_view format, ObjectArray args) const
+{
+    if (!m_LogicLogCallback)
+        return;
+    m_Logic.Post(m_LogicLogCallback, ObjectArray{std::any(isError), std::any(std::string(format)), std::any(std::move(args))});
+}

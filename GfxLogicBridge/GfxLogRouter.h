@@ -1,0 +1,39 @@
+#pragma once
+// Where the bridge's log lines go: the main thread's on-screen console (the
+// message "LogToConsole" to the root object "GfxGameRoot"), the engine's
+// error log, and the logic thread's log callback, which composes the line
+// there.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/GfxLogicLink.h"
+
+class GfxLogRouter {
+public:
+    using LogicLogCallback = MyAction<bool, std::string, ObjectArray>;
+
+    explicit GfxLogRouter(const GfxLogicLink& logic) : m_Logic(logic) {}
+    GfxLogRouter(const GfxLogRouter&) = delete;
+    GfxLogRouter& operator=(const GfxLogRouter&) = delete;
+
+    // Main thread: the finished line to the console; a missing root object drops it.
+    static void ToConsole(std::string text);
+    // Main thread: the console, then the engine's error log.
+    static void ToErrorConsole(std::string text);
+
+    void SetLogicLogCallback(LogicLogCallback callback);
+    // Posts the unformatted line to the logic thread's callback; dropped
+    // without a logic queue or a callback.
+    void ToLogic(bool isError, std::string_view format, ObjectArray args) const;
+
+    void Reset() { m_LogicLogCallback.reset(); }
+
+private:
+    const GfxLogicLink& m_Logic;
+    // Shared by every post of a line.
+    std::shared_ptr<const IDelegate> m_LogicLogCallback;
+};
