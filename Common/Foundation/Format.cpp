@@ -9,6 +9,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/Utf8.h"
 
 namespace {
 
@@ -440,19 +441,6 @@ Registry& TheRegistry()
     return s_Registry;
 }
 
-// Width of a field in UTF-16 units, as the game counts text length; safe on
-// any bytes (a field may hold text that is not well-formed UTF-8).
-std::size_t Utf16UnitsOf(std::string_view text)
-{
-    std::size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80)
-            continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-
 [[noreturn]] void ThrowBadFormat(std::string_view format)
 {
     throw FormatException("Input string was not in a correct format: \"" + std::string(format) + "\".");
@@ -658,7 +646,8 @@ void AppendStringFormat(std::string& out, std::string_view format, std::span<con
         }
         field.clear();
         args[index].Append(field, spec);
-        std::size_t length = Utf16UnitsOf(field);
+        // Width counts UTF-16 units, as the game counts text length.
+        std::size_t length = Utf8::Utf16Length(field);
         std::size_t pad = std::size_t(width) > length ? std::size_t(width) - length : 0;
         if (!leftAlign)
             out.append(pad, ' ');

@@ -21,8 +21,9 @@ TEST(Format, PlaceholdersAlignmentAndBraces)
     EXPECT_EQ(StringFormat("no placeholders"), "no placeholders");
     // Width counts characters, not bytes.
     EXPECT_EQ(StringFormat("[{0,3}]", std::string("\xe4\xb8\x87")), "[  \xe4\xb8\x87]");
-    // Bytes that are not UTF-8 still pad without reading past the field.
-    EXPECT_EQ(StringFormat("[{0,3}]", std::string("\xf0")), "[ \xf0]");
+    // Bytes that are not UTF-8 count as the one U+FFFD each sequence becomes.
+    EXPECT_EQ(StringFormat("[{0,3}]", std::string("\xf0")), "[  \xf0]");
+    EXPECT_EQ(StringFormat("[{0,3}]", std::string("\xf0\x9f\x98\x80")), "[ \xf0\x9f\x98\x80]");
     EXPECT_EQ(StringFormat("[{0,4}]", std::string("\xe4")), "[   \xe4]");
 }
 
