@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "Common/Foundation/Converter.h"
 #include "Common/Foundation/INIParser.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -32,24 +33,6 @@ std::optional<std::int32_t> ParseInt32(std::string_view text)
         return std::nullopt;
     return value;
 }
-
-std::optional<bool> ParseBool(std::string_view text)
-{
-    text = Trim(text);
-    auto equals = [text](std::string_view word) {
-        if (text.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(text[i])) != word[i])
-                return false;
-        return true;
-    };
-    if (equals("true"))
-        return true;
-    if (equals("false"))
-        return false;
-    return std::nullopt;
-}
 }
 
 int ApplicationConfig::Build(const INIParser& ini)
@@ -69,7 +52,7 @@ int ApplicationConfig::Build(const INIParser& ini)
     };
     auto readBool = [&](std::string_view key, bool& field) {
         std::string value = ini.Get(key);
-        auto parsed = ParseBool(value);
+        auto parsed = Converter::TryParseBool(value);
         if (!parsed)
             refuse(key, value, "true or false");
         field = parsed.value_or(false);

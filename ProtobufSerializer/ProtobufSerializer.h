@@ -18,16 +18,17 @@
 #include <typeinfo>
 
 #include "ClientProtoBuf/IExtensible.h"
-#include "ClientProtoBuf/RoomMessages.h"
 #include "ProtobufSerializer/ProtoReader.h"
 #include "ProtobufSerializer/ProtoWriter.h"
+#include "ProtobufSerializer/ProtobufSerializerKeys.h"
 
 class ProtobufSerializer {
 public:
-    using RetType = MerrowgateMessage::Msg_RC_ShakeHands_Ret::RetType;
+    // The protocol's one enumeration (MerrowgateMessage::Msg_RC_ShakeHands_Ret::RetType).
+    using RetType = ProtobufSerializerKeys::Enumeration;
 
-    // 478 message classes and the one enumeration.
-    static constexpr int KnownTypeCount = 479;
+    // Every message class and the enumeration, as the schema gives them.
+    static constexpr int KnownTypeCount = ProtobufSerializerKeys::TypeCount;
 
     ProtobufSerializer() = default;
 
@@ -88,7 +89,7 @@ private:
     };
     // The table, key 0 first; generated with the routines.
     static const KeyEntry s_KeyTable[KnownTypeCount];
-    static constexpr int EnumKey = 436;
+    static constexpr int EnumKey = ProtobufSerializerKeys::EnumKey;
 
     static const KeyEntry* Entry(int key)
     {

@@ -77,11 +77,11 @@ void AppendFormatted(std::string& out, const StoryObject& value, std::string_vie
     case StoryObjectKind::Bool:
         return TextFormat::AppendBool(out, value.AsBool());
     case StoryObjectKind::Int:
-        return TextFormat::AppendInteger(out, value.AsInt(), spec);
+        return TextFormat::AppendInteger(out, value.AsInt(), spec, 32);
     case StoryObjectKind::UInt:
         return TextFormat::AppendUnsigned(out, value.AsUInt(), spec, 32);
     case StoryObjectKind::Long:
-        return TextFormat::AppendInteger(out, value.AsLong(), spec);
+        return TextFormat::AppendInteger(out, value.AsLong(), spec, 64);
     case StoryObjectKind::ULong:
         return TextFormat::AppendUnsigned(out, value.AsULong(), spec, 64);
     case StoryObjectKind::Float:

@@ -137,22 +137,6 @@ std::optional<R> ToReal(const StoryObject& obj)
     }
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 double StoryValueHelper::RoundHalfEven(double value)
@@ -190,14 +174,8 @@ std::optional<bool> StoryValueHelper::TryCastToBool(const StoryObject& obj)
         return obj.AsFloat() != 0.0f;
     case StoryObjectKind::Double:
         return obj.AsDouble() != 0.0;
-    case StoryObjectKind::String: {
-        const std::string_view text = Trim(obj.AsString());
-        if (EqualsIgnoreCase(text, "true"))
-            return true;
-        if (EqualsIgnoreCase(text, "false"))
-            return false;
-        return std::nullopt;
-    }
+    case StoryObjectKind::String:
+        return Converter::TryParseBool(obj.AsString());
     default:
         return std::nullopt;
     }

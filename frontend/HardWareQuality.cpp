@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 
+#include "Common/Foundation/AsciiCase.h"
 #include "Platform/Engine/Core/Device.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -90,8 +90,7 @@ std::int32_t HardWareQuality::MemoryQualityFor(int m)
 void HardWareQuality::ComputeHardwarePerformance()
 {
     InitQalityInfo();
-    std::string model = Engine::Device::DeviceModel();
-    std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string model = AsciiCase::ToLower(Engine::Device::DeviceModel());
     s_SplitSceneLoaded = model.find("sm-t211") != std::string::npos;
     s_CpuQuality = CpuQualityFor(Engine::Device::ProcessorCount());
     s_MemoryQuality = MemoryQualityFor(Engine::Device::SystemMemorySize());

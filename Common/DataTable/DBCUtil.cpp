@@ -89,20 +89,7 @@ std::optional<float> DBCUtil::ParseFloat(std::string_view text)
 
 std::optional<bool> DBCUtil::ParseBoolText(std::string_view text)
 {
-    text = Trim(text);
-    auto equalsNoCase = [&](std::string_view word) {
-        if (text.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (char(std::tolower(static_cast<unsigned char>(text[i]))) != word[i])
-                return false;
-        return true;
-    };
-    if (equalsNoCase("true"))
-        return true;
-    if (equalsNoCase("false"))
-        return false;
-    return std::nullopt;
+    return Converter::TryParseBool(text);
 }
 
 const std::string* DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)

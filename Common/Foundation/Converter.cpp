@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -19,22 +20,6 @@ std::string_view TrimNumberWhiteSpace(std::string_view text)
     while (!text.empty() && IsNumberWhiteSpace(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 template <class T>
@@ -181,9 +166,9 @@ std::optional<float> Converter::TryParseFloat(std::string_view text)
         negative = number.front() == '-';
         number.remove_prefix(1);
     }
-    if (EqualsIgnoreAsciiCase(number, "Infinity"))
+    if (AsciiCase::Equals(number, "Infinity"))
         return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    if (EqualsIgnoreAsciiCase(number, "NaN"))
+    if (AsciiCase::Equals(number, "NaN"))
         return std::numeric_limits<float>::quiet_NaN();
     // Digits or a point must come first: from_chars alone would also take
     // "inf", "nan" and a second sign.
@@ -206,6 +191,16 @@ std::optional<float> Converter::TryParseFloat(std::string_view text)
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+std::optional<bool> Converter::TryParseBool(std::string_view text)
+{
+    const std::string_view word = TrimNumberWhiteSpace(text);
+    if (AsciiCase::Equals(word, "true"))
+        return true;
+    if (AsciiCase::Equals(word, "false"))
+        return false;
+    return std::nullopt;
 }
 
 int Converter::ParseInt(std::string_view text) { return ParseOrThrow(text, TryParseInt(text), "int"); }

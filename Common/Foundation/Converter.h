@@ -48,4 +48,6 @@ public:
     static std::optional<float> TryParseFloat(std::string_view text);
     static int ParseInt(std::string_view text);
     static float ParseFloat(std::string_view text);
+    // "true" or "false" in any case, with white space around; nothing else.
+    static std::optional<bool> TryParseBool(std::string_view text);
 };

@@ -1,5 +1,6 @@
 #include "Common/Foundation/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/Utf8.h"
 
 namespace {
 
@@ -37,20 +39,11 @@ DecimalDigits DigitsOfInteger(std::uint64_t magnitude, bool negative)
     return d;
 }
 
-// The value rounded to `precision` significant digits, as the platform's
-// number formatting sees a float (7) or a double (15) before applying a format.
-DecimalDigits DigitsOfFloat(double value, int precision)
+// The digits of std::to_chars' scientific text ("1.25e+03") of a magnitude.
+DecimalDigits DigitsOfScientific(std::string_view text, bool negative)
 {
     DecimalDigits d;
-    d.m_Negative = std::signbit(value);
-    if (value == 0.0) {
-        d.m_Negative = false;
-        return d;
-    }
-    char buffer[160];  // up to 99 digits of precision, a sign and an exponent
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
-    (void)ec;
-    std::string_view text(buffer, std::size_t(end - buffer));
+    d.m_Negative = negative;
     std::size_t e = text.find('e');
     for (std::size_t i = 0; i < e; ++i)
         if (text[i] != '.')
@@ -63,6 +56,31 @@ DecimalDigits DigitsOfFloat(double value, int precision)
     if (d.m_Digits.empty())
         d.m_Negative = false;
     return d;
+}
+
+// The value rounded to `precision` significant digits, as the platform's
+// number formatting sees a float (7) or a double (15) before applying a format.
+DecimalDigits DigitsOfFloat(double value, int precision)
+{
+    if (value == 0.0)
+        return {};
+    char buffer[160];  // up to 99 digits of precision, a sign and an exponent
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
+    (void)ec;
+    return DigitsOfScientific(std::string_view(buffer, std::size_t(end - buffer)), std::signbit(value));
+}
+
+// The fewest digits that read back as the same float or double.
+DecimalDigits ShortestDigits(double value, bool isSingle)
+{
+    if (value == 0.0)
+        return {};
+    char buffer[64];
+    constexpr auto c_Scientific = std::chars_format::scientific;
+    auto [end, ec] = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), c_Scientific)
+                              : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), c_Scientific);
+    (void)ec;
+    return DigitsOfScientific(std::string_view(buffer, std::size_t(end - buffer)), std::signbit(value));
 }
 
 // Rounds half away from zero so that `decimals` digits stay after the point.
@@ -194,7 +212,38 @@ void AppendGeneral(std::string& out, DecimalDigits d, int precision, char letter
     AppendExponent(out, exp10, letter, 2, true);
 }
 
-// ---- custom patterns ("00", "0.00", "#,##0.#", "0%") --------------------
+// ---- custom patterns ("00", "0.00", "#,##0.#", "0%", "0.00E+00") --------
+
+// An exponent in a custom pattern: 'E' or 'e', an optional sign, then at
+// least one '0' (the fewest exponent digits); "E+" writes the sign of a
+// positive exponent too.  Anything else is literal text.
+struct ExponentMark {
+    std::size_t m_Length = 0;  // 0 where section[i] starts no exponent
+    int m_MinDigits = 0;
+    bool m_PlusSign = false;
+};
+
+ExponentMark ExponentAt(std::string_view section, std::size_t i)
+{
+    ExponentMark mark;
+    if (section[i] != 'E' && section[i] != 'e')
+        return mark;
+    std::size_t zeros = i + 1;
+    bool plusSign = false;
+    if (zeros < section.size() && (section[zeros] == '+' || section[zeros] == '-')) {
+        plusSign = section[zeros] == '+';
+        ++zeros;
+    }
+    std::size_t end = zeros;
+    while (end < section.size() && section[end] == '0')
+        ++end;
+    if (end == zeros)
+        return mark;
+    mark.m_Length = end - i;
+    mark.m_MinDigits = int(end - zeros);
+    mark.m_PlusSign = plusSign;
+    return mark;
+}
 
 void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
 {
@@ -218,7 +267,7 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
     }
 
     int intZeros = 0, intPlaces = 0, fracZeros = 0, fracPlaces = 0;
-    bool seenPoint = false, grouping = false, percent = false;
+    bool seenPoint = false, grouping = false, percent = false, scientific = false;
     int scaleCommas = 0;
     for (std::size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
@@ -229,6 +278,11 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
         if (c == '\'' || c == '"') {
             std::size_t close = section.find(c, i + 1);
             i = close == std::string_view::npos ? section.size() : close;
+            continue;
+        }
+        if (ExponentMark mark = ExponentAt(section, i); mark.m_Length > 0) {
+            scientific = true;
+            i += mark.m_Length - 1;
             continue;
         }
         if (c == '0' || c == '#') {
@@ -253,11 +307,25 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
             percent = true;
         }
     }
+    // A section without digit placeholders writes only its literal text.
+    const bool placesDigits = intPlaces + fracPlaces > 0;
+    scientific = scientific && placesDigits;
     if (percent && !d.m_Digits.empty())
         d.m_Exponent += 2;
     if (!d.m_Digits.empty())
         d.m_Exponent -= 3 * scaleCommas;
-    RoundToDecimals(d, fracPlaces);
+    // Scientific: as many significant digits as placeholders, and the
+    // integer placeholders filled by moving the point.
+    int exponent = 0;
+    if (scientific) {
+        RoundToSignificant(d, intPlaces + fracPlaces);
+        if (!d.m_Digits.empty()) {
+            exponent = d.m_Exponent - intPlaces;
+            d.m_Exponent = intPlaces;
+        }
+    } else {
+        RoundToDecimals(d, fracPlaces);
+    }
 
     // Digits of the integer part, at least intZeros of them.
     std::string intText;
@@ -283,7 +351,7 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
 
     if (d.m_Negative && !negativeSection && !d.m_Digits.empty())
         out.push_back('-');
-    bool intWritten = false, pointWritten = false;
+    bool intWritten = !placesDigits, pointWritten = false, exponentWritten = !scientific;
     seenPoint = false;
     for (std::size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
@@ -297,6 +365,16 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
             std::size_t end = close == std::string_view::npos ? section.size() : close;
             out.append(section.substr(i + 1, end - i - 1));
             i = end;
+            continue;
+        }
+        if (ExponentMark mark = ExponentAt(section, i); mark.m_Length > 0) {
+            if (exponentWritten) {
+                out.append(section.substr(i, mark.m_Length));
+            } else {
+                AppendExponent(out, exponent, c, mark.m_MinDigits, mark.m_PlusSign);
+                exponentWritten = true;
+            }
+            i += mark.m_Length - 1;
             continue;
         }
         if (c == '0' || c == '#') {
@@ -416,8 +494,11 @@ void AppendNumber(std::string& out, const DecimalDigits& digits, std::string_vie
     throw FormatException("Format specifier was invalid: \"" + std::string(spec) + "\".");
 }
 
-void AppendHex(std::string& out, std::uint64_t bits, const NumericSpec& s)
+// The low bitWidth bits, in hexadecimal.
+void AppendHex(std::string& out, std::uint64_t bits, int bitWidth, const NumericSpec& s)
 {
+    if (bitWidth < 64)
+        bits &= (std::uint64_t(1) << bitWidth) - 1;
     char buffer[20];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     (void)ec;
@@ -426,6 +507,15 @@ void AppendHex(std::string& out, std::uint64_t bits, const NumericSpec& s)
         out.push_back('0');
     for (char c : text)
         out.push_back((!s.m_Lower && c >= 'a') ? char(c - 32) : c);
+}
+
+template <class Integer>
+void AppendDecimal(std::string& out, Integer value)
+{
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    out.append(buffer, end);
 }
 
 // ---- registry of boxed own types ------------------------------------------
@@ -438,19 +528,6 @@ Registry& TheRegistry()
 {
     static Registry s_Registry;
     return s_Registry;
-}
-
-// Width of a field in UTF-16 units, as the game counts text length; safe on
-// any bytes (a field may hold text that is not well-formed UTF-8).
-std::size_t Utf16UnitsOf(std::string_view text)
-{
-    std::size_t units = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80)
-            continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
 }
 
 [[noreturn]] void ThrowBadFormat(std::string_view format)
@@ -477,18 +554,16 @@ FormatRegistry::AnyAppendFn FormatRegistry::Find(std::type_index type)
 
 namespace TextFormat {
 
-void AppendInteger(std::string& out, std::int64_t value, std::string_view spec)
+void AppendInteger(std::string& out, std::int64_t value, std::string_view spec, int bitWidth)
 {
     if (spec.empty()) {
-        char buffer[24];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        (void)ec;
-        out.append(buffer, end);
+        AppendDecimal(out, value);
         return;
     }
     NumericSpec s = ParseSpec(spec);
     if (s.m_Letter == 'X') {
-        AppendHex(out, static_cast<std::uint64_t>(value), s);
+        // The two's complement in the value's own width: an int of -1 is FFFFFFFF.
+        AppendHex(out, static_cast<std::uint64_t>(value), bitWidth, s);
         return;
     }
     std::uint64_t magnitude = value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
@@ -498,17 +573,12 @@ void AppendInteger(std::string& out, std::int64_t value, std::string_view spec)
 void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view spec, int bitWidth)
 {
     if (spec.empty()) {
-        char buffer[24];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        (void)ec;
-        out.append(buffer, end);
+        AppendDecimal(out, value);
         return;
     }
     NumericSpec s = ParseSpec(spec);
     if (s.m_Letter == 'X') {
-        if (bitWidth < 64)
-            value &= (std::uint64_t(1) << bitWidth) - 1;
-        AppendHex(out, value, s);
+        AppendHex(out, value, bitWidth, s);
         return;
     }
     AppendNumber(out, DigitsOfInteger(value, false), spec, true, 0);
@@ -528,8 +598,12 @@ void AppendFloat(std::string& out, double value, std::string_view spec, bool isS
     if (s.m_Letter == 'X' || s.m_Letter == 'D')
         throw FormatException("Format specifier was invalid: \"" + std::string(spec) + "\".");
     int precision = isSingle ? 7 : 15;
-    if (s.m_Letter == 'R')
-        precision = isSingle ? 9 : 17;
+    if (s.m_Letter == 'R') {
+        // In general form, switching to an exponent where the default text does.
+        DecimalDigits shortest = ShortestDigits(value, isSingle);
+        AppendGeneral(out, shortest, std::max(int(shortest.m_Digits.size()), precision), s.m_Lower ? 'e' : 'E');
+        return;
+    }
     if (s.m_Letter == 'G' && s.m_Precision > precision)
         precision = s.m_Precision;
     AppendNumber(out, DigitsOfFloat(value, precision), spec, false, isSingle ? 7 : 15);
@@ -542,22 +616,28 @@ void AppendAny(std::string& out, const std::any& value, std::string_view spec)
     if (!value.has_value())
         return;
     const std::type_info& t = value.type();
-    if (t == typeid(int)) return AppendInteger(out, std::any_cast<int>(value), spec);
+    if (t == typeid(int)) return AppendInteger(out, std::any_cast<int>(value), spec, 32);
     if (t == typeid(std::string)) return out.append(std::any_cast<const std::string&>(value)), void();
     if (t == typeid(float)) return AppendFloat(out, std::any_cast<float>(value), spec, true);
     if (t == typeid(double)) return AppendFloat(out, std::any_cast<double>(value), spec, false);
     if (t == typeid(bool)) return AppendBool(out, std::any_cast<bool>(value));
-    if (t == typeid(long)) return AppendInteger(out, std::any_cast<long>(value), spec);
-    if (t == typeid(long long)) return AppendInteger(out, std::any_cast<long long>(value), spec);
+    if (t == typeid(long)) return AppendInteger(out, std::any_cast<long>(value), spec, int(sizeof(long) * 8));
+    if (t == typeid(long long)) return AppendInteger(out, std::any_cast<long long>(value), spec, 64);
     if (t == typeid(unsigned)) return AppendUnsigned(out, std::any_cast<unsigned>(value), spec, 32);
-    if (t == typeid(unsigned long)) return AppendUnsigned(out, std::any_cast<unsigned long>(value), spec, 64);
+    if (t == typeid(unsigned long)) return AppendUnsigned(out, std::any_cast<unsigned long>(value), spec, int(sizeof(long) * 8));
     if (t == typeid(unsigned long long)) return AppendUnsigned(out, std::any_cast<unsigned long long>(value), spec, 64);
-    if (t == typeid(short)) return AppendInteger(out, std::any_cast<short>(value), spec);
+    if (t == typeid(short)) return AppendInteger(out, std::any_cast<short>(value), spec, 16);
     if (t == typeid(unsigned short)) return AppendUnsigned(out, std::any_cast<unsigned short>(value), spec, 16);
-    if (t == typeid(signed char)) return AppendInteger(out, std::any_cast<signed char>(value), spec);
+    if (t == typeid(signed char)) return AppendInteger(out, std::any_cast<signed char>(value), spec, 8);
     if (t == typeid(unsigned char)) return AppendUnsigned(out, std::any_cast<unsigned char>(value), spec, 8);
     if (t == typeid(char)) return out.push_back(std::any_cast<char>(value));
-    if (t == typeid(const char*)) return out.append(std::any_cast<const char*>(value)), void();
+    if (t == typeid(const char*) || t == typeid(char*)) {
+        const char* text = t == typeid(char*) ? std::any_cast<char*>(value) : std::any_cast<const char*>(value);
+        if (text != nullptr)
+            out.append(text);
+        return;
+    }
+    if (t == typeid(std::nullptr_t)) return;
     if (t == typeid(std::string_view)) return out.append(std::any_cast<std::string_view>(value)), void();
     if (auto fn = FormatRegistry::Find(t)) {
         fn(out, value, spec);
@@ -658,7 +738,8 @@ void AppendStringFormat(std::string& out, std::string_view format, std::span<con
         }
         field.clear();
         args[index].Append(field, spec);
-        std::size_t length = Utf16UnitsOf(field);
+        // Width counts UTF-16 units, as the game counts text length.
+        std::size_t length = Utf8::Utf16Length(field);
         std::size_t pad = std::size_t(width) > length ? std::size_t(width) - length : 0;
         if (!leftAlign)
             out.append(pad, ' ');

@@ -5,8 +5,10 @@
 //
 // Values are written as the game's texts expect: integers in decimal, floats
 // in general form with at most 7 significant digits (doubles 15), bools as
-// "True"/"False", an empty value as "".  Numeric format strings: D, X, F, N,
-// E, G, P, R and custom patterns such as "00" or "0.##".
+// "True"/"False", an empty value and a null (nullptr, a null text pointer)
+// as "".  Numeric format strings: D, X (in the value's own width), F, N, E,
+// G, P, R (the shortest text that reads back to the same value) and custom
+// patterns such as "00", "0.##" or "0.00E+00".
 //
 // Own types become formattable by either a free function found by argument-
 // dependent lookup:
@@ -24,7 +26,8 @@
 #include "Common/Foundation/ObjectArray.h"
 
 namespace TextFormat {
-void AppendInteger(std::string& out, std::int64_t value, std::string_view spec);
+// bitWidth: the value's own width in bits, which hexadecimal formats show.
+void AppendInteger(std::string& out, std::int64_t value, std::string_view spec, int bitWidth);
 void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view spec, int bitWidth);
 // isSingle: the value is a 32-bit float (7 significant digits by default).
 void AppendFloat(std::string& out, double value, std::string_view spec, bool isSingle);
@@ -71,11 +74,16 @@ void AppendValue(std::string& out, const T& value, std::string_view spec)
     } else if constexpr (std::is_same_v<T, char>) {
         out.push_back(value);
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        TextFormat::AppendInteger(out, static_cast<std::int64_t>(value), spec);
+        TextFormat::AppendInteger(out, static_cast<std::int64_t>(value), spec, int(sizeof(T) * 8));
     } else if constexpr (std::is_integral_v<T>) {
         TextFormat::AppendUnsigned(out, static_cast<std::uint64_t>(value), spec, int(sizeof(T) * 8));
     } else if constexpr (std::is_floating_point_v<T>) {
         TextFormat::AppendFloat(out, static_cast<double>(value), spec, sizeof(T) == sizeof(float));
+    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
+        // A null argument is empty text.
+    } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<const T&, std::string_view>) {
+        if (value != nullptr)
+            out.append(std::string_view(value));
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         out.append(std::string_view(value));
     } else if constexpr (std::is_same_v<T, std::any>) {
@@ -88,7 +96,6 @@ void AppendValue(std::string& out, const T& value, std::string_view spec)
         } else {
             AppendValue(out, static_cast<std::underlying_type_t<T>>(value), spec);
         }
-    } else if constexpr (std::is_same_v<T, std::nullptr_t>) {
     } else {
         static_assert(sizeof(T) == 0, "type is not formattable: add AppendFormatted for it");
     }

@@ -24,10 +24,14 @@ std::string Sanitize(std::string_view bytes)
 
 std::size_t Utf16Length(std::string_view text)
 {
-    std::string valid = Sanitize(text);
+    // Ill-formed sequences count as the U+FFFD each becomes.
+    if (!IsValid(text))
+        return Utf16Length(Sanitize(text));
+    // Well-formed: one unit per lead byte, two for the four-byte ones.
     std::size_t units = 0;
-    for (auto it = valid.begin(); it != valid.end();)
-        units += utf8::unchecked::next(it) > 0xFFFF ? 2 : 1;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            units += c >= 0xF0 ? 2 : 1;
     return units;
 }
 

@@ -53,10 +53,11 @@ void BM_Fmt_Numbers(benchmark::State& state)
 }
 BENCHMARK(BM_Fmt_Numbers);
 
+// Both sides box their arguments inside the loop, as a call site does.
 void BM_Own_BoxedArgs(benchmark::State& state)
 {
-    ObjectArray args = MakeArgs(kName, 12345, 2.5f);
     for (auto _ : state) {
+        ObjectArray args = MakeArgs(kName, 12345, 2.5f);
         std::string s = StringFormat("{0} {1} {2}", args);
         benchmark::DoNotOptimize(s);
     }

@@ -3,38 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Core/Engine.h"
-
-namespace {
-// Counts heap allocations, to show that a sync frame makes none.
-std::size_t g_Allocations = 0;
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++g_Allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 
@@ -72,13 +48,14 @@ void BM_HandleSync(benchmark::State& state)
         records.push_back(info);
     }
     Engine::RunFrame(0.02f);
-    std::size_t allocations = 0;
+    // Counted to show that a sync frame makes no heap allocation.
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < records.size(); i += 2)
             records[i]->DataChangedByLogic = true;
-        const std::size_t before = g_Allocations;
+        const std::uint64_t before = BenchSupport::AllocationCount();
         gfx.HandleSync();
-        allocations += g_Allocations - before;
+        allocations += BenchSupport::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * state.range(0));

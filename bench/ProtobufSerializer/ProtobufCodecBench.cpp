@@ -2,9 +2,7 @@
 // (its copy lives in the package MerrowgateReference): encode and decode of
 // the hot room messages and of a large lobby result, with the heap
 // allocations per message.
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -13,24 +11,7 @@
 #include "LobbyResultsA.pb.h"
 #include "ProtobufSerializer/ProtobufSerializer.h"
 #include "RoomMessages.pb.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}
-
-// Out of line, so that the compiler does not pair an inlined free() with new.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 
@@ -39,15 +20,16 @@ namespace Ref = MerrowgateReference;
 
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(g_Allocations.load()) {}
+    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(BenchSupport::AllocationCount()) {}
     ~AllocationCounter()
     {
-        m_State.counters["allocs"] = benchmark::Counter(double(g_Allocations.load() - m_Start), benchmark::Counter::kAvgIterations);
+        m_State.counters["allocs"] =
+            benchmark::Counter(double(BenchSupport::AllocationCount() - m_Start), benchmark::Counter::kAvgIterations);
     }
 
 private:
     benchmark::State& m_State;
-    long long m_Start;
+    std::uint64_t m_Start;
 };
 
 // The same values in both worlds.

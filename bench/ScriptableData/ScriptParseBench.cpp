@@ -5,10 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,26 +17,7 @@
 #include "ScriptableData/FunctionData.h"
 #include "ScriptableData/ScriptableDataFile.h"
 #include "ScriptableData/StatementData.h"
-
-namespace {
-
-std::atomic<std::size_t> s_Allocations{0};
-
-}
-
-// Counting every allocation of the program; the pair below is malloc and
-// free, which the compiler cannot see match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 
@@ -141,12 +120,12 @@ void BM_ScriptParse(benchmark::State& state)
 {
     const std::string& text = ScriptText();
     std::size_t nodes = 0;
-    std::size_t allocations = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         auto file = std::make_unique<ScriptableDataFile>();
-        const std::size_t before = s_Allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = BenchSupport::AllocationCount();
         const bool ok = file->LoadFromString(text, "bench");
-        allocations = s_Allocations.load(std::memory_order_relaxed) - before;
+        allocations = BenchSupport::AllocationCount() - before;
         if (!ok)
             state.SkipWithError("the generated script does not parse");
         // Counting the nodes and freeing the tree are not part of the parse.

@@ -4,32 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
 #include "Common/Foundation/LogSystem.h"
 #include "ScriptableData/ScriptableDataFile.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "StorySystem/StoryValue.h"
-
-namespace {
-std::atomic<long long> g_Allocations{0};
-}
-
-// Not inlined, so that the compiler pairs no malloc with a delete.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 
@@ -129,13 +110,13 @@ void EvaluateValue(benchmark::State& state, const char* expression)
     file.LoadFromString(std::string("probe(") + expression + ");", "bench");
     StoryValue<> value;
     value.InitFromDsl(*file.ScriptableDatas()[0]->First()->GetCall()->GetParam(0));
-    const long long before = g_Allocations.load();
+    const std::uint64_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
         value.Evaluate(*instance);
         benchmark::DoNotOptimize(value.Value());
     }
     state.counters["allocs/eval"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 
 BENCHMARK_CAPTURE(EvaluateValue, IntArithmetic, "@x * 2 + 1");

@@ -121,6 +121,48 @@ TEST_F(RenderingTest, MeshesRefuseInconsistentDataAndBakeIntoCopies)
     EXPECT_EQ(baked.Triangles(), source->Triangles());
 }
 
+TEST_F(RenderingTest, MeshAndMaterialCopiesCarryEveryFieldUnderIdsOfTheirOwn)
+{
+    Engine::Mesh mesh("Wing");
+    mesh.SetVertices({{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}});
+    ASSERT_TRUE(mesh.SetTriangles({0, 1, 2}));
+    ASSERT_TRUE(mesh.SetColors({Engine::Color::White(), Engine::Color::Black(), Engine::Color::White()}));
+    ASSERT_TRUE(mesh.SetUvs({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}));
+    mesh.RecalculateNormals();
+    mesh.SetFlags(Engine::HideAndDontSave);
+
+    auto same = Engine::Mesh::CopyOf(mesh);
+    auto renamed = Engine::Mesh::CopyOf(mesh, "Wing Instance");
+    EXPECT_EQ(same->Name(), "Wing");
+    EXPECT_EQ(renamed->Name(), "Wing Instance");
+    EXPECT_NE(same->InstanceId(), mesh.InstanceId());
+    EXPECT_NE(renamed->InstanceId(), same->InstanceId());
+    EXPECT_EQ(renamed->Vertices(), mesh.Vertices());
+    EXPECT_EQ(renamed->Triangles(), mesh.Triangles());
+    EXPECT_EQ(renamed->Colors(), mesh.Colors());
+    EXPECT_EQ(renamed->Uvs(), mesh.Uvs());
+    EXPECT_EQ(renamed->Normals(), mesh.Normals());
+    EXPECT_EQ(renamed->GetBounds().Size, mesh.GetBounds().Size);
+    EXPECT_EQ(renamed->Flags(), Engine::HideAndDontSave);
+    renamed->Clear();
+    EXPECT_EQ(mesh.VertexCount(), 3);
+
+    Material material("Hull", Shader::Register("QOR/Hull", true, 2000));
+    material.SetRenderQueue(2100);
+    material.SetTextureScale("_MainTex", {2.0f, 2.0f});
+    material.TexturePaths["_BumpMap"] = "Textures/HullBump";
+    material.SetSource("Materials/Hull.mat");
+    auto copy = Material::CopyOf(material, "Hull (Instance)");
+    EXPECT_EQ(copy->Name(), "Hull (Instance)");
+    EXPECT_EQ(Material::CopyOf(material)->Name(), "Hull");
+    EXPECT_EQ(copy->ShaderName(), "QOR/Hull");
+    EXPECT_EQ(copy->RenderQueue(), 2100);
+    EXPECT_EQ(copy->GetTextureScale("_MainTex").x, 2.0f);
+    EXPECT_EQ(copy->TexturePaths, material.TexturePaths);
+    EXPECT_EQ(copy->Source(), "Materials/Hull.mat");
+    EXPECT_EQ(copy->Kind(), Engine::AssetKind::Material);
+}
+
 TEST_F(RenderingTest, TemporaryRenderTexturesAreReusedAndFormatsCanBeMissing)
 {
     auto first = Engine::RenderTexture::GetTemporary(256, 128);

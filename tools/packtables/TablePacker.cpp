@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,6 +12,7 @@
 #include "Common/DataTable/DataDictionaryMgr.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
+#include "Common/Foundation/AsciiCase.h"
 #include "GfxLogicBridge/SceneLoader.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 
@@ -27,12 +27,6 @@ struct Source {
     std::string File;   // relative to the data root
     std::string Entry;  // entry name in the bundle
 };
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 bool ReadFile(const std::filesystem::path& path, std::string& bytes)
 {
@@ -55,7 +49,7 @@ bool WriteBundle(const std::filesystem::path& dataRoot, const std::vector<Source
 {
     std::map<std::string, std::string> seen;  // lower-case entry -> entry
     for (const Source& source : sources) {
-        auto [it, added] = seen.emplace(Lower(source.Entry), source.Entry);
+        auto [it, added] = seen.emplace(AsciiCase::ToLower(source.Entry), source.Entry);
         if (!added) {
             error = "two assets named " + it->second + " and " + source.Entry + " (names are matched ignoring case)";
             return false;
@@ -163,7 +157,7 @@ bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesyst
             return;
         std::vector<Source>& sources = folders[folder];
         for (const Source& source : sources)
-            if (Lower(source.Entry) == Lower(entry))
+            if (AsciiCase::Equals(source.Entry, entry))
                 return;
         sources.push_back({file, std::move(entry)});
     };

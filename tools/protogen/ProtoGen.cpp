@@ -11,8 +11,10 @@
 //       OUT/ProtobufSerializer/ProtobufSerializerRoutines.h (one writer and
 //       one reader per message, declared), CodecRoutines<0..CHUNKS-1>.cpp
 //       (their bodies, spread over CHUNKS translation units so that they
-//       build in parallel) and ProtobufSerializerKeyTable.cpp (the key table
-//       in the sorted order of the lower-cased full names).
+//       build in parallel), ProtobufSerializerKeyTable.cpp (the key table
+//       in the sorted order of the lower-cased full names) and
+//       ProtobufSerializerKeys.h (the number of types and the key of the
+//       enumeration, which the codec's header takes from it).
 //   protogen bridge DESC OUT CHUNKS
 //       For the tests only: OUT/ReferenceBridge.h and ReferenceBridge<i>.cpp,
 //       which copy values between libprotobuf's reflection and our classes
@@ -38,6 +40,8 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
+
+#include "Platform/Text/AsciiCase.h"
 
 namespace pb = google::protobuf;
 
@@ -65,14 +69,6 @@ void WriteIfChanged(const std::filesystem::path& path, const std::string& conten
     out << content;
     if (!out)
         Die("cannot write " + path.string());
-}
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
@@ -158,12 +154,14 @@ void Load(const std::string& descriptorSetPath, Model& model)
                 CheckField(type.message->field(i));
     // Keys: the order of the lower-cased full names, by character code.
     std::stable_sort(model.types.begin(), model.types.end(),
-                     [](const Type& a, const Type& b) { return Lower(a.fullName) < Lower(b.fullName); });
+                     [](const Type& a, const Type& b) {
+                         return AsciiCase::ToLower(a.fullName) < AsciiCase::ToLower(b.fullName);
+                     });
     for (std::size_t i = 0; i < model.types.size(); ++i) {
         model.types[i].key = int(i);
         if (!model.keyOf.emplace(model.types[i].fullName, int(i)).second)
             Die("type listed twice: " + model.types[i].fullName);
-        if (i > 0 && Lower(model.types[i - 1].fullName) == Lower(model.types[i].fullName))
+        if (i > 0 && AsciiCase::Equals(model.types[i - 1].fullName, model.types[i].fullName))
             Die("two types differ only in case: " + model.types[i].fullName);
     }
 }
@@ -778,6 +776,22 @@ std::set<const pb::Descriptor*> InlineRecords(const Model& model)
     return result;
 }
 
+// The codec's enumeration entry points serve exactly one enumeration.
+const Type& TheEnumeration(const Model& model)
+{
+    const Type* found = nullptr;
+    for (const Type& type : model.types) {
+        if (!type.enumeration)
+            continue;
+        if (found)
+            Die("the codec serves one enumeration; the schema has " + found->fullName + " and " + type.fullName);
+        found = &type;
+    }
+    if (!found)
+        Die("the codec serves one enumeration; the schema has none");
+    return *found;
+}
+
 void GenerateCodec(const Model& model, const std::filesystem::path& out, int chunks)
 {
     std::set<const pb::Descriptor*> inlined = InlineRecords(model);
@@ -923,14 +937,23 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
         WriteIfChanged(out / "ProtobufSerializer" / ("CodecRoutines" + std::to_string(i) + ".cpp"), cpp.str());
     }
 
+    // The size of the key table and the key of the enumeration, for the
+    // codec's own header.
+    const Type& enumType = TheEnumeration(model);
+    std::ostringstream keys;
+    keys << "#pragma once\n" << kGeneratedNote;
+    keys << "// The number of protocol types and the codec's one enumeration.\n\n";
+    keys << "#include \"ClientProtoBuf/" << FileBase(enumType.enumeration->file()) << ".h\"\n\n";
+    keys << "struct ProtobufSerializerKeys {\n";
+    keys << "    static constexpr int TypeCount = " << model.types.size() << ";\n";
+    keys << "    static constexpr int EnumKey = " << enumType.key << ";\n";
+    keys << "    using Enumeration = " << CppName(enumType.enumeration) << ";\n";
+    keys << "};\n";
+    WriteIfChanged(out / "ProtobufSerializer" / "ProtobufSerializerKeys.h", keys.str());
+
     // The key table.
     std::ostringstream table;
     table << kGeneratedNote << "#include \"ProtobufSerializer/ProtobufSerializerRoutines.h\"\n\n";
-    if (int(model.types.size()) != 479)
-        Die("the protocol has 479 types; the schema gives " + std::to_string(model.types.size()));
-    const Type& enumType = model.types[436];
-    if (!enumType.enumeration || enumType.enumeration->full_name() != "MerrowgateMessage.Msg_RC_ShakeHands_Ret.RetType")
-        Die("key 436 is the enumeration Msg_RC_ShakeHands_Ret.RetType");
     table << "// Constant-initialised, so that the codec also serves static initialisers.\n";
     table << "constinit const ProtobufSerializer::KeyEntry ProtobufSerializer::s_KeyTable[ProtobufSerializer::KnownTypeCount] = {\n";
     for (const Type& type : model.types) {

@@ -4,6 +4,7 @@
 
 #include "Common/DataTable/Character/DataRowUtil.h"
 #include "Common/DataTable/DBCUtil.h"
+#include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Shapes/Circle.h"
@@ -12,22 +13,6 @@
 #include "Common/Shapes/Rect.h"
 
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 std::string ShapeParamColumn(int index) { return "ShapeParam" + std::to_string(index); }
 
@@ -111,19 +96,19 @@ void Data_NpcConfig::CollectShape(const DBC_Row* node)
         }
     };
 
-    if (EqualsNoCase(shapeType, "Circle")) {
+    if (AsciiCase::Equals(shapeType, "Circle")) {
         m_Shape = std::make_unique<MerrowgateSpatial::Circle>(ScriptRuntime::Vector3(0.0f, 0.0f, 0.0f), parseFloat(0));
-    } else if (EqualsNoCase(shapeType, "Line")) {
+    } else if (AsciiCase::Equals(shapeType, "Line")) {
         requireTwo();
         const ScriptRuntime::Vector3 start = parseVector(0);
         const ScriptRuntime::Vector3 end = parseVector(1);
         m_Shape = std::make_unique<MerrowgateSpatial::Line>(start, end);
-    } else if (EqualsNoCase(shapeType, "Rect")) {
+    } else if (AsciiCase::Equals(shapeType, "Rect")) {
         requireTwo();
         const float width = parseFloat(0);
         const float height = parseFloat(1);
         m_Shape = std::make_unique<MerrowgateSpatial::Rect>(width, height);
-    } else if (EqualsNoCase(shapeType, "Polygon")) {
+    } else if (AsciiCase::Equals(shapeType, "Polygon")) {
         auto polygon = std::make_unique<MerrowgateSpatial::Polygon>();
         for (int i = 0; i < paramNum; ++i)
             polygon->AddVertex(parseVector(i));

@@ -1,13 +1,13 @@
 #include "Platform/Engine/Assets/AssetBundle.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Text/AsciiCase.h"
 
 namespace Engine {
 
@@ -17,16 +17,6 @@ std::vector<std::shared_ptr<AssetBundle>>& Loaded()
 {
     static std::vector<std::shared_ptr<AssetBundle>> s_Loaded;
     return s_Loaded;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 std::string_view FileName(std::string_view path)
@@ -46,8 +36,8 @@ std::string_view WithoutExtension(std::string_view path)
 
 bool NameMatches(std::string_view entry, std::string_view name)
 {
-    return EqualsIgnoringCase(entry, name) || EqualsIgnoringCase(WithoutExtension(entry), name)
-        || EqualsIgnoringCase(FileName(entry), name) || EqualsIgnoringCase(WithoutExtension(FileName(entry)), name);
+    return AsciiCase::Equals(entry, name) || AsciiCase::Equals(WithoutExtension(entry), name)
+        || AsciiCase::Equals(FileName(entry), name) || AsciiCase::Equals(WithoutExtension(FileName(entry)), name);
 }
 
 std::shared_ptr<AssetBundle> Fail(const std::string& what, const std::string& reason, std::string* error)

@@ -1,6 +1,5 @@
 #include "Platform/Engine/Assets/AssetDecoder.h"
 
-#include <cctype>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Rendering/Texture.h"
+#include "Platform/Text/AsciiCase.h"
 
 namespace Engine::Detail {
 
@@ -314,10 +314,7 @@ std::string ExtensionOf(std::string_view fileName)
     std::size_t dot = fileName.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
         return {};
-    std::string extension(fileName.substr(dot));
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension;
+    return AsciiCase::ToLower(fileName.substr(dot));
 }
 
 bool IsSceneExtension(std::string_view extension) { return extension == ".scene"; }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include "Platform/Text/AsciiCase.h"
+
 namespace Engine {
 
 namespace {
@@ -60,9 +62,7 @@ HeadlessHost::HeadlessHost()
 
 SystemLanguage HeadlessHost::LanguageFromLocale(const std::string& locale)
 {
-    std::string lower;
-    for (char c : locale)
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    const std::string lower = AsciiCase::ToLower(locale);
     if (lower.empty() || lower == "c" || lower.rfind("c.", 0) == 0 || lower == "posix")
         return SystemLanguage::English;
     std::string language = lower.substr(0, lower.find_first_of("_.@-"));

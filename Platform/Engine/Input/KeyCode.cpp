@@ -1,9 +1,10 @@
 #include "Platform/Engine/Input/KeyCode.h"
 
 #include <array>
-#include <cctype>
 #include <string>
 #include <utility>
+
+#include "Platform/Text/AsciiCase.h"
 
 namespace Engine {
 
@@ -47,16 +48,6 @@ constexpr NamedKey kNamedKeys[] = {
     {KeyCode::Mouse5, "Mouse5"}, {KeyCode::Mouse6, "Mouse6"},
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }
 
 std::string_view KeyCodeName(KeyCode key)
@@ -70,10 +61,10 @@ std::string_view KeyCodeName(KeyCode key)
 std::optional<KeyCode> KeyCodeFromName(std::string_view name)
 {
     for (const NamedKey& named : kNamedKeys)
-        if (EqualsIgnoringCase(named.Name, name))
+        if (AsciiCase::Equals(named.Name, name))
             return named.Code;
     if (name.size() == 1) {
-        unsigned char c = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(name[0])));
+        unsigned char c = static_cast<unsigned char>(AsciiCase::ToLower(name[0]));
         if (!KeyCodeName(static_cast<KeyCode>(c)).empty())
             return static_cast<KeyCode>(c);
     }

@@ -12,18 +12,9 @@ Material::Material(std::string name, std::shared_ptr<Shader> shader)
 
 std::shared_ptr<Material> Material::CopyOf(const Material& source, std::string name)
 {
-    auto copy = std::make_shared<Material>(name.empty() ? source.Name() : std::move(name), source.m_ShaderName);
-    copy->m_Shader = source.m_Shader;
-    copy->m_RenderQueue = source.m_RenderQueue;
-    copy->m_HideFlags = source.m_HideFlags;
-    copy->Colors = source.Colors;
-    copy->Floats = source.Floats;
-    copy->Vectors = source.Vectors;
-    copy->TexturePaths = source.TexturePaths;
-    copy->Textures = source.Textures;
-    copy->TextureOffsets = source.TextureOffsets;
-    copy->TextureScales = source.TextureScales;
-    copy->SetSource(source.Source());
+    auto copy = std::make_shared<Material>(source);
+    if (!name.empty())
+        copy->SetName(std::move(name));
     return copy;
 }
 

@@ -29,6 +29,8 @@ public:
     {
     }
     Material(std::string name, std::shared_ptr<Shader> shader);
+    // Every field of the source (a field added later too), with an id of its own.
+    Material(const Material&) = default;
     // A copy with an id of its own and the same shader and properties.
     static std::shared_ptr<Material> CopyOf(const Material& source, std::string name = {});
 

@@ -6,14 +6,9 @@ namespace Engine {
 
 std::shared_ptr<Mesh> Mesh::CopyOf(const Mesh& source, std::string name)
 {
-    auto copy = std::make_shared<Mesh>(name.empty() ? source.m_Name : std::move(name));
-    copy->m_HideFlags = source.m_HideFlags;
-    copy->m_Vertices = source.m_Vertices;
-    copy->m_Colors = source.m_Colors;
-    copy->m_Uvs = source.m_Uvs;
-    copy->m_Normals = source.m_Normals;
-    copy->m_Triangles = source.m_Triangles;
-    copy->m_Bounds = source.m_Bounds;
+    auto copy = std::make_shared<Mesh>(source);
+    if (!name.empty())
+        copy->m_Name = std::move(name);
     return copy;
 }
 

@@ -22,6 +22,8 @@ namespace Engine {
 class Mesh final : public Object {
 public:
     explicit Mesh(std::string name = {}) : m_Name(std::move(name)) {}
+    // Every field of the source (a field added later too), with an id of its own.
+    Mesh(const Mesh&) = default;
     static std::shared_ptr<Mesh> CopyOf(const Mesh& source, std::string name = {});
 
     const std::string& Name() const { return m_Name; }

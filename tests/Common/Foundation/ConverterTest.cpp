@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
@@ -28,6 +29,23 @@ TEST(Converter, SplitDropsEmptyPartsSoRunsOfSeparatorsCountOnce)
         EXPECT_EQ(Converter::Split(c.text), c.parts);
         std::vector<std::string> strings(c.parts.begin(), c.parts.end());
         EXPECT_EQ(Converter::ConvertStringList(c.text), strings);
+    }
+}
+
+TEST(Converter, BoolsAreTrueOrFalseInAnyCaseWithWhiteSpaceAround)
+{
+    struct Case {
+        const char* text;
+        std::optional<bool> value;
+    };
+    const Case cases[] = {
+        {"true", true}, {"False", false}, {" TRUE\t", true}, {"\r\nfalse ", false}, {"", std::nullopt},
+        {"1", std::nullopt}, {"yes", std::nullopt}, {"truee", std::nullopt}, {"t rue", std::nullopt},
+        {"tru\xC3\xA9", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Converter::TryParseBool(c.text), c.value);
     }
 }
 

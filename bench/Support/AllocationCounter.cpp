@@ -1,0 +1,28 @@
+#include "bench/Support/AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<std::uint64_t> s_Allocations{0};
+}
+
+std::uint64_t BenchSupport::AllocationCount() { return s_Allocations.load(std::memory_order_relaxed); }
+
+// The pairs below are malloc and free, which the compiler cannot see match;
+// out of line, so that it pairs no inlined malloc with a delete either.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
