@@ -29,7 +29,7 @@ std::string Helper::BinToHex(std::span<const std::uint8_t> bytes, int start, int
     std::string text;
     text.reserve(static_cast<std::size_t>(count) * 3);
     for (int i = 0; i < count; ++i) {
-        const std::uint8_t value = bytes[static_cast<std::size_t>(start + i)];
+        const std::uint8_t value = bytes[static_cast<std::size_t>(start) + static_cast<std::size_t>(i)];
         text.push_back(c_Digits[value >> 4]);
         text.push_back(c_Digits[value & 0x0F]);
         text.push_back((i + 1) % 16 == 0 ? '\n' : ' ');

@@ -107,7 +107,8 @@ void ZQProfiler::OnProfilerStop(Profiler& profiler)
         ObjectArray args = MakeArgs(profiler.Name(), profiler.Elapsed());
         Output(format, args);
         Output2(StringFormat(format, args));
-        const std::string name = profiler.Name();  // the erase destroys the profiler
+        // A copy: the erase destroys the profiler that owns the name.
+        const std::string name = profiler.Name();  // NOLINT(performance-unnecessary-copy-initialization)
         State().m_ProfilerDict.erase(name);
     } catch (const std::exception& e) {
         LogSystem::Error("ZQProfiler.OnProfilerStop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));

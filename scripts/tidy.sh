@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks in .clang-tidy) over the project's own sources,
+# with the dev preset's compile commands.  Non-zero on any finding.
+# Usage: scripts/tidy.sh [file-regex]   (default: every library, app and tool)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+if [[ ! -f build/dev/compile_commands.json ]]; then
+  scripts/setup.sh dev --no-build
+  cmake --preset dev >/dev/null
+fi
+folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|SpatialSystem|AiSystem|ScriptableData|StorySystem|SceneLogic|GfxModule|ClientProtoBuf|ProtobufSerializer|Client|frontend|app|tools'
+regex="${1:-^$root/($folders)/}"
+run-clang-tidy -p build/dev -j "$(nproc)" -quiet "$regex"
