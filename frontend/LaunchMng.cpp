@@ -29,6 +29,8 @@ void LaunchMng::SetLoadingCalls(MyAction<> begin, MyAction<> end)
 void LaunchMng::ReportProblem(const std::string& section, const std::string& text)
 {
     s_Problems.push_back({section, text});
+    // Through the log hook into the logic log, where the launch's problems are read later.
+    LogSystem::Warn("LaunchMng problem in {0}: {1}", section, text);
 }
 
 void LaunchMng::OnStart()
