@@ -1,7 +1,12 @@
 #include "app/ClientOptions.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace {
 template <class T>
@@ -11,7 +16,8 @@ bool ParseNumber(const std::string& text, T& out)
         try {
             std::size_t used = 0;
             double value = std::stod(text, &used);
-            if (used != text.size() || !std::isfinite(value))
+            // Checked again once narrowed: a double that fits may not fit a float.
+            if (used != text.size() || !std::isfinite(value) || !std::isfinite(T(value)))
                 return false;
             out = T(value);
             return true;
@@ -22,6 +28,27 @@ bool ParseNumber(const std::string& text, T& out)
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
         return error == std::errc() && end == text.data() + text.size();
     }
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Makes the folder when missing and writes (then removes) a file in it; empty
+// when that worked, else why not.
+std::string WritableFolderProblem(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    if (path.empty())
+        return "no folder given";
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        return error.message();
+    if (!fs::is_directory(path, error))
+        return "not a folder";
+    const fs::path probe = fs::path(path) / (".client-write-check-" + std::to_string(::getpid()));
+    bool written = static_cast<bool>(std::ofstream(probe, std::ios::binary) << "x");
+    fs::remove(probe, error);
+    return written ? std::string() : std::string("no file can be written in it");
 }
 }
 
@@ -39,14 +66,25 @@ std::string ClientUsage()
            "  --log DIR           logic log folder (default: <user dir>/log)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
-           "  --fixed-dt MS       step every frame by MS milliseconds (deterministic runs)\n"
+           "  --fixed-dt MS       step every frame by MS milliseconds, 0.1 to 1000\n"
+           "                      (deterministic runs; without it frames follow the wall clock)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
            "  --debug             debug mode: console script and GM commands are honoured\n"
            "  --quiet             no progress bar\n"
            "  --exit-after-launch stop once the launch has completed and the logic started\n"
            "  --help              this text\n"
-           "Without --frames or --seconds the client runs until SIGINT or SIGTERM.\n";
+           "Without --frames, --seconds or --exit-after-launch the client runs until SIGINT or SIGTERM.\n"
+           "Exit status:\n"
+           "  0   the run ended as asked\n"
+           "  2   the launch failed\n"
+           "  3   the logic could not be started\n"
+           "  4   a bounded run (--frames, --seconds, --exit-after-launch) whose launch completed\n"
+           "      with problems (a table or bundle missing or unreadable; the problem lines say which)\n"
+           "  5   --exit-after-launch, and the frames or seconds ran out before the launch completed\n"
+           "  64  a bad command line\n"
+           "  66  the --data folder does not exist\n"
+           "  73  the --persistent or --log folder cannot be made or written\n";
 }
 
 ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std::string& defaultDataPath,
@@ -64,6 +102,11 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 parsed.Error = flag + " needs a value";
+                return false;
+            }
+            // A flag is never a value: "--data --editor" lost the folder.
+            if (args[i + 1].rfind("--", 0) == 0 || args[i + 1] == "-h") {
+                parsed.Error = flag + " needs a value, not the flag " + args[i + 1];
                 return false;
             }
             out = args[++i];
@@ -117,8 +160,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             float ms = 0;
             if (!value(text))
                 return parsed;
-            if (!ParseNumber(text, ms) || ms <= 0) {
-                parsed.Error = "--fixed-dt takes a positive number of milliseconds, not \"" + text + "\"";
+            if (!ParseNumber(text, ms) || !(ms >= c_MinFixedDtMs && ms <= c_MaxFixedDtMs)) {
+                parsed.Error = "--fixed-dt takes a number of milliseconds from 0.1 to 1000, not \"" + text + "\"";
                 return parsed;
             }
             o.FixedDtMs = ms;
@@ -128,4 +171,24 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         }
     }
     return parsed;
+}
+
+FolderCheck CheckClientFolders(const ClientOptions& options)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(options.DataPath, error))
+        return {ClientExit::NoDataFolder, "the data folder " + Quoted(options.DataPath) + " does not exist (--data)"};
+    struct Writable {
+        const char* Flag;
+        const char* What;
+        const std::string& Path;
+    };
+    for (const Writable& folder : {Writable{"--persistent", "persistent data", options.PersistentPath},
+                                   Writable{"--log", "log", options.LogPath}}) {
+        std::string problem = WritableFolderProblem(folder.Path);
+        if (!problem.empty())
+            return {ClientExit::FolderNotWritable,
+                    std::string("the ") + folder.What + " folder " + Quoted(folder.Path) + " cannot be used (" + folder.Flag + "): " + problem};
+    }
+    return {};
 }

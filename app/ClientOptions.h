@@ -5,6 +5,24 @@
 #include <string>
 #include <vector>
 
+// Exit statuses of the client; ClientUsage lists them.
+struct ClientExit {
+    static constexpr int Ok = 0;
+    static constexpr int LaunchFailed = 2;
+    static constexpr int LogicNotStarted = 3;
+    // A bounded run whose launch completed with problems (a table or bundle missing or unreadable).
+    static constexpr int LaunchProblems = 4;
+    // --exit-after-launch, and the frames or seconds ran out before the launch completed.
+    static constexpr int StoppedBeforeLaunch = 5;
+    static constexpr int Usage = 64;
+    static constexpr int NoDataFolder = 66;
+    static constexpr int FolderNotWritable = 73;
+};
+
+// The frame delta --fixed-dt accepts, in milliseconds.
+inline constexpr float c_MinFixedDtMs = 0.1f;
+inline constexpr float c_MaxFixedDtMs = 1000.0f;
+
 struct ClientOptions {
     std::string DataPath;        // the data root (loose tables in the editor, Config.ini, scripts)
     std::string PackagePath;     // the packaged application folder (its bundles hold the tables)
@@ -19,6 +37,9 @@ struct ClientOptions {
     bool Quiet = false;
     bool ExitAfterLaunch = false;
     bool Help = false;
+
+    // Ends by itself: after a frame count, a game time, or the launch.
+    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch; }
 };
 
 // Parses argv; a bad flag or value gives an error text instead.
@@ -29,3 +50,12 @@ struct ParsedOptions {
 ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std::string& defaultDataPath,
                                  const std::string& userFolder, const std::string& defaultPackagePath = {});
 std::string ClientUsage();
+
+// Checks the folders before anything starts: the data root must exist, and
+// the persistent and log folders are made when missing and must take a
+// file.  Status Ok, or the exit status with one line saying why.
+struct FolderCheck {
+    int Status = ClientExit::Ok;
+    std::string Error;
+};
+FolderCheck CheckClientFolders(const ClientOptions& options);

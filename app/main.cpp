@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "Client/GameControler.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
@@ -87,12 +89,16 @@ int main(int argc, char** argv)
     ParsedOptions parsed = ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder(), CLIENT_PACKAGED_APP_DIR);
     if (!parsed.Error.empty()) {
         std::cerr << "client: " << parsed.Error << "\n\n" << ClientUsage();
-        return 64;
+        return ClientExit::Usage;
     }
     const ClientOptions& options = parsed.Options;
     if (options.Help) {
         std::cout << ClientUsage();
-        return 0;
+        return ClientExit::Ok;
+    }
+    if (FolderCheck folders = CheckClientFolders(options); folders.Status != ClientExit::Ok) {
+        std::cerr << "client: " << folders.Error << "\n";
+        return folders.Status;
     }
 
     std::signal(SIGINT, OnStopSignal);
@@ -123,7 +129,8 @@ int main(int argc, char** argv)
     ProgressBar progress(!options.Quiet);
     auto started = std::chrono::steady_clock::now();
     bool launchReported = false;
-    int status = 0;
+    bool launchProblems = false;
+    int status = ClientExit::Ok;
     long frame = 0;
     auto previous = std::chrono::steady_clock::now();
     while (!g_StopRequested.load() && !Engine::Application::IsQuitRequested()) {
@@ -151,15 +158,18 @@ int main(int argc, char** argv)
             progress.End();
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const InitData::Result& tables = InitData::LastResult();
-            std::printf("Launch %s: %d sections run, %d tables loaded (%d failed) from %s, %.3f s\n",
-                        LaunchMng::IsFailed() ? "FAILED" : "complete", LaunchMng::SectionsRun(), tables.TablesLoaded,
-                        tables.TablesFailed, tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files",
-                        seconds);
+            launchProblems = tables.TablesFailed > 0 || !LaunchMng::Problems().empty();
+            const char* outcome = LaunchMng::IsFailed() ? "FAILED" : launchProblems ? "completed with problems" : "complete";
+            std::string summary = StringFormat("Launch {0}: {1} sections run, {2} tables loaded ({3} failed) from {4}, {5:F3} s",
+                                               outcome, LaunchMng::SectionsRun(), tables.TablesLoaded, tables.TablesFailed,
+                                               tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files", seconds);
+            std::printf("%s\n", summary.c_str());
             for (const LaunchMng::Problem& problem : LaunchMng::Problems())
                 std::printf("  problem in %s: %s\n", problem.Section.c_str(), problem.Text.c_str());
             std::fflush(stdout);
+            LogSystem::Info("{0}", summary);  // the problems themselves are in the log already
             if (LaunchMng::IsFailed()) {
-                status = 2;
+                status = ClientExit::LaunchFailed;
                 break;
             }
         }
@@ -167,17 +177,23 @@ int main(int argc, char** argv)
             break;
         if (GameLogic::StartLogicFailed()) {
             std::fprintf(stderr, "client: the logic could not be started; see the logic log\n");
-            status = 3;
+            status = ClientExit::LogicNotStarted;
             break;
         }
     }
     if (!launchReported) {
         progress.End();
         std::printf("Stopped after %ld frames, before the launch completed\n", frame);
+        if (options.ExitAfterLaunch && !g_StopRequested.load())
+            status = ClientExit::StoppedBeforeLaunch;
     }
-    std::string logFile = GameControler::LogicLoggerInstance().FilePath();
+    // Only a run that ends by itself reports its launch problems in its status.
+    if (status == ClientExit::Ok && launchProblems && options.IsBounded())
+        status = ClientExit::LaunchProblems;
+    const GameControler::LogicLogger& logger = GameControler::LogicLoggerInstance();
+    std::string logFile = logger.IsOpen() ? logger.FilePath() : std::string();
     // Application-quit hooks: the logic thread stops, the log is flushed and closed.
     Engine::Shutdown();
-    std::printf("Logic log: %s\n", logFile.empty() ? "(none)" : logFile.c_str());
+    std::printf("Logic log: %s\n", logFile.empty() ? "(none: the log file could not be opened)" : logFile.c_str());
     return status;
 }

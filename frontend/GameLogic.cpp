@@ -159,9 +159,11 @@ void GameLogic::OnUpdate()
     }
     float dt = Engine::Time::DeltaTime();
     m_TimeLeft -= dt;
-    if (dt > 0)
+    // A frame that advanced no game time (paused) has no rate: it would only drag the average down.
+    if (dt > 0) {
         m_Accum += Engine::Time::TimeScale() / dt;
-    m_Frames += 1;
+        m_Frames += 1;
+    }
     if (m_TimeLeft <= 0) {
         m_TimeLeft = c_UpdateInterval;
         m_Accum = 0;

@@ -1,10 +1,12 @@
 #include "frontend/InitData.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/WordFilter.h"
@@ -48,6 +50,24 @@ void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTabl
     }
 }
 
+// Why the loose file at `path` cannot give a table its rows; empty when it can.
+std::string LooseFileProblem(const std::string& path)
+{
+    if (!FileReaderProxy::Exists(path))
+        return "no file " + path;
+    if (!std::ifstream(path, std::ios::binary).is_open())
+        return "cannot read " + path;
+    return {};
+}
+
+std::int32_t ScheduledTableCount(TableStorageMode mode)
+{
+    std::size_t count = 0;
+    for (const TableLoadStep& step : TableLoadSchedule(mode))
+        count += step.Tables.size();
+    return std::int32_t(count);
+}
+
 // Unloads the table bundle with everything loaded from it, also when the
 // routine ends early (a throw, or the routine stopped with its owner).
 class BundleHold {
@@ -81,8 +101,14 @@ TableStorageMode InitData::CurrentMode()
 void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result)
 {
     LoadEach(tables, entries, result, nullptr, [](const DataTableEntry& entry) {
-        entry.m_Load(HomePath::GetAbsolutePath(entry.m_File), entry.m_RootLabel);
-        return true;
+        // The provider resolves the relative name against the data root itself.
+        std::string problem = LooseFileProblem(HomePath::GetAbsolutePath(entry.m_File));
+        entry.m_Load(entry.m_File, entry.m_RootLabel);
+        if (problem.empty())
+            return true;
+        Engine::Console::LogError(StringFormat("InitData: table {0}: {1}", entry.m_RootLabel, problem));
+        LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", entry.m_RootLabel, problem));
+        return false;
     });
 }
 
@@ -95,20 +121,30 @@ void InitData::LoadStep(const std::vector<std::string>& tables, const std::vecto
             LaunchMng::ReportProblem("InitData", "table " + entry.m_RootLabel + " cannot be read from a stream");
             return false;
         }
-        std::unique_ptr<std::istream> stream = LoadFromBundle(bundle, entry.m_AssetName);
+        std::string readError;
+        std::unique_ptr<std::istream> stream = LoadFromBundle(bundle, entry.m_AssetName, &readError);
         // No stream leaves the table empty; the launch goes on without it.
         entry.m_LoadStream(stream.get());
-        if (!stream) {
+        if (stream)
+            return true;
+        if (readError.empty())
             LaunchMng::ReportProblem("InitData", "Table Does Not has TextAset: " + entry.m_AssetName);
-            return false;
-        }
-        return true;
+        else
+            LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", entry.m_RootLabel, readError));
+        return false;
     });
 }
 
-std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name)
+std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name, std::string* readError)
 {
-    auto asset = bundle.LoadAsset<Engine::TextAsset>(name);
+    std::string error;
+    auto asset = bundle.LoadAsset<Engine::TextAsset>(name, &error);
+    if (!asset && !error.empty()) {
+        // The asset is there but its bytes are not: the bundle has logged why.
+        if (readError)
+            *readError = error;
+        return nullptr;
+    }
     if (!asset) {
         Engine::Console::LogError("Table Does Not has TextAset: " + name);
         return nullptr;
@@ -119,10 +155,13 @@ std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bund
 void InitData::LoadSensitiveWords(Engine::AssetBundle* bundle)
 {
     try {
+        std::string readError;
         if (!bundle) {
-            WordFilter::Instance().Load(c_SensitiveDictionaryFile);  // Load resolves it under the data root
-        } else if (auto stream = LoadFromBundle(*bundle, c_SensitiveDictionaryAsset)) {
+            WordFilter::Instance().Load(c_SensitiveDictionaryFile);  // resolves it under the data root; throws when unreadable
+        } else if (auto stream = LoadFromBundle(*bundle, c_SensitiveDictionaryAsset, &readError)) {
             WordFilter::Instance().LoadFromText(std::string(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()));
+        } else if (!readError.empty()) {
+            LaunchMng::ReportProblem("InitData", "sensitive words: " + readError);
         } else {
             LaunchMng::ReportProblem("InitData", std::string("Table Does Not has TextAset: ") + c_SensitiveDictionaryAsset);
         }
@@ -157,6 +196,8 @@ Engine::Routine InitData::ProcessSection()
             std::string error = request->Error().empty() ? std::string("no bundle") : request->Error();
             Engine::Console::LogError(error);
             s_LastResult.BundleError = error;
+            // Every table that would have come from it is missing.
+            s_LastResult.TablesFailed = ScheduledTableCount(mode);
             LaunchMng::ReportProblem("InitData", StringFormat("no tables: {0} could not be loaded: {1}", c_TableBundleName, error));
             co_return;
         }

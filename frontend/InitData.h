@@ -27,6 +27,9 @@ class AssetBundle;
 struct TableLoadResult {
     TableStorageMode Mode = TableStorageMode::Development;
     std::int32_t TablesLoaded = 0;
+    // A table counts as failed when its file or asset is missing or cannot be
+    // read, when its provider throws, and, when the table bundle cannot be
+    // fetched, for every table the bundle should have held.
     std::int32_t TablesFailed = 0;
     std::vector<std::string> Order;  // root labels in load order
     // Packaged mode: why the table bundle could not be fetched; empty when it was.
@@ -53,8 +56,10 @@ public:
 
     // A stream over the bytes of the bundle's text asset of that name; null,
     // with "Table Does Not has TextAset: <name>" on the error console, when
-    // the bundle has none.
-    static std::unique_ptr<std::istream> LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name);
+    // the bundle has none.  Null, with the archive's reason in `readError`,
+    // when the asset is there but cannot be read.
+    static std::unique_ptr<std::istream> LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name,
+                                                        std::string* readError = nullptr);
 
     void StartSection() override {}
     Engine::Routine ProcessSection() override;

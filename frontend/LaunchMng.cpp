@@ -24,6 +24,8 @@ void LaunchMng::SetFirstSectionFactory(std::function<std::unique_ptr<ILaunchStat
 void LaunchMng::ReportProblem(const std::string& section, const std::string& text)
 {
     s_Problems.push_back({section, text});
+    // Through the log hook into the logic log, where the launch's problems are read later.
+    LogSystem::Warn("LaunchMng problem in {0}: {1}", section, text);
 }
 
 void LaunchMng::OnStart()

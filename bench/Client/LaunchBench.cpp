@@ -1,7 +1,8 @@
-// The launch up to the logic start on the sample data, as a whole process
-// (wall time and peak memory of the client executable), and the lines per
-// second through the logic log against a writer that writes each line to the
-// file under one lock.
+// The launch up to the logic start on the sample data, as a whole process:
+// its work with a fixed frame delta, and its wall time with frames paced as
+// a player sees them (with the client's processor time and peak memory); and
+// the lines per second through the logic log against a writer that writes
+// each line to the file under one lock.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +38,10 @@ fs::path ScratchFolder(const std::string& tag)
     return folder;
 }
 
-void BM_ClientProcessLaunchToLogicStart(benchmark::State& state)
+// Runs the client to the logic start `iterations` times; the extra flags
+// choose how frames are stepped.  Wall time is the benchmark's own; the
+// child's processor time and peak memory are counters.
+void RunClientLaunches(benchmark::State& state, const std::vector<std::string>& frameFlags)
 {
     fs::path client = ClientExecutable();
     if (!fs::exists(client)) {
@@ -44,16 +49,21 @@ void BM_ClientProcessLaunchToLogicStart(benchmark::State& state)
         return;
     }
     fs::path scratch = ScratchFolder("process");
-    std::string persistent = (scratch / "p").string(), log = (scratch / "log").string();
+    std::vector<std::string> args = {"client", "--data", CLIENT_SOURCE_DIR "/data/sample", "--persistent", (scratch / "p").string(),
+                                     "--log", (scratch / "log").string(), "--exit-after-launch", "--quiet"};
+    args.insert(args.end(), frameFlags.begin(), frameFlags.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
     long peakKb = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         pid_t pid = ::fork();
         if (pid == 0) {
-            ::freopen("/dev/null", "w", stdout);
-            ::freopen("/dev/null", "w", stderr);
-            ::execl(client.c_str(), "client", "--data", CLIENT_SOURCE_DIR "/data/sample", "--persistent", persistent.c_str(),
-                    "--log", log.c_str(), "--fixed-dt", "16", "--frames", "2000", "--exit-after-launch", "--quiet",
-                    static_cast<char*>(nullptr));
+            if (!::freopen("/dev/null", "w", stdout) || !::freopen("/dev/null", "w", stderr))
+                ::_exit(126);
+            ::execv(client.c_str(), argv.data());
             ::_exit(127);
         }
         int status = 0;
@@ -64,11 +74,23 @@ void BM_ClientProcessLaunchToLogicStart(benchmark::State& state)
             break;
         }
         peakKb = std::max(peakKb, usage.ru_maxrss);
+        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     state.counters["peak_rss_MB"] = double(peakKb) / 1024.0;
+    state.counters["client_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     fs::remove_all(scratch);
 }
-BENCHMARK(BM_ClientProcessLaunchToLogicStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// With a fixed 16 ms frame delta the frames run back to back: this is the
+// launch's work (processor time and the wall time it takes), not what a
+// player waits for.
+void BM_ClientLaunchWorkAtFixedFrameDelta(benchmark::State& state) { RunClientLaunches(state, {"--fixed-dt", "16"}); }
+BENCHMARK(BM_ClientLaunchWorkAtFixedFrameDelta)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+// Frames paced by the wall clock at the launch's target frame rate, as the
+// client runs for a player: the wall time of the launch as it is seen.
+void BM_ClientLaunchPacedWallTime(benchmark::State& state) { RunClientLaunches(state, {}); }
+BENCHMARK(BM_ClientLaunchPacedWallTime)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The reference: every producer writes its line to the file under one lock.
 class DirectFileLog {

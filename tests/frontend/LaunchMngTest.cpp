@@ -8,6 +8,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Common/Support/LogCapture.h"
 #include "frontend/LaunchMng.h"
 
 namespace {
@@ -203,6 +204,24 @@ TEST_F(LaunchMngTest, AFailingSectionIsReportedByNameAndTheChainGoesOn)
     EXPECT_NE(std::find_if(m_Journal.Events.begin(), m_Journal.Events.end(),
                            [](const std::string& e) { return e.rfind("InitSkillDSL.End", 0) == 0; }),
               m_Journal.Events.end());
+}
+
+TEST_F(LaunchMngTest, EveryProblemOfTheLaunchAlsoGoesToTheLog)
+{
+    // The log hook carries LogSystem's lines into the logic log.
+    LogCapture log;
+    m_Journal.Chain = LaunchChain();
+    m_Journal.Chain[4].Throws = true;  // InitSkillDSL
+    Start();
+    Engine::RunFrame(0.016f);  // the manager's first frame forgets earlier problems
+    LaunchMng::ReportProblem("InitData", "Table Does Not has TextAset: CorpsLevelConfig");
+    RunUntilDone();
+
+    ASSERT_EQ(LaunchMng::Problems().size(), 2u);
+    for (const LaunchMng::Problem& problem : LaunchMng::Problems()) {
+        SCOPED_TRACE(problem.Text);
+        EXPECT_EQ(log.CountContaining("LaunchMng problem in " + problem.Section + ": " + problem.Text), 1u);
+    }
 }
 
 TEST_F(LaunchMngTest, AFailingCriticalSectionStopsTheLaunchWithoutCompleting)

@@ -12,6 +12,7 @@
 
 #include "Client/GameControler.h"
 #include "Common/Foundation/GlobalVariables.h"
+#include "Common/Support/FreshDataTables.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Application.h"
@@ -53,6 +54,8 @@ protected:
     }
 
     std::filesystem::path m_Folder;
+    // Each launch loads every table into empty providers, as a new process would.
+    FreshDataTables m_Fresh;
 };
 
 TEST_F(LaunchSequenceTest, SampleDataLaunchesStartsTheLogicAndWritesTheLog)

@@ -187,9 +187,36 @@ protected:
         });
     }
 
+    // One fresh run of the section from the loose files under `root`, as
+    // inside the editor; the problems it reported come back as "problem.N".
+    Report RunLoose(const std::string& root)
+    {
+        return FreshRun([&] {
+            Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+            DataRoot data(root);
+            int frames = RunInitData();
+            std::string text = Line("frames", frames) + ResultLines() + Counts();
+            for (std::size_t i = g_ProblemsBefore; i < LaunchMng::Problems().size(); ++i)
+                text += Line("problem." + std::to_string(i - g_ProblemsBefore), LaunchMng::Problems()[i].Text);
+            return text;
+        });
+    }
+
     fs::path m_Folder;
     // No test leaves tables behind for the tests after it.
     FreshDataTables m_Fresh;
+};
+
+// Works in another folder for its lifetime.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : m_Previous(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(m_Previous); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path m_Previous;
 };
 
 TEST_F(PackagedTablesTest, TheModeFollowsTheEditorFlag)
@@ -234,6 +261,53 @@ TEST_F(PackagedTablesTest, TheBundlePackedFromTheSampleLoadsTheRowsOfTheLooseFil
     EXPECT_EQ(packed.at("bundlesLeft"), "0");
 }
 
+TEST_F(PackagedTablesTest, ALooseDataRootRelativeToTheWorkingFolderLoadsEveryTable)
+{
+    Report absolute = RunLoose(DataRoot::Sample());
+    Report relative;
+    {
+        // As a user types it: client --editor --data data/sample
+        WorkingFolder source(CLIENT_SOURCE_DIR);
+        relative = RunLoose("data/sample");
+    }
+    ASSERT_EQ(absolute.count("error"), 0u) << absolute["error"];
+    ASSERT_EQ(relative.count("error"), 0u) << relative["error"];
+    EXPECT_EQ(relative.at("loaded"), "92");
+    EXPECT_EQ(relative.at("failed"), "0");
+    EXPECT_EQ(relative.at("problems"), "0") << relative["problem.0"];
+    EXPECT_EQ(relative.at("words"), absolute.at("words"));
+    for (const DataTableEntry& entry : AllDataTables()) {
+        const std::string key = "count." + entry.m_RootLabel;
+        SCOPED_TRACE(key);
+        EXPECT_NE(relative.at(key), "0");
+        EXPECT_EQ(relative.at(key), absolute.at(key));
+    }
+}
+
+TEST_F(PackagedTablesTest, AMissingLooseFileFailsItsTableAndTheNextTablesLoad)
+{
+    const fs::path root = SampleWithout({"Public/Corps/CorpsLevelConfig.txt", c_SensitiveDictionaryFile});
+    Report loose = RunLoose(root.string());
+    ASSERT_EQ(loose.count("error"), 0u) << loose["error"];
+    EXPECT_EQ(loose.at("count.CorpsLevelConfig"), "0");
+    EXPECT_NE(loose.at("count.CorpsMemberConfig"), "0");
+    EXPECT_EQ(loose.at("loaded"), "91");
+    EXPECT_EQ(loose.at("failed"), "1");
+    EXPECT_EQ(loose.at("problems"), "2");
+    EXPECT_EQ(loose.at("problem.0"), "table CorpsLevelConfig: no file " + (root / "Public/Corps/CorpsLevelConfig.txt").string());
+    EXPECT_EQ(loose.at("problem.1"), "sensitive words: Could not find file '" + (root / c_SensitiveDictionaryFile).string() + "'.");
+}
+
+TEST_F(PackagedTablesTest, ALooseDataRootThatDoesNotExistFailsEveryTable)
+{
+    Report loose = RunLoose((m_Folder / "no-such-root").string());
+    ASSERT_EQ(loose.count("error"), 0u) << loose["error"];
+    EXPECT_EQ(loose.at("loaded"), "0");
+    EXPECT_EQ(loose.at("failed"), "92");
+    EXPECT_EQ(loose.at("order"), "92");
+    EXPECT_EQ(loose.at("problems"), "93");  // and the word list
+}
+
 TEST_F(PackagedTablesTest, AFailedFetchLoadsNoTableAndEndsTheRoutine)
 {
     // No bundle under the application folder: nothing is loaded.
@@ -243,7 +317,8 @@ TEST_F(PackagedTablesTest, AFailedFetchLoadsNoTableAndEndsTheRoutine)
     const TableLoadResult& result = InitData::LastResult();
     EXPECT_EQ(result.Mode, TableStorageMode::Packaged);
     EXPECT_EQ(result.TablesLoaded, 0);
-    EXPECT_EQ(result.TablesFailed, 0);
+    // Every table the bundle should have held is missing.
+    EXPECT_EQ(result.TablesFailed, 92);
     EXPECT_TRUE(result.Order.empty());
     ASSERT_FALSE(result.BundleError.empty());
     EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, result.BundleError));
@@ -307,6 +382,40 @@ TEST_F(PackagedTablesTest, AStepHandsEachTableItsOwnAssetAndNoStreamForAMissingO
     EXPECT_EQ(result.TablesFailed, 1);
     EXPECT_EQ(Engine::Console::Texts(Engine::ConsoleLevel::Error), (std::vector<std::string>{"Table Does Not has TextAset: Second"}));
     bundle->Unload(true);
+}
+
+TEST_F(PackagedTablesTest, AnAssetThatCannotBeReadIsReportedWithTheArchivesReasonNotAsMissing)
+{
+    ASSERT_TRUE(EngineTests::MakeZip(TableBundle(), {{"A.txt", "Id\n1\n"}, {"B.txt", "Id\n2\nthe rows of B\n"}}, true));
+    // Damage B's stored bytes: its checksum no longer matches.
+    std::string bytes = EngineTests::ReadFile(TableBundle());
+    std::size_t rows = bytes.find("the rows of B");
+    ASSERT_NE(rows, std::string::npos);
+    bytes[rows] = 'T';
+    std::ofstream(TableBundle(), std::ios::binary | std::ios::trunc) << bytes;
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile(TableBundle().string(), &error);
+    ASSERT_TRUE(bundle) << error;
+
+    std::vector<std::string> seen;
+    auto entry = [&seen](const std::string& name) {
+        return DataTableEntry{"Public/" + name + ".txt", name, {}, [] { return 0; },
+                              [&seen, name](std::istream* stream) { seen.push_back(name + (stream ? ":stream" : ":none")); }};
+    };
+    std::vector<DataTableEntry> entries = {entry("A"), entry("B")};
+    std::size_t problemsBefore = LaunchMng::Problems().size();
+    TableLoadResult result;
+    InitData::LoadStep({"A", "B"}, entries, *bundle, result);
+    bundle->Unload(true);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"A:stream", "B:none"}));
+    EXPECT_EQ(result.TablesLoaded, 1);
+    EXPECT_EQ(result.TablesFailed, 1);
+    ASSERT_EQ(LaunchMng::Problems().size(), problemsBefore + 1);
+    const std::string& problem = LaunchMng::Problems().back().Text;
+    EXPECT_EQ(problem.rfind("table B: B.txt", 0), 0u) << problem;
+    for (const std::string& line : Engine::Console::Texts(Engine::ConsoleLevel::Error))
+        EXPECT_EQ(line.find("Table Does Not has TextAset"), std::string::npos) << line;
 }
 
 TEST_F(PackagedTablesTest, ATableThatThrowsFromTheBundleIsReportedAndTheOthersLoad)

@@ -179,6 +179,41 @@ TEST_F(RootCommandsTest, StopCurrentStoryClosesEveryOpenDialogSmallFirst)
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"Find StoryDlgSmall", "Kill StoryDlgSmall", "Find StoryDlgBig", "Kill StoryDlgBig"}));
 }
 
+TEST_F(RootCommandsTest, StartCountDownPublishesTheSecondsToTheGraphicsSide)
+{
+    std::vector<std::int32_t> seen;
+    PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
+    auto receipt = channel.Subscribe("ge_pvp_counttime", "ui", MyAction<std::int32_t>([&](std::int32_t s) { seen.push_back(s); }));
+    EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(10)));
+    EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(3)));
+    channel.Unsubscribe(receipt);
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{10, 3}));
+}
+
+TEST_F(RootCommandsTest, UpdateProgressSetsTheLoadingTipAndProgressAndRefusesOtherArguments)
+{
+    GfxSystem& bridge = GfxSystem::Instance();
+    EXPECT_TRUE(m_Root->SendMessage("UpdateProgress", MakeArgs(0.25f, "Entering the hall")));
+    EXPECT_EQ(bridge.GetLoadingTip(), "Entering the hall");
+    EXPECT_FLOAT_EQ(bridge.GetLoadingProgress(), 0.25f);
+
+    const std::vector<std::pair<const char*, std::any>> refused = {
+        {"no tip", std::any(MakeArgs(0.5f))},
+        {"swapped", std::any(MakeArgs("tip", 0.5f))},
+        {"a whole number", std::any(MakeArgs(1, "tip"))},
+        {"one more", std::any(MakeArgs(0.5f, "tip", 1))},
+        {"not a list", std::any(std::string("0.5"))},
+    };
+    for (const auto& [name, argument] : refused) {
+        SCOPED_TRACE(name);
+        Engine::Console::Clear();
+        m_Root->SendMessage("UpdateProgress", argument);
+        EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "GameLogic.UpdateProgress takes (float progress, string tip)"));
+        EXPECT_EQ(bridge.GetLoadingTip(), "Entering the hall");
+        EXPECT_FLOAT_EQ(bridge.GetLoadingProgress(), 0.25f);
+    }
+}
+
 TEST_F(RootCommandsTest, AStoryPanelThatThrowsIsDroppedQuietly)
 {
     m_Dialogs.PanelThrows = true;

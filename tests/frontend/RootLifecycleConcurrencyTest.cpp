@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
@@ -21,6 +23,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -249,6 +252,75 @@ TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)
     pointAt(5.0f, 5.0f);
     EXPECT_FALSE(GfxSystem::Instance().IsLastHitUi());
     Engine::Input::Reset();
+}
+
+// One frame of the HD rule: the device's vsync count during the frame, the
+// SetHD command sent before it (if any), and IsHD after it.
+struct HdFrame {
+    int VSyncCount;
+    std::optional<bool> SetHdBefore;
+    bool HdAfter;
+};
+
+void ExpectHdFrames(GameLogic& root, const std::vector<HdFrame>& frames)
+{
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        Engine::Screen::SetVSyncCount(frames[i].VSyncCount);
+        if (frames[i].SetHdBefore)
+            root.GetGameObject().SendMessage("SetHD", *frames[i].SetHdBefore);
+        Engine::RunFrame(0.016f);
+        EXPECT_EQ(GlobalVariables::Instance().IsHD(), frames[i].HdAfter);
+    }
+}
+
+TEST_F(RootLifecycleTest, HdIsForcedOffEveryFrameUntilTheDeviceShowsTwoVsyncsThenOnlySetHdChangesIt)
+{
+    GlobalVariables::Instance().SetIsHD(true);
+    ExpectHdFrames(GameLogic::CreateRoot(), {
+        {1, std::nullopt, false},
+        {1, true, false},  // undone by the frame while not latched
+        {0, true, false},
+        {2, true, false},  // the frame that latches still forces it off first
+        {2, true, true},
+        {1, std::nullopt, true},  // latched for good
+        {1, false, false},
+        {1, true, true},
+    });
+}
+
+TEST_F(RootLifecycleTest, ADeviceAlreadyAtTwoVsyncsStillForcesHdOffOnTheFirstFrame)
+{
+    GlobalVariables::Instance().SetIsHD(true);
+    ExpectHdFrames(GameLogic::CreateRoot(), {
+        {2, std::nullopt, false},
+        {2, true, true},
+        {2, std::nullopt, true},
+    });
+}
+
+TEST_F(RootLifecycleTest, TheFrameRateIsTheAverageOfTheCurrentOneSecondWindow)
+{
+    GameLogic& root = GameLogic::CreateRoot();
+    // Deltas of binary fractions keep the window's sums exact.
+    FrontendTests::RunFrames(16, 1.0f / 64);  // 0.25 s at 64 frames a second
+    EXPECT_EQ(root.GetFPS(), "CityFPS:64.0");
+    FrontendTests::RunFrames(8, 1.0f / 32);  // 0.5 s
+    EXPECT_EQ(root.GetFPS(), "CityFPS:53.3");  // (16 * 64 + 8 * 32) / 24
+    FrontendTests::RunFrames(8, 1.0f / 16);  // the window ends at 1 s and starts again
+    EXPECT_EQ(root.GetFPS(), "CityFPS:0.0");
+    FrontendTests::RunFrames(1, 1.0f / 32);
+    EXPECT_EQ(root.GetFPS(), "CityFPS:32.0");  // only the frames since the new window began
+
+    // A slowed clock still counts real frames a second.
+    Engine::Time::SetTimeScale(0.5f);
+    FrontendTests::RunFrames(2, 1.0f / 16);
+    EXPECT_EQ(root.GetFPS(), "CityFPS:21.3");  // (32 + 16 + 16) / 3
+    // A paused frame advances no time and has no rate to average.
+    Engine::Time::SetTimeScale(0.0f);
+    FrontendTests::RunFrames(3, 1.0f / 64);
+    EXPECT_EQ(root.GetFPS(), "CityFPS:21.3");
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 class DebugRootLifecycleTest : public RootLifecycleTest {

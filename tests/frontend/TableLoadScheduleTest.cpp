@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -57,13 +61,18 @@ TEST(TableLoadScheduleTest, TheSoundConfigurationReadsTheSkillSoundFile)
 
 TEST(TableLoadScheduleTest, OneBadTableNeverStopsTheOthers)
 {
+    // A data root of three table files; "D" has none.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("tables-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Public");
+    for (const char* name : {"A", "B", "C"})
+        std::ofstream(root / "Public" / (std::string(name) + ".txt")) << "Id\n1\n";
     std::vector<std::string> loaded;
     std::vector<std::string> errors;
     LogSystem::SetOnOutput(LogSystemOutputDelegation([&](Log_Type type, std::string text) {
         if (type == Log_Type::LT_Error)
             errors.push_back(text);
     }));
-    HomePath::SetCurHomePath("/data");
+    HomePath::SetCurHomePath(root.string());
     auto entry = [&](std::string name, bool throws) {
         return DataTableEntry{"Public/" + name + ".txt", name,
                               [&loaded, throws](const std::string& file, const std::string& root) {
@@ -73,19 +82,24 @@ TEST(TableLoadScheduleTest, OneBadTableNeverStopsTheOthers)
                               },
                               [] { return 0; }};
     };
-    std::vector<DataTableEntry> entries = {entry("A", false), entry("B", true), entry("C", false)};
+    std::vector<DataTableEntry> entries = {entry("A", false), entry("B", true), entry("C", false), entry("D", false)};
+    std::size_t problemsBefore = LaunchMng::Problems().size();
     InitData::Result result;
-    InitData::LoadStep({"A", "B", "Missing", "C"}, entries, result);
+    InitData::LoadStep({"A", "B", "Missing", "C", "D"}, entries, result);
     LogSystem::SetOnOutput({});
+    HomePath::SetCurHomePath("");
+    std::filesystem::remove_all(root);
 
-    EXPECT_EQ(loaded, (std::vector<std::string>{"A@/data/Public/A.txt", "C@/data/Public/C.txt"}));
+    // The providers get the name relative to the data root, which they resolve themselves.
+    EXPECT_EQ(loaded, (std::vector<std::string>{"A@Public/A.txt", "C@Public/C.txt", "D@Public/D.txt"}));
     EXPECT_EQ(result.TablesLoaded, 2);
-    EXPECT_EQ(result.TablesFailed, 2);
-    EXPECT_EQ(result.Order, (std::vector<std::string>{"A", "B", "Missing", "C"}));
+    EXPECT_EQ(result.TablesFailed, 3);
+    EXPECT_EQ(result.Order, (std::vector<std::string>{"A", "B", "Missing", "C", "D"}));
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("InitData: table B (Public/B.txt) failed:bad cell in /data/Public/B.txt"), std::string::npos);
+    EXPECT_NE(errors[0].find("InitData: table B (Public/B.txt) failed:bad cell in Public/B.txt"), std::string::npos);
     EXPECT_NE(errors[1].find("no table named Missing"), std::string::npos);
-    EXPECT_FALSE(LaunchMng::Problems().empty());
+    ASSERT_EQ(LaunchMng::Problems().size(), problemsBefore + 3);
+    EXPECT_EQ(LaunchMng::Problems().back().Text, "table D: no file " + (root / "Public/D.txt").string());
 }
 
 }

@@ -161,7 +161,7 @@ std::vector<std::string> AssetBundle::SceneNames() const
     return names;
 }
 
-std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKind kind)
+std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKind kind, std::string* failure)
 {
     std::string key = entry + "#" + std::to_string(static_cast<int>(kind));
     if (auto it = m_Loaded.find(key); it != m_Loaded.end() && !it->second->IsDestroyed())
@@ -170,6 +170,8 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
     std::string error;
     if (!m_Reader->Read(entry, bytes, error)) {
         Console::LogError("AssetBundle " + m_Name + ": cannot read " + entry + ": " + error);
+        if (failure)
+            *failure = error;  // the reader's reasons name the entry
         return nullptr;
     }
     Detail::AssetDecodeContext context;
@@ -179,6 +181,8 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
         Detail::ExtensionOf(entry), kind, context, error);
     if (!asset) {
         Console::LogError("AssetBundle " + m_Name + ": cannot load " + entry + " as a " + KindName(kind) + ": " + error);
+        if (failure)
+            *failure = "cannot load " + entry + " as a " + KindName(kind) + ": " + error;
         return nullptr;
     }
     m_Loaded[key] = asset;
@@ -193,10 +197,10 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name)
     return LoadEntry(*entry, Detail::NaturalKind(Detail::ExtensionOf(*entry)));
 }
 
-std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetKind kind)
+std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name, AssetKind kind, std::string* error)
 {
     const std::string* entry = FindEntry(name, kind, false);
-    return entry ? LoadEntry(*entry, kind) : nullptr;
+    return entry ? LoadEntry(*entry, kind, error) : nullptr;
 }
 
 std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAllAssets(AssetKind kind)

@@ -46,14 +46,17 @@ public:
     // Names of the scenes it holds (entry file names without ".scene").
     std::vector<std::string> SceneNames() const;
 
+    // Null when there is none of that name, or when its entry cannot be read
+    // or decoded; `error` (when given) then says why, and stays empty for a
+    // name the bundle does not hold.
     template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view name)
+    std::shared_ptr<T> LoadAsset(std::string_view name, std::string* error = nullptr)
     {
-        return std::dynamic_pointer_cast<T>(LoadAsset(name, AssetKindOf<T>::Value));
+        return std::dynamic_pointer_cast<T>(LoadAsset(name, AssetKindOf<T>::Value, error));
     }
     // Of the kind its file is; null when there is none of that name.
     std::shared_ptr<Asset> LoadAsset(std::string_view name);
-    std::shared_ptr<Asset> LoadAsset(std::string_view name, AssetKind kind);
+    std::shared_ptr<Asset> LoadAsset(std::string_view name, AssetKind kind, std::string* error = nullptr);
     // Every asset of the kind, in the archive's order; entries that fail to
     // load are reported and left out.
     template <class T>
@@ -79,7 +82,7 @@ private:
     AssetBundle(std::string name, std::unique_ptr<Detail::ZipReader> reader);
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Detail::ZipReader> reader, std::string name);
     const std::string* FindEntry(std::string_view name, AssetKind kind, bool anyKind) const;
-    std::shared_ptr<Asset> LoadEntry(const std::string& entry, AssetKind kind);
+    std::shared_ptr<Asset> LoadEntry(const std::string& entry, AssetKind kind, std::string* failure = nullptr);
 
     std::string m_Name;
     std::unique_ptr<Detail::ZipReader> m_Reader;

@@ -1,0 +1,157 @@
+// The client's command line and the folder checks it makes before the launch.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ParsedOptions Parse(const std::vector<std::string>& args)
+{
+    return ParseClientOptions(args, "/default/data", "/user", "/default/package");
+}
+
+TEST(ClientOptionsTest, FlagsAndTheirValues)
+{
+    ParsedOptions parsed = Parse({"--editor", "--data", "data/sample", "--log", "/tmp/log", "--frames", "600", "--fixed-dt", "16",
+                                  "--seconds", "2.5", "--no-sign-in", "--exit-after-launch"});
+    ASSERT_EQ(parsed.Error, "");
+    const ClientOptions& o = parsed.Options;
+    EXPECT_TRUE(o.Editor);
+    EXPECT_EQ(o.DataPath, "data/sample");
+    EXPECT_EQ(o.LogPath, "/tmp/log");
+    EXPECT_EQ(o.PersistentPath, "/user/persistent");
+    EXPECT_EQ(o.PackagePath, "/default/package");
+    EXPECT_EQ(o.Frames, 600);
+    EXPECT_FLOAT_EQ(*o.FixedDtMs, 16.0f);
+    EXPECT_DOUBLE_EQ(*o.Seconds, 2.5);
+    EXPECT_FALSE(o.PlayerId.has_value());
+    EXPECT_TRUE(o.IsBounded());
+    EXPECT_FALSE(Parse({}).Options.IsBounded());
+}
+
+TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
+{
+    struct Case {
+        std::vector<std::string> Args;
+        std::string ErrorStart;
+    };
+    const std::vector<Case> cases = {
+        // A flag where a value belongs: the folder was forgotten.
+        {{"--data", "--editor"}, "--data needs a value, not the flag --editor"},
+        {{"--log", "--frames", "10"}, "--log needs a value, not the flag --frames"},
+        {{"--package", "--help"}, "--package needs a value, not the flag --help"},
+        {{"--player-id", "-h"}, "--player-id needs a value, not the flag -h"},
+        {{"--persistent"}, "--persistent needs a value"},
+        // A frame delta that is no delta: too long to be a frame, or so short that game time never moves.
+        {{"--fixed-dt", "1e40"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "1e-30"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "0.05"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "1000.5"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "0"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "-16"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "inf"}, "--fixed-dt takes"},
+        {{"--fixed-dt", "16ms"}, "--fixed-dt takes"},
+        {{"--seconds", "1e400"}, "--seconds takes"},
+        {{"--seconds", "-1"}, "--seconds takes"},
+        {{"--frames", "-5"}, "--frames takes"},
+        {{"--frames", "1.5"}, "--frames takes"},
+        {{"--fast"}, "unknown flag --fast"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : std::string()));
+        ParsedOptions parsed = Parse(c.Args);
+        EXPECT_EQ(parsed.Error.rfind(c.ErrorStart, 0), 0u) << parsed.Error;
+    }
+}
+
+TEST(ClientOptionsTest, TheFrameDeltaKeepsItsWholeRange)
+{
+    for (const char* text : {"0.1", "1", "16", "33.3", "1000"}) {
+        SCOPED_TRACE(text);
+        ParsedOptions parsed = Parse({"--fixed-dt", text});
+        EXPECT_EQ(parsed.Error, "");
+        EXPECT_FLOAT_EQ(*parsed.Options.FixedDtMs, std::stof(text));
+    }
+}
+
+TEST(ClientOptionsTest, TheHelpTextGivesTheFrameDeltaRangeAndEveryExitStatus)
+{
+    const std::string usage = ClientUsage();
+    EXPECT_NE(usage.find("0.1 to 1000"), std::string::npos);
+    for (int status : {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted, ClientExit::LaunchProblems,
+                       ClientExit::StoppedBeforeLaunch, ClientExit::Usage, ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
+        SCOPED_TRACE(status);
+        std::string line = "\n  " + std::to_string(status) + std::string(status < 10 ? 3 : 2, ' ');
+        EXPECT_NE(usage.find(line), std::string::npos);
+    }
+}
+
+class ClientFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_Folder = fs::temp_directory_path() / ("client-folders-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder / "data");
+        std::ofstream(m_Folder / "a-file") << "not a folder";
+        m_Options = Parse({}).Options;
+        m_Options.DataPath = (m_Folder / "data").string();
+        m_Options.PersistentPath = (m_Folder / "new" / "persistent").string();
+        m_Options.LogPath = (m_Folder / "new" / "log").string();
+    }
+    void TearDown() override { fs::remove_all(m_Folder); }
+
+    fs::path m_Folder;
+    ClientOptions m_Options;
+};
+
+TEST_F(ClientFoldersTest, MissingPersistentAndLogFoldersAreMade)
+{
+    FolderCheck check = CheckClientFolders(m_Options);
+    EXPECT_EQ(check.Status, ClientExit::Ok) << check.Error;
+    EXPECT_TRUE(fs::is_directory(m_Options.PersistentPath));
+    EXPECT_TRUE(fs::is_directory(m_Options.LogPath));
+    // The write check leaves nothing behind.
+    EXPECT_TRUE(fs::is_empty(m_Options.LogPath));
+}
+
+TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
+{
+    const std::string underAFile = (m_Folder / "a-file" / "sub").string();
+    struct Case {
+        const char* Name;
+        void (*Change)(ClientOptions&, const std::string&);
+        int Status;
+        std::string Fragment;
+    };
+    const std::vector<Case> cases = {
+        {"no data folder", [](ClientOptions& o, const std::string& bad) { o.DataPath = bad; }, ClientExit::NoDataFolder,
+         "the data folder \"" + underAFile + "\" does not exist (--data)"},
+        {"a persistent folder that cannot be made", [](ClientOptions& o, const std::string& bad) { o.PersistentPath = bad; },
+         ClientExit::FolderNotWritable, "the persistent data folder \"" + underAFile + "\" cannot be used (--persistent): "},
+        {"a log folder that cannot be made", [](ClientOptions& o, const std::string& bad) { o.LogPath = bad; },
+         ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used (--log): "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClientOptions options = m_Options;
+        c.Change(options, underAFile);
+        FolderCheck check = CheckClientFolders(options);
+        EXPECT_EQ(check.Status, c.Status);
+        EXPECT_EQ(check.Error.rfind(c.Fragment, 0), 0u) << check.Error;
+        EXPECT_EQ(check.Error.find('\n'), std::string::npos);
+    }
+}
+
+}

@@ -1,0 +1,201 @@
+// The client executable run as a user runs it: its output, its exit status
+// and its logic log, for good and bad data, package and folder arguments.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct ClientRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_Folder = fs::temp_directory_path() / ("client-run-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(m_Folder);
+        fs::create_directories(m_Folder);
+    }
+    void TearDown() override { fs::remove_all(m_Folder); }
+
+    std::string Log() const { return (m_Folder / "log").string(); }
+    std::string Persistent() const { return (m_Folder / "persistent").string(); }
+
+    // Runs the client in `workingFolder` with its own persistent and log
+    // folders (unless the arguments name others) and a deterministic frame delta.
+    ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
+    {
+        std::vector<std::string> all = {"client", "--quiet", "--fixed-dt", "16", "--persistent", Persistent(), "--log", Log()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(workingFolder.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+                ::_exit(126);
+            ::execv(CLIENT_EXECUTABLE, argv.data());
+            ::_exit(127);
+        }
+        ClientRun run;
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            run.Status = WEXITSTATUS(status);
+        run.Out = ReadText(out);
+        run.Err = ReadText(err);
+        return run;
+    }
+
+    // A copy of the packaged application the build made, to damage.
+    fs::path CopyOfPackage()
+    {
+        fs::path copy = m_Folder / "package";
+        fs::copy(CLIENT_PACKAGED_APP_DIR, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    // Every line of the day's logic log.
+    std::string LogicLog() const
+    {
+        std::string text;
+        for (const auto& file : fs::directory_iterator(Log()))
+            text += ReadText(file.path());
+        return text;
+    }
+
+    fs::path m_Folder;
+};
+
+std::string SummaryLine(const ClientRun& run)
+{
+    for (const std::string& line : Lines(run.Out))
+        if (line.rfind("Launch ", 0) == 0)
+            return line;
+    return "(no summary line)";
+}
+
+TEST_F(ClientRunTest, TheEditorLoadsTheLooseTablesOfARelativeDataRootAsThePackageDoes)
+{
+    ClientRun packaged = Run({"--exit-after-launch"});
+    ClientRun editor = Run({"--editor", "--data", "data/sample", "--exit-after-launch"});
+    EXPECT_EQ(packaged.Status, ClientExit::Ok) << packaged.Out << packaged.Err;
+    EXPECT_EQ(editor.Status, ClientExit::Ok) << editor.Out << editor.Err;
+    EXPECT_EQ(SummaryLine(packaged).rfind("Launch complete: 9 sections run, 92 tables loaded (0 failed) from the table bundle", 0), 0u)
+        << packaged.Out;
+    EXPECT_EQ(SummaryLine(editor).rfind("Launch complete: 9 sections run, 92 tables loaded (0 failed) from loose files", 0), 0u)
+        << editor.Out;
+    EXPECT_EQ(editor.Out.find("problem in"), std::string::npos) << editor.Out;
+}
+
+TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheLaunch)
+{
+    std::ofstream(m_Folder / "a-file") << "not a folder";
+    const std::string underAFile = (m_Folder / "a-file" / "sub").string();
+    struct Case {
+        std::vector<std::string> Args;
+        int Status;
+        std::string Fragment;
+    };
+    const std::vector<Case> cases = {
+        {{"--editor", "--data", "/nonexistent", "--frames", "5"}, ClientExit::NoDataFolder, "\"/nonexistent\" does not exist"},
+        {{"--data", "/nonexistent", "--frames", "5"}, ClientExit::NoDataFolder, "\"/nonexistent\" does not exist"},
+        {{"--log", underAFile, "--frames", "5"}, ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used"},
+        {{"--persistent", underAFile, "--frames", "5"}, ClientExit::FolderNotWritable,
+         "the persistent data folder \"" + underAFile + "\" cannot be used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args[0] + " " + c.Args[1]);
+        ClientRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Out, "");
+        ASSERT_EQ(Lines(run.Err).size(), 1u) << run.Err;
+        EXPECT_EQ(run.Err.rfind("client: ", 0), 0u) << run.Err;
+        EXPECT_NE(run.Err.find(c.Fragment), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(ClientRunTest, ALaunchWithoutItsTablesCompletesWithProblemsAndABoundedRunSaysSoInItsStatus)
+{
+    const fs::path corrupt = CopyOfPackage();
+    std::ofstream(corrupt / "assets/data/table.assetbundle", std::ios::binary | std::ios::trunc) << "not a zip archive at all";
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Args;
+        int Status;
+    };
+    const std::vector<Case> cases = {
+        {"no package", {"--package", (m_Folder / "nowhere").string(), "--exit-after-launch"}, ClientExit::LaunchProblems},
+        {"a corrupt table bundle", {"--package", corrupt.string(), "--exit-after-launch"}, ClientExit::LaunchProblems},
+        {"a corrupt table bundle, frames", {"--package", corrupt.string(), "--frames", "400"}, ClientExit::LaunchProblems},
+        {"a corrupt table bundle, seconds", {"--package", corrupt.string(), "--seconds", "6"}, ClientExit::LaunchProblems},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Log());
+        ClientRun run = Run(c.Args);
+        EXPECT_EQ(run.Status, c.Status) << run.Out << run.Err;
+        EXPECT_EQ(SummaryLine(run).rfind("Launch completed with problems: 9 sections run, 0 tables loaded (92 failed)", 0), 0u)
+            << run.Out;
+        EXPECT_NE(run.Out.find("  problem in InitData: no tables: table.assetbundle could not be loaded"), std::string::npos) << run.Out;
+        // The log has the problems and the summary too.
+        const std::string log = LogicLog();
+        EXPECT_NE(log.find("LaunchMng problem in InitData: no tables: table.assetbundle could not be loaded"), std::string::npos) << log;
+        EXPECT_NE(log.find("Launch completed with problems"), std::string::npos);
+    }
+}
+
+TEST_F(ClientRunTest, ExitAfterLaunchWithTooFewFramesIsNotASuccess)
+{
+    ClientRun run = Run({"--exit-after-launch", "--frames", "20"});
+    EXPECT_EQ(run.Status, ClientExit::StoppedBeforeLaunch) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Stopped after 20 frames, before the launch completed"), std::string::npos) << run.Out;
+    // Without --exit-after-launch the frames were all that was asked for.
+    EXPECT_EQ(Run({"--frames", "20"}).Status, ClientExit::Ok);
+}
+
+TEST_F(ClientRunTest, TheLastLineNamesTheLogOnlyWhenItWasWritten)
+{
+    ClientRun run = Run({"--exit-after-launch"});
+    ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    const std::string last = Lines(run.Out).back();
+    ASSERT_EQ(last.rfind("Logic log: " + Log() + "/Game_", 0), 0u) << last;
+    EXPECT_TRUE(fs::exists(last.substr(11)));
+}
+
+}
