@@ -83,6 +83,8 @@ public:
     float GetMapHeight() const { return map_height_; }
     float GetCellWidth() const { return cell_width_; }
     bool HasGrid() const { return !cells_arr_.empty(); }
+    // The status bytes, row-major with GetMaxCol() to a row; null without a grid.
+    const std::uint8_t* GetStatusData() const { return cells_arr_.empty() ? nullptr : cells_arr_.data(); }
 
     // Truncation toward zero of a cell coordinate, clamped to the int range
     // (NaN gives -1, which no grid holds).

@@ -47,6 +47,18 @@ bool CellMapView::CanPass(std::int32_t row, std::int32_t col) const
     return false;
 }
 
+const std::uint8_t* CellMapView::GetStatusData() const
+{
+    if (m_Radius == 1) {
+        // A view kept across a new grid of another size reads it through
+        // the checked accessors only.
+        if (m_CellMgr.GetMaxRow() != m_MaxRowCount || m_CellMgr.GetMaxCol() != m_MaxColCount)
+            return nullptr;
+        return m_CellMgr.GetStatusData();
+    }
+    return m_Delegation ? m_Delegation->GetStatusData() : nullptr;
+}
+
 std::uint8_t CellMapView::GetCellStatus(std::int32_t row, std::int32_t col) const
 {
     if (m_Radius == 1)

@@ -26,6 +26,7 @@ public:
     Vector3 GetCellCenter(std::int32_t row, std::int32_t col) const override;
     using ICellMapView::CanPass;
     bool CanPass(std::int32_t row, std::int32_t col) const override;
+    const std::uint8_t* GetStatusData() const override;
 
     std::int32_t GetRadius() const { return m_Radius; }
     std::int32_t GetCellNumPerCellView() const { return m_CellNumPerCellView; }

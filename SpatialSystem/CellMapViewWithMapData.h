@@ -24,6 +24,7 @@ public:
     Vector3 GetCellCenter(std::int32_t row, std::int32_t col) const override;
     using ICellMapView::CanPass;
     bool CanPass(std::int32_t row, std::int32_t col) const override;
+    const std::uint8_t* GetStatusData() const override { return m_CellAttrs.empty() ? nullptr : m_CellAttrs.data(); }
 
     // The aggregated status; 65 outside the view.
     std::uint8_t GetCellStatus(std::int32_t row, std::int32_t col) const;

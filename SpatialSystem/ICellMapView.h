@@ -34,4 +34,8 @@ public:
     // The first passable view cell on the way from one point toward
     // another, or (-1, -1).
     virtual CellPos GetFirstWalkableCell(const Vector3& from, const Vector3& to) const;
+    // The view's status bytes, row-major with MaxColCount() to a row, for a
+    // reader that scans many cells (the path search); null when the view
+    // keeps none.  Valid while the grid behind the view is unchanged.
+    virtual const std::uint8_t* GetStatusData() const { return nullptr; }
 };

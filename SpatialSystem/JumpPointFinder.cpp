@@ -1,7 +1,7 @@
 #include "SpatialSystem/JumpPointFinder.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "Common/Shapes/Geometry.h"
 
@@ -10,81 +10,97 @@ int Sign(std::int32_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 }
 
 JumpPointFinder::JumpPointFinder(const ICellMapView& cellMapView)
-    : m_CellMapView(cellMapView), m_OpenQueue(std::make_shared<const JpsPathNodeCompare>())
+    : m_CellMapView(cellMapView),
+      m_Statuses(cellMapView.GetStatusData()),
+      m_Rows(cellMapView.MaxRowCount()),
+      m_Cols(cellMapView.MaxColCount()),
+      m_CellSide(2.0f * cellMapView.RadiusLength()),
+      m_OpenQueue(m_Nodes)
 {
-}
-
-PathNode* JumpPointFinder::NewNode(const CellPos& cell)
-{
-    m_NodeStore.emplace_back(cell);
-    return &m_NodeStore.back();
 }
 
 float JumpPointFinder::Heuristic(const CellPos& cell) const
 {
-    const CellPos& target = m_EndNode->cell;
-    return float(std::abs(std::int64_t(cell.row) - target.row) + std::abs(std::int64_t(cell.col) - target.col));
+    const float dr = float(std::abs(std::int64_t(cell.row) - m_Target.row));
+    const float dc = float(std::abs(std::int64_t(cell.col) - m_Target.col));
+    const float lo = std::min(dr, dc);
+    const float hi = std::max(dr, dc);
+    constexpr float c_DiagonalExtra = 0.41421356f; // sqrt 2 - 1
+    return m_CellSide * (hi + c_DiagonalExtra * lo);
+}
+
+std::int32_t JumpPointFinder::NewNode(const CellPos& cell, std::int32_t parent, float g)
+{
+    const std::int32_t index = std::int32_t(m_Nodes.size());
+    PathNode& node = m_Nodes.emplace_back(cell);
+    node.parent = parent;
+    node.from_start_cast = g;
+    node.cast = g + Heuristic(cell);
+    return index;
 }
 
 std::vector<CellPos> JumpPointFinder::FindPath(const CellPos& start, const CellPos& target)
 {
     m_OpenQueue.Clear();
-    m_Nodes.Clear();
-    m_NodeStore.clear();
+    m_Nodes.clear();
+    m_NodeMap.Reset(m_Rows, m_Cols);
     m_ExpandedCount = 0;
-    m_StartNode = NewNode(start);
-    m_EndNode = NewNode(target);
+    m_Target = target;
 
-    m_OpenQueue.Push(m_StartNode);
-    m_Nodes.Add(start.Key(), m_StartNode);
-    PathNode* last = nullptr;
-    while (m_OpenQueue.Count() > 0) {
+    // The start has f = 0; a start outside the view is never reached again,
+    // so only a start inside it is recorded.
+    const std::int32_t startNode = NewNode(start, -1, 0.0f);
+    m_Nodes[std::size_t(startNode)].cast = 0.0f;
+    m_OpenQueue.Push(startNode);
+    if (m_NodeMap.Contains(start.row, start.col))
+        m_NodeMap.At(start.row, start.col) = startNode;
+
+    std::int32_t last = -1;
+    while (!m_OpenQueue.Empty()) {
         last = m_OpenQueue.Pop();
-        last->closed = true;
         ++m_ExpandedCount;
-        if (last->cell == target)
+        if (m_Nodes[std::size_t(last)].cell == target)
             break;
-        IdentifySuccessors(*last);
+        IdentifySuccessors(last);
     }
 
     std::vector<CellPos> path;
-    if (last == nullptr || !(last->cell == target))
+    if (last < 0 || !(m_Nodes[std::size_t(last)].cell == target))
         return path;
-    for (const PathNode* node = last; node != nullptr; node = node->parent)
-        path.push_back(node->cell);
+    for (std::int32_t node = last; node >= 0; node = m_Nodes[std::size_t(node)].parent)
+        path.push_back(m_Nodes[std::size_t(node)].cell);
     return path;
 }
 
-void JumpPointFinder::IdentifySuccessors(PathNode& node)
+void JumpPointFinder::IdentifySuccessors(std::int32_t nodeIndex)
 {
+    const PathNode node = m_Nodes[std::size_t(nodeIndex)];
     PrunedNeighbors(node, m_Neighbors);
     const ICellMapView::Vector3 centre = m_CellMapView.GetCellCenter(node.cell.row, node.cell.col);
     for (const CellPos& neighbor : m_Neighbors) {
         const CellPos jumpPoint = Jump(neighbor.row, neighbor.col, node.cell.row, node.cell.col);
         if (jumpPoint.IsNone())
             continue;
-        PathNode* const* reached = m_Nodes.Find(jumpPoint.Key());
-        if (reached != nullptr && (*reached)->closed)
+        // A jump point is a walkable cell, so it lies inside the view.
+        std::int32_t& slot = m_NodeMap.At(jumpPoint.row, jumpPoint.col);
+        if (slot != CellNodeMap::c_None && !m_Nodes[std::size_t(slot)].IsOpen())
             continue;
         const float g = node.from_start_cast +
                         Geometry::Distance(centre, m_CellMapView.GetCellCenter(jumpPoint.row, jumpPoint.col));
-        if (reached != nullptr) {
-            PathNode* existing = *reached;
-            // An equal cost keeps the parent set first.
-            if (existing->from_start_cast <= g)
-                continue;
-            existing->from_start_cast = g;
-            existing->cast = g + Heuristic(jumpPoint);
-            existing->parent = &node;
-            m_OpenQueue.Update(m_OpenQueue.IndexOf(existing), existing);
-        } else {
-            PathNode* created = NewNode(jumpPoint);
-            created->from_start_cast = g;
-            created->cast = g + Heuristic(jumpPoint);
-            created->parent = &node;
+        if (slot == CellNodeMap::c_None) {
+            const std::int32_t created = NewNode(jumpPoint, nodeIndex, g);
+            slot = created;
             m_OpenQueue.Push(created);
-            m_Nodes.Add(jumpPoint.Key(), created);
+            continue;
         }
+        PathNode& existing = m_Nodes[std::size_t(slot)];
+        // An equal cost keeps the parent set first.
+        if (existing.from_start_cast <= g)
+            continue;
+        existing.from_start_cast = g;
+        existing.cast = g + Heuristic(jumpPoint);
+        existing.parent = nodeIndex;
+        m_OpenQueue.Improve(slot);
     }
 }
 
@@ -93,7 +109,7 @@ void JumpPointFinder::PrunedNeighbors(const PathNode& node, std::vector<CellPos>
     neighbors.clear();
     const std::int32_t r = node.cell.row;
     const std::int32_t c = node.cell.col;
-    if (node.parent == nullptr) {
+    if (node.parent < 0) {
         // Every adjacent cell, except a diagonal one that would squeeze
         // between two blocked cells: from later cells the scans never
         // make that move, and the first step must not either.
@@ -104,8 +120,9 @@ void JumpPointFinder::PrunedNeighbors(const PathNode& node, std::vector<CellPos>
         }
         return;
     }
-    const int dr = Sign(r - node.parent->cell.row);
-    const int dc = Sign(c - node.parent->cell.col);
+    const CellPos& parent = m_Nodes[std::size_t(node.parent)].cell;
+    const int dr = Sign(r - parent.row);
+    const int dc = Sign(c - parent.col);
     if (dr != 0 && dc != 0) {
         const bool side = Walkable(r, c + dc);
         const bool ahead = Walkable(r + dr, c);
@@ -138,11 +155,58 @@ void JumpPointFinder::PrunedNeighbors(const PathNode& node, std::vector<CellPos>
     }
 }
 
+// The straight scans below are Jump's loop for a step along a row or a
+// column, on the status bytes, with the three rows (or columns) it reads
+// held as pointers; they give the same cells as the general loop.
+CellPos JumpPointFinder::ScanRow(std::int32_t row, std::int32_t col, std::int32_t dy) const
+{
+    const std::uint8_t* here = RowData(row);
+    const std::uint8_t* above = RowData(row - 1);
+    const std::uint8_t* below = RowData(row + 1);
+    const bool targetRow = row == m_Target.row;
+    for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned, col += dy) {
+        if (!PassAt(here, col))
+            return CellPos::None();
+        if (targetRow && col == m_Target.col)
+            return CellPos(row, col);
+        if ((PassAt(below, col + dy) && !PassAt(below, col)) || (PassAt(above, col + dy) && !PassAt(above, col)))
+            return CellPos(row, col);
+    }
+    return CellPos::None();
+}
+
+CellPos JumpPointFinder::ScanColumn(std::int32_t row, std::int32_t col, std::int32_t dx) const
+{
+    if (std::uint32_t(col) >= std::uint32_t(m_Cols))
+        return CellPos::None();
+    const bool hasLeft = col > 0;
+    const bool hasRight = col + 1 < m_Cols;
+    const bool targetColumn = col == m_Target.col;
+    for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned, row += dx) {
+        const std::uint8_t* here = RowData(row);
+        if (here == nullptr || !BlockType::CanPass(here[col]))
+            return CellPos::None();
+        if (targetColumn && row == m_Target.row)
+            return CellPos(row, col);
+        const std::uint8_t* next = RowData(row + dx);
+        if (next == nullptr)
+            continue;
+        if ((hasRight && BlockType::CanPass(next[col + 1]) && !BlockType::CanPass(here[col + 1])) ||
+            (hasLeft && BlockType::CanPass(next[col - 1]) && !BlockType::CanPass(here[col - 1])))
+            return CellPos(row, col);
+    }
+    return CellPos::None();
+}
+
 CellPos JumpPointFinder::Jump(std::int32_t row, std::int32_t col, std::int32_t parentRow, std::int32_t parentCol) const
 {
     const std::int32_t dx = row - parentRow;
     const std::int32_t dy = col - parentCol;
-    const CellPos& target = m_EndNode->cell;
+    if (m_Statuses != nullptr && dx == 0)
+        return ScanRow(row, col, dy);
+    if (m_Statuses != nullptr && dy == 0)
+        return ScanColumn(row, col, dx);
+    const CellPos& target = m_Target;
     for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned) {
         if (!Walkable(row, col))
             return CellPos::None();

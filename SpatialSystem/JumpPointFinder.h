@@ -5,35 +5,23 @@
 // corner but not squeeze between two.
 //
 // Costs: a step from a node to a jump point costs the world distance between
-// the two view cell centres, while the heuristic counts cells,
-// |dr| + |dc|.  The two units differ, so the heuristic overestimates when a
-// view cell is narrower than sqrt(2) world units and the search then trades
-// optimality for fewer expansions, as a weighted A* does.
+// the two view cell centres, and the heuristic is the octile distance in the
+// same world units (the view cell's side times max + (sqrt 2 - 1) min of the
+// row and column differences).  It never overestimates, so routes are
+// shortest whatever the cell size.
 //
 // A finder serves one search; PathFinder::FindPath makes a new one each time.
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
-#include "Common/Foundation/Heap.h"
-#include "Common/Foundation/MyDictionary.h"
+#include "SpatialSystem/BlockType.h"
+#include "SpatialSystem/CellNodeMap.h"
 #include "SpatialSystem/CellPos.h"
 #include "SpatialSystem/ICellMapView.h"
 #include "SpatialSystem/PathNode.h"
-
-// Cell keys hashed so that nearby cells spread over the table (folding the
-// row and the column together would make every diagonal collide).
-struct CellKeyComparer {
-    std::int32_t GetHashCode(std::uint64_t key) const
-    {
-        key ^= key >> 31;
-        key *= 0x9E3779B97F4A7C15ull;
-        return std::int32_t(std::uint32_t(key >> 32));
-    }
-    bool Equals(std::uint64_t x, std::uint64_t y) const { return x == y; }
-};
+#include "SpatialSystem/PathNodeHeap.h"
 
 class JumpPointFinder {
 public:
@@ -52,21 +40,46 @@ public:
     std::size_t GetExpandedCount() const { return m_ExpandedCount; }
 
 private:
-    bool Walkable(std::int32_t row, std::int32_t col) const { return m_CellMapView.CanPass(row, col); }
+    bool Walkable(std::int32_t row, std::int32_t col) const
+    {
+        if (m_Statuses == nullptr)
+            return m_CellMapView.CanPass(row, col);
+        return std::uint32_t(row) < std::uint32_t(m_Rows) && std::uint32_t(col) < std::uint32_t(m_Cols) &&
+               BlockType::CanPass(m_Statuses[std::size_t(row) * std::size_t(m_Cols) + std::size_t(col)]);
+    }
+    // Passability of a cell of a row of status bytes; a row outside the
+    // view is none.
+    bool PassAt(const std::uint8_t* row, std::int32_t col) const
+    {
+        return row != nullptr && std::uint32_t(col) < std::uint32_t(m_Cols) && BlockType::CanPass(row[col]);
+    }
+    const std::uint8_t* RowData(std::int32_t row) const
+    {
+        return std::uint32_t(row) < std::uint32_t(m_Rows) ? m_Statuses + std::size_t(row) * std::size_t(m_Cols)
+                                                          : nullptr;
+    }
     float Heuristic(const CellPos& cell) const;
+    CellPos ScanRow(std::int32_t row, std::int32_t col, std::int32_t dy) const;
+    CellPos ScanColumn(std::int32_t row, std::int32_t col, std::int32_t dx) const;
     CellPos Jump(std::int32_t row, std::int32_t col, std::int32_t parentRow, std::int32_t parentCol) const;
     void PrunedNeighbors(const PathNode& node, std::vector<CellPos>& neighbors) const;
-    void IdentifySuccessors(PathNode& node);
-    PathNode* NewNode(const CellPos& cell);
+    void IdentifySuccessors(std::int32_t nodeIndex);
+    std::int32_t NewNode(const CellPos& cell, std::int32_t parent, float g);
 
     const ICellMapView& m_CellMapView;
-    PathNode* m_StartNode = nullptr;
-    PathNode* m_EndNode = nullptr;
-    Heap<PathNode*> m_OpenQueue;
+    // The view's status bytes when it offers them, read without a call.
+    const std::uint8_t* m_Statuses = nullptr;
+    std::int32_t m_Rows = 0;
+    std::int32_t m_Cols = 0;
+    // Side of one view cell in world units.
+    float m_CellSide = 0.0f;
+    CellPos m_Target;
+    // Every node reached; parents are indices into it.
+    std::vector<PathNode> m_Nodes;
+    PathNodeHeap m_OpenQueue;
     // The open map and the closed set in one: every cell reached has its
-    // node here, open until it is taken off the open list, closed after.
-    MyDictionary<std::uint64_t, PathNode*, CellKeyComparer> m_Nodes;
-    std::deque<PathNode> m_NodeStore;
+    // node here, open while its heap_index is set, closed after.
+    CellNodeMap m_NodeMap;
     std::vector<CellPos> m_Neighbors;
     std::size_t m_ExpandedCount = 0;
 };

@@ -98,6 +98,11 @@ void BuildNodes(std::vector<KdTreeNode>& nodes, std::int32_t count, std::int32_t
 
 // Visits the leaf entries whose nodes lie within range of (x, z).
 // testLeafEntry(i) returns false to stop the search.
+//
+// Children are taken in the order of a stack on which the nearer child is
+// pushed first: the farther child is searched first.  The search goes
+// straight on to the child it would pop next instead of pushing it, which
+// keeps that order and saves a push and a pop per inner node.
 template <class TestLeafEntry>
 void Search(const std::vector<KdTreeNode>& nodes, std::int32_t count, float x, float z, float range,
             std::vector<std::int32_t>& stack, TestLeafEntry&& testLeafEntry)
@@ -106,10 +111,9 @@ void Search(const std::vector<KdTreeNode>& nodes, std::int32_t count, float x, f
         return;
     const float rangeSq = range * range;
     stack.clear();
-    stack.push_back(0);
-    while (!stack.empty()) {
-        const KdTreeNode& n = nodes[std::size_t(stack.back())];
-        stack.pop_back();
+    std::int32_t next = 0;
+    for (;;) {
+        const KdTreeNode& n = nodes[std::size_t(next)];
         if (n.m_End - n.m_Begin <= KdTreeNode::c_MaxLeafSize || n.m_Left < 0) {
             for (std::int32_t i = n.m_Begin; i < n.m_End; ++i) {
                 if (!testLeafEntry(i)) {
@@ -117,24 +121,33 @@ void Search(const std::vector<KdTreeNode>& nodes, std::int32_t count, float x, f
                     return;
                 }
             }
-            continue;
-        }
-        const float distLeft = nodes[std::size_t(n.m_Left)].DistSqTo(x, z);
-        const float distRight = nodes[std::size_t(n.m_Right)].DistSqTo(x, z);
-        // The nearer child is pushed first, so the farther one is searched
-        // first.  A child whose rectangle lies exactly at range can still
-        // hold an entry that the leaf test accepts, so the bound is inclusive.
-        if (distLeft < distRight) {
-            if (distLeft <= rangeSq)
-                stack.push_back(n.m_Left);
-            if (distRight <= rangeSq)
-                stack.push_back(n.m_Right);
         } else {
-            if (distRight <= rangeSq)
-                stack.push_back(n.m_Right);
-            if (distLeft <= rangeSq)
-                stack.push_back(n.m_Left);
+            const float distLeft = nodes[std::size_t(n.m_Left)].DistSqTo(x, z);
+            const float distRight = nodes[std::size_t(n.m_Right)].DistSqTo(x, z);
+            // A child whose rectangle lies exactly at range can still hold
+            // an entry that the leaf test accepts, so the bound is inclusive.
+            const bool leftInRange = distLeft <= rangeSq;
+            const bool rightInRange = distRight <= rangeSq;
+            const bool leftNearer = distLeft < distRight;
+            const std::int32_t nearer = leftNearer ? n.m_Left : n.m_Right;
+            const std::int32_t farther = leftNearer ? n.m_Right : n.m_Left;
+            const bool nearerInRange = leftNearer ? leftInRange : rightInRange;
+            const bool fartherInRange = leftNearer ? rightInRange : leftInRange;
+            if (fartherInRange) {
+                if (nearerInRange)
+                    stack.push_back(nearer);
+                next = farther;
+                continue;
+            }
+            if (nearerInRange) {
+                next = nearer;
+                continue;
+            }
         }
+        if (stack.empty())
+            return;
+        next = stack.back();
+        stack.pop_back();
     }
 }
 

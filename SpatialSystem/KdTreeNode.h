@@ -3,6 +3,7 @@
 // entries, its bounding rectangle in (x, z) and its children.  A node of 4
 // entries or fewer is a leaf; the root is node 0.
 
+#include <algorithm>
 #include <cstdint>
 
 struct KdTreeNode {
@@ -17,16 +18,15 @@ struct KdTreeNode {
 
     static constexpr std::int32_t c_MaxLeafSize = 4;
 
-    // Squared distance from (x, z) to the rectangle; 0 inside.
+    // Squared distance from (x, z) to the rectangle; 0 inside.  On each
+    // axis at most one of the two sides lies beyond the point, so the
+    // larger of the two differences and 0 is the distance on that axis.
+    // Written with max so that it compiles to selects: the signs vary from
+    // node to node and defeat branch prediction.
     float DistSqTo(float x, float z) const
     {
-        // Written as selects rather than branches: the signs vary from node
-        // to node and defeat branch prediction.
-        auto positive = [](float v) { return v > 0.0f ? v : 0.0f; };
-        const float a = positive(m_MinX - x);
-        const float b = positive(x - m_MaxX);
-        const float c = positive(m_MinZ - z);
-        const float e = positive(z - m_MaxZ);
-        return a * a + b * b + c * c + e * e;
+        const float dx = std::max(std::max(m_MinX - x, x - m_MaxX), 0.0f);
+        const float dz = std::max(std::max(m_MinZ - z, z - m_MaxZ), 0.0f);
+        return dx * dx + dz * dz;
     }
 };

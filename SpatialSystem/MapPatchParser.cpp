@@ -33,39 +33,58 @@ bool MapPatchParser::Load(const std::string& filename)
 
 bool MapPatchParser::LoadFromBytes(std::span<const std::uint8_t> bytes, const std::string& name)
 {
-    // Recorded into a copy so that a refused file changes nothing.
-    MapPatchParser staged;
-    staged.m_PatchDatas = m_PatchDatas;
-    try {
-        if (bytes.size() % c_RecordSize != 0)
-            throw IOException(StringFormat("map patch {0}: {1} bytes are not whole 6-byte records ({2} records and a rest of {3})", name,
-                                           bytes.size(), bytes.size() / c_RecordSize, bytes.size() % c_RecordSize));
-        for (std::size_t at = 0; at + c_RecordSize <= bytes.size(); at += c_RecordSize) {
-            const std::uint8_t* record = bytes.data() + at;
-            try {
-                staged.Update(ReadInt16(record), ReadInt16(record + 2), record[4], record[5]);
-            } catch (const ArgumentException& e) {
-                LogSystem::Error("{0}\n{1}", e.Message(), e.StackTrace());
-                LogSystem::Error("map patch {0} refused at record {1} of {2}", name, at / c_RecordSize,
-                                 bytes.size() / c_RecordSize);
-                return false;
-            }
-        }
-    } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    if (bytes.size() % c_RecordSize != 0) {
+        const IOException e(StringFormat("map patch {0}: {1} bytes are not whole 6-byte records ({2} records and a rest of {3})",
+                                         name, bytes.size(), bytes.size() / c_RecordSize, bytes.size() % c_RecordSize));
+        LogSystem::Error("{0}\n{1}", e.Message(), e.StackTrace());
         return false;
     }
-    m_PatchDatas = std::move(staged.m_PatchDatas);
+    SkippedRecords skipped(name);
+    for (std::size_t at = 0; at + c_RecordSize <= bytes.size(); at += c_RecordSize) {
+        const std::uint8_t* record = bytes.data() + at;
+        const std::int32_t row = ReadInt16(record);
+        const std::int32_t col = ReadInt16(record + 2);
+        // Checked here rather than caught from Update: a damaged file may
+        // hold many such records, and an exception costs a stack trace.
+        const std::string problem = CoordinateProblem(row, col);
+        if (!problem.empty()) {
+            skipped.Add(StringFormat("record {0} of {1}: {2}", at / c_RecordSize, bytes.size() / c_RecordSize, problem));
+            continue;
+        }
+        Update(row, col, record[4], record[5]);
+    }
+    skipped.Close();
     return true;
+}
+
+void MapPatchParser::SkippedRecords::Add(const std::string& why)
+{
+    if (++m_Count <= c_NamedInLog)
+        LogSystem::Error("map patch {0}: {1}; the record is skipped", m_File, why);
+}
+
+void MapPatchParser::SkippedRecords::Close()
+{
+    if (m_Count > c_NamedInLog)
+        LogSystem::Error("map patch {0}: {1} more records skipped ({2} in all)", m_File, m_Count - c_NamedInLog, m_Count);
+    m_Count = 0;
+}
+
+std::string MapPatchParser::CoordinateProblem(std::int32_t row, std::int32_t col)
+{
+    if (row > c_MaxCoordinate || col > c_MaxCoordinate)
+        return "Can't support huge map (row>=10000 || col>=10000)";
+    // Negative coordinates lie in no grid, and their keys would collide.
+    if (row < 0 || col < 0)
+        return StringFormat("Can't support negative cell ({0}, {1})", row, col);
+    return {};
 }
 
 void MapPatchParser::Update(std::int32_t row, std::int32_t col, std::uint8_t obstacle, std::uint8_t oldObstacle)
 {
-    if (row > c_MaxCoordinate || col > c_MaxCoordinate)
-        throw ArgumentException("Can't support huge map (row>=10000 || col>=10000)");
-    // Negative coordinates lie in no grid, and their keys would collide.
-    if (row < 0 || col < 0)
-        throw ArgumentException(StringFormat("Can't support negative cell ({0}, {1})", row, col));
+    const std::string problem = CoordinateProblem(row, col);
+    if (!problem.empty())
+        throw ArgumentException(problem);
     ObstacleInfo& info = m_PatchDatas[EncodeKey(row, col)];
     info.m_UpdatedValue = obstacle;
     info.m_OldValue = oldObstacle;

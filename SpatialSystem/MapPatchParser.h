@@ -4,14 +4,16 @@
 // no header, 6-byte records to the end of the file: int16 row, int16
 // column, the new status byte and the old status byte.
 //
-// A patch is taken whole or not at all: a file whose length is not a whole
-// number of records, or a record whose row or column is negative or 10000
-// or more, is refused with an error and the table stays as it was.
+// A file whose length is not a whole number of records is refused with an
+// error and the table stays as it was.  A record whose row or column is
+// negative or 10000 or more names no cell: it is skipped with one log line
+// and the other records are kept.
 
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "Common/Foundation/Delegate.h"
 
@@ -25,9 +27,26 @@ public:
     static constexpr std::size_t c_RecordSize = 6;
     static constexpr std::int32_t c_MaxCoordinate = 9999;
 
+    // The records of one patch file that could not be placed: the first few
+    // get a log line each, the rest are counted in one line by Close.
+    class SkippedRecords {
+    public:
+        static constexpr std::size_t c_NamedInLog = 16;
+
+        explicit SkippedRecords(std::string file) : m_File(std::move(file)) {}
+        void Add(const std::string& why);
+        void Close();
+        std::size_t Count() const { return m_Count; }
+
+    private:
+        std::string m_File;
+        std::size_t m_Count = 0;
+    };
+
     // Reads a patch file through FileReaderProxy.  A missing file is normal:
     // the table stays empty and nothing is reported (true).  False, with an
-    // error line, when the file cannot be read or is refused.
+    // error line, when the file cannot be read or is refused; skipped
+    // records do not refuse it.
     bool Load(const std::string& filename);
     // The same from the bytes of a whole file; name is for the log.
     bool LoadFromBytes(std::span<const std::uint8_t> bytes, const std::string& name);
@@ -35,6 +54,8 @@ public:
     // Records one change; a later record for the same cell replaces both
     // values.  Raises ArgumentException for a row or column outside 0..9999.
     void Update(std::int32_t row, std::int32_t col, std::uint8_t obstacle, std::uint8_t oldObstacle);
+    // Why a record for that cell cannot be kept; empty when it can.
+    static std::string CoordinateProblem(std::int32_t row, std::int32_t col);
 
     // Calls visitor(row, col, new status) for every cell whose new status
     // differs from its old one, in ascending key order.

@@ -1,7 +1,8 @@
 #pragma once
 // One node of a path search.
 
-#include "Common/Foundation/IComparer.h"
+#include <cstdint>
+
 #include "SpatialSystem/CellPos.h"
 
 class PathNode {
@@ -10,27 +11,15 @@ public:
     explicit PathNode(const CellPos& c) : cell(c) {}
 
     CellPos cell;
-    // The node it was reached from; none for the start.  The finder that
-    // made the node owns both.
-    PathNode* parent = nullptr;
+    // The node it was reached from, as an index in the finder's node list;
+    // -1 for the start.
+    std::int32_t parent = -1;
     // f = g + h, the ordering key of the open list.
     float cast = 0.0f;
     // g, the cost from the start.
     float from_start_cast = 0.0f;
-    // Taken off the open list: the cell is closed.
-    bool closed = false;
-};
+    // Its place in the open list; -1 once taken off it (the cell is closed).
+    std::int32_t heap_index = -1;
 
-// The comparer of the open list: the node of least f compares highest, so
-// that the heap, which keeps the highest on top, yields it first.
-class JpsPathNodeCompare : public IComparer<PathNode*> {
-public:
-    int Compare(PathNode* const& x, PathNode* const& y) const override
-    {
-        if (x->cast > y->cast)
-            return -1;
-        if (x->cast == y->cast)
-            return 0;
-        return 1;
-    }
+    bool IsOpen() const { return heap_index >= 0; }
 };

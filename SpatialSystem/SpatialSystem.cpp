@@ -37,18 +37,18 @@ void SpatialSystem::LoadPatch(const std::string& patch_file)
     MapPatchParser patch;
     if (!patch.Load(HomePath::GetAbsolutePath(patch_file)))
         return;
-    // A patch made for another grid would scatter statuses over this one.
-    for (const auto& [key, info] : patch.GetPatchDatas()) {
-        std::int32_t row = 0, col = 0;
-        MapPatchParser::DecodeKey(key, row, col);
-        if (!cell_manager_.IsCellValid(row, col)) {
-            LogSystem::Error("map patch {0}: cell ({1}, {2}) lies outside the grid of {3} x {4}; the patch is not applied",
-                             patch_file, row, col, cell_manager_.GetMaxRow(), cell_manager_.GetMaxCol());
+    // A change for a cell outside this grid is skipped on its own; the
+    // others still apply.
+    MapPatchParser::SkippedRecords skipped(patch_file);
+    patch.VisitPatches(MyAction<int, int, std::uint8_t>([this, &skipped](int row, int col, std::uint8_t status) {
+        if (cell_manager_.IsCellValid(row, col)) {
+            cell_manager_.SetCellStatus(row, col, status);
             return;
         }
-    }
-    patch.VisitPatches(MyAction<int, int, std::uint8_t>(
-        [this](int row, int col, std::uint8_t status) { cell_manager_.SetCellStatus(row, col, status); }));
+        skipped.Add(StringFormat("cell ({0}, {1}) lies outside the grid of {2} x {3}", row, col,
+                                 cell_manager_.GetMaxRow(), cell_manager_.GetMaxCol()));
+    }));
+    skipped.Close();
 }
 
 void SpatialSystem::LoadObstacle(const std::string& file, float scale)

@@ -40,8 +40,9 @@ public:
     // path; an empty name keeps the grid and the reachable set of the
     // previous scene.  reachableSet null keeps the previous reachable set.
     void Init(const std::string& map_file, const std::vector<Vector3>* reachableSet);
-    // Applies the map patch of the scene.  A patch that cannot be read, or
-    // that names a cell outside the grid, is refused whole with an error.
+    // Applies the map patch of the scene.  A patch that cannot be read is
+    // refused whole with an error; a record for a cell outside the grid is
+    // skipped with a log line and the rest applies.
     void LoadPatch(const std::string& patch_file);
     // Outside the client, adds the obstacles of the scene's obstacle map;
     // then builds the obstacle tree (empty on the client).

@@ -5,6 +5,10 @@
 // query of the range that holds k points on average, widened until it
 // holds k, and keep the k nearest, which is how a caller of these trees
 // would do it.
+//
+// The rows of the spatial system's trees print "vs_nanoflann": their time
+// over nanoflann's for the same work (below 1 is faster), measured in turns
+// (TimeRatio.h) so that the load of the machine weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "SpatialSystem/ISpaceObject.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/PointKdTree.h"
+#include "TimeRatio.h"
 
 namespace {
 
@@ -27,7 +32,7 @@ using ScriptRuntime::Vector3;
 constexpr float c_Extent = 1000.0f;
 constexpr int c_QueryCount = 256;
 constexpr std::size_t c_K = 8;
-// A radius that holds about 16 points.
+// A radius that holds about `expected` points.
 float RadiusFor(std::size_t count, float expected) { return std::sqrt(expected * c_Extent * c_Extent / (3.14159265f * float(count))); }
 
 struct Cloud {
@@ -75,149 +80,190 @@ private:
     std::vector<ISpaceObject*> m_Contacts;
 };
 
-void BM_Own_PointBuild(benchmark::State& state)
-{
-    const Cloud cloud = MakeCloud(std::size_t(state.range(0)), 1u);
-    PointKdTree tree;
-    for (auto _ : state) {
-        tree.Build(cloud.pts);
+// The work of one benchmark iteration of each row, for a point count.
+struct Work {
+    explicit Work(std::size_t count)
+        : cloud(MakeCloud(count, 1u)),
+          queries(Queries()),
+          radius(RadiusFor(count, 16.0f)),
+          knnRadius(RadiusFor(count, float(c_K))),
+          nano(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4))
+    {
+        for (std::size_t i = 0; i < cloud.pts.size(); ++i) {
+            objects.push_back(std::make_unique<PointObject>(std::uint32_t(i), cloud.pts[i]));
+            pointers.push_back(objects.back().get());
+        }
+        nano.buildIndex();
+        params.sorted = false;
+        points.Build(cloud.pts);
+    }
+
+    void OwnPointBuild()
+    {
+        points.Build(cloud.pts);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Own_ObjectBuild(benchmark::State& state)
-{
-    const Cloud cloud = MakeCloud(std::size_t(state.range(0)), 1u);
-    std::vector<std::unique_ptr<PointObject>> objects;
-    std::vector<ISpaceObject*> pointers;
-    for (std::size_t i = 0; i < cloud.pts.size(); ++i) {
-        objects.push_back(std::make_unique<PointObject>(std::uint32_t(i), cloud.pts[i]));
-        pointers.push_back(objects.back().get());
-    }
-    KdTree tree;
-    for (auto _ : state) {
-        tree.Build(pointers);
+    void OwnObjectBuild()
+    {
+        objectTree.Build(pointers);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_Nanoflann_Build(benchmark::State& state)
-{
-    const Cloud cloud = MakeCloud(std::size_t(state.range(0)), 1u);
-    for (auto _ : state) {
+    void NanoBuild()
+    {
         NanoTree tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4));
         tree.buildIndex();
         benchmark::DoNotOptimize(tree.root_node);
     }
+
+    std::size_t OwnRadius()
+    {
+        std::size_t found = 0;
+        for (const Vector3& q : queries)
+            points.QueryWith(q, radius, [&found](float, const Vector3&) { ++found; });
+        benchmark::DoNotOptimize(found);
+        return found;
+    }
+    std::size_t NanoRadius()
+    {
+        std::size_t found = 0;
+        for (const Vector3& q : queries) {
+            const float p[2] = {q.X, q.Z};
+            found += nano.radiusSearch(p, radius * radius, matches, params);
+        }
+        benchmark::DoNotOptimize(found);
+        return found;
+    }
+
+    // The k nearest through radius queries, nearest first.
+    void OwnKnnOf(const Vector3& q)
+    {
+        float r = knnRadius;
+        for (;;) {
+            nearest.clear();
+            points.QueryWith(q, r, [this](float d, const Vector3& p) { nearest.emplace_back(d, p); });
+            if (nearest.size() >= c_K || std::size_t(points.GetPointNum()) < c_K)
+                break;
+            r *= 1.5f;
+        }
+        const std::size_t k = std::min(c_K, nearest.size());
+        std::partial_sort(nearest.begin(), nearest.begin() + std::ptrdiff_t(k), nearest.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+        nearest.resize(k);
+    }
+    void OwnKnn()
+    {
+        for (const Vector3& q : queries) {
+            OwnKnnOf(q);
+            benchmark::DoNotOptimize(nearest.data());
+        }
+    }
+    void NanoKnn()
+    {
+        std::size_t index[c_K];
+        float dist[c_K];
+        for (const Vector3& q : queries) {
+            const float p[2] = {q.X, q.Z};
+            benchmark::DoNotOptimize(nano.knnSearch(p, c_K, index, dist));
+        }
+    }
+    // The same k nearest as nanoflann's, by distance.
+    bool KnnAgrees()
+    {
+        for (const Vector3& q : queries) {
+            OwnKnnOf(q);
+            std::size_t index[c_K];
+            float dist[c_K];
+            const float p[2] = {q.X, q.Z};
+            const std::size_t n = nano.knnSearch(p, c_K, index, dist);
+            if (n != nearest.size() || std::fabs(dist[n - 1] - nearest.back().first) > 1e-2f * (1.0f + dist[n - 1]))
+                return false;
+        }
+        return true;
+    }
+
+    Cloud cloud;
+    std::vector<Vector3> queries;
+    float radius;
+    float knnRadius;
+    std::vector<std::unique_ptr<PointObject>> objects;
+    std::vector<ISpaceObject*> pointers;
+    PointKdTree points;
+    KdTree objectTree;
+    NanoTree nano;
+    nanoflann::SearchParams params;
+    std::vector<std::pair<std::size_t, float>> matches;
+    std::vector<std::pair<float, Vector3>> nearest;
+};
+
+void BM_Own_PointBuild(benchmark::State& state)
+{
+    Work work(std::size_t(state.range(0)));
+    for (auto _ : state)
+        work.OwnPointBuild();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnPointBuild(); }, [&] { work.NanoBuild(); });
+}
+
+void BM_Own_ObjectBuild(benchmark::State& state)
+{
+    Work work(std::size_t(state.range(0)));
+    for (auto _ : state)
+        work.OwnObjectBuild();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnObjectBuild(); }, [&] { work.NanoBuild(); });
+}
+
+void BM_Nanoflann_Build(benchmark::State& state)
+{
+    Work work(std::size_t(state.range(0)));
+    for (auto _ : state)
+        work.NanoBuild();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_Own_Radius(benchmark::State& state)
 {
-    const std::size_t count = std::size_t(state.range(0));
-    const Cloud cloud = MakeCloud(count, 1u);
-    const auto queries = Queries();
-    const float radius = RadiusFor(count, 16.0f);
-    PointKdTree tree;
-    tree.Build(cloud.pts);
+    Work work(std::size_t(state.range(0)));
     std::size_t found = 0;
-    for (auto _ : state) {
-        for (const Vector3& q : queries)
-            tree.QueryWith(q, radius, [&found](float, const Vector3&) { ++found; });
-    }
-    benchmark::DoNotOptimize(found);
+    for (auto _ : state)
+        found += work.OwnRadius();
     state.SetItemsProcessed(state.iterations() * c_QueryCount);
     state.counters["found/query"] = double(found) / double(state.iterations() * c_QueryCount);
+    if (work.OwnRadius() != work.NanoRadius()) {
+        state.SkipWithError("radius queries find other points than nanoflann's");
+        return;
+    }
+    state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.NanoRadius(); });
 }
 
 void BM_Nanoflann_Radius(benchmark::State& state)
 {
-    const std::size_t count = std::size_t(state.range(0));
-    const Cloud cloud = MakeCloud(count, 1u);
-    const auto queries = Queries();
-    const float radius = RadiusFor(count, 16.0f);
-    NanoTree tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4));
-    tree.buildIndex();
-    std::vector<std::pair<std::size_t, float>> matches;
-    nanoflann::SearchParams params;
-    params.sorted = false;
+    Work work(std::size_t(state.range(0)));
     std::size_t found = 0;
-    for (auto _ : state) {
-        for (const Vector3& q : queries) {
-            const float p[2] = {q.X, q.Z};
-            found += tree.radiusSearch(p, radius * radius, matches, params);
-        }
-    }
-    benchmark::DoNotOptimize(found);
+    for (auto _ : state)
+        found += work.NanoRadius();
     state.SetItemsProcessed(state.iterations() * c_QueryCount);
     state.counters["found/query"] = double(found) / double(state.iterations() * c_QueryCount);
 }
 
-// The k nearest through radius queries, nearest first.
-void OwnKnn(PointKdTree& tree, const Vector3& q, float radius, std::vector<std::pair<float, Vector3>>& found)
-{
-    for (;;) {
-        found.clear();
-        tree.QueryWith(q, radius, [&found](float d, const Vector3& p) { found.emplace_back(d, p); });
-        if (found.size() >= c_K || std::size_t(tree.GetPointNum()) < c_K)
-            break;
-        radius *= 1.5f;
-    }
-    const std::size_t k = std::min(c_K, found.size());
-    std::partial_sort(found.begin(), found.begin() + std::ptrdiff_t(k), found.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    found.resize(k);
-}
-
 void BM_Own_Knn(benchmark::State& state)
 {
-    const std::size_t count = std::size_t(state.range(0));
-    const Cloud cloud = MakeCloud(count, 1u);
-    const auto queries = Queries();
-    const float radius = RadiusFor(count, float(c_K));
-    PointKdTree tree;
-    tree.Build(cloud.pts);
-    NanoTree reference(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4));
-    reference.buildIndex();
-    std::vector<std::pair<float, Vector3>> found;
-    // The same neighbours as nanoflann's, or the row is void.
-    for (const Vector3& q : queries) {
-        OwnKnn(tree, q, radius, found);
-        std::size_t index[c_K];
-        float dist[c_K];
-        const float p[2] = {q.X, q.Z};
-        const std::size_t n = reference.knnSearch(p, c_K, index, dist);
-        if (n != found.size() || std::fabs(dist[n - 1] - found.back().first) > 1e-2f * (1.0f + dist[n - 1])) {
-            state.SkipWithError("k nearest differ from nanoflann's");
-            return;
-        }
+    Work work(std::size_t(state.range(0)));
+    if (!work.KnnAgrees()) {
+        state.SkipWithError("k nearest differ from nanoflann's");
+        return;
     }
-    for (auto _ : state) {
-        for (const Vector3& q : queries) {
-            OwnKnn(tree, q, radius, found);
-            benchmark::DoNotOptimize(found.data());
-        }
-    }
+    for (auto _ : state)
+        work.OwnKnn();
     state.SetItemsProcessed(state.iterations() * c_QueryCount);
+    state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnKnn(); }, [&] { work.NanoKnn(); });
 }
 
 void BM_Nanoflann_Knn(benchmark::State& state)
 {
-    const std::size_t count = std::size_t(state.range(0));
-    const Cloud cloud = MakeCloud(count, 1u);
-    const auto queries = Queries();
-    NanoTree tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4));
-    tree.buildIndex();
-    std::size_t index[c_K];
-    float dist[c_K];
-    for (auto _ : state) {
-        for (const Vector3& q : queries) {
-            const float p[2] = {q.X, q.Z};
-            benchmark::DoNotOptimize(tree.knnSearch(p, c_K, index, dist));
-        }
-    }
+    Work work(std::size_t(state.range(0)));
+    for (auto _ : state)
+        work.NanoKnn();
     state.SetItemsProcessed(state.iterations() * c_QueryCount);
 }
 

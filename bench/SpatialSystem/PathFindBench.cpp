@@ -1,13 +1,17 @@
 // Jump point search against a plain A* (8-connected, octile heuristic,
-// shortest routes) on the same generated maps: open ground with random
-// obstacles, rooms with doors, and mazes, from 257 x 257 to 2049 x 2049
-// cells.  Each benchmark iteration runs the same start-goal pairs; the
-// counters give the nodes expanded per search and the route length against
-// the shortest.
-//
-// The jump point search runs twice: on cells of 0.5 world units, as the
-// default scene map has, where its cell-count heuristic overestimates the
-// world-length costs, and on cells of 2 units, where it does not.
+// shortest routes) on the same generated maps, from 257 x 257 to
+// 2049 x 2049 cells:
+// - open: open ground with a dozen large obstacles, the common scene;
+// - cluttered: a fifth of the cells blocked at random, the worst case of
+//   jump point search (almost every cell is a jump point);
+// - rooms: rooms with two doors in each wall;
+// - mazes: corridors one cell wide.
+// Each iteration runs the same start-goal pairs, on cells of 0.5 world
+// units (the default scene map) and of 2 units, both sides on the same
+// cells.  Counters: nodes expanded per search, the mean route length in
+// cells, that length against the shortest (1 is shortest), and for the jump
+// point search its speed-up over the plain A* on the same map and cells,
+// measured in turns (TimeRatio.h).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -18,21 +22,21 @@
 #include <vector>
 
 #include "PlainAStar.h"
+#include "TimeRatio.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
 #include "Common/Shapes/Geometry.h"
 
 namespace {
 
-enum MapKind { kOpen = 0, kRooms = 1, kMaze = 2 };
+enum MapKind { kOpen = 0, kCluttered = 1, kRooms = 2, kMaze = 3 };
 constexpr int c_PairCount = 4;
 
 struct Scene {
     std::unique_ptr<CellManager> narrow; // cells of 0.5
     std::unique_ptr<CellManager> wide;   // cells of 2
     std::vector<std::pair<CellPos, CellPos>> pairs;
-    std::vector<float> shortest;          // in cells of 1 unit
-    std::vector<std::size_t> astarExpanded;
+    std::vector<float> shortest; // in cells
 };
 
 void Generate(std::vector<std::uint8_t>& grid, int n, MapKind kind, std::mt19937& random)
@@ -40,6 +44,22 @@ void Generate(std::vector<std::uint8_t>& grid, int n, MapKind kind, std::mt19937
     grid.assign(std::size_t(n) * std::size_t(n), 0);
     auto at = [&](int r, int c) -> std::uint8_t& { return grid[std::size_t(r) * std::size_t(n) + std::size_t(c)]; };
     if (kind == kOpen) {
+        // Twelve obstacles, rectangles and discs of a sixteenth to a sixth of
+        // the side, placed anywhere (they may overlap).
+        for (int k = 0; k < 12; ++k) {
+            const int h = n / 16 + int(random() % unsigned(n / 6 - n / 16));
+            const int w = n / 16 + int(random() % unsigned(n / 6 - n / 16));
+            const int r0 = int(random() % unsigned(n - h));
+            const int c0 = int(random() % unsigned(n - w));
+            const bool disc = k % 2 == 1;
+            for (int r = r0; r < r0 + h; ++r)
+                for (int c = c0; c < c0 + w; ++c) {
+                    const double y = (r - r0 - h / 2.0) / (h / 2.0), x = (c - c0 - w / 2.0) / (w / 2.0);
+                    if (!disc || x * x + y * y <= 1.0)
+                        at(r, c) = 1;
+                }
+        }
+    } else if (kind == kCluttered) {
         for (auto& cell : grid)
             cell = random() % 100 < 20 ? 1 : 0;
     } else if (kind == kRooms) {
@@ -123,7 +143,6 @@ Scene& GetScene(MapKind kind, int n)
             continue;
         scene.pairs.emplace_back(a, b);
         scene.shortest.push_back(astar.GetCost());
-        scene.astarExpanded.push_back(astar.GetExpandedCount());
     }
     return scene;
 }
@@ -137,68 +156,96 @@ float RouteLength(const ICellMapView& view, const std::vector<CellPos>& route)
     return length;
 }
 
-void BM_AStar(benchmark::State& state)
+// Runs the searches of one map and fills the counters both sides share.
+template <class Search>
+void RunSearches(benchmark::State& state, MapKind kind, int n, bool narrowCells, Search&& search)
 {
-    const MapKind kind = MapKind(state.range(0));
-    const int n = int(state.range(1));
     Scene& scene = GetScene(kind, n);
-    auto view = scene.narrow->GetCellMapView(1);
+    auto view = (narrowCells ? *scene.narrow : *scene.wide).GetCellMapView(1);
+    const float unit = 2.0f * view->RadiusLength();
     std::size_t expanded = 0;
+    double length = 0.0, lengthRatio = 0.0;
+    int found = 0, missed = 0;
     for (auto _ : state) {
-        for (const auto& [start, goal] : scene.pairs) {
-            PlainAStar astar(*view);
-            benchmark::DoNotOptimize(astar.FindPath(start, goal).data());
-            expanded += astar.GetExpandedCount();
-        }
-    }
-    state.counters["expanded"] = double(expanded) / double(state.iterations() * c_PairCount);
-    state.counters["length"] = 1.0;
-    state.SetItemsProcessed(state.iterations() * c_PairCount);
-}
-
-void RunJumpPointSearch(benchmark::State& state, bool narrowCells)
-{
-    const MapKind kind = MapKind(state.range(0));
-    const int n = int(state.range(1));
-    Scene& scene = GetScene(kind, n);
-    CellManager& cells = narrowCells ? *scene.narrow : *scene.wide;
-    auto view = cells.GetCellMapView(1);
-    const float unit = narrowCells ? 0.5f : 2.0f;
-    std::size_t expanded = 0;
-    double lengthRatio = 0.0;
-    int missed = 0;
-    for (auto _ : state) {
-        lengthRatio = 0.0;
-        missed = 0;
         for (std::size_t i = 0; i < scene.pairs.size(); ++i) {
-            JumpPointFinder finder(*view);
-            const auto route = finder.FindPath(scene.pairs[i].first, scene.pairs[i].second);
-            expanded += finder.GetExpandedCount();
-            if (route.empty())
+            std::size_t nodes = 0;
+            const auto route = search(*view, scene.pairs[i].first, scene.pairs[i].second, nodes);
+            expanded += nodes;
+            if (route.empty()) {
                 ++missed;
-            else
-                lengthRatio += RouteLength(*view, route) / unit / scene.shortest[i];
+                continue;
+            }
+            const double cells = RouteLength(*view, route) / unit;
+            ++found;
+            length += cells;
+            lengthRatio += cells / scene.shortest[i];
         }
     }
-    state.counters["expanded"] = double(expanded) / double(state.iterations() * c_PairCount);
-    state.counters["length"] = missed == c_PairCount ? 0.0 : lengthRatio / double(c_PairCount - missed);
-    state.counters["missed"] = missed;
+    const double searches = double(state.iterations()) * c_PairCount;
+    state.counters["expanded"] = double(expanded) / searches;
+    state.counters["length"] = found == 0 ? 0.0 : length / found;
+    state.counters["vs_shortest"] = found == 0 ? 0.0 : lengthRatio / found;
+    state.counters["missed"] = double(missed) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * c_PairCount);
 }
 
-void BM_JPS_Cells05(benchmark::State& state) { RunJumpPointSearch(state, true); }
-void BM_JPS_Cells2(benchmark::State& state) { RunJumpPointSearch(state, false); }
-
-void Sizes(benchmark::internal::Benchmark* b)
+std::vector<CellPos> AStarSearch(const ICellMapView& view, const CellPos& start, const CellPos& goal, std::size_t& nodes)
 {
-    for (int kind : {kOpen, kRooms, kMaze})
-        for (int n : {257, 513, 1025, 2049})
-            b->Args({kind, n});
-    b->ArgNames({"map", "side"})->Unit(benchmark::kMillisecond);
+    PlainAStar astar(view);
+    auto route = astar.FindPath(start, goal);
+    nodes = astar.GetExpandedCount();
+    return route;
 }
 
+std::vector<CellPos> JumpPointSearch(const ICellMapView& view, const CellPos& start, const CellPos& goal,
+                                     std::size_t& nodes)
+{
+    JumpPointFinder finder(view);
+    auto route = finder.FindPath(start, goal);
+    nodes = finder.GetExpandedCount();
+    return route;
 }
 
-BENCHMARK(BM_AStar)->Apply(Sizes);
-BENCHMARK(BM_JPS_Cells05)->Apply(Sizes);
-BENCHMARK(BM_JPS_Cells2)->Apply(Sizes);
+void RunAStar(benchmark::State& state, MapKind kind, int n, bool narrowCells)
+{
+    RunSearches(state, kind, n, narrowCells, AStarSearch);
+}
+
+// Every pair of the map searched once.
+template <class Search>
+void SearchAll(const Scene& scene, const ICellMapView& view, Search&& search)
+{
+    for (const auto& [start, goal] : scene.pairs) {
+        std::size_t nodes = 0;
+        benchmark::DoNotOptimize(search(view, start, goal, nodes).data());
+    }
+}
+
+void RunJumpPointSearch(benchmark::State& state, MapKind kind, int n, bool narrowCells)
+{
+    RunSearches(state, kind, n, narrowCells, JumpPointSearch);
+    Scene& scene = GetScene(kind, n);
+    auto view = (narrowCells ? *scene.narrow : *scene.wide).GetCellMapView(1);
+    state.counters["speedup"] = 1.0 / TimeRatio::Median([&] { SearchAll(scene, *view, JumpPointSearch); },
+                                                        [&] { SearchAll(scene, *view, AStarSearch); }, 5);
+}
+
+// Named rows, such as "JPS/open/side:2049/cells:0.5".
+const bool c_Registered = [] {
+    const char* const kinds[] = {"open", "cluttered", "rooms", "maze"};
+    for (const char* side : {"AStar", "JPS"}) {
+        const bool reference = std::string(side) == "AStar";
+        for (const bool narrowCells : {true, false})
+            for (const MapKind kind : {kOpen, kCluttered, kRooms, kMaze})
+                for (const int n : {257, 513, 1025, 2049}) {
+                    const std::string name = std::string(side) + "/" + kinds[kind] + "/side:" + std::to_string(n) +
+                                             (narrowCells ? "/cells:0.5" : "/cells:2");
+                    benchmark::RegisterBenchmark(name.c_str(), reference ? RunAStar : RunJumpPointSearch, kind, n,
+                                                 narrowCells)
+                        ->Unit(benchmark::kMillisecond);
+                }
+    }
+    return true;
+}();
+
+}

@@ -33,16 +33,13 @@ void Exercise(CellManager& cells)
                                     [&cells](int r, int c) { return cells.GetCellStatus(r, c) != 0xFF; });
 }
 
+// As the spatial system applies a patch: cells outside the grid are skipped.
 void ApplyPatch(CellManager& cells, const MapPatchParser& patch)
 {
-    for (const auto& [key, info] : patch.GetPatchDatas()) {
-        std::int32_t row = 0, col = 0;
-        MapPatchParser::DecodeKey(key, row, col);
-        if (!cells.IsCellValid(row, col))
-            return;
-    }
-    patch.VisitPatches(MyAction<int, int, std::uint8_t>(
-        [&cells](int row, int col, std::uint8_t status) { cells.SetCellStatus(row, col, status); }));
+    patch.VisitPatches(MyAction<int, int, std::uint8_t>([&cells](int row, int col, std::uint8_t status) {
+        if (cells.IsCellValid(row, col))
+            cells.SetCellStatus(row, col, status);
+    }));
 }
 
 }

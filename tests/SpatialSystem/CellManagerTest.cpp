@@ -77,6 +77,38 @@ TEST(CellManager, CellOfAPoint)
     EXPECT_EQ(col, 4);
 }
 
+// The cell of a coordinate is its truncated quotient, moved up one cell
+// when the coordinate still lies a thousandth or more past that cell's far
+// border: a quotient that float rounding left a cell short.  Near the map
+// that never happens; far off it, where a row is no longer exact as a float,
+// it does.  A point just short of a border stays in the lower cell.
+TEST(CellManager, TheLookUpGuardMovesAQuotientLeftACellShort)
+{
+    struct Case {
+        float cellWidth;
+        float coordinate;
+        int cell;
+    };
+    const Case cases[] = {
+        {0.5f, 2.9995f, 5},          // 0.0005 short of the border at 3: not moved
+        {0.5f, 3.0f, 6},             // on the border: the upper cell
+        {0.3f, 0.8995f, 2},          // a width that is not exact as a float
+        {0.3f, 5033166.5f, 16777221}, // truncation gives 16777220, half a unit past its end
+        {0.1f, 1677722.125f, 16777221},
+    };
+    for (const auto& c : cases) {
+        CellManager cells;
+        ASSERT_TRUE(cells.Init(10, 10, c.cellWidth));
+        int row = 0, col = 0;
+        cells.GetCell(Vector3(c.coordinate, 0, 0), row, col);
+        EXPECT_EQ(col, c.cell) << "x " << c.coordinate << " on cells of " << c.cellWidth;
+        EXPECT_EQ(row, 0);
+        cells.GetCell(Vector3(0, 0, c.coordinate), row, col);
+        EXPECT_EQ(row, c.cell) << "z " << c.coordinate << " on cells of " << c.cellWidth;
+        EXPECT_EQ(col, 0);
+    }
+}
+
 TEST(CellManager, PassabilityRule)
 {
     struct Case {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -17,6 +16,7 @@
 namespace {
 
 using namespace SpatialTest;
+using ScriptRuntime::Vector3;
 
 // Checks that consecutive route cells are joined by straight or diagonal
 // lines of walkable cells that never squeeze between two blocked cells, and
@@ -78,7 +78,21 @@ TEST(JumpPointFinder, RoutesOnFixtureGrids)
     }
 }
 
-TEST(JumpPointFinder, OpenFieldAndRoomsGiveShortestRoutesWhenCellsAreWide)
+// Two routes of the same length meet at (4, 3): the one through (4, 6)
+// reaches it first, the one through (4, 4) later at an equal cost, before
+// (4, 3) is taken off the open list.  The first parent stays.
+TEST(JumpPointFinder, AnEqualCostKeepsTheFirstParent)
+{
+    CellManager cells;
+    DrawGrid(cells, {".........", ".#.#..#..", "....#....", ".#.#..#..", "........."});
+    auto view = cells.GetCellMapView(1);
+    const auto route = PathFinder::FindPath(*view, CellPos(2, 8), CellPos(2, 3));
+    EXPECT_EQ(route, (std::vector<CellPos>{{2, 3}, {3, 2}, {4, 3}, {4, 6}, {2, 8}}));
+    const std::vector<CellPos> other = {{2, 3}, {3, 2}, {4, 3}, {4, 4}, {3, 5}, {2, 6}, {2, 8}};
+    EXPECT_FLOAT_EQ(RouteLength(*view, route), RouteLength(*view, other)) << "the later route costs the same";
+}
+
+TEST(JumpPointFinder, OpenFieldAndRoomsGiveShortestRoutesAtEveryCellSize)
 {
     const std::vector<std::vector<std::string>> grids = {
         {".........", ".........", ".........", ".........", ".........", ".........", ".........",
@@ -87,24 +101,25 @@ TEST(JumpPointFinder, OpenFieldAndRoomsGiveShortestRoutesWhenCellsAreWide)
          "####.####", "........."},
     };
     for (const auto& rows : grids) {
-        CellManager cells;
-        // Cells of 2 world units: the cell-count heuristic never
-        // overestimates, so routes are shortest.
-        DrawGrid(cells, rows, 2.0f);
-        auto view = cells.GetCellMapView(1);
-        const CellPos start(0, 0), target(8, 8);
-        const auto route = PathFinder::FindPath(*view, start, target);
-        ASSERT_FALSE(route.empty());
-        EXPECT_EQ(route.front(), target);
-        EXPECT_EQ(route.back(), start);
-        PlainAStar reference(*view);
-        ASSERT_FALSE(reference.FindPath(start, target).empty());
-        EXPECT_NEAR(RouteLength(*view, route), reference.GetCost(), 1e-3f);
+        for (float cellWidth : {0.25f, 0.5f, 1.0f, 2.0f, 3.0f}) {
+            CellManager cells;
+            DrawGrid(cells, rows, cellWidth);
+            auto view = cells.GetCellMapView(1);
+            const CellPos start(0, 0), target(8, 8);
+            const auto route = PathFinder::FindPath(*view, start, target);
+            ASSERT_FALSE(route.empty());
+            EXPECT_EQ(route.front(), target);
+            EXPECT_EQ(route.back(), start);
+            PlainAStar reference(*view);
+            ASSERT_FALSE(reference.FindPath(start, target).empty());
+            EXPECT_NEAR(RouteLength(*view, route), reference.GetCost(), 1e-4f * reference.GetCost())
+                << "cells of " << cellWidth;
+        }
     }
 }
 
-// Random grids of 41 x 41 cells with a fifth blocked; the start and target
-// corners are kept open.
+// Random square grids with the given share blocked; the corners (0, 0) and
+// (side - 1, side - 1) are kept open.
 std::vector<std::string> RandomGrid(std::mt19937& random, int side, int blockedPercent)
 {
     std::vector<std::string> rows(std::size_t(side), std::string(std::size_t(side), '.'));
@@ -165,20 +180,64 @@ TEST(JumpPointFinder, FindsARouteWheneverOneExists)
     }
 }
 
-// The heuristic counts cells while the costs are world lengths.  With cells
-// of 2 units it never overestimates and routes are shortest; with the usual
-// cells of 0.5 units it overestimates by up to 2 sqrt(2) and the search
-// settles for longer routes, as a weighted A* does.
-TEST(JumpPointFinder, TheCellCountHeuristicCostsRouteLengthOnNarrowCells)
+// The heuristic is the octile distance in world units, the length of the
+// straight and diagonal lines that the costs add up, so it never
+// overestimates: every route found is a shortest one, whatever the size of
+// a cell.
+TEST(JumpPointFinder, RoutesAreShortestAtEveryCellSize)
 {
-    const Quality wide = CompareWithShortest(2.0f);
-    EXPECT_EQ(wide.longer, 0);
-    EXPECT_NEAR(wide.worstRatio, 1.0, 1e-4);
-    const Quality narrow = CompareWithShortest(0.5f);
-    EXPECT_GT(narrow.longer, 0) << "some routes are longer than the shortest";
-    EXPECT_LT(narrow.worstRatio, 2.0 * std::sqrt(2.0));
-    std::printf("cells of 0.5: %d of %d routes longer than the shortest, %.3f times as long on average, %.3f at worst\n",
-                narrow.longer, narrow.routes, narrow.sumRatio / narrow.routes, narrow.worstRatio);
+    for (float cellWidth : {0.25f, 0.5f, 1.0f, 2.0f, 4.0f}) {
+        const Quality q = CompareWithShortest(cellWidth);
+        EXPECT_GT(q.routes, 20);
+        EXPECT_EQ(q.longer, 0) << "cell width " << cellWidth;
+        EXPECT_NEAR(q.worstRatio, 1.0, 1e-4) << "cell width " << cellWidth;
+    }
+}
+
+// The same view without its status bytes, so that the search reads every
+// cell through CanPass.
+class ViewThroughCanPass : public ICellMapView {
+public:
+    explicit ViewThroughCanPass(const ICellMapView& view) : m_View(view) {}
+    float RadiusLength() const override { return m_View.RadiusLength(); }
+    std::int32_t MaxRowCount() const override { return m_View.MaxRowCount(); }
+    std::int32_t MaxColCount() const override { return m_View.MaxColCount(); }
+    bool IsCellValid(std::int32_t row, std::int32_t col) const override { return m_View.IsCellValid(row, col); }
+    bool GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& col) const override
+    {
+        return m_View.GetCell(pos, row, col);
+    }
+    Vector3 GetCellCenter(std::int32_t row, std::int32_t col) const override { return m_View.GetCellCenter(row, col); }
+    using ICellMapView::CanPass;
+    bool CanPass(std::int32_t row, std::int32_t col) const override { return m_View.CanPass(row, col); }
+
+private:
+    const ICellMapView& m_View;
+};
+
+// Straight scans read the status bytes directly when the view has them;
+// the routes are those of the search that asks CanPass for every cell.
+TEST(JumpPointFinder, ReadingStatusBytesFindsTheRoutesOfCanPass)
+{
+    std::mt19937 random(99u);
+    int compared = 0;
+    for (int map = 0; map < 200; ++map) {
+        const int side = 5 + 2 * int(random() % 12);
+        CellManager cells;
+        DrawGrid(cells, RandomGrid(random, side, int(random() % 40)));
+        for (int radius : {1, 2}) {
+            auto view = cells.GetCellMapView(radius);
+            ASSERT_NE(view->GetStatusData(), nullptr);
+            const ViewThroughCanPass slow(*view);
+            const int n = view->MaxRowCount();
+            const CellPos start(int(random() % unsigned(n)), int(random() % unsigned(n)));
+            const CellPos target(int(random() % unsigned(n)), int(random() % unsigned(n)));
+            EXPECT_EQ(PathFinder::FindPath(*view, start, target), PathFinder::FindPath(slow, start, target))
+                << "map " << map << " radius " << radius;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 400);
 }
 
 TEST(JumpPointFinder, StraightScansStopAfter1024Cells)

@@ -135,6 +135,21 @@ TEST_F(Avoidance, AWallAheadIsNotCrossed)
     EXPECT_FALSE(m_Rvo.GetObstacleNeighbors().empty());
 }
 
+// The near side of a box drawn as two edges in one line: the first edge's
+// line already keeps the velocity clear of the second, which adds none.
+TEST_F(Avoidance, AnObstacleEdgeThatEarlierLinesCoverAddsNoLine)
+{
+    TestSpaceObject& self = Add(1, Vector3(0, 0, 0));
+    m_Obstacles.AddObstacle(
+        {Vector3(0.6f, 0, -1), Vector3(1, 0, -1), Vector3(1, 0, 1), Vector3(0.6f, 0, 1), Vector3(0.6f, 0, 0)});
+    m_Obstacles.Build();
+    Rebuild();
+    const Vector3 v = Velocity(self, Vector3(1, 0, 0), 2.0f);
+    ASSERT_EQ(m_Rvo.GetObstacleNeighbors().size(), 2u) << "both halves of the near side face the character";
+    EXPECT_EQ(m_Rvo.GetOrcaLines().size(), 1u);
+    EXPECT_LE(v.X, 1.0f + 1e-4f) << "(0.6 - 0.5) / 0.1: no faster toward the box than the horizon allows";
+}
+
 TEST_F(Avoidance, ALinearProgramWithoutACommonVelocityFallsBackToTheLeastViolation)
 {
     // Two lines whose permitted sides do not meet inside the speed circle.

@@ -280,26 +280,51 @@ TEST(SpatialSystemScene, InitLoadsTheMapOrFallsBackToAnOpenOne)
     EXPECT_EQ(log.CountContaining("Init SpatialSystem from map file failed: missing.map"), 1u);
 }
 
-TEST(SpatialSystemScene, PatchesApplyWholeOrNotAtAll)
+TEST(SpatialSystemScene, PatchesApplyTheirRealChanges)
 {
     ScratchFiles files;
     files.Write("scene.map", CellMapBytes(4, 2, 1, Bytes(15, 0)));
     files.Write("scene.map.patch", PatchBytes({{1, 1, 0x01, 0x00}, {2, 4, 0x03, 0x03}, {0, 4, 0x0D, 0x00}}));
-    files.Write("outside.patch", PatchBytes({{1, 2, 0x01, 0x00}, {3, 0, 0x01, 0x00}}));
     SpatialSystem world;
     world.Init("scene.map", nullptr);
     world.GetCellManager().SetCellStatus(2, 4, 0x05);
+    LogCapture log;
     world.LoadPatch("scene.map.patch");
     EXPECT_EQ(world.GetCellManager().GetCellStatus(1, 1), 0x01);
     EXPECT_EQ(world.GetCellManager().GetCellStatus(0, 4), 0x0D);
     EXPECT_EQ(world.GetCellManager().GetCellStatus(2, 4), 0x05) << "equal statuses change nothing";
-    LogCapture log;
-    world.LoadPatch("outside.patch");
-    EXPECT_EQ(world.GetCellManager().GetCellStatus(1, 2), 0x00) << "row 3 lies outside: nothing applies";
-    EXPECT_EQ(log.CountContaining("outside.patch: cell (3, 0) lies outside the grid of 3 x 5"), 1u);
-    log.Clear();
     world.LoadPatch("none.patch");
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// A record the grid cannot place costs that record alone: one log line,
+// and every other record of the file still applies.
+TEST(SpatialSystemScene, APatchRecordOutsideTheGridIsSkippedAndTheRestApplies)
+{
+    struct Case {
+        const char* what;
+        PatchRecord outside;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a row past the grid", {3, 0, 0x01, 0x00}, "outside.patch: cell (3, 0) lies outside the grid of 3 x 5"},
+        {"a column past the grid", {0, 5, 0x01, 0x00}, "outside.patch: cell (0, 5) lies outside the grid of 3 x 5"},
+        {"a negative row", {-1, 2, 0x01, 0x00}, "outside.patch: record 1 of 3: Can't support negative cell (-1, 2)"},
+        {"a row no grid has", {10000, 2, 0x01, 0x00}, "outside.patch: record 1 of 3: Can't support huge map"},
+    };
+    for (const auto& c : cases) {
+        ScratchFiles files;
+        files.Write("scene.map", CellMapBytes(4, 2, 1, Bytes(15, 0)));
+        files.Write("outside.patch", PatchBytes({{1, 2, 0x01, 0x00}, c.outside, {2, 3, 0x0D, 0x00}}));
+        SpatialSystem world;
+        world.Init("scene.map", nullptr);
+        LogCapture log;
+        world.LoadPatch("outside.patch");
+        EXPECT_EQ(world.GetCellManager().GetCellStatus(1, 2), 0x01) << c.what;
+        EXPECT_EQ(world.GetCellManager().GetCellStatus(2, 3), 0x0D) << c.what;
+        EXPECT_EQ(log.CountContaining(c.logged), 1u) << c.what;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.what << ": one line for the skipped record";
+    }
 }
 
 TEST(SpatialSystemScene, ResetKeepsTheGridAndTheReachableSet)
