@@ -37,7 +37,7 @@ public:
     static std::optional<bool> ParseBoolText(std::string_view text);
 
 private:
-    static const std::string* Cell(const DBC_Row* node, std::string_view nodeName);
+    static std::optional<std::string_view> Cell(const DBC_Row* node, std::string_view nodeName);
     static void ReportBadNumber(const DBC_Row* node, std::string_view nodeName, std::string_view cell, std::string_view type);
 };
 
