@@ -173,9 +173,8 @@ std::optional<std::string_view> DBCUtil::Cell(const DBC_Row* node, std::string_v
     return cell;
 }
 
-void DBCUtil::ReportBadNumber(const DBC_Row* node, std::string_view nodeName, std::string_view cell, std::string_view type)
+void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, std::string_view message)
 {
-    const std::string message = StringFormat("Input string '{0}' was not in a correct format for {1}.", cell, type);
     // Bad data, not a fault of the code: no stack, and a limit per table.
     if (const DBC* table = node->Table())
         table->ReportBadCell(*node, nodeName, message);
@@ -236,7 +235,7 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
         }
         if (value)
             return *value;
-        ReportBadNumber(node, nodeName, *cell, type);
+        ReportBadCell(node, nodeName, StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type));
         return defualtVal;
     }
 }
@@ -245,7 +244,26 @@ template <class T>
 std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view nodeName, const std::vector<T>&, bool)
 {
     const std::optional<std::string_view> cell = Cell(node, nodeName);
-    return cell ? Converter::ConvertNumericList<T>(*cell) : std::vector<T>();
+    if (!cell)
+        return {};
+    // Converter's rules, part by part, without the exception its list
+    // conversion raises and logs with a stack for every bad cell.
+    const std::vector<std::string_view> parts = Converter::Split(*cell);
+    std::vector<T> values;
+    values.reserve(parts.size());
+    for (std::string_view part : parts) {
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, int>)
+            value = Converter::TryParseInt(part);
+        else
+            value = Converter::TryParseFloat(part);
+        if (!value) {
+            ReportBadCell(node, nodeName, StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float"));
+            return {};
+        }
+        values.push_back(*value);
+    }
+    return values;
 }
 
 std::optional<std::vector<std::string>> DBCUtil::ExtractNodeByPrefix(const DBC_Row* node, std::string_view prefix)

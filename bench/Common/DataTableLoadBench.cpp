@@ -219,4 +219,35 @@ void BM_AllSampleTables(benchmark::State& state)
 }
 BENCHMARK(BM_AllSampleTables)->Unit(benchmark::kMillisecond);
 
+// A damaged table: every cell of a number column holds a word.  What each
+// bad cell costs to report (the first few logged, the rest counted).
+template <class Read>
+void RunBadCells(benchmark::State& state, Read read)
+{
+    std::string text = "Id\tValue\n";
+    for (int r = 1; r <= 100000; ++r)
+        text += std::to_string(r) + "\tbad" + std::to_string(r % 7) + "\n";
+    for (auto _ : state) {
+        DBC table;
+        table.LoadFromText(text);
+        std::int64_t sum = 0;
+        for (int i = 0; i < table.RowNum(); ++i)
+            sum += read(table.GetRowByIndex(i));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * 100000);
+}
+
+void BM_DBCUtil_BadNumberCells(benchmark::State& state)
+{
+    RunBadCells(state, [](const DBC_Row* row) { return DBCUtil::ExtractNumeric<int>(row, "Value", 0); });
+}
+BENCHMARK(BM_DBCUtil_BadNumberCells)->Unit(benchmark::kMillisecond);
+
+void BM_DBCUtil_BadListCells(benchmark::State& state)
+{
+    RunBadCells(state, [](const DBC_Row* row) { return std::int64_t(DBCUtil::ExtractNumericList<int>(row, "Value").size()); });
+}
+BENCHMARK(BM_DBCUtil_BadListCells)->Unit(benchmark::kMillisecond);
+
 }  // namespace
