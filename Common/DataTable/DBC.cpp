@@ -1,7 +1,12 @@
 #include "Common/DataTable/DBC.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DebugOutput.h"
@@ -18,15 +23,60 @@ thread_local std::string t_SourceName;
 // this length too, so that offsets and line numbers fit their fields.
 constexpr std::size_t c_MaxTextSize = std::size_t(std::numeric_limits<std::int32_t>::max()) - 1;
 
-// Tab, line feed and carriage return are all below 14, so one compare
-// passes over nearly every byte.
-inline bool IsCellEnd(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u <= '\r' && (u == '\t' || u == '\n' || u == '\r');
-}
+inline bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Finds the tabs and line ends of a text in one pass, 64 bytes at a time:
+// each block's separators become one bit mask, and the cells and lines are
+// read off the masks.  Positions asked for never go back.
+class SeparatorScanner {
+public:
+    SeparatorScanner(const char* data, std::size_t size) : m_Data(data), m_Size(size) { Load(0); }
+
+    // The first tab or line end at or after pos; the text's size when none.
+    std::size_t Next(std::size_t pos)
+    {
+        while (true) {
+            if (pos >= m_Size)
+                return m_Size;
+            if (pos >= m_Block + 64)
+                Load(pos - pos % 64);
+            const std::uint64_t ahead = m_Mask & (~std::uint64_t(0) << (pos - m_Block));
+            if (ahead != 0)
+                return m_Block + std::size_t(std::countr_zero(ahead));
+            pos = m_Block + 64;
+        }
+    }
+
+private:
+    void Load(std::size_t block)
+    {
+        m_Block = block;
+        m_Mask = 0;
+        const char* bytes = m_Data + block;
+        if (block + 64 <= m_Size) {
+#if defined(__SSE2__)
+            const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+            for (int part = 0; part < 4; ++part) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+                const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
+                                                  _mm_cmpeq_epi8(chunk, carriageReturn));
+                m_Mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << (16 * part);
+            }
+            return;
+#endif
+        }
+        const std::size_t count = std::min<std::size_t>(64, m_Size - block);
+        for (std::size_t i = 0; i < count; ++i)
+            m_Mask |= std::uint64_t(IsCellEnd(bytes[i])) << i;
+    }
+
+    const char* m_Data;
+    std::size_t m_Size;
+    std::size_t m_Block = 0;
+    std::uint64_t m_Mask = 0;
+};
 
 // The position after the line end at pos (a carriage return and line feed
 // count as one).
@@ -36,27 +86,26 @@ inline std::size_t AfterLineEnd(const char* data, std::size_t pos, std::size_t s
 }
 
 // Skips the line that starts at pos; the position of the next line.
-std::size_t SkipLine(const char* data, std::size_t pos, std::size_t size)
+std::size_t SkipLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size)
 {
-    while (pos < size && !IsLineEnd(data[pos]))
-        ++pos;
+    pos = scanner.Next(pos);
+    while (pos < size && data[pos] == '\t')
+        pos = scanner.Next(pos + 1);
     return pos < size ? AfterLineEnd(data, pos, size) : size;
 }
 
-// Splits the line that starts at pos on every tab, keeping empty fields, in
-// one pass for tabs and the line end; the position of the next line.
-std::size_t SplitLine(const char* data, std::size_t pos, std::size_t size, std::vector<DBC_Row::Cell>& cells)
+// Splits the line that starts at pos on every tab, keeping empty fields;
+// the position of the next line.
+std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size, std::vector<DBC_Row::Cell>& cells)
 {
-    std::size_t start = pos;
     while (true) {
-        while (pos < size && !IsCellEnd(data[pos]))
-            ++pos;
-        cells.push_back({std::uint32_t(start), std::uint32_t(pos - start)});
-        if (pos == size)
+        const std::size_t end = scanner.Next(pos);
+        cells.push_back({std::uint32_t(pos), std::uint32_t(end - pos)});
+        if (end == size)
             return size;
-        if (data[pos] != '\t')
-            return AfterLineEnd(data, pos, size);
-        start = ++pos;
+        if (data[end] != '\t')
+            return AfterLineEnd(data, end, size);
+        pos = end + 1;
     }
 }
 
@@ -104,7 +153,7 @@ void DBC::Clear()
 {
     ReportUnloggedBadCells();
     m_BadCells.store(0, std::memory_order_relaxed);
-    m_HashData.Clear();
+    m_HashData.clear();
     m_DataBuf.clear();
     m_Cells.clear();
     m_Text.clear();
@@ -179,7 +228,8 @@ bool DBC::Parse(std::string text, std::string sourceName, std::size_t textSize)
     if (pos >= size)
         return false;
 
-    pos = SplitLine(data, pos, size, m_Cells);
+    SeparatorScanner scanner(data, size);
+    pos = SplitLine(scanner, data, pos, size, m_Cells);
     m_Header.reserve(m_Cells.size());
     for (const DBC_Row::Cell& cell : m_Cells)
         m_Header.emplace_back(data + cell.m_Offset, cell.m_Size);
@@ -188,36 +238,78 @@ bool DBC::Parse(std::string text, std::string sourceName, std::size_t textSize)
     for (int i = 0; i < m_ColumNum; ++i)
         m_ColumnIndex.try_emplace(m_Header[std::size_t(i)], i);
 
+    ReadRows(pos);
+    m_RowNum = int(m_DataBuf.size());
+    CreateIndex();
+    return true;
+}
+
+void DBC::ReadRows(std::size_t pos)
+{
+    // Rows read before the room for all rows is estimated.
+    constexpr std::size_t c_SampleRows = 32;
+    const char* data = m_Text.data();
+    const std::size_t size = m_Text.size();
+    const std::size_t rowsStart = pos;
     const std::uint32_t columns = std::uint32_t(m_ColumNum);
+    SeparatorScanner scanner(data, size);
     int line = 1;
     while (pos < size) {
         ++line;
         // Comments are skipped; an empty first field drops the row.
         const char first = data[pos];
         if (first == '#' || first == '\t' || IsLineEnd(first)) {
-            pos = SkipLine(data, pos, size);
+            pos = SkipLine(scanner, data, pos, size);
             continue;
         }
         const std::uint32_t firstCell = std::uint32_t(m_Cells.size());
-        pos = SplitLine(data, pos, size, m_Cells);
+        pos = SplitLine(scanner, data, pos, size, m_Cells);
         std::uint32_t count = std::uint32_t(m_Cells.size()) - firstCell;
         if (count < columns) {
             m_Cells.resize(std::size_t(firstCell) + columns);
             count = columns;
         }
         m_DataBuf.push_back(DBC_Row(this, firstCell, count, line));
+        if (m_DataBuf.size() == c_SampleRows)
+            ReserveRows(rowsStart, pos);
     }
-    m_RowNum = int(m_DataBuf.size());
-    CreateIndex();
-    return true;
+}
+
+void DBC::ReserveRows(std::size_t rowsStart, std::size_t pos)
+{
+    // What the rows so far hold per byte, with a little to spare; a wrong
+    // guess only costs the growth it would have cost anyway.
+    const double rest = double(m_Text.size() - rowsStart) / double(pos - rowsStart) * 1.05;
+    m_DataBuf.reserve(std::size_t(double(m_DataBuf.size()) * rest) + 1);
+    m_Cells.reserve(std::size_t(double(m_Cells.size()) * rest) + 1);
 }
 
 void DBC::CreateIndex()
 {
-    m_HashData = MyDictionary<std::string_view, const DBC_Row*>(m_RowNum);
-    for (const DBC_Row& row : m_DataBuf) {
-        if (!m_HashData.TryAdd(row.Key(), &row))
-            DebugOutput::Assert(false, StringFormat("DBC.CreateIndex FileName:{0} SameKey:{1}", m_FileName, row.Key()));
+    // At most half full, so that probes stay short.
+    std::size_t slots = 16;
+    while (slots < m_DataBuf.size() * 2)
+        slots *= 2;
+    m_HashData.assign(slots, KeySlot());
+    for (std::size_t i = 0; i < m_DataBuf.size(); ++i) {
+        const std::string_view key = m_DataBuf[i].Key();
+        const auto hash = std::uint32_t(std::hash<std::string_view>{}(key));
+        KeySlot& slot = m_HashData[FindKeySlot(key, hash)];
+        if (slot.m_Row != 0) {
+            DebugOutput::Assert(false, StringFormat("DBC.CreateIndex FileName:{0} SameKey:{1}", m_FileName, key));
+            continue;
+        }
+        slot = {hash, std::uint32_t(i + 1)};
+    }
+}
+
+std::size_t DBC::FindKeySlot(std::string_view key, std::uint32_t hash) const
+{
+    const std::size_t mask = m_HashData.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const KeySlot& slot = m_HashData[i];
+        if (slot.m_Row == 0 || (slot.m_Hash == hash && m_DataBuf[slot.m_Row - 1].Key() == key))
+            return i;
     }
 }
 
@@ -238,8 +330,10 @@ const DBC_Row* DBC::GetRowByIndex(int index) const
 
 const DBC_Row* DBC::GetRowByKey(std::string_view key) const
 {
-    const DBC_Row* row = nullptr;
-    return m_HashData.TryGetValue(key, row) ? row : nullptr;
+    if (m_HashData.empty())
+        return nullptr;
+    const KeySlot& slot = m_HashData[FindKeySlot(key, std::uint32_t(std::hash<std::string_view>{}(key)))];
+    return slot.m_Row == 0 ? nullptr : &m_DataBuf[slot.m_Row - 1];
 }
 
 void DBC::ReportBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const

@@ -21,8 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Common/Foundation/MyDictionary.h"
-
 class DBC;
 
 class DBC_Row {
@@ -180,10 +178,22 @@ public:
 private:
     friend class DBC_Row;
 
+    // One slot of the key index: a key's hash and its row's index plus one
+    // (0: a free slot).  Open addressing over a flat array, so that an
+    // insertion costs one probe of memory that is mostly cached.
+    struct KeySlot {
+        std::uint32_t m_Hash = 0;
+        std::uint32_t m_Row = 0;
+    };
+
     void Clear();
     // textSize: the size of a text refused before it was copied.
     bool Parse(std::string text, std::string sourceName, std::size_t textSize = 0);
+    void ReadRows(std::size_t pos);
+    void ReserveRows(std::size_t rowsStart, std::size_t pos);
     void CreateIndex();
+    // The slot that holds key, or the free slot where it would go.
+    std::size_t FindKeySlot(std::string_view key, std::uint32_t hash) const;
     void ReportUnloggedBadCells() noexcept;
     DBC_Row::Fields FieldsOf(const DBC_Row& row) const
     {
@@ -200,7 +210,8 @@ private:
     std::vector<DBC_Row::Cell> m_Cells;
     std::vector<std::string> m_Header;
     std::vector<DBC_Row> m_DataBuf;
-    MyDictionary<std::string_view, const DBC_Row*> m_HashData;
+    // The key index: the first row of each key.
+    std::vector<KeySlot> m_HashData;
     // Column name to its first index, so that cell reads never scan the header.
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_ColumnIndex;
     int m_RowNum = 0;

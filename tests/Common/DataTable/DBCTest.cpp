@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -285,6 +286,124 @@ TEST_F(DBCUtilTest, ListCells)
     EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(3), "List").empty());
     EXPECT_EQ(DBCUtil::ExtractStringList(Row(1), "List"), (std::vector<std::string>{"1", "a"}));
     EXPECT_TRUE(DBCUtil::ExtractStringList(Row(0), "Missing").empty());
+}
+
+// The format's rules read plainly, one character at a time: header, comment
+// lines, padding and dropped rows, with each row's line number.
+struct PlainTable {
+    std::vector<std::string> m_Header;
+    std::vector<std::vector<std::string>> m_Rows;
+    std::vector<int> m_Lines;
+};
+
+PlainTable ReadPlainly(std::string text)
+{
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    auto split = [](const std::string& l) {
+        std::vector<std::string> fields(1);
+        for (char c : l) {
+            if (c == '\t')
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        return fields;
+    };
+    PlainTable table;
+    if (lines.empty())
+        return table;
+    table.m_Header = split(lines[0]);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        if (!lines[n].empty() && lines[n][0] == '#')
+            continue;
+        std::vector<std::string> fields = split(lines[n]);
+        if (fields.size() < table.m_Header.size())
+            fields.resize(table.m_Header.size());
+        if (fields[0].empty())
+            continue;
+        table.m_Rows.push_back(fields);
+        table.m_Lines.push_back(int(n) + 1);
+    }
+    return table;
+}
+
+TEST(DBC, AgreesWithAPlainReadingOfRandomTexts)
+{
+    // Short fields with many separators, and long fields that run over the
+    // reader's 64-byte blocks.
+    const std::string alphabets[] = {"ab1#\t\t\r\n\n", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#\t\r\n"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const std::string& alphabet = alphabets[round % 2];
+        std::string text = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
+        const std::size_t length = random() % 600;
+        for (std::size_t i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(::testing::PrintToString(text));
+
+        const PlainTable expected = ReadPlainly(text);
+        DBC table;
+        EXPECT_EQ(table.LoadFromText(text), !expected.m_Header.empty());
+        EXPECT_EQ(table.Header(), expected.m_Header);
+        ASSERT_EQ(table.RowNum(), int(expected.m_Rows.size()));
+        for (int i = 0; i < table.RowNum(); ++i) {
+            const DBC_Row* row = table.GetRowByIndex(i);
+            EXPECT_EQ(std::vector<std::string>(row->Data().begin(), row->Data().end()), expected.m_Rows[std::size_t(i)]);
+            EXPECT_EQ(row->LineNumber(), expected.m_Lines[std::size_t(i)]);
+            EXPECT_EQ(row->Key(), expected.m_Rows[std::size_t(i)][0]);
+        }
+    }
+}
+
+TEST(DBC, KeyIndexFindsEveryFirstRowOfALargeTable)
+{
+    std::string text = "Id\tValue\n";
+    for (int i = 0; i < 5000; ++i)
+        text += std::to_string(i % 3000) + "\t" + std::to_string(i) + "\n";
+    DebugLines debug;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText(text));
+    EXPECT_EQ(table.RowNum(), 5000);
+    EXPECT_EQ(debug.m_Lines.size(), 2000u);  // one per repeated key
+    for (int key = 0; key < 3000; ++key) {
+        const DBC_Row* row = table.GetRowByKey(std::to_string(key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->Data()[1], std::to_string(key)) << key;
+    }
+    EXPECT_EQ(table.GetRowByKey("3000"), nullptr);
+    EXPECT_EQ(table.GetRowByKey(""), nullptr);
+    DBC empty;
+    EXPECT_EQ(empty.GetRowByKey("1"), nullptr);
+}
+
+TEST(DBCUtil, BadListCellsAreReportedLikeBadNumbers)
+{
+    LogCapture capture;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tInts\tFloats\n1\t1,x|3\t1.5 y\n2\t4|5\t,2.5\n", "Lists.txt"));
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(0), "Ints").empty());
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(0), "Floats").empty());
+    EXPECT_EQ(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(1), "Ints"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(1), "Floats"), (std::vector<float>{2.5f}));
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Error),
+              (std::vector<std::string>{"[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Ints ex:'x' is not a valid int.",
+                                        "[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Floats ex:'y' is not a valid float."}));
+    EXPECT_EQ(capture.Lines().size(), 2u);
 }
 
 }  // namespace
