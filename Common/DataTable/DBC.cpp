@@ -78,6 +78,17 @@ private:
     std::uint64_t m_Mask = 0;
 };
 
+// The stream's bytes up to its end, or to one byte past what a table may
+// hold (refused later).
+std::string ReadAll(std::istream& stream)
+{
+    std::string text;
+    char buffer[1 << 16];
+    while (text.size() <= c_MaxTextSize && (stream.read(buffer, sizeof buffer) || stream.gcount() > 0))
+        text.append(buffer, std::size_t(stream.gcount()));
+    return text;
+}
+
 // The position after the line end at pos (a carriage return and line feed
 // count as one).
 inline std::size_t AfterLineEnd(const char* data, std::size_t pos, std::size_t size)
@@ -168,17 +179,16 @@ bool DBC::Load(const std::string& path)
     if (path.empty() || !FileReaderProxy::Exists(path))
         return false;
     try {
-        auto bytes = FileReaderProxy::ReadFileAsArray(path);
-        if (!bytes) {
+        auto stream = FileReaderProxy::ReadFileAsMemoryStream(path);
+        if (!stream) {
             LogSystem::Warn("DBC, Warning, Load file error or file is empty: {0}", path);
             return false;
         }
         m_FileName = path;
-        m_FileSize = std::int64_t(bytes->size());
+        std::string text = ReadAll(*stream);
+        m_FileSize = std::int64_t(text.size());
         if (m_FileSize <= 0 || m_FileSize >= 2147483647)
             return false;
-        std::string text(bytes->begin(), bytes->end());
-        bytes.reset();
         Parse(std::move(text), path);
         return true;
     } catch (const std::exception& e) {
@@ -192,10 +202,7 @@ bool DBC::Load(std::istream* stream)
     if (!stream)
         return false;
     try {
-        std::string text;
-        char buffer[1 << 16];
-        while (text.size() <= c_MaxTextSize && (stream->read(buffer, sizeof buffer) || stream->gcount() > 0))
-            text.append(buffer, std::size_t(stream->gcount()));
+        std::string text = ReadAll(*stream);
         if (stream->bad())
             return false;
         return Parse(std::move(text), DBCSourceScope::Current());
