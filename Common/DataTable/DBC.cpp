@@ -1,7 +1,12 @@
 #include "Common/DataTable/DBC.h"
 
-#include <iterator>
-#include <sstream>
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DebugOutput.h"
@@ -12,49 +17,127 @@
 
 namespace {
 
-// Splits one line on every tab, keeping empty fields.
-void SplitFields(std::string_view line, std::vector<std::string>& out)
-{
-    std::size_t start = 0;
-    while (true) {
-        std::size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            out.emplace_back(line.substr(start));
-            return;
+thread_local std::string t_SourceName;
+
+// The path form refuses files this long; the other forms refuse texts of
+// this length too, so that offsets and line numbers fit their fields.
+constexpr std::size_t c_MaxTextSize = std::size_t(std::numeric_limits<std::int32_t>::max()) - 1;
+
+inline bool IsCellEnd(char c) { return c == '\t' || c == '\n' || c == '\r'; }
+
+inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Finds the tabs and line ends of a text in one pass, 64 bytes at a time:
+// each block's separators become one bit mask, and the cells and lines are
+// read off the masks.  Positions asked for never go back.
+class SeparatorScanner {
+public:
+    SeparatorScanner(const char* data, std::size_t size) : m_Data(data), m_Size(size) { Load(0); }
+
+    // The first tab or line end at or after pos; the text's size when none.
+    std::size_t Next(std::size_t pos)
+    {
+        while (true) {
+            if (pos >= m_Size)
+                return m_Size;
+            if (pos >= m_Block + 64)
+                Load(pos - pos % 64);
+            const std::uint64_t ahead = m_Mask & (~std::uint64_t(0) << (pos - m_Block));
+            if (ahead != 0)
+                return m_Block + std::size_t(std::countr_zero(ahead));
+            pos = m_Block + 64;
         }
-        out.emplace_back(line.substr(start, tab - start));
-        start = tab + 1;
     }
+
+private:
+    void Load(std::size_t block)
+    {
+        m_Block = block;
+        m_Mask = 0;
+        const char* bytes = m_Data + block;
+        if (block + 64 <= m_Size) {
+#if defined(__SSE2__)
+            const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+            for (int part = 0; part < 4; ++part) {
+                const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+                const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
+                                                  _mm_cmpeq_epi8(chunk, carriageReturn));
+                m_Mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << (16 * part);
+            }
+            return;
+#endif
+        }
+        const std::size_t count = std::min<std::size_t>(64, m_Size - block);
+        for (std::size_t i = 0; i < count; ++i)
+            m_Mask |= std::uint64_t(IsCellEnd(bytes[i])) << i;
+    }
+
+    const char* m_Data;
+    std::size_t m_Size;
+    std::size_t m_Block = 0;
+    std::uint64_t m_Mask = 0;
+};
+
+// The stream's bytes up to its end, or to one byte past what a table may
+// hold (refused later).
+std::string ReadAll(std::istream& stream)
+{
+    std::string text;
+    char buffer[1 << 16];
+    while (text.size() <= c_MaxTextSize && (stream.read(buffer, sizeof buffer) || stream.gcount() > 0))
+        text.append(buffer, std::size_t(stream.gcount()));
+    return text;
 }
 
-// Takes the next line (without its terminator) from text at pos; false at the end.
-bool NextLine(std::string_view text, std::size_t& pos, std::string_view& line)
+// The position after the line end at pos (a carriage return and line feed
+// count as one).
+inline std::size_t AfterLineEnd(const char* data, std::size_t pos, std::size_t size)
 {
-    if (pos >= text.size())
-        return false;
-    std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
-        line = text.substr(pos);
-        pos = text.size();
-        return true;
+    return data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n' ? pos + 2 : pos + 1;
+}
+
+// Skips the line that starts at pos; the position of the next line.
+std::size_t SkipLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size)
+{
+    pos = scanner.Next(pos);
+    while (pos < size && data[pos] == '\t')
+        pos = scanner.Next(pos + 1);
+    return pos < size ? AfterLineEnd(data, pos, size) : size;
+}
+
+// Splits the line that starts at pos on every tab, keeping empty fields;
+// the position of the next line.
+std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size, std::vector<DBC_Row::Cell>& cells)
+{
+    while (true) {
+        const std::size_t end = scanner.Next(pos);
+        cells.push_back({std::uint32_t(pos), std::uint32_t(end - pos)});
+        if (end == size)
+            return size;
+        if (data[end] != '\t')
+            return AfterLineEnd(data, end, size);
+        pos = end + 1;
     }
-    line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n')
-        ++pos;
-    return true;
 }
 
 }  // namespace
 
-const std::string* DBC_Row::SelectFieldByName(std::string_view name) const
+DBCSourceScope::DBCSourceScope(std::string name) : m_Outer(std::exchange(t_SourceName, std::move(name))) {}
+
+DBCSourceScope::~DBCSourceScope() { t_SourceName = std::move(m_Outer); }
+
+const std::string& DBCSourceScope::Current() { return t_SourceName; }
+
+std::string_view DBC_Row::Key() const { return HasFields() ? Data()[0] : std::string_view(); }
+
+std::optional<std::string_view> DBC_Row::SelectFieldByName(std::string_view name) const
 {
     if (name.empty() || !m_DBC)
-        return nullptr;
+        return std::nullopt;
     int index = m_DBC->GetHeaderIndexByName(name);
-    if (index < 0 || std::size_t(index) >= m_Data.size())
-        return nullptr;
-    return &m_Data[std::size_t(index)];
+    if (index < 0 || std::uint32_t(index) >= m_CellCount)
+        return std::nullopt;
+    return Data()[std::size_t(index)];
 }
 
 std::optional<std::vector<std::string>> DBC_Row::SelectFieldsByPrefix(std::string_view prefix) const
@@ -64,21 +147,28 @@ std::optional<std::vector<std::string>> DBC_Row::SelectFieldsByPrefix(std::strin
     std::vector<std::string> result;
     if (prefix.empty())
         return result;
+    const Fields fields = Data();
     for (const std::string& column : m_DBC->Header()) {
-        if (column.compare(0, prefix.size(), prefix) != 0 || column.size() < prefix.size())
+        if (!column.starts_with(prefix))
             continue;
         int index = m_DBC->GetHeaderIndexByName(column);
-        if (index >= 0 && std::size_t(index) < m_Data.size())
-            result.push_back(m_Data[std::size_t(index)]);
+        if (index >= 0 && std::size_t(index) < fields.size())
+            result.emplace_back(fields[std::size_t(index)]);
     }
     return result;
 }
 
+DBC::~DBC() { ReportUnloggedBadCells(); }
+
 void DBC::Clear()
 {
-    m_Header.clear();
+    ReportUnloggedBadCells();
+    m_BadCells.store(0, std::memory_order_relaxed);
+    m_HashData.clear();
     m_DataBuf.clear();
-    m_HashData.Clear();
+    m_Cells.clear();
+    m_Text.clear();
+    m_Header.clear();
     m_ColumnIndex.clear();
     m_RowNum = 0;
     m_ColumNum = 0;
@@ -95,11 +185,11 @@ bool DBC::Load(const std::string& path)
             return false;
         }
         m_FileName = path;
-        std::string bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
-        m_FileSize = std::int64_t(bytes.size());
+        std::string text = ReadAll(*stream);
+        m_FileSize = std::int64_t(text.size());
         if (m_FileSize <= 0 || m_FileSize >= 2147483647)
             return false;
-        LoadFromText(bytes);
+        Parse(std::move(text), path);
         return true;
     } catch (const std::exception& e) {
         DebugOutput::WriteLine("Exception:" + ExceptionMessage(e) + "\n" + ExceptionStackTrace(e) + "\n");
@@ -112,61 +202,121 @@ bool DBC::Load(std::istream* stream)
     if (!stream)
         return false;
     try {
-        std::string bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
+        std::string text = ReadAll(*stream);
         if (stream->bad())
             return false;
-        return LoadFromText(bytes);
+        return Parse(std::move(text), DBCSourceScope::Current());
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool DBC::LoadFromText(std::string_view text)
+bool DBC::LoadFromText(std::string_view text, std::string sourceName)
+{
+    if (sourceName.empty())
+        sourceName = DBCSourceScope::Current();
+    // Refused before the copy is made.
+    return Parse(text.size() > c_MaxTextSize ? std::string() : std::string(text), std::move(sourceName), text.size());
+}
+
+bool DBC::Parse(std::string text, std::string sourceName, std::size_t textSize)
 {
     Clear();
-    text = Utf8::SkipBom(text);
-    std::size_t pos = 0;
-    std::string_view line;
-    if (!NextLine(text, pos, line))
+    m_SourceName = std::move(sourceName);
+    textSize = std::max(textSize, text.size());
+    if (textSize > c_MaxTextSize) {
+        LogSystem::Error("DBC {0}: a text of {1} bytes is more than a table can hold", m_SourceName, textSize);
         return false;
-    SplitFields(line, m_Header);
+    }
+    m_Text = std::move(text);
+    const char* data = m_Text.data();
+    const std::size_t size = m_Text.size();
+    std::size_t pos = size - Utf8::SkipBom(m_Text).size();
+    if (pos >= size)
+        return false;
+
+    SeparatorScanner scanner(data, size);
+    pos = SplitLine(scanner, data, pos, size, m_Cells);
+    m_Header.reserve(m_Cells.size());
+    for (const DBC_Row::Cell& cell : m_Cells)
+        m_Header.emplace_back(data + cell.m_Offset, cell.m_Size);
+    m_Cells.clear();
     m_ColumNum = int(m_Header.size());
     for (int i = 0; i < m_ColumNum; ++i)
         m_ColumnIndex.try_emplace(m_Header[std::size_t(i)], i);
 
-    std::vector<std::string> fields;
-    while (NextLine(text, pos, line)) {
-        if (!line.empty() && line[0] == '#')
-            continue;
-        // An empty first field drops the row; test it before splitting.
-        if (line.empty() || line[0] == '\t')
-            continue;
-        fields.clear();
-        fields.reserve(std::size_t(m_ColumNum));
-        SplitFields(line, fields);
-        if (fields.size() < std::size_t(m_ColumNum))
-            fields.resize(std::size_t(m_ColumNum));
-        if (fields.empty() || fields[0].empty())
-            continue;
-        auto row = std::make_unique<DBC_Row>(this);
-        row->SetData(std::move(fields));
-        fields = {};
-        m_DataBuf.push_back(std::move(row));
-    }
+    ReadRows(pos);
     m_RowNum = int(m_DataBuf.size());
     CreateIndex();
     return true;
 }
 
+void DBC::ReadRows(std::size_t pos)
+{
+    // Rows read before the room for all rows is estimated.
+    constexpr std::size_t c_SampleRows = 32;
+    const char* data = m_Text.data();
+    const std::size_t size = m_Text.size();
+    const std::size_t rowsStart = pos;
+    const std::uint32_t columns = std::uint32_t(m_ColumNum);
+    SeparatorScanner scanner(data, size);
+    int line = 1;
+    while (pos < size) {
+        ++line;
+        // Comments are skipped; an empty first field drops the row.
+        const char first = data[pos];
+        if (first == '#' || first == '\t' || IsLineEnd(first)) {
+            pos = SkipLine(scanner, data, pos, size);
+            continue;
+        }
+        const std::uint32_t firstCell = std::uint32_t(m_Cells.size());
+        pos = SplitLine(scanner, data, pos, size, m_Cells);
+        std::uint32_t count = std::uint32_t(m_Cells.size()) - firstCell;
+        if (count < columns) {
+            m_Cells.resize(std::size_t(firstCell) + columns);
+            count = columns;
+        }
+        m_DataBuf.push_back(DBC_Row(this, firstCell, count, line));
+        if (m_DataBuf.size() == c_SampleRows)
+            ReserveRows(rowsStart, pos);
+    }
+}
+
+void DBC::ReserveRows(std::size_t rowsStart, std::size_t pos)
+{
+    // What the rows so far hold per byte, with a little to spare; a wrong
+    // guess only costs the growth it would have cost anyway.
+    const double rest = double(m_Text.size() - rowsStart) / double(pos - rowsStart) * 1.05;
+    m_DataBuf.reserve(std::size_t(double(m_DataBuf.size()) * rest) + 1);
+    m_Cells.reserve(std::size_t(double(m_Cells.size()) * rest) + 1);
+}
+
 void DBC::CreateIndex()
 {
-    for (const auto& row : m_DataBuf) {
-        const std::string& key = row->Data()[0];
-        if (m_HashData.ContainsKey(key)) {
+    // At most half full, so that probes stay short.
+    std::size_t slots = 16;
+    while (slots < m_DataBuf.size() * 2)
+        slots *= 2;
+    m_HashData.assign(slots, KeySlot());
+    for (std::size_t i = 0; i < m_DataBuf.size(); ++i) {
+        const std::string_view key = m_DataBuf[i].Key();
+        const auto hash = std::uint32_t(std::hash<std::string_view>{}(key));
+        KeySlot& slot = m_HashData[FindKeySlot(key, hash)];
+        if (slot.m_Row != 0) {
             DebugOutput::Assert(false, StringFormat("DBC.CreateIndex FileName:{0} SameKey:{1}", m_FileName, key));
             continue;
         }
-        m_HashData.Add(key, row.get());
+        slot = {hash, std::uint32_t(i + 1)};
+    }
+}
+
+std::size_t DBC::FindKeySlot(std::string_view key, std::uint32_t hash) const
+{
+    const std::size_t mask = m_HashData.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const KeySlot& slot = m_HashData[i];
+        if (slot.m_Row == 0 || (slot.m_Hash == hash && m_DataBuf[slot.m_Row - 1].Key() == key))
+            return i;
     }
 }
 
@@ -182,11 +332,35 @@ const DBC_Row* DBC::GetRowByIndex(int index) const
 {
     if (index < 0 || index >= m_RowNum || std::size_t(index) >= m_DataBuf.size())
         return nullptr;
-    return m_DataBuf[std::size_t(index)].get();
+    return &m_DataBuf[std::size_t(index)];
 }
 
 const DBC_Row* DBC::GetRowByKey(std::string_view key) const
 {
-    const DBC_Row* row = nullptr;
-    return m_HashData.TryGetValue(key, row) ? row : nullptr;
+    if (m_HashData.empty())
+        return nullptr;
+    const KeySlot& slot = m_HashData[FindKeySlot(key, std::uint32_t(std::hash<std::string_view>{}(key)))];
+    return slot.m_Row == 0 ? nullptr : &m_DataBuf[slot.m_Row - 1];
+}
+
+void DBC::ReportBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const
+{
+    const int reported = m_BadCells.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (reported > c_LoggedBadCells)
+        return;
+    LogSystem::Error("ExtractNumeric Error file:{0} line:{1} key:{2} nodeName:{3} ex:{4}", m_SourceName, row.LineNumber(), row.Key(),
+                     column, error);
+}
+
+void DBC::ReportUnloggedBadCells() noexcept
+{
+    const int unlogged = m_BadCells.load(std::memory_order_relaxed) - c_LoggedBadCells;
+    if (unlogged <= 0)
+        return;
+    try {
+        LogSystem::Error("ExtractNumeric Error file:{0}: {1} more cells that do not convert, not logged one by one", m_SourceName,
+                         unlogged);
+    } catch (...) {
+        // A log line that cannot be made must not stop a table being dropped.
+    }
 }

@@ -3,9 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "Common/Foundation/Converter.h"
-#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 
 namespace {
@@ -21,19 +23,64 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One optional sign, then decimal digits only: from_chars alone would take
+// a second sign after ours.
 template <class I>
 std::optional<I> ParseInteger(std::string_view text)
 {
+    using Magnitude = std::make_unsigned_t<I>;
     text = Trim(text);
-    if (!text.empty() && text[0] == '+')
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
         text.remove_prefix(1);
-    if (text.empty() || text[0] == '+')
+    }
+    if (text.empty() || !IsDigit(text[0]))
         return std::nullopt;
-    I value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    Magnitude magnitude = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
-    return value;
+    const Magnitude limit = Magnitude(std::numeric_limits<I>::max()) + (negative ? 1u : 0u);
+    if (magnitude > limit)
+        return std::nullopt;
+    return negative ? I(Magnitude(0) - magnitude) : I(magnitude);
+}
+
+// Whether the decimal number (digits, an optional point and fraction, an
+// optional exponent) is below one in magnitude: what tells an underflow from
+// an overflow when a float cannot hold the number.
+bool IsBelowOne(std::string_view number)
+{
+    std::size_t i = 0;
+    std::int64_t position = 0;  // the power of ten of the first significant digit, plus one
+    bool significant = false;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+        significant = significant || number[i] != '0';
+        position += significant ? 1 : 0;
+    }
+    if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && IsDigit(number[i]); ++i) {
+            if (significant)
+                continue;
+            significant = number[i] != '0';
+            position -= significant ? 0 : 1;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        // Saturates: any exponent past this decides alone.
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (number[i] - '0'), std::int64_t(1) << 40);
+        exponent = negative ? -exponent : exponent;
+    }
+    return position + exponent <= 0;
 }
 
 }  // namespace
@@ -47,32 +94,27 @@ std::optional<float> DBCUtil::ParseFloat(std::string_view text)
     text = Trim(text);
     if (text.empty())
         return std::nullopt;
-    // Sign, digits with thousands separators, point, fraction, exponent.
-    std::string plain;
-    plain.reserve(text.size());
-    std::size_t i = 0;
     bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
     }
-    bool digits = false, inFraction = false, inExponent = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            plain.push_back(c);
+    // Digits with thousands separators, point, fraction, exponent; the
+    // separators are dropped from a copy only when there are any.
+    bool digits = false, inFraction = false, inExponent = false, separators = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
             digits = true;
         } else if (c == ',' && !inFraction && !inExponent && digits) {
-            continue;
+            separators = true;
         } else if (c == '.' && !inFraction && !inExponent) {
-            plain.push_back(c);
             inFraction = true;
         } else if ((c == 'e' || c == 'E') && digits && !inExponent) {
-            plain.push_back('e');
             inExponent = true;
             if (i + 1 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-'))
-                plain.push_back(text[++i]);
-            if (i + 1 >= text.size())
+                ++i;
+            if (i + 1 >= text.size() || !IsDigit(text[i + 1]))
                 return std::nullopt;
         } else {
             return std::nullopt;
@@ -80,10 +122,26 @@ std::optional<float> DBCUtil::ParseFloat(std::string_view text)
     }
     if (!digits)
         return std::nullopt;
+    std::string plain;
+    if (separators) {
+        plain.reserve(text.size());
+        for (char c : text)
+            if (c != ',')
+                plain.push_back(c);
+        text = plain;
+    }
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || std::isinf(value))
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size())
         return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small for a float reads as zero; too large is not a float.
+        if (!IsBelowOne(text))
+            return std::nullopt;
+        value = 0.0f;
+    } else if (ec != std::errc() || std::isinf(value)) {
+        return std::nullopt;
+    }
     return negative ? -value : value;
 }
 
@@ -92,40 +150,41 @@ std::optional<bool> DBCUtil::ParseBoolText(std::string_view text)
     return Converter::TryParseBool(text);
 }
 
-const std::string* DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)
+std::optional<std::string_view> DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)
 {
     if (!node || !node->HasFields())
-        return nullptr;
-    const std::string* cell = node->SelectFieldByName(nodeName);
+        return std::nullopt;
+    std::optional<std::string_view> cell = node->SelectFieldByName(nodeName);
     if (!cell || cell->empty())
-        return nullptr;
+        return std::nullopt;
     return cell;
 }
 
-void DBCUtil::ReportBadNumber(const DBC_Row* node, std::string_view nodeName, std::string_view cell, std::string_view type)
+void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, std::string_view message)
 {
-    std::string message = "Input string '" + std::string(cell) + "' was not in a correct format for " + std::string(type) + ".";
-    LogSystem::Debug("ExtractNumeric Error node:{0} nodeName:{1} ex:{2} stacktrace:{3}", node->RowIndex(), std::string(nodeName),
-                     message, CurrentStackTrace(1));
-    Helper::LogCallStack();
+    // Bad data, not a fault of the code: no stack, and a limit per table.
+    if (const DBC* table = node->Table())
+        table->ReportBadCell(*node, nodeName, message);
+    else
+        LogSystem::Error("ExtractNumeric Error line:{0} key:{1} nodeName:{2} ex:{3}", node->LineNumber(), node->Key(), nodeName, message);
 }
 
 std::string DBCUtil::ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal, bool)
 {
-    const std::string* cell = Cell(node, nodeName);
-    return cell ? *cell : defualtVal;
+    const std::optional<std::string_view> cell = Cell(node, nodeName);
+    return cell ? std::string(*cell) : defualtVal;
 }
 
 std::vector<std::string> DBCUtil::ExtractStringList(const DBC_Row* node, std::string_view nodeName, const std::vector<std::string>&,
                                                     bool)
 {
-    const std::string* cell = Cell(node, nodeName);
+    const std::optional<std::string_view> cell = Cell(node, nodeName);
     return cell ? Converter::ConvertStringList(*cell) : std::vector<std::string>();
 }
 
 bool DBCUtil::ExtractBool(const DBC_Row* node, std::string_view nodeName, bool defualtVal, bool)
 {
-    const std::string* cell = Cell(node, nodeName);
+    const std::optional<std::string_view> cell = Cell(node, nodeName);
     if (!cell)
         return defualtVal;
     std::string_view text = Trim(*cell);
@@ -140,11 +199,11 @@ bool DBCUtil::ExtractBool(const DBC_Row* node, std::string_view nodeName, bool d
 template <class T>
 T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defualtVal, bool)
 {
-    const std::string* cell = Cell(node, nodeName);
+    const std::optional<std::string_view> cell = Cell(node, nodeName);
     if (!cell)
         return defualtVal;
     if constexpr (std::is_same_v<T, std::string>) {
-        return *cell;
+        return std::string(*cell);
     } else {
         std::optional<T> value;
         const char* type = "";
@@ -163,7 +222,7 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
         }
         if (value)
             return *value;
-        ReportBadNumber(node, nodeName, *cell, type);
+        ReportBadCell(node, nodeName, StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type));
         return defualtVal;
     }
 }
@@ -171,8 +230,27 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
 template <class T>
 std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view nodeName, const std::vector<T>&, bool)
 {
-    const std::string* cell = Cell(node, nodeName);
-    return cell ? Converter::ConvertNumericList<T>(*cell) : std::vector<T>();
+    const std::optional<std::string_view> cell = Cell(node, nodeName);
+    if (!cell)
+        return {};
+    // Converter's rules, part by part, without the exception its list
+    // conversion raises and logs with a stack for every bad cell.
+    const std::vector<std::string_view> parts = Converter::Split(*cell);
+    std::vector<T> values;
+    values.reserve(parts.size());
+    for (std::string_view part : parts) {
+        std::optional<T> value;
+        if constexpr (std::is_same_v<T, int>)
+            value = Converter::TryParseInt(part);
+        else
+            value = Converter::TryParseFloat(part);
+        if (!value) {
+            ReportBadCell(node, nodeName, StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float"));
+            return {};
+        }
+        values.push_back(*value);
+    }
+    return values;
 }
 
 std::optional<std::vector<std::string>> DBCUtil::ExtractNodeByPrefix(const DBC_Row* node, std::string_view prefix)

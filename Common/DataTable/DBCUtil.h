@@ -22,7 +22,8 @@ public:
     template <class T>
     static T ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defualtVal, bool isMust = false);
 
-    // T is int or float: all parts converted, or an empty list.
+    // T is int or float: all parts converted, or an empty list (and the cell
+    // reported as a bad cell).
     template <class T>
     static std::vector<T> ExtractNumericList(const DBC_Row* node, std::string_view nodeName,
                                              const std::vector<T>& defualtVal = {}, bool isMust = false);
@@ -37,8 +38,8 @@ public:
     static std::optional<bool> ParseBoolText(std::string_view text);
 
 private:
-    static const std::string* Cell(const DBC_Row* node, std::string_view nodeName);
-    static void ReportBadNumber(const DBC_Row* node, std::string_view nodeName, std::string_view cell, std::string_view type);
+    static std::optional<std::string_view> Cell(const DBC_Row* node, std::string_view nodeName);
+    static void ReportBadCell(const DBC_Row* node, std::string_view nodeName, std::string_view message);
 };
 
 extern template int DBCUtil::ExtractNumeric<int>(const DBC_Row*, std::string_view, int, bool);

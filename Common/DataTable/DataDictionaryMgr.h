@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Common/DataTable/CollectTableRows.h"
 #include "Common/DataTable/DBC.h"
 #include "Common/DataTable/DataTableError.h"
 #include "Common/DataTable/IData.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Foundation/HomePath.h"
-#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/MyDictionary.h"
 
 template <class T>
@@ -40,7 +41,7 @@ public:
     bool CollectDataFromText(std::string_view text, const std::string& name = {})
     {
         DBC table;
-        table.LoadFromText(text);
+        table.LoadFromText(text, name);
         return Collect(table, name);
     }
 
@@ -57,26 +58,16 @@ public:
 private:
     bool Collect(const DBC& table, const std::string& name)
     {
-        bool result = true;
-        for (int index = 0; index < table.RowNum(); ++index) {
-            const DBC_Row* node = table.GetRowByIndex(index);
-            if (!node)
-                continue;
-            auto data = std::make_unique<T>();
-            bool ok = data->CollectDataFromDBC(node);
-            LogSystem::Assert(ok, "DataTempalteMgr.CollectDataFromDBC collectData Row:{0} failed!", index);
-            if (!ok) {
-                result = false;
-                continue;
-            }
-            int id = data->GetId();
-            if (m_DataContainer.ContainsKey(id))
-                throw DataTableError(StringFormat("An element with the same key already exists in the dictionary. (table:{0} row:{1} id:{2})",
-                                                  name.empty() ? table.FileName() : name, index, id));
-            m_DataContainer.Add(id, data.get());
-            m_Rows.push_back(std::move(data));
-        }
-        return result;
+        return CollectTableRows<T>(table, "DataTempalteMgr.CollectDataFromDBC collectData Row:{0} failed!",
+                                   [&](std::unique_ptr<T> data, int index) {
+                                       const int id = data->GetId();
+                                       if (m_DataContainer.ContainsKey(id))
+                                           throw DataTableError(StringFormat(
+                                               "An element with the same key already exists in the dictionary. (table:{0} row:{1} id:{2})",
+                                               name.empty() ? table.SourceName() : name, index, id));
+                                       m_DataContainer.Add(id, data.get());
+                                       m_Rows.push_back(std::move(data));
+                                   });
     }
 
     std::vector<std::unique_ptr<T>> m_Rows;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Common/DataTable/CollectTableRows.h"
 #include "Common/DataTable/DBC.h"
 #include "Common/DataTable/IData.h"
 #include "Common/Foundation/HomePath.h"
-#include "Common/Foundation/LogSystem.h"
 
 template <class T>
 class DataListMgr {
@@ -42,21 +42,8 @@ public:
 private:
     bool Collect(const DBC& table)
     {
-        bool result = true;
-        for (int index = 0; index < table.RowNum(); ++index) {
-            const DBC_Row* node = table.GetRowByIndex(index);
-            if (!node)
-                continue;
-            auto data = std::make_unique<T>();
-            bool ok = data->CollectDataFromDBC(node);
-            LogSystem::Assert(ok, "DataTableMgr.CollectDataFromDBC collectData Row:{0} failed!", index);
-            if (!ok) {
-                result = false;
-                continue;
-            }
-            m_DataContainer.push_back(std::move(data));
-        }
-        return result;
+        return CollectTableRows<T>(table, "DataTableMgr.CollectDataFromDBC collectData Row:{0} failed!",
+                                   [&](std::unique_ptr<T> data, int) { m_DataContainer.push_back(std::move(data)); });
     }
 
     std::vector<std::unique_ptr<T>> m_DataContainer;

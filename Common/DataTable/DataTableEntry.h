@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "Common/DataTable/DBC.h"
+
 // The built-in bundle that holds every table, and the word list's place in
 // both storage forms.
 inline constexpr const char* c_TableBundleName = "table.assetbundle";
@@ -26,7 +28,8 @@ struct DataTableEntry {
     DataTableEntry(std::string file, std::string root, FileLoader load, std::function<int()> count,
                    StreamLoader loadStream = {}, std::string assetName = {}, Resetter reset = {})
         : m_File(std::move(file)), m_RootLabel(std::move(root)), m_AssetName(assetName.empty() ? m_RootLabel : std::move(assetName)),
-          m_Load(std::move(load)), m_LoadStream(std::move(loadStream)), m_Count(std::move(count)), m_Reset(std::move(reset))
+          m_Load(std::move(load)), m_LoadStream(NamingTheAsset(std::move(loadStream), m_AssetName)), m_Count(std::move(count)),
+          m_Reset(std::move(reset))
     {
     }
 
@@ -43,6 +46,18 @@ struct DataTableEntry {
     // out before are gone.  The entries of a provider that holds several
     // tables each empty the whole provider.
     Resetter m_Reset;
+
+private:
+    // A stream carries no name: the messages about its rows name the asset.
+    static StreamLoader NamingTheAsset(StreamLoader load, const std::string& asset)
+    {
+        if (!load)
+            return load;
+        return [load = std::move(load), asset](std::istream* stream) {
+            DBCSourceScope source(asset);
+            load(stream);
+        };
+    }
 };
 
 // A fresh provider in place of the given one: its own Reset() where it has

@@ -1,12 +1,16 @@
 // Table loading speed: a large generated table through the reader and the
 // row classes, against the physical limit of the job (read the same bytes
-// and split them on tabs and line ends), and every bundled sample table.
+// and split them on tabs and line ends, measured beside each pass; the
+// vs_reference counter is the ratio of the throughputs), and every bundled
+// sample table.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/DataTable/DBC.h"
@@ -75,54 +79,114 @@ struct WideRow : IData {
     int GetId() const override { return m_Id; }
 };
 
+// What both sides give back: the number of fields and their bytes, so that
+// neither side's work can be optimised away and both are checked alike.
+struct Split {
+    std::size_t m_Fields = 0;
+    std::size_t m_Bytes = 0;
+    bool operator==(const Split&) const = default;
+};
+
+// The physical limit: take a copy of the bytes (the reader owns its copy
+// too), split it on tabs and line ends in one pass, hand each row's fields
+// over as views, free everything.
+Split ReadAndSplit(const std::string& text)
+{
+    std::string copy = text;
+    Split split;
+    std::vector<std::string_view> row;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+        char c = copy[i];
+        if (c == '\t' || c == '\r' || c == '\n') {
+            row.emplace_back(copy.data() + start, i - start);
+            start = i + 1;
+            if (c != '\t') {
+                split.m_Fields += row.size();
+                for (std::string_view field : row)
+                    split.m_Bytes += field.size();
+                row.clear();
+                if (c == '\r' && i + 1 < copy.size() && copy[i + 1] == '\n')
+                    start = ++i + 1;
+            }
+        }
+    }
+    return split;
+}
+
+// The reader's side of the same job: load the table, then walk every field
+// of the header and the rows.
+Split LoadAndWalk(const std::string& text)
+{
+    DBC table;
+    table.LoadFromText(text);
+    Split split;
+    split.m_Fields = table.Header().size();
+    for (const std::string& name : table.Header())
+        split.m_Bytes += name.size();
+    for (int i = 0; i < table.RowNum(); ++i) {
+        for (std::string_view field : table.GetRowByIndex(i)->Data()) {
+            ++split.m_Fields;
+            split.m_Bytes += field.size();
+        }
+    }
+    return split;
+}
+
+// Times `pass` in the benchmark's loop and, after each pass with the timer
+// paused, one pass of the reference on the same bytes; reports the ratio of
+// the throughputs (above 1: faster than the reference) from the same
+// interleaved passes, so that a change of machine load hits both sides.
+template <class Pass>
+void RunAgainstReference(benchmark::State& state, const std::string& text, Pass pass)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration own{}, reference{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(pass(text));
+        const auto middle = Clock::now();
+        state.PauseTiming();
+        const auto referenceStart = Clock::now();
+        benchmark::DoNotOptimize(ReadAndSplit(text));
+        reference += Clock::now() - referenceStart;
+        own += middle - start;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    state.counters["vs_reference"] = own.count() > 0 ? double(reference.count()) / double(own.count()) : 0.0;
+}
+
 void BM_Reference_ReadAndSplit(benchmark::State& state)
 {
     const std::string& text = GeneratedTable();
-    for (auto _ : state) {
-        std::string copy = text;  // the reader also takes its own copy of the bytes
-        std::size_t fields = 0;
-        std::vector<std::string_view> row;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < copy.size(); ++i) {
-            char c = copy[i];
-            if (c == '\t' || c == '\r' || c == '\n') {
-                row.emplace_back(copy.data() + start, i - start);
-                start = i + 1;
-                if (c != '\t') {
-                    fields += row.size();
-                    row.clear();
-                    if (c == '\r' && i + 1 < copy.size() && copy[i + 1] == '\n')
-                        start = ++i + 1;
-                }
-            }
-        }
-        benchmark::DoNotOptimize(fields);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadAndSplit(text));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(BM_Reference_ReadAndSplit)->Unit(benchmark::kMillisecond);
 
-void BM_DBC_Parse(benchmark::State& state)
+void BM_DBC_Load(benchmark::State& state)
 {
     const std::string& text = GeneratedTable();
-    for (auto _ : state) {
-        DBC table;
-        table.LoadFromText(text);
-        benchmark::DoNotOptimize(table.RowNum());
+    if (!(LoadAndWalk(text) == ReadAndSplit(text))) {
+        state.SkipWithError("the reader and the reference disagree on the fields");
+        return;
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+    RunAgainstReference(state, text, LoadAndWalk);
 }
-BENCHMARK(BM_DBC_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DBC_Load)->Unit(benchmark::kMillisecond);
 
+// Reading every cell into typed row objects does more than split the bytes;
+// its ratio says what the row classes cost on top.
 void BM_DataDictionaryMgr_ParseAndCollect(benchmark::State& state)
 {
     const std::string& text = GeneratedTable();
-    for (auto _ : state) {
+    RunAgainstReference(state, text, [](const std::string& bytes) {
         DataDictionaryMgr<WideRow> mgr;
-        mgr.CollectDataFromText(text);
-        benchmark::DoNotOptimize(mgr.GetDataCount());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+        mgr.CollectDataFromText(bytes);
+        return mgr.GetDataCount();
+    });
 }
 BENCHMARK(BM_DataDictionaryMgr_ParseAndCollect)->Unit(benchmark::kMillisecond);
 
@@ -154,5 +218,36 @@ void BM_AllSampleTables(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes);
 }
 BENCHMARK(BM_AllSampleTables)->Unit(benchmark::kMillisecond);
+
+// A damaged table: every cell of a number column holds a word.  What each
+// bad cell costs to report (the first few logged, the rest counted).
+template <class Read>
+void RunBadCells(benchmark::State& state, Read read)
+{
+    std::string text = "Id\tValue\n";
+    for (int r = 1; r <= 100000; ++r)
+        text += std::to_string(r) + "\tbad" + std::to_string(r % 7) + "\n";
+    for (auto _ : state) {
+        DBC table;
+        table.LoadFromText(text);
+        std::int64_t sum = 0;
+        for (int i = 0; i < table.RowNum(); ++i)
+            sum += read(table.GetRowByIndex(i));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * 100000);
+}
+
+void BM_DBCUtil_BadNumberCells(benchmark::State& state)
+{
+    RunBadCells(state, [](const DBC_Row* row) { return DBCUtil::ExtractNumeric<int>(row, "Value", 0); });
+}
+BENCHMARK(BM_DBCUtil_BadNumberCells)->Unit(benchmark::kMillisecond);
+
+void BM_DBCUtil_BadListCells(benchmark::State& state)
+{
+    RunBadCells(state, [](const DBC_Row* row) { return std::int64_t(DBCUtil::ExtractNumericList<int>(row, "Value").size()); });
+}
+BENCHMARK(BM_DBCUtil_BadListCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace

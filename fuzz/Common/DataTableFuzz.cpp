@@ -1,5 +1,5 @@
 // Table files come from downloaded bundles: the reader and the typed cell
-// reads must take any bytes.
+// reads must take any bytes, and the key index must find each row's key.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,8 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     DBC table;
     table.LoadFromText(std::string_view(reinterpret_cast<const char*>(data), size));
-    for (int i = 0; i < table.RowNum() && i < 64; ++i) {
+    for (int i = 0; i < table.RowNum(); ++i) {
         const DBC_Row* row = table.GetRowByIndex(i);
+        const DBC_Row* first = table.GetRowByKey(row->Key());
+        if (!first || first->Key() != row->Key() || first > row || row->Data().size() < table.Header().size())
+            __builtin_trap();
+        if (i >= 64)
+            continue;
         for (const std::string& column : table.Header()) {
             (void)DBCUtil::ExtractNumeric<int>(row, column, 0);
             (void)DBCUtil::ExtractNumeric<float>(row, column, 0.f);

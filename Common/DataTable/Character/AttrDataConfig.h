@@ -31,58 +31,45 @@ public:
     // Kind 0 gives addVal, 1 refVal * addVal, 2 refLevel * addVal, any other 0.
     static float CalcAddedAttrValue(float refVal, int refLevel, float addVal, int type);
 
-    // refVal is the attribute's base value (for a percentage bonus), refLevel
-    // the character's level (for a per-level bonus).
-    float GetAddHpMax(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddHpMax, m_HpMaxType); }
-    float GetAddRageMax(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddRageMax, m_HpMaxType); }
-    float GetAddEpMax(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddEpMax, m_EpMaxType); }
-    float GetAddAd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddAd, m_AdType); }
-    float GetAddADp(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddADp, m_ADpType); }
-    float GetAddMDp(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddMDp, m_MDpType); }
-    float GetAddCri(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddCri, m_CriType); }
-    float GetAddPow(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddPow, m_PowType); }
-    float GetAddBackHitPow(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddBackHitPow, m_BackHitPowType);
-    }
-    float GetAddCrackPow(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddCrackPow, m_CrackPowType); }
-    float GetAddHpRecover(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddHpRecover, m_HpRecoverType);
-    }
-    float GetAddEpRecover(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddEpRecover, m_EpRecoverType);
-    }
-    float GetAddSpd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddSpd, m_SpdType); }
-    float GetAddWalkSpd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddWalkSpd, m_WalkSpdType); }
-    float GetAddRunSpd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddRunSpd, m_RunSpdType); }
-    float GetAddHeadRotateSpd(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddHeadRotateSpd, m_AddHeadRotateSpdType);
-    }
-    float GetAddBodyRotateSpd(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddBodyRotateSpd, m_AddBodyRotateSpdType);
-    }
-    float GetAddFireDam(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddFireDam, m_FireDamType); }
-    float GetAddFireErd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddFireErd, m_FireErdType); }
-    float GetAddIceDam(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddIceDam, m_IceDamType); }
-    float GetAddIceErd(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddIceErd, m_IceErdType); }
-    float GetAddPoisonDam(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddPoisonDam, m_PoisonDamType);
-    }
-    float GetAddPoisonErd(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddPoisonErd, m_PoisonErdType);
-    }
-    float GetAddWeight(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddWeight, m_WeightType); }
-    float GetAddRps(float refVal, int refLevel) const { return CalcAddedAttrValue(refVal, refLevel, m_AddRps, m_RpsType); }
-    float GetAddAttackRange(float refVal, int refLevel) const
-    {
-        return CalcAddedAttrValue(refVal, refLevel, m_AddAttackRange, m_AttackRangeType);
-    }
+    // The attributes, in the order their columns are read.
+    enum class Attribute {
+        HpMax, HpRecover, RageMax, EpMax, EpRecover, Ad, ADp, MDp, Cri, Pow, BackHitPow, CrackPow, Spd, WalkSpd, RunSpd,
+        FireDam, FireErd, IceDam, IceErd, PoisonDam, PoisonErd, Weight, Rps, AttackRange, HeadRotateSpd, BodyRotateSpd,
+    };
+    static constexpr int c_AttributeCount = int(Attribute::BodyRotateSpd) + 1;
+
+    // The bonus of one attribute: its value and the type field its column
+    // sets, applied by CalcAddedAttrValue.  refVal is the attribute's base
+    // value (for a percentage bonus), refLevel the character's level (for a
+    // per-level bonus).
+    float GetAdd(Attribute attribute, float refVal, int refLevel) const;
+
+    float GetAddHpMax(float refVal, int refLevel) const { return GetAdd(Attribute::HpMax, refVal, refLevel); }
+    float GetAddRageMax(float refVal, int refLevel) const { return GetAdd(Attribute::RageMax, refVal, refLevel); }
+    float GetAddEpMax(float refVal, int refLevel) const { return GetAdd(Attribute::EpMax, refVal, refLevel); }
+    float GetAddAd(float refVal, int refLevel) const { return GetAdd(Attribute::Ad, refVal, refLevel); }
+    float GetAddADp(float refVal, int refLevel) const { return GetAdd(Attribute::ADp, refVal, refLevel); }
+    float GetAddMDp(float refVal, int refLevel) const { return GetAdd(Attribute::MDp, refVal, refLevel); }
+    float GetAddCri(float refVal, int refLevel) const { return GetAdd(Attribute::Cri, refVal, refLevel); }
+    float GetAddPow(float refVal, int refLevel) const { return GetAdd(Attribute::Pow, refVal, refLevel); }
+    float GetAddBackHitPow(float refVal, int refLevel) const { return GetAdd(Attribute::BackHitPow, refVal, refLevel); }
+    float GetAddCrackPow(float refVal, int refLevel) const { return GetAdd(Attribute::CrackPow, refVal, refLevel); }
+    float GetAddHpRecover(float refVal, int refLevel) const { return GetAdd(Attribute::HpRecover, refVal, refLevel); }
+    float GetAddEpRecover(float refVal, int refLevel) const { return GetAdd(Attribute::EpRecover, refVal, refLevel); }
+    float GetAddSpd(float refVal, int refLevel) const { return GetAdd(Attribute::Spd, refVal, refLevel); }
+    float GetAddWalkSpd(float refVal, int refLevel) const { return GetAdd(Attribute::WalkSpd, refVal, refLevel); }
+    float GetAddRunSpd(float refVal, int refLevel) const { return GetAdd(Attribute::RunSpd, refVal, refLevel); }
+    float GetAddHeadRotateSpd(float refVal, int refLevel) const { return GetAdd(Attribute::HeadRotateSpd, refVal, refLevel); }
+    float GetAddBodyRotateSpd(float refVal, int refLevel) const { return GetAdd(Attribute::BodyRotateSpd, refVal, refLevel); }
+    float GetAddFireDam(float refVal, int refLevel) const { return GetAdd(Attribute::FireDam, refVal, refLevel); }
+    float GetAddFireErd(float refVal, int refLevel) const { return GetAdd(Attribute::FireErd, refVal, refLevel); }
+    float GetAddIceDam(float refVal, int refLevel) const { return GetAdd(Attribute::IceDam, refVal, refLevel); }
+    float GetAddIceErd(float refVal, int refLevel) const { return GetAdd(Attribute::IceErd, refVal, refLevel); }
+    float GetAddPoisonDam(float refVal, int refLevel) const { return GetAdd(Attribute::PoisonDam, refVal, refLevel); }
+    float GetAddPoisonErd(float refVal, int refLevel) const { return GetAdd(Attribute::PoisonErd, refVal, refLevel); }
+    float GetAddWeight(float refVal, int refLevel) const { return GetAdd(Attribute::Weight, refVal, refLevel); }
+    float GetAddRps(float refVal, int refLevel) const { return GetAdd(Attribute::Rps, refVal, refLevel); }
+    float GetAddAttackRange(float refVal, int refLevel) const { return GetAdd(Attribute::AttackRange, refVal, refLevel); }
 
     float m_AddHpMax = 0.0f;
     int m_HpMaxType = 0;  // shared by the hit-point and rage maxima

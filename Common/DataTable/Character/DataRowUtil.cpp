@@ -9,11 +9,10 @@
 
 std::string DataRowUtil::DescribeRow(const DBC_Row* node)
 {
-    std::string file = node && node->Table() ? node->Table()->FileName() : std::string();
+    std::string file = node && node->Table() ? node->Table()->SourceName() : std::string();
     if (file.empty())
         file = "<stream>";
-    std::string key = node && node->HasFields() ? node->Data()[0] : std::string();
-    return StringFormat("{0} row {1}", file, key);
+    return StringFormat("{0} row {1}", file, node ? node->Key() : std::string_view());
 }
 
 void DataRowUtil::RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell, std::string_view reason)

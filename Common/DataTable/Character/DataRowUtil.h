@@ -24,7 +24,7 @@ public:
     [[noreturn]] static void RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell,
                                           const std::exception& cause);
 
-    // "<file> row <key>"; "<stream>" for a table that was not read from a file.
+    // "<file> row <key>"; "<stream>" for a table whose source is not named.
     static std::string DescribeRow(const DBC_Row* node);
 
     // The vector of a cell of three numbers (defaultText for a missing or

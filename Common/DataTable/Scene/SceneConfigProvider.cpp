@@ -1,5 +1,6 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 
+#include "Common/DataTable/DBC.h"
 #include "Common/DataTable/DataTableError.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/HomePath.h"
@@ -93,9 +94,18 @@ const MapDataProvider* SceneConfigProvider::LoadSceneConfig(int id, std::istream
                                                             std::istream* logicStream, std::istream* pathStream)
 {
     (void)mapStream;
-    return LoadMapData(id, [&](const Data_SceneConfig&, MapDataProvider& provider) {
-        provider.CollectUnitData(unitStream);
-        provider.CollectLogicData(logicStream);
+    return LoadMapData(id, [&](const Data_SceneConfig& config, MapDataProvider& provider) {
+        // The bundle's streams carry no name: the messages about their rows
+        // name the scene's files.
+        {
+            DBCSourceScope source(config.m_UnitFile);
+            provider.CollectUnitData(unitStream);
+        }
+        {
+            DBCSourceScope source(config.m_SceneLogicFile);
+            provider.CollectLogicData(logicStream);
+        }
+        DBCSourceScope source(config.m_AiPathFile);
         provider.CollectAiPathPoint(pathStream);
     });
 }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ std::vector<std::string> Keys(const DBC& table)
 {
     std::vector<std::string> keys;
     for (int i = 0; i < table.RowNum(); ++i)
-        keys.push_back(table.GetRowByIndex(i)->Data()[0]);
+        keys.emplace_back(table.GetRowByIndex(i)->Data()[0]);
     return keys;
 }
 
@@ -57,7 +60,7 @@ TEST(DBC, RowsArePaddedDroppedAndKeepExtraFields)
     EXPECT_EQ(table.Header(), (std::vector<std::string>{"#Id", "Name"}));  // header even when it starts with "#"
     ASSERT_EQ(table.RowNum(), 2);
     const DBC_Row* five = table.GetRowByIndex(0);
-    EXPECT_EQ(five->Data(), (std::vector<std::string>{"5", ""}));
+    EXPECT_EQ(std::vector<std::string>(five->Data().begin(), five->Data().end()), (std::vector<std::string>{"5", ""}));
     EXPECT_EQ(DBCUtil::ExtractString(five, "Name", "dflt"), "dflt");
     const DBC_Row* six = table.GetRowByIndex(1);
     EXPECT_EQ(six->Data().size(), 3u);
@@ -189,16 +192,90 @@ TEST_F(DBCUtilTest, TypedCellsWithDefaults)
     EXPECT_EQ(DBCUtil::ExtractNumeric<std::string>(Row(0), "Text", "d"), "hello");
 }
 
-TEST_F(DBCUtilTest, NumberThatDoesNotConvertLogsDebugAndError)
+TEST_F(DBCUtilTest, NumberThatDoesNotConvertIsLoggedWithItsPlaceAndNoStack)
 {
     LogCapture capture;
     EXPECT_EQ(DBCUtil::ExtractNumeric<int>(Row(1), "Int", 5), 5);
-    auto debug = capture.Texts(Log_Type::LT_Debug);
-    ASSERT_EQ(debug.size(), 1u);
-    EXPECT_EQ(debug[0].rfind("[Debug]:ExtractNumeric Error node:-1 nodeName:Int ex:", 0), 0u);
     auto errors = capture.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[Error]:LogCallStack:\n", 0), 0u);
+    EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file: line:3 key:2 nodeName:Int ex:Input string '1.5' was not in a correct format for Int32.");
+    EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+TEST(DBCUtil, ManyBadCellsLogTheFirstFewAndCountTheRestOnce)
+{
+    std::string text = "Id\tInt\tFloat\n";
+    for (int row = 1; row <= 4; ++row)
+        text += std::to_string(row) + "\tx" + std::to_string(row) + "\ty\n";
+    LogCapture capture;
+    {
+        DBC table;
+        ASSERT_TRUE(table.LoadFromText(text, "Public/Bad.txt"));
+        for (int i = 0; i < table.RowNum(); ++i) {
+            EXPECT_EQ(DBCUtil::ExtractNumeric<int>(table.GetRowByIndex(i), "Int", -1), -1);
+            EXPECT_EQ(DBCUtil::ExtractNumeric<float>(table.GetRowByIndex(i), "Float", -1.f), -1.f);
+        }
+        EXPECT_EQ(table.BadCellCount(), 8);
+        std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
+        ASSERT_EQ(errors.size(), std::size_t(DBC::c_LoggedBadCells));
+        EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Int ex:Input string 'x1' was not in a correct format for Int32.");
+        EXPECT_EQ(errors[1], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Float ex:Input string 'y' was not in a correct format for Single.");
+        EXPECT_EQ(errors[4].rfind("[Error]:ExtractNumeric Error file:Public/Bad.txt line:4 key:3 nodeName:Int ", 0), 0u);
+    }
+    // Dropping the table counts the cells that were not logged.
+    std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), std::size_t(DBC::c_LoggedBadCells) + 1);
+    EXPECT_EQ(errors.back(), "[Error]:ExtractNumeric Error file:Public/Bad.txt: 3 more cells that do not convert, not logged one by one");
+    EXPECT_EQ(capture.CountContaining("LogCallStack"), 0u);
+    EXPECT_TRUE(capture.Texts(Log_Type::LT_Debug).empty());
+}
+
+TEST(DBCUtil, LoadingAgainStartsTheCountOfBadCellsAfresh)
+{
+    LogCapture capture;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tInt\n1\tx\n2\tx\n3\tx\n4\tx\n5\tx\n6\tx\n", "First.txt"));
+    for (int i = 0; i < table.RowNum(); ++i)
+        DBCUtil::ExtractNumeric<int>(table.GetRowByIndex(i), "Int", 0);
+    ASSERT_TRUE(table.LoadFromText("Id\tInt\n1\tx\n", "Second.txt"));
+    EXPECT_EQ(capture.CountContaining("file:First.txt: 1 more cells"), 1u);
+    EXPECT_EQ(table.BadCellCount(), 0);
+    DBCUtil::ExtractNumeric<int>(table.GetRowByIndex(0), "Int", 0);
+    EXPECT_EQ(capture.CountContaining("file:Second.txt line:2 key:1 nodeName:Int"), 1u);
+}
+
+TEST(DBCUtil, IntegerCellsTakeOneSignAndFloatCellsReadAnUnderflowAsZero)
+{
+    struct Case {
+        const char* m_Cell;
+        std::optional<std::int64_t> m_Integer;
+    };
+    for (const Case& c : {Case{"+-5", {}}, Case{"-+5", {}}, Case{"++5", {}}, Case{"--5", {}}, Case{"- 5", {}}, Case{"+", {}},
+                          Case{"-", {}}, Case{"+5", 5}, Case{"-5", -5}, Case{" -2147483648 ", -2147483648LL}, Case{"2147483647", 2147483647}}) {
+        SCOPED_TRACE(c.m_Cell);
+        EXPECT_EQ(DBCUtil::ParseInt32(c.m_Cell), c.m_Integer ? std::optional<std::int32_t>(std::int32_t(*c.m_Integer)) : std::nullopt);
+        EXPECT_EQ(DBCUtil::ParseInt64(c.m_Cell), c.m_Integer);
+    }
+    EXPECT_EQ(DBCUtil::ParseInt32("2147483648"), std::nullopt);
+    EXPECT_EQ(DBCUtil::ParseInt32("-2147483649"), std::nullopt);
+    EXPECT_EQ(DBCUtil::ParseInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(DBCUtil::ParseInt64("9223372036854775808"), std::nullopt);
+
+    for (const char* tiny : {"1e-50", "-1e-50", "0.000001e-40", "12e-99999999999999999999", "1,000e-60"}) {
+        SCOPED_TRACE(tiny);
+        EXPECT_EQ(DBCUtil::ParseFloat(tiny), 0.0f);
+    }
+    for (const char* huge : {"1e50", "-1e39", "1000000e33", "0.1e99999999999999999999", "+-1", "1e", "1e+", "1e-"}) {
+        SCOPED_TRACE(huge);
+        EXPECT_EQ(DBCUtil::ParseFloat(huge), std::nullopt);
+    }
+    EXPECT_EQ(DBCUtil::ParseFloat("3.4e38"), 3.4e38f);
+    EXPECT_EQ(DBCUtil::ParseFloat("-1,234.5e-1"), -123.45f);
+
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tInt\tFloat\n1\t+-5\t1e-50\n"));
+    EXPECT_EQ(DBCUtil::ExtractNumeric<int>(table.GetRowByIndex(0), "Int", 9), 9);
+    EXPECT_EQ(DBCUtil::ExtractNumeric<float>(table.GetRowByIndex(0), "Float", 9.f), 0.f);
 }
 
 TEST_F(DBCUtilTest, ListCells)
@@ -209,6 +286,124 @@ TEST_F(DBCUtilTest, ListCells)
     EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(Row(3), "List").empty());
     EXPECT_EQ(DBCUtil::ExtractStringList(Row(1), "List"), (std::vector<std::string>{"1", "a"}));
     EXPECT_TRUE(DBCUtil::ExtractStringList(Row(0), "Missing").empty());
+}
+
+// The format's rules read plainly, one character at a time: header, comment
+// lines, padding and dropped rows, with each row's line number.
+struct PlainTable {
+    std::vector<std::string> m_Header;
+    std::vector<std::vector<std::string>> m_Rows;
+    std::vector<int> m_Lines;
+};
+
+PlainTable ReadPlainly(std::string text)
+{
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            continue;
+        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    auto split = [](const std::string& l) {
+        std::vector<std::string> fields(1);
+        for (char c : l) {
+            if (c == '\t')
+                fields.emplace_back();
+            else
+                fields.back() += c;
+        }
+        return fields;
+    };
+    PlainTable table;
+    if (lines.empty())
+        return table;
+    table.m_Header = split(lines[0]);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        if (!lines[n].empty() && lines[n][0] == '#')
+            continue;
+        std::vector<std::string> fields = split(lines[n]);
+        if (fields.size() < table.m_Header.size())
+            fields.resize(table.m_Header.size());
+        if (fields[0].empty())
+            continue;
+        table.m_Rows.push_back(fields);
+        table.m_Lines.push_back(int(n) + 1);
+    }
+    return table;
+}
+
+TEST(DBC, AgreesWithAPlainReadingOfRandomTexts)
+{
+    // Short fields with many separators, and long fields that run over the
+    // reader's 64-byte blocks.
+    const std::string alphabets[] = {"ab1#\t\t\r\n\n", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#\t\r\n"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const std::string& alphabet = alphabets[round % 2];
+        std::string text = round % 5 == 0 ? "\xEF\xBB\xBF" : "";
+        const std::size_t length = random() % 600;
+        for (std::size_t i = 0; i < length; ++i)
+            text += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(::testing::PrintToString(text));
+
+        const PlainTable expected = ReadPlainly(text);
+        DBC table;
+        EXPECT_EQ(table.LoadFromText(text), !expected.m_Header.empty());
+        EXPECT_EQ(table.Header(), expected.m_Header);
+        ASSERT_EQ(table.RowNum(), int(expected.m_Rows.size()));
+        for (int i = 0; i < table.RowNum(); ++i) {
+            const DBC_Row* row = table.GetRowByIndex(i);
+            EXPECT_EQ(std::vector<std::string>(row->Data().begin(), row->Data().end()), expected.m_Rows[std::size_t(i)]);
+            EXPECT_EQ(row->LineNumber(), expected.m_Lines[std::size_t(i)]);
+            EXPECT_EQ(row->Key(), expected.m_Rows[std::size_t(i)][0]);
+        }
+    }
+}
+
+TEST(DBC, KeyIndexFindsEveryFirstRowOfALargeTable)
+{
+    std::string text = "Id\tValue\n";
+    for (int i = 0; i < 5000; ++i)
+        text += std::to_string(i % 3000) + "\t" + std::to_string(i) + "\n";
+    DebugLines debug;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText(text));
+    EXPECT_EQ(table.RowNum(), 5000);
+    EXPECT_EQ(debug.m_Lines.size(), 2000u);  // one per repeated key
+    for (int key = 0; key < 3000; ++key) {
+        const DBC_Row* row = table.GetRowByKey(std::to_string(key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->Data()[1], std::to_string(key)) << key;
+    }
+    EXPECT_EQ(table.GetRowByKey("3000"), nullptr);
+    EXPECT_EQ(table.GetRowByKey(""), nullptr);
+    DBC empty;
+    EXPECT_EQ(empty.GetRowByKey("1"), nullptr);
+}
+
+TEST(DBCUtil, BadListCellsAreReportedLikeBadNumbers)
+{
+    LogCapture capture;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText("Id\tInts\tFloats\n1\t1,x|3\t1.5 y\n2\t4|5\t,2.5\n", "Lists.txt"));
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(0), "Ints").empty());
+    EXPECT_TRUE(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(0), "Floats").empty());
+    EXPECT_EQ(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(1), "Ints"), (std::vector<int>{4, 5}));
+    EXPECT_EQ(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(1), "Floats"), (std::vector<float>{2.5f}));
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Error),
+              (std::vector<std::string>{"[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Ints ex:'x' is not a valid int.",
+                                        "[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Floats ex:'y' is not a valid float."}));
+    EXPECT_EQ(capture.Lines().size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -10,8 +11,10 @@
 #include "Common/DataTable/DataDictionaryMgr.h"
 #include "Common/DataTable/DataListMgr.h"
 #include "Common/DataTable/DataProvider.h"
+#include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/DataTableError.h"
 #include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
 
 namespace {
@@ -164,6 +167,26 @@ TEST(DictionaryProvider, CleanLoadIndexesOnceWhetherOptedInOrNot)
         EXPECT_EQ(provider.m_AfterLoadCalls, 1) << optedIn;
         EXPECT_EQ(provider.m_Index, (std::vector<int>{4, 5})) << optedIn;
     }
+}
+
+TEST(DataTableEntry, AStreamLoadNamesTheAssetInItsErrorsAndBadCells)
+{
+    const FreshDataTables fresh;
+    const std::vector<DataTableEntry> entries = AllDataTables();
+    auto entry = std::find_if(entries.begin(), entries.end(), [](const DataTableEntry& e) { return e.m_AssetName == "WeeklyLoginConfig"; });
+    ASSERT_NE(entry, entries.end());
+
+    LogCapture capture;
+    std::istringstream rows("Id\tDesc\n1\ta\nday2\tb\n1\tc\n");
+    try {
+        entry->m_LoadStream(&rows);
+        FAIL() << "no error";
+    } catch (const DataTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("(table:WeeklyLoginConfig row:2 id:1)"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(capture.CountContaining("ExtractNumeric Error file:WeeklyLoginConfig line:3 key:day2 nodeName:Id "), 1u);
+    // The name belongs to that load only.
+    EXPECT_TRUE(DBCSourceScope::Current().empty());
 }
 
 }  // namespace

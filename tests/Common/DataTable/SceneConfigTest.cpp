@@ -332,6 +332,20 @@ TEST(SceneConfigProvider, MapDataFromStreams)
     EXPECT_EQ(provider.LoadSceneConfig(3, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
 
+TEST(SceneConfigProvider, MapDataFromStreamsNamesTheSceneFileOfARepeatedId)
+{
+    SceneConfigProvider provider;
+    std::istringstream scenes("Id\tUnitFile\tSceneLogicFile\tAiPathFile\n4\tScenes/4/Unit.txt\tScenes/4/Logic.txt\tScenes/4/Path.txt\n");
+    provider.Load(&scenes);
+    std::istringstream units("Id\n1\n"), logics("Id\n1\n1\n");
+    try {
+        provider.LoadSceneConfig(4, nullptr, &units, &logics, nullptr);
+        FAIL() << "no error";
+    } catch (const DataTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("(table:Scenes/4/Logic.txt row:1 id:1)"), std::string::npos) << e.what();
+    }
+}
+
 // ---------------------------------------------------------------- the smaller tables
 
 TEST(LoadingChangeProvider, BackgroundsAndSceneTips)

@@ -1,8 +1,8 @@
-#include "Common/DataTable/Activity/WeeklyLoginConfig.h"
+#include "Common/DataTable/Activity/HeroRewardConfig.h"
 
 #include "Common/DataTable/DBCUtil.h"
 
-bool WeeklyLoginConfig::CollectDataFromDBC(const DBC_Row* node)
+bool HeroRewardConfig::CollectDataFromDBC(const DBC_Row* node)
 {
     Id = DBCUtil::ExtractNumeric<int>(node, "Id", 0, true);
     Desc = DBCUtil::ExtractString(node, "Desc", "");
