@@ -5,10 +5,10 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Core/Transform.h"
 
 namespace {
 // Puts a weapon's root, and the object of its first mesh renderer, on the layer.

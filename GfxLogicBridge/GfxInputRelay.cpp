@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "GfxLogicBridge/GfxLogicLink.h"
-#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Input/Input.h"
 
 void GfxInputRelay::OnGesture(const std::shared_ptr<GestureArgs>& e)
 {

@@ -14,7 +14,7 @@
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/MyDictionary.h"
 #include "GfxLogicBridge/GestureArgs.h"
-#include "Platform/Engine/Vector3.h"
+#include "Platform/Engine/Math/Vector3.h"
 
 class GfxLogicLink;
 

@@ -3,8 +3,8 @@
 #include <any>
 #include <utility>
 
-#include "Platform/Engine/Console.h"
-#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
 
 void GfxLogRouter::ToConsole(std::string text)
 {

@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Engine/Collider.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Mesh.h"
-#include "Platform/Engine/MeshRenderer.h"
-#include "Platform/Engine/Rigidbody.h"
-#include "Platform/Engine/SkinnedMeshRenderer.h"
-#include "Platform/Engine/Time.h"
-#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Rendering/Mesh.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
 
 namespace {
 constexpr float c_PushStrength = 2.0f;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Core/Object.h"
 
 namespace Engine {
 class GameObject;

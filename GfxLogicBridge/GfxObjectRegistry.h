@@ -10,7 +10,7 @@
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "Common/Foundation/MyDictionary.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
-#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Core/Object.h"
 
 namespace Engine {
 class CharacterController;

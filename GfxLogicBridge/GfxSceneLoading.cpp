@@ -11,8 +11,8 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxLogicBridge/SceneLoader.h"
-#include "Platform/Engine/Resources.h"
-#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
 
 GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, PublishSubscribeSystem& gfxChannel)
     : m_Logic(&logic), m_Log(&log), m_GfxChannel(&gfxChannel)

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/LayerMask.h"
-#include "Platform/Engine/Physics.h"
-#include "Platform/Engine/Vector3.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Math/Vector3.h"
 
 float GfxTerrainSampler::SampleTerrainHeight(float x, float z)
 {
