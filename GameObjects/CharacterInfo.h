@@ -17,6 +17,7 @@
 #include "Common/Foundation/CampIdEnum.h"
 #include "GameObjects/CharacterProperty.h"
 #include "GameObjects/CharacterStates.h"
+#include "GameObjects/CombatStatisticInfo.h"
 #include "GameObjects/MovementStateInfo.h"
 #include "GameObjects/SkillStateInfo.h"
 #include "SpatialSystem/ISpaceObject.h"
@@ -236,6 +237,8 @@ public:
     MovementStateInfo& GetMovementStateInfo() { return m_MovementStateInfo; }
     const MovementStateInfo& GetMovementStateInfo() const { return m_MovementStateInfo; }
     SkillStateInfo& GetSkillStateInfo() { return m_SkillStateInfo; }
+    // The subclasses reset it; the character's own reset leaves it.
+    CombatStatisticInfo& GetCombatStatisticInfo() { return m_CombatStatisticInfo; }
     std::vector<std::string>& GetHitSounds() { return m_HitSounds; }
     std::unordered_map<std::string, std::any>& LocalVariables() { return m_LocalVariables; }
     ISpaceObject* SpaceObject() const { return m_SpaceObject.get(); }
@@ -309,6 +312,7 @@ protected:
     CharacterProperty m_ActualProperty;
     MovementStateInfo m_MovementStateInfo;
     SkillStateInfo m_SkillStateInfo;
+    CombatStatisticInfo m_CombatStatisticInfo;
     std::unique_ptr<ISpaceObject> m_SpaceObject;
     int m_MeetEnemyImpact = 0;
     float m_Cross2StandTime = 0.5f;
