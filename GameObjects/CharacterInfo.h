@@ -22,6 +22,8 @@
 #include "GameObjects/SkillStateInfo.h"
 #include "SpatialSystem/ISpaceObject.h"
 
+class LevelupConfig;
+
 class CharacterInfo {
 public:
     // The character's adapter in the spatial system.
@@ -245,6 +247,12 @@ public:
     bool IsNpc() const { return m_SpaceObject && m_SpaceObject->GetObjType() == SpatialObjType::kNPC; }
     bool IsUser() const { return m_SpaceObject && m_SpaceObject->GetObjType() == SpatialObjType::kUser; }
 
+    // The level-up row of its table row; none copies the base set unscaled.
+    void SetLevelupConfig(const LevelupConfig* row) { m_LevelupConfig = row; }
+    const LevelupConfig* GetLevelupConfig() const { return m_LevelupConfig; }
+    // The first stage of the attribute pipeline.
+    void CalcBaseAttr();
+
     void ResetCharacterInfo();
 
 protected:
@@ -314,6 +322,7 @@ protected:
     SkillStateInfo m_SkillStateInfo;
     CombatStatisticInfo m_CombatStatisticInfo;
     std::unique_ptr<ISpaceObject> m_SpaceObject;
+    const LevelupConfig* m_LevelupConfig = nullptr;
     int m_MeetEnemyImpact = 0;
     float m_Cross2StandTime = 0.5f;
     float m_Cross2RunTime = 0.3f;
