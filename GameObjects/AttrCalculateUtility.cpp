@@ -1,6 +1,7 @@
 #include "GameObjects/AttrCalculateUtility.h"
 
 #include "Common/DataTable/Character/LevelupConfig.h"
+#include "Common/DataTable/Corps/GodAsylumAttrConfigProvider.h"
 #include "Common/DataTable/Skill/BuffConfigProvider.h"
 #include "GameObjects/CharacterInfo.h"
 #include "GameObjects/FloatToInt.h"
@@ -8,6 +9,50 @@
 void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character)
 {
     character.CalcBaseAttr();
+}
+
+void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel)
+{
+    const GodAsylumAttrConfigProvider& table = GodAsylumAttrConfigProvider::Instance();
+    RefixAttrByCorps(mecha, corpsLevel, table.Count(), [&table](int id) { return table.GetConfigById(id); });
+}
+
+void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel, int rowCount,
+                                            const std::function<const GodAsylumAttrConfig*(int)>& rowById)
+{
+    CharacterProperty& a = mecha.GetActualProperty();
+    const int level = mecha.GetLevel();
+    using Getter = float (AttrDataConfig::*)(float, int) const;
+    // The entry at reference 0 becomes the reference: a percentage entry adds nothing.
+    for (int id = 1; id < rowCount; ++id) {
+        const GodAsylumAttrConfig* row = rowById(id);
+        if (row == nullptr || row->m_RequiredCorpsLevel > corpsLevel)
+            continue;
+        const AttrDataConfig& bonus = row->m_AttrData;
+        const auto add = [&](Getter getter) { return (bonus.*getter)((bonus.*getter)(0, 0), level); };
+        const auto addInt = [&](Getter getter) { return TruncateToInt(add(getter)); };
+        a.SetMoveSpeed(OT_Relative, add(&AttrDataConfig::GetAddSpd));
+        a.SetHpMax(OT_Relative, addInt(&AttrDataConfig::GetAddHpMax));
+        a.SetEnergyMax(OT_Relative, addInt(&AttrDataConfig::GetAddEpMax));
+        a.SetHpRecover(OT_Relative, add(&AttrDataConfig::GetAddHpRecover));
+        a.SetEnergyRecover(OT_Relative, add(&AttrDataConfig::GetAddEpRecover));
+        a.SetAttackBase(OT_Relative, addInt(&AttrDataConfig::GetAddAd));
+        a.SetADefenceBase(OT_Relative, addInt(&AttrDataConfig::GetAddADp));
+        a.SetMDefenceBase(OT_Relative, addInt(&AttrDataConfig::GetAddMDp));
+        a.SetCritical(OT_Relative, add(&AttrDataConfig::GetAddCri));
+        a.SetCriticalPow(OT_Relative, add(&AttrDataConfig::GetAddPow));
+        a.SetCriticalBackHitPow(OT_Relative, add(&AttrDataConfig::GetAddBackHitPow));
+        a.SetCriticalCrackPow(OT_Relative, add(&AttrDataConfig::GetAddCrackPow));
+        a.SetFireDamage(OT_Relative, add(&AttrDataConfig::GetAddFireDam));
+        a.SetFireERD(OT_Relative, add(&AttrDataConfig::GetAddFireErd));
+        a.SetIceDamage(OT_Relative, add(&AttrDataConfig::GetAddIceDam));
+        a.SetIceERD(OT_Relative, add(&AttrDataConfig::GetAddIceErd));
+        a.SetPoisonDamage(OT_Relative, add(&AttrDataConfig::GetAddPoisonDam));
+        a.SetPoisonERD(OT_Relative, add(&AttrDataConfig::GetAddPoisonErd));
+        a.SetWeight(OT_Relative, add(&AttrDataConfig::GetAddWeight));
+        a.SetRps(OT_Relative, add(&AttrDataConfig::GetAddRps));
+        a.SetAttackRange(OT_Relative, add(&AttrDataConfig::GetAddAttackRange));
+    }
 }
 
 void CharacterInfo::CalcBaseAttr()

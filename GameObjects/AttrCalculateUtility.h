@@ -2,7 +2,11 @@
 // Stages of the attribute pipeline that rebuild a character's actual set
 // from its base set.  The stages keep no state of their own.
 
+#include <functional>
+
 #include "Common/DataTable/Character/AttrDataConfig.h"
+
+class GodAsylumAttrConfig;
 
 class CharacterInfo;
 
@@ -10,6 +14,13 @@ class AttrCalculateUtility {
 public:
     // The base stage: the base set scaled by level into the actual set.
     static void ResetBaseProperty(CharacterInfo& character);
+
+    // The corps sanctuary stage for a mecha of the given corps level: every
+    // row 1 .. count - 1 whose required level it reaches adds its absolute and
+    // per-level entries.  The table form reads the sanctuary table.
+    static void RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel);
+    static void RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel, int rowCount,
+                                 const std::function<const GodAsylumAttrConfig*(int)>& rowById);
 };
 
 // A buff row's bonus applied to the actual set.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Common/DataTable/Character/LevelupConfig.h"
+#include "Common/DataTable/Corps/GodAsylumAttrConfig.h"
 #include "GameObjects/AttrCalculateUtility.h"
 #include "GameObjects/CharacterInfo.h"
 
@@ -126,6 +129,42 @@ TEST(AttrCalculateUtilityTest, DynamicDefenceIsRelativeAndStopsAtZero)
     DynamicAttributes cut{-100};
     cut.RefixAttribute(c);
     EXPECT_EQ(c.GetActualProperty().ADefenceBase(), 0);
+}
+
+}
+
+namespace {
+
+TEST(AttrCalculateUtilityTest, CorpsRowsStackUpToButNotIncludingTheLastRow)
+{
+    std::map<int, GodAsylumAttrConfig> rows;
+    const auto addRow = [&](int id, int requiredLevel, float attack, int type) {
+        GodAsylumAttrConfig& r = rows[id];
+        r.m_ID = id;
+        r.m_RequiredCorpsLevel = requiredLevel;
+        r.m_AttrData.m_AddAd = attack;
+        r.m_AttrData.m_AdType = type;
+    };
+    addRow(1, 3, 10, AttrDataConfig::c_TypeAbsolute);    // required level equals the corps level: applies
+    addRow(2, 4, 1000, AttrDataConfig::c_TypeAbsolute);  // needs a higher corps level
+    addRow(3, 1, 2.5f, AttrDataConfig::c_TypeLevel);     // per level: 2.5 x 5
+    addRow(4, 1, 0.5f, AttrDataConfig::c_TypePercent);   // a percentage adds nothing
+    addRow(6, 1, 1000, AttrDataConfig::c_TypeAbsolute);  // id = row count: never visited
+    const auto byId = [&](int id) -> const GodAsylumAttrConfig* {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    };
+
+    TestCharacter mecha;
+    mecha.SetLevel(5);
+    mecha.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    AttrCalculateUtility::RefixAttrByCorps(mecha, 3, 6, byId);  // id 5 is missing and skipped
+    EXPECT_EQ(mecha.GetActualProperty().AttackBase(), 100 + 10 + 12);
+
+    TestCharacter lone;
+    lone.GetActualProperty().SetAttackBase(OT_Absolute, 100);
+    AttrCalculateUtility::RefixAttrByCorps(lone, 9, 1, byId);
+    EXPECT_EQ(lone.GetActualProperty().AttackBase(), 100);
 }
 
 }
