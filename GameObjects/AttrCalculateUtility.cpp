@@ -1,0 +1,144 @@
+#include "GameObjects/AttrCalculateUtility.h"
+
+#include "Common/DataTable/Character/LevelupConfig.h"
+#include "Common/DataTable/Corps/GodAsylumAttrConfigProvider.h"
+#include "Common/DataTable/Skill/BuffConfigProvider.h"
+#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/FloatToInt.h"
+
+void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character)
+{
+    character.CalcBaseAttr();
+}
+
+void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel)
+{
+    const GodAsylumAttrConfigProvider& table = GodAsylumAttrConfigProvider::Instance();
+    RefixAttrByCorps(mecha, corpsLevel, table.Count(), [&table](int id) { return table.GetConfigById(id); });
+}
+
+void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel, int rowCount,
+                                            const std::function<const GodAsylumAttrConfig*(int)>& rowById)
+{
+    CharacterProperty& a = mecha.GetActualProperty();
+    const int level = mecha.GetLevel();
+    using Getter = float (AttrDataConfig::*)(float, int) const;
+    // The entry at reference 0 becomes the reference: a percentage entry adds nothing.
+    for (int id = 1; id < rowCount; ++id) {
+        const GodAsylumAttrConfig* row = rowById(id);
+        if (row == nullptr || row->m_RequiredCorpsLevel > corpsLevel)
+            continue;
+        const AttrDataConfig& bonus = row->m_AttrData;
+        const auto add = [&](Getter getter) { return (bonus.*getter)((bonus.*getter)(0, 0), level); };
+        const auto addInt = [&](Getter getter) { return TruncateToInt(add(getter)); };
+        a.SetMoveSpeed(OT_Relative, add(&AttrDataConfig::GetAddSpd));
+        a.SetHpMax(OT_Relative, addInt(&AttrDataConfig::GetAddHpMax));
+        a.SetEnergyMax(OT_Relative, addInt(&AttrDataConfig::GetAddEpMax));
+        a.SetHpRecover(OT_Relative, add(&AttrDataConfig::GetAddHpRecover));
+        a.SetEnergyRecover(OT_Relative, add(&AttrDataConfig::GetAddEpRecover));
+        a.SetAttackBase(OT_Relative, addInt(&AttrDataConfig::GetAddAd));
+        a.SetADefenceBase(OT_Relative, addInt(&AttrDataConfig::GetAddADp));
+        a.SetMDefenceBase(OT_Relative, addInt(&AttrDataConfig::GetAddMDp));
+        a.SetCritical(OT_Relative, add(&AttrDataConfig::GetAddCri));
+        a.SetCriticalPow(OT_Relative, add(&AttrDataConfig::GetAddPow));
+        a.SetCriticalBackHitPow(OT_Relative, add(&AttrDataConfig::GetAddBackHitPow));
+        a.SetCriticalCrackPow(OT_Relative, add(&AttrDataConfig::GetAddCrackPow));
+        a.SetFireDamage(OT_Relative, add(&AttrDataConfig::GetAddFireDam));
+        a.SetFireERD(OT_Relative, add(&AttrDataConfig::GetAddFireErd));
+        a.SetIceDamage(OT_Relative, add(&AttrDataConfig::GetAddIceDam));
+        a.SetIceERD(OT_Relative, add(&AttrDataConfig::GetAddIceErd));
+        a.SetPoisonDamage(OT_Relative, add(&AttrDataConfig::GetAddPoisonDam));
+        a.SetPoisonERD(OT_Relative, add(&AttrDataConfig::GetAddPoisonErd));
+        a.SetWeight(OT_Relative, add(&AttrDataConfig::GetAddWeight));
+        a.SetRps(OT_Relative, add(&AttrDataConfig::GetAddRps));
+        a.SetAttackRange(OT_Relative, add(&AttrDataConfig::GetAddAttackRange));
+    }
+}
+
+void CharacterInfo::CalcBaseAttr()
+{
+    const CharacterProperty& b = m_BaseProperty;
+    CharacterProperty& a = m_ActualProperty;
+    // Copied unscaled in both cases.
+    a.SetWalkSpeed(OT_Absolute, b.WalkSpeed());
+    a.SetRunSpeed(OT_Absolute, b.RunSpeed());
+    a.SetHeadRotateSpeed(OT_Absolute, b.HeadRotateSpeed());
+    a.SetBodyRotateSpeed(OT_Absolute, b.BodyRoateSpeed());
+    a.SetRageMax(OT_Absolute, b.RageMax());
+
+    // Without a level-up row the scale is zero, which copies the base set.
+    const AttrDataConfig none;
+    const AttrDataConfig& row = m_LevelupConfig != nullptr ? m_LevelupConfig->m_AttrData : none;
+    const float level = m_LevelupConfig != nullptr && m_Level >= 1 ? static_cast<float>(m_Level) : 0.0f;
+    const auto scaled = [level](float base, float add) { return base + level * add; };
+    const auto scaledInt = [level](int base, float add) { return base + TruncateToInt(level * add); };
+
+    a.SetMoveSpeed(OT_Absolute, scaled(b.MoveSpeed(), row.GetAddSpd(0, 0)));
+    a.SetHpMax(OT_Absolute, scaledInt(b.HpMax(), row.GetAddHpMax(0, 0)));
+    a.SetEnergyMax(OT_Absolute, scaledInt(b.EnergyMax(), row.GetAddEpMax(0, 0)));
+    a.SetHpRecover(OT_Absolute, scaled(b.HpRecover(), row.GetAddHpRecover(0, 0)));
+    a.SetEnergyRecover(OT_Absolute, scaled(b.EnergyRecover(), row.GetAddEpRecover(0, 0)));
+    a.SetAttackBase(OT_Absolute, scaledInt(b.AttackBase(), row.GetAddAd(0, 0)));
+    a.SetADefenceBase(OT_Absolute, scaledInt(b.ADefenceBase(), row.GetAddADp(0, 0)));
+    a.SetMDefenceBase(OT_Absolute, scaledInt(b.MDefenceBase(), row.GetAddMDp(0, 0)));
+    a.SetCritical(OT_Absolute, scaled(b.Critical(), row.GetAddCri(0, 0)));
+    a.SetCriticalPow(OT_Absolute, scaled(b.CriticalPow(), row.GetAddPow(0, 0)));
+    a.SetCriticalBackHitPow(OT_Absolute, scaled(b.CriticalBackHitPow(), row.GetAddBackHitPow(0, 0)));
+    a.SetCriticalCrackPow(OT_Absolute, scaled(b.CriticalCrackPow(), row.GetAddCrackPow(0, 0)));
+    a.SetFireDamage(OT_Absolute, scaled(b.FireDamage(), row.GetAddFireDam(0, 0)));
+    a.SetFireERD(OT_Absolute, scaled(b.FireERD(), row.GetAddFireErd(0, 0)));
+    a.SetIceDamage(OT_Absolute, scaled(b.IceDamage(), row.GetAddIceDam(0, 0)));
+    a.SetIceERD(OT_Absolute, scaled(b.IceERD(), row.GetAddIceErd(0, 0)));
+    a.SetPoisonDamage(OT_Absolute, scaled(b.PoisonDamage(), row.GetAddPoisonDam(0, 0)));
+    a.SetPoisonERD(OT_Absolute, scaled(b.PoisonERD(), row.GetAddPoisonErd(0, 0)));
+    a.SetWeight(OT_Absolute, scaled(b.Weight(), row.GetAddWeight(0, 0)));
+    a.SetRps(OT_Absolute, scaled(b.Rps(), row.GetAddRps(0, 0)));
+    a.SetAttackRange(OT_Absolute, scaled(b.AttackRange(), row.GetAddAttackRange(0, 0)));
+}
+
+void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, int buffId, float factor)
+{
+    const BuffConfig* row = BuffConfigProvider::Instance().GetDataById(buffId);
+    if (row != nullptr)
+        RefixCharacterProperty(character, row->m_AttrData, factor);
+}
+
+void BuffRefixProperty::RefixCharacterProperty(CharacterInfo& character, const AttrDataConfig& bonus, float factor)
+{
+    CharacterProperty& a = character.GetActualProperty();
+    const int level = character.GetLevel();
+    // Every reference is read before any attribute changes.
+    const CharacterProperty before = a;
+    using Getter = float (AttrDataConfig::*)(float, int) const;
+    const auto add = [&](float current, Getter getter) { return current + (bonus.*getter)(current, level) * factor; };
+    const auto addInt = [&](int current, Getter getter) {
+        return current + TruncateToInt((bonus.*getter)(static_cast<float>(current), level) * factor);
+    };
+
+    a.SetMoveSpeed(OT_Absolute, add(before.MoveSpeed(), &AttrDataConfig::GetAddSpd));
+    a.SetWalkSpeed(OT_Absolute, add(before.WalkSpeed(), &AttrDataConfig::GetAddWalkSpd));
+    a.SetRunSpeed(OT_Absolute, add(before.RunSpeed(), &AttrDataConfig::GetAddSpd));
+    a.SetHpMax(OT_Absolute, addInt(before.HpMax(), &AttrDataConfig::GetAddHpMax));
+    a.SetEnergyMax(OT_Absolute, addInt(before.EnergyMax(), &AttrDataConfig::GetAddEpMax));
+    a.SetHpRecover(OT_Absolute, add(before.HpRecover(), &AttrDataConfig::GetAddHpRecover));
+    a.SetEnergyRecover(OT_Absolute, add(before.EnergyRecover(), &AttrDataConfig::GetAddEpRecover));
+    a.SetAttackBase(OT_Absolute, addInt(before.AttackBase(), &AttrDataConfig::GetAddAd));
+    a.SetADefenceBase(OT_Absolute, addInt(before.ADefenceBase(), &AttrDataConfig::GetAddADp));
+    a.SetMDefenceBase(OT_Absolute, addInt(before.MDefenceBase(), &AttrDataConfig::GetAddMDp));
+    a.SetCritical(OT_Absolute, add(before.Critical(), &AttrDataConfig::GetAddCri));
+    a.SetCriticalPow(OT_Absolute, add(before.CriticalPow(), &AttrDataConfig::GetAddPow));
+    a.SetCriticalBackHitPow(OT_Absolute, add(before.CriticalBackHitPow(), &AttrDataConfig::GetAddBackHitPow));
+    a.SetCriticalCrackPow(OT_Absolute, add(before.CriticalCrackPow(), &AttrDataConfig::GetAddCrackPow));
+    a.SetFireDamage(OT_Absolute, add(before.FireDamage(), &AttrDataConfig::GetAddFireDam));
+    a.SetFireERD(OT_Absolute, add(before.FireERD(), &AttrDataConfig::GetAddFireErd));
+    a.SetIceDamage(OT_Absolute, add(before.IceDamage(), &AttrDataConfig::GetAddIceDam));
+    a.SetIceERD(OT_Absolute, add(before.IceERD(), &AttrDataConfig::GetAddIceErd));
+    a.SetPoisonDamage(OT_Absolute, add(before.PoisonDamage(), &AttrDataConfig::GetAddPoisonDam));
+    a.SetPoisonERD(OT_Absolute, add(before.PoisonERD(), &AttrDataConfig::GetAddPoisonErd));
+    a.SetWeight(OT_Absolute, add(before.Weight(), &AttrDataConfig::GetAddWeight));
+}
+
+void DynamicAttributes::RefixAttribute(CharacterInfo& character) const
+{
+    character.GetActualProperty().SetADefenceBase(OT_Relative, ADefence);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Stages of the attribute pipeline that rebuild a character's actual set
+// from its base set.  The stages keep no state of their own.
+
+#include <functional>
+
+#include "Common/DataTable/Character/AttrDataConfig.h"
+
+class GodAsylumAttrConfig;
+
+class CharacterInfo;
+
+class AttrCalculateUtility {
+public:
+    // The base stage: the base set scaled by level into the actual set.
+    static void ResetBaseProperty(CharacterInfo& character);
+
+    // The corps sanctuary stage for a mecha of the given corps level: every
+    // row 1 .. count - 1 whose required level it reaches adds its absolute and
+    // per-level entries.  The table form reads the sanctuary table.
+    static void RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel);
+    static void RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel, int rowCount,
+                                 const std::function<const GodAsylumAttrConfig*(int)>& rowById);
+};
+
+// A buff row's bonus applied to the actual set.
+class BuffRefixProperty {
+public:
+    // A buff id without a row changes nothing.
+    static void RefixCharacterProperty(CharacterInfo& character, int buffId, float factor);
+    static void RefixCharacterProperty(CharacterInfo& character, const AttrDataConfig& bonus, float factor);
+};
+
+// The per-impact additions an impact logic sets while it holds.
+class DynamicAttributes {
+public:
+    int ADefence = 0;
+
+    // Raises the physical defence relatively, so it never falls below 0.
+    void RefixAttribute(CharacterInfo& character) const;
+};
