@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/Assets/Asset.h"
@@ -80,9 +81,15 @@ private:
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Detail::ZipReader> reader, std::string name);
     const std::string* FindEntry(std::string_view name, AssetKind kind, bool anyKind) const;
     std::shared_ptr<Asset> LoadEntry(const std::string& entry, AssetKind kind);
+    void IndexEntries();
 
     std::string m_Name;
     std::unique_ptr<Detail::ZipReader> m_Reader;
+    // Every lower-case form an asset answers to (path, path without
+    // extension, file name, file name without extension), to the positions
+    // of the entries answering, in the archive's order.
+    std::unordered_map<std::string, std::vector<std::size_t>> m_ByName;
+    std::vector<std::string> m_Extensions;
     std::map<std::string, std::shared_ptr<Asset>> m_Loaded;
 };
 

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct zip;
@@ -18,9 +20,14 @@ namespace Engine::Detail {
 
 class ZipReader {
 public:
-    // Refuses entries larger than this (a guard against archives that
-    // claim huge sizes).
-    static constexpr std::uint64_t MaxEntrySize = 512ull * 1024 * 1024;
+    // Guards against archives that claim or inflate to huge sizes: no entry
+    // may be larger than MaxEntrySize, and the entries read from one archive
+    // (each counted once, at its first read) may not add up to more than
+    // MaxInflatedTotal.  The client's own bundles stay far below both (its
+    // table bundle is well under a megabyte); an entry past a cap is refused
+    // before anything is inflated.
+    static constexpr std::uint64_t MaxEntrySize = 128ull * 1024 * 1024;
+    static constexpr std::uint64_t MaxInflatedTotal = 256ull * 1024 * 1024;
 
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
@@ -33,7 +40,10 @@ public:
     const std::vector<std::string>& Names() const { return m_Names; }
     // Names refused as unsafe, for the caller to report.
     const std::vector<std::string>& Refused() const { return m_Refused; }
-    bool Read(std::string_view name, std::string& bytes, std::string& error) const;
+    // The entry's bytes, read straight into `bytes`; refused when it is
+    // larger than `limit`, than the caps above allow, or than its stored
+    // bytes can hold.
+    bool Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit = MaxEntrySize) const;
 
     static bool IsSafeEntryName(std::string_view name);
 
@@ -46,6 +56,10 @@ private:
     std::vector<std::string> m_Names;
     std::vector<std::uint64_t> m_Indices;
     std::vector<std::string> m_Refused;
+    // Position in m_Names by name, the first of a name winning.
+    std::unordered_map<std::string_view, std::size_t> m_Positions;
+    mutable std::uint64_t m_Inflated = 0;
+    mutable std::unordered_set<std::uint64_t> m_Counted;
 };
 
 }
