@@ -13,7 +13,6 @@
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
 #include "Platform/Engine/Assets/TextAsset.h"
-#include "Platform/Engine/Assets/ZipReader.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
@@ -24,7 +23,6 @@ namespace {
 using Engine::AssetBundle;
 using Engine::ConsoleLevel;
 using Engine::TextAsset;
-using Engine::Detail::ZipReader;
 
 constexpr std::uint16_t kStore = 0;
 constexpr std::uint16_t kDeflate = 8;
@@ -188,7 +186,7 @@ TEST_F(AssetBundleLimitsTest, AnEntryOverTheEntryCapIsRefusedAndTheOthersStillLo
 {
     // Four deflate entries of zeros, each over the cap: a few hundred
     // kilobytes of archive.
-    RawEntry bomb = DeflatedZeros("bomb0.bin", static_cast<std::uint32_t>(ZipReader::MaxEntrySize + kMiB));
+    RawEntry bomb = DeflatedZeros("bomb0.bin", static_cast<std::uint32_t>(AssetBundle::MaxAssetSize + kMiB));
     std::vector<RawEntry> entries;
     for (int i = 0; i < 4; ++i) {
         RawEntry copy = bomb;
@@ -199,7 +197,7 @@ TEST_F(AssetBundleLimitsTest, AnEntryOverTheEntryCapIsRefusedAndTheOthersStillLo
     auto bundle = Open(entries);
     ASSERT_NE(bundle, nullptr);
     EXPECT_TRUE(bundle->LoadAllAssets(Engine::AssetKind::AnimationClip).empty());
-    EXPECT_EQ(ErrorsWith("over the limit of " + std::to_string(ZipReader::MaxEntrySize) + " bytes"), 4u);
+    EXPECT_EQ(ErrorsWith("over the limit of " + std::to_string(AssetBundle::MaxAssetSize) + " bytes"), 4u);
     EXPECT_EQ(ErrorsWith("AssetBundle hostile.ab: cannot read bomb2.anim"), 1u);
     EXPECT_EQ(Engine::Console::ErrorCount(), 4u);
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("fine")->Text(), "fine");
@@ -207,8 +205,8 @@ TEST_F(AssetBundleLimitsTest, AnEntryOverTheEntryCapIsRefusedAndTheOthersStillLo
 
 TEST_F(AssetBundleLimitsTest, ABundleStopsInflatingAtItsTotalCap)
 {
-    static_assert(ZipReader::MaxInflatedTotal / ZipReader::MaxEntrySize == 2, "the fixture fills the cap in three entries");
-    auto part = static_cast<std::uint32_t>(ZipReader::MaxEntrySize - kMiB);
+    static_assert(AssetBundle::MaxInflatedTotal / AssetBundle::MaxAssetSize == 2, "the fixture fills the cap in three entries");
+    auto part = static_cast<std::uint32_t>(AssetBundle::MaxAssetSize - kMiB);
     RawEntry zeros = DeflatedZeros("part0.png", part);
     std::vector<RawEntry> entries;
     for (int i = 0; i < 3; ++i) {
@@ -225,7 +223,7 @@ TEST_F(AssetBundleLimitsTest, ABundleStopsInflatingAtItsTotalCap)
     EXPECT_EQ(ErrorsWith("cannot load part0.png as a texture"), 1u);
     EXPECT_EQ(ErrorsWith("cannot load part1.png as a texture"), 1u);
     EXPECT_EQ(ErrorsWith("AssetBundle hostile.ab: cannot read part2.png"), 1u);
-    EXPECT_EQ(ErrorsWith("the bundle may inflate " + std::to_string(ZipReader::MaxInflatedTotal) + " bytes in all"), 1u);
+    EXPECT_EQ(ErrorsWith("the bundle may inflate " + std::to_string(AssetBundle::MaxInflatedTotal) + " bytes in all"), 1u);
     // An entry read before is not counted again, and a small one still fits.
     Engine::Console::Clear();
     EXPECT_EQ(bundle->LoadAsset("part0"), nullptr);

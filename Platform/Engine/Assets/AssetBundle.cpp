@@ -108,6 +108,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Detail::ZipReader
 {
     for (const std::string& refused : reader->Refused())
         Console::LogError("AssetBundle " + name + ": entry " + refused + " climbs out of the bundle; left out");
+    reader->LimitTotal(MaxInflatedTotal);
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(reader)));
     Loaded().push_back(bundle);
     return bundle;
@@ -190,7 +191,7 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
         return it->second;
     std::string bytes;
     std::string error;
-    std::uint64_t limit = kind == AssetKind::TextAsset ? Detail::MaxTextAssetSize : Detail::ZipReader::MaxEntrySize;
+    std::uint64_t limit = kind == AssetKind::TextAsset ? Detail::MaxTextAssetSize : MaxAssetSize;
     if (!m_Reader->Read(entry, bytes, error, limit)) {
         Console::LogError("AssetBundle " + m_Name + ": cannot read " + entry + ": " + error);
         return nullptr;
@@ -244,7 +245,7 @@ bool AssetBundle::ReadScene(std::string_view sceneName, std::string& text, std::
         return false;
     for (const std::string& entry : m_Reader->Names()) {
         if (Detail::IsSceneExtension(Detail::ExtensionOf(entry)) && WithoutExtension(FileName(entry)) == sceneName)
-            return m_Reader->Read(entry, text, error);
+            return m_Reader->Read(entry, text, error, MaxAssetSize);
     }
     return false;
 }

@@ -9,6 +9,7 @@
 // Unload(false) closes the bundle and leaves the assets taken from it alive;
 // Unload(true) also destroys them.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,13 @@ class AssetBundle final : public Object {
 public:
     // The file extension bundles are built with.
     static constexpr std::string_view FileExtension = ".ab";
+    // Bundles may come from outside: an asset larger than MaxAssetSize (and
+    // a text asset larger than Detail::MaxTextAssetSize) is refused, and the
+    // assets and scenes read from one bundle, each entry counted once, may
+    // not inflate to more than MaxInflatedTotal.  The client's own bundles
+    // stay far below (its table bundle is well under a megabyte).
+    static constexpr std::uint64_t MaxAssetSize = 128ull * 1024 * 1024;
+    static constexpr std::uint64_t MaxInflatedTotal = 256ull * 1024 * 1024;
 
     ~AssetBundle() override;
 

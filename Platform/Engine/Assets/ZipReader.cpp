@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace Engine::Detail {
@@ -155,7 +156,9 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
     bool bounded = false;
     if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD)
         && (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE)) {
-        std::uint64_t most = stat.comp_method == ZIP_CM_STORE ? stat.comp_size : stat.comp_size * MaxDeflateRatio + 1024;
+        std::uint64_t most = stat.comp_size;
+        if (stat.comp_method == ZIP_CM_DEFLATE)
+            most = stat.comp_size > (UINT64_MAX - 1024) / MaxDeflateRatio ? UINT64_MAX : stat.comp_size * MaxDeflateRatio + 1024;
         if (stat.size > most) {
             error = std::string(name) + " declares " + std::to_string(stat.size) + " bytes, more than its "
                 + std::to_string(stat.comp_size) + " stored bytes can hold";
@@ -170,9 +173,9 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
         return false;
     }
     if (!m_Counted.contains(index)) {
-        if (m_Inflated + stat.size > MaxInflatedTotal) {
+        if (stat.size > m_TotalLimit - m_Inflated) {
             error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, and the bundle may inflate "
-                + std::to_string(MaxInflatedTotal) + " bytes in all";
+                + std::to_string(m_TotalLimit) + " bytes in all";
             return false;
         }
         m_Inflated += stat.size;

@@ -20,14 +20,9 @@ namespace Engine::Detail {
 
 class ZipReader {
 public:
-    // Guards against archives that claim or inflate to huge sizes: no entry
-    // may be larger than MaxEntrySize, and the entries read from one archive
-    // (each counted once, at its first read) may not add up to more than
-    // MaxInflatedTotal.  The client's own bundles stay far below both (its
-    // table bundle is well under a megabyte); an entry past a cap is refused
-    // before anything is inflated.
-    static constexpr std::uint64_t MaxEntrySize = 128ull * 1024 * 1024;
-    static constexpr std::uint64_t MaxInflatedTotal = 256ull * 1024 * 1024;
+    // Refuses entries larger than this (a guard against archives that
+    // claim huge sizes).
+    static constexpr std::uint64_t MaxEntrySize = 512ull * 1024 * 1024;
 
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
@@ -41,9 +36,12 @@ public:
     // Names refused as unsafe, for the caller to report.
     const std::vector<std::string>& Refused() const { return m_Refused; }
     // The entry's bytes, read straight into `bytes`; refused when it is
-    // larger than `limit`, than the caps above allow, or than its stored
-    // bytes can hold.
+    // larger than `limit` or MaxEntrySize, than its stored bytes can hold,
+    // or than what is left of the total set by LimitTotal.
     bool Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit = MaxEntrySize) const;
+    // Caps what all reads together may inflate, each entry counted once, at
+    // its first read; unlimited unless set.
+    void LimitTotal(std::uint64_t bytes) { m_TotalLimit = bytes; }
 
     static bool IsSafeEntryName(std::string_view name);
 
@@ -58,6 +56,7 @@ private:
     std::vector<std::string> m_Refused;
     // Position in m_Names by name, the first of a name winning.
     std::unordered_map<std::string_view, std::size_t> m_Positions;
+    std::uint64_t m_TotalLimit = UINT64_MAX;
     mutable std::uint64_t m_Inflated = 0;
     mutable std::unordered_set<std::uint64_t> m_Counted;
 };
