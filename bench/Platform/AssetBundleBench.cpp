@@ -121,14 +121,16 @@ void BM_LoadAllAssetsByName_Libzip(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAllAssetsByName_Libzip)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration, to print the ratio once all ran.
+// Keeps each benchmark's time per iteration, to print the ratio once all ran.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // With repetitions the mean, reported after the single runs, wins.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if ((run.run_type == Run::RT_Iteration && run.iterations > 0)
+                || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
+                m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 
