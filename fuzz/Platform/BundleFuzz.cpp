@@ -27,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& name : bundle->AssetNames())
             (void)bundle->LoadAsset(name);
         for (Engine::AssetKind kind : {Engine::AssetKind::Template, Engine::AssetKind::TextAsset, Engine::AssetKind::Texture,
-                                       Engine::AssetKind::Material, Engine::AssetKind::AnimationClip})
+                 Engine::AssetKind::Sprite, Engine::AssetKind::SpriteAtlas, Engine::AssetKind::Material,
+                 Engine::AssetKind::AudioClip, Engine::AssetKind::AnimationClip})
             (void)bundle->LoadAllAssets(kind);
+        for (const std::string& scene : bundle->SceneNames()) {
+            std::string text;
+            (void)bundle->ReadScene(scene, text, error);
+        }
         bundle->Unload(true);
     }
     Engine::Reset();

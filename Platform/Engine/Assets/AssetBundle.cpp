@@ -19,6 +19,14 @@ std::vector<std::shared_ptr<AssetBundle>>& Loaded()
     return s_Loaded;
 }
 
+std::string LowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 std::string_view FileName(std::string_view path)
 {
     std::size_t slash = path.find_last_of('/');
@@ -32,12 +40,6 @@ std::string_view WithoutExtension(std::string_view path)
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
         return path;
     return path.substr(0, dot);
-}
-
-bool NameMatches(std::string_view entry, std::string_view name)
-{
-    return AsciiCase::Equals(entry, name) || AsciiCase::Equals(WithoutExtension(entry), name)
-        || AsciiCase::Equals(FileName(entry), name) || AsciiCase::Equals(WithoutExtension(FileName(entry)), name);
 }
 
 std::shared_ptr<AssetBundle> Fail(const std::string& what, const std::string& reason, std::string* error)
@@ -77,6 +79,27 @@ const char* KindName(AssetKind kind)
 AssetBundle::AssetBundle(std::string name, std::unique_ptr<Detail::ZipReader> reader)
     : m_Name(std::move(name)), m_Reader(std::move(reader))
 {
+    IndexEntries();
+}
+
+void AssetBundle::IndexEntries()
+{
+    const std::vector<std::string>& entries = m_Reader->Names();
+    m_Extensions.reserve(entries.size());
+    m_ByName.reserve(entries.size() * 2);
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const std::string& entry = entries[position];
+        m_Extensions.push_back(Detail::ExtensionOf(entry));
+        if (Detail::IsSceneExtension(m_Extensions.back()))
+            continue;
+        const std::string_view forms[] = {entry, WithoutExtension(entry), FileName(entry), WithoutExtension(FileName(entry))};
+        for (std::string_view form : forms) {
+            std::vector<std::size_t>& positions = m_ByName[LowerCase(form)];
+            // Two forms of one entry may be the same text.
+            if (positions.empty() || positions.back() != position)
+                positions.push_back(position);
+        }
+    }
 }
 
 AssetBundle::~AssetBundle() = default;
@@ -85,6 +108,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<Detail::ZipReader
 {
     for (const std::string& refused : reader->Refused())
         Console::LogError("AssetBundle " + name + ": entry " + refused + " climbs out of the bundle; left out");
+    reader->LimitTotal(MaxInflatedTotal);
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(reader)));
     Loaded().push_back(bundle);
     return bundle;
@@ -129,13 +153,12 @@ const std::string* AssetBundle::FindEntry(std::string_view name, AssetKind kind,
 {
     if (!m_Reader || name.empty())
         return nullptr;
-    for (const std::string& entry : m_Reader->Names()) {
-        std::string extension = Detail::ExtensionOf(entry);
-        if (Detail::IsSceneExtension(extension) || !NameMatches(entry, name))
-            continue;
-        if (anyKind || Detail::ExtensionServes(extension, kind))
-            return &entry;
-    }
+    auto found = m_ByName.find(LowerCase(name));
+    if (found == m_ByName.end())
+        return nullptr;
+    for (std::size_t position : found->second)
+        if (anyKind || Detail::ExtensionServes(m_Extensions[position], kind))
+            return &m_Reader->Names()[position];
     return nullptr;
 }
 
@@ -168,7 +191,8 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
         return it->second;
     std::string bytes;
     std::string error;
-    if (!m_Reader->Read(entry, bytes, error)) {
+    std::uint64_t limit = kind == AssetKind::TextAsset ? Detail::MaxTextAssetSize : MaxAssetSize;
+    if (!m_Reader->Read(entry, bytes, error, limit)) {
         Console::LogError("AssetBundle " + m_Name + ": cannot read " + entry + ": " + error);
         if (failure)
             *failure = error;  // the reader's reasons name the entry
@@ -177,7 +201,7 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
     Detail::AssetDecodeContext context;
     context.FindTexture = [this](const std::string& path) { return LoadAsset<Texture>(path); };
     std::string source = m_Name + ":" + entry;
-    auto asset = Detail::DecodeAsset(bytes, std::string(WithoutExtension(FileName(entry))), source,
+    auto asset = Detail::DecodeAsset(std::move(bytes), std::string(WithoutExtension(FileName(entry))), source,
         Detail::ExtensionOf(entry), kind, context, error);
     if (!asset) {
         Console::LogError("AssetBundle " + m_Name + ": cannot load " + entry + " as a " + KindName(kind) + ": " + error);
@@ -225,7 +249,7 @@ bool AssetBundle::ReadScene(std::string_view sceneName, std::string& text, std::
         return false;
     for (const std::string& entry : m_Reader->Names()) {
         if (Detail::IsSceneExtension(Detail::ExtensionOf(entry)) && WithoutExtension(FileName(entry)) == sceneName)
-            return m_Reader->Read(entry, text, error);
+            return m_Reader->Read(entry, text, error, MaxAssetSize);
     }
     return false;
 }
@@ -236,6 +260,8 @@ void AssetBundle::Unload(bool unloadLoadedObjects)
         for (auto& [key, asset] : m_Loaded)
             asset->Destroy();
     m_Loaded.clear();
+    m_ByName.clear();
+    m_Extensions.clear();
     m_Reader.reset();
     std::erase_if(Loaded(), [this](const auto& bundle) { return bundle.get() == this; });
 }

@@ -9,10 +9,12 @@
 // Unload(false) closes the bundle and leaves the assets taken from it alive;
 // Unload(true) also destroys them.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Platform/Engine/Assets/Asset.h"
@@ -29,6 +31,13 @@ class AssetBundle final : public Object {
 public:
     // The file extension bundles are built with.
     static constexpr std::string_view FileExtension = ".ab";
+    // Bundles may come from outside: an asset larger than MaxAssetSize (and
+    // a text asset larger than Detail::MaxTextAssetSize) is refused, and the
+    // assets and scenes read from one bundle, each entry counted once, may
+    // not inflate to more than MaxInflatedTotal.  The client's own bundles
+    // stay far below (its table bundle is well under a megabyte).
+    static constexpr std::uint64_t MaxAssetSize = 128ull * 1024 * 1024;
+    static constexpr std::uint64_t MaxInflatedTotal = 256ull * 1024 * 1024;
 
     ~AssetBundle() override;
 
@@ -83,9 +92,15 @@ private:
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Detail::ZipReader> reader, std::string name);
     const std::string* FindEntry(std::string_view name, AssetKind kind, bool anyKind) const;
     std::shared_ptr<Asset> LoadEntry(const std::string& entry, AssetKind kind, std::string* failure = nullptr);
+    void IndexEntries();
 
     std::string m_Name;
     std::unique_ptr<Detail::ZipReader> m_Reader;
+    // Every lower-case form an asset answers to (path, path without
+    // extension, file name, file name without extension), to the positions
+    // of the entries answering, in the archive's order.
+    std::unordered_map<std::string, std::vector<std::size_t>> m_ByName;
+    std::vector<std::string> m_Extensions;
     std::map<std::string, std::shared_ptr<Asset>> m_Loaded;
 };
 

@@ -359,7 +359,7 @@ AssetKind NaturalKind(std::string_view extension)
     return AssetKind::TextAsset;
 }
 
-std::shared_ptr<Asset> DecodeAsset(std::string_view bytes, const std::string& name, const std::string& source,
+std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, const std::string& source,
     std::string_view extension, AssetKind kind, const AssetDecodeContext& context, std::string& error)
 {
     if (!ExtensionServes(extension, kind)) {
@@ -371,7 +371,12 @@ std::shared_ptr<Asset> DecodeAsset(std::string_view bytes, const std::string& na
     json document;
     switch (kind) {
     case AssetKind::TextAsset:
-        asset = std::make_shared<TextAsset>(name, std::string(bytes));
+        if (bytes.size() > MaxTextAssetSize) {
+            error = "a text asset of " + std::to_string(bytes.size()) + " bytes, over the limit of "
+                + std::to_string(MaxTextAssetSize) + " bytes";
+            return nullptr;
+        }
+        asset = std::make_shared<TextAsset>(name, std::move(bytes));
         break;
     case AssetKind::Template: {
         ReadErrors errors;

@@ -16,6 +16,7 @@
 //   .scene             not an asset (scenes load by name)
 //   anything else      text asset (the bytes unchanged)
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,13 @@ bool IsSceneExtension(std::string_view extension);
 // The kind a file loads as when no kind is asked for.
 AssetKind NaturalKind(std::string_view extension);
 
-// Null, with a reason, when the bytes do not make an asset of the kind.
-std::shared_ptr<Asset> DecodeAsset(std::string_view bytes, const std::string& name, const std::string& source,
+// A text asset holds its bytes as they are, so a large one costs all of
+// them for as long as it lives; the client's largest table is far below.
+inline constexpr std::size_t MaxTextAssetSize = 64ull * 1024 * 1024;
+
+// Null, with a reason, when the bytes do not make an asset of the kind.  The
+// bytes are taken, so that a text asset keeps them without a copy.
+std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, const std::string& source,
     std::string_view extension, AssetKind kind, const AssetDecodeContext& context, std::string& error);
 
 }

@@ -98,7 +98,7 @@ std::shared_ptr<Asset> LoadFile(const fs::path& file, AssetKind kind)
     }
     Detail::AssetDecodeContext context;
     context.FindTexture = [](const std::string& path) { return Resources::Load<Texture>(path); };
-    auto asset = Detail::DecodeAsset(bytes, StemOf(file), source, Detail::ExtensionOf(file.filename().string()), kind,
+    auto asset = Detail::DecodeAsset(std::move(bytes), StemOf(file), source, Detail::ExtensionOf(file.filename().string()), kind,
         context, error);
     if (!asset) {
         Console::LogError("Resources: cannot load " + source + ": " + error);

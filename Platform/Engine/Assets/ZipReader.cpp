@@ -2,11 +2,20 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace Engine::Detail {
 
 namespace {
+
+// Deflate turns one stored bit into at most one 258-byte match; 1032 to 1
+// is the format's own ceiling.
+constexpr std::uint64_t MaxDeflateRatio = 1032;
+// Where the ratio is unknown, the buffer starts at this and doubles as the
+// bytes arrive, so a false size never reserves memory by itself.
+constexpr std::size_t UnboundedFirstRead = 1 << 20;
 
 std::string ErrorText(int code)
 {
@@ -120,37 +129,69 @@ bool ZipReader::Index(std::string& error)
         m_Names.push_back(std::move(name));
         m_Indices.push_back(static_cast<std::uint64_t>(i));
     }
+    // Views into m_Names, which no longer grows.
+    m_Positions.reserve(m_Names.size());
+    for (std::size_t position = 0; position < m_Names.size(); ++position)
+        m_Positions.emplace(m_Names[position], position);
     return true;
 }
 
-bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& error) const
+bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit) const
 {
-    std::size_t position = 0;
-    while (position < m_Names.size() && m_Names[position] != name)
-        ++position;
-    if (position == m_Names.size()) {
+    auto found = m_Positions.find(name);
+    if (found == m_Positions.end()) {
         error = "no entry " + std::string(name);
         return false;
     }
-    zip_uint64_t index = m_Indices[position];
+    zip_uint64_t index = m_Indices[found->second];
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(m_Archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
         error = "cannot read the size of " + std::string(name);
         return false;
     }
-    if (stat.size > MaxEntrySize) {
-        error = std::string(name) + " is larger than " + std::to_string(MaxEntrySize) + " bytes";
+    // Stored bytes can hold at most themselves, deflated ones at most
+    // MaxDeflateRatio times themselves; other methods are read without
+    // trusting the size until the bytes are there.
+    bool bounded = false;
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD)
+        && (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE)) {
+        std::uint64_t most = stat.comp_size;
+        if (stat.comp_method == ZIP_CM_DEFLATE)
+            most = stat.comp_size > (UINT64_MAX - 1024) / MaxDeflateRatio ? UINT64_MAX : stat.comp_size * MaxDeflateRatio + 1024;
+        if (stat.size > most) {
+            error = std::string(name) + " declares " + std::to_string(stat.size) + " bytes, more than its "
+                + std::to_string(stat.comp_size) + " stored bytes can hold";
+            return false;
+        }
+        bounded = true;
+    }
+    limit = std::min(limit, MaxEntrySize);
+    if (stat.size > limit) {
+        error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, over the limit of "
+            + std::to_string(limit) + " bytes";
         return false;
+    }
+    if (!m_Counted.contains(index)) {
+        if (stat.size > m_TotalLimit - m_Inflated) {
+            error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, and the bundle may inflate "
+                + std::to_string(m_TotalLimit) + " bytes in all";
+            return false;
+        }
+        m_Inflated += stat.size;
+        m_Counted.insert(index);
     }
     zip_file_t* file = zip_fopen_index(m_Archive, index, 0);
     if (!file) {
         error = "cannot open " + std::string(name) + ": " + zip_strerror(m_Archive);
         return false;
     }
-    std::string content(static_cast<std::size_t>(stat.size), '\0');
+    auto expected = static_cast<std::size_t>(stat.size);
+    std::string content(bounded ? expected : std::min(expected, UnboundedFirstRead), '\0');
     std::size_t filled = 0;
-    while (filled < content.size()) {
+    while (filled < expected) {
+        if (filled == content.size())
+            content.resize(std::min(expected, content.size() * 2));
         zip_int64_t got = zip_fread(file, content.data() + filled, content.size() - filled);
         if (got < 0) {
             error = "cannot read " + std::string(name) + ": " + zip_file_strerror(file);
@@ -164,7 +205,7 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
     // Reading past the end lets libzip check the entry's checksum.
     char probe;
     zip_int64_t extra = zip_fread(file, &probe, 1);
-    if (filled != content.size() || extra != 0) {
+    if (filled != expected || extra != 0) {
         error = std::string(name) + (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size");
         zip_fclose(file);
         return false;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct zip;
@@ -33,7 +35,13 @@ public:
     const std::vector<std::string>& Names() const { return m_Names; }
     // Names refused as unsafe, for the caller to report.
     const std::vector<std::string>& Refused() const { return m_Refused; }
-    bool Read(std::string_view name, std::string& bytes, std::string& error) const;
+    // The entry's bytes, read straight into `bytes`; refused when it is
+    // larger than `limit` or MaxEntrySize, than its stored bytes can hold,
+    // or than what is left of the total set by LimitTotal.
+    bool Read(std::string_view name, std::string& bytes, std::string& error, std::uint64_t limit = MaxEntrySize) const;
+    // Caps what all reads together may inflate, each entry counted once, at
+    // its first read; unlimited unless set.
+    void LimitTotal(std::uint64_t bytes) { m_TotalLimit = bytes; }
 
     static bool IsSafeEntryName(std::string_view name);
 
@@ -46,6 +54,11 @@ private:
     std::vector<std::string> m_Names;
     std::vector<std::uint64_t> m_Indices;
     std::vector<std::string> m_Refused;
+    // Position in m_Names by name, the first of a name winning.
+    std::unordered_map<std::string_view, std::size_t> m_Positions;
+    std::uint64_t m_TotalLimit = UINT64_MAX;
+    mutable std::uint64_t m_Inflated = 0;
+    mutable std::unordered_set<std::uint64_t> m_Counted;
 };
 
 }
