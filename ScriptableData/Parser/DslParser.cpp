@@ -1,7 +1,11 @@
 #include "ScriptableData/Parser/DslParser.h"
 
+#include <array>
+#include <cstdint>
+
 #include "ScriptableData/Parser/DslString.h"
 #include "ScriptableData/Parser/DslSymbol.h"
+#include "ScriptableData/Parser/RuntimeAction.h"
 
 namespace ScriptableData::Parser {
 
@@ -24,14 +28,52 @@ static_assert(s_Tables.ProductionCount == DslSymbol::ProductionCount);
 
 constexpr DslTableGenerator::CompiledTables s_Compiled = DslTableGenerator::Compile(s_Tables);
 
+// The chains in a compact table indexed by nonterminal and lookahead
+// directly: most steps of a parse are chains, and most of those pop a
+// nonterminal that derives nothing before the next token (the tails of
+// the operator levels, where no operator follows).
+struct ChainStep {
+    std::uint16_t Cells = 0; // the actions, then the symbols to push
+    std::uint8_t ActionCount = 0;
+    std::uint8_t PushCount = 0;
+    std::int16_t Peak = 0;
+    bool Valid = false;
+};
+
+constexpr int LookaheadRow = 32;
+static_assert(DslSymbol::TerminalCount < LookaheadRow);
+
+using ChainSteps = std::array<ChainStep, DslSymbol::NonterminalCount * LookaheadRow>;
+
+constexpr ChainSteps MakeChainSteps()
+{
+    ChainSteps steps{};
+    for (int symbol = DslSymbol::FirstNonterminal; symbol <= DslSymbol::LastNonterminal; ++symbol) {
+        for (int token = 1; token <= DslSymbol::TerminalCount; ++token) {
+            const DslTableGenerator::Closure& chain = s_Compiled.At(s_Tables, symbol, token);
+            if (!chain.Valid)
+                continue;
+            if (chain.Pushes != chain.Actions + chain.ActionCount || chain.Actions > 0xFFFF || chain.ActionCount > 0xFF ||
+                chain.PushCount > 0xFF || chain.Peak > DslParser::StackSize)
+                throw "grammar: a chain does not fit the compact table";
+            ChainStep& step = steps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
+            step.Cells = std::uint16_t(chain.Actions);
+            step.ActionCount = std::uint8_t(chain.ActionCount);
+            step.PushCount = std::uint8_t(chain.PushCount);
+            step.Peak = std::int16_t(chain.Peak);
+            step.Valid = true;
+        }
+    }
+    return steps;
 }
 
-const DslTableGenerator::Tables& DslParser::GetTables() { return s_Tables; }
+constexpr ChainSteps s_ChainSteps = MakeChainSteps();
 
-void DslParser::parse(DslAction& action, DslToken& tokens, DslError& error, short start_symbol)
+template <class Action>
+void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol)
 {
-    short stack[StackSize];
-    int top = StackSize - 1; // the stack grows towards the first entry
+    short stack[DslParser::StackSize];
+    int top = DslParser::StackSize - 1; // the stack grows towards the first entry
     stack[top] = 0;
     stack[--top] = start_symbol != 0 ? start_symbol : DslSymbol::START_SYMBOL;
 
@@ -40,6 +82,42 @@ void DslParser::parse(DslAction& action, DslToken& tokens, DslError& error, shor
     const bool chainExpansions = !action.observesPredictions();
 
     for (short symbol = stack[top++]; symbol != 0; symbol = stack[top++]) {
+        // The steps of a parse without errors, when nothing observes the
+        // single productions: a nonterminal runs its whole chain of
+        // expansions up to the next terminal at once.
+        if (chainExpansions) {
+            if (symbol == token) {
+                token = newToken = tokens.get();
+                continue;
+            }
+            if (DslSymbol::IsNonterminal(symbol)) {
+                // The chain cannot fill the stack here (near the limit the
+                // single steps below find the exact point of overflow).
+                const ChainStep& step =
+                    s_ChainSteps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
+                if (step.Valid && step.Peak <= top) {
+                    const short* cells = &s_Compiled.Cells[step.Cells];
+                    for (int i = 0; i < step.ActionCount; ++i) {
+                        action.execute(cells[i] - DslSymbol::ActionBase);
+                        if (action.aborted()) {
+                            error.too_deep();
+                            return;
+                        }
+                    }
+                    cells += step.ActionCount;
+                    for (int i = 0; i < step.PushCount; ++i)
+                        stack[--top] = cells[i];
+                    continue;
+                }
+            } else if (DslSymbol::IsAction(symbol)) {
+                action.execute(symbol - DslSymbol::ActionBase);
+                if (action.aborted()) {
+                    error.too_deep();
+                    return;
+                }
+                continue;
+            }
+        }
         for (;;) {
             if (DslSymbol::IsAction(symbol)) {
                 action.execute(symbol - DslSymbol::ActionBase);
@@ -48,23 +126,9 @@ void DslParser::parse(DslAction& action, DslToken& tokens, DslError& error, shor
                     return;
                 }
             } else if (DslSymbol::IsNonterminal(symbol)) {
-                // The whole chain of expansions up to the next terminal at
-                // once, when nothing observes the single productions and the
-                // chain cannot fill the stack (near the limit the single
-                // steps find the exact point of overflow).
-                const DslTableGenerator::Closure& chain = s_Compiled.At(s_Tables, symbol, token);
-                if (chainExpansions && chain.Valid && chain.Peak <= top) {
-                    for (int i = 0; i < chain.ActionCount; ++i) {
-                        action.execute(s_Compiled.Cells[static_cast<std::size_t>(chain.Actions + i)] - DslSymbol::ActionBase);
-                        if (action.aborted()) {
-                            error.too_deep();
-                            return;
-                        }
-                    }
-                    for (int i = 0; i < chain.PushCount; ++i)
-                        stack[--top] = s_Compiled.Cells[static_cast<std::size_t>(chain.Pushes + i)];
-                    break;
-                }
+                // One production at a time: the parser's actions observe
+                // every prediction, the chain meets an error, or it could fill
+                // the stack.
                 const int production = s_Tables.Predict(symbol, token);
                 if (production != 0) {
                     action.predict(static_cast<short>(production));
@@ -100,6 +164,20 @@ void DslParser::parse(DslAction& action, DslToken& tokens, DslError& error, shor
     }
     if (token != DslSymbol::END_OF_SLK_INPUT)
         error.input_left();
+}
+
+}
+
+const DslTableGenerator::Tables& DslParser::GetTables() { return s_Tables; }
+
+void DslParser::parse(DslAction& action, DslToken& tokens, DslError& error, short start_symbol)
+{
+    // The tree builder is the action of almost every parse: its calls, a few
+    // per token, are direct rather than through the interface.
+    if (auto* builder = dynamic_cast<RuntimeAction*>(&action))
+        Parse(*builder, tokens, error, start_symbol);
+    else
+        Parse(action, tokens, error, start_symbol);
 }
 
 }
