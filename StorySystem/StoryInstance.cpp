@@ -63,7 +63,8 @@ void StoryInstance::LoadLocals(const ScriptableData::FunctionData& local)
             continue;
         const auto& call = static_cast<const ScriptableData::CallData&>(*entry);
         const std::string_view name = call.GetId();
-        if (!call.HaveParam() || name.size() < 2 || name[0] != '@' || name[1] == '@')
+        // "@" alone is a local name too, as everywhere else a variable is read or set.
+        if (!call.HaveParam() || name.empty() || name[0] != '@' || (name.size() > 1 && name[1] == '@'))
             continue;
         if (call.GetParamNum() < 1) {
             LogSystem::Error("Story {0} DSL, local {1} has no value, skipped", m_StoryId, name);

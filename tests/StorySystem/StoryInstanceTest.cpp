@@ -52,6 +52,16 @@ TEST(StoryInstanceTest, LoadsIdLocalsAndHandlersOfTheStoryForm)
     EXPECT_EQ(IntOf(story.Local("@count")), 4);
 }
 
+TEST(StoryInstanceTest, TheSigilAloneNamesALocal)
+{
+    StoryRunner story(StartStory("@r = @; @ = 6; @s = propget(\"@\");", "@(5);"));
+    ASSERT_TRUE(story.Started());
+    EXPECT_EQ(IntOf(story.Instance().PreInitedLocalVariables().at("@")), 5);
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@r")), 5);
+    EXPECT_EQ(IntOf(story.Local("@s")), 6);
+}
+
 TEST(StoryInstanceTest, MalformedSectionsAreLoggedAndTheRestLoads)
 {
     LogCapture log;
