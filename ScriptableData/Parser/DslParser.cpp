@@ -29,25 +29,48 @@ static_assert(s_Tables.ProductionCount == DslSymbol::ProductionCount);
 constexpr DslTableGenerator::CompiledTables s_Compiled = DslTableGenerator::Compile(s_Tables);
 
 // The chains in a compact table indexed by nonterminal and lookahead
-// directly: most steps of a parse are chains, and most of those pop a
-// nonterminal that derives nothing before the next token (the tails of
-// the operator levels, where no operator follows).
+// directly: most steps of a parse are chains.
 struct ChainStep {
     std::uint16_t Cells = 0; // the actions, then the symbols to push
     std::uint8_t ActionCount = 0;
     std::uint8_t PushCount = 0;
     std::int16_t Peak = 0;
-    bool Valid = false;
+    std::int16_t Chain = -1; // the chain's number; -1 where the lookahead is an error
 };
 
 constexpr int LookaheadRow = 32;
 static_assert(DslSymbol::TerminalCount < LookaheadRow);
 
-using ChainSteps = std::array<ChainStep, DslSymbol::NonterminalCount * LookaheadRow>;
+constexpr int ChainStepCount = DslSymbol::NonterminalCount * LookaheadRow;
 
-constexpr ChainSteps MakeChainSteps()
+struct ChainTables {
+    std::array<ChainStep, ChainStepCount> Steps{};
+    // What a chain leaves under its terminal is mostly actions and the tails
+    // of the operator levels, which derive nothing before the next token
+    // when no operator follows.  After the terminal's match with the next
+    // token t, the Passes[chain * LookaheadRow + t] symbols under it are
+    // such actions and tails: the parser runs the actions among them and
+    // pops the rest at once instead of looking each up.
+    std::array<std::uint8_t, ChainStepCount * LookaheadRow> Passes{};
+
+    constexpr const ChainStep& At(int nonterminal, int token) const
+    {
+        return Steps[std::size_t((nonterminal - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
+    }
+    // A chain that runs nothing and pushes nothing for the lookahead.
+    constexpr bool DerivesNothing(int symbol, int token) const
+    {
+        if (!DslSymbol::IsNonterminal(symbol))
+            return false;
+        const ChainStep& step = At(symbol, token);
+        return step.Chain >= 0 && step.ActionCount == 0 && step.PushCount == 0 && step.Peak == 0;
+    }
+};
+
+constexpr ChainTables MakeChainTables()
 {
-    ChainSteps steps{};
+    ChainTables tables;
+    int chains = 0;
     for (int symbol = DslSymbol::FirstNonterminal; symbol <= DslSymbol::LastNonterminal; ++symbol) {
         for (int token = 1; token <= DslSymbol::TerminalCount; ++token) {
             const DslTableGenerator::Closure& chain = s_Compiled.At(s_Tables, symbol, token);
@@ -56,18 +79,51 @@ constexpr ChainSteps MakeChainSteps()
             if (chain.Pushes != chain.Actions + chain.ActionCount || chain.Actions > 0xFFFF || chain.ActionCount > 0xFF ||
                 chain.PushCount > 0xFF || chain.Peak > DslParser::StackSize)
                 throw "grammar: a chain does not fit the compact table";
-            ChainStep& step = steps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
+            ChainStep& step = tables.Steps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
             step.Cells = std::uint16_t(chain.Actions);
             step.ActionCount = std::uint8_t(chain.ActionCount);
             step.PushCount = std::uint8_t(chain.PushCount);
             step.Peak = std::int16_t(chain.Peak);
-            step.Valid = true;
+            step.Chain = std::int16_t(chains++);
         }
     }
-    return steps;
+    // Bit t of derivesNothing[n] is set when nonterminal n derives nothing,
+    // and runs nothing, for the lookahead t.
+    std::array<std::uint32_t, DslSymbol::NonterminalCount> derivesNothing{};
+    for (int symbol = DslSymbol::FirstNonterminal; symbol <= DslSymbol::LastNonterminal; ++symbol)
+        for (int token = 1; token <= DslSymbol::TerminalCount; ++token)
+            if (tables.DerivesNothing(symbol, token))
+                derivesNothing[std::size_t(symbol - DslSymbol::FirstNonterminal)] |= 1u << token;
+    for (const ChainStep& step : tables.Steps) {
+        if (step.Chain < 0 || step.PushCount == 0)
+            continue;
+        // Pushed bottom first: the terminal is the last symbol, those under
+        // it come before it.  passing holds the next tokens for which every
+        // symbol so far is an action or derives nothing.
+        const int pushes = step.Cells + step.ActionCount;
+        std::uint32_t passing = ~0u;
+        int passes = 0;
+        for (int i = step.PushCount - 2; i >= 0 && passing != 0; --i) {
+            const int symbol = s_Compiled.Cells[std::size_t(pushes + i)];
+            if (!DslSymbol::IsAction(symbol)) {
+                const std::uint32_t still = DslSymbol::IsNonterminal(symbol)
+                                                ? passing & derivesNothing[std::size_t(symbol - DslSymbol::FirstNonterminal)]
+                                                : 0u;
+                for (int next = 1; next <= DslSymbol::TerminalCount; ++next)
+                    if ((passing & ~still) & (1u << next))
+                        tables.Passes[std::size_t(step.Chain * LookaheadRow + next)] = std::uint8_t(passes);
+                passing = still;
+            }
+            ++passes;
+        }
+        for (int next = 1; next <= DslSymbol::TerminalCount; ++next)
+            if (passing & (1u << next))
+                tables.Passes[std::size_t(step.Chain * LookaheadRow + next)] = std::uint8_t(passes);
+    }
+    return tables;
 }
 
-constexpr ChainSteps s_ChainSteps = MakeChainSteps();
+constexpr ChainTables s_Chains = MakeChainTables();
 
 template <class Action>
 void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol)
@@ -80,6 +136,8 @@ void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol
     short token = tokens.get();
     short newToken = token;
     const bool chainExpansions = !action.observesPredictions();
+    // The chain whose terminal is on top of the stack, or -1.
+    int pushedChain = -1;
 
     for (short symbol = stack[top++]; symbol != 0; symbol = stack[top++]) {
         // The steps of a parse without errors, when nothing observes the
@@ -88,14 +146,26 @@ void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol
         if (chainExpansions) {
             if (symbol == token) {
                 token = newToken = tokens.get();
+                if (pushedChain >= 0) {
+                    const int passes = s_Chains.Passes[std::size_t(pushedChain * LookaheadRow + token)];
+                    pushedChain = -1;
+                    for (const int end = top + passes; top < end; ++top) {
+                        if (!DslSymbol::IsAction(stack[top]))
+                            continue;
+                        action.execute(stack[top] - DslSymbol::ActionBase);
+                        if (action.aborted()) {
+                            error.too_deep();
+                            return;
+                        }
+                    }
+                }
                 continue;
             }
             if (DslSymbol::IsNonterminal(symbol)) {
                 // The chain cannot fill the stack here (near the limit the
                 // single steps below find the exact point of overflow).
-                const ChainStep& step =
-                    s_ChainSteps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
-                if (step.Valid && step.Peak <= top) {
+                const ChainStep& step = s_Chains.At(symbol, token);
+                if (step.Chain >= 0 && step.Peak <= top) {
                     const short* cells = &s_Compiled.Cells[step.Cells];
                     for (int i = 0; i < step.ActionCount; ++i) {
                         action.execute(cells[i] - DslSymbol::ActionBase);
@@ -107,6 +177,9 @@ void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol
                     cells += step.ActionCount;
                     for (int i = 0; i < step.PushCount; ++i)
                         stack[--top] = cells[i];
+                    // Its terminal, on top now, matches at once.
+                    if (step.PushCount > 0)
+                        pushedChain = step.Chain;
                     continue;
                 }
             } else if (DslSymbol::IsAction(symbol)) {
@@ -118,6 +191,7 @@ void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol
                 continue;
             }
         }
+        pushedChain = -1;
         for (;;) {
             if (DslSymbol::IsAction(symbol)) {
                 action.execute(symbol - DslSymbol::ActionBase);
