@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -33,7 +32,9 @@
 
 namespace {
 
-std::atomic<std::size_t> s_Allocations{0};
+// Per thread and not atomic: the count then costs the side that allocates
+// more (nlohmann-json) next to nothing, and the benchmarks run on one thread.
+thread_local std::size_t s_Allocations = 0;
 
 }
 
@@ -43,7 +44,7 @@ std::atomic<std::size_t> s_Allocations{0};
 
 void* operator new(std::size_t size)
 {
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    ++s_Allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -169,10 +170,10 @@ void ScriptParse(benchmark::State& state, Freeing freeing)
     std::size_t allocations = 0;
     for (auto _ : state) {
         auto file = std::make_unique<ScriptableDataFile>();
-        const std::size_t before = s_Allocations.load(std::memory_order_relaxed);
+        const std::size_t before = s_Allocations;
         if (!file->LoadFromString(text, "bench"))
             state.SkipWithError("the generated script does not parse");
-        allocations = s_Allocations.load(std::memory_order_relaxed) - before;
+        allocations = s_Allocations - before;
         state.PauseTiming();
         nodes = 0;
         for (const auto& info : file->ScriptableDatas())
