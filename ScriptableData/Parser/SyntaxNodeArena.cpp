@@ -66,10 +66,11 @@ SyntaxNodeArena::~SyntaxNodeArena()
     Pool().Give(m_Blocks);
 }
 
-void* SyntaxNodeArena::AllocateSlow(std::size_t size, std::size_t alignment)
+// Memory from new[] of bytes, a fresh block or a large request, is aligned
+// for every fundamental type.
+void* SyntaxNodeArena::AllocateSlow(std::size_t size)
 {
     if (size > LargestPooledRequest) {
-        // new[] of bytes is aligned for every fundamental type.
         ReserveOneMore(m_LargeAllocations);
         m_LargeAllocations.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
         return m_LargeAllocations.back().get();
@@ -78,8 +79,6 @@ void* SyntaxNodeArena::AllocateSlow(std::size_t size, std::size_t alignment)
     m_Blocks.push_back(Pool().Take());
     m_Next = m_Blocks.back();
     m_Left = BlockSize;
-    // A fresh block is aligned for every fundamental type.
-    (void)alignment;
     std::byte* result = m_Next;
     m_Next = result + size;
     m_Left -= size;

@@ -1,8 +1,8 @@
 #pragma once
 // The memory of one parse: the script's text and every node built from it.
 // Nodes, their lists and the few texts the parser makes (a sign folded into
-// a number) are allocated one after another in growing blocks and never
-// freed one by one; the blocks go at once when the arena goes.  Node ids
+// a number) are allocated one after another in blocks and never freed one
+// by one; the blocks go at once when the arena goes.  Node ids
 // are views into the arena's copy of the text, so no id is copied either.
 //
 // Nodes own nothing outside the arena, so the arena does not run their
@@ -44,7 +44,7 @@ public:
 
     void* Allocate(std::size_t size, std::size_t alignment)
     {
-        // Alignments are powers of two; a node's is at most 8.
+        // Alignments are powers of two, at most that of std::max_align_t.
         const std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(m_Next) % alignment) % alignment;
         if (m_Next != nullptr && size <= LargestPooledRequest && skip + size <= m_Left) {
             std::byte* result = m_Next + skip;
@@ -52,7 +52,7 @@ public:
             m_Left -= skip + size;
             return result;
         }
-        return AllocateSlow(size, alignment);
+        return AllocateSlow(size);
     }
     // An object whose destructor the arena never runs.
     template <class T, class... Args>
@@ -80,7 +80,7 @@ public:
     static constexpr std::size_t MaxPooledBytes = 64 * 1024 * 1024;
 
 private:
-    void* AllocateSlow(std::size_t size, std::size_t alignment);
+    void* AllocateSlow(std::size_t size);
     template <class V>
     static void ReserveOneMore(V& list)
     {
