@@ -2,52 +2,18 @@
 
 namespace ScriptableData {
 
-void CallData::SetName(std::shared_ptr<ValueData> name)
+void CallData::SetName(ValueData* name)
 {
-    m_Name = std::move(name);
-    m_Call.reset();
+    m_Name = name;
+    m_Call = nullptr;
     m_IsHighOrder = false;
 }
 
-void CallData::SetCall(std::shared_ptr<CallData> callee)
+void CallData::SetCall(CallData* callee)
 {
-    m_Call = std::move(callee);
-    m_Name.reset();
+    m_Call = callee;
+    m_Name = nullptr;
     m_IsHighOrder = true;
-}
-
-const CallData* CallData::NamedCall() const
-{
-    const CallData* call = this;
-    while (call != nullptr && !call->m_Name)
-        call = call->m_Call.get();
-    return call;
-}
-
-bool CallData::HaveId() const
-{
-    const CallData* named = NamedCall();
-    return named != nullptr && named->m_Name->HaveId();
-}
-
-bool CallData::IsValid() const
-{
-    const CallData* named = NamedCall();
-    if (named != nullptr && named->m_Name->HaveId())
-        return true;
-    return m_ParamClass != ParamClass::None;
-}
-
-const std::string& CallData::GetId() const
-{
-    const CallData* named = NamedCall();
-    return named != nullptr ? named->m_Name->GetId() : EmptySyntaxId();
-}
-
-int CallData::GetIdType() const
-{
-    const CallData* named = NamedCall();
-    return named != nullptr ? named->m_Name->GetIdType() : ValueIdType::Identifier;
 }
 
 void CallData::SetParamClass(int type)
@@ -56,41 +22,27 @@ void CallData::SetParamClass(int type)
         m_ParamClass = type;
 }
 
-SyntaxComponentPtr CallData::GetParam(int index) const
-{
-    if (index < 0 || index >= GetParamNum())
-        return nullptr;
-    return m_Params[static_cast<std::size_t>(index)];
-}
-
-const std::string& CallData::GetParamId(int index) const
+std::string_view CallData::GetParamId(int index) const
 {
     if (index < 0 || index >= GetParamNum())
         return EmptySyntaxId();
     return m_Params[static_cast<std::size_t>(index)]->GetId();
 }
 
-void CallData::SetParam(int index, SyntaxComponentPtr data)
+void CallData::SetParam(int index, ISyntaxComponent* data)
 {
     if (index < 0 || index >= GetParamNum())
         return;
-    m_Params[static_cast<std::size_t>(index)] = std::move(data);
+    m_Params[static_cast<std::size_t>(index)] = data;
 }
 
 void CallData::Clear()
 {
     m_IsHighOrder = false;
-    m_Name.reset();
-    m_Call.reset();
+    m_Name = nullptr;
+    m_Call = nullptr;
     m_Params.clear();
     m_ParamClass = ParamClass::None;
-}
-
-void CallData::AddParams(SyntaxComponentPtr param)
-{
-    m_Params.push_back(std::move(param));
-    if (m_ParamClass == ParamClass::None)
-        m_ParamClass = ParamClass::Parenthesis;
 }
 
 }

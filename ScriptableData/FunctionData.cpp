@@ -4,15 +4,10 @@
 
 namespace ScriptableData {
 
-const std::shared_ptr<FunctionData>& FunctionData::NullFunctionData()
+FunctionData* FunctionData::NullFunctionData()
 {
-    static const std::shared_ptr<FunctionData> s_NullFunctionData = std::make_shared<FunctionData>();
-    return s_NullFunctionData;
-}
-
-bool FunctionData::IsValid() const
-{
-    return HaveId() || (m_Call && m_Call->GetParamClass() != ParamClass::None) || m_ExtentClass == ExtentClass::Statement;
+    static FunctionData s_NullFunctionData;
+    return &s_NullFunctionData;
 }
 
 void FunctionData::SetExtentClass(int type)
@@ -21,29 +16,29 @@ void FunctionData::SetExtentClass(int type)
         m_ExtentClass = type;
 }
 
-const SyntaxComponentPtr& FunctionData::GetStatement(int index) const
+ISyntaxComponent* FunctionData::GetStatement(int index) const
 {
     if (index < 0 || index >= GetStatementNum())
         return NullSyntax::Instance();
     return m_Statements[static_cast<std::size_t>(index)];
 }
 
-void FunctionData::SetStatement(int index, SyntaxComponentPtr data)
+void FunctionData::SetStatement(int index, ISyntaxComponent* data)
 {
     if (index < 0 || index >= GetStatementNum())
         return;
-    m_Statements[static_cast<std::size_t>(index)] = std::move(data);
+    m_Statements[static_cast<std::size_t>(index)] = data;
 }
 
-void FunctionData::AddStatement(SyntaxComponentPtr statement)
+void FunctionData::AddStatement(ISyntaxComponent* statement)
 {
-    m_Statements.push_back(std::move(statement));
+    m_Statements.push_back(statement);
     m_ExtentClass = ExtentClass::Statement;
 }
 
 void FunctionData::Clear()
 {
-    m_Call.reset();
+    m_Call = nullptr;
     m_Statements.clear();
     m_ExtentClass = ExtentClass::None;
 }

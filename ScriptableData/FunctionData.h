@@ -1,8 +1,7 @@
 #pragma once
 // A call with an optional body block: f(x) { ... }.
 
-#include <memory>
-#include <string>
+#include <string_view>
 
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/ISyntaxComponent.h"
@@ -18,23 +17,31 @@ struct ExtentClass {
 
 class FunctionData final : public AbstractSyntaxCompoent {
 public:
-    FunctionData() : AbstractSyntaxCompoent(SyntaxKind::Function) {}
+    // The body list lives in the arena, or on the heap without one.
+    explicit FunctionData(Parser::SyntaxNodeArena* arena = nullptr)
+        : AbstractSyntaxCompoent(SyntaxKind::Function), m_Statements(Parser::SyntaxNodeAllocator<ISyntaxComponent*>(arena))
+    {
+    }
 
     // The shared empty function (no call, no body) that statements hand out
     // for a missing position.  Readers must not change it.
-    static const std::shared_ptr<FunctionData>& NullFunctionData();
+    static FunctionData* NullFunctionData();
 
-    const std::shared_ptr<CallData>& GetCall() const { return m_Call; }
-    void SetCall(std::shared_ptr<CallData> call) { m_Call = std::move(call); }
+    CallData* GetCall() const { return m_Call; }
+    void SetCall(CallData* call) { m_Call = call; }
     SyntaxComponentList& Statements() { return m_Statements; }
     const SyntaxComponentList& Statements() const { return m_Statements; }
 
-    bool HaveId() const { return m_Call && m_Call->HaveId(); }
-    bool IsValid() const override;
-    bool HaveParam() const { return m_Call && m_Call->HaveParam(); }
+    bool HaveId() const { return m_Call != nullptr && m_Call->HaveId(); }
+    bool IsValid() const override
+    {
+        return HaveId() || (m_Call != nullptr && m_Call->GetParamClass() != ParamClass::None) ||
+               m_ExtentClass == ExtentClass::Statement;
+    }
+    bool HaveParam() const { return m_Call != nullptr && m_Call->HaveParam(); }
     bool HaveStatement() const { return m_ExtentClass == ExtentClass::Statement; }
-    const std::string& GetId() const override { return m_Call ? m_Call->GetId() : EmptySyntaxId(); }
-    int GetIdType() const override { return m_Call ? m_Call->GetIdType() : ValueIdType::Identifier; }
+    std::string_view GetId() const override { return m_Call != nullptr ? m_Call->GetId() : EmptySyntaxId(); }
+    int GetIdType() const override { return m_Call != nullptr ? m_Call->GetIdType() : ValueIdType::Identifier; }
 
     int GetExtentClass() const { return m_ExtentClass; }
     // Values other than 0 and 1 are ignored.
@@ -42,17 +49,17 @@ public:
 
     int GetStatementNum() const { return static_cast<int>(m_Statements.size()); }
     // The body statement, or the NullSyntax instance when index is out of range.
-    const SyntaxComponentPtr& GetStatement(int index) const;
-    void SetStatement(int index, SyntaxComponentPtr data);
+    ISyntaxComponent* GetStatement(int index) const;
+    void SetStatement(int index, ISyntaxComponent* data);
     // Appends, and marks the function as having a body.
-    void AddStatement(SyntaxComponentPtr statement);
+    void AddStatement(ISyntaxComponent* statement);
     // No call, an empty body, no body mark.
     void Clear();
 
 private:
-    std::shared_ptr<CallData> m_Call;
-    SyntaxComponentList m_Statements;
+    CallData* m_Call = nullptr;
     int m_ExtentClass = ExtentClass::None;
+    SyntaxComponentList m_Statements;
 };
 
 }

@@ -3,14 +3,18 @@
 // evaluation logic: an interpreter looks at a node's id (its keyword or
 // literal text), its id type, its parameters and its body statements.
 //
-// Nodes are shared: a tree holds its children through shared pointers, and
-// an interpreter may keep any node it reads for as long as it likes, after
-// the script file that produced it is gone.  A finished tree is never
-// modified again and may be read from any thread.
+// A parse's nodes live in its arena (Parser/SyntaxNodeArena.h) and point to
+// one another with plain pointers; ids are views into the arena's copy of
+// the text.  The script file hands out its top-level statements through
+// shared pointers that keep the whole arena alive, so a node, and every
+// node and id read from it, stays valid as long as a top-level statement
+// of its parse is held.  A finished tree is never modified again and may
+// be read from any thread.
 
-#include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
+
+#include "ScriptableData/Parser/SyntaxNodeArena.h"
 
 namespace ScriptableData {
 
@@ -43,7 +47,7 @@ public:
     // Whether the node carries anything: an id, a parameter list or a body.
     virtual bool IsValid() const = 0;
     // The node's id text; "" when it has none.
-    virtual const std::string& GetId() const = 0;
+    virtual std::string_view GetId() const = 0;
     // The ValueIdType of the id.
     virtual int GetIdType() const = 0;
 
@@ -62,10 +66,10 @@ protected:
     using ISyntaxComponent::ISyntaxComponent;
 };
 
-using SyntaxComponentPtr = std::shared_ptr<ISyntaxComponent>;
-using SyntaxComponentList = std::vector<SyntaxComponentPtr>;
+using SyntaxComponentPtr = ISyntaxComponent*;
+using SyntaxComponentList = std::vector<ISyntaxComponent*, Parser::SyntaxNodeAllocator<ISyntaxComponent*>>;
 
 // The text every node without an id answers with.
-const std::string& EmptySyntaxId();
+constexpr std::string_view EmptySyntaxId() { return {}; }
 
 }

@@ -2,16 +2,10 @@
 
 namespace ScriptableData {
 
-const std::string& EmptySyntaxId()
+NullSyntax* NullSyntax::Instance()
 {
-    static const std::string s_Empty;
-    return s_Empty;
-}
-
-const SyntaxComponentPtr& NullSyntax::Instance()
-{
-    static const SyntaxComponentPtr s_Instance = std::make_shared<NullSyntax>();
-    return s_Instance;
+    static NullSyntax s_Instance;
+    return &s_Instance;
 }
 
 }

@@ -8,12 +8,12 @@ namespace ScriptableData {
 class NullSyntax final : public AbstractSyntaxCompoent {
 public:
     // The one shared instance; readers must not change it (it has nothing to change).
-    static const SyntaxComponentPtr& Instance();
+    static NullSyntax* Instance();
 
     NullSyntax() : AbstractSyntaxCompoent(SyntaxKind::Null) {}
 
     bool IsValid() const override { return false; }
-    const std::string& GetId() const override { return EmptySyntaxId(); }
+    std::string_view GetId() const override { return EmptySyntaxId(); }
     int GetIdType() const override { return ValueIdType::Identifier; }
 };
 

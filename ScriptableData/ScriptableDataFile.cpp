@@ -81,14 +81,21 @@ bool ScriptableDataFile::Load(const std::string& file)
     } catch (const std::ios_base::failure& e) {
         throw IOException(StringFormat("Could not read file '{0}': {1}", file, e.what()));
     }
-    return LoadFromString(DecodeText(bytes), file);
+    return Parse(DecodeText(bytes), file);
 }
 
 bool ScriptableDataFile::LoadFromString(std::string_view content, const std::string& resourceName)
 {
-    Parser::DslToken tokens(content);
+    return Parse(std::string(content), resourceName);
+}
+
+bool ScriptableDataFile::Parse(std::string content, const std::string& resourceName)
+{
+    // The nodes' ids view the text, so the parse's arena keeps it.
+    auto arena = Parser::SyntaxNodeArena::ForText(std::move(content));
+    Parser::DslToken tokens(arena->Text());
     DslError error(tokens);
-    Parser::RuntimeAction action(mScriptableDatas);
+    Parser::RuntimeAction action(mScriptableDatas, arena);
     action.SetOnGetLastToken([&tokens]() { return tokens.getLastToken(); });
     action.SetOnGetLastLineNumber([&tokens]() { return tokens.getLastLineNumber(); });
 

@@ -35,6 +35,8 @@ public:
     static std::string DecodeText(std::string_view bytes);
 
 private:
+    bool Parse(std::string content, const std::string& resourceName);
+
     ScriptableDataInfoList mScriptableDatas;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // One top-level statement of a script.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptableData/StatementData.h"
 
@@ -9,7 +11,7 @@ namespace ScriptableData {
 
 class ScriptableDataInfo final : public StatementData {
 public:
-    ScriptableDataInfo() = default;
+    explicit ScriptableDataInfo(Parser::SyntaxNodeArena* arena = nullptr) : StatementData(arena) {}
 
     void SetLoaded(bool loaded) { mLoaded = loaded; }
     bool IsLoaded() const { return mLoaded; }
@@ -29,6 +31,7 @@ private:
     std::string mResourceName;
 };
 
+// Each entry keeps the arena of its parse alive.
 using ScriptableDataInfoList = std::vector<std::shared_ptr<ScriptableDataInfo>>;
 
 }

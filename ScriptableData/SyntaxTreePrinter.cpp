@@ -33,9 +33,9 @@ void AppendCall(std::string& out, const CallData& call)
 {
     out += "Call(";
     if (call.IsHighOrder())
-        Append(out, call.GetCall().get());
+        Append(out, call.GetCall());
     else
-        Append(out, call.GetName().get());
+        Append(out, call.GetName());
     if (call.GetParamClass() != ParamClass::None) {
         out += ' ';
         out += SyntaxTreePrinter::ParamClassName(call.GetParamClass());
@@ -43,7 +43,7 @@ void AppendCall(std::string& out, const CallData& call)
         const char* separator = " ";
         for (const auto& param : call.GetParams()) {
             out += separator;
-            Append(out, param.get());
+            Append(out, param);
             separator = ", ";
         }
     }
@@ -53,13 +53,13 @@ void AppendCall(std::string& out, const CallData& call)
 void AppendFunction(std::string& out, const FunctionData& function)
 {
     out += "Function(";
-    Append(out, function.GetCall().get());
+    Append(out, function.GetCall());
     if (function.HaveStatement()) {
         out += " {";
         const char* separator = "";
         for (const auto& statement : function.Statements()) {
             out += separator;
-            Append(out, statement.get());
+            Append(out, statement);
             separator = "; ";
         }
         out += '}';
@@ -73,7 +73,7 @@ void AppendStatement(std::string& out, const StatementData& statement)
     const char* separator = "";
     for (const auto& function : statement.Functions()) {
         out += separator;
-        Append(out, function.get());
+        Append(out, function);
         separator = " | ";
     }
     out += ']';
@@ -103,10 +103,10 @@ std::string SyntaxTreePrinter::Print(const ISyntaxComponent& node)
     return out;
 }
 
-std::string SyntaxTreePrinter::Print(const SyntaxComponentPtr& node)
+std::string SyntaxTreePrinter::Print(const ISyntaxComponent* node)
 {
     std::string out;
-    Append(out, node.get());
+    Append(out, node);
     return out;
 }
 

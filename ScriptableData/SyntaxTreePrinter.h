@@ -17,7 +17,7 @@ namespace ScriptableData {
 class SyntaxTreePrinter {
 public:
     static std::string Print(const ISyntaxComponent& node);
-    static std::string Print(const SyntaxComponentPtr& node);
+    static std::string Print(const ISyntaxComponent* node);
     static const char* ParamClassName(int paramClass);
 };
 

@@ -5,7 +5,7 @@
 namespace ScriptableData {
 
 namespace {
-int InferType(const std::string& val)
+int InferType(std::string_view val)
 {
     if (val == "true" || val == "false")
         return ValueIdType::Boolean;
@@ -18,6 +18,6 @@ int InferType(const std::string& val)
 }
 }
 
-ValueData::ValueData(std::string val) : AbstractSyntaxCompoent(SyntaxKind::Value), m_Type(InferType(val)), m_Id(std::move(val)) {}
+ValueData::ValueData(std::string_view val) : AbstractSyntaxCompoent(SyntaxKind::Value), m_Type(InferType(val)), m_Id(val) {}
 
 }

@@ -39,8 +39,15 @@ void StoryCommandList::Start(StoryInstance& instance, const StoryObject& iterato
 {
     ResetQueue();
     m_Next = 0;
-    for (auto& command : m_Commands)
-        command->Prepare(instance, iterator, args);
+    try {
+        for (auto& command : m_Commands)
+            command->Prepare(instance, iterator, args);
+    } catch (...) {
+        // The commands after the failing one still hold an earlier run's
+        // arguments: a half-prepared queue must never run.
+        ResetQueue();
+        throw;
+    }
 }
 
 bool StoryCommandList::Run(StoryInstance& instance, std::int64_t delta)

@@ -29,6 +29,8 @@ public:
     IStoryCommand& Front() { return *m_Commands[m_Next]; }
 
     // Abandons the current run, queues every command and prepares each.
+    // When a preparation raises, the queue is left empty and the error
+    // passes on.
     void Start(StoryInstance& instance, const StoryObject& iterator, const StoryArgsPtr& args);
     // Runs the queue as far as it goes; true when a command keeps running.
     bool Run(StoryInstance& instance, std::int64_t delta);

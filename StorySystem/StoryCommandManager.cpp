@@ -32,7 +32,7 @@ void StoryCommandManager::RegisterCommandFactory(const std::string& type, std::u
 
 StoryCommandPtr StoryCommandManager::CreateCommand(const ScriptableData::ISyntaxComponent& commandConfig) const
 {
-    const std::string& type = commandConfig.GetId();
+    const std::string_view type = commandConfig.GetId();
     auto it = m_StoryCommandFactories.find(type);
     if (it == m_StoryCommandFactories.end()) {
         LogSystem::Error("CreateCommand failed, unkown type:{0}", type);

@@ -6,9 +6,9 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "StorySystem/IStoryCommand.h"
+#include "StorySystem/StoryKeywordMap.h"
 
 class StoryCommandManager {
 public:
@@ -28,5 +28,5 @@ private:
     void RegisterBuiltInCommands();
     static void RegisterBuiltInValues();
 
-    std::unordered_map<std::string, std::unique_ptr<IStoryCommandFactory>> m_StoryCommandFactories;
+    StoryKeywordMap<std::unique_ptr<IStoryCommandFactory>> m_StoryCommandFactories;
 };

@@ -47,13 +47,13 @@ void StoryConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
     for (const auto& info : dataFile.ScriptableDatas()) {
         if (!info)
             continue;
-        const std::string& kind = info->GetId();
+        const std::string_view kind = info->GetId();
         if (kind != "story" && kind != "script")
             continue;
         const auto& call = info->First()->GetCall();
         if (!call || !call->HaveParam())
             continue;
-        const std::string& idText = call->GetParamId(0);
+        const std::string_view idText = call->GetParamId(0);
         const auto storyId = Converter::TryParseInt(idText);
         if (!storyId) {
             LogSystem::Error("ParseStory: the story id '{0}' of scene {1} is not a 32-bit integer, story skipped", idText, sceneId);

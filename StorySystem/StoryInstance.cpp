@@ -12,13 +12,13 @@ bool StoryInstance::Init(const ScriptableData::StatementData& config)
 {
     bool result = false;
     const auto& header = config.First();
-    const std::string& kind = config.GetId();
+    const std::string_view kind = config.GetId();
     if (config.Functions().empty() || (kind != "story" && kind != "script")) {
         LogSystem::Error("StoryInstance::Init, isn't story DSL");
     } else {
         const auto& call = header->GetCall();
         if (call && call->GetParamNum() > 0) {
-            const std::string& idText = call->GetParamId(0);
+            const std::string_view idText = call->GetParamId(0);
             if (auto id = Converter::TryParseInt(idText))
                 m_StoryId = *id;
             else
@@ -27,7 +27,7 @@ bool StoryInstance::Init(const ScriptableData::StatementData& config)
         for (const auto& statement : header->Statements()) {
             if (!statement)
                 continue;
-            const std::string& part = statement->GetId();
+            const std::string_view part = statement->GetId();
             const bool isFunction = statement->GetSyntaxKind() == ScriptableData::SyntaxKind::Function;
             if (part == "local") {
                 if (!isFunction)
@@ -62,8 +62,9 @@ void StoryInstance::LoadLocals(const ScriptableData::FunctionData& local)
         if (!entry || entry->GetSyntaxKind() != ScriptableData::SyntaxKind::Call)
             continue;
         const auto& call = static_cast<const ScriptableData::CallData&>(*entry);
-        const std::string& name = call.GetId();
-        if (!call.HaveParam() || name.size() < 2 || name[0] != '@' || name[1] == '@')
+        const std::string_view name = call.GetId();
+        // "@" alone is a local name too, as everywhere else a variable is read or set.
+        if (!call.HaveParam() || name.empty() || name[0] != '@' || (name.size() > 1 && name[1] == '@'))
             continue;
         if (call.GetParamNum() < 1) {
             LogSystem::Error("Story {0} DSL, local {1} has no value, skipped", m_StoryId, name);
@@ -71,7 +72,7 @@ void StoryInstance::LoadLocals(const ScriptableData::FunctionData& local)
         }
         StoryValue<> value;
         value.InitFromDsl(*call.GetParam(0));
-        m_PreInitedLocalVariables[name] = value.Value();
+        m_PreInitedLocalVariables[std::string(name)] = value.Value();
     }
 }
 

@@ -33,8 +33,9 @@ void StoryMessageHandler::Trigger(StoryInstance& instance, const StoryArgsPtr& a
     try {
         m_LoadedCommands.Start(instance, iterator, args);
     } catch (const std::exception& e) {
-        LogSystem::Error("Story {0} message {1}: preparing the commands failed: {2}\n{3}", instance.GetStoryId(),
-                         m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
+        m_IsTriggered = false;
+        LogSystem::Error("Story {0} message {1}: preparing the commands failed, the run is abandoned: {2}\n{3}",
+                         instance.GetStoryId(), m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 

@@ -18,6 +18,8 @@ public:
     std::unique_ptr<StoryMessageHandler> Clone() const;
 
     // Abandons any run and starts one for a message with these arguments.
+    // A command whose preparation raises is logged and ends that run: no
+    // command of it runs, and the next message starts afresh.
     void Trigger(StoryInstance& instance, const StoryArgsPtr& args);
     // Runs the current run as far as it goes in this tick.  A command that
     // raises an error is logged and passed over, so that it cannot hold the

@@ -34,7 +34,7 @@ void StoryValueBinding::Unbind()
 std::optional<StoryObject> StoryValueBinding::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
 {
     Unbind();
-    const std::string& id = param.GetId();
+    const std::string_view id = param.GetId();
     const int kind = param.GetIdType();
     if (kind == ScriptableData::ValueIdType::Identifier && !id.empty() && id[0] == '$') {
         if (id == "$$") {

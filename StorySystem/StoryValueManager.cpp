@@ -33,7 +33,7 @@ StoryObjectValuePtr StoryValueManager::CalcValue(const ScriptableData::ISyntaxCo
         const auto& call = static_cast<const ScriptableData::CallData&>(*node);
         if (call.GetParamNum() < 1)
             return nullptr;
-        node = call.GetParam(call.GetParamNum() - 1).get();
+        node = call.GetParam(call.GetParamNum() - 1);
         if (node == nullptr)
             return nullptr;
     }

@@ -5,10 +5,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "ScriptableData/ISyntaxComponent.h"
 #include "StorySystem/IStoryValue.h"
+#include "StorySystem/StoryKeywordMap.h"
 
 class IStoryValueFactory {
 public:
@@ -46,5 +46,5 @@ private:
     // The table without the built-ins' registration step, for that step.
     static StoryValueManager& Storage();
 
-    std::unordered_map<std::string, std::unique_ptr<IStoryValueFactory>> m_ValueHandlers;
+    StoryKeywordMap<std::unique_ptr<IStoryValueFactory>> m_ValueHandlers;
 };

@@ -34,8 +34,8 @@ enum Action {
 };
 }
 
-RuntimeAction::RuntimeAction(ScriptableDataInfoList& datas)
-    : mScriptDatas(datas), mArena(std::make_shared<SyntaxNodeArena>())
+RuntimeAction::RuntimeAction(ScriptableDataInfoList& datas, std::shared_ptr<SyntaxNodeArena> arena)
+    : mScriptDatas(datas), mArena(std::move(arena))
 {
     mSemanticStack.reserve(16);
     mStatementSemanticStack.reserve(32);
@@ -87,7 +87,7 @@ RuntimeAction::StatementEntry RuntimeAction::popStatement()
 {
     if (mStatementSemanticStack.empty())
         return StatementEntry{newStatement(), 1};
-    StatementEntry entry = std::move(mStatementSemanticStack.back());
+    StatementEntry entry = mStatementSemanticStack.back();
     mStatementSemanticStack.pop_back();
     return entry;
 }
@@ -97,13 +97,13 @@ FunctionData* RuntimeAction::getLastFunction()
     StatementEntry* current = getCurStatement();
     if (current == nullptr || current->statement->Functions().empty())
         return nullptr;
-    return current->statement->Functions().back().get();
+    return current->statement->Functions().back();
 }
 
 void RuntimeAction::pushStatement(StatementEntry entry)
 {
     const int depth = entry.depth;
-    mStatementSemanticStack.push_back(std::move(entry));
+    mStatementSemanticStack.push_back(entry);
     noteDepth(mStatementSemanticStack.back(), depth);
 }
 
@@ -115,57 +115,58 @@ void RuntimeAction::noteDepth(StatementEntry& entry, int depth)
 }
 
 template <class T>
-std::shared_ptr<T> RuntimeAction::takeOrMake(std::vector<std::shared_ptr<T>>& pool)
+T* RuntimeAction::takeOrMake(std::vector<T*>& pool)
 {
     if (pool.empty())
-        return makeNode<T>();
-    std::shared_ptr<T> node = std::move(pool.back());
+        return mArena->Create<T>(mArena.get());
+    T* node = pool.back();
     pool.pop_back();
     return node;
 }
 
-std::shared_ptr<FunctionData> RuntimeAction::newFunction()
+ValueData* RuntimeAction::newValue(std::string_view id, int type) { return mArena->Create<ValueData>(id, type); }
+
+FunctionData* RuntimeAction::newFunction()
 {
-    auto call = takeOrMake(mFreeCalls);
-    call->SetName(makeNode<ValueData>());
-    auto function = takeOrMake(mFreeFunctions);
-    function->SetCall(std::move(call));
+    CallData* call = newCall();
+    call->SetName(newValue({}, ValueIdType::Identifier));
+    FunctionData* function = takeOrMake(mFreeFunctions);
+    function->SetCall(call);
     return function;
 }
 
-std::shared_ptr<StatementData> RuntimeAction::newStatement()
+StatementData* RuntimeAction::newStatement()
 {
-    auto statement = takeOrMake(mFreeStatements);
+    StatementData* statement = takeOrMake(mFreeStatements);
     statement->Functions().push_back(newFunction());
     return statement;
 }
 
-void RuntimeAction::recycle(SyntaxComponentPtr node)
+void RuntimeAction::recycle(ISyntaxComponent* node, const ISyntaxComponent* kept)
 {
-    // Shared with the tree or another part: not ours to reuse.
-    if (!node || node.use_count() != 1)
+    if (node == nullptr || node == kept)
         return;
     switch (node->GetSyntaxKind()) {
     case SyntaxKind::Statement: {
-        auto statement = std::static_pointer_cast<StatementData>(std::move(node));
-        for (auto& function : statement->Functions())
-            recycle(std::move(function));
+        auto* statement = static_cast<StatementData*>(node);
+        for (FunctionData* function : statement->Functions())
+            recycle(function, kept);
         statement->Clear();
-        mFreeStatements.push_back(std::move(statement));
+        mFreeStatements.push_back(statement);
         break;
     }
     case SyntaxKind::Function: {
-        auto function = std::static_pointer_cast<FunctionData>(std::move(node));
-        std::shared_ptr<CallData> call = function->GetCall();
+        auto* function = static_cast<FunctionData*>(node);
+        CallData* call = function->GetCall();
         function->Clear();
-        recycle(std::move(call));
-        mFreeFunctions.push_back(std::move(function));
+        recycle(call, kept);
+        mFreeFunctions.push_back(function);
         break;
     }
     case SyntaxKind::Call: {
-        auto call = std::static_pointer_cast<CallData>(std::move(node));
+        auto* call = static_cast<CallData*>(node);
         call->Clear();
-        mFreeCalls.push_back(std::move(call));
+        mFreeCalls.push_back(call);
         break;
     }
     default:
@@ -177,7 +178,7 @@ void RuntimeAction::beginStatement()
 {
     StatementEntry entry{newStatement(), 1};
     entry.statement->First()->GetCall()->GetName()->SetLine(getLastLineNumber());
-    pushStatement(std::move(entry));
+    pushStatement(entry);
 }
 
 void RuntimeAction::beginFunction()
@@ -194,10 +195,10 @@ void RuntimeAction::setFunctionId(bool isMember)
     if (isMember && info.value == ValueIdType::Identifier)
         info.value = ValueIdType::String;
     FunctionData* last = getLastFunction();
-    if (last == nullptr || last->IsValid() || !last->GetCall() || !last->GetCall()->GetName())
+    if (last == nullptr || last->IsValid() || last->GetCall() == nullptr || last->GetCall()->GetName() == nullptr)
         return;
     ValueData& name = *last->GetCall()->GetName();
-    name.SetId(std::string(info.token));
+    name.SetId(info.token);
     name.SetType(info.value);
 }
 
@@ -210,7 +211,7 @@ void RuntimeAction::markHaveStatement()
 void RuntimeAction::markParam(int paramClass)
 {
     FunctionData* last = getLastFunction();
-    if (last != nullptr && last->GetCall())
+    if (last != nullptr && last->GetCall() != nullptr)
         last->GetCall()->SetParamClass(paramClass);
 }
 
@@ -219,10 +220,10 @@ void RuntimeAction::buildHighOrderFunction()
     FunctionData* last = getLastFunction();
     if (last == nullptr)
         return;
-    auto call = makeNode<CallData>();
+    CallData* call = newCall();
     call->SetCall(last->GetCall());
     last->Clear();
-    last->SetCall(std::move(call));
+    last->SetCall(call);
     StatementEntry& current = *getCurStatement();
     noteDepth(current, current.depth + 1);
 }
@@ -239,19 +240,22 @@ void RuntimeAction::buildOperator(int paramClass, bool withBody)
     FunctionData& function = *entry.statement->First();
     CallData& call = *function.GetCall();
     call.GetName()->SetLine(getLastLineNumber());
+    bool leftTaken = false;
     if (!function.IsValid()) {
         call.SetParamClass(paramClass);
         if (withBody)
             function.SetExtentClass(ExtentClass::Statement);
-        call.GetName()->SetId(std::string(op.token));
+        call.GetName()->SetId(op.token);
         call.GetName()->SetType(op.value);
         if (left.statement->IsValid()) {
-            call.AddParams(std::move(left.statement));
+            call.AddParams(left.statement);
             entry.depth = left.depth + 1;
+            leftTaken = true;
         }
     }
-    recycle(std::move(left.statement));
-    pushStatement(std::move(entry));
+    if (!leftTaken)
+        recycle(left.statement);
+    pushStatement(entry);
 }
 
 // The ":" of a conditional: a second function whose body is the second branch.
@@ -261,12 +265,12 @@ void RuntimeAction::buildSecondTernaryOperator()
     StatementEntry* current = getCurStatement();
     if (current == nullptr)
         return;
-    auto function = newFunction();
+    FunctionData* function = newFunction();
     function->GetCall()->SetParamClass(ParamClass::TernaryOperator);
     function->SetExtentClass(ExtentClass::Statement);
-    function->GetCall()->GetName()->SetId(std::string(op.token));
+    function->GetCall()->GetName()->SetId(op.token);
     function->GetCall()->GetName()->SetType(op.value);
-    current->statement->Functions().push_back(std::move(function));
+    current->statement->Functions().push_back(function);
 }
 
 void RuntimeAction::endStatement()
@@ -275,33 +279,33 @@ void RuntimeAction::endStatement()
     if (mStatementSemanticStack.empty()) {
         simplifyStatementData(*entry.statement);
         if (entry.statement->IsValid()) {
-            auto info = makeNode<ScriptableDataInfo>();
+            auto* info = mArena->CreateWithDestructor<ScriptableDataInfo>(mArena.get());
             info->Functions() = std::move(entry.statement->Functions());
             info->SetLoaded(true);
-            mScriptDatas.push_back(std::move(info));
+            mScriptDatas.push_back(std::shared_ptr<ScriptableDataInfo>(mArena, info));
         }
-        recycle(std::move(entry.statement));
+        recycle(entry.statement);
         return;
     }
     // An empty statement (nothing between separators, a missing operand) is dropped.
     if (!entry.statement->IsValid()) {
-        recycle(std::move(entry.statement));
+        recycle(entry.statement);
         return;
     }
-    SyntaxComponentPtr reduced = simplifyStatement(entry.statement);
+    ISyntaxComponent* reduced = simplifyStatement(entry.statement);
     StatementEntry& parent = mStatementSemanticStack.back();
     FunctionData* last = getLastFunction();
     if (last != nullptr && last->GetExtentClass() == ExtentClass::Statement) {
-        last->AddStatement(std::move(reduced));
+        last->AddStatement(reduced);
         noteDepth(parent, entry.depth + 1);
-    } else if (last != nullptr && last->GetCall()) {
-        last->GetCall()->AddParams(std::move(reduced));
+    } else if (last != nullptr && last->GetCall() != nullptr) {
+        last->GetCall()->AddParams(reduced);
         noteDepth(parent, entry.depth + 1);
     }
-    recycle(std::move(entry.statement));
+    recycle(entry.statement, reduced);
 }
 
-SyntaxComponentPtr RuntimeAction::simplifyStatement(const std::shared_ptr<StatementData>& data)
+ISyntaxComponent* RuntimeAction::simplifyStatement(StatementData* data)
 {
     if (data->Functions().size() == 1)
         return simplifyFunction(data->Functions().front());
@@ -309,55 +313,55 @@ SyntaxComponentPtr RuntimeAction::simplifyStatement(const std::shared_ptr<Statem
     return data;
 }
 
-SyntaxComponentPtr RuntimeAction::simplifyFunction(const std::shared_ptr<FunctionData>& data)
+ISyntaxComponent* RuntimeAction::simplifyFunction(FunctionData* data)
 {
     if (data->GetExtentClass() == ExtentClass::Statement) {
         simplifyFunctionData(*data);
         return data;
     }
-    if (data->GetCall())
+    if (data->GetCall() != nullptr)
         return simplifyCall(data->GetCall());
     return NullSyntax::Instance();
 }
 
-SyntaxComponentPtr RuntimeAction::simplifyCall(const std::shared_ptr<CallData>& data)
+ISyntaxComponent* RuntimeAction::simplifyCall(CallData* data)
 {
     if (data->GetParamClass() != ParamClass::None) {
         // A sign applied to a number literal folds into the literal.
-        const std::string& id = data->GetId();
+        const std::string_view id = data->GetId();
         if (data->GetParamNum() == 1 && (id == "-" || id == "+")) {
-            const SyntaxComponentPtr& param = data->GetParams().front();
+            const ISyntaxComponent* param = data->GetParams().front();
             if (param->GetSyntaxKind() == SyntaxKind::Value && static_cast<const ValueData&>(*param).IsNumber()) {
-                std::string text = id == "-" ? "-" + param->GetId() : param->GetId();
-                return makeNode<ValueData>(std::move(text), ValueIdType::Number);
+                const std::string_view digits = param->GetId();
+                return newValue(id == "-" ? mArena->CopyText("-", digits) : digits, ValueIdType::Number);
             }
         }
         simplifyCallData(*data);
         return data;
     }
-    if (data->IsHighOrder() || !data->GetName())
+    if (data->IsHighOrder() || data->GetName() == nullptr)
         return data;
     return data->GetName();
 }
 
 void RuntimeAction::simplifyStatementData(StatementData& data)
 {
-    for (const auto& function : data.Functions())
+    for (FunctionData* function : data.Functions())
         simplifyFunctionData(*function);
 }
 
 void RuntimeAction::simplifyFunctionData(FunctionData& data)
 {
-    if (data.GetCall())
+    if (data.GetCall() != nullptr)
         simplifyCallData(*data.GetCall());
     if (data.GetExtentClass() != ExtentClass::Statement)
         return;
     const int count = data.GetStatementNum();
     for (int i = 0; i < count; ++i) {
-        if (SyntaxComponentPtr reduced = simplifyComponent(data.GetStatement(i))) {
-            SyntaxComponentPtr old = data.GetStatement(i);
-            data.SetStatement(i, std::move(reduced));
-            recycle(std::move(old));
+        ISyntaxComponent* old = data.GetStatement(i);
+        if (ISyntaxComponent* reduced = simplifyComponent(old)) {
+            data.SetStatement(i, reduced);
+            recycle(old, reduced);
         }
     }
 }
@@ -366,22 +370,22 @@ void RuntimeAction::simplifyCallData(CallData& data)
 {
     const int count = data.GetParamNum();
     for (int i = 0; i < count; ++i) {
-        if (SyntaxComponentPtr reduced = simplifyComponent(data.GetParams()[std::size_t(i)])) {
-            SyntaxComponentPtr old = data.GetParams()[std::size_t(i)];
-            data.SetParam(i, std::move(reduced));
-            recycle(std::move(old));
+        ISyntaxComponent* old = data.GetParam(i);
+        if (ISyntaxComponent* reduced = simplifyComponent(old)) {
+            data.SetParam(i, reduced);
+            recycle(old, reduced);
         }
     }
 }
 
 // The reduction of a nested statement, function or call; null for the
 // nodes that stay as they are (values and null nodes).
-SyntaxComponentPtr RuntimeAction::simplifyComponent(const SyntaxComponentPtr& component)
+ISyntaxComponent* RuntimeAction::simplifyComponent(ISyntaxComponent* component)
 {
     switch (component->GetSyntaxKind()) {
-    case SyntaxKind::Statement: return simplifyStatement(std::static_pointer_cast<StatementData>(component));
-    case SyntaxKind::Function: return simplifyFunction(std::static_pointer_cast<FunctionData>(component));
-    case SyntaxKind::Call: return simplifyCall(std::static_pointer_cast<CallData>(component));
+    case SyntaxKind::Statement: return simplifyStatement(static_cast<StatementData*>(component));
+    case SyntaxKind::Function: return simplifyFunction(static_cast<FunctionData*>(component));
+    case SyntaxKind::Call: return simplifyCall(static_cast<CallData*>(component));
     default: return nullptr;
     }
 }

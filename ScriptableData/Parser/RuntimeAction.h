@@ -11,7 +11,7 @@
 // while the parser recovers from a syntax error.  They do stop the parse
 // when a tree would become deeper than MaxSyntaxDepth (long operator chains
 // such as a - b - c - ... nest without using the parser's stack), because
-// readers of the tree, and its own destruction, recurse along that depth.
+// readers of the tree recurse along that depth.
 
 #include <memory>
 #include <string_view>
@@ -28,7 +28,8 @@
 
 namespace ScriptableData::Parser {
 
-// The lexer's previous token text (a view into the script text).
+// The lexer's previous token text (a view into the script text, which the
+// nodes' ids go on viewing).
 using GetLastTokenDelegation = MyFunc<std::string_view>;
 // The line on which the lexer's previous token ended.
 using GetLastLineNumberDelegation = MyFunc<int>;
@@ -39,7 +40,10 @@ public:
     // top-level statement may have.
     static constexpr int MaxSyntaxDepth = 512;
 
-    explicit RuntimeAction(ScriptableDataInfoList& datas);
+    // The nodes go into the arena, which the lexer's text should be (token
+    // texts become the nodes' ids); each finished top-level statement is
+    // appended to datas, holding the arena.
+    RuntimeAction(ScriptableDataInfoList& datas, std::shared_ptr<SyntaxNodeArena> arena);
 
     void SetOnGetLastToken(GetLastTokenDelegation getter) { mGetLastToken = std::move(getter); }
     void SetOnGetLastLineNumber(GetLastLineNumberDelegation getter) { mGetLastLineNumber = std::move(getter); }
@@ -56,7 +60,7 @@ private:
     };
     // A statement under construction and the nesting depth of what it holds.
     struct StatementEntry {
-        std::shared_ptr<StatementData> statement;
+        StatementData* statement = nullptr;
         int depth = 1;
     };
 
@@ -71,20 +75,18 @@ private:
     void pushStatement(StatementEntry entry);
     void noteDepth(StatementEntry& entry, int depth);
 
-    template <class T, class... Args>
-    std::shared_ptr<T> makeNode(Args&&... args)
-    {
-        return std::allocate_shared<T>(SyntaxNodeAllocator<T>(mArena), std::forward<Args>(args)...);
-    }
     template <class T>
-    std::shared_ptr<T> takeOrMake(std::vector<std::shared_ptr<T>>& pool);
-    std::shared_ptr<StatementData> newStatement();
-    std::shared_ptr<FunctionData> newFunction();
-    // Takes back a node that the tree no longer holds, with the parts of it
-    // that nothing else holds, for newStatement and newFunction to reuse:
-    // most statements reduce to one of their parts, and the wrappers around
-    // it would otherwise be allocated and freed once per operand.
-    void recycle(SyntaxComponentPtr node);
+    T* takeOrMake(std::vector<T*>& pool);
+    ValueData* newValue(std::string_view id, int type);
+    CallData* newCall() { return takeOrMake(mFreeCalls); }
+    StatementData* newStatement();
+    FunctionData* newFunction();
+    // Takes back a node that the tree no longer holds, with its parts, for
+    // newStatement and newFunction to reuse: most statements reduce to one of
+    // their parts, and the wrappers around it would otherwise be made once
+    // per operand.  kept is the part that the tree goes on holding (the
+    // reduction of the node), which is not taken back.
+    void recycle(ISyntaxComponent* node, const ISyntaxComponent* kept = nullptr);
 
     void endStatement();
     void buildOperator(int paramClass, bool withBody);
@@ -97,13 +99,13 @@ private:
     void buildHighOrderFunction();
 
     // Reduction of finished statements to their simplest nodes.
-    SyntaxComponentPtr simplifyStatement(const std::shared_ptr<StatementData>& data);
-    SyntaxComponentPtr simplifyFunction(const std::shared_ptr<FunctionData>& data);
-    SyntaxComponentPtr simplifyCall(const std::shared_ptr<CallData>& data);
+    ISyntaxComponent* simplifyStatement(StatementData* data);
+    ISyntaxComponent* simplifyFunction(FunctionData* data);
+    ISyntaxComponent* simplifyCall(CallData* data);
     void simplifyStatementData(StatementData& data);
     void simplifyFunctionData(FunctionData& data);
     void simplifyCallData(CallData& data);
-    SyntaxComponentPtr simplifyComponent(const SyntaxComponentPtr& component);
+    ISyntaxComponent* simplifyComponent(ISyntaxComponent* component);
 
     GetLastTokenDelegation mGetLastToken;
     GetLastLineNumberDelegation mGetLastLineNumber;
@@ -112,9 +114,9 @@ private:
     std::vector<SemanticInfo> mSemanticStack;
     std::vector<StatementEntry> mStatementSemanticStack;
     bool mTooDeep = false;
-    std::vector<std::shared_ptr<StatementData>> mFreeStatements;
-    std::vector<std::shared_ptr<FunctionData>> mFreeFunctions;
-    std::vector<std::shared_ptr<CallData>> mFreeCalls;
+    std::vector<StatementData*> mFreeStatements;
+    std::vector<FunctionData*> mFreeFunctions;
+    std::vector<CallData*> mFreeCalls;
 };
 
 }

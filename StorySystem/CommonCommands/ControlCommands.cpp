@@ -239,10 +239,25 @@ void LoopListCommand::TryUpdateValue()
         return;
     m_Iterators.clear();
     m_NextIterator = 0;
-    // Only a list is enumerated; any other value gives no iterations.
-    const StoryObject& list = m_LoadedList.Value();
-    if (list.IsList())
-        m_Iterators = *list.AsList();
+    const StoryObject& value = m_LoadedList.Value();
+    m_NotEnumerable = !value.IsList() && !value.IsString();
+    if (value.IsList())
+        m_Iterators = *value.AsList();
+    else if (value.IsString())
+        m_Iterators = Characters(value.AsString());
+}
+
+// A text is walked character by character, each a one-character text.
+std::vector<StoryObject> LoopListCommand::Characters(const std::string& text)
+{
+    std::vector<StoryObject> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.emplace_back(std::string_view(text).substr(i, length));
+        i += length;
+    }
+    return characters;
 }
 
 void LoopListCommand::ResetState()
@@ -250,6 +265,7 @@ void LoopListCommand::ResetState()
     m_Iterators.clear();
     m_NextIterator = 0;
     m_Started = false;
+    m_NotEnumerable = false;
     ResetBody();
 }
 
@@ -271,8 +287,12 @@ bool LoopListCommand::ExecCommand(StoryInstance& instance, std::int64_t delta)
     for (int started = 0;; ++started) {
         if (!m_Body.QueueEmpty() && m_Body.Run(instance, delta))
             return true;
-        if (m_NextIterator >= m_Iterators.size())
+        if (m_NextIterator >= m_Iterators.size()) {
+            if (!m_Started && m_NotEnumerable)
+                LogSystem::Error("Story {0}: looplist over a value of kind {1}, neither a list nor a text: no iterations",
+                                 instance.GetStoryId(), m_LoadedList.Value().KindName());
             return false;
+        }
         if (!MayStartIteration(instance, started, "looplist"))
             return true;
         m_Started = true;

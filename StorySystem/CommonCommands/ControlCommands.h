@@ -9,6 +9,7 @@
 // thread.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "StorySystem/AbstractStoryCommand.h"
@@ -107,7 +108,8 @@ private:
 };
 
 // looplist(list) { ... }: "$$" is each element of a snapshot of the list
-// taken when the run starts.
+// taken when the run starts; a text is walked by its characters.  Any other
+// value runs no iteration and is logged as an error.
 class LoopListCommand final : public LoopCommandBase {
 public:
     StoryCommandPtr Clone() const override;
@@ -121,11 +123,14 @@ protected:
 
 private:
     void TryUpdateValue();
+    static std::vector<StoryObject> Characters(const std::string& text);
 
     StoryValue<> m_LoadedList;
     std::vector<StoryObject> m_Iterators;
     std::size_t m_NextIterator = 0;
     bool m_Started = false;
+    // The value of this run is neither a list nor a text.
+    bool m_NotEnumerable = false;
 };
 
 // wait(ms) / sleep(ms): keeps running while the milliseconds accumulated

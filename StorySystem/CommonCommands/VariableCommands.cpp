@@ -25,7 +25,7 @@ void AssignCommand::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_VarName = callData.GetParamId(0);
+    m_VarName = std::string(callData.GetParamId(0));
     m_Value.InitFromDsl(*callData.GetParam(1));
 }
 
@@ -45,7 +45,7 @@ void IncDecCommandBase::Load(const ScriptableData::CallData& callData)
 {
     m_ParamNum = callData.GetParamNum();
     if (m_ParamNum >= 1)
-        m_VarName = callData.GetParamId(0);
+        m_VarName = std::string(callData.GetParamId(0));
     if (m_ParamNum >= 2)
         m_Value.InitFromDsl(*callData.GetParam(1));
 }

@@ -95,18 +95,7 @@ void RandomIntValue::Evaluate(StoryInstance& instance)
     m_HaveValue = true;
 }
 
-void RandomFloatValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
-{
-    m_Accepted = StoryValueSupport::AcceptCall(param, "rndfloat") != nullptr;
-}
-
-void RandomFloatValue::Evaluate(StoryInstance&)
-{
-    if (!m_Accepted)
-        return;
-    m_Value = Helper::Random::NextFloat();
-    m_HaveValue = true;
-}
+StoryObject RandomFloatValue::Read() { return Helper::Random::NextFloat(); }
 
 void FormatValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
 {
@@ -216,15 +205,7 @@ void SubstringValue::TryUpdateValue()
     m_Value = StoryObject(Utf8::SubstringUtf16(text, static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
 
-void TimeValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
+StoryObject TimeValue::Read()
 {
-    m_Accepted = StoryValueSupport::AcceptCall(param, "time") != nullptr;
-}
-
-void TimeValue::Evaluate(StoryInstance&)
-{
-    if (!m_Accepted)
-        return;
-    m_Value = static_cast<std::int32_t>(static_cast<std::uint32_t>(TimeUtility::GetLocalMilliseconds()));
-    m_HaveValue = true;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(TimeUtility::GetLocalMilliseconds()));
 }

@@ -44,15 +44,33 @@ private:
     StoryValue<std::int32_t> m_Max;
 };
 
-// rndfloat(): uniform in [0, 1).
-class RandomFloatValue final : public StoryValueBase<RandomFloatValue> {
+// No operands (parameters are ignored) and a new result, Derived::Read(),
+// at every variable pass; never one at load.
+template <class Derived>
+class ReadingValue : public StoryValueBase<Derived> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
+    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override
+    {
+        m_Accepted = StoryValueSupport::AcceptCall(param, Derived::c_Keyword) != nullptr;
+    }
     void Evaluate(const StoryObject&, const StoryArgsPtr&) override {}
-    void Evaluate(StoryInstance& instance) override;
+    void Evaluate(StoryInstance&) override
+    {
+        if (!m_Accepted)
+            return;
+        this->m_Value = Derived::Read();
+        this->m_HaveValue = true;
+    }
 
 private:
     bool m_Accepted = false;
+};
+
+// rndfloat(): uniform in [0, 1).
+class RandomFloatValue final : public ReadingValue<RandomFloatValue> {
+public:
+    static constexpr std::string_view c_Keyword = "rndfloat";
+    static StoryObject Read();
 };
 
 // format(format, arguments...): composite formatting.
@@ -85,12 +103,8 @@ private:
 };
 
 // time(): the logic clock's milliseconds, cut to their low 32 bits.
-class TimeValue final : public StoryValueBase<TimeValue> {
+class TimeValue final : public ReadingValue<TimeValue> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
-    void Evaluate(const StoryObject&, const StoryArgsPtr&) override {}
-    void Evaluate(StoryInstance& instance) override;
-
-private:
-    bool m_Accepted = false;
+    static constexpr std::string_view c_Keyword = "time";
+    static StoryObject Read();
 };

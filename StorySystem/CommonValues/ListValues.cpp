@@ -27,53 +27,24 @@ ObjectListPtr NumericList(const std::string& text)
 
 }  // namespace
 
-ObjectListPtr StringListValue::Split(const std::string& text)
+StoryObject StringListValue::Compute(const std::string& text)
 {
     auto list = std::make_shared<ObjectList>();
     for (auto& part : Converter::ConvertStringList(text))
         list->emplace_back(part);
-    return list;
+    return StoryObject(std::move(list));
 }
 
-ObjectListPtr IntListValue::Split(const std::string& text) { return NumericList<int>(text); }
-ObjectListPtr FloatListValue::Split(const std::string& text) { return NumericList<float>(text); }
+StoryObject IntListValue::Compute(const std::string& text) { return StoryObject(NumericList<int>(text)); }
+StoryObject FloatListValue::Compute(const std::string& text) { return StoryObject(NumericList<float>(text)); }
 
-void ListValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
+StoryObject ListValue::Compute(const std::vector<StoryValue<>>& items)
 {
-    const auto* call = StoryValueSupport::AcceptCall(param, "list");
-    if (call == nullptr)
-        return;
-    m_List.resize(static_cast<std::size_t>(call->GetParamNum()));
-    for (int i = 0; i < call->GetParamNum(); ++i)
-        m_List[static_cast<std::size_t>(i)].InitFromDsl(*call->GetParam(i));
-    TryUpdateValue();
-}
-
-void ListValue::Evaluate(const StoryObject& iterator, const StoryArgsPtr& args)
-{
-    for (auto& item : m_List)
-        item.Evaluate(iterator, args);
-    TryUpdateValue();
-}
-
-void ListValue::Evaluate(StoryInstance& instance)
-{
-    for (auto& item : m_List)
-        item.Evaluate(instance);
-    TryUpdateValue();
-}
-
-void ListValue::TryUpdateValue()
-{
-    for (const auto& item : m_List)
-        if (!item.HaveValue())
-            return;
     auto list = std::make_shared<ObjectList>();
-    list->reserve(m_List.size());
-    for (const auto& item : m_List)
+    list->reserve(items.size());
+    for (const auto& item : items)
         list->push_back(item.Value());
-    m_Value = StoryObject(std::move(list));
-    m_HaveValue = true;
+    return StoryObject(std::move(list));
 }
 
 void RandomFromListValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
@@ -160,31 +131,7 @@ void ListGetValue::TryUpdateValue()
     m_HaveValue = true;
 }
 
-void ListSizeValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
+StoryObject ListSizeValue::Compute(const StoryObject& list)
 {
-    const auto* call = StoryValueSupport::AcceptCall(param, "listsize");
-    if (call == nullptr || call->GetParamNum() != 1)
-        return;
-    m_ListValue.InitFromDsl(*call->GetParam(0));
-    TryUpdateValue();
-}
-
-void ListSizeValue::Evaluate(const StoryObject& iterator, const StoryArgsPtr& args)
-{
-    m_ListValue.Evaluate(iterator, args);
-    TryUpdateValue();
-}
-
-void ListSizeValue::Evaluate(StoryInstance& instance)
-{
-    m_ListValue.Evaluate(instance);
-    TryUpdateValue();
-}
-
-void ListSizeValue::TryUpdateValue()
-{
-    if (!m_ListValue.HaveValue())
-        return;
-    m_Value = static_cast<std::int32_t>(ListOf(m_ListValue.Value(), "listsize").size());
-    m_HaveValue = true;
+    return static_cast<std::int32_t>(ListOf(list, "listsize").size());
 }

@@ -5,73 +5,34 @@
 #include <string>
 #include <vector>
 
-#include "StorySystem/CommonValues/ValueSupport.h"
-#include "StorySystem/IStoryValue.h"
+#include "StorySystem/CommonValues/OperandValue.h"
 
 // stringlist(text), intlist(text), floatlist(text): the parts of a text
 // separated by ",", " " and "|".  A part of intlist or floatlist that is no
 // number makes the whole list empty (and logs a Debug line).
-template <class Derived>
-class TextListValue : public StoryValueBase<Derived> {
-public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override
-    {
-        const auto* call = StoryValueSupport::AcceptCall(param, Derived::c_Keyword);
-        if (call == nullptr || call->GetParamNum() != 1)
-            return;
-        m_ListString.InitFromDsl(*call->GetParam(0));
-        TryUpdateValue();
-    }
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override
-    {
-        m_ListString.Evaluate(iterator, args);
-        TryUpdateValue();
-    }
-    void Evaluate(StoryInstance& instance) override
-    {
-        m_ListString.Evaluate(instance);
-        TryUpdateValue();
-    }
-
-private:
-    void TryUpdateValue()
-    {
-        if (!m_ListString.HaveValue())
-            return;
-        this->m_Value = StoryObject(Derived::Split(m_ListString.Value()));
-        this->m_HaveValue = true;
-    }
-    StoryValue<std::string> m_ListString;
-};
-
-class StringListValue final : public TextListValue<StringListValue> {
+class StringListValue final : public OperandValue<StringListValue, std::string, 1> {
 public:
     static constexpr std::string_view c_Keyword = "stringlist";
-    static ObjectListPtr Split(const std::string& text);
+    static StoryObject Compute(const std::string& text);
 };
 
-class IntListValue final : public TextListValue<IntListValue> {
+class IntListValue final : public OperandValue<IntListValue, std::string, 1> {
 public:
     static constexpr std::string_view c_Keyword = "intlist";
-    static ObjectListPtr Split(const std::string& text);
+    static StoryObject Compute(const std::string& text);
 };
 
-class FloatListValue final : public TextListValue<FloatListValue> {
+class FloatListValue final : public OperandValue<FloatListValue, std::string, 1> {
 public:
     static constexpr std::string_view c_Keyword = "floatlist";
-    static ObjectListPtr Split(const std::string& text);
+    static StoryObject Compute(const std::string& text);
 };
 
 // list(items...): a new list of the items' values.
-class ListValue final : public StoryValueBase<ListValue> {
+class ListValue final : public ListOperandValue<ListValue> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
-    void Evaluate(StoryInstance& instance) override;
-
-private:
-    void TryUpdateValue();
-    std::vector<StoryValue<>> m_List;
+    static constexpr std::string_view c_Keyword = "list";
+    static StoryObject Compute(const std::vector<StoryValue<>>& items);
 };
 
 // rndfromlist(list[, default]): a random element, drawn at every variable
@@ -106,13 +67,8 @@ private:
 };
 
 // listsize(list).
-class ListSizeValue final : public StoryValueBase<ListSizeValue> {
+class ListSizeValue final : public OperandValue<ListSizeValue, StoryObject, 1> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
-    void Evaluate(StoryInstance& instance) override;
-
-private:
-    void TryUpdateValue();
-    StoryValue<> m_ListValue;
+    static constexpr std::string_view c_Keyword = "listsize";
+    static StoryObject Compute(const StoryObject& list);
 };

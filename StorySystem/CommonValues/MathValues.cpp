@@ -71,32 +71,27 @@ StoryObject LogOperator::Compute(const StoryObject& x, const StoryObject& b)
 }
 
 template <class Derived>
-void ExtremumValue<Derived>::TryUpdateValue()
+StoryObject ExtremumValue<Derived>::Compute(const std::vector<StoryValue<>>& operands)
 {
     bool allInts = true;
-    for (const auto& value : m_List) {
-        if (!value.HaveValue())
-            return;
-        allInts = allInts && value.Value().IsInt();
-    }
+    for (const auto& operand : operands)
+        allInts = allInts && operand.Value().IsInt();
     if (allInts) {
         std::int32_t result = Derived::c_IsMin ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-        for (const auto& value : m_List) {
-            const std::int32_t v = value.Value().AsInt();
+        for (const auto& operand : operands) {
+            const std::int32_t v = operand.Value().AsInt();
             if (Derived::c_IsMin ? v < result : v > result)
                 result = v;
         }
-        this->m_Value = result;
-    } else {
-        float result = Derived::c_IsMin ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
-        for (const auto& value : m_List) {
-            const float v = ToFloat(value.Value());
-            if (Derived::c_IsMin ? v < result : v > result)
-                result = v;
-        }
-        this->m_Value = result;
+        return result;
     }
-    this->m_HaveValue = true;
+    float result = Derived::c_IsMin ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    for (const auto& operand : operands) {
+        const float v = ToFloat(operand.Value());
+        if (Derived::c_IsMin ? v < result : v > result)
+            result = v;
+    }
+    return result;
 }
 
 template class ExtremumValue<MinOperator>;

@@ -6,103 +6,57 @@
 // logs an error and gives null.  The comparisons and the logic operators
 // give the integer 1 or 0, "isnull" a bool.
 
-#include "StorySystem/CommonValues/ValueSupport.h"
-#include "StorySystem/IStoryValue.h"
+#include <limits>
 
-// The two-operand shape; Derived supplies c_Keyword, Compute(x, y) and
-// whether a single operand means 0 op x.
-template <class Derived, bool AllowUnary>
-class BinaryOperatorValue : public StoryValueBase<Derived> {
-public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override
-    {
-        const auto* call = StoryValueSupport::AcceptCall(param, Derived::c_Keyword);
-        if (call == nullptr)
-            return;
-        const int num = call->GetParamNum();
-        if (AllowUnary && num == 1) {
-            m_X.InitFromDsl(StoryValueSupport::ZeroLiteral());
-            m_Y.InitFromDsl(*call->GetParam(0));
-        } else if (num == 2) {
-            m_X.InitFromDsl(*call->GetParam(0));
-            m_Y.InitFromDsl(*call->GetParam(1));
-        } else {
-            return;
-        }
-        TryUpdateValue();
-    }
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override
-    {
-        m_X.Evaluate(iterator, args);
-        m_Y.Evaluate(iterator, args);
-        TryUpdateValue();
-    }
-    void Evaluate(StoryInstance& instance) override
-    {
-        m_X.Evaluate(instance);
-        m_Y.Evaluate(instance);
-        TryUpdateValue();
-    }
+#include "StorySystem/CommonValues/OperandValue.h"
 
-private:
-    void TryUpdateValue()
-    {
-        if (!m_X.HaveValue() || !m_Y.HaveValue())
-            return;
-        // An error leaves the operator as it was.
-        StoryObject result = Derived::Compute(m_X.Value(), m_Y.Value());
-        this->m_Value = std::move(result);
-        this->m_HaveValue = true;
-    }
-
-    StoryValue<> m_X;
-    StoryValue<> m_Y;
-};
-
-#define STORY_BINARY_OPERATOR(Class, Keyword, AllowUnary)                          \
-    class Class final : public BinaryOperatorValue<Class, AllowUnary> {            \
+#define STORY_BINARY_OPERATOR(Class, Keyword)                                      \
+    class Class final : public OperandValue<Class, StoryObject, 2> {               \
     public:                                                                        \
         static constexpr std::string_view c_Keyword = Keyword;                     \
         static StoryObject Compute(const StoryObject& x, const StoryObject& y);    \
     }
 
-STORY_BINARY_OPERATOR(AddOperator, "+", true);
-STORY_BINARY_OPERATOR(SubOperator, "-", true);
-STORY_BINARY_OPERATOR(MulOperator, "*", false);
-STORY_BINARY_OPERATOR(DivOperator, "/", false);
-STORY_BINARY_OPERATOR(ModOperator, "%", false);
-STORY_BINARY_OPERATOR(GreaterThanOperator, ">", false);
-STORY_BINARY_OPERATOR(GreaterEqualThanOperator, ">=", false);
-STORY_BINARY_OPERATOR(LessThanOperator, "<", false);
-STORY_BINARY_OPERATOR(LessEqualThanOperator, "<=", false);
-STORY_BINARY_OPERATOR(EqualOperator, "==", false);
-STORY_BINARY_OPERATOR(NotEqualOperator, "!=", false);
-STORY_BINARY_OPERATOR(AndOperator, "&&", false);
-STORY_BINARY_OPERATOR(OrOperator, "||", false);
+// "+" and "-" of one operand mean 0 + x and 0 - x.
+#define STORY_SIGN_OPERATOR(Class, Keyword)                                                      \
+    class Class final : public OperandValue<Class, StoryObject, 2> {                             \
+    public:                                                                                      \
+        static constexpr std::string_view c_Keyword = Keyword;                                   \
+        static constexpr int c_MinParamNum = 1;                                                  \
+        static StoryObject Compute(const StoryObject& x) { return Compute(std::int32_t{0}, x); } \
+        static StoryObject Compute(const StoryObject& x, const StoryObject& y);                  \
+    }
 
+STORY_SIGN_OPERATOR(AddOperator, "+");
+STORY_SIGN_OPERATOR(SubOperator, "-");
+STORY_BINARY_OPERATOR(MulOperator, "*");
+STORY_BINARY_OPERATOR(DivOperator, "/");
+STORY_BINARY_OPERATOR(ModOperator, "%");
+STORY_BINARY_OPERATOR(GreaterThanOperator, ">");
+STORY_BINARY_OPERATOR(GreaterEqualThanOperator, ">=");
+STORY_BINARY_OPERATOR(LessThanOperator, "<");
+STORY_BINARY_OPERATOR(LessEqualThanOperator, "<=");
+STORY_BINARY_OPERATOR(EqualOperator, "==");
+STORY_BINARY_OPERATOR(NotEqualOperator, "!=");
+STORY_BINARY_OPERATOR(AndOperator, "&&");
+STORY_BINARY_OPERATOR(OrOperator, "||");
+
+#undef STORY_SIGN_OPERATOR
 #undef STORY_BINARY_OPERATOR
 
 // !x: 1 when x converted strictly to an integer is 0.  Takes the first of
 // one or more operands.
-class NotOperator final : public StoryValueBase<NotOperator> {
+class NotOperator final : public OperandValue<NotOperator, StoryObject, 1> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
-    void Evaluate(StoryInstance& instance) override;
-
-private:
-    void TryUpdateValue();
-    StoryValue<> m_X;
+    static constexpr std::string_view c_Keyword = "!";
+    static constexpr int c_MaxParamNum = std::numeric_limits<int>::max();
+    static StoryObject Compute(const StoryObject& x);
 };
 
 // isnull(x): true when x has no result or its result is null.
-class IsNullOperator final : public StoryValueBase<IsNullOperator> {
+class IsNullOperator final : public OperandValue<IsNullOperator, StoryObject, 1> {
 public:
-    void InitFromDsl(const ScriptableData::ISyntaxComponent& param) override;
-    void Evaluate(const StoryObject& iterator, const StoryArgsPtr& args) override;
-    void Evaluate(StoryInstance& instance) override;
-
-private:
-    void TryUpdateValue();
-    StoryValue<> m_X;
+    static constexpr std::string_view c_Keyword = "isnull";
+    static StoryObject Compute(const StoryObject& x) { return x.IsNull(); }
+    static StoryObject ComputeWithoutOperands() { return true; }
 };

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "ScriptableData/CallData.h"
-#include "ScriptableData/ValueData.h"
 #include "StorySystem/StoryValue.h"
 
 namespace StoryValueSupport {
@@ -19,9 +18,6 @@ inline const ScriptableData::CallData* AcceptCall(const ScriptableData::ISyntaxC
         return nullptr;
     return static_cast<const ScriptableData::CallData*>(&param);
 }
-
-// The number literal 0, as the left operand of a unary "+" or "-".
-const ScriptableData::ValueData& ZeroLiteral();
 
 // Truncates toward zero; beyond the range gives the nearest end, NaN 0.
 inline std::int32_t SaturateToInt32(double value)

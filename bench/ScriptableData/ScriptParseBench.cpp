@@ -2,12 +2,24 @@
 // MB of story scripts), with the allocations it makes per syntax node,
 // beside the speed of nlohmann-json and simdjson on a JSON text of the same
 // size and shape (the same stories written as JSON).
+//
+// Each side is timed twice: parsing alone (the tree or document is freed
+// with the timer paused), and parsing plus freeing.  After the runs the
+// program prints the script parser's throughput as a ratio to
+// nlohmann-json's for both rows.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -16,8 +28,8 @@
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "ScriptableData/ScriptableDataFile.h"
-#include "ScriptableData/StatementData.h"
 #include "bench/Support/AllocationCounter.h"
+#include "ScriptableData/StatementData.h"
 
 namespace {
 
@@ -87,6 +99,15 @@ const std::string& JsonText()
     return s_Text;
 }
 
+template <class P>
+const ISyntaxComponent* Raw(const P& node)
+{
+    if constexpr (std::is_pointer_v<P>)
+        return node;
+    else
+        return node.get();
+}
+
 std::size_t CountNodes(const ISyntaxComponent* node)
 {
     if (node == nullptr)
@@ -94,66 +115,88 @@ std::size_t CountNodes(const ISyntaxComponent* node)
     switch (node->GetSyntaxKind()) {
     case SyntaxKind::Call: {
         const auto& call = static_cast<const CallData&>(*node);
-        std::size_t count = 1 + CountNodes(call.GetName().get()) + CountNodes(call.GetCall().get());
+        std::size_t count = 1 + CountNodes(Raw(call.GetName())) + CountNodes(Raw(call.GetCall()));
         for (const auto& param : call.GetParams())
-            count += CountNodes(param.get());
+            count += CountNodes(Raw(param));
         return count;
     }
     case SyntaxKind::Function: {
         const auto& function = static_cast<const FunctionData&>(*node);
-        std::size_t count = 1 + CountNodes(function.GetCall().get());
+        std::size_t count = 1 + CountNodes(Raw(function.GetCall()));
         for (const auto& statement : function.Statements())
-            count += CountNodes(statement.get());
+            count += CountNodes(Raw(statement));
         return count;
     }
     case SyntaxKind::Statement: {
         std::size_t count = 1;
         for (const auto& function : static_cast<const StatementData&>(*node).Functions())
-            count += CountNodes(function.get());
+            count += CountNodes(Raw(function));
         return count;
     }
     default: return 1;
     }
 }
 
-void BM_ScriptParse(benchmark::State& state)
+// Whether the freeing of a tree or document is timed with its parse.
+enum class Freeing { Untimed, Timed };
+
+// The script side: the same parse in both rows; counting the nodes is
+// never timed.
+void ScriptParse(benchmark::State& state, Freeing freeing)
 {
     const std::string& text = ScriptText();
     std::size_t nodes = 0;
-    std::uint64_t allocations = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
         auto file = std::make_unique<ScriptableDataFile>();
-        const std::uint64_t before = BenchSupport::AllocationCount();
-        const bool ok = file->LoadFromString(text, "bench");
-        allocations = BenchSupport::AllocationCount() - before;
-        if (!ok)
+        const std::size_t before = BenchSupport::AllocationCount();
+        if (!file->LoadFromString(text, "bench"))
             state.SkipWithError("the generated script does not parse");
-        // Counting the nodes and freeing the tree are not part of the parse.
+        allocations = BenchSupport::AllocationCount() - before;
         state.PauseTiming();
         nodes = 0;
         for (const auto& info : file->ScriptableDatas())
             nodes += CountNodes(info.get());
-        file.reset();
+        if (freeing == Freeing::Untimed)
+            file.reset();
         state.ResumeTiming();
+        file.reset();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
     state.counters["bytes"] = double(text.size());
     state.counters["nodes"] = double(nodes);
     state.counters["allocs_per_node"] = nodes ? double(allocations) / double(nodes) : 0.0;
 }
-BENCHMARK(BM_ScriptParse)->Unit(benchmark::kMillisecond);
 
-void BM_NlohmannJsonParse(benchmark::State& state)
+// The reference side, timed the same way.
+void NlohmannJsonParse(benchmark::State& state, Freeing freeing)
 {
     const std::string& text = JsonText();
     for (auto _ : state) {
-        nlohmann::json document = nlohmann::json::parse(text);
-        benchmark::DoNotOptimize(document);
+        auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+        benchmark::DoNotOptimize(document->size());
+        if (freeing == Freeing::Untimed) {
+            state.PauseTiming();
+            document.reset();
+            state.ResumeTiming();
+        }
+        document.reset();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
     state.counters["bytes"] = double(text.size());
 }
+
+void BM_ScriptParse(benchmark::State& state) { ScriptParse(state, Freeing::Untimed); }
+BENCHMARK(BM_ScriptParse)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptParseAndFree(benchmark::State& state) { ScriptParse(state, Freeing::Timed); }
+BENCHMARK(BM_ScriptParseAndFree)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannJsonParse(benchmark::State& state) { NlohmannJsonParse(state, Freeing::Untimed); }
 BENCHMARK(BM_NlohmannJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannJsonParseAndFree(benchmark::State& state) { NlohmannJsonParse(state, Freeing::Timed); }
+BENCHMARK(BM_NlohmannJsonParseAndFree)->Unit(benchmark::kMillisecond);
 
 void BM_SimdjsonDomParse(benchmark::State& state)
 {
@@ -171,4 +214,65 @@ void BM_SimdjsonDomParse(benchmark::State& state)
 }
 BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
+// Keeps the least CPU time per byte of each benchmark's runs (CPU time, and
+// the least of several repetitions, are the steadiest figures on a busy
+// machine), for the ratios printed at the end.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const auto bytes = run.counters.find("bytes");
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0 ||
+                bytes == run.counters.end())
+                continue;
+            const double secondsPerByte = run.cpu_accumulated_time / double(run.iterations) / double(bytes->second.value);
+            auto [it, added] = m_SecondsPerByte.try_emplace(run.run_name.function_name, secondsPerByte);
+            if (!added)
+                it->second = std::min(it->second, secondsPerByte);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const char* label, const std::string& ours, const std::string& reference) const
+    {
+        const auto a = m_SecondsPerByte.find(ours);
+        const auto b = m_SecondsPerByte.find(reference);
+        if (a == m_SecondsPerByte.end() || b == m_SecondsPerByte.end())
+            return;
+        std::printf("  %-16s %.2fx\n", label, b->second / a->second);
+    }
+
+private:
+    std::map<std::string, double> m_SecondsPerByte;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    // Unless told otherwise, several repetitions of each row in random
+    // order, so that the ratios (taken from each row's fastest repetition)
+    // hold on a machine that other work shares.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin() + 1, args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
+    };
+    if (!given("--benchmark_repetitions"))
+        args.push_back(repetitions.data());
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(interleaving.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nScript parse throughput relative to nlohmann-json (same-size input; above 1 is faster):\n");
+    reporter.PrintRatio("parse only", "BM_ScriptParse", "BM_NlohmannJsonParse");
+    reporter.PrintRatio("parse and free", "BM_ScriptParseAndFree", "BM_NlohmannJsonParseAndFree");
+    benchmark::Shutdown();
+    return 0;
 }

@@ -1,14 +1,15 @@
 #include "bench/Support/AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> s_Allocations{0};
+// Per thread and not atomic: counting then costs the side that allocates
+// more next to nothing, and each measured loop runs on one thread.
+thread_local std::uint64_t s_Allocations = 0;
 }
 
-std::uint64_t BenchSupport::AllocationCount() { return s_Allocations.load(std::memory_order_relaxed); }
+std::uint64_t BenchSupport::AllocationCount() { return s_Allocations; }
 
 // The pairs below are malloc and free, which the compiler cannot see match;
 // out of line, so that it pairs no inlined malloc with a delete either.
@@ -16,7 +17,7 @@ std::uint64_t BenchSupport::AllocationCount() { return s_Allocations.load(std::m
 
 [[gnu::noinline]] void* operator new(std::size_t size)
 {
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    ++s_Allocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();

@@ -1,5 +1,5 @@
 #pragma once
-// Heap allocations of the whole program, counted by a replacement of the
+// Heap allocations, per thread, counted by a replacement of the
 // global operator new, for the benchmarks that report allocations per
 // operation.  A program gets the replacement by linking
 // bench_allocation_counter (bench/CMakeLists.txt).
@@ -8,7 +8,7 @@
 
 namespace BenchSupport {
 
-// Every operator new and new[] so far, from any thread.
+// Every operator new and new[] so far on the calling thread.
 std::uint64_t AllocationCount();
 
 }

@@ -43,9 +43,10 @@ Outcome ParseWith(std::string_view text, bool stepwise)
 {
     Outcome outcome;
     ScriptableDataInfoList statements;
-    DslToken tokens(text);
+    auto arena = SyntaxNodeArena::ForText(std::string(text));
+    DslToken tokens(arena->Text());
     DslError error(tokens);
-    RuntimeAction action(statements);
+    RuntimeAction action(statements, arena);
     action.SetOnGetLastToken([&tokens]() { return tokens.getLastToken(); });
     action.SetOnGetLastLineNumber([&tokens]() { return tokens.getLastLineNumber(); });
     StepwiseAction stepwiseAction(action);

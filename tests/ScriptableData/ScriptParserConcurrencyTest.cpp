@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +45,44 @@ TEST(ScriptParserConcurrency, ParsesOnSeveralThreadsAgree)
     for (auto& worker : workers)
         worker.join();
     for (const std::string& result : results)
+        EXPECT_EQ(result, expected);
+}
+
+// A tree parsed on one thread and dropped on another gives its memory back
+// for the next parse of either, while the trees still held stay whole.
+TEST(ScriptParserConcurrency, TreesDroppedOnAnotherThreadLeaveTheOthersWhole)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "story(" + std::to_string(i) + ") { onmessage(\"m\") { @a = @b * (2 + $0); log(\"{0}\", @a); }; };\n";
+    ScriptableDataFile reference;
+    ASSERT_TRUE(reference.LoadFromString(text, "ref"));
+    const std::string expected = SyntaxTreePrinter::Print(*reference.ScriptableDatas().back());
+
+    constexpr int rounds = 20;
+    std::vector<std::shared_ptr<ScriptableDataInfo>> handedOver(rounds);
+    std::vector<std::atomic<bool>> ready(rounds);
+    std::vector<std::string> seen(rounds);
+    std::thread parser([&]() {
+        for (int i = 0; i < rounds; ++i) {
+            ScriptableDataFile file;
+            if (file.LoadFromString(text, "t"))
+                handedOver[std::size_t(i)] = file.ScriptableDatas().back();
+            ready[std::size_t(i)].store(true, std::memory_order_release);
+        }
+    });
+    std::thread reader([&]() {
+        for (int i = 0; i < rounds; ++i) {
+            while (!ready[std::size_t(i)].load(std::memory_order_acquire))
+                std::this_thread::yield();
+            if (handedOver[std::size_t(i)])
+                seen[std::size_t(i)] = SyntaxTreePrinter::Print(*handedOver[std::size_t(i)]);
+            handedOver[std::size_t(i)].reset();
+        }
+    });
+    parser.join();
+    reader.join();
+    for (const std::string& result : seen)
         EXPECT_EQ(result, expected);
 }
 

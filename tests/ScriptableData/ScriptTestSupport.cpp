@@ -45,9 +45,10 @@ ParseResult Parse(std::string_view text, bool stepwise)
     using namespace ScriptableData::Parser;
     ParseResult result;
     LogCapture log;
-    DslToken tokens(text);
+    auto arena = SyntaxNodeArena::ForText(std::string(text));
+    DslToken tokens(arena->Text());
     DslError error(tokens);
-    RuntimeAction action(result.Statements);
+    RuntimeAction action(result.Statements, arena);
     action.SetOnGetLastToken([&tokens]() { return tokens.getLastToken(); });
     action.SetOnGetLastLineNumber([&tokens]() { return tokens.getLastLineNumber(); });
     StepwiseAction stepwiseAction(action);

@@ -151,6 +151,47 @@ TEST(ScriptableDataFile, LoadsAppendAndNameEveryEntry)
 
 // Endings that the parser alone lets pass with the statements before them
 // fail the load, with one line that says where.
+TEST(ScriptableDataFile, AStatementKeepsItsParseAfterTheTextAndTheFileAreGone)
+{
+    std::shared_ptr<ScriptableDataInfo> kept;
+    std::string printed;
+    {
+        auto text = std::make_unique<std::string>("a(\"a long string literal that needs the heap\", x = -5, f.g(1)) { h; };");
+        ScriptableDataFile file;
+        ASSERT_TRUE(file.LoadFromString(*text, "kept"));
+        kept = file.ScriptableDatas().at(0);
+        printed = SyntaxTreePrinter::Print(*kept);
+        text->assign(text->size(), '#');
+    }
+    // The ids are views: into the parse's own copy of the text, and for the
+    // folded -5 into its arena.
+    EXPECT_EQ(SyntaxTreePrinter::Print(*kept), printed);
+    const CallData& call = *kept->First()->GetCall();
+    EXPECT_EQ(call.GetParamId(0), "a long string literal that needs the heap");
+    const auto& assign = static_cast<const CallData&>(*call.GetParam(1));
+    EXPECT_EQ(assign.GetParamId(1), "-5");
+    EXPECT_EQ(kept->First()->GetStatement(0)->GetId(), "h");
+    EXPECT_EQ(kept->GetResourceName(), "kept");
+}
+
+TEST(ScriptableDataFile, ParsesOneAfterAnotherReuseMemoryWithoutSharingIt)
+{
+    // Trees of many blocks each, loaded and dropped in turn while one is
+    // kept: the later parses take the dropped ones' blocks, never the kept one's.
+    std::string text;
+    while (text.size() < 512 * 1024)
+        text += "story(1) { onmessage(\"start\") { @x = @x + 1 * 2; log(\"{0}\", @x); }; };\n";
+    ScriptableDataFile first;
+    ASSERT_TRUE(first.LoadFromString(text, "first"));
+    const std::string expected = SyntaxTreePrinter::Print(*first.ScriptableDatas().back());
+    for (int i = 0; i < 3; ++i) {
+        ScriptableDataFile file;
+        ASSERT_TRUE(file.LoadFromString(text, "again"));
+        EXPECT_EQ(SyntaxTreePrinter::Print(*file.ScriptableDatas().back()), expected);
+    }
+    EXPECT_EQ(SyntaxTreePrinter::Print(*first.ScriptableDatas().back()), expected);
+}
+
 TEST(ScriptableDataFile, EarlyEndsFailTheLoad)
 {
     struct Case {
@@ -280,7 +321,7 @@ TEST(ScriptableDataFile, SampleScriptsHaveTheirForms)
         EXPECT_EQ(block.GetCall()->GetParamNum(), 1);
         std::vector<std::string> sections;
         for (const auto& statement : block.Statements()) {
-            sections.push_back(statement->GetId());
+            sections.emplace_back(statement->GetId());
             EXPECT_EQ(statement->GetSyntaxKind(), SyntaxKind::Function) << statement->GetId();
         }
         EXPECT_EQ(sections, sample.Sections);

@@ -169,8 +169,7 @@ TEST(SyntaxTreeBuilding, StatementsRecordTheLineOfThePreviousToken)
         // holds the line recorded when the statement began, and the
         // operator's own name the line of the operator itself, the token
         // before its action runs.
-        const auto& name = i < 2 ? call->GetName()
-                                 : std::static_pointer_cast<CallData>(call->GetParam(0))->GetName();
+        const ValueData* name = i < 2 ? call->GetName() : static_cast<const CallData*>(call->GetParam(0))->GetName();
         EXPECT_EQ(name->GetLine(), expected[i]) << i;
     }
     EXPECT_EQ(result.Statements[2]->First()->GetCall()->GetName()->GetLine(), 5);

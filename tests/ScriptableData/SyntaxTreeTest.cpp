@@ -59,7 +59,8 @@ TEST(SyntaxTree, Validity)
     EXPECT_FALSE(ValueData("", ValueIdType::Number).IsValid());
 
     // f() has an empty list, and still a parameter list.
-    auto call = std::static_pointer_cast<CallData>(ParseOne("w(f());")->First()->GetCall()->GetParam(0));
+    auto statement = ParseOne("w(f());");
+    auto* call = static_cast<CallData*>(statement->First()->GetCall()->GetParam(0));
     EXPECT_TRUE(call->IsValid());
     EXPECT_TRUE(call->HaveParam());
     EXPECT_EQ(call->GetParamNum(), 0);
@@ -77,17 +78,19 @@ TEST(SyntaxTree, Validity)
     EXPECT_FALSE(body.HaveParam());
 
     // A statement is valid only when every function is.
-    StatementData statement;
-    statement.Functions().push_back(std::make_shared<FunctionData>());
-    statement.Functions()[0]->SetExtentClass(ExtentClass::Statement);
-    EXPECT_TRUE(statement.IsValid());
-    statement.Functions().push_back(std::make_shared<FunctionData>());
-    EXPECT_FALSE(statement.IsValid());
+    StatementData twoFunctions;
+    FunctionData withBody, empty;
+    twoFunctions.Functions().push_back(&withBody);
+    twoFunctions.Functions()[0]->SetExtentClass(ExtentClass::Statement);
+    EXPECT_TRUE(twoFunctions.IsValid());
+    twoFunctions.Functions().push_back(&empty);
+    EXPECT_FALSE(twoFunctions.IsValid());
 }
 
 TEST(SyntaxTree, HighOrderCallAnswersWithTheInnermostName)
 {
-    auto call = std::static_pointer_cast<CallData>(ParseOne("w(a.b(1));")->First()->GetCall()->GetParam(0));
+    auto statement = ParseOne("w(a.b(1));");
+    auto* call = static_cast<CallData*>(statement->First()->GetCall()->GetParam(0));
     EXPECT_TRUE(call->IsHighOrder());
     EXPECT_EQ(call->GetName(), nullptr);
     EXPECT_EQ(call->GetId(), "a");
@@ -97,11 +100,13 @@ TEST(SyntaxTree, HighOrderCallAnswersWithTheInnermostName)
     EXPECT_TRUE(call->HaveId());
 
     // Setting a name makes the call an ordinary one again, and the reverse.
-    call->SetName(std::make_shared<ValueData>("g", ValueIdType::Identifier));
+    ValueData g("g", ValueIdType::Identifier);
+    call->SetName(&g);
     EXPECT_FALSE(call->IsHighOrder());
     EXPECT_EQ(call->GetCall(), nullptr);
     EXPECT_EQ(call->GetId(), "g");
-    call->SetCall(std::make_shared<CallData>());
+    CallData callee;
+    call->SetCall(&callee);
     EXPECT_TRUE(call->IsHighOrder());
     EXPECT_EQ(call->GetName(), nullptr);
     EXPECT_EQ(call->GetId(), "");
@@ -111,14 +116,15 @@ TEST(SyntaxTree, HighOrderCallAnswersWithTheInnermostName)
 TEST(SyntaxTree, SettersKeepTheirRanges)
 {
     CallData call;
+    ValueData x("x", ValueIdType::Identifier), y("y", ValueIdType::Identifier), st("s", ValueIdType::Identifier);
     for (int bad : {-1, 9, 100}) {
         call.SetParamClass(bad);
         EXPECT_EQ(call.GetParamClass(), ParamClass::None) << bad;
     }
-    call.AddParams(std::make_shared<ValueData>("x", ValueIdType::Identifier));
+    call.AddParams(&x);
     EXPECT_EQ(call.GetParamClass(), ParamClass::Parenthesis);
     call.SetParamClass(ParamClass::Bracket);
-    call.AddParams(std::make_shared<ValueData>("y", ValueIdType::Identifier));
+    call.AddParams(&y);
     EXPECT_EQ(call.GetParamClass(), ParamClass::Bracket);
     call.SetParam(5, nullptr);
     call.SetParam(-1, nullptr);
@@ -129,8 +135,9 @@ TEST(SyntaxTree, SettersKeepTheirRanges)
         function.SetExtentClass(bad);
         EXPECT_EQ(function.GetExtentClass(), ExtentClass::None) << bad;
     }
-    function.SetCall(std::make_shared<CallData>());
-    function.AddStatement(std::make_shared<ValueData>("s", ValueIdType::Identifier));
+    CallData functionCall;
+    function.SetCall(&functionCall);
+    function.AddStatement(&st);
     EXPECT_TRUE(function.HaveStatement());
     function.SetStatement(3, nullptr);
     EXPECT_EQ(function.GetStatement(0)->GetId(), "s");
@@ -150,7 +157,7 @@ TEST(SyntaxTree, ValueTypeInferredFromText)
         {"", ValueIdType::String},      {"a b", ValueIdType::String},    {"True", ValueIdType::Identifier},
     };
     for (const auto& [text, type] : cases) {
-        ValueData value{std::string(text)};
+        ValueData value{std::string_view(text)};
         EXPECT_EQ(value.GetIdType(), type) << '"' << text << '"';
         EXPECT_EQ(value.GetId(), text);
         EXPECT_EQ(value.GetLine(), -1);

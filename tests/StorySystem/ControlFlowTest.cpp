@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"LoopListWaitingEachIteration", "looplist(@l) { " REC " wait(0); };", 5, "4,5,6"},
         FlowCase{"LoopListSnapshot", "looplist(@l) { listset(@l, -1, 9); " REC " };", 1, "4,5,6"},
         FlowCase{"LoopListOfNoList", "looplist(@missing) { " REC " };", 1, ""},
+        FlowCase{"LoopListWalksATextByCharacters", "looplist(\"ab\xc3\xa9\") { " REC " };", 1, "a,b,\xc3\xa9"},
+        FlowCase{"LoopListOfATextVariable", "looplist(@x) { " REC " wait(0); };", 3, "x"},
+        FlowCase{"LoopListOfANumberRunsNoIteration", "looplist(5) { " REC " };", 1, ""},
         FlowCase{"NestedLoopsSeeTheInnerIterator", "loop(2) { loop(2) { " REC " }; };", 1, "0,1,0,1"},
         FlowCase{"TopLevelIteratorIsTheArgumentCount", REC, 1, "0"},
         FlowCase{"Wait100", "wait(100);", 5, ""},
@@ -107,6 +110,25 @@ TEST(ControlFlowTest, LoopListTakesAnAddedElementInTheNextRun)
     story.Instance().SendMessage("go");
     story.Tick();
     EXPECT_EQ(Joined(story.Local("@seen")), "1,2,1,2,3");
+}
+
+TEST(ControlFlowTest, LoopListOverAValueThatIsNeitherListNorTextIsLoggedOncePerRun)
+{
+    LogCapture log;
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("go") { looplist($0) { @ran = 1; }; @done = 1; };
+        };)");
+    story.Instance().SendMessage("go", ObjectList{StoryObject(5)});
+    story.Instance().SendMessage("go", ObjectList{StoryObject(ScriptRuntime::Vector2(1, 2))});
+    story.Instance().SendMessage("go", ObjectList{StoryObject("")});
+    story.Tick();
+    EXPECT_TRUE(story.HasLocal("@done"));
+    EXPECT_FALSE(story.HasLocal("@ran"));
+    const auto errors = log.LinesOf(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("looplist over a value of kind int"), std::string::npos);
+    EXPECT_NE(errors[1].find("looplist over a value of kind vector2"), std::string::npos);
 }
 
 TEST(ControlFlowTest, ALoopThatNeverWaitsGivesTheTickBackAtTheBound)

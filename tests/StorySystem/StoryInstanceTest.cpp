@@ -52,6 +52,16 @@ TEST(StoryInstanceTest, LoadsIdLocalsAndHandlersOfTheStoryForm)
     EXPECT_EQ(IntOf(story.Local("@count")), 4);
 }
 
+TEST(StoryInstanceTest, TheSigilAloneNamesALocal)
+{
+    StoryRunner story(StartStory("@r = @; @ = 6; @s = propget(\"@\");", "@(5);"));
+    ASSERT_TRUE(story.Started());
+    EXPECT_EQ(IntOf(story.Instance().PreInitedLocalVariables().at("@")), 5);
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@r")), 5);
+    EXPECT_EQ(IntOf(story.Local("@s")), 6);
+}
+
 TEST(StoryInstanceTest, MalformedSectionsAreLoggedAndTheRestLoads)
 {
     LogCapture log;
@@ -231,6 +241,35 @@ TEST(StoryInstanceTest, AFailingCommandIsLoggedAndPassedOver)
     EXPECT_TRUE(log.Contains("a command failed and is skipped"));
     story.Tick();
     EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+}
+
+TEST(StoryInstanceTest, AFailedPreparationEndsThatRunAndTheNextMessageHasItsOwnArguments)
+{
+    LogCapture log;
+    // listsize($0) raises while the run is prepared when $0 is no list; the
+    // commands after it must not run with the previous message's $1.
+    StoryRunner story(R"(
+        story(1) {
+            local { @runs(0); };
+            onmessage("m") { log("size {0}", listsize($0)); @last = $1; inc(@runs); };
+        };)");
+    ASSERT_TRUE(story.Started());
+    StoryInstance& instance = story.Instance();
+    const StoryObject list = StoryObject::NewList();
+    instance.SendMessage("m", ObjectList{list, StoryObject("a")});
+    story.Tick();
+    ASSERT_EQ(story.Local("@last").AsString(), "a");
+
+    instance.SendMessage("m", ObjectList{StoryObject(5), StoryObject("b")});
+    instance.SendMessage("m", ObjectList{list, StoryObject("c")});
+    story.Tick();
+    EXPECT_EQ(IntOf(story.Local("@runs")), 2);
+    EXPECT_EQ(story.Local("@last").AsString(), "c");
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"size 0", "size 0"}));
+    const auto errors = log.LinesOf(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("preparing the commands failed, the run is abandoned"), std::string::npos);
+    EXPECT_FALSE(instance.MessageHandler(0).IsTriggered());
 }
 
 TEST(StoryInstanceTest, AFailingCommandInsideALoopEndsTheLoopNotTheHandler)

@@ -132,6 +132,34 @@ TEST(StoryValueTest, ExpressionsOfConstantsFoldAndOthersStay)
     EXPECT_TRUE(expression.Binding().HasProxy());
 }
 
+TEST(StoryValueTest, PropGetOfAnArgumentBeforeAnyMessageKeepsThePreviousResult)
+{
+    StoryRunner story(StartStory("", ""), 1, false);
+    StoryInstance& instance = story.Instance();
+    ScriptableData::ScriptableDataFile file;
+    StoryValue<> value;
+    value.InitFromDsl(*ParamNode("propget(\"$0\", 7)", file));
+    ASSERT_FALSE(value.HaveValue());
+
+    // No message pass has stored arguments: valid, and neither the default nor an argument.
+    value.Evaluate(instance);
+    ASSERT_TRUE(value.HaveValue());
+    EXPECT_TRUE(value.Value().IsNull());
+
+    value.Evaluate(StoryObject(1), MakeStoryArgs(ObjectList{StoryObject(3)}));
+    value.Evaluate(instance);
+    EXPECT_EQ(value.Value().AsInt(), 3);
+
+    // A clone keeps the result but not the arguments of its source's pass.
+    auto clone = value.Clone();
+    clone->Evaluate(instance);
+    ASSERT_TRUE(clone->HaveValue());
+    EXPECT_EQ(clone->Value().AsInt(), 3);
+    clone->Evaluate(StoryObject(1), EmptyStoryArgs());
+    clone->Evaluate(instance);
+    EXPECT_EQ(clone->Value().AsInt(), 7);
+}
+
 TEST(StoryValueTest, TheFirstRegistrationOfAKeywordWins)
 {
     class Other final : public StoryValueBase<Other> {
