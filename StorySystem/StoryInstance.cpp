@@ -140,7 +140,9 @@ void StoryInstance::SendMessage(const std::string& msgId, StoryArgsPtr args)
         return;
     }
     LogSystem::Info("StoryInstance queue message {0}", msgId);
-    m_Queues[it->second].push_back(MessageInfo{msgId, args ? std::move(args) : EmptyStoryArgs()});
+    if (!args)
+        args = EmptyStoryArgs();
+    m_Queues[it->second].push_back(MessageInfo{msgId, std::move(args)});
 }
 
 void StoryInstance::ClearMessage(std::span<const std::string> msgIds)

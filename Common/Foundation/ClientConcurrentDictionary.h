@@ -436,7 +436,7 @@ private:
                     fresh = std::make_unique<EntryNode>(splitKey, key, value);
                 fresh->Next.store(cur, std::memory_order_relaxed);
                 if (ClientInterlocked::TrySwap(pred->Next, static_cast<Node*>(fresh.get()), cur)) {
-                    fresh.release();
+                    static_cast<void>(fresh.release());  // the list owns the node now
                     break;
                 }
             }

@@ -75,7 +75,7 @@ public:
     // compare equal for removal; two separately made lambdas do not.
     template <class F>
         requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)
+    Delegate(F&& callable)  // NOLINT(bugprone-forwarding-reference-overload): the constraint leaves out Delegate
     {
         using D = std::remove_cvref_t<F>;
         Entry entry;

@@ -126,6 +126,7 @@ public:
     {
         if (m_Arena == nullptr)
             return std::allocator<T>().allocate(n);
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): T may itself be a pointer type
         return static_cast<T*>(m_Arena->Allocate(n * sizeof(T), alignof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept

@@ -62,7 +62,7 @@ bool UnboxArgument(const std::any& box, T& out)
                         && *value <= static_cast<Source>(std::numeric_limits<T>::max())))
                     return false;
             }
-            out = static_cast<T>(*value);
+            out = static_cast<T>(*value);  // NOLINT(bugprone-signed-char-misuse): a number, range-checked above
             return true;
         };
         return take(std::any_cast<int>(&box)) || take(std::any_cast<float>(&box)) || take(std::any_cast<double>(&box))
