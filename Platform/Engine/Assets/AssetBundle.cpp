@@ -19,14 +19,6 @@ std::vector<std::shared_ptr<AssetBundle>>& Loaded()
     return s_Loaded;
 }
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 std::string_view FileName(std::string_view path)
 {
     std::size_t slash = path.find_last_of('/');
@@ -94,7 +86,7 @@ void AssetBundle::IndexEntries()
             continue;
         const std::string_view forms[] = {entry, WithoutExtension(entry), FileName(entry), WithoutExtension(FileName(entry))};
         for (std::string_view form : forms) {
-            std::vector<std::size_t>& positions = m_ByName[LowerCase(form)];
+            std::vector<std::size_t>& positions = m_ByName[AsciiCase::ToLower(form)];
             // Two forms of one entry may be the same text.
             if (positions.empty() || positions.back() != position)
                 positions.push_back(position);
@@ -153,7 +145,7 @@ const std::string* AssetBundle::FindEntry(std::string_view name, AssetKind kind,
 {
     if (!m_Reader || name.empty())
         return nullptr;
-    auto found = m_ByName.find(LowerCase(name));
+    auto found = m_ByName.find(AsciiCase::ToLower(name));
     if (found == m_ByName.end())
         return nullptr;
     for (std::size_t position : found->second)
