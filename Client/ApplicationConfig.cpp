@@ -40,8 +40,9 @@ int ApplicationConfig::Build(const INIParser& ini)
     int refused = 0;
     auto refuse = [&refused](std::string_view key, const std::string& value, std::string_view expected) {
         ++refused;
-        LogSystem::Error("ApplicationConfig.Build: key \"{0}\" has the bad value \"{1}\" (expected {2}); the default is kept",
-                         key, value, expected);
+        LogSystem::Error(
+            "ApplicationConfig.Build: key \"{0}\" has the bad value \"{1}\" (expected {2}); the default is kept", key,
+            value, expected);
     };
     auto readInt = [&](std::string_view key, auto store) {
         std::string value = ini.Get(key);

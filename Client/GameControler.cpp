@@ -77,13 +77,14 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
     GfxLog("GameControler.Init");
     GfxSystem::Init();
     GfxSystem::SetLogicInvoker(state.Thread.get());
-    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([](bool isError, std::string format, ObjectArray args) {
-        if (isError)
-            GfxSystem::GfxErrorLog(format, args);
-        else
-            GfxSystem::GfxLog(format, args);
-        State().Logger->Log(format, args);
-    }));
+    GfxSystem::SetLogicLogCallback(
+        MyAction<bool, std::string, ObjectArray>([](bool isError, std::string format, ObjectArray args) {
+            if (isError)
+                GfxSystem::GfxErrorLog(format, args);
+            else
+                GfxSystem::GfxLog(format, args);
+            State().Logger->Log(format, args);
+        }));
     if (IGameLogicNotification* notification = Env().EntityViews->LogicNotification())
         GfxSystem::SetGameLogicNotification(notification);
     Env().GfxSkillSystem->Init();

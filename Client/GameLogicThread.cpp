@@ -49,11 +49,9 @@ void GameLogicThread::TickDiagnostics()
     std::int32_t waiting = CurActionNum();
     if (waiting > c_QueueLengthToReport)
         Diagnostic(StringFormat("LogicThread.Tick actionNum {0}", waiting));
-    DebugPoolCount(MyAction<std::string>([this](std::string line) { Diagnostic(StringFormat("LogicActionQueue {0}", line)); }));
+    DebugPoolCount(
+        MyAction<std::string>([this](std::string line) { Diagnostic(StringFormat("LogicActionQueue {0}", line)); }));
     ClearPool(c_PoolTrimSize);
 }
 
-void GameLogicThread::Diagnostic(const std::string& line)
-{
-    m_DiagnosticLog.InvokeIfAny(line);
-}
+void GameLogicThread::Diagnostic(const std::string& line) { m_DiagnosticLog.InvokeIfAny(line); }

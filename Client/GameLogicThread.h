@@ -29,9 +29,9 @@ public:
     void RunTick() { OnTick(); }
 
 protected:
-    void OnStart() override {}
+    void OnStart() override { }
     void OnTick() override;
-    void OnQuit() override {}
+    void OnQuit() override { }
 
 private:
     void TickDiagnostics();

@@ -33,7 +33,8 @@ std::string FormatTm(const std::tm& tm, const char* pattern)
 }
 }
 
-LogicLogger::LogicLogger() : m_Clock([] { return TimeUtility::GetLocalMilliseconds(); })
+LogicLogger::LogicLogger()
+    : m_Clock([] { return TimeUtility::GetLocalMilliseconds(); })
 {
     m_FlushAction = MyAction<>::Bind(this, &LogicLogger::FlushToFile, "FlushToFile");
 }
@@ -44,7 +45,8 @@ std::string LogicLogger::TimePrefix()
 {
     LocalNow now = GetLocalNow();
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d-%02d-%02d-%03d:", now.Tm.tm_hour, now.Tm.tm_min, now.Tm.tm_sec, now.Millis);
+    std::snprintf(buffer, sizeof buffer, "%02d-%02d-%02d-%03d:", now.Tm.tm_hour, now.Tm.tm_min, now.Tm.tm_sec,
+                  now.Millis);
     return buffer;
 }
 
@@ -138,7 +140,8 @@ void LogicLogger::OnThreadQuit()
     {
         std::lock_guard<std::mutex> guard(m_LogQueueLock);
         batch.swap(m_HandedQueue);
-        batch.insert(batch.end(), std::make_move_iterator(m_LogQueue.begin()), std::make_move_iterator(m_LogQueue.end()));
+        batch.insert(batch.end(), std::make_move_iterator(m_LogQueue.begin()),
+                     std::make_move_iterator(m_LogQueue.end()));
         m_LogQueue.clear();
     }
     WriteLines(batch);
@@ -180,7 +183,8 @@ std::size_t LogicLogger::PendingLineCount() const
 
 void LogicLogger::SetClock(std::function<std::int64_t()> clock)
 {
-    m_Clock = clock ? std::move(clock) : std::function<std::int64_t()>([] { return TimeUtility::GetLocalMilliseconds(); });
+    m_Clock =
+        clock ? std::move(clock) : std::function<std::int64_t()>([] { return TimeUtility::GetLocalMilliseconds(); });
 }
 
 std::int64_t LogicLogger::Now() const { return m_Clock(); }

@@ -74,8 +74,8 @@ private:
     std::int64_t Now() const;
 
     mutable std::mutex m_LogQueueLock;
-    std::vector<std::string> m_LogQueue;      // collects new lines
-    std::vector<std::string> m_HandedQueue;   // handed to the log thread
+    std::vector<std::string> m_LogQueue;     // collects new lines
+    std::vector<std::string> m_HandedQueue;  // handed to the log thread
     std::atomic<std::int64_t> m_LastFlushTime{0};
     std::atomic<bool> m_IsInRequestFlush{false};
     std::atomic<bool> m_IsOpen{false};

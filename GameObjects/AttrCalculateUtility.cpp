@@ -6,10 +6,7 @@
 #include "GameObjects/CharacterInfo.h"
 #include "GameObjects/FloatToInt.h"
 
-void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character)
-{
-    character.CalcBaseAttr();
-}
+void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character) { character.CalcBaseAttr(); }
 
 void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel)
 {

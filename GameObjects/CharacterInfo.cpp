@@ -20,8 +20,8 @@ int ClampToRange(int value, int maximum)
 
 int ApplyWithMaximum(int current, int maximum, Operate_Type opType, int value)
 {
-    return TruncateToInt(CharacterProperty::UpdateAttr(static_cast<float>(current), static_cast<float>(maximum),
-                                                       opType, static_cast<float>(value)));
+    return TruncateToInt(CharacterProperty::UpdateAttr(static_cast<float>(current), static_cast<float>(maximum), opType,
+                                                       static_cast<float>(value)));
 }
 
 }
@@ -46,12 +46,11 @@ bool CharacterInfo::SpaceObjectImpl::IsAvoidable() const
     return !(m_ObjType == SpatialObjType::kNPC && m_CharacterInfo.IsUnavoidable());
 }
 
-void CharacterInfo::SpaceObjectImpl::OnDepartObject(ISpaceObject* obj)
-{
-    std::erase(m_CollideObjects, obj);
-}
+void CharacterInfo::SpaceObjectImpl::OnDepartObject(ISpaceObject* obj) { std::erase(m_CollideObjects, obj); }
 
-CharacterInfo::CharacterInfo(int id) : m_Id(id) {}
+CharacterInfo::CharacterInfo(int id)
+    : m_Id(id)
+{ }
 
 CharacterInfo::~CharacterInfo()
 {
@@ -137,11 +136,10 @@ void CharacterInfo::SetGfxStateFlag(int flag)
 
 bool CharacterInfo::IsUnderControl() const
 {
-    constexpr int controlBits = static_cast<int>(GfxCharacterState_Type::Stiffness) |
-                                static_cast<int>(GfxCharacterState_Type::HitFly) |
-                                static_cast<int>(GfxCharacterState_Type::KnockDown) |
-                                static_cast<int>(GfxCharacterState_Type::GetUp) |
-                                static_cast<int>(GfxCharacterState_Type::Grab);
+    constexpr int controlBits =
+        static_cast<int>(GfxCharacterState_Type::Stiffness) | static_cast<int>(GfxCharacterState_Type::HitFly) |
+        static_cast<int>(GfxCharacterState_Type::KnockDown) | static_cast<int>(GfxCharacterState_Type::GetUp) |
+        static_cast<int>(GfxCharacterState_Type::Grab);
     return IsHaveGfxStateFlag(controlBits);
 }
 
@@ -159,10 +157,7 @@ const CharacterInfo* CharacterInfo::TopController() const
     return top;
 }
 
-int CharacterInfo::GetCampId() const
-{
-    return TopController()->m_CampId;
-}
+int CharacterInfo::GetCampId() const { return TopController()->m_CampId; }
 
 void CharacterInfo::SetCampId(int camp)
 {

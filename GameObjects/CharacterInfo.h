@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Common/Foundation/CampIdEnum.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "Common/Shapes/Shape.h"
-#include "Common/Foundation/CampIdEnum.h"
 #include "GameObjects/CharacterProperty.h"
 #include "GameObjects/CharacterStates.h"
 #include "GameObjects/CombatStatisticInfo.h"
@@ -29,7 +29,10 @@ public:
     // The character's adapter in the spatial system.
     class SpaceObjectImpl final : public ISpaceObject {
     public:
-        SpaceObjectImpl(CharacterInfo& owner, SpatialObjType type) : m_CharacterInfo(owner), m_ObjType(type) {}
+        SpaceObjectImpl(CharacterInfo& owner, SpatialObjType type)
+            : m_CharacterInfo(owner)
+            , m_ObjType(type)
+        { }
 
         std::uint32_t GetID() const override { return static_cast<std::uint32_t>(m_CharacterInfo.GetId()); }
         SpatialObjType GetObjType() const override { return m_ObjType; }

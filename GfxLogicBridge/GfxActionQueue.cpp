@@ -5,7 +5,8 @@
 
 #include "Common/Foundation/Format.h"
 
-GfxActionQueue::GfxActionQueue() : m_Owner(std::make_unique<ClientAsyncActionProcessor>())
+GfxActionQueue::GfxActionQueue()
+    : m_Owner(std::make_unique<ClientAsyncActionProcessor>())
 {
     m_Invoker.store(m_Owner.get());
 }
@@ -16,7 +17,11 @@ void GfxActionQueue::Post(std::shared_ptr<const IDelegate> action, ObjectArray a
         return;
     struct InFlight {
         std::atomic<int>& count;
-        explicit InFlight(std::atomic<int>& c) : count(c) { count.fetch_add(1); }
+        explicit InFlight(std::atomic<int>& c)
+            : count(c)
+        {
+            count.fetch_add(1);
+        }
         ~InFlight() { count.fetch_sub(1); }
     } inFlight(m_PostsInFlight);
     m_Invoker.load()->QueueActionWithDelegation(std::move(action), std::move(args));
@@ -44,9 +49,8 @@ void GfxActionQueue::Report(std::int64_t nowMs, const MyAction<std::string>& wri
     ClientAsyncActionProcessor& invoker = Invoker();
     if (const std::int32_t waiting = invoker.CurActionNum(); waiting > 10)
         writeLine(StringFormat("GfxSystem.Tick actionNum:{0}", waiting));
-    invoker.DebugPoolCount(MyAction<std::string>([&writeLine](std::string report) {
-        writeLine(StringFormat("GfxActionQueue {0}", report));
-    }));
+    invoker.DebugPoolCount(MyAction<std::string>(
+        [&writeLine](std::string report) { writeLine(StringFormat("GfxActionQueue {0}", report)); }));
     invoker.ClearPool(c_PoolClearSize);
 }
 

@@ -7,8 +7,8 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
 
 namespace {
 // Puts a weapon's root, and the object of its first mesh renderer, on the layer.
@@ -64,7 +64,8 @@ void GfxEquipmentBinding::UpdateEquipInfo(GfxObjectRegistry::GameObjectInfo& ent
     const Engine::Vector3 raw = t.LocalEulerAngles();
     const Engine::Vector3 old = GfxSystem::FixVector3Angle(raw.x, raw.y, raw.z);
     if (info->reSetRotate) {
-        const Engine::Vector3 stepped(GfxSystem::GetStepedDestAngle(0.0f, old.x), GfxSystem::GetStepedDestAngle(0.0f, old.y),
+        const Engine::Vector3 stepped(GfxSystem::GetStepedDestAngle(0.0f, old.x),
+                                      GfxSystem::GetStepedDestAngle(0.0f, old.y),
                                       GfxSystem::GetStepedDestAngle(0.0f, old.z));
         if (GfxSystem::IsSameVector(stepped, Engine::Vector3::Zero())) {
             t.SetLocalRotation(Engine::Quaternion::Identity());

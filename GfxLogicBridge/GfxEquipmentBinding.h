@@ -12,7 +12,9 @@ class GameObject;
 
 class GfxEquipmentBinding {
 public:
-    explicit GfxEquipmentBinding(GfxObjectRegistry& objects) : m_Objects(objects) {}
+    explicit GfxEquipmentBinding(GfxObjectRegistry& objects)
+        : m_Objects(objects)
+    { }
     GfxEquipmentBinding(const GfxEquipmentBinding&) = delete;
     GfxEquipmentBinding& operator=(const GfxEquipmentBinding&) = delete;
 

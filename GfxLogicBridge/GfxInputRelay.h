@@ -28,9 +28,10 @@ public:
     using TouchHandler = MyAction<int, std::shared_ptr<GestureArgs>>;
 
     GfxInputRelay(const GfxLogicLink& logic, FingerStatus& onFingerDown, FingerStatus& onFingerUp)
-        : m_Logic(logic), m_OnFingerDown(onFingerDown), m_OnFingerUp(onFingerUp)
-    {
-    }
+        : m_Logic(logic)
+        , m_OnFingerDown(onFingerDown)
+        , m_OnFingerUp(onFingerUp)
+    { }
     GfxInputRelay(const GfxInputRelay&) = delete;
     GfxInputRelay& operator=(const GfxInputRelay&) = delete;
 

@@ -16,7 +16,9 @@ class GfxLogRouter {
 public:
     using LogicLogCallback = MyAction<bool, std::string, ObjectArray>;
 
-    explicit GfxLogRouter(const GfxLogicLink& logic) : m_Logic(logic) {}
+    explicit GfxLogRouter(const GfxLogicLink& logic)
+        : m_Logic(logic)
+    { }
     GfxLogRouter(const GfxLogRouter&) = delete;
     GfxLogRouter& operator=(const GfxLogRouter&) = delete;
 

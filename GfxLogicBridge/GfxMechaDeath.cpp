@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Rendering/Mesh.h"
-#include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "Platform/Engine/Physics/Rigidbody.h"
-#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Rendering/Mesh.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 namespace {
 constexpr float c_PushStrength = 2.0f;
@@ -96,7 +96,8 @@ void GfxMechaDeath::UpdateDeadObject()
             dead.realDead = true;
         } else if (dead.deadTime > c_SettleStart && wreck) {
             if (auto* capsule = wreck->GetComponent<Engine::CapsuleCollider>())
-                capsule->SetRadius(dead.initRadius * (1.0f + (c_FinalRadiusScale - 1.0f) * (dead.deadTime - c_SettleStart)));
+                capsule->SetRadius(dead.initRadius *
+                                   (1.0f + (c_FinalRadiusScale - 1.0f) * (dead.deadTime - c_SettleStart)));
         }
     }
     std::erase_if(deadObjects, [](const DeadObject& dead) { return dead.realDead; });

@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 
 GfxObjectRegistry::GameObjectInfo::GameObjectInfo(Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
-    : ObjectInstance(obj), ObjectInfo(std::move(info))
-{
-}
+    : ObjectInstance(obj)
+    , ObjectInfo(std::move(info))
+{ }
 
 void GfxObjectRegistry::Remember(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
 {

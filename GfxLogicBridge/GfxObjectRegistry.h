@@ -67,7 +67,10 @@ public:
     void ClearPlayerSelf() { m_PlayerSelf.reset(); }
     bool IsPlayerSelf(const GameObjectInfo& entry) const { return m_PlayerSelf.get() == &entry; }
     Engine::GameObject* PlayerSelf() const { return m_PlayerSelf ? m_PlayerSelf->Object() : nullptr; }
-    std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() const { return m_PlayerSelf ? m_PlayerSelf->ObjectInfo : nullptr; }
+    std::shared_ptr<SharedGameObjectInfo> PlayerSelfInfo() const
+    {
+        return m_PlayerSelf ? m_PlayerSelf->ObjectInfo : nullptr;
+    }
 
     // Gives the renderers of a registered object back their recorded materials.
     void RestoreMaterials(int id);

@@ -15,22 +15,20 @@
 #include "Platform/Engine/Assets/SceneManager.h"
 
 GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, PublishSubscribeSystem& gfxChannel)
-    : m_Logic(&logic), m_Log(&log), m_GfxChannel(&gfxChannel)
-{
-}
+    : m_Logic(&logic)
+    , m_Log(&log)
+    , m_GfxChannel(&gfxChannel)
+{ }
 
-void GfxSceneLoading::Reset()
-{
-    *this = GfxSceneLoading(*m_Logic, *m_Log, *m_GfxChannel);
-}
+void GfxSceneLoading::Reset() { *this = GfxSceneLoading(*m_Logic, *m_Log, *m_GfxChannel); }
 
 void GfxSceneLoading::LogicLog(std::string_view format, ObjectArray args) const
 {
     m_Log->ToLogic(false, format, std::move(args));
 }
 
-void GfxSceneLoading::Request(std::string name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
-                              MyAction<> onFinish)
+void GfxSceneLoading::Request(std::string name, int chapter, int sceneId,
+                              std::shared_ptr<const std::set<int>> limitList, MyAction<> onFinish)
 {
     LogicLog("Begin LoadScene:{0}", MakeArgs(name));
     m_TargetSceneId = sceneId;
@@ -63,20 +61,14 @@ void GfxSceneLoading::EndLoading()
 {
     m_LoadingProgress = 1.0f;
     if (IActionQueue* invoker = m_Logic->Invoker())
-        invoker->QueueActionWithDelegation(MyAction<>::Bind(this, &GfxSceneLoading::NotifyGfxEndloading, "NotifyGfxEndloading"),
-                                           {});
+        invoker->QueueActionWithDelegation(
+            MyAction<>::Bind(this, &GfxSceneLoading::NotifyGfxEndloading, "NotifyGfxEndloading"), {});
     m_IsLoading = false;
 }
 
-void GfxSceneLoading::NotifyGfxEndloading()
-{
-    GfxSystem::PublishGfxEvent("ge_loading_finish", "ui", {});
-}
+void GfxSceneLoading::NotifyGfxEndloading() { GfxSystem::PublishGfxEvent("ge_loading_finish", "ui", {}); }
 
-void GfxSceneLoading::UpdateRandomLoadingTip()
-{
-    m_GfxChannel->Publish("ge_loading_tip_random", "ui", {});
-}
+void GfxSceneLoading::UpdateRandomLoadingTip() { m_GfxChannel->Publish("ge_loading_tip_random", "ui", {}); }
 
 void GfxSceneLoading::HandleLoadingProgress()
 {
@@ -157,7 +149,8 @@ void GfxSceneLoading::ReStartLoad()
 {
     ResUpdateHandler::IncReconnectNum();
     m_LoadScenePaused = true;
-    const std::string question = StrDictionaryProvider::Instance().Format(27, MakeArgs(ResUpdateHandler::GetUpdateError()));
+    const std::string question =
+        StrDictionaryProvider::Instance().Format(27, MakeArgs(ResUpdateHandler::GetUpdateError()));
     const std::string confirm = StrDictionaryProvider::Instance().GetDictString(4);
     MyAction<bool> answer([this](bool restart) {
         if (!restart)
@@ -169,5 +162,6 @@ void GfxSceneLoading::ReStartLoad()
         LogicLog("Begin LoadScene:{0}", MakeArgs(m_TargetScene));
         StartLoad();
     });
-    m_GfxChannel->Publish("ge_show_yesornot", "ui", ObjectArray{std::any(question), std::any(confirm), std::any(answer)});
+    m_GfxChannel->Publish("ge_show_yesornot", "ui",
+                          ObjectArray{std::any(question), std::any(confirm), std::any(answer)});
 }

@@ -44,20 +44,11 @@ void GfxSystem::ResetForTests()
 
 // ---- Start-up ----
 
-void GfxSystem::Init()
-{
-    Instance().m_Channels.Init();
-}
+void GfxSystem::Init() { Instance().m_Channels.Init(); }
 
-void GfxSystem::Release()
-{
-    Instance().ReleaseImpl();
-}
+void GfxSystem::Release() { Instance().ReleaseImpl(); }
 
-void GfxSystem::SetLogicInvoker(IActionQueue* invoker)
-{
-    Instance().m_Logic.SetInvoker(invoker);
-}
+void GfxSystem::SetLogicInvoker(IActionQueue* invoker) { Instance().m_Logic.SetInvoker(invoker); }
 
 void GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray> callback)
 {
@@ -131,7 +122,8 @@ void GfxSystem::PublishLogicEvent(const std::string& evt, const std::string& gro
     IActionQueue* invoker = m_Logic.Invoker();
     if (!invoker)
         return;
-    static const std::shared_ptr<const IDelegate> action = BindImpl(&GfxSystem::PublishLogicEventImpl, "PublishLogicEventImpl");
+    static const std::shared_ptr<const IDelegate> action =
+        BindImpl(&GfxSystem::PublishLogicEventImpl, "PublishLogicEventImpl");
     invoker->QueueActionWithDelegation(action, ObjectArray{std::any(evt), std::any(group), std::any(std::move(args))});
 }
 
@@ -160,10 +152,7 @@ void GfxSystem::PostLogLine(std::string text, bool isError)
         Post<&GfxSystem::GfxLogImpl>("GfxLogImpl", std::move(text));
 }
 
-void GfxSystem::CallGfxLog(std::string_view format, const ObjectArray& args)
-{
-    GfxLogImpl(StringFormat(format, args));
-}
+void GfxSystem::CallGfxLog(std::string_view format, const ObjectArray& args) { GfxLogImpl(StringFormat(format, args)); }
 
 void GfxSystem::CallGfxErrorLog(std::string_view format, const ObjectArray& args)
 {
@@ -172,20 +161,11 @@ void GfxSystem::CallGfxErrorLog(std::string_view format, const ObjectArray& args
 
 // ---- The player's own object ----
 
-void GfxSystem::MarkPlayerSelf(int id)
-{
-    Post<&GfxSystem::MarkPlayerSelfImpl>("MarkPlayerSelfImpl", id);
-}
+void GfxSystem::MarkPlayerSelf(int id) { Post<&GfxSystem::MarkPlayerSelfImpl>("MarkPlayerSelfImpl", id); }
 
-void GfxSystem::MarkPlayerOther(int id)
-{
-    Post<&GfxSystem::MarkPlayerOtherImpl>("MarkPlayerOtherImpl", id);
-}
+void GfxSystem::MarkPlayerOther(int id) { Post<&GfxSystem::MarkPlayerOtherImpl>("MarkPlayerOtherImpl", id); }
 
-void GfxSystem::ClearPlayerSelf()
-{
-    Post<&GfxSystem::ClearPlayerSlef>("ClearPlayerSlef");
-}
+void GfxSystem::ClearPlayerSelf() { Post<&GfxSystem::ClearPlayerSlef>("ClearPlayerSlef"); }
 
 void GfxSystem::SetPlayerSelfVisible(bool visible)
 {
@@ -221,10 +201,7 @@ void GfxSystem::MarkPlayerOtherImpl(int id)
         SetLayerWithSkinnedMesh(*obj, layer);
 }
 
-void GfxSystem::ClearPlayerSlef()
-{
-    m_Objects.ClearPlayerSelf();
-}
+void GfxSystem::ClearPlayerSlef() { m_Objects.ClearPlayerSelf(); }
 
 void GfxSystem::SetPlayerSelfVisibleImpl(bool visible)
 {
@@ -292,7 +269,8 @@ void GfxSystem::SyncEntry(GameObjectInfo& entry, float dt)
         pos = transform.Position();
         IGameLogicNotification* notification = m_Logic.Notification();
         if (sidesOnly && m_Objects.IsPlayerSelf(entry) && notification)
-            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle, "OnGfxMoveMeetObstacle"),
+            m_Logic.Post(MyAction<int>::Bind(notification, &IGameLogicNotification::OnGfxMoveMeetObstacle,
+                                             "OnGfxMoveMeetObstacle"),
                          ObjectArray{std::any(info->m_LogicObjectId.load())});
     } else {
         pos = transform.Position() + move;
@@ -327,9 +305,9 @@ void Deliver(Engine::GameObject& obj, const std::string& msg, const std::any& ar
     // A failing receiver is dropped without a line.
     try {
         obj.SendMessage(msg, arg,
-                        needReceiver ? Engine::MessageOptions::RequireReceiver : Engine::MessageOptions::DontRequireReceiver);
-    } catch (...) {
-    }
+                        needReceiver ? Engine::MessageOptions::RequireReceiver
+                                     : Engine::MessageOptions::DontRequireReceiver);
+    } catch (...) { }
 }
 }
 

@@ -67,7 +67,7 @@ public:
     using DeadObject = GfxMechaDeath::DeadObject;
 
     static inline const std::array<std::string, 5> WeaponSoltNames = {"Weapon_001", "Weapon_002", "Weapon_003",
-                                                                       "Weapon_004", "Weapon_005"};
+                                                                      "Weapon_004", "Weapon_005"};
     static inline const std::array<std::string, 3> SlotPosNames = {"WeaponPoint_1", "WeaponPoint_2", "WeaponPoint_3"};
     // Finger relays; the graphic skill system adds its handlers (main thread).
     static inline FingerStatus OnFingerDown;
@@ -103,7 +103,8 @@ public:
     template <class... T>
     static void QueueGfxAction(const MyAction<T...>& action, std::type_identity_t<T>... args)
     {
-        QueueGfxActionWithDelegation(std::make_shared<const MyAction<T...>>(action), ObjectArray{std::any(std::move(args))...});
+        QueueGfxActionWithDelegation(std::make_shared<const MyAction<T...>>(action),
+                                     ObjectArray{std::any(std::move(args))...});
     }
     static void QueueGfxActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
     template <class R, class... A>
@@ -119,14 +120,14 @@ public:
     static void GfxLog(std::string_view format, const ObjectArray& args = {});
     static void GfxErrorLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>
-        requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> || ...))
-    static void GfxLog(std::string_view format, const A&... args)
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) static void GfxLog(std::string_view format, const A&... args)
     {
         PostLogLine(StringFormat(format, args...), false);
     }
     template <class... A>
-        requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> || ...))
-    static void GfxErrorLog(std::string_view format, const A&... args)
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) static void GfxErrorLog(std::string_view format, const A&... args)
     {
         PostLogLine(StringFormat(format, args...), true);
     }
@@ -150,19 +151,22 @@ public:
     void CallGfxLog(std::string_view format, const ObjectArray& args = {});
     void CallGfxErrorLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>
-        requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> || ...))
-    void CallGfxLog(std::string_view format, const A&... args)
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) void CallGfxLog(std::string_view format, const A&... args)
     {
         GfxLogImpl(StringFormat(format, args...));
     }
     template <class... A>
-        requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> || ...))
-    void CallGfxErrorLog(std::string_view format, const A&... args)
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) void CallGfxErrorLog(std::string_view format, const A&... args)
     {
         GfxErrorLogImpl(StringFormat(format, args...));
     }
     void CallLogicLog(std::string_view format, ObjectArray args = {}) { m_Log.ToLogic(false, format, std::move(args)); }
-    void CallLogicErrorLog(std::string_view format, ObjectArray args = {}) { m_Log.ToLogic(true, format, std::move(args)); }
+    void CallLogicErrorLog(std::string_view format, ObjectArray args = {})
+    {
+        m_Log.ToLogic(true, format, std::move(args));
+    }
 
     // ---- Registry (main thread) ----
     void RememberGameObject(int id, Engine::GameObject* obj, std::shared_ptr<SharedGameObjectInfo> info)
@@ -205,8 +209,8 @@ public:
     static void SetPlayerSelfVisible(bool visible);
 
     // ---- Scene loading (main thread, LoadScene from any thread) ----
-    static void LoadScene(const std::string& name, int chapter, int sceneId, std::shared_ptr<const std::set<int>> limitList,
-                          MyAction<> onFinish);
+    static void LoadScene(const std::string& name, int chapter, int sceneId,
+                          std::shared_ptr<const std::set<int>> limitList, MyAction<> onFinish);
     void BeginLoading() { m_Loading.BeginLoading(); }
     void EndLoading() { m_Loading.EndLoading(); }
     void SetLoadingBarScene(std::string name) { m_Loading.SetLoadingBarScene(std::move(name)); }
@@ -251,7 +255,8 @@ public:
     Engine::Vector3 LastMousePos() const { return m_Input.LastMousePos(); }
     bool IsKeyPressed(int code) const { return m_Input.IsKeyPressed(code); }
 
-    static void SendMessage(const std::string& objname, const std::string& msg, std::any arg, bool needReceiver = false);
+    static void SendMessage(const std::string& objname, const std::string& msg, std::any arg,
+                            bool needReceiver = false);
     static void SendMessage(int objid, const std::string& msg, std::any arg, bool needReceiver = false);
     static void SendMessageWithTag(const std::string& objtag, const std::string& msg, std::any arg,
                                    bool needReceiver = false);
@@ -261,8 +266,8 @@ public:
     static void CreateGameObject(int id, const std::string& resource, float x, float y, float z, float rx, float ry,
                                  float rz, bool attachTerrain);
     static void CreateGameObjectWithMeshData(int id, std::shared_ptr<const std::vector<float>> vertices,
-                                             std::shared_ptr<const std::vector<int>> triangles, const std::string& matRes,
-                                             bool attachTerrain);
+                                             std::shared_ptr<const std::vector<int>> triangles,
+                                             const std::string& matRes, bool attachTerrain);
     static void CreateGameObjectForAttach(int id, const std::string& resource);
     static void CreateAndAttachGameObject(const std::string& resource, int parentId, const std::string& path,
                                           float recycleTime);
@@ -279,7 +284,10 @@ public:
 
     // ---- Animation, sound and material commands (any thread) ----
     static void StopAnimation(int id, const std::string& animationName);
-    static void CrossFadeAnimation(int id, const std::string& animationName) { CrossFadeAnimation(id, animationName, 0.3f, false); }
+    static void CrossFadeAnimation(int id, const std::string& animationName)
+    {
+        CrossFadeAnimation(id, animationName, 0.3f, false);
+    }
     static void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength)
     {
         CrossFadeAnimation(id, animationName, fadeLength, false);
@@ -397,7 +405,7 @@ private:
 
     void CreateGameObjectImpl(int id, std::string resource, std::shared_ptr<SharedGameObjectInfo> info);
     void CreateGameObjectImpl(int id, std::string resource, float x, float y, float z, float rx, float ry, float rz,
-                                bool attachTerrain);
+                              bool attachTerrain);
     void CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const std::vector<float>> vertices,
                                           std::shared_ptr<const std::vector<int>> triangles, std::string matRes,
                                           bool attachTerrain);

@@ -6,13 +6,13 @@
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Audio/AudioSource.h"
-#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
-#include "Platform/Engine/Core/Time.h"
 
 namespace {
 using CrossFadeImpl = void (GfxSystem::*)(int, std::string, float, bool);
@@ -92,10 +92,7 @@ void GfxSystem::SetBlockedShader(int id, std::uint32_t rimColor, float rimPower,
     Post<&GfxSystem::SetBlockedShaderImpl>("SetBlockedShaderImpl", id, rimColor, rimPower, cutValue);
 }
 
-void GfxSystem::SetTimeScale(float scale)
-{
-    Post<&GfxSystem::SetTimeScaleImpl>("SetTimeScaleImpl", scale);
-}
+void GfxSystem::SetTimeScale(float scale) { Post<&GfxSystem::SetTimeScaleImpl>("SetTimeScaleImpl", scale); }
 
 // ---- Main-thread operations ----
 
@@ -135,8 +132,7 @@ void GfxSystem::CrossFadeAnimationImpl(int id, std::string animationName, float 
         if (!info)
             CallLogicErrorLog("Obj {0} CrossFadeAnimation {1} obj_info is null, obj name {2}",
                               MakeArgs(id, animationName, obj->Name()));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void GfxSystem::CrossFadeQueuedAnimationImpl(int id, std::string animationName, float fadeLength, bool isPlayNow,
@@ -154,8 +150,7 @@ void GfxSystem::CrossFadeQueuedAnimationImpl(int id, std::string animationName, 
         else
             CallLogicErrorLog("Obj {0} CrossFadeQueuedAnimation {1} AnimationState is null, clipcount {2}",
                               MakeArgs(id, animationName, animation->GetClipCount()));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void GfxSystem::SetAnimationSpeedImpl(int id, std::string animationName, float speed)
@@ -170,8 +165,7 @@ void GfxSystem::SetAnimationSpeedImpl(int id, std::string animationName, float s
         else
             CallLogicErrorLog("Obj {0} SetAnimationSpeed {1} AnimationState is null, clipcount {2}",
                               MakeArgs(id, animationName, animation->GetClipCount()));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void GfxSystem::PlaySoundImpl(int id, std::string name, float pitch)
@@ -181,12 +175,14 @@ void GfxSystem::PlaySoundImpl(int id, std::string name, float pitch)
         return;
     auto* source = obj->GetComponent<Engine::AudioSource>();
     if (!source) {
-        CallLogicErrorLog("id={0} obj name {1} can't find audiosource {2}! can't play sound!", MakeArgs(id, obj->Name(), name));
+        CallLogicErrorLog("id={0} obj name {1} can't find audiosource {2}! can't play sound!",
+                          MakeArgs(id, obj->Name(), name));
         return;
     }
     auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(ResourceSystem::GetSharedResource(name, true));
     if (!clip) {
-        CallLogicErrorLog("id={0} obj name {1} can't find audioclip {2}! can't play sound!", MakeArgs(id, obj->Name(), name));
+        CallLogicErrorLog("id={0} obj name {1} can't find audioclip {2}! can't play sound!",
+                          MakeArgs(id, obj->Name(), name));
         return;
     }
     source->SetClip(std::move(clip));
@@ -252,7 +248,4 @@ void GfxSystem::SetBlockedShaderImpl(int id, std::uint32_t rimColor, float rimPo
     }
 }
 
-void GfxSystem::SetTimeScaleImpl(float scale)
-{
-    Engine::Time::SetTimeScale(scale);
-}
+void GfxSystem::SetTimeScaleImpl(float scale) { Engine::Time::SetTimeScale(scale); }

@@ -83,8 +83,8 @@ void GfxSystem::CreateGameObject(int id, const std::string& resource, float x, f
 }
 
 void GfxSystem::CreateGameObjectWithMeshData(int id, std::shared_ptr<const std::vector<float>> vertices,
-                                             std::shared_ptr<const std::vector<int>> triangles, const std::string& matRes,
-                                             bool attachTerrain)
+                                             std::shared_ptr<const std::vector<int>> triangles,
+                                             const std::string& matRes, bool attachTerrain)
 {
     Post<&GfxSystem::CreateGameObjectWithMeshDataImpl>("CreateGameObjectWithMeshDataImpl", id, std::move(vertices),
                                                        std::move(triangles), matRes, attachTerrain);
@@ -112,18 +112,16 @@ void GfxSystem::CreateAndAttachParticle(const std::string& resource, int parentI
 void GfxSystem::CreateAndAttachParticleByPosition(const std::string& resource, float scale, float x, float y, float z,
                                                   float recycleTime)
 {
-    Post<&GfxSystem::CreateAndAttachParticleByPositionImpl>("CreateAndAttachParticleByPositionImpl", resource, scale, x, y,
-                                                            z, recycleTime);
+    Post<&GfxSystem::CreateAndAttachParticleByPositionImpl>("CreateAndAttachParticleByPositionImpl", resource, scale, x,
+                                                            y, z, recycleTime);
 }
 
-void GfxSystem::DestroyGameObject(int id)
-{
-    Post<&GfxSystem::DestroyGameObjectImpl>("DestroyGameObjectImpl", id);
-}
+void GfxSystem::DestroyGameObject(int id) { Post<&GfxSystem::DestroyGameObjectImpl>("DestroyGameObjectImpl", id); }
 
 void GfxSystem::UpdateGameObjectLocalPosition2D(int id, float x, float z, bool attachTerrain)
 {
-    Post<&GfxSystem::UpdateGameObjectLocalPosition2DImpl>("UpdateGameObjectLocalPosition2DImpl", id, x, z, attachTerrain);
+    Post<&GfxSystem::UpdateGameObjectLocalPosition2DImpl>("UpdateGameObjectLocalPosition2DImpl", id, x, z,
+                                                          attachTerrain);
 }
 
 void GfxSystem::AttachGameObject(int id, int parentId, float x, float y, float z, float rx, float ry, float rz)
@@ -228,7 +226,8 @@ void GfxSystem::CreateAndAttachGameObjectImpl(std::string resource, int parentId
             obj->GetTransform().SetParent(node, true);
             obj->GetTransform().SetLocalPosition(Engine::Vector3::Zero());
         } else {
-            CallLogicErrorLog("Obj {0} CreateAndAttachGameObject {1} can't find bone {2}", MakeArgs(resource, parentId, path));
+            CallLogicErrorLog("Obj {0} CreateAndAttachGameObject {1} can't find bone {2}",
+                              MakeArgs(resource, parentId, path));
         }
     } catch (const std::exception& e) {
         CallGfxErrorLog("CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
@@ -257,7 +256,8 @@ void GfxSystem::CreateAndAttachParticleImpl(std::string resource, int parentId, 
             obj->GetTransform().SetLocalPosition(Engine::Vector3::Zero());
         } else {
             obj->GetTransform().SetPosition(Engine::Vector3(108.0f, 9.0f, 7.0f));
-            CallLogicErrorLog("Obj {0} CreateAndAttachGameObject {1} can't find bone {2}", MakeArgs(resource, parentId, path));
+            CallLogicErrorLog("Obj {0} CreateAndAttachGameObject {1} can't find bone {2}",
+                              MakeArgs(resource, parentId, path));
         }
     } catch (const std::exception& e) {
         CallGfxErrorLog("CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),

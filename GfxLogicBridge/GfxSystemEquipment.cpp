@@ -68,10 +68,7 @@ void GfxSystem::BindEquipmentObjectImp(int robortActorId, int objId, int solt, i
     m_Equipment.Bind(GetGameObject(objId), GetGameObject(robortActorId), solt, slotPos);
 }
 
-void GfxSystem::WeaponReLoad(int equipActorID)
-{
-    Post<&GfxSystem::WeaponReLoadImp>("WeaponReLoadImp", equipActorID);
-}
+void GfxSystem::WeaponReLoad(int equipActorID) { Post<&GfxSystem::WeaponReLoadImp>("WeaponReLoadImp", equipActorID); }
 
 void GfxSystem::WeaponReLoadImp(int equipActorID)
 {
@@ -108,9 +105,10 @@ void RobotLogicSystem::NotifyGfxStartEquipSkill(Engine::GameObject* robot, int s
         return;
     }
     if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(
-            MyAction<int, int>::Bind(notification, &IGameLogicNotification::OnGfxStartEquipSkill, "OnGfxStartEquipSkill"),
-            info->m_LogicObjectId.load(), solt);
+        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
+                                                               &IGameLogicNotification::OnGfxStartEquipSkill,
+                                                               "OnGfxStartEquipSkill"),
+                                      info->m_LogicObjectId.load(), solt);
 }
 
 void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int solt)
@@ -123,7 +121,8 @@ void RobotLogicSystem::NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int s
         return;
     }
     if (IGameLogicNotification* notification = GfxSystem::Instance().GameLogicNotification())
-        LogicSystem::QueueLogicAction(
-            MyAction<int, int>::Bind(notification, &IGameLogicNotification::OnGfxBreakEquipSkill, "OnGfxBreakEquipSkill"),
-            info->m_LogicObjectId.load(), solt);
+        LogicSystem::QueueLogicAction(MyAction<int, int>::Bind(notification,
+                                                               &IGameLogicNotification::OnGfxBreakEquipSkill,
+                                                               "OnGfxBreakEquipSkill"),
+                                      info->m_LogicObjectId.load(), solt);
 }

@@ -6,9 +6,9 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
@@ -17,7 +17,8 @@
 namespace {
 // Why a mesh cannot be built from the data, or empty when it can.  The data
 // comes from the logic side: a bad index or a NaN must not reach the engine.
-std::string MeshDataFault(const std::vector<float>& vertices, std::size_t vertexCount, const std::vector<int>& triangles)
+std::string MeshDataFault(const std::vector<float>& vertices, std::size_t vertexCount,
+                          const std::vector<int>& triangles)
 {
     for (std::size_t i = 0; i < vertexCount * 3; ++i) {
         if (!std::isfinite(vertices[i]))
@@ -49,7 +50,8 @@ void GfxSystem::CreateGameObjectWithMeshDataImpl(int id, std::shared_ptr<const s
         CallGfxErrorLog("CreateGameObjectWithMeshData {0} bad mesh data: {1}", id, fault);
         return;
     }
-    auto material = std::dynamic_pointer_cast<Engine::Material>(ResourceManager::Instance().GetSharedResource(matRes, true));
+    auto material =
+        std::dynamic_pointer_cast<Engine::Material>(ResourceManager::Instance().GetSharedResource(matRes, true));
     if (!material) {
         CallLogicErrorLog("CreateGameObjectWithMeshData {0} can't load resource", MakeArgs(matRes));
         return;

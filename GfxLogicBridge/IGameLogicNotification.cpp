@@ -4,8 +4,8 @@
 
 namespace {
 constexpr std::array<const char*, 16> kCategoryNames = {
-    "kNone", "kAttack", "kSkillA", "kSkillB", "kSkillC", "kSkillD", "kSkillQ", "kSkillE",
-    "kRoll", "kHold", "kEx", "kFlashAttack", "kCombat2Idle", "kBeCool", "kExPvp", "kBlock",
+    "kNone", "kAttack", "kSkillA", "kSkillB",      "kSkillC",      "kSkillD", "kSkillQ", "kSkillE",
+    "kRoll", "kHold",   "kEx",     "kFlashAttack", "kCombat2Idle", "kBeCool", "kExPvp",  "kBlock",
 };
 }
 
@@ -28,12 +28,6 @@ std::string ToString(SkillControlMode mode)
     return std::to_string(static_cast<std::int32_t>(mode));
 }
 
-void AppendFormatted(std::string& out, SkillCategory value, std::string_view)
-{
-    out += ToString(value);
-}
+void AppendFormatted(std::string& out, SkillCategory value, std::string_view) { out += ToString(value); }
 
-void AppendFormatted(std::string& out, SkillControlMode value, std::string_view)
-{
-    out += ToString(value);
-}
+void AppendFormatted(std::string& out, SkillControlMode value, std::string_view) { out += ToString(value); }

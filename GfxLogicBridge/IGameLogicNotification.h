@@ -48,8 +48,8 @@ public:
 
     virtual void OnGfxSendStoryMessage(std::string msgId, ObjectArray args) = 0;
     virtual void OnGfxControlMoveStart(int objId, int id, bool isSkill) = 0;
-    virtual void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x, float y,
-                                float z, float dir, std::int64_t hit_count_id) = 0;
+    virtual void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x,
+                                float y, float z, float dir, std::int64_t hit_count_id) = 0;
     virtual void OnGfxMoveMeetObstacle(int id) = 0;
     virtual void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) = 0;
     virtual void OnGfxBreakSkill(int id, SkillCategory category) = 0;
@@ -62,8 +62,8 @@ public:
     virtual void OnGfxSetCrossFadeTime(int id, std::string fadeTargetAnim, float crossTime) = 0;
     virtual void OnGfxAddLockInputTime(int id, SkillCategory category, float lockinputtime) = 0;
     virtual void OnGfxSummonNpc(int owner_id, int owner_skill_id, int npc_type_id, std::string model, int skillid,
-                                int ailogicid, bool followsummonerdead, float x, float y, float z, std::string aiparamstr,
-                                int signforskill, bool isSimulate, int owner_targetId) = 0;
+                                int ailogicid, bool followsummonerdead, float x, float y, float z,
+                                std::string aiparamstr, int signforskill, bool isSimulate, int owner_targetId) = 0;
     virtual void OnGfxDestroyObj(int id) = 0;
     virtual void OnGfxDestroySummonObject(int id) = 0;
     virtual void OnGfxSetObjLifeTime(int id, std::int64_t life_remaint_time) = 0;

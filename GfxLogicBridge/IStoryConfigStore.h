@@ -18,7 +18,7 @@ public:
 class NullStoryConfigStore : public IStoryConfigStore {
 public:
     bool ExistStory(int, int) override { return true; }
-    void LoadStoryText(const std::string&, int) override {}
+    void LoadStoryText(const std::string&, int) override { }
 };
 
 inline IStoryConfigStore& IStoryConfigStore::Null()

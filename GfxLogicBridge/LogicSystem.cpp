@@ -7,15 +7,9 @@
 #include "Platform/Engine/Core/GameObject.h"
 
 namespace {
-std::string NameOf(const Engine::GameObject* obj)
-{
-    return obj ? obj->Name() : std::string();
-}
+std::string NameOf(const Engine::GameObject* obj) { return obj ? obj->Name() : std::string(); }
 
-bool IsPresent(const Engine::GameObject* obj)
-{
-    return obj && !obj->IsDestroyed();
-}
+bool IsPresent(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(); }
 
 std::shared_ptr<SharedGameObjectInfo> RecordOf(const Engine::GameObject* obj)
 {
@@ -45,15 +39,9 @@ const MissionConfig* LogicSystem::GetMissionDataById(int id)
     return MissionConfigProvider::Instance().GetDataById(id);
 }
 
-const ItemConfig* LogicSystem::GetItemDataById(int id)
-{
-    return ItemConfigProvider::Instance().GetDataById(id);
-}
+const ItemConfig* LogicSystem::GetItemDataById(int id) { return ItemConfigProvider::Instance().GetDataById(id); }
 
-void LogicSystem::GfxLog(std::string_view format, const ObjectArray& args)
-{
-    WriteGfxLine(StringFormat(format, args));
-}
+void LogicSystem::GfxLog(std::string_view format, const ObjectArray& args) { WriteGfxLine(StringFormat(format, args)); }
 
 void LogicSystem::WriteGfxLine(std::string text)
 {
@@ -114,8 +102,8 @@ void LogicSystem::NotifyGfxMoveControlStart(Engine::GameObject* obj, int id, boo
         info->IsImpactGfxMoveControl = true;
         info->IsImpactGfxRotateControl = true;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart", info->m_LogicObjectId.load(),
-                      id, isSkill);
+    QueueNotification(&IGameLogicNotification::OnGfxControlMoveStart, "OnGfxControlMoveStart",
+                      info->m_LogicObjectId.load(), id, isSkill);
 }
 
 void LogicSystem::NotifyGfxMoveControlFinish(Engine::GameObject* obj, int, bool isSkill)
@@ -147,11 +135,13 @@ void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, floa
     info->DataChangedByGfx = true;
 }
 
-void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry, float rz)
+void LogicSystem::NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry,
+                                          float rz)
 {
     auto info = RecordOf(obj);
     if (!info) {
-        GfxLog("NotifyGfxUpdatePosition:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z, rx, ry, rz);
+        GfxLog("NotifyGfxUpdatePosition:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z, rx, ry,
+               rz);
         return;
     }
     info->FaceDir = ry;
@@ -177,8 +167,8 @@ void LogicSystem::NotifyGfxUpdatePositionAndDir(Engine::GameObject* obj, float x
 {
     auto info = RecordOf(obj);
     if (!info) {
-        GfxLog("NotifyGfxUpdatePositionAndDir:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z, rx, ry,
-               rz);
+        GfxLog("NotifyGfxUpdatePositionAndDir:{0} {1} {2} {3} {4} {5} {6}, can't find object !", NameOf(obj), x, y, z,
+               rx, ry, rz);
         return;
     }
     info->X = x;
@@ -191,20 +181,21 @@ void LogicSystem::NotifyGfxUpdatePositionAndDir(Engine::GameObject* obj, float x
 }
 
 void LogicSystem::NotifyGfxHitTarget(Engine::GameObject* src, int impactId, Engine::GameObject* target, int hitCount,
-                                     int skillId, int duration, float srcPosX, float srcPosY, float srcPosZ, float srcDir,
-                                     std::int64_t hit_count_id)
+                                     int skillId, int duration, float srcPosX, float srcPosY, float srcPosZ,
+                                     float srcDir, std::int64_t hit_count_id)
 {
     auto srcInfo = RecordOf(src);
     auto targetInfo = RecordOf(target);
     if (!srcInfo || !targetInfo) {
-        GfxLog("NotifyGfxHitTarget:{0} {1} {2} {3}, can't find object !", NameOf(src), impactId, NameOf(target), hitCount);
+        GfxLog("NotifyGfxHitTarget:{0} {1} {2} {3}, can't find object !", NameOf(src), impactId, NameOf(target),
+               hitCount);
         return;
     }
     if (!targetInfo->HandleEventCheckHitCanRelease.IsEmpty())
         targetInfo->HandleEventCheckHitCanRelease(src, impactId);
-    QueueNotification(&IGameLogicNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(), impactId,
-                      targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY, srcPosZ, srcDir,
-                      hit_count_id);
+    QueueNotification(&IGameLogicNotification::OnGfxHitTarget, "OnGfxHitTarget", srcInfo->m_LogicObjectId.load(),
+                      impactId, targetInfo->m_LogicObjectId.load(), hitCount, skillId, duration, srcPosX, srcPosY,
+                      srcPosZ, srcDir, hit_count_id);
 }
 
 void LogicSystem::NotifyGfxStopImpact(Engine::GameObject* src, int impactId, Engine::GameObject* target)
@@ -228,8 +219,8 @@ void LogicSystem::NotifyGfxStartSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxStartSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxStartSkill, "OnGfxStartSkill", info->m_LogicObjectId.load(), category, x,
-                      y, z);
+    QueueNotification(&IGameLogicNotification::OnGfxStartSkill, "OnGfxStartSkill", info->m_LogicObjectId.load(),
+                      category, x, y, z);
 }
 
 void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory category)
@@ -241,7 +232,8 @@ void LogicSystem::NotifyGfxBreakSkill(Engine::GameObject* obj, SkillCategory cat
         GfxLog("NotifyGfxBreakSkill:{0} {1}, can't find object !", NameOf(obj), category);
         return;
     }
-    QueueNotification(&IGameLogicNotification::OnGfxBreakSkill, "OnGfxBreakSkill", info->m_LogicObjectId.load(), category);
+    QueueNotification(&IGameLogicNotification::OnGfxBreakSkill, "OnGfxBreakSkill", info->m_LogicObjectId.load(),
+                      category);
 }
 
 void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
@@ -259,8 +251,8 @@ void LogicSystem::NotifyGfxStopSkill(Engine::GameObject* obj, int skillId)
 void LogicSystem::NotifyGfxStartAttack(Engine::GameObject* obj, float x, float y, float z)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(), x, y,
-                          z);
+        QueueNotification(&IGameLogicNotification::OnGfxStartAttack, "OnGfxStartAttack", info->m_LogicObjectId.load(),
+                          x, y, z);
 }
 
 void LogicSystem::NotifyGfxStopAttack(Engine::GameObject* obj)
@@ -274,7 +266,8 @@ void LogicSystem::NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skilli
 {
     if (auto info = RecordOf(obj))
         QueueNotification(&IGameLogicNotification::OnGfxSkillBreakSection, "OnGfxSkillBreakSection",
-                          info->m_LogicObjectId.load(), skillid, breaktype, starttime, endtime, isinterrupt, skillmessage);
+                          info->m_LogicObjectId.load(), skillid, breaktype, starttime, endtime, isinterrupt,
+                          skillmessage);
 }
 
 void LogicSystem::NotifyGfxRemoveSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype)
@@ -298,15 +291,15 @@ void LogicSystem::NotifyGfxAddLockInputTime(Engine::GameObject* obj, SkillCatego
                           info->m_LogicObjectId.load(), category, lockinputtime);
 }
 
-void LogicSystem::NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid, int npc_type_id, const std::string& model,
-                                     int skillid, int ailogicid, bool followsummonerdead, float pos_x, float pos_y,
-                                     float pos_z, const std::string& aiparamstr, int signforskill, bool isSimulate,
-                                     int ownerTargetId)
+void LogicSystem::NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid, int npc_type_id,
+                                     const std::string& model, int skillid, int ailogicid, bool followsummonerdead,
+                                     float pos_x, float pos_y, float pos_z, const std::string& aiparamstr,
+                                     int signforskill, bool isSimulate, int ownerTargetId)
 {
     if (auto info = RecordOf(obj))
         QueueNotification(&IGameLogicNotification::OnGfxSummonNpc, "OnGfxSummonNpc", info->m_LogicObjectId.load(),
-                          owner_skillid, npc_type_id, model, skillid, ailogicid, followsummonerdead, pos_x, pos_y, pos_z,
-                          aiparamstr, signforskill, isSimulate, ownerTargetId);
+                          owner_skillid, npc_type_id, model, skillid, ailogicid, followsummonerdead, pos_x, pos_y,
+                          pos_z, aiparamstr, signforskill, isSimulate, ownerTargetId);
 }
 
 void LogicSystem::NotifyGfxDestroyObj(Engine::GameObject* obj)
@@ -325,14 +318,15 @@ void LogicSystem::NotifyGfxDestroySummonObject(Engine::GameObject* obj)
 void LogicSystem::NotifyGfxSetObjLifeTime(Engine::GameObject* obj, std::int64_t life_remain_time)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSetObjLifeTime, "OnGfxSetObjLifeTime", info->m_LogicObjectId.load(),
-                          life_remain_time);
+        QueueNotification(&IGameLogicNotification::OnGfxSetObjLifeTime, "OnGfxSetObjLifeTime",
+                          info->m_LogicObjectId.load(), life_remain_time);
 }
 
 void LogicSystem::NotifyGfxSimulateMove(Engine::GameObject* obj)
 {
     if (auto info = RecordOf(obj))
-        QueueNotification(&IGameLogicNotification::OnGfxSimulateMove, "OnGfxSimulateMove", info->m_LogicObjectId.load());
+        QueueNotification(&IGameLogicNotification::OnGfxSimulateMove, "OnGfxSimulateMove",
+                          info->m_LogicObjectId.load());
 }
 
 void LogicSystem::NotifyGfxChangeSkillControlMode(Engine::GameObject* obj, SkillControlMode mode)

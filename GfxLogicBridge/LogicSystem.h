@@ -45,8 +45,8 @@ public:
         GfxSystem::Instance().QueueLogicActionWithDelegation(action, std::move(args));
     }
     template <class... T>
-        requires(sizeof...(T) > 0)
-    static void QueueLogicAction(const MyAction<T...>& action, std::type_identity_t<T>... args)
+    requires(sizeof...(T) > 0) static void QueueLogicAction(const MyAction<T...>& action,
+                                                            std::type_identity_t<T>... args)
     {
         if (!GfxSystem::Instance().LogicInvoker())
             return;
@@ -102,27 +102,28 @@ public:
 
     // ---- Logging, conversion and input stores ----
     // Engine-side lines that must be written go through GfxLog instead.
-    static void LogicLog(std::string_view, const ObjectArray& = {}) {}
-    static void LogicErrorLog(std::string_view, const ObjectArray& = {}) {}
+    static void LogicLog(std::string_view, const ObjectArray& = {}) { }
+    static void LogicErrorLog(std::string_view, const ObjectArray& = {}) { }
     template <class... A>
     static void LogicLog(std::string_view, const A&...)
-    {
-    }
+    { }
     template <class... A>
     static void LogicErrorLog(std::string_view, const A&...)
-    {
-    }
+    { }
     // Formats once; the finished text is written as it is.
     static void GfxLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>
-        requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> || ...))
-    static void GfxLog(std::string_view format, const A&... args)
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) static void GfxLog(std::string_view format, const A&... args)
     {
         WriteGfxLine(StringFormat(format, args...));
     }
     static float RadianToDegree(float dir);
     static void SetIsLastHitUi(bool value) { GfxSystem::Instance().SetIsLastHitUi(value); }
-    static void SetJoystickInfo(const std::shared_ptr<GestureArgs>& args) { GfxSystem::Instance().SetJoystickInfoImpl(args); }
+    static void SetJoystickInfo(const std::shared_ptr<GestureArgs>& args)
+    {
+        GfxSystem::Instance().SetJoystickInfoImpl(args);
+    }
     static void FireGestureEvent(const std::shared_ptr<GestureArgs>& args) { GfxSystem::Instance().OnGesture(args); }
 
     // ---- Reports of the graphics side (main thread) ----
@@ -132,7 +133,8 @@ public:
     static void NotifyGfxMoveControlStart(Engine::GameObject* obj, int id, bool isSkill);
     static void NotifyGfxMoveControlFinish(Engine::GameObject* obj, int id, bool isSkill);
     static void NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z);
-    static void NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry, float rz);
+    static void NotifyGfxUpdatePosition(Engine::GameObject* obj, float x, float y, float z, float rx, float ry,
+                                        float rz);
     static void NotifyGfxChangedWantDir(Engine::GameObject* obj, float ry);
     static void NotifyGfxUpdatePositionAndDir(Engine::GameObject* obj, float x, float y, float z, float rx, float ry,
                                               float rz);
@@ -145,15 +147,15 @@ public:
     static void NotifyGfxStopSkill(Engine::GameObject* obj, int skillId);
     static void NotifyGfxStartAttack(Engine::GameObject* obj, float x, float y, float z);
     static void NotifyGfxStopAttack(Engine::GameObject* obj);
-    static void NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype, int starttime, int endtime,
-                                           bool isinterrupt, const std::string& skillmessage);
+    static void NotifyGfxSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype, int starttime,
+                                           int endtime, bool isinterrupt, const std::string& skillmessage);
     static void NotifyGfxRemoveSkillBreakSection(Engine::GameObject* obj, int skillid, int breaktype);
     static void NotifyGfxSetCrossFadeTime(Engine::GameObject* obj, const std::string& fadeTargetAnim, float fadeTime);
     static void NotifyGfxAddLockInputTime(Engine::GameObject* obj, SkillCategory category, float lockinputtime);
-    static void NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid, int npc_type_id, const std::string& model,
-                                   int skillid, int ailogicid, bool followsummonerdead, float pos_x, float pos_y,
-                                   float pos_z, const std::string& aiparamstr, int signforskill, bool isSimulate,
-                                   int ownerTargetId);
+    static void NotifyGfxSummonNpc(Engine::GameObject* obj, int owner_skillid, int npc_type_id,
+                                   const std::string& model, int skillid, int ailogicid, bool followsummonerdead,
+                                   float pos_x, float pos_y, float pos_z, const std::string& aiparamstr,
+                                   int signforskill, bool isSimulate, int ownerTargetId);
     static void NotifyGfxDestroyObj(Engine::GameObject* obj);
     static void NotifyGfxDestroySummonObject(Engine::GameObject* obj);
     static void NotifyGfxSetObjLifeTime(Engine::GameObject* obj, std::int64_t life_remain_time);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Rendering/Graphics.h"
 #include "Platform/Engine/Core/HideFlags.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Math/Vector4.h"
+#include "Platform/Engine/Rendering/Graphics.h"
 
 void MobileBloomForLoading::OnStart()
 {
@@ -36,10 +36,7 @@ void MobileBloomForLoading::CreateMaterials()
     apply->SetFlags(Engine::HideFlags::DontSave);
 }
 
-void MobileBloomForLoading::OnDamage()
-{
-    agonyTint = 1.0f;
-}
+void MobileBloomForLoading::OnDamage() { agonyTint = 1.0f; }
 
 bool MobileBloomForLoading::Supported()
 {
@@ -78,7 +75,8 @@ void MobileBloomForLoading::OnRenderImage(const std::shared_ptr<Engine::RenderTe
     auto b = Engine::RenderTexture::GetTemporary(source->Width() / 4, source->Height() / 4, 0, rtFormat);
     if (a && b) {
         apply->SetColor("_ColorMix", colorMix);
-        apply->SetVector("_Parameter", Engine::Vector4(colorMixBlend * 0.25f, 0.0f, 0.0f, 1.0f - intensity - agonyTint));
+        apply->SetVector("_Parameter",
+                         Engine::Vector4(colorMixBlend * 0.25f, 0.0f, 0.0f, 1.0f - intensity - agonyTint));
         Engine::Graphics::Blit(source, a, apply, agonyTint >= 0.5f ? c_FlashDownsamplePass : c_DownsamplePass);
         Engine::Graphics::Blit(a, b, apply, c_BlurPassA);
         Engine::Graphics::Blit(b, a, apply, c_BlurPassB);

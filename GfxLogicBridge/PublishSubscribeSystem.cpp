@@ -15,8 +15,8 @@ std::string PublishSubscribeSystem::MakeKey(std::string_view group, std::string_
     return key;
 }
 
-PublishSubscribeSystem::Receipt PublishSubscribeSystem::AddSubscriber(const std::string& ev_name, const std::string& group,
-                                                                      Handler handler)
+PublishSubscribeSystem::Receipt PublishSubscribeSystem::AddSubscriber(const std::string& ev_name,
+                                                                      const std::string& group, Handler handler)
 {
     std::string key = MakeKey(group, ev_name);
     auto list = std::make_shared<HandlerList>();
@@ -60,11 +60,13 @@ void PublishSubscribeSystem::DropExpired(const std::string& key)
     if (it == subscribers_.end() || !it->second)
         return;
     auto list = std::make_shared<HandlerList>(*it->second);
-    list->erase(std::remove_if(list->begin(), list->end(), [](const Handler& h) { return h.IsExpired(); }), list->end());
+    list->erase(std::remove_if(list->begin(), list->end(), [](const Handler& h) { return h.IsExpired(); }),
+                list->end());
     it->second = std::move(list);
 }
 
-void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::string& group, const ObjectArray& parameters)
+void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::string& group,
+                                     const ObjectArray& parameters)
 {
     bool sawExpired = false;
     std::string key;
@@ -92,8 +94,8 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
         }
     } catch (const std::exception& e) {
         if (run_in_logic_thread_)
-            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group, ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,
+                             ExceptionMessage(e), ExceptionStackTrace(e));
     } catch (...) {
         if (run_in_logic_thread_)
             LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,

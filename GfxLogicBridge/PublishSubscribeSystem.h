@@ -45,7 +45,8 @@ public:
 
         bool SameAs(const Handler& other) const
         {
-            return m_Delegate && other.m_Delegate && m_Equals == other.m_Equals && m_Equals(*m_Delegate, *other.m_Delegate);
+            return m_Delegate && other.m_Delegate && m_Equals == other.m_Equals &&
+                   m_Equals(*m_Delegate, *other.m_Delegate);
         }
         bool IsExpired() const { return m_HasLifetime && m_Lifetime.expired(); }
     };
@@ -53,7 +54,10 @@ public:
     // The receipt of one subscription.
     class ReceiptInfo {
     public:
-        ReceiptInfo(std::string name, Handler handler) : name_(std::move(name)), delegate_(std::move(handler)) {}
+        ReceiptInfo(std::string name, Handler handler)
+            : name_(std::move(name))
+            , delegate_(std::move(handler))
+        { }
         const std::string& Name() const { return name_; }
 
     private:

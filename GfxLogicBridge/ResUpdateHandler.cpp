@@ -9,20 +9,11 @@ std::shared_ptr<ResAsyncInfo> ResUpdateHandler::CacheResByConfig(int levelId)
     return HandleCacheResByConfig(levelId);
 }
 
-void ResUpdateHandler::IncReconnectNum()
-{
-    HandleIncReconnectNum.InvokeIfAny();
-}
+void ResUpdateHandler::IncReconnectNum() { HandleIncReconnectNum.InvokeIfAny(); }
 
-int ResUpdateHandler::GetUpdateError()
-{
-    return HandleGetUpdateError.InvokeOr(0);
-}
+int ResUpdateHandler::GetUpdateError() { return HandleGetUpdateError.InvokeOr(0); }
 
-void ResUpdateHandler::ExitUpdate()
-{
-    HandleExitUpdate.InvokeIfAny();
-}
+void ResUpdateHandler::ExitUpdate() { HandleExitUpdate.InvokeIfAny(); }
 
 std::shared_ptr<Engine::Asset> ResUpdateHandler::LoadAssetFromABWithoutExtention(const std::string& name)
 {

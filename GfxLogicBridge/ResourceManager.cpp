@@ -2,11 +2,11 @@
 
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
 
 ResourceManager& ResourceManager::Instance()
 {
@@ -14,10 +14,7 @@ ResourceManager& ResourceManager::Instance()
     return s_Instance;
 }
 
-ResourceManager::ResourceManager()
-{
-    m_UsedResourceInfoPool.Init(256);
-}
+ResourceManager::ResourceManager() { m_UsedResourceInfoPool.Init(256); }
 
 std::shared_ptr<Engine::Asset> ResourceManager::GetSharedResource(const std::string& res, bool isUseAssetbundle)
 {

@@ -124,8 +124,8 @@ public:
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
 
 template <class T>
 std::shared_ptr<T> ResourceManager::GetSharedResource(const std::string& res, bool isUseAssetbundle)

@@ -40,5 +40,8 @@ public:
     // Main thread: queue the equipment-skill notification of the robot's slot.
     static void NotifyGfxStartEquipSkill(Engine::GameObject* robot, int solt);
     static void NotifyGfxBreakEquipSkill(Engine::GameObject* robot, int solt);
-    static bool ExistEquipObject(const Engine::GameObject* obj) { return OldGfxEquipSystem::Instance().ExistEquipObject(obj); }
+    static bool ExistEquipObject(const Engine::GameObject* obj)
+    {
+        return OldGfxEquipSystem::Instance().ExistEquipObject(obj);
+    }
 };

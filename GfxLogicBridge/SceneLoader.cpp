@@ -10,13 +10,13 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
-#include "Platform/Engine/Core/Engine.h"
-#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -33,8 +33,8 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 void LogLoaderError(const char* where, const std::exception& e)
 {
-    GfxSystem::Instance().CallGfxErrorLog("SceneLoader.{0} throw exception:{1}\n{2}", std::string(where), ExceptionMessage(e),
-                                          ExceptionStackTrace(e));
+    GfxSystem::Instance().CallGfxErrorLog("SceneLoader.{0} throw exception:{1}\n{2}", std::string(where),
+                                          ExceptionMessage(e), ExceptionStackTrace(e));
 }
 }
 
@@ -77,10 +77,7 @@ void SceneLoader::Spawn(int sceneId, const std::string& targetScene, MyAction<> 
         _OnLevelLoaded = std::move(onLevelLoaded);
 }
 
-void SceneLoader::OnStart()
-{
-    StartRoutine(LoadSceneStory());
-}
+void SceneLoader::OnStart() { StartRoutine(LoadSceneStory()); }
 
 std::string SceneLoader::SceneBundleDirectory(const std::string& sceneLogicFile)
 {
@@ -180,7 +177,8 @@ Engine::Routine SceneLoader::LoadSceneStory()
         auto path = streamOf("AiPathPoint");
         const MapDataProvider* data = nullptr;
         try {
-            data = SceneConfigProvider::Instance().LoadSceneConfig(_SceneId, nullptr, unit.get(), logic.get(), path.get());
+            data =
+                SceneConfigProvider::Instance().LoadSceneConfig(_SceneId, nullptr, unit.get(), logic.get(), path.get());
         } catch (const std::exception& e) {
             LogLoaderError("LoadSceneConfig", e);
         }

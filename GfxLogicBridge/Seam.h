@@ -20,7 +20,11 @@ public:
 
 protected:
     // Adds itself to the holder's list, so that a new entry needs no second line.
-    SeamBase(std::vector<SeamBase*>& holder, const char* name) : m_Name(name) { holder.push_back(this); }
+    SeamBase(std::vector<SeamBase*>& holder, const char* name)
+        : m_Name(name)
+    {
+        holder.push_back(this);
+    }
     ~SeamBase() = default;
 
 private:
@@ -30,7 +34,9 @@ private:
 template <class I>
 class Seam final : public SeamBase {
 public:
-    Seam(std::vector<SeamBase*>& holder, const char* name) : SeamBase(holder, name) {}
+    Seam(std::vector<SeamBase*>& holder, const char* name)
+        : SeamBase(holder, name)
+    { }
 
     I& Get() const
     {

@@ -27,9 +27,11 @@ public:
     };
 
     explicit ProtoReader(std::span<const std::uint8_t> data)
-        : m_Begin(data.data()), m_Pos(data.data()), m_Limit(data.data() + data.size()), m_TagStart(data.data())
-    {
-    }
+        : m_Begin(data.data())
+        , m_Pos(data.data())
+        , m_Limit(data.data() + data.size())
+        , m_TagStart(data.data())
+    { }
 
     // The next field header, or 0 at the end of the body or of the current
     // sub-message.  A header with field number 0 is malformed.
@@ -76,8 +78,8 @@ public:
     {
         if (m_Limit - m_Pos < 4)
             Fail("truncated 32-bit value");
-        std::uint32_t bits = std::uint32_t(m_Pos[0]) | (std::uint32_t(m_Pos[1]) << 8) | (std::uint32_t(m_Pos[2]) << 16) |
-                             (std::uint32_t(m_Pos[3]) << 24);
+        std::uint32_t bits = std::uint32_t(m_Pos[0]) | (std::uint32_t(m_Pos[1]) << 8) |
+                             (std::uint32_t(m_Pos[2]) << 16) | (std::uint32_t(m_Pos[3]) << 24);
         m_Pos += 4;
         float value;
         std::memcpy(&value, &bits, sizeof value);

@@ -64,7 +64,10 @@ public:
     {
         WriteVarintField(tag, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
     }
-    void WriteInt64Field(std::uint32_t tag, std::int64_t value) { WriteVarintField(tag, static_cast<std::uint64_t>(value)); }
+    void WriteInt64Field(std::uint32_t tag, std::int64_t value)
+    {
+        WriteVarintField(tag, static_cast<std::uint64_t>(value));
+    }
     void WriteUInt32Field(std::uint32_t tag, std::uint32_t value) { WriteVarintField(tag, value); }
     void WriteUInt64Field(std::uint32_t tag, std::uint64_t value) { WriteVarintField(tag, value); }
     void WriteBoolField(std::uint32_t tag, bool value)
@@ -81,7 +84,10 @@ public:
         std::memcpy(&bits, &value, sizeof bits);
         PutFixed32(bits);
     }
-    void WriteStringField(std::uint32_t tag, std::string_view text) { WriteLengthDelimited(tag, text.data(), text.size()); }
+    void WriteStringField(std::uint32_t tag, std::string_view text)
+    {
+        WriteLengthDelimited(tag, text.data(), text.size());
+    }
     void WriteBytesField(std::uint32_t tag, std::span<const std::uint8_t> bytes)
     {
         WriteLengthDelimited(tag, bytes.data(), bytes.size());

@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Slots = 2048; // a power of two, over four times the types
+    static constexpr std::size_t Slots = 2048;  // a power of two, over four times the types
     static std::size_t Slot(const std::type_info* type)
     {
         std::uint64_t bits = reinterpret_cast<std::uintptr_t>(type);
@@ -95,7 +95,8 @@ void ProtobufSerializer::Serialize(int key, RetType value, ProtoWriter& writer) 
     if (!entry)
         return;
     if (key != EnumKey)
-        throw InvalidCastException("Unable to cast " + TypeText(typeid(RetType)) + " to " + std::string(entry->fullName));
+        throw InvalidCastException("Unable to cast " + TypeText(typeid(RetType)) + " to " +
+                                   std::string(entry->fullName));
     WriteEnum(value, writer);
 }
 
@@ -128,7 +129,8 @@ std::optional<ProtobufSerializer::RetType> ProtobufSerializer::DeserializeEnum(i
     if (!entry)
         return std::nullopt;
     if (key != EnumKey)
-        throw InvalidCastException("Unable to cast " + TypeText(typeid(RetType)) + " to " + std::string(entry->fullName));
+        throw InvalidCastException("Unable to cast " + TypeText(typeid(RetType)) + " to " +
+                                   std::string(entry->fullName));
     return ReadEnum(reader);
 }
 
@@ -140,7 +142,8 @@ void ProtobufSerializer::Encode(const IExtensible& message, ProtoWriter& writer)
     Serialize(key, &message, writer);
 }
 
-std::unique_ptr<IExtensible> ProtobufSerializer::Decode(const std::type_info& type, std::span<const std::uint8_t> body) const
+std::unique_ptr<IExtensible> ProtobufSerializer::Decode(const std::type_info& type,
+                                                        std::span<const std::uint8_t> body) const
 {
     int key = GetKeyImpl(type);
     if (key < 0)

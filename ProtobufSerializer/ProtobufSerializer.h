@@ -91,10 +91,7 @@ private:
     static const KeyEntry s_KeyTable[KnownTypeCount];
     static constexpr int EnumKey = ProtobufSerializerKeys::EnumKey;
 
-    static const KeyEntry* Entry(int key)
-    {
-        return key >= 0 && key < KnownTypeCount ? &s_KeyTable[key] : nullptr;
-    }
+    static const KeyEntry* Entry(int key) { return key >= 0 && key < KnownTypeCount ? &s_KeyTable[key] : nullptr; }
     static void WriteEnum(RetType value, ProtoWriter& writer);
     static RetType ReadEnum(ProtoReader& reader);
 };

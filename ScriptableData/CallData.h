@@ -12,15 +12,15 @@ namespace ScriptableData {
 // How a call's parameter list was written.
 struct ParamClass {
     enum : int {
-        None = 0,              // name
-        Parenthesis = 1,       // name(a, b)
-        Bracket = 2,           // name[a, b]
-        Period = 3,            // name.member
-        PeriodParenthesis = 4, // name.(a, b)
-        PeriodBracket = 5,     // name.[a, b]
-        PeriodBrace = 6,       // name.{a, b}
-        Operator = 7,          // a op b, op a, a op
-        TernaryOperator = 8,   // a ? b : c
+        None = 0,               // name
+        Parenthesis = 1,        // name(a, b)
+        Bracket = 2,            // name[a, b]
+        Period = 3,             // name.member
+        PeriodParenthesis = 4,  // name.(a, b)
+        PeriodBracket = 5,      // name.[a, b]
+        PeriodBrace = 6,        // name.{a, b}
+        Operator = 7,           // a op b, op a, a op
+        TernaryOperator = 8,    // a ? b : c
     };
 };
 
@@ -28,9 +28,9 @@ class CallData final : public AbstractSyntaxCompoent {
 public:
     // The parameter list lives in the arena, or on the heap without one.
     explicit CallData(Parser::SyntaxNodeArena* arena = nullptr)
-        : AbstractSyntaxCompoent(SyntaxKind::Call), m_Params(Parser::SyntaxNodeAllocator<ISyntaxComponent*>(arena))
-    {
-    }
+        : AbstractSyntaxCompoent(SyntaxKind::Call)
+        , m_Params(Parser::SyntaxNodeAllocator<ISyntaxComponent*>(arena))
+    { }
 
     bool IsHighOrder() const { return m_IsHighOrder; }
     // The name; null for a high-order call.

@@ -10,8 +10,8 @@ namespace ScriptableData {
 
 struct ExtentClass {
     enum : int {
-        None = 0,      // no body
-        Statement = 1, // a body in braces (possibly empty), or a branch of a conditional
+        None = 0,       // no body
+        Statement = 1,  // a body in braces (possibly empty), or a branch of a conditional
     };
 };
 
@@ -19,9 +19,9 @@ class FunctionData final : public AbstractSyntaxCompoent {
 public:
     // The body list lives in the arena, or on the heap without one.
     explicit FunctionData(Parser::SyntaxNodeArena* arena = nullptr)
-        : AbstractSyntaxCompoent(SyntaxKind::Function), m_Statements(Parser::SyntaxNodeAllocator<ISyntaxComponent*>(arena))
-    {
-    }
+        : AbstractSyntaxCompoent(SyntaxKind::Function)
+        , m_Statements(Parser::SyntaxNodeAllocator<ISyntaxComponent*>(arena))
+    { }
 
     // The shared empty function (no call, no body) that statements hand out
     // for a missing position.  Readers must not change it.

@@ -21,10 +21,10 @@ namespace ScriptableData {
 // The values of ValueData's id type.
 struct ValueIdType {
     enum : int {
-        Identifier = 0, // an identifier, an operator name or a name without quotes
-        Number = 1,     // a number literal
-        String = 2,     // a quoted string literal, and a member name written after a period
-        Boolean = 3,    // true or false
+        Identifier = 0,  // an identifier, an operator name or a name without quotes
+        Number = 1,      // a number literal
+        String = 2,      // a quoted string literal, and a member name written after a period
+        Boolean = 3,     // true or false
     };
 };
 
@@ -54,7 +54,9 @@ public:
     SyntaxKind GetSyntaxKind() const { return m_SyntaxKind; }
 
 protected:
-    explicit ISyntaxComponent(SyntaxKind kind) : m_SyntaxKind(kind) {}
+    explicit ISyntaxComponent(SyntaxKind kind)
+        : m_SyntaxKind(kind)
+    { }
 
 private:
     const SyntaxKind m_SyntaxKind;

@@ -10,7 +10,9 @@ public:
     // The one shared instance; readers must not change it (it has nothing to change).
     static NullSyntax* Instance();
 
-    NullSyntax() : AbstractSyntaxCompoent(SyntaxKind::Null) {}
+    NullSyntax()
+        : AbstractSyntaxCompoent(SyntaxKind::Null)
+    { }
 
     bool IsValid() const override { return false; }
     std::string_view GetId() const override { return EmptySyntaxId(); }

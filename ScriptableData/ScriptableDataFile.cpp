@@ -37,8 +37,9 @@ void ReportEarlyEnd(const DslError& error, const std::string& resourceName)
 {
     switch (error.GetEarlyEnd()) {
     case DslError::EarlyEnd::InputLeft:
-        LogSystem::Error("Script {0} not loaded: stray \"{1}\" at line {2} closes nothing and would end the script there",
-                         resourceName, error.GetEarlyEndToken(), error.GetEarlyEndLine());
+        LogSystem::Error(
+            "Script {0} not loaded: stray \"{1}\" at line {2} closes nothing and would end the script there",
+            resourceName, error.GetEarlyEndToken(), error.GetEarlyEndLine());
         break;
     case DslError::EarlyEnd::StackOverflow:
         LogSystem::Error("Script {0} not loaded: nesting too deep at line {1} (the parser's stack holds {2} symbols)",

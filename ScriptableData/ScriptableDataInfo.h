@@ -11,7 +11,9 @@ namespace ScriptableData {
 
 class ScriptableDataInfo final : public StatementData {
 public:
-    explicit ScriptableDataInfo(Parser::SyntaxNodeArena* arena = nullptr) : StatementData(arena) {}
+    explicit ScriptableDataInfo(Parser::SyntaxNodeArena* arena = nullptr)
+        : StatementData(arena)
+    { }
 
     void SetLoaded(bool loaded) { mLoaded = loaded; }
     bool IsLoaded() const { return mLoaded; }

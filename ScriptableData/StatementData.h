@@ -16,9 +16,9 @@ class StatementData : public AbstractSyntaxCompoent {
 public:
     // The function list lives in the arena, or on the heap without one.
     explicit StatementData(Parser::SyntaxNodeArena* arena = nullptr)
-        : AbstractSyntaxCompoent(SyntaxKind::Statement), m_Functions(Parser::SyntaxNodeAllocator<FunctionData*>(arena))
-    {
-    }
+        : AbstractSyntaxCompoent(SyntaxKind::Statement)
+        , m_Functions(Parser::SyntaxNodeAllocator<FunctionData*>(arena))
+    { }
 
     FunctionDataList& Functions() { return m_Functions; }
     const FunctionDataList& Functions() const { return m_Functions; }
@@ -39,7 +39,10 @@ public:
                 return false;
         return true;
     }
-    std::string_view GetId() const override { return m_Functions.empty() ? EmptySyntaxId() : m_Functions.front()->GetId(); }
+    std::string_view GetId() const override
+    {
+        return m_Functions.empty() ? EmptySyntaxId() : m_Functions.front()->GetId();
+    }
     int GetIdType() const override
     {
         return m_Functions.empty() ? ValueIdType::Identifier : m_Functions.front()->GetIdType();

@@ -14,9 +14,15 @@ void Append(std::string& out, const ISyntaxComponent* node);
 void AppendValue(std::string& out, const ValueData& value)
 {
     switch (value.GetIdType()) {
-    case ValueIdType::Number: out += "num:"; break;
-    case ValueIdType::String: out += "str:\""; break;
-    case ValueIdType::Boolean: out += "bool:"; break;
+    case ValueIdType::Number:
+        out += "num:";
+        break;
+    case ValueIdType::String:
+        out += "str:\"";
+        break;
+    case ValueIdType::Boolean:
+        out += "bool:";
+        break;
     default:
         if (value.GetId().empty()) {
             out += "<>";
@@ -86,11 +92,21 @@ void Append(std::string& out, const ISyntaxComponent* node)
         return;
     }
     switch (node->GetSyntaxKind()) {
-    case SyntaxKind::Null: out += "Null"; break;
-    case SyntaxKind::Value: AppendValue(out, static_cast<const ValueData&>(*node)); break;
-    case SyntaxKind::Call: AppendCall(out, static_cast<const CallData&>(*node)); break;
-    case SyntaxKind::Function: AppendFunction(out, static_cast<const FunctionData&>(*node)); break;
-    case SyntaxKind::Statement: AppendStatement(out, static_cast<const StatementData&>(*node)); break;
+    case SyntaxKind::Null:
+        out += "Null";
+        break;
+    case SyntaxKind::Value:
+        AppendValue(out, static_cast<const ValueData&>(*node));
+        break;
+    case SyntaxKind::Call:
+        AppendCall(out, static_cast<const CallData&>(*node));
+        break;
+    case SyntaxKind::Function:
+        AppendFunction(out, static_cast<const FunctionData&>(*node));
+        break;
+    case SyntaxKind::Statement:
+        AppendStatement(out, static_cast<const StatementData&>(*node));
+        break;
     }
 }
 
@@ -113,16 +129,26 @@ std::string SyntaxTreePrinter::Print(const ISyntaxComponent* node)
 const char* SyntaxTreePrinter::ParamClassName(int paramClass)
 {
     switch (paramClass) {
-    case ParamClass::None: return "None";
-    case ParamClass::Parenthesis: return "Parenthesis";
-    case ParamClass::Bracket: return "Bracket";
-    case ParamClass::Period: return "Period";
-    case ParamClass::PeriodParenthesis: return "PeriodParenthesis";
-    case ParamClass::PeriodBracket: return "PeriodBracket";
-    case ParamClass::PeriodBrace: return "PeriodBrace";
-    case ParamClass::Operator: return "Operator";
-    case ParamClass::TernaryOperator: return "TernaryOperator";
-    default: return "Unknown";
+    case ParamClass::None:
+        return "None";
+    case ParamClass::Parenthesis:
+        return "Parenthesis";
+    case ParamClass::Bracket:
+        return "Bracket";
+    case ParamClass::Period:
+        return "Period";
+    case ParamClass::PeriodParenthesis:
+        return "PeriodParenthesis";
+    case ParamClass::PeriodBracket:
+        return "PeriodBracket";
+    case ParamClass::PeriodBrace:
+        return "PeriodBrace";
+    case ParamClass::Operator:
+        return "Operator";
+    case ParamClass::TernaryOperator:
+        return "TernaryOperator";
+    default:
+        return "Unknown";
     }
 }
 

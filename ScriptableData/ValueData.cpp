@@ -18,6 +18,10 @@ int InferType(std::string_view val)
 }
 }
 
-ValueData::ValueData(std::string_view val) : AbstractSyntaxCompoent(SyntaxKind::Value), m_Type(InferType(val)), m_Id(val) {}
+ValueData::ValueData(std::string_view val)
+    : AbstractSyntaxCompoent(SyntaxKind::Value)
+    , m_Type(InferType(val))
+    , m_Id(val)
+{ }
 
 }

@@ -13,8 +13,14 @@ namespace ScriptableData {
 
 class ValueData final : public AbstractSyntaxCompoent {
 public:
-    ValueData() : AbstractSyntaxCompoent(SyntaxKind::Value) {}
-    ValueData(std::string_view val, int type) : AbstractSyntaxCompoent(SyntaxKind::Value), m_Type(type), m_Id(val) {}
+    ValueData()
+        : AbstractSyntaxCompoent(SyntaxKind::Value)
+    { }
+    ValueData(std::string_view val, int type)
+        : AbstractSyntaxCompoent(SyntaxKind::Value)
+        , m_Type(type)
+        , m_Id(val)
+    { }
     // The type is inferred from the text: Boolean for "true"/"false", String
     // when the text needs quotes to stand as one token, Number when it starts
     // with a digit, "." or "-", Identifier otherwise.

@@ -48,7 +48,7 @@ std::int32_t CellManager::TruncCell(float quotient)
 {
     if (std::isnan(quotient))
         return -1;
-    constexpr float limit = 2147483520.0f; // the largest float below 2^31
+    constexpr float limit = 2147483520.0f;  // the largest float below 2^31
     if (quotient >= limit)
         return std::numeric_limits<std::int32_t>::max();
     if (quotient <= -limit)
@@ -68,8 +68,8 @@ CellManager::GridSize CellManager::SizeGrid(double width, double height, double 
     if (size.cols % 2 == 0)
         ++size.rows;
     if (std::int64_t(size.rows) * size.cols > c_MaxCellCount)
-        throw FormatException(StringFormat("a grid of {0} x {1} cells is larger than {2} cells", size.rows, size.cols,
-                                           c_MaxCellCount));
+        throw FormatException(
+            StringFormat("a grid of {0} x {1} cells is larger than {2} cells", size.rows, size.cols, c_MaxCellCount));
     return size;
 }
 
@@ -190,6 +190,5 @@ void CellManager::LogLongLine(const Vector3& start, const Vector3& end, int c, i
 {
     LogSystem::Error("VisitCellsCrossByLine({0} -> {1}) c:{2} cend:{3} dc:{4} r:{5} rend:{6} dr:{7} deltaTx:{8} "
                      "deltaTz:{9} minX:{10} maxX:{11} minZ:{12} maxZ:{13} tx:{14} tz:{15}",
-                     start, end, c, cend, dc, r, rend, dr, deltaTx,
-                     deltaTz, minX, maxX, minZ, maxZ, tx, tz);
+                     start, end, c, cend, dc, r, rend, dr, deltaTx, deltaTz, minX, maxX, minZ, maxZ, tx, tz);
 }

@@ -7,12 +7,12 @@
 using ScriptRuntime::Vector3;
 
 CellMapView::CellMapView(const CellManager& cellMgr, std::int32_t radius)
-    : m_CellMgr(cellMgr),
-      m_Radius(radius),
-      m_CellNumPerCellView(ViewSizing::CellNumPerCellView(radius)),
-      m_MaxRowCount(cellMgr.GetMaxRow() / m_CellNumPerCellView),
-      m_MaxColCount(cellMgr.GetMaxCol() / m_CellNumPerCellView),
-      m_RadiusLength(cellMgr.GetCellWidth() * float(m_CellNumPerCellView) * 0.5f)
+    : m_CellMgr(cellMgr)
+    , m_Radius(radius)
+    , m_CellNumPerCellView(ViewSizing::CellNumPerCellView(radius))
+    , m_MaxRowCount(cellMgr.GetMaxRow() / m_CellNumPerCellView)
+    , m_MaxColCount(cellMgr.GetMaxCol() / m_CellNumPerCellView)
+    , m_RadiusLength(cellMgr.GetCellWidth() * float(m_CellNumPerCellView) * 0.5f)
 {
     if (radius >= 2)
         m_Delegation = std::make_unique<CellMapViewWithMapData>(cellMgr, radius);

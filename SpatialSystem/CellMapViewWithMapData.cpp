@@ -9,12 +9,12 @@
 using ScriptRuntime::Vector3;
 
 CellMapViewWithMapData::CellMapViewWithMapData(const CellManager& cellMgr, std::int32_t radius)
-    : m_CellMgr(cellMgr),
-      m_Radius(radius),
-      m_CellNumPerCellView(ViewSizing::CellNumPerCellView(radius)),
-      m_MaxRowCount(cellMgr.GetMaxRow() / m_CellNumPerCellView),
-      m_MaxColCount(cellMgr.GetMaxCol() / m_CellNumPerCellView),
-      m_RadiusLength(cellMgr.GetCellWidth() * float(m_CellNumPerCellView) * 0.5f)
+    : m_CellMgr(cellMgr)
+    , m_Radius(radius)
+    , m_CellNumPerCellView(ViewSizing::CellNumPerCellView(radius))
+    , m_MaxRowCount(cellMgr.GetMaxRow() / m_CellNumPerCellView)
+    , m_MaxColCount(cellMgr.GetMaxCol() / m_CellNumPerCellView)
+    , m_RadiusLength(cellMgr.GetCellWidth() * float(m_CellNumPerCellView) * 0.5f)
 {
     InitCellAttr();
 }

@@ -10,7 +10,10 @@ public:
     std::int32_t col = 0;
 
     constexpr CellPos() = default;
-    constexpr CellPos(std::int32_t r, std::int32_t c) : row(r), col(c) {}
+    constexpr CellPos(std::int32_t r, std::int32_t c)
+        : row(r)
+        , col(c)
+    { }
 
     static constexpr CellPos None() { return CellPos(-1, -1); }
     constexpr bool IsNone() const { return row == -1 && col == -1; }
@@ -18,10 +21,7 @@ public:
     friend constexpr bool operator==(const CellPos&, const CellPos&) = default;
 
     // One 64-bit key per row and column.
-    constexpr std::uint64_t Key() const
-    {
-        return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col);
-    }
+    constexpr std::uint64_t Key() const { return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(col); }
 };
 
 template <>

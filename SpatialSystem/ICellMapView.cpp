@@ -39,7 +39,8 @@ CellPos ICellMapView::GetFirstWalkableCell(const Vector3& from, const Vector3& t
     Vector3 pos = GetCellCenter(fromRow, fromCol);
     const Vector3 target = GetCellCenter(toRow, toCol);
     const float step = 2.0f * RadiusLength();
-    const float angle = Geometry::GetYAngle(ScriptRuntime::Vector2(pos.X, pos.Z), ScriptRuntime::Vector2(target.X, target.Z));
+    const float angle =
+        Geometry::GetYAngle(ScriptRuntime::Vector2(pos.X, pos.Z), ScriptRuntime::Vector2(target.X, target.Z));
     const float steps = Geometry::Distance(pos, target) / step;
     // A walk from a start inside the view leaves it after at most about
     // rows + cols steps; the bound keeps far-off or broken positions from

@@ -10,14 +10,13 @@ int Sign(std::int32_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 }
 
 JumpPointFinder::JumpPointFinder(const ICellMapView& cellMapView)
-    : m_CellMapView(cellMapView),
-      m_Statuses(cellMapView.GetStatusData()),
-      m_Rows(cellMapView.MaxRowCount()),
-      m_Cols(cellMapView.MaxColCount()),
-      m_CellSide(2.0f * cellMapView.RadiusLength()),
-      m_OpenQueue(m_Nodes)
-{
-}
+    : m_CellMapView(cellMapView)
+    , m_Statuses(cellMapView.GetStatusData())
+    , m_Rows(cellMapView.MaxRowCount())
+    , m_Cols(cellMapView.MaxColCount())
+    , m_CellSide(2.0f * cellMapView.RadiusLength())
+    , m_OpenQueue(m_Nodes)
+{ }
 
 float JumpPointFinder::Heuristic(const CellPos& cell) const
 {
@@ -25,7 +24,7 @@ float JumpPointFinder::Heuristic(const CellPos& cell) const
     const float dc = float(std::abs(std::int64_t(cell.col) - m_Target.col));
     const float lo = std::min(dr, dc);
     const float hi = std::max(dr, dc);
-    constexpr float c_DiagonalExtra = 0.41421356f; // sqrt 2 - 1
+    constexpr float c_DiagonalExtra = 0.41421356f;  // sqrt 2 - 1
     return m_CellSide * (hi + c_DiagonalExtra * lo);
 }
 

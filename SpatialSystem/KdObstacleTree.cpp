@@ -62,7 +62,8 @@ std::int32_t KdObstacleTree::AddObstacle(const std::vector<Vector3>& vertices)
             head->m_PrevObstacle = obstacle.get();
         }
         obstacle->m_UnitDir = VectorMath::normalize(PlaneVector::Sub(points[(i + 1) % n], points[i]));
-        obstacle->m_IsConvex = n == 2 || VectorMath::leftOf(points[(i + n - 1) % n], points[i], points[(i + 1) % n]) >= 0.0f;
+        obstacle->m_IsConvex =
+            n == 2 || VectorMath::leftOf(points[(i + n - 1) % n], points[i], points[(i + 1) % n]) >= 0.0f;
         obstacle->m_Id = std::int32_t(m_Obstacles.size());
         m_Obstacles.push_back(std::move(obstacle));
     }
@@ -167,7 +168,8 @@ bool KdObstacleTree::BuildNode(BuildItem& item, std::vector<BuildItem>& pending)
             const float t = VectorMath::det(edge, PlaneVector::Sub(o3->m_Point, o1->m_Point)) /
                             VectorMath::det(edge, PlaneVector::Sub(o3->m_Point, o4->m_Point));
             auto created = std::make_unique<Obstacle>();
-            created->m_Point = PlaneVector::Add(o3->m_Point, PlaneVector::Scale(PlaneVector::Sub(o4->m_Point, o3->m_Point), t));
+            created->m_Point =
+                PlaneVector::Add(o3->m_Point, PlaneVector::Scale(PlaneVector::Sub(o4->m_Point, o3->m_Point), t));
             created->m_PrevObstacle = o3;
             created->m_NextObstacle = o4;
             created->m_IsConvex = true;
@@ -214,7 +216,8 @@ void KdObstacleTree::Query(const Vector3& pos, float range, NeighborList& list)
         const Obstacle* o2 = o1->m_NextObstacle;
         const float agentLeftOfLine = VectorMath::leftOf(o1->m_Point, o2->m_Point, pos);
         m_QueryStack.push_back(agentLeftOfLine >= 0.0f ? node->m_Left : node->m_Right);
-        const float distSqLine = VectorMath::sqr(agentLeftOfLine) / VectorMath::absSq(PlaneVector::Sub(o2->m_Point, o1->m_Point));
+        const float distSqLine =
+            VectorMath::sqr(agentLeftOfLine) / VectorMath::absSq(PlaneVector::Sub(o2->m_Point, o1->m_Point));
         if (distSqLine < rangeSq) {
             if (agentLeftOfLine < 0.0f)
                 InsertNeighbor(o1, pos, rangeSq, list);

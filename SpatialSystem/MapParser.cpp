@@ -71,7 +71,8 @@ bool MapParser::ParseTiledText(std::span<const std::uint8_t> bytes, const std::s
     pugi::xml_document document;
     // No document type definition is read: nothing external, no entities.
     const unsigned options = pugi::parse_default & ~pugi::parse_doctype;
-    const pugi::xml_parse_result result = document.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+    const pugi::xml_parse_result result =
+        document.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
     if (!result) {
         LogSystem::Error("parse xml file {0} error!\n{1}", name,
                          StringFormat("{0} at offset {1}", result.description(), std::int64_t(result.offset)));
@@ -79,7 +80,8 @@ bool MapParser::ParseTiledText(std::span<const std::uint8_t> bytes, const std::s
     }
     const pugi::xml_node root = document.document_element();
     if (std::string_view(root.name()) != "map")
-        throw FormatException(StringFormat("obstacle map {0}: the root element is \"{1}\", not \"map\"", name, root.name()));
+        throw FormatException(
+            StringFormat("obstacle map {0}: the root element is \"{1}\", not \"map\"", name, root.name()));
 
     // Parsed into fresh lists so that a failure leaves the previous ones.
     Layers layers;

@@ -46,7 +46,8 @@ public:
     void GenerateObstacleInfo(KdObstacleTree& tree, float scale) const;
 
     // Parses one node of an object group into the polygon or the polyline list.
-    void ParseObject(const pugi::xml_node& obj, std::vector<TiledData>& polygons, std::vector<TiledData>& polylines) const;
+    void ParseObject(const pugi::xml_node& obj, std::vector<TiledData>& polygons,
+                     std::vector<TiledData>& polylines) const;
     // One shape as an obstacle: a polygon gets its first point again at the
     // end, closing the ring; a shape without points adds nothing.
     static void AddObstacle(const std::vector<Vector3>& pts, bool isPolygon, KdObstacleTree& tree, float scale);

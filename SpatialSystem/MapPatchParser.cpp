@@ -21,7 +21,8 @@ bool MapPatchParser::Load(const std::string& filename)
     std::error_code error;
     const std::uintmax_t fileSize = std::filesystem::file_size(filename, error);
     if (!error && fileSize > c_MaxPatchFileSize) {
-        LogSystem::Error("{0}\n{1}", StringFormat("map patch {0}: a file of {1} bytes is too large", filename, fileSize),
+        LogSystem::Error("{0}\n{1}",
+                         StringFormat("map patch {0}: a file of {1} bytes is too large", filename, fileSize),
                          CurrentStackTrace());
         return false;
     }
@@ -34,8 +35,9 @@ bool MapPatchParser::Load(const std::string& filename)
 bool MapPatchParser::LoadFromBytes(std::span<const std::uint8_t> bytes, const std::string& name)
 {
     if (bytes.size() % c_RecordSize != 0) {
-        const IOException e(StringFormat("map patch {0}: {1} bytes are not whole 6-byte records ({2} records and a rest of {3})",
-                                         name, bytes.size(), bytes.size() / c_RecordSize, bytes.size() % c_RecordSize));
+        const IOException e(
+            StringFormat("map patch {0}: {1} bytes are not whole 6-byte records ({2} records and a rest of {3})", name,
+                         bytes.size(), bytes.size() / c_RecordSize, bytes.size() % c_RecordSize));
         LogSystem::Error("{0}\n{1}", e.Message(), e.StackTrace());
         return false;
     }
@@ -48,7 +50,8 @@ bool MapPatchParser::LoadFromBytes(std::span<const std::uint8_t> bytes, const st
         // hold many such records, and an exception costs a stack trace.
         const std::string problem = CoordinateProblem(row, col);
         if (!problem.empty()) {
-            skipped.Add(StringFormat("record {0} of {1}: {2}", at / c_RecordSize, bytes.size() / c_RecordSize, problem));
+            skipped.Add(
+                StringFormat("record {0} of {1}: {2}", at / c_RecordSize, bytes.size() / c_RecordSize, problem));
             continue;
         }
         Update(row, col, record[4], record[5]);
@@ -66,7 +69,8 @@ void MapPatchParser::SkippedRecords::Add(const std::string& why)
 void MapPatchParser::SkippedRecords::Close()
 {
     if (m_Count > c_NamedInLog)
-        LogSystem::Error("map patch {0}: {1} more records skipped ({2} in all)", m_File, m_Count - c_NamedInLog, m_Count);
+        LogSystem::Error("map patch {0}: {1} more records skipped ({2} in all)", m_File, m_Count - c_NamedInLog,
+                         m_Count);
     m_Count = 0;
 }
 

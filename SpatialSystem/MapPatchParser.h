@@ -33,7 +33,9 @@ public:
     public:
         static constexpr std::size_t c_NamedInLog = 16;
 
-        explicit SkippedRecords(std::string file) : m_File(std::move(file)) {}
+        explicit SkippedRecords(std::string file)
+            : m_File(std::move(file))
+        { }
         void Add(const std::string& why);
         void Close();
         std::size_t Count() const { return m_Count; }

@@ -8,7 +8,9 @@
 class PathNode {
 public:
     PathNode() = default;
-    explicit PathNode(const CellPos& c) : cell(c) {}
+    explicit PathNode(const CellPos& c)
+        : cell(c)
+    { }
 
     CellPos cell;
     // The node it was reached from, as an index in the finder's node list;

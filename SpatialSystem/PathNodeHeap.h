@@ -10,7 +10,9 @@
 
 class PathNodeHeap {
 public:
-    explicit PathNodeHeap(std::vector<PathNode>& nodes) : m_Nodes(nodes) {}
+    explicit PathNodeHeap(std::vector<PathNode>& nodes)
+        : m_Nodes(nodes)
+    { }
 
     void Clear() { m_Entries.clear(); }
     bool Empty() const { return m_Entries.empty(); }
@@ -35,10 +37,7 @@ public:
     }
 
     // Re-orders an open node whose f has just fallen.
-    void Improve(std::int32_t node)
-    {
-        SiftUp(std::size_t(m_Nodes[std::size_t(node)].heap_index), EntryOf(node));
-    }
+    void Improve(std::int32_t node) { SiftUp(std::size_t(m_Nodes[std::size_t(node)].heap_index), EntryOf(node)); }
 
 private:
     // The keys are copied beside the index, so that sifting reads no node.

@@ -33,8 +33,9 @@ void PointKdTree::Build(const std::vector<Vector3>& pts)
         m_KdTree.assign(3 * count, KdTreeNode());
     m_MaxNodeNum = 2 * m_PointNum;
     Entries entries{m_Points};
-    KdTreeBuild::BuildNodes(m_KdTree, m_PointNum, m_MaxNodeNum, m_BuildStack, entries,
-                            "PointKdTree Error, node:{0} left:{1} right:{2} leftSize:{3} begin:{4} end:{5} maxNodeNum:{6}");
+    KdTreeBuild::BuildNodes(
+        m_KdTree, m_PointNum, m_MaxNodeNum, m_BuildStack, entries,
+        "PointKdTree Error, node:{0} left:{1} right:{2} leftSize:{3} begin:{4} end:{5} maxNodeNum:{6}");
 }
 
 void PointKdTree::Query(const Vector3& pos, float range, const MyAction<float, Vector3>& visitor)

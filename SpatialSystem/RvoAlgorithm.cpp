@@ -19,7 +19,10 @@ constexpr float c_Epsilon = 0.0001f;
 constexpr float c_Infinity = std::numeric_limits<float>::infinity();
 }
 
-RvoAlgorithm::RvoAlgorithm() : m_TimeHorizon(0.1f), m_TimeHorizonObst(0.1f) {}
+RvoAlgorithm::RvoAlgorithm()
+    : m_TimeHorizon(0.1f)
+    , m_TimeHorizonObst(0.1f)
+{ }
 
 void RvoAlgorithm::AddOrcaLine(const OrcaLine& line)
 {
@@ -175,9 +178,8 @@ void RvoAlgorithm::AddObstacleLines(const Vector3& p, float r, const Vector3& v)
             continue;
         }
 
-        const float distSqCutoff = (t < 0.0f || t > 1.0f || sameVertex)
-                                       ? c_Infinity
-                                       : VM::absSq(Sub(v, Add(leftCutoff, Scale(cutoffVec, t))));
+        const float distSqCutoff =
+            (t < 0.0f || t > 1.0f || sameVertex) ? c_Infinity : VM::absSq(Sub(v, Add(leftCutoff, Scale(cutoffVec, t))));
         const float distSqLeft = tLeft < 0.0f ? c_Infinity : VM::absSq(Sub(v, Add(leftCutoff, Scale(leftLeg, tLeft))));
         const float distSqRight =
             tRight < 0.0f ? c_Infinity : VM::absSq(Sub(v, Add(rightCutoff, Scale(rightLeg, tRight))));
@@ -231,8 +233,9 @@ void RvoAlgorithm::AddAgentLines(const ISpaceObject& obj, const Vector3& p, floa
                     direction = Scale(XZ(rel.X * leg - rel.Z * combinedRadius, rel.X * combinedRadius + rel.Z * leg),
                                       1.0f / distSq);
                 else
-                    direction = Neg(Scale(XZ(rel.X * leg + rel.Z * combinedRadius, -rel.X * combinedRadius + rel.Z * leg),
-                                          1.0f / distSq));
+                    direction =
+                        Neg(Scale(XZ(rel.X * leg + rel.Z * combinedRadius, -rel.X * combinedRadius + rel.Z * leg),
+                                  1.0f / distSq));
                 u = Sub(Scale(direction, VM::dot(relVel, direction)), relVel);
             }
         } else {
@@ -340,13 +343,15 @@ void RvoAlgorithm::LinearProgram3(const std::vector<OrcaLine>& lines, std::size_
                     continue;
                 line.point = Scale(Add(li.point, lj.point), 0.5f);
             } else {
-                line.point = Add(li.point, Scale(li.direction, VM::det(lj.direction, Sub(li.point, lj.point)) / determinant));
+                line.point =
+                    Add(li.point, Scale(li.direction, VM::det(lj.direction, Sub(li.point, lj.point)) / determinant));
             }
             line.direction = VM::normalize(Sub(lj.direction, li.direction));
             projLines.push_back(line);
         }
         const Vector3 previous = result;
-        if (LinearProgram2(projLines, radius, XZ(-li.direction.Z, li.direction.X), cur, true, result) < projLines.size())
+        if (LinearProgram2(projLines, radius, XZ(-li.direction.Z, li.direction.X), cur, true, result) <
+            projLines.size())
             result = previous;
         distance = VM::det(li.direction, Sub(li.point, result));
     }

@@ -45,8 +45,8 @@ public:
 
     // The best point on line lineNo within the speed circle and every
     // earlier line; false when there is none.
-    static bool LinearProgram1(const std::vector<OrcaLine>& lines, std::size_t lineNo, float radius,
-                               const Vector3& opt, const Vector3& cur, bool directionOpt, Vector3& result);
+    static bool LinearProgram1(const std::vector<OrcaLine>& lines, std::size_t lineNo, float radius, const Vector3& opt,
+                               const Vector3& cur, bool directionOpt, Vector3& result);
     // The number of lines when all are satisfied, else the index of the
     // first line that could not be.
     static std::size_t LinearProgram2(const std::vector<OrcaLine>& lines, float radius, const Vector3& optDir,

@@ -7,11 +7,11 @@
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "Common/Shapes/Geometry.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/JumpPointFinder.h"
 #include "SpatialSystem/MapParser.h"
 #include "SpatialSystem/MapPatchParser.h"
-#include "Common/Shapes/Geometry.h"
 
 using ScriptRuntime::Vector3;
 
@@ -155,11 +155,12 @@ void SpatialSystem::Tick()
 
     const int objectCount = space_obj_collection_dict_.Count();
     if (counted && !GlobalVariables::Instance().IsClient()) {
-        LogSystem::Info("SpatialSystem object count:{0} user:{1} npc:{2} [time] add/remove {3} copy {4} kdtree {5} stat {6}",
-                        objectCount, userCount, npcCount, t1 - t0, t2 - t1, t3 - t2, t4 - t3);
+        LogSystem::Info(
+            "SpatialSystem object count:{0} user:{1} npc:{2} [time] add/remove {3} copy {4} kdtree {5} stat {6}",
+            objectCount, userCount, npcCount, t1 - t0, t2 - t1, t3 - t2, t4 - t3);
     } else if (t4 - t0 > 20000) {
-        LogSystem::Info("SpatialSystem object count:{0} [time] add/remove {1} copy {2} kdtree {3} stat {4}", objectCount,
-                        t1 - t0, t2 - t1, t3 - t2, t4 - t3);
+        LogSystem::Info("SpatialSystem object count:{0} [time] add/remove {1} copy {2} kdtree {3} stat {4}",
+                        objectCount, t1 - t0, t2 - t1, t3 - t2, t4 - t3);
     }
 }
 
@@ -287,8 +288,8 @@ std::vector<Vector3> SpatialSystem::FindPath(const Vector3& from, const Vector3&
 Vector3 SpatialSystem::ComputeVelocity(ISpaceObject& obj, const Vector3& prefDir, float stepTime, float maxSpeed,
                                        float neighborDist, std::int32_t isUsingAvoidanceVelocity)
 {
-    return m_RvoAlgorithm.ComputeNewVelocity(obj, prefDir, stepTime, m_KdTree, m_KdObstacleTree, maxSpeed,
-                                             neighborDist, isUsingAvoidanceVelocity);
+    return m_RvoAlgorithm.ComputeNewVelocity(obj, prefDir, stepTime, m_KdTree, m_KdObstacleTree, maxSpeed, neighborDist,
+                                             isUsingAvoidanceVelocity);
 }
 
 std::shared_ptr<ICellMapView> SpatialSystem::GetCellMapView(std::int32_t radius)

@@ -84,7 +84,10 @@ public:
 
     // The objects in the world (not those waiting in the buffers).
     int GetObjectCount() const { return space_obj_collection_dict_.Count(); }
-    bool IsInWorld(const ISpaceObject& obj) const { return space_obj_collection_dict_.ContainsKey(SpaceObjectKey(obj)); }
+    bool IsInWorld(const ISpaceObject& obj) const
+    {
+        return space_obj_collection_dict_.ContainsKey(SpaceObjectKey(obj));
+    }
     KdTree& GetKdTree() { return m_KdTree; }
     KdObstacleTree& GetKdObstacleTree() { return m_KdObstacleTree; }
     PointKdTree& GetReachableSet() { return m_ReachableSet; }

@@ -55,7 +55,10 @@ float ParseCoordinate(const pugi::xml_node& node, const char* name, bool plainDe
 }
 }
 
-TiledData::TiledData(float w, float h) : map_width_(w), map_height_(h) {}
+TiledData::TiledData(float w, float h)
+    : map_width_(w)
+    , map_height_(h)
+{ }
 
 template <class T>
 std::vector<T> TiledData::ConvertNumericList(std::string_view vec)

@@ -19,13 +19,13 @@ public:
     void SetCompositeCommand(bool value) { m_IsCompositeCommand = value; }
 
 protected:
-    virtual void ResetState() {}
-    virtual void UpdateArguments(const StoryObject& /*iterator*/, const StoryArgsPtr& /*args*/) {}
-    virtual void UpdateVariables(StoryInstance& /*instance*/) {}
+    virtual void ResetState() { }
+    virtual void UpdateArguments(const StoryObject& /*iterator*/, const StoryArgsPtr& /*args*/) { }
+    virtual void UpdateVariables(StoryInstance& /*instance*/) { }
     virtual bool ExecCommand(StoryInstance& /*instance*/, std::int64_t /*delta*/) { return false; }
-    virtual void Load(const ScriptableData::CallData& /*callData*/) {}
-    virtual void Load(const ScriptableData::FunctionData& /*funcData*/) {}
-    virtual void Load(const ScriptableData::StatementData& /*statementData*/) {}
+    virtual void Load(const ScriptableData::CallData& /*callData*/) { }
+    virtual void Load(const ScriptableData::FunctionData& /*funcData*/) { }
+    virtual void Load(const ScriptableData::StatementData& /*statementData*/) { }
 
 private:
     bool m_LastExecResult = false;

@@ -114,8 +114,11 @@ public:
     }
 
 protected:
-    virtual void ResetState() {}
-    virtual bool ExecCommand(StoryInstance& /*instance*/, ValueParamType& /*params*/, std::int64_t /*delta*/) { return false; }
+    virtual void ResetState() { }
+    virtual bool ExecCommand(StoryInstance& /*instance*/, ValueParamType& /*params*/, std::int64_t /*delta*/)
+    {
+        return false;
+    }
 
 private:
     bool m_LastExecResult = false;

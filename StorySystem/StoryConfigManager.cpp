@@ -56,7 +56,8 @@ void StoryConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
         const std::string_view idText = call->GetParamId(0);
         const auto storyId = Converter::TryParseInt(idText);
         if (!storyId) {
-            LogSystem::Error("ParseStory: the story id '{0}' of scene {1} is not a 32-bit integer, story skipped", idText, sceneId);
+            LogSystem::Error("ParseStory: the story id '{0}' of scene {1} is not a 32-bit integer, story skipped",
+                             idText, sceneId);
             continue;
         }
         const std::int32_t key = GenId(*storyId, sceneId);

@@ -7,7 +7,6 @@
 #include "StorySystem/StoryLimits.h"
 #include "StorySystem/StoryValue.h"
 
-
 bool StoryInstance::Init(const ScriptableData::StatementData& config)
 {
     bool result = false;
@@ -42,7 +41,8 @@ bool StoryInstance::Init(const ScriptableData::StatementData& config)
                 auto handler = std::make_unique<StoryMessageHandler>();
                 handler->Load(static_cast<const ScriptableData::FunctionData&>(*statement));
                 if (m_MessageQueues.count(handler->MessageId()) != 0) {
-                    LogSystem::Error("Story {0} DSL, onmessage {1} duplicate, discard it !", m_StoryId, handler->MessageId());
+                    LogSystem::Error("Story {0} DSL, onmessage {1} duplicate, discard it !", m_StoryId,
+                                     handler->MessageId());
                     continue;
                 }
                 AddHandler(std::move(handler));

@@ -63,9 +63,9 @@ bool StoryObject::IsSameObject(const StoryObject& other) const
 
 std::string_view StoryObject::KindName() const
 {
-    static constexpr std::string_view names[] = {"null",   "bool",   "int",     "uint",    "long",
-                                                  "ulong",  "float",  "double",  "string",  "vector2",
-                                                  "vector3", "vector4", "quaternion", "list", "object"};
+    static constexpr std::string_view names[] = {"null",    "bool",    "int",        "uint",   "long",
+                                                 "ulong",   "float",   "double",     "string", "vector2",
+                                                 "vector3", "vector4", "quaternion", "list",   "object"};
     return names[m_Data.index()];
 }
 

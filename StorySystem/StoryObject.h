@@ -48,21 +48,49 @@ enum class StoryObjectKind : std::uint8_t {
 class StoryObject {
 public:
     StoryObject() = default;
-    StoryObject(std::nullptr_t) {}
-    StoryObject(bool v) : m_Data(v) {}
-    StoryObject(std::int32_t v) : m_Data(v) {}
-    StoryObject(std::uint32_t v) : m_Data(v) {}
-    StoryObject(std::int64_t v) : m_Data(v) {}
-    StoryObject(std::uint64_t v) : m_Data(v) {}
-    StoryObject(float v) : m_Data(v) {}
-    StoryObject(double v) : m_Data(v) {}
-    StoryObject(const ScriptRuntime::Vector2& v) : m_Data(v) {}
-    StoryObject(const ScriptRuntime::Vector3& v) : m_Data(v) {}
-    StoryObject(const ScriptRuntime::Vector4& v) : m_Data(v) {}
-    StoryObject(const ScriptRuntime::Quaternion& v) : m_Data(v) {}
-    StoryObject(std::string_view text) : m_Data(std::make_shared<const std::string>(text)) {}
-    StoryObject(const char* text) : StoryObject(std::string_view(text)) {}
-    StoryObject(const std::string& text) : StoryObject(std::string_view(text)) {}
+    StoryObject(std::nullptr_t) { }
+    StoryObject(bool v)
+        : m_Data(v)
+    { }
+    StoryObject(std::int32_t v)
+        : m_Data(v)
+    { }
+    StoryObject(std::uint32_t v)
+        : m_Data(v)
+    { }
+    StoryObject(std::int64_t v)
+        : m_Data(v)
+    { }
+    StoryObject(std::uint64_t v)
+        : m_Data(v)
+    { }
+    StoryObject(float v)
+        : m_Data(v)
+    { }
+    StoryObject(double v)
+        : m_Data(v)
+    { }
+    StoryObject(const ScriptRuntime::Vector2& v)
+        : m_Data(v)
+    { }
+    StoryObject(const ScriptRuntime::Vector3& v)
+        : m_Data(v)
+    { }
+    StoryObject(const ScriptRuntime::Vector4& v)
+        : m_Data(v)
+    { }
+    StoryObject(const ScriptRuntime::Quaternion& v)
+        : m_Data(v)
+    { }
+    StoryObject(std::string_view text)
+        : m_Data(std::make_shared<const std::string>(text))
+    { }
+    StoryObject(const char* text)
+        : StoryObject(std::string_view(text))
+    { }
+    StoryObject(const std::string& text)
+        : StoryObject(std::string_view(text))
+    { }
     StoryObject(std::shared_ptr<const std::string> text);
     StoryObject(ObjectListPtr list);
 

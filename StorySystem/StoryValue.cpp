@@ -7,12 +7,11 @@
 #include "StorySystem/StoryValueManager.h"
 
 StoryValueBinding::StoryValueBinding(const StoryValueBinding& other)
-    : m_ArgIndex(other.m_ArgIndex),
-      m_LocalName(other.m_LocalName),
-      m_GlobalName(other.m_GlobalName),
-      m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr)
-{
-}
+    : m_ArgIndex(other.m_ArgIndex)
+    , m_LocalName(other.m_LocalName)
+    , m_GlobalName(other.m_GlobalName)
+    , m_Proxy(other.m_Proxy ? other.m_Proxy->Clone() : nullptr)
+{ }
 
 StoryValueBinding& StoryValueBinding::operator=(const StoryValueBinding& other)
 {

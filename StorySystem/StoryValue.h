@@ -59,9 +59,11 @@ public:
     // A clone holds its own copy of a list result, so that a list folded
     // into a constant is never shared between a prototype and its clones.
     StoryValue(const StoryValue& other)
-        : IStoryValue<T>(), m_Binding(other.m_Binding), m_HaveValue(other.m_HaveValue), m_Value(CopyResult(other.m_Value))
-    {
-    }
+        : IStoryValue<T>()
+        , m_Binding(other.m_Binding)
+        , m_HaveValue(other.m_HaveValue)
+        , m_Value(CopyResult(other.m_Value))
+    { }
     StoryValue& operator=(const StoryValue& other)
     {
         if (this != &other) {

@@ -63,7 +63,8 @@ std::optional<double> ParseDoubleText(std::string_view text)
 template <class I>
 std::optional<I> FromWide(Wide value)
 {
-    if (value < static_cast<Wide>(std::numeric_limits<I>::min()) || value > static_cast<Wide>(std::numeric_limits<I>::max()))
+    if (value < static_cast<Wide>(std::numeric_limits<I>::min()) ||
+        value > static_cast<Wide>(std::numeric_limits<I>::max()))
         return std::nullopt;
     return static_cast<I>(value);
 }
@@ -150,10 +151,22 @@ double StoryValueHelper::RoundHalfEven(double value)
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
-std::optional<std::int32_t> StoryValueHelper::TryCastToInt32(const StoryObject& obj) { return ToIntegral<std::int32_t>(obj); }
-std::optional<std::uint32_t> StoryValueHelper::TryCastToUInt32(const StoryObject& obj) { return ToIntegral<std::uint32_t>(obj); }
-std::optional<std::int64_t> StoryValueHelper::TryCastToInt64(const StoryObject& obj) { return ToIntegral<std::int64_t>(obj); }
-std::optional<std::uint64_t> StoryValueHelper::TryCastToUInt64(const StoryObject& obj) { return ToIntegral<std::uint64_t>(obj); }
+std::optional<std::int32_t> StoryValueHelper::TryCastToInt32(const StoryObject& obj)
+{
+    return ToIntegral<std::int32_t>(obj);
+}
+std::optional<std::uint32_t> StoryValueHelper::TryCastToUInt32(const StoryObject& obj)
+{
+    return ToIntegral<std::uint32_t>(obj);
+}
+std::optional<std::int64_t> StoryValueHelper::TryCastToInt64(const StoryObject& obj)
+{
+    return ToIntegral<std::int64_t>(obj);
+}
+std::optional<std::uint64_t> StoryValueHelper::TryCastToUInt64(const StoryObject& obj)
+{
+    return ToIntegral<std::uint64_t>(obj);
+}
 std::optional<float> StoryValueHelper::TryCastToFloat(const StoryObject& obj) { return ToReal<float>(obj); }
 std::optional<double> StoryValueHelper::TryCastToDouble(const StoryObject& obj) { return ToReal<double>(obj); }
 
@@ -208,7 +221,8 @@ std::int32_t StoryValueHelper::ToInt32Strict(const StoryObject& obj)
         return *value;
     std::string text;
     AppendFormatted(text, obj, {});
-    throw InvalidCastException(StringFormat("the {0} value '{1}' does not convert to a 32-bit integer", obj.KindName(), text));
+    throw InvalidCastException(
+        StringFormat("the {0} value '{1}' does not convert to a 32-bit integer", obj.KindName(), text));
 }
 
 StoryObject StoryValueHelper::ParseNumberLiteral(std::string_view text)
@@ -232,37 +246,75 @@ StoryObject StoryValueHelper::ParseNumberLiteral(std::string_view text)
     throw FormatException(StringFormat("the number literal '{0}' is not a valid 32-bit integer", text));
 }
 
-template <> std::int32_t StoryValueHelper::CastTo<std::int32_t>(const StoryObject& obj) { return TryCastToInt32(obj).value_or(0); }
-template <> std::uint32_t StoryValueHelper::CastTo<std::uint32_t>(const StoryObject& obj) { return TryCastToUInt32(obj).value_or(0u); }
-template <> std::int64_t StoryValueHelper::CastTo<std::int64_t>(const StoryObject& obj) { return TryCastToInt64(obj).value_or(0); }
-template <> std::uint64_t StoryValueHelper::CastTo<std::uint64_t>(const StoryObject& obj) { return TryCastToUInt64(obj).value_or(0u); }
-template <> float StoryValueHelper::CastTo<float>(const StoryObject& obj) { return TryCastToFloat(obj).value_or(0.0f); }
-template <> double StoryValueHelper::CastTo<double>(const StoryObject& obj) { return TryCastToDouble(obj).value_or(0.0); }
-template <> bool StoryValueHelper::CastTo<bool>(const StoryObject& obj) { return TryCastToBool(obj).value_or(false); }
-template <> std::string StoryValueHelper::CastTo<std::string>(const StoryObject& obj)
+template <>
+std::int32_t StoryValueHelper::CastTo<std::int32_t>(const StoryObject& obj)
+{
+    return TryCastToInt32(obj).value_or(0);
+}
+template <>
+std::uint32_t StoryValueHelper::CastTo<std::uint32_t>(const StoryObject& obj)
+{
+    return TryCastToUInt32(obj).value_or(0u);
+}
+template <>
+std::int64_t StoryValueHelper::CastTo<std::int64_t>(const StoryObject& obj)
+{
+    return TryCastToInt64(obj).value_or(0);
+}
+template <>
+std::uint64_t StoryValueHelper::CastTo<std::uint64_t>(const StoryObject& obj)
+{
+    return TryCastToUInt64(obj).value_or(0u);
+}
+template <>
+float StoryValueHelper::CastTo<float>(const StoryObject& obj)
+{
+    return TryCastToFloat(obj).value_or(0.0f);
+}
+template <>
+double StoryValueHelper::CastTo<double>(const StoryObject& obj)
+{
+    return TryCastToDouble(obj).value_or(0.0);
+}
+template <>
+bool StoryValueHelper::CastTo<bool>(const StoryObject& obj)
+{
+    return TryCastToBool(obj).value_or(false);
+}
+template <>
+std::string StoryValueHelper::CastTo<std::string>(const StoryObject& obj)
 {
     if (obj.IsString())
         return obj.AsString();
     return TryCastToString(obj).value_or(std::string());
 }
-template <> StoryObject StoryValueHelper::CastTo<StoryObject>(const StoryObject& obj) { return obj; }
-template <> ObjectListPtr StoryValueHelper::CastTo<ObjectListPtr>(const StoryObject& obj)
+template <>
+StoryObject StoryValueHelper::CastTo<StoryObject>(const StoryObject& obj)
+{
+    return obj;
+}
+template <>
+ObjectListPtr StoryValueHelper::CastTo<ObjectListPtr>(const StoryObject& obj)
 {
     return obj.IsList() ? obj.AsList() : ObjectListPtr();
 }
-template <> ScriptRuntime::Vector2 StoryValueHelper::CastTo<ScriptRuntime::Vector2>(const StoryObject& obj)
+template <>
+ScriptRuntime::Vector2 StoryValueHelper::CastTo<ScriptRuntime::Vector2>(const StoryObject& obj)
 {
     return obj.Kind() == StoryObjectKind::Vector2 ? obj.AsVector2() : ScriptRuntime::Vector2();
 }
-template <> ScriptRuntime::Vector3 StoryValueHelper::CastTo<ScriptRuntime::Vector3>(const StoryObject& obj)
+template <>
+ScriptRuntime::Vector3 StoryValueHelper::CastTo<ScriptRuntime::Vector3>(const StoryObject& obj)
 {
     return obj.Kind() == StoryObjectKind::Vector3 ? obj.AsVector3() : ScriptRuntime::Vector3();
 }
-template <> ScriptRuntime::Vector4 StoryValueHelper::CastTo<ScriptRuntime::Vector4>(const StoryObject& obj)
+template <>
+ScriptRuntime::Vector4 StoryValueHelper::CastTo<ScriptRuntime::Vector4>(const StoryObject& obj)
 {
     return obj.Kind() == StoryObjectKind::Vector4 ? obj.AsVector4() : ScriptRuntime::Vector4();
 }
-template <> ScriptRuntime::Quaternion StoryValueHelper::CastTo<ScriptRuntime::Quaternion>(const StoryObject& obj)
+template <>
+ScriptRuntime::Quaternion StoryValueHelper::CastTo<ScriptRuntime::Quaternion>(const StoryObject& obj)
 {
     return obj.Kind() == StoryObjectKind::Quaternion ? obj.AsQuaternion() : ScriptRuntime::Quaternion();
 }

@@ -49,17 +49,31 @@ public:
     static StoryObject ParseNumberLiteral(std::string_view text);
 };
 
-template <> std::int32_t StoryValueHelper::CastTo<std::int32_t>(const StoryObject& obj);
-template <> std::uint32_t StoryValueHelper::CastTo<std::uint32_t>(const StoryObject& obj);
-template <> std::int64_t StoryValueHelper::CastTo<std::int64_t>(const StoryObject& obj);
-template <> std::uint64_t StoryValueHelper::CastTo<std::uint64_t>(const StoryObject& obj);
-template <> float StoryValueHelper::CastTo<float>(const StoryObject& obj);
-template <> double StoryValueHelper::CastTo<double>(const StoryObject& obj);
-template <> bool StoryValueHelper::CastTo<bool>(const StoryObject& obj);
-template <> std::string StoryValueHelper::CastTo<std::string>(const StoryObject& obj);
-template <> StoryObject StoryValueHelper::CastTo<StoryObject>(const StoryObject& obj);
-template <> ObjectListPtr StoryValueHelper::CastTo<ObjectListPtr>(const StoryObject& obj);
-template <> ScriptRuntime::Vector2 StoryValueHelper::CastTo<ScriptRuntime::Vector2>(const StoryObject& obj);
-template <> ScriptRuntime::Vector3 StoryValueHelper::CastTo<ScriptRuntime::Vector3>(const StoryObject& obj);
-template <> ScriptRuntime::Vector4 StoryValueHelper::CastTo<ScriptRuntime::Vector4>(const StoryObject& obj);
-template <> ScriptRuntime::Quaternion StoryValueHelper::CastTo<ScriptRuntime::Quaternion>(const StoryObject& obj);
+template <>
+std::int32_t StoryValueHelper::CastTo<std::int32_t>(const StoryObject& obj);
+template <>
+std::uint32_t StoryValueHelper::CastTo<std::uint32_t>(const StoryObject& obj);
+template <>
+std::int64_t StoryValueHelper::CastTo<std::int64_t>(const StoryObject& obj);
+template <>
+std::uint64_t StoryValueHelper::CastTo<std::uint64_t>(const StoryObject& obj);
+template <>
+float StoryValueHelper::CastTo<float>(const StoryObject& obj);
+template <>
+double StoryValueHelper::CastTo<double>(const StoryObject& obj);
+template <>
+bool StoryValueHelper::CastTo<bool>(const StoryObject& obj);
+template <>
+std::string StoryValueHelper::CastTo<std::string>(const StoryObject& obj);
+template <>
+StoryObject StoryValueHelper::CastTo<StoryObject>(const StoryObject& obj);
+template <>
+ObjectListPtr StoryValueHelper::CastTo<ObjectListPtr>(const StoryObject& obj);
+template <>
+ScriptRuntime::Vector2 StoryValueHelper::CastTo<ScriptRuntime::Vector2>(const StoryObject& obj);
+template <>
+ScriptRuntime::Vector3 StoryValueHelper::CastTo<ScriptRuntime::Vector3>(const StoryObject& obj);
+template <>
+ScriptRuntime::Vector4 StoryValueHelper::CastTo<ScriptRuntime::Vector4>(const StoryObject& obj);
+template <>
+ScriptRuntime::Quaternion StoryValueHelper::CastTo<ScriptRuntime::Quaternion>(const StoryObject& obj);

@@ -125,7 +125,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ExitAfterLaunch = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
-        } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" || flag == "--player-id") {
+        } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" ||
+                   flag == "--player-id") {
             if (!value(text))
                 return parsed;
             if (flag == "--data")
@@ -187,8 +188,9 @@ FolderCheck CheckClientFolders(const ClientOptions& options)
                                    Writable{"--log", "log", options.LogPath}}) {
         std::string problem = WritableFolderProblem(folder.Path);
         if (!problem.empty())
-            return {ClientExit::FolderNotWritable,
-                    std::string("the ") + folder.What + " folder " + Quoted(folder.Path) + " cannot be used (" + folder.Flag + "): " + problem};
+            return {ClientExit::FolderNotWritable, std::string("the ") + folder.What + " folder " +
+                                                       Quoted(folder.Path) + " cannot be used (" + folder.Flag +
+                                                       "): " + problem};
     }
     return {};
 }

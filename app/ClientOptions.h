@@ -32,7 +32,7 @@ struct ClientOptions {
     std::optional<double> Seconds;
     std::optional<float> FixedDtMs;
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
-    bool Editor = false;  // run as inside the engine's editor: tables are loose files under DataPath
+    bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;
     bool Quiet = false;
     bool ExitAfterLaunch = false;

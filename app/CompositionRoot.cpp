@@ -10,7 +10,10 @@ namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
 class StoryStore final : public IStoryConfigStore {
 public:
-    bool ExistStory(int storyId, int sceneId) override { return StoryConfigManager::Instance().ExistStory(storyId, sceneId); }
+    bool ExistStory(int storyId, int sceneId) override
+    {
+        return StoryConfigManager::Instance().ExistStory(storyId, sceneId);
+    }
     void LoadStoryText(const std::string& text, int sceneId) override
     {
         StoryConfigManager::Instance().LoadStoryText(text, sceneId);

@@ -19,10 +19,10 @@
 #include "Client/GameControler.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Native/HostActivity.h"
 #include "app/ClientOptions.h"
@@ -47,7 +47,10 @@ std::string UserFolder()
 
 class ProgressBar {
 public:
-    explicit ProgressBar(bool enabled) : m_Enabled(enabled), m_IsTerminal(isatty(STDOUT_FILENO) != 0) {}
+    explicit ProgressBar(bool enabled)
+        : m_Enabled(enabled)
+        , m_IsTerminal(isatty(STDOUT_FILENO) != 0)
+    { }
 
     void Show(int percent)
     {
@@ -86,7 +89,8 @@ int ShownPercent(const LaunchMng& launch)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ParsedOptions parsed = ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder(), CLIENT_PACKAGED_APP_DIR);
+    ParsedOptions parsed =
+        ParseClientOptions(args, CLIENT_SOURCE_DIR "/data/sample", UserFolder(), CLIENT_PACKAGED_APP_DIR);
     if (!parsed.Error.empty()) {
         std::cerr << "client: " << parsed.Error << "\n\n" << ClientUsage();
         return ClientExit::Usage;
@@ -117,7 +121,8 @@ int main(int argc, char** argv)
         paths.DataPath = options.PackagePath;
         std::error_code code;
         if (options.PackagePath.empty() || !std::filesystem::is_directory(options.PackagePath, code))
-            std::fprintf(stderr, "client: no packaged application folder at \"%s\"; the launch goes on without tables\n",
+            std::fprintf(stderr,
+                         "client: no packaged application folder at \"%s\"; the launch goes on without tables\n",
                          options.PackagePath.c_str());
     }
     Engine::Application::SetPaths(paths);
@@ -159,10 +164,13 @@ int main(int argc, char** argv)
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const InitData::Result& tables = InitData::LastResult();
             launchProblems = tables.TablesFailed > 0 || !LaunchMng::Problems().empty();
-            const char* outcome = LaunchMng::IsFailed() ? "FAILED" : launchProblems ? "completed with problems" : "complete";
-            std::string summary = StringFormat("Launch {0}: {1} sections run, {2} tables loaded ({3} failed) from {4}, {5:F3} s",
-                                               outcome, LaunchMng::SectionsRun(), tables.TablesLoaded, tables.TablesFailed,
-                                               tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files", seconds);
+            const char* outcome = LaunchMng::IsFailed() ? "FAILED"
+                                  : launchProblems      ? "completed with problems"
+                                                        : "complete";
+            std::string summary =
+                StringFormat("Launch {0}: {1} sections run, {2} tables loaded ({3} failed) from {4}, {5:F3} s", outcome,
+                             LaunchMng::SectionsRun(), tables.TablesLoaded, tables.TablesFailed,
+                             tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files", seconds);
             std::printf("%s\n", summary.c_str());
             for (const LaunchMng::Problem& problem : LaunchMng::Problems())
                 std::printf("  problem in %s: %s\n", problem.Section.c_str(), problem.Text.c_str());

@@ -20,7 +20,7 @@ void FPSCounter::OnUpdate()
 Ui::Rect FPSCounter::LabelBox()
 {
     return Ui::Rect(static_cast<float>(Engine::Screen::Width()) - c_FromRight,
-        static_cast<float>(Engine::Screen::Height()) - c_FromBottom, c_LabelWidth, c_LabelHeight);
+                    static_cast<float>(Engine::Screen::Height()) - c_FromBottom, c_LabelWidth, c_LabelHeight);
 }
 
 void FPSCounter::OnGUI() { Ui::GUI::Label(LabelBox(), fps); }

@@ -7,17 +7,17 @@
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
-#include "GfxLogicBridge/Environment.h"
-#include "GfxLogicBridge/GfxSystem.h"
-#include "GfxLogicBridge/LogicSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ZQProfiler.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Ui/UICamera.h"
@@ -114,11 +114,12 @@ void GameLogic::OnStart()
             Env().MainCity->InitNotificationLogic();
             GlobalVariables::Instance().SetIsPublish(false);
             const StartPaths& paths = Paths();
-            std::string dataPath = paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
+            std::string dataPath =
+                paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
             std::string logPath = paths.LogPath.empty() ? Engine::Application::TemporaryCachePath() : paths.LogPath;
-            Engine::Console::Log(StringFormat("dataPath:{0} persistentDataPath:{1} streamingAssetsPath:{2} tempPath:{3}",
-                                              Engine::Application::DataPath(), dataPath,
-                                              Engine::Application::StreamingAssetsPath(), logPath));
+            Engine::Console::Log(StringFormat(
+                "dataPath:{0} persistentDataPath:{1} streamingAssetsPath:{2} tempPath:{3}",
+                Engine::Application::DataPath(), dataPath, Engine::Application::StreamingAssetsPath(), logPath));
             GameControler::Init(logPath, dataPath);
             // Init starts the logic in release mode; the executable's flag decides.
             GlobalVariables::Instance().SetIsDebug(paths.DebugMode);
@@ -128,7 +129,8 @@ void GameLogic::OnStart()
             Env().ResourceUpdate->InitEventLog();
             Env().ResourceUpdate->RecordEvent(GameEventCode::GameStart);
             if (!LaunchMng::Launched())
-                LaunchMng::Instance().GameLaunchedComplete += MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
+                LaunchMng::Instance().GameLaunchedComplete +=
+                    MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
         }
         // Also for a root made after the logic started: it follows scene loads too.
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
@@ -137,7 +139,8 @@ void GameLogic::OnStart()
         Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
-        Engine::Console::Log(StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        Engine::Console::Log(
+            StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
     }
 }
 
@@ -155,7 +158,8 @@ void GameLogic::OnUpdate()
             GameControler::TickGame();
         }
     } catch (const std::exception& e) {
-        Engine::Console::Log(StringFormat("GameLogic.Update throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        Engine::Console::Log(
+            StringFormat("GameLogic.Update throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
     }
     float dt = Engine::Time::DeltaTime();
     m_TimeLeft -= dt;
@@ -195,8 +199,7 @@ void GameLogic::RestartLocgic()
         GfxSystem::Instance().SetLoadingBarScene("empty");
         PublishLogicEvent("ge_change_scene", "game", MakeArgs(std::int32_t(0)));
         m_IsInit = true;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
 }
 
 std::string GameLogic::GetFPS() const
@@ -232,8 +235,7 @@ void GameLogic::OnApplicationQuit()
         GameControler::Release();
         Env().ResourceUpdate->ClearAllAssetEx();
         Engine::Resources::UnloadUnusedAssets();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
 }
 
 void GameLogic::LogToConsole(const std::string& text)
@@ -245,10 +247,7 @@ void GameLogic::LogToConsole(const std::string& text)
 
 void GameLogic::SetHD(bool hd) { GlobalVariables::Instance().SetIsHD(hd); }
 
-void GameLogic::StartCountDown(std::int32_t seconds)
-{
-    PublishGfxEvent("ge_pvp_counttime", "ui", MakeArgs(seconds));
-}
+void GameLogic::StartCountDown(std::int32_t seconds) { PublishGfxEvent("ge_pvp_counttime", "ui", MakeArgs(seconds)); }
 
 bool GameLogic::AllowDebugCommand(const char* command) const
 {
@@ -313,11 +312,11 @@ void GameLogic::TriggerStory(std::int32_t storyId)
         IWindowManager& windows = Env().WindowManager.Get();
         if (info->DlgType != StoryDlgType::Big)
             windows.ShowWindowByName("StoryDlgSmall");
-        Engine::GameObject* window = windows.GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
+        Engine::GameObject* window =
+            windows.GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
         if (window)
             Env().StoryDialogs->TriggerStoryOnPanel(*window, *info);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
 }
 
 void GameLogic::StopCurrentStory()
@@ -327,8 +326,7 @@ void GameLogic::StopCurrentStory()
             if (Engine::GameObject* window = Env().WindowManager->GetWindowGoByName(name))
                 Env().StoryDialogs->KillStoryDlgWithoutOverEvent(*window);
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) { }
 }
 
 void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)

@@ -13,7 +13,7 @@ public:
 
     static void DeclareMethods(Engine::MethodTable& methods);
 
-    void GameNativeSDKInit() {}
+    void GameNativeSDKInit() { }
     // Asks the host for the sign-in; only on Android, never in the editor.
     // A failing host call raises to the caller.
     static void GameNativeSDKVerifyGameCenter();

@@ -62,11 +62,11 @@ public:
     static void SetResolution();
     static void Clear() { s_IsFirst = true; }
 
-    static void SetCameraQuality() {}
-    static void SetDisplaySetting() {}
+    static void SetCameraQuality() { }
+    static void SetDisplaySetting() { }
     static void SetParticleFxQuality(bool off) { (void)off; }
-    static void SetTerrainQuality() {}
-    static void SetShadowQuality() {}
+    static void SetTerrainQuality() { }
+    static void SetShadowQuality() { }
 
 private:
     static void InitQalityInfo();

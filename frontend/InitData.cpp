@@ -10,11 +10,11 @@
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/WordFilter.h"
-#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Console.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
 
@@ -24,11 +24,12 @@ namespace {
 // table that throws is logged and counted, and the next one loads.
 // `load` returns false for a table it could not give its data.
 template <class LoadFn>
-void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, TableLoadResult& result,
-              const char* source, LoadFn load)
+void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
+              TableLoadResult& result, const char* source, LoadFn load)
 {
     for (const std::string& name : tables) {
-        auto entry = std::find_if(entries.begin(), entries.end(), [&](const DataTableEntry& e) { return e.m_RootLabel == name; });
+        auto entry = std::find_if(entries.begin(), entries.end(),
+                                  [&](const DataTableEntry& e) { return e.m_RootLabel == name; });
         result.Order.push_back(name);
         if (entry == entries.end()) {
             ++result.TablesFailed;
@@ -43,8 +44,9 @@ void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTabl
                 ++result.TablesFailed;
         } catch (const std::exception& e) {
             ++result.TablesFailed;
-            LogSystem::Error("InitData: table {0} ({1}) failed:{2}\n{3}", name, source == nullptr ? entry->m_File : std::string(source),
-                             ExceptionMessage(e), ExceptionStackTrace(e));
+            LogSystem::Error("InitData: table {0} ({1}) failed:{2}\n{3}", name,
+                             source == nullptr ? entry->m_File : std::string(source), ExceptionMessage(e),
+                             ExceptionStackTrace(e));
             LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", name, ExceptionMessage(e)));
         }
     }
@@ -72,7 +74,9 @@ std::int32_t ScheduledTableCount(TableStorageMode mode)
 // routine ends early (a throw, or the routine stopped with its owner).
 class BundleHold {
 public:
-    explicit BundleHold(std::shared_ptr<Engine::AssetBundle> bundle) : m_Bundle(std::move(bundle)) {}
+    explicit BundleHold(std::shared_ptr<Engine::AssetBundle> bundle)
+        : m_Bundle(std::move(bundle))
+    { }
     ~BundleHold() { Release(); }
     BundleHold(const BundleHold&) = delete;
     BundleHold& operator=(const BundleHold&) = delete;
@@ -98,7 +102,8 @@ TableStorageMode InitData::CurrentMode()
     return Engine::Application::IsEditor() ? TableStorageMode::Development : TableStorageMode::Packaged;
 }
 
-void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result)
+void InitData::LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
+                        Result& result)
 {
     LoadEach(tables, entries, result, nullptr, [](const DataTableEntry& entry) {
         // The provider resolves the relative name against the data root itself.
@@ -135,7 +140,8 @@ void InitData::LoadStep(const std::vector<std::string>& tables, const std::vecto
     });
 }
 
-std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name, std::string* readError)
+std::unique_ptr<std::istream> InitData::LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name,
+                                                       std::string* readError)
 {
     std::string error;
     auto asset = bundle.LoadAsset<Engine::TextAsset>(name, &error);
@@ -157,13 +163,16 @@ void InitData::LoadSensitiveWords(Engine::AssetBundle* bundle)
     try {
         std::string readError;
         if (!bundle) {
-            WordFilter::Instance().Load(c_SensitiveDictionaryFile);  // resolves it under the data root; throws when unreadable
+            WordFilter::Instance().Load(
+                c_SensitiveDictionaryFile);  // resolves it under the data root; throws when unreadable
         } else if (auto stream = LoadFromBundle(*bundle, c_SensitiveDictionaryAsset, &readError)) {
-            WordFilter::Instance().LoadFromText(std::string(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()));
+            WordFilter::Instance().LoadFromText(
+                std::string(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()));
         } else if (!readError.empty()) {
             LaunchMng::ReportProblem("InitData", "sensitive words: " + readError);
         } else {
-            LaunchMng::ReportProblem("InitData", std::string("Table Does Not has TextAset: ") + c_SensitiveDictionaryAsset);
+            LaunchMng::ReportProblem("InitData",
+                                     std::string("Table Does Not has TextAset: ") + c_SensitiveDictionaryAsset);
         }
     } catch (const std::exception& e) {
         LogSystem::Error("InitData: sensitive words failed:{0}", ExceptionMessage(e));
@@ -198,7 +207,8 @@ Engine::Routine InitData::ProcessSection()
             s_LastResult.BundleError = error;
             // Every table that would have come from it is missing.
             s_LastResult.TablesFailed = ScheduledTableCount(mode);
-            LaunchMng::ReportProblem("InitData", StringFormat("no tables: {0} could not be loaded: {1}", c_TableBundleName, error));
+            LaunchMng::ReportProblem("InitData",
+                                     StringFormat("no tables: {0} could not be loaded: {1}", c_TableBundleName, error));
             co_return;
         }
         fetched = request->Bundle();

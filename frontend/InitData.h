@@ -50,7 +50,8 @@ public:
     // Loads the tables of one step from the given entries, as loose files or
     // from the table bundle; public so that the table order can be checked
     // without frames.
-    static void LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries, Result& result);
+    static void LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
+                         Result& result);
     static void LoadStep(const std::vector<std::string>& tables, const std::vector<DataTableEntry>& entries,
                          Engine::AssetBundle& bundle, Result& result);
 
@@ -61,9 +62,9 @@ public:
     static std::unique_ptr<std::istream> LoadFromBundle(Engine::AssetBundle& bundle, const std::string& name,
                                                         std::string* readError = nullptr);
 
-    void StartSection() override {}
+    void StartSection() override { }
     Engine::Routine ProcessSection() override;
-    void EndSection() override {}
+    void EndSection() override { }
     std::unique_ptr<ILaunchState> NextSection() override;
     std::int32_t SectionPercent() const override { return 30; }
     std::string Name() const override { return "InitData"; }

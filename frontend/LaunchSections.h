@@ -26,9 +26,9 @@ public:
 // the data root when there is one.
 class LoadLocalConfig : public ILaunchState {
 public:
-    void StartSection() override {}
+    void StartSection() override { }
     Engine::Routine ProcessSection() override;
-    void EndSection() override {}
+    void EndSection() override { }
     std::unique_ptr<ILaunchState> NextSection() override;
     std::int32_t SectionPercent() const override { return 3; }
     std::string Name() const override { return "LoadLocalConfig"; }
@@ -38,9 +38,9 @@ class InitNativeSDK : public ILaunchState {
 public:
     // The store channel the analytics SDK is started with.
     static constexpr const char* c_StoreChannel = "headless";
-    void StartSection() override {}
+    void StartSection() override { }
     Engine::Routine ProcessSection() override;
-    void EndSection() override {}
+    void EndSection() override { }
     std::unique_ptr<ILaunchState> NextSection() override;
     std::int32_t SectionPercent() const override { return 10; }
     std::string Name() const override { return "InitNativeSDK"; }

@@ -23,9 +23,12 @@ public:
     LoadingProgressBar() = default;
     // A copy takes the authored state, not what the original has reported.
     LoadingProgressBar(const LoadingProgressBar& other)
-        : Component(other), sign1(other.sign1), sign2(other.sign2), sign3(other.sign3), time(other.time)
-    {
-    }
+        : Component(other)
+        , sign1(other.sign1)
+        , sign2(other.sign2)
+        , sign3(other.sign3)
+        , time(other.time)
+    { }
 
     // "EndLoading", sent by the toolkit root when the scene is ready.
     static void DeclareMethods(Engine::MethodTable& methods);

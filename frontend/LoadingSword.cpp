@@ -1,8 +1,8 @@
 #include "frontend/LoadingSword.h"
 
+#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/UISlider.h"

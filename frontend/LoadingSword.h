@@ -17,7 +17,11 @@ public:
 
     LoadingSword() = default;
     // A copy takes the authored state only: it has not started yet.
-    LoadingSword(const LoadingSword& other) : Component(other), signforfake(other.signforfake), time(other.time) {}
+    LoadingSword(const LoadingSword& other)
+        : Component(other)
+        , signforfake(other.signforfake)
+        , time(other.time)
+    { }
 
     // "EndLoading".
     static void DeclareMethods(Engine::MethodTable& methods);

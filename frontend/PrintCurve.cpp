@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Foundation/Format.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Console.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ void PrintCurve::ReadFields(Engine::FieldReader& fields)
     for (std::size_t i = 0; i < raw->size(); ++i) {
         const nlohmann::json& entry = (*raw)[i];
         Engine::Keyframe key;
-        bool good = entry.is_array() && (entry.size() == 2 || entry.size() == 4) && ReadNumber(entry[0], false, key.Time)
-                    && ReadNumber(entry[1], false, key.Value);
+        bool good = entry.is_array() && (entry.size() == 2 || entry.size() == 4) &&
+                    ReadNumber(entry[0], false, key.Time) && ReadNumber(entry[1], false, key.Value);
         if (good && entry.size() == 4)
             good = ReadNumber(entry[2], true, key.InTangent) && ReadNumber(entry[3], true, key.OutTangent);
         if (!good) {
-            fields.Fail("field m_Curve: key " + std::to_string(i)
-                + " should be [time, value] or [time, value, inTangent, outTangent] of finite numbers"
-                  " (tangents may be \"Infinity\" or \"-Infinity\")");
+            fields.Fail("field m_Curve: key " + std::to_string(i) +
+                        " should be [time, value] or [time, value, inTangent, outTangent] of finite numbers"
+                        " (tangents may be \"Infinity\" or \"-Infinity\")");
             return;
         }
         keys.push_back(key);

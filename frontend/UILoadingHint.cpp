@@ -30,7 +30,7 @@ void UILoadingHint::OnUpdate()
         dots = 1;
     m_Amount = dots + 1;
     if (Ui::UILabel* label = lblHint.Resolve(*this))
-        label->SetText(StrDictionaryProvider::Instance().GetDictString(c_HintTextId)
-            + std::string(static_cast<std::size_t>(dots), '.'));
+        label->SetText(StrDictionaryProvider::Instance().GetDictString(c_HintTextId) +
+                       std::string(static_cast<std::size_t>(dots), '.'));
     Delta = c_Step;
 }

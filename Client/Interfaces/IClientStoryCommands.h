@@ -13,7 +13,7 @@ public:
 
 class NullClientStoryCommands : public IClientStoryCommands {
 public:
-    void Init() override {}
+    void Init() override { }
 };
 
 inline IClientStoryCommands& IClientStoryCommands::Null()

@@ -21,10 +21,10 @@ public:
 
 class NullEntityViews : public IEntityViews {
 public:
-    void CreateEntityManager() override {}
-    void InitAiViews() override {}
-    void InitSceneLogicViews() override {}
-    void InitImpactViews() override {}
+    void CreateEntityManager() override { }
+    void InitAiViews() override { }
+    void InitSceneLogicViews() override { }
+    void InitImpactViews() override { }
     IGameLogicNotification* LogicNotification() override { return nullptr; }
 };
 

@@ -15,8 +15,8 @@ public:
 
 class NullGfxImpactSystem : public IGfxImpactSystem {
 public:
-    void Init() override {}
-    void Tick() override {}
+    void Init() override { }
+    void Tick() override { }
 };
 
 inline IGfxImpactSystem& IGfxImpactSystem::Null()

@@ -15,9 +15,9 @@ public:
 
 class NullGfxSkillSystem : public IGfxSkillSystem {
 public:
-    void Init() override {}
-    void Tick() override {}
-    void ClearSkillInstancePool() override {}
+    void Init() override { }
+    void Tick() override { }
+    void ClearSkillInstancePool() override { }
 };
 
 inline IGfxSkillSystem& IGfxSkillSystem::Null()

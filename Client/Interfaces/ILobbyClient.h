@@ -18,9 +18,9 @@ public:
 
 class NullLobbyClient : public ILobbyClient {
 public:
-    void Init(IActionQueue&) override {}
-    void Tick() override {}
-    void QuitClient() override {}
+    void Init(IActionQueue&) override { }
+    void Tick() override { }
+    void QuitClient() override { }
 };
 
 inline ILobbyClient& ILobbyClient::Null()

@@ -14,8 +14,8 @@ public:
 
 class NullPlayerControl : public IPlayerControl {
 public:
-    void Init() override {}
-    void Tick() override {}
+    void Init() override { }
+    void Tick() override { }
 };
 
 inline IPlayerControl& IPlayerControl::Null()

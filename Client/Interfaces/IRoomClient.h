@@ -19,11 +19,11 @@ public:
 
 class NullRoomClient : public IRoomClient {
 public:
-    void Init() override {}
-    void Tick() override {}
-    void QuitBattle(bool) override {}
-    void QuitClient() override {}
-    void Release() override {}
+    void Init() override { }
+    void Tick() override { }
+    void QuitBattle(bool) override { }
+    void QuitClient() override { }
+    void Release() override { }
 };
 
 inline IRoomClient& IRoomClient::Null()

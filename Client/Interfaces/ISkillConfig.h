@@ -12,7 +12,7 @@ public:
 
 class NullSkillConfig : public ISkillConfig {
 public:
-    void Clear() override {}
+    void Clear() override { }
 };
 
 inline ISkillConfig& ISkillConfig::Null()

@@ -29,12 +29,12 @@ public:
 // No world: nothing to tick, and no current scene.
 class NullWorld : public IWorld {
 public:
-    void Init() override {}
-    void Tick() override {}
-    void Release() override {}
-    void ChangeScene(std::int32_t) override {}
-    void OnRoomServerConnected() override {}
-    void SetCurSceneId(std::int32_t) override {}
+    void Init() override { }
+    void Tick() override { }
+    void Release() override { }
+    void ChangeScene(std::int32_t) override { }
+    void OnRoomServerConnected() override { }
+    void SetCurSceneId(std::int32_t) override { }
     bool IsFieldScene() const override { return false; }
     bool IsPureClientScene() const override { return true; }
     bool IsPvpScene() const override { return false; }

@@ -20,9 +20,9 @@
 std::vector<DataTableEntry> AllDataTables()
 {
     std::vector<DataTableEntry> all;
-    for (auto family : {TextDataTables, SkillDataTables, ActionDataTables, SceneDataTables, AiDataTables, CharacterDataTables,
-                        PartnerDataTables, CorpsDataTables, PvpDataTables, ItemDataTables, ActivityDataTables, ShopDataTables,
-                        RechargeDataTables, UiDataTables}) {
+    for (auto family : {TextDataTables, SkillDataTables, ActionDataTables, SceneDataTables, AiDataTables,
+                        CharacterDataTables, PartnerDataTables, CorpsDataTables, PvpDataTables, ItemDataTables,
+                        ActivityDataTables, ShopDataTables, RechargeDataTables, UiDataTables}) {
         auto entries = family();
         all.insert(all.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     }

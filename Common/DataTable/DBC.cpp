@@ -32,7 +32,12 @@ inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 // read off the masks.  Positions asked for never go back.
 class SeparatorScanner {
 public:
-    SeparatorScanner(const char* data, std::size_t size) : m_Data(data), m_Size(size) { Load(0); }
+    SeparatorScanner(const char* data, std::size_t size)
+        : m_Data(data)
+        , m_Size(size)
+    {
+        Load(0);
+    }
 
     // The first tab or line end at or after pos; the text's size when none.
     std::size_t Next(std::size_t pos)
@@ -57,11 +62,13 @@ private:
         const char* bytes = m_Data + block;
         if (block + 64 <= m_Size) {
 #if defined(__SSE2__)
-            const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+            const __m128i tab = _mm_set1_epi8('\t'), lineFeed = _mm_set1_epi8('\n'),
+                          carriageReturn = _mm_set1_epi8('\r');
             for (int part = 0; part < 4; ++part) {
                 const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-                const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
-                                                  _mm_cmpeq_epi8(chunk, carriageReturn));
+                const __m128i hits =
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, lineFeed)),
+                                 _mm_cmpeq_epi8(chunk, carriageReturn));
                 m_Mask |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(hits))) << (16 * part);
             }
             return;
@@ -107,7 +114,8 @@ std::size_t SkipLine(SeparatorScanner& scanner, const char* data, std::size_t po
 
 // Splits the line that starts at pos on every tab, keeping empty fields;
 // the position of the next line.
-std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size, std::vector<DBC_Row::Cell>& cells)
+std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t pos, std::size_t size,
+                      std::vector<DBC_Row::Cell>& cells)
 {
     while (true) {
         const std::size_t end = scanner.Next(pos);
@@ -122,7 +130,9 @@ std::size_t SplitLine(SeparatorScanner& scanner, const char* data, std::size_t p
 
 }  // namespace
 
-DBCSourceScope::DBCSourceScope(std::string name) : m_Outer(std::exchange(t_SourceName, std::move(name))) {}
+DBCSourceScope::DBCSourceScope(std::string name)
+    : m_Outer(std::exchange(t_SourceName, std::move(name)))
+{ }
 
 DBCSourceScope::~DBCSourceScope() { t_SourceName = std::move(m_Outer); }
 
@@ -348,8 +358,8 @@ void DBC::ReportBadCell(const DBC_Row& row, std::string_view column, std::string
     const int reported = m_BadCells.fetch_add(1, std::memory_order_relaxed) + 1;
     if (reported > c_LoggedBadCells)
         return;
-    LogSystem::Error("ExtractNumeric Error file:{0} line:{1} key:{2} nodeName:{3} ex:{4}", m_SourceName, row.LineNumber(), row.Key(),
-                     column, error);
+    LogSystem::Error("ExtractNumeric Error file:{0} line:{1} key:{2} nodeName:{3} ex:{4}", m_SourceName,
+                     row.LineNumber(), row.Key(), column, error);
 }
 
 void DBC::ReportUnloggedBadCells() noexcept
@@ -358,8 +368,8 @@ void DBC::ReportUnloggedBadCells() noexcept
     if (unlogged <= 0)
         return;
     try {
-        LogSystem::Error("ExtractNumeric Error file:{0}: {1} more cells that do not convert, not logged one by one", m_SourceName,
-                         unlogged);
+        LogSystem::Error("ExtractNumeric Error file:{0}: {1} more cells that do not convert, not logged one by one",
+                         m_SourceName, unlogged);
     } catch (...) {
         // A log line that cannot be made must not stop a table being dropped.
     }

@@ -43,15 +43,44 @@ public:
             using reference = std::string_view;
 
             Iterator() = default;
-            Iterator(const char* text, const Cell* cell) : m_Text(text), m_Cell(cell) {}
+            Iterator(const char* text, const Cell* cell)
+                : m_Text(text)
+                , m_Cell(cell)
+            { }
             std::string_view operator*() const { return {m_Text + m_Cell->m_Offset, m_Cell->m_Size}; }
             std::string_view operator[](difference_type n) const { return *(*this + n); }
-            Iterator& operator++() { ++m_Cell; return *this; }
-            Iterator operator++(int) { Iterator old = *this; ++m_Cell; return old; }
-            Iterator& operator--() { --m_Cell; return *this; }
-            Iterator operator--(int) { Iterator old = *this; --m_Cell; return old; }
-            Iterator& operator+=(difference_type n) { m_Cell += n; return *this; }
-            Iterator& operator-=(difference_type n) { m_Cell -= n; return *this; }
+            Iterator& operator++()
+            {
+                ++m_Cell;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                Iterator old = *this;
+                ++m_Cell;
+                return old;
+            }
+            Iterator& operator--()
+            {
+                --m_Cell;
+                return *this;
+            }
+            Iterator operator--(int)
+            {
+                Iterator old = *this;
+                --m_Cell;
+                return old;
+            }
+            Iterator& operator+=(difference_type n)
+            {
+                m_Cell += n;
+                return *this;
+            }
+            Iterator& operator-=(difference_type n)
+            {
+                m_Cell -= n;
+                return *this;
+            }
             friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
             friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
             friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }
@@ -65,7 +94,11 @@ public:
         };
 
         Fields() = default;
-        Fields(const char* text, const Cell* cells, std::size_t count) : m_Text(text), m_Cells(cells), m_Count(count) {}
+        Fields(const char* text, const Cell* cells, std::size_t count)
+            : m_Text(text)
+            , m_Cells(cells)
+            , m_Count(count)
+        { }
 
         std::size_t size() const { return m_Count; }
         bool empty() const { return m_Count == 0; }
@@ -81,7 +114,10 @@ public:
     };
 
     // A row of that table with no fields.
-    explicit DBC_Row(const DBC* table, int rowIndex = -1) : m_DBC(table), m_RowIndex(rowIndex) {}
+    explicit DBC_Row(const DBC* table, int rowIndex = -1)
+        : m_DBC(table)
+        , m_RowIndex(rowIndex)
+    { }
 
     Fields Data() const;
     bool HasFields() const { return m_CellCount != 0; }
@@ -104,9 +140,11 @@ public:
 private:
     friend class DBC;
     DBC_Row(const DBC* table, std::uint32_t firstCell, std::uint32_t cellCount, int line)
-        : m_DBC(table), m_FirstCell(firstCell), m_CellCount(cellCount), m_Line(line)
-    {
-    }
+        : m_DBC(table)
+        , m_FirstCell(firstCell)
+        , m_CellCount(cellCount)
+        , m_Line(line)
+    { }
 
     const DBC* m_DBC;
     std::uint32_t m_FirstCell = 0;

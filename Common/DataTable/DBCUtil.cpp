@@ -145,10 +145,7 @@ std::optional<float> DBCUtil::ParseFloat(std::string_view text)
     return negative ? -value : value;
 }
 
-std::optional<bool> DBCUtil::ParseBoolText(std::string_view text)
-{
-    return Converter::TryParseBool(text);
-}
+std::optional<bool> DBCUtil::ParseBoolText(std::string_view text) { return Converter::TryParseBool(text); }
 
 std::optional<std::string_view> DBCUtil::Cell(const DBC_Row* node, std::string_view nodeName)
 {
@@ -166,7 +163,8 @@ void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, std:
     if (const DBC* table = node->Table())
         table->ReportBadCell(*node, nodeName, message);
     else
-        LogSystem::Error("ExtractNumeric Error line:{0} key:{1} nodeName:{2} ex:{3}", node->LineNumber(), node->Key(), nodeName, message);
+        LogSystem::Error("ExtractNumeric Error line:{0} key:{1} nodeName:{2} ex:{3}", node->LineNumber(), node->Key(),
+                         nodeName, message);
 }
 
 std::string DBCUtil::ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal, bool)
@@ -175,8 +173,8 @@ std::string DBCUtil::ExtractString(const DBC_Row* node, std::string_view nodeNam
     return cell ? std::string(*cell) : defualtVal;
 }
 
-std::vector<std::string> DBCUtil::ExtractStringList(const DBC_Row* node, std::string_view nodeName, const std::vector<std::string>&,
-                                                    bool)
+std::vector<std::string> DBCUtil::ExtractStringList(const DBC_Row* node, std::string_view nodeName,
+                                                    const std::vector<std::string>&, bool)
 {
     const std::optional<std::string_view> cell = Cell(node, nodeName);
     return cell ? Converter::ConvertStringList(*cell) : std::vector<std::string>();
@@ -222,7 +220,8 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
         }
         if (value)
             return *value;
-        ReportBadCell(node, nodeName, StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type));
+        ReportBadCell(node, nodeName,
+                      StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type));
         return defualtVal;
     }
 }
@@ -245,7 +244,8 @@ std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view
         else
             value = Converter::TryParseFloat(part);
         if (!value) {
-            ReportBadCell(node, nodeName, StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float"));
+            ReportBadCell(node, nodeName,
+                          StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float"));
             return {};
         }
         values.push_back(*value);
@@ -265,5 +265,7 @@ template std::int64_t DBCUtil::ExtractNumeric<std::int64_t>(const DBC_Row*, std:
 template float DBCUtil::ExtractNumeric<float>(const DBC_Row*, std::string_view, float, bool);
 template bool DBCUtil::ExtractNumeric<bool>(const DBC_Row*, std::string_view, bool, bool);
 template std::string DBCUtil::ExtractNumeric<std::string>(const DBC_Row*, std::string_view, std::string, bool);
-template std::vector<int> DBCUtil::ExtractNumericList<int>(const DBC_Row*, std::string_view, const std::vector<int>&, bool);
-template std::vector<float> DBCUtil::ExtractNumericList<float>(const DBC_Row*, std::string_view, const std::vector<float>&, bool);
+template std::vector<int> DBCUtil::ExtractNumericList<int>(const DBC_Row*, std::string_view, const std::vector<int>&,
+                                                           bool);
+template std::vector<float> DBCUtil::ExtractNumericList<float>(const DBC_Row*, std::string_view,
+                                                               const std::vector<float>&, bool);

@@ -13,9 +13,11 @@
 
 class DBCUtil {
 public:
-    static std::string ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal, bool isMust = false);
+    static std::string ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal,
+                                     bool isMust = false);
     static std::vector<std::string> ExtractStringList(const DBC_Row* node, std::string_view nodeName,
-                                                      const std::vector<std::string>& defualtVal = {}, bool isMust = false);
+                                                      const std::vector<std::string>& defualtVal = {},
+                                                      bool isMust = false);
     static bool ExtractBool(const DBC_Row* node, std::string_view nodeName, bool defualtVal, bool isMust = false);
 
     // T is int, std::int64_t, float, bool or std::string.
@@ -43,9 +45,12 @@ private:
 };
 
 extern template int DBCUtil::ExtractNumeric<int>(const DBC_Row*, std::string_view, int, bool);
-extern template std::int64_t DBCUtil::ExtractNumeric<std::int64_t>(const DBC_Row*, std::string_view, std::int64_t, bool);
+extern template std::int64_t DBCUtil::ExtractNumeric<std::int64_t>(const DBC_Row*, std::string_view, std::int64_t,
+                                                                   bool);
 extern template float DBCUtil::ExtractNumeric<float>(const DBC_Row*, std::string_view, float, bool);
 extern template bool DBCUtil::ExtractNumeric<bool>(const DBC_Row*, std::string_view, bool, bool);
 extern template std::string DBCUtil::ExtractNumeric<std::string>(const DBC_Row*, std::string_view, std::string, bool);
-extern template std::vector<int> DBCUtil::ExtractNumericList<int>(const DBC_Row*, std::string_view, const std::vector<int>&, bool);
-extern template std::vector<float> DBCUtil::ExtractNumericList<float>(const DBC_Row*, std::string_view, const std::vector<float>&, bool);
+extern template std::vector<int> DBCUtil::ExtractNumericList<int>(const DBC_Row*, std::string_view,
+                                                                  const std::vector<int>&, bool);
+extern template std::vector<float> DBCUtil::ExtractNumericList<float>(const DBC_Row*, std::string_view,
+                                                                      const std::vector<float>&, bool);

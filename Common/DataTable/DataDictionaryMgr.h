@@ -58,16 +58,17 @@ public:
 private:
     bool Collect(const DBC& table, const std::string& name)
     {
-        return CollectTableRows<T>(table, "DataTempalteMgr.CollectDataFromDBC collectData Row:{0} failed!",
-                                   [&](std::unique_ptr<T> data, int index) {
-                                       const int id = data->GetId();
-                                       if (m_DataContainer.ContainsKey(id))
-                                           throw DataTableError(StringFormat(
-                                               "An element with the same key already exists in the dictionary. (table:{0} row:{1} id:{2})",
-                                               name.empty() ? table.SourceName() : name, index, id));
-                                       m_DataContainer.Add(id, data.get());
-                                       m_Rows.push_back(std::move(data));
-                                   });
+        return CollectTableRows<T>(
+            table, "DataTempalteMgr.CollectDataFromDBC collectData Row:{0} failed!",
+            [&](std::unique_ptr<T> data, int index) {
+                const int id = data->GetId();
+                if (m_DataContainer.ContainsKey(id))
+                    throw DataTableError(StringFormat(
+                        "An element with the same key already exists in the dictionary. (table:{0} row:{1} id:{2})",
+                        name.empty() ? table.SourceName() : name, index, id));
+                m_DataContainer.Add(id, data.get());
+                m_Rows.push_back(std::move(data));
+            });
     }
 
     std::vector<std::unique_ptr<T>> m_Rows;

@@ -37,12 +37,14 @@ protected:
     };
 
     DictionaryProvider() = default;
-    explicit DictionaryProvider(IndexOnFailedLoad onFailedLoad) : m_IndexOnFailedLoad(onFailedLoad) {}
+    explicit DictionaryProvider(IndexOnFailedLoad onFailedLoad)
+        : m_IndexOnFailedLoad(onFailedLoad)
+    { }
     DictionaryProvider(DictionaryProvider&&) = default;
     DictionaryProvider& operator=(DictionaryProvider&&) = default;
 
     // Builds the provider's own indexes once the rows are in.
-    virtual void AfterLoad() {}
+    virtual void AfterLoad() { }
 
     DataDictionaryMgr<TRow> m_Mgr;
 

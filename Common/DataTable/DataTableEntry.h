@@ -27,11 +27,14 @@ struct DataTableEntry {
     // An empty asset name means the root label.
     DataTableEntry(std::string file, std::string root, FileLoader load, std::function<int()> count,
                    StreamLoader loadStream = {}, std::string assetName = {}, Resetter reset = {})
-        : m_File(std::move(file)), m_RootLabel(std::move(root)), m_AssetName(assetName.empty() ? m_RootLabel : std::move(assetName)),
-          m_Load(std::move(load)), m_LoadStream(NamingTheAsset(std::move(loadStream), m_AssetName)), m_Count(std::move(count)),
-          m_Reset(std::move(reset))
-    {
-    }
+        : m_File(std::move(file))
+        , m_RootLabel(std::move(root))
+        , m_AssetName(assetName.empty() ? m_RootLabel : std::move(assetName))
+        , m_Load(std::move(load))
+        , m_LoadStream(NamingTheAsset(std::move(loadStream), m_AssetName))
+        , m_Count(std::move(count))
+        , m_Reset(std::move(reset))
+    { }
 
     std::string m_File;       // relative to the data root, e.g. "Public/Skill/SkillData.txt"
     std::string m_RootLabel;  // e.g. "SkillData"
@@ -78,9 +81,13 @@ void ResetProvider(Provider& provider)
 template <class Provider>
 DataTableEntry ProviderTableEntry(std::string file, std::string root, Provider& (*instance)() = &Provider::Instance)
 {
-    return {std::move(file), std::move(root), [instance](const std::string& path, const std::string& label) { instance().Load(path, label); },
-            [instance] { return int(instance().GetCount()); }, [instance](std::istream* stream) { instance().Load(stream); },
-            {}, [instance] { ResetProvider(instance()); }};
+    return {std::move(file),
+            std::move(root),
+            [instance](const std::string& path, const std::string& label) { instance().Load(path, label); },
+            [instance] { return int(instance().GetCount()); },
+            [instance](std::istream* stream) { instance().Load(stream); },
+            {},
+            [instance] { ResetProvider(instance()); }};
 }
 
 // Each family of tables lists its entries in its own function; AllDataTables

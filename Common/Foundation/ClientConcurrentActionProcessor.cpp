@@ -6,7 +6,8 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
-void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
+void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action,
+                                                                ObjectArray args)
 {
     if (!action) {
         // Nothing could ever run it; say so where the caller can be found.
@@ -45,19 +46,20 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
         try {
             action();
         } catch (const std::exception& e) {
-            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}", ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
+                             ExceptionMessage(e), ExceptionStackTrace(e));
             return;
         } catch (...) {
-            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}", "unknown exception",
-                             CurrentStackTrace());
+            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
+                             "unknown exception", CurrentStackTrace());
             return;
         }
     }
 }
 
 namespace {
-std::shared_ptr<ClientConcurrentPoolAllocatedAction::Pool> AsActionPool(const std::type_index& type, const std::shared_ptr<void>& data)
+std::shared_ptr<ClientConcurrentPoolAllocatedAction::Pool> AsActionPool(const std::type_index& type,
+                                                                        const std::shared_ptr<void>& data)
 {
     // The processor stores pools of action records only.
     if (type != std::type_index(typeid(ClientConcurrentPoolAllocatedAction::Pool)))
@@ -68,19 +70,22 @@ std::shared_ptr<ClientConcurrentPoolAllocatedAction::Pool> AsActionPool(const st
 
 void ClientConcurrentActionProcessor::ClearPool(std::int32_t clearOnSize)
 {
-    m_ActionPools.Visit(ClientConcurrentTypedDataCollection::Visitor([clearOnSize](std::type_index type, std::shared_ptr<void> data) {
-        auto pool = AsActionPool(type, data);
-        if (pool && pool->Count() > clearOnSize)
-            pool->Clear();
-    }));
+    m_ActionPools.Visit(
+        ClientConcurrentTypedDataCollection::Visitor([clearOnSize](std::type_index type, std::shared_ptr<void> data) {
+            auto pool = AsActionPool(type, data);
+            if (pool && pool->Count() > clearOnSize)
+                pool->Clear();
+        }));
 }
 
 void ClientConcurrentActionProcessor::DebugPoolCount(const MyAction<std::string>& output)
 {
-    m_ActionPools.Visit(ClientConcurrentTypedDataCollection::Visitor([&output](std::type_index type, std::shared_ptr<void> data) {
-        auto pool = AsActionPool(type, data);
-        if (!pool)
-            return;
-        output(StringFormat("ActionPool {0} buffered {1} objects", detail::DemangledName(typeid(ActionPool)), pool->Count()));
-    }));
+    m_ActionPools.Visit(
+        ClientConcurrentTypedDataCollection::Visitor([&output](std::type_index type, std::shared_ptr<void> data) {
+            auto pool = AsActionPool(type, data);
+            if (!pool)
+                return;
+            output(StringFormat("ActionPool {0} buffered {1} objects", detail::DemangledName(typeid(ActionPool)),
+                                pool->Count()));
+        }));
 }

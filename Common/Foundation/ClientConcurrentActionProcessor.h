@@ -41,7 +41,7 @@ private:
 };
 
 // The queue of each worker thread and of the graphics side.
-class ClientAsyncActionProcessor : public ClientConcurrentActionProcessor {};
+class ClientAsyncActionProcessor : public ClientConcurrentActionProcessor { };
 
 // The world's queue of delayed actions.
-class ClientDelayActionProcessor : public ClientConcurrentActionProcessor {};
+class ClientDelayActionProcessor : public ClientConcurrentActionProcessor { };

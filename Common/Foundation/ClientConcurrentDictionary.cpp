@@ -25,9 +25,15 @@ constexpr std::uint8_t LogOfByte(unsigned value)
 }
 
 template <std::size_t... I>
-constexpr std::array<std::uint8_t, 256> ReverseTable(std::index_sequence<I...>) { return {ReverseByte(unsigned(I))...}; }
+constexpr std::array<std::uint8_t, 256> ReverseTable(std::index_sequence<I...>)
+{
+    return {ReverseByte(unsigned(I))...};
+}
 template <std::size_t... I>
-constexpr std::array<std::uint8_t, 256> LogTable(std::index_sequence<I...>) { return {LogOfByte(unsigned(I))...}; }
+constexpr std::array<std::uint8_t, 256> LogTable(std::index_sequence<I...>)
+{
+    return {LogOfByte(unsigned(I))...};
+}
 }
 
 const std::array<std::uint8_t, 256> kSplitOrderReverseTable = ReverseTable(std::make_index_sequence<256>{});

@@ -47,9 +47,9 @@ std::uint32_t ReverseBits32(std::uint32_t value);
 std::uint32_t ClearHighestBit(std::uint32_t value);
 
 template <class T>
-struct IsSharedPtr : std::false_type {};
+struct IsSharedPtr : std::false_type { };
 template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { };
 
 template <class K>
 bool IsNullKey(const K& key)
@@ -195,7 +195,11 @@ public:
 
     private:
         friend class ClientConcurrentDictionary;
-        explicit Iterator(const ClientConcurrentDictionary* map) : m_Map(map) { Advance(); }
+        explicit Iterator(const ClientConcurrentDictionary* map)
+            : m_Map(map)
+        {
+            Advance();
+        }
         void Advance()
         {
             if (!m_Map || !m_Map->NextEntry(m_Position, m_Current))
@@ -211,13 +215,19 @@ public:
 
 private:
     struct Node {
-        Node(std::uint64_t key, bool marked) : Key(key), Marked(marked) {}
+        Node(std::uint64_t key, bool marked)
+            : Key(key)
+            , Marked(marked)
+        { }
         const std::uint64_t Key;
         const bool Marked;
         std::atomic<Node*> Next{nullptr};
     };
     struct EntryNode : Node {
-        EntryNode(std::uint64_t key, const TKey& subKey, const TValue& value) : Node(key, false), Data(subKey, value) {}
+        EntryNode(std::uint64_t key, const TKey& subKey, const TValue& value)
+            : Node(key, false)
+            , Data(subKey, value)
+        { }
         std::pair<const TKey, TValue> Data;  // Data.first is the entry's key (its sub-key)
         mutable ClientSimpleRwLock ValueLock;
         TValue ReadValue() const
@@ -232,7 +242,10 @@ private:
         }
     };
     struct BucketArray {
-        explicit BucketArray(std::uint32_t size) : Slots(std::make_unique<std::atomic<Node*>[]>(size)), Size(size) {}
+        explicit BucketArray(std::uint32_t size)
+            : Slots(std::make_unique<std::atomic<Node*>[]>(size))
+            , Size(size)
+        { }
         std::unique_ptr<std::atomic<Node*>[]> Slots;
         const std::uint32_t Size;
     };
@@ -266,9 +279,15 @@ private:
         else
             return static_cast<std::uint32_t>(hash);
     }
-    static std::uint64_t RegularKey(std::uint32_t hash) { return (std::uint64_t(detail::ReverseBits32(hash)) << 1) | 1; }
+    static std::uint64_t RegularKey(std::uint32_t hash)
+    {
+        return (std::uint64_t(detail::ReverseBits32(hash)) << 1) | 1;
+    }
     static std::uint64_t DummyKey(std::uint32_t bucket) { return std::uint64_t(detail::ReverseBits32(bucket)) << 1; }
-    static std::uint32_t HashOfRegularKey(std::uint64_t key) { return detail::ReverseBits32(static_cast<std::uint32_t>(key >> 1)); }
+    static std::uint32_t HashOfRegularKey(std::uint64_t key)
+    {
+        return detail::ReverseBits32(static_cast<std::uint32_t>(key >> 1));
+    }
 
     static void CheckKey(const TKey& key)
     {
@@ -325,7 +344,8 @@ private:
             while (index >= buckets->Size) {
                 auto larger = std::make_unique<BucketArray>(buckets->Size * 2);
                 for (std::uint32_t i = 0; i < buckets->Size; ++i)
-                    larger->Slots[i].store(buckets->Slots[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
+                    larger->Slots[i].store(buckets->Slots[i].load(std::memory_order_relaxed),
+                                           std::memory_order_relaxed);
                 buckets = larger.get();
                 m_AllBucketArrays.push_back(std::move(larger));
                 m_Buckets.store(buckets, std::memory_order_release);

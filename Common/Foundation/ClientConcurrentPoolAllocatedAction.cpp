@@ -13,11 +13,11 @@ namespace {
 void LogRunFailure(const IDelegate& action, const std::string& message, const std::string& stackTrace)
 {
     if (action.HasTarget()) {
-        LogSystem::Error("ClientConcurrentPoolAllocatedAction.Run throw exception {0}[{1}] {2}\n{3}", action.MethodText(),
-                         action.TargetText(), message, stackTrace);
+        LogSystem::Error("ClientConcurrentPoolAllocatedAction.Run throw exception {0}[{1}] {2}\n{3}",
+                         action.MethodText(), action.TargetText(), message, stackTrace);
     } else {
-        LogSystem::Error("ClientConcurrentPoolAllocatedAction.Run throw exception {0} {1}\n{2}", action.MethodText(), message,
-                         stackTrace);
+        LogSystem::Error("ClientConcurrentPoolAllocatedAction.Run throw exception {0} {1}\n{2}", action.MethodText(),
+                         message, stackTrace);
     }
 }
 }

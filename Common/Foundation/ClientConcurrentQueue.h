@@ -106,14 +106,15 @@ public:
     void Clear()
     {
         T item;
-        while (TryDequeue(item)) {
-        }
+        while (TryDequeue(item)) { }
     }
 
 private:
     struct Node {
         Node() = default;
-        explicit Node(T&& value) : Value(std::move(value)) {}
+        explicit Node(T&& value)
+            : Value(std::move(value))
+        { }
         T Value{};
         std::atomic<Node*> Next{nullptr};
     };

@@ -5,9 +5,9 @@
 #include <boost/stacktrace.hpp>
 
 ClientException::ClientException(std::string message)
-    : m_Message(std::move(message)), m_Trace(2, 64)
-{
-}
+    : m_Message(std::move(message))
+    , m_Trace(2, 64)
+{ }
 
 namespace {
 std::string TraceText(const boost::stacktrace::stacktrace& trace)

@@ -23,12 +23,24 @@ private:
 };
 
 // The kinds the system tells apart where the Parts name a failure.
-class FormatException : public ClientException { using ClientException::ClientException; };
-class ArgumentException : public ClientException { using ClientException::ClientException; };
-class InvalidCastException : public ClientException { using ClientException::ClientException; };
-class InvalidOperationException : public ClientException { using ClientException::ClientException; };
-class KeyNotFoundException : public ClientException { using ClientException::ClientException; };
-class IOException : public ClientException { using ClientException::ClientException; };
+class FormatException : public ClientException {
+    using ClientException::ClientException;
+};
+class ArgumentException : public ClientException {
+    using ClientException::ClientException;
+};
+class InvalidCastException : public ClientException {
+    using ClientException::ClientException;
+};
+class InvalidOperationException : public ClientException {
+    using ClientException::ClientException;
+};
+class KeyNotFoundException : public ClientException {
+    using ClientException::ClientException;
+};
+class IOException : public ClientException {
+    using ClientException::ClientException;
+};
 
 // Message of any exception.
 std::string ExceptionMessage(const std::exception& e);

@@ -46,8 +46,8 @@ public:
         m_Pending.fetch_add(1, std::memory_order_relaxed);
         // Scanning costs a pass over every slot, so wait until it frees at
         // least as many nodes as there are slots.
-        const std::size_t threshold =
-            std::max<std::size_t>(64, 2 * ClientHazardPointers::kSlotCount * std::size_t(m_RecordCount.load(std::memory_order_relaxed)));
+        const std::size_t threshold = std::max<std::size_t>(
+            64, 2 * ClientHazardPointers::kSlotCount * std::size_t(m_RecordCount.load(std::memory_order_relaxed)));
         if (record->m_Retired.size() >= threshold)
             Scan(record);
     }

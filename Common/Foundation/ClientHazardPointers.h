@@ -26,7 +26,7 @@ public:
     struct Record {
         std::atomic<const void*> m_Slots[kSlotCount] = {};
         std::atomic<bool> m_Active{false};
-        Record* m_Next = nullptr;  // set before the record is published, then fixed
+        Record* m_Next = nullptr;                          // set before the record is published, then fixed
         std::vector<std::pair<void*, Deleter>> m_Retired;  // touched only by the record's holder
     };
 

@@ -24,7 +24,8 @@ void ClientSimpleRwLock::EnterWriteLock()
     for (;;) {
         std::int32_t value = m_RwLock.load(std::memory_order_relaxed);
         if (value < kWriterHeld) {
-            if (m_RwLock.compare_exchange_weak(value, kWriterHeld, std::memory_order_acquire, std::memory_order_relaxed))
+            if (m_RwLock.compare_exchange_weak(value, kWriterHeld, std::memory_order_acquire,
+                                               std::memory_order_relaxed))
                 return;
             continue;
         }

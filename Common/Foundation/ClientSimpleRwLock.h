@@ -24,7 +24,11 @@ private:
 // Scoped read and write sides.
 class ClientReadLockScope {
 public:
-    explicit ClientReadLockScope(ClientSimpleRwLock& lock) : m_Lock(lock) { m_Lock.EnterReadLock(); }
+    explicit ClientReadLockScope(ClientSimpleRwLock& lock)
+        : m_Lock(lock)
+    {
+        m_Lock.EnterReadLock();
+    }
     ~ClientReadLockScope() { m_Lock.ExitReadLock(); }
     ClientReadLockScope(const ClientReadLockScope&) = delete;
     ClientReadLockScope& operator=(const ClientReadLockScope&) = delete;
@@ -35,7 +39,11 @@ private:
 
 class ClientWriteLockScope {
 public:
-    explicit ClientWriteLockScope(ClientSimpleRwLock& lock) : m_Lock(lock) { m_Lock.EnterWriteLock(); }
+    explicit ClientWriteLockScope(ClientSimpleRwLock& lock)
+        : m_Lock(lock)
+    {
+        m_Lock.EnterWriteLock();
+    }
     ~ClientWriteLockScope() { m_Lock.ExitWriteLock(); }
     ClientWriteLockScope(const ClientWriteLockScope&) = delete;
     ClientWriteLockScope& operator=(const ClientWriteLockScope&) = delete;

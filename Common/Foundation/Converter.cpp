@@ -92,8 +92,8 @@ std::vector<std::string_view> Converter::Split(std::string_view vec)
 }
 
 template <class T>
-    requires(std::same_as<T, int> || std::same_as<T, float>)
-std::vector<T> Converter::ConvertNumericList(std::string_view vec)
+requires(std::same_as<T, int> ||
+         std::same_as<T, float>) std::vector<T> Converter::ConvertNumericList(std::string_view vec)
 {
     return ConvertParts<T>(vec);
 }

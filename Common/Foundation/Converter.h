@@ -29,8 +29,8 @@ public:
     // All parts converted, or an empty list (and one Debug line) when any
     // part does not convert: a list is converted wholly or not at all.
     template <class T>
-        requires(std::same_as<T, int> || std::same_as<T, float>)
-    static std::vector<T> ConvertNumericList(std::string_view vec);
+    requires(std::same_as<T, int> ||
+             std::same_as<T, float>) static std::vector<T> ConvertNumericList(std::string_view vec);
 
     static std::vector<std::string> ConvertStringList(std::string_view vec);
 

@@ -55,9 +55,10 @@ T UnboxArgument(const ObjectArray& args, std::size_t index)
             if (!value.has_value())
                 return D{};
         }
-        throw ArgumentException("Object of type '" + (value.has_value() ? DemangledName(value.type()) : std::string("null")) +
-                                "' cannot be converted to type '" + DemangledName(typeid(D)) +
-                                "' (argument " + std::to_string(index) + ").");
+        throw ArgumentException("Object of type '" +
+                                (value.has_value() ? DemangledName(value.type()) : std::string("null")) +
+                                "' cannot be converted to type '" + DemangledName(typeid(D)) + "' (argument " +
+                                std::to_string(index) + ").");
     }
 }
 }
@@ -69,13 +70,13 @@ public:
     using Result = R;
 
     Delegate() = default;
-    Delegate(std::nullptr_t) {}
+    Delegate(std::nullptr_t) { }
 
     // A free function, lambda or other callable. Copies of the delegate
     // compare equal for removal; two separately made lambdas do not.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F&& callable)  // NOLINT(bugprone-forwarding-reference-overload): the constraint leaves out Delegate
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && std::is_invocable_r_v<R, F&, Args...>)
+        Delegate(F&& callable)  // NOLINT(bugprone-forwarding-reference-overload): the constraint leaves out Delegate
     {
         using D = std::remove_cvref_t<F>;
         Entry entry;
@@ -106,7 +107,9 @@ public:
         for (unsigned char b : bytes)
             key = (key ^ b) * 1099511628211ull;
         entry.m_Key = key;
-        entry.m_Function = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+        entry.m_Function = [target, method](Args... args) -> R {
+            return (target->*method)(std::forward<Args>(args)...);
+        };
         d.m_Entries.push_back(std::move(entry));
         return d;
     }
@@ -131,16 +134,14 @@ public:
         return entries[n - 1].m_Function(std::forward<Args>(args)...);
     }
     // For optional hooks: an empty delegate does nothing instead of throwing.
-    void InvokeIfAny(Args... args) const
-        requires std::is_void_v<R>
+    void InvokeIfAny(Args... args) const requires std::is_void_v<R>
     {
         if (!m_Entries.empty())
             Invoke(std::forward<Args>(args)...);
     }
     // For optional queries: an empty delegate answers `fallback`.
     template <class Fallback>
-    R InvokeOr(Fallback&& fallback, Args... args) const
-        requires(!std::is_void_v<R>)
+    R InvokeOr(Fallback&& fallback, Args... args) const requires(!std::is_void_v<R>)
     {
         if (m_Entries.empty())
             return R(std::forward<Fallback>(fallback));
@@ -197,7 +198,8 @@ public:
             for (std::size_t i = 0; i < len && same; ++i)
                 same = m_Entries[start + i].SameAs(other.m_Entries[i]);
             if (same) {
-                m_Entries.erase(m_Entries.begin() + std::ptrdiff_t(start), m_Entries.begin() + std::ptrdiff_t(start + len));
+                m_Entries.erase(m_Entries.begin() + std::ptrdiff_t(start),
+                                m_Entries.begin() + std::ptrdiff_t(start + len));
                 break;
             }
         }
@@ -250,13 +252,21 @@ namespace detail {
 template <class... T>
 struct FuncOf;
 template <class R>
-struct FuncOf<R> { using type = Delegate<R>; };
+struct FuncOf<R> {
+    using type = Delegate<R>;
+};
 template <class A1, class R>
-struct FuncOf<A1, R> { using type = Delegate<R, A1>; };
+struct FuncOf<A1, R> {
+    using type = Delegate<R, A1>;
+};
 template <class A1, class A2, class R>
-struct FuncOf<A1, A2, R> { using type = Delegate<R, A1, A2>; };
+struct FuncOf<A1, A2, R> {
+    using type = Delegate<R, A1, A2>;
+};
 template <class A1, class A2, class A3, class R>
-struct FuncOf<A1, A2, A3, R> { using type = Delegate<R, A1, A2, A3>; };
+struct FuncOf<A1, A2, A3, R> {
+    using type = Delegate<R, A1, A2, A3>;
+};
 }
 
 // MyFunc<A1, R>, MyFunc<A1, A2, R>: the result type comes last.

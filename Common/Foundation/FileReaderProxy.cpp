@@ -41,7 +41,8 @@ private:
 // A read-only buffer that owns the bytes it serves and supports seeking.
 class MemoryBuffer : public std::streambuf {
 public:
-    explicit MemoryBuffer(std::vector<std::uint8_t> bytes) : m_Bytes(std::move(bytes))
+    explicit MemoryBuffer(std::vector<std::uint8_t> bytes)
+        : m_Bytes(std::move(bytes))
     {
         char* begin = reinterpret_cast<char*>(m_Bytes.data());
         setg(begin, begin, begin + m_Bytes.size());
@@ -75,7 +76,9 @@ private:
 
 class MemoryStream : public std::istream {
 public:
-    explicit MemoryStream(std::vector<std::uint8_t> bytes) : std::istream(nullptr), m_Buffer(std::move(bytes))
+    explicit MemoryStream(std::vector<std::uint8_t> bytes)
+        : std::istream(nullptr)
+        , m_Buffer(std::move(bytes))
     {
         rdbuf(&m_Buffer);
     }

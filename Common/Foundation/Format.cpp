@@ -65,7 +65,8 @@ DecimalDigits DigitsOfFloat(double value, int precision)
     if (value == 0.0)
         return {};
     char buffer[160];  // up to 99 digits of precision, a sign and an exponent
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
     (void)ec;
     return DigitsOfScientific(std::string_view(buffer, std::size_t(end - buffer)), std::signbit(value));
 }
@@ -77,8 +78,9 @@ DecimalDigits ShortestDigits(double value, bool isSingle)
         return {};
     char buffer[64];
     constexpr auto c_Scientific = std::chars_format::scientific;
-    auto [end, ec] = isSingle ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), c_Scientific)
-                              : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), c_Scientific);
+    auto [end, ec] =
+        isSingle ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<float>(value)), c_Scientific)
+                 : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), c_Scientific);
     (void)ec;
     return DigitsOfScientific(std::string_view(buffer, std::size_t(end - buffer)), std::signbit(value));
 }
@@ -410,7 +412,7 @@ void AppendCustom(std::string& out, DecimalDigits d, std::string_view pattern)
 // ---- format strings -------------------------------------------------------
 
 struct NumericSpec {
-    char m_Letter = 0;   // upper-case standard format letter, 0 for none
+    char m_Letter = 0;  // upper-case standard format letter, 0 for none
     bool m_Lower = false;
     int m_Precision = -1;  // -1 when not given
     bool m_Custom = false;
@@ -442,7 +444,8 @@ NumericSpec ParseSpec(std::string_view spec)
     return s;
 }
 
-void AppendNumber(std::string& out, const DecimalDigits& digits, std::string_view spec, bool isInteger, int defaultPrecision)
+void AppendNumber(std::string& out, const DecimalDigits& digits, std::string_view spec, bool isInteger,
+                  int defaultPrecision)
 {
     NumericSpec s = ParseSpec(spec);
     if (s.m_Custom) {
@@ -616,29 +619,46 @@ void AppendAny(std::string& out, const std::any& value, std::string_view spec)
     if (!value.has_value())
         return;
     const std::type_info& t = value.type();
-    if (t == typeid(int)) return AppendInteger(out, std::any_cast<int>(value), spec, 32);
-    if (t == typeid(std::string)) return out.append(std::any_cast<const std::string&>(value)), void();
-    if (t == typeid(float)) return AppendFloat(out, std::any_cast<float>(value), spec, true);
-    if (t == typeid(double)) return AppendFloat(out, std::any_cast<double>(value), spec, false);
-    if (t == typeid(bool)) return AppendBool(out, std::any_cast<bool>(value));
-    if (t == typeid(long)) return AppendInteger(out, std::any_cast<long>(value), spec, int(sizeof(long) * 8));
-    if (t == typeid(long long)) return AppendInteger(out, std::any_cast<long long>(value), spec, 64);
-    if (t == typeid(unsigned)) return AppendUnsigned(out, std::any_cast<unsigned>(value), spec, 32);
-    if (t == typeid(unsigned long)) return AppendUnsigned(out, std::any_cast<unsigned long>(value), spec, int(sizeof(long) * 8));
-    if (t == typeid(unsigned long long)) return AppendUnsigned(out, std::any_cast<unsigned long long>(value), spec, 64);
-    if (t == typeid(short)) return AppendInteger(out, std::any_cast<short>(value), spec, 16);
-    if (t == typeid(unsigned short)) return AppendUnsigned(out, std::any_cast<unsigned short>(value), spec, 16);
-    if (t == typeid(signed char)) return AppendInteger(out, std::any_cast<signed char>(value), spec, 8);
-    if (t == typeid(unsigned char)) return AppendUnsigned(out, std::any_cast<unsigned char>(value), spec, 8);
-    if (t == typeid(char)) return out.push_back(std::any_cast<char>(value));
+    if (t == typeid(int))
+        return AppendInteger(out, std::any_cast<int>(value), spec, 32);
+    if (t == typeid(std::string))
+        return out.append(std::any_cast<const std::string&>(value)), void();
+    if (t == typeid(float))
+        return AppendFloat(out, std::any_cast<float>(value), spec, true);
+    if (t == typeid(double))
+        return AppendFloat(out, std::any_cast<double>(value), spec, false);
+    if (t == typeid(bool))
+        return AppendBool(out, std::any_cast<bool>(value));
+    if (t == typeid(long))
+        return AppendInteger(out, std::any_cast<long>(value), spec, int(sizeof(long) * 8));
+    if (t == typeid(long long))
+        return AppendInteger(out, std::any_cast<long long>(value), spec, 64);
+    if (t == typeid(unsigned))
+        return AppendUnsigned(out, std::any_cast<unsigned>(value), spec, 32);
+    if (t == typeid(unsigned long))
+        return AppendUnsigned(out, std::any_cast<unsigned long>(value), spec, int(sizeof(long) * 8));
+    if (t == typeid(unsigned long long))
+        return AppendUnsigned(out, std::any_cast<unsigned long long>(value), spec, 64);
+    if (t == typeid(short))
+        return AppendInteger(out, std::any_cast<short>(value), spec, 16);
+    if (t == typeid(unsigned short))
+        return AppendUnsigned(out, std::any_cast<unsigned short>(value), spec, 16);
+    if (t == typeid(signed char))
+        return AppendInteger(out, std::any_cast<signed char>(value), spec, 8);
+    if (t == typeid(unsigned char))
+        return AppendUnsigned(out, std::any_cast<unsigned char>(value), spec, 8);
+    if (t == typeid(char))
+        return out.push_back(std::any_cast<char>(value));
     if (t == typeid(const char*) || t == typeid(char*)) {
         const char* text = t == typeid(char*) ? std::any_cast<char*>(value) : std::any_cast<const char*>(value);
         if (text != nullptr)
             out.append(text);
         return;
     }
-    if (t == typeid(std::nullptr_t)) return;
-    if (t == typeid(std::string_view)) return out.append(std::any_cast<std::string_view>(value)), void();
+    if (t == typeid(std::nullptr_t))
+        return;
+    if (t == typeid(std::string_view))
+        return out.append(std::any_cast<std::string_view>(value)), void();
     if (auto fn = FormatRegistry::Find(t)) {
         fn(out, value, spec);
         return;
@@ -730,7 +750,8 @@ void AppendStringFormat(std::string& out, std::string_view format, std::span<con
             ThrowBadFormat(format);
         ++i;
         if (index >= args.size())
-            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list: \"" +
+            throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of "
+                                  "the argument list: \"" +
                                   std::string(format) + "\".");
         if (width == 0) {
             args[index].Append(out, spec);

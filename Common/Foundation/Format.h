@@ -54,7 +54,10 @@ public:
 class FormatArg {
 public:
     using AppendFn = void (*)(std::string& out, const void* value, std::string_view spec);
-    FormatArg(const void* value, AppendFn append) : m_Value(value), m_Append(append) {}
+    FormatArg(const void* value, AppendFn append)
+        : m_Value(value)
+        , m_Append(append)
+    { }
     void Append(std::string& out, std::string_view spec) const { m_Append(out, m_Value, spec); }
 
 private:
@@ -64,7 +67,10 @@ private:
 
 namespace detail {
 template <class T>
-concept HasAdlAppend = requires(std::string& out, const T& v, std::string_view s) { AppendFormatted(out, v, s); };
+concept HasAdlAppend = requires(std::string& out, const T& v, std::string_view s)
+{
+    AppendFormatted(out, v, s);
+};
 
 template <class T>
 void AppendValue(std::string& out, const T& value, std::string_view spec)

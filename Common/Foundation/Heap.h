@@ -18,23 +18,22 @@ public:
     using ComparerPtr = std::shared_ptr<const IComparer<T>>;
 
     Heap() = default;
-    explicit Heap(ComparerPtr comparer) : m_Compare(std::move(comparer)) {}
+    explicit Heap(ComparerPtr comparer)
+        : m_Compare(std::move(comparer))
+    { }
     // A callable (x, y) -> int as the comparer.
     template <class F>
-        requires std::is_invocable_r_v<int, const F&, const T&, const T&>
-    explicit Heap(F comparison) : m_Compare(MakeComparer(std::move(comparison)))
-    {
-    }
+    requires std::is_invocable_r_v<int, const F&, const T&, const T&>
+    explicit Heap(F comparison)
+        : m_Compare(MakeComparer(std::move(comparison)))
+    { }
 
     // Sets the ordering; null means the natural order.  The elements are not
     // reordered.
     void Init(ComparerPtr comparer = nullptr) { m_Compare = std::move(comparer); }
     template <class F>
-        requires std::is_invocable_r_v<int, const F&, const T&, const T&>
-    void Init(F comparison)
-    {
-        m_Compare = MakeComparer(std::move(comparison));
-    }
+    requires std::is_invocable_r_v<int, const F&, const T&, const T&>
+    void Init(F comparison) { m_Compare = MakeComparer(std::move(comparison)); }
 
     int Count() const { return static_cast<int>(m_Tree.size()); }
     void Clear() { m_Tree.clear(); }
@@ -99,7 +98,9 @@ private:
     template <class F>
     class FunctionComparer final : public IComparer<T> {
     public:
-        explicit FunctionComparer(F f) : m_Function(std::move(f)) {}
+        explicit FunctionComparer(F f)
+            : m_Function(std::move(f))
+        { }
         int Compare(const T& x, const T& y) const override { return static_cast<int>(m_Function(x, y)); }
 
     private:

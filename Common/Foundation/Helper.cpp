@@ -41,7 +41,8 @@ namespace {
 std::size_t CheckedByteIndex(std::size_t size, int bit)
 {
     if (bit < 0 || static_cast<std::size_t>(bit / 8) >= size)
-        throw ArgumentException("Bit " + std::to_string(bit) + " is outside an array of " + std::to_string(size) + " bytes.");
+        throw ArgumentException("Bit " + std::to_string(bit) + " is outside an array of " + std::to_string(size) +
+                                " bytes.");
     return static_cast<std::size_t>(bit / 8);
 }
 }
@@ -99,7 +100,8 @@ int Helper::Random::Next(int max)
 int Helper::Random::Next(int min, int max)
 {
     if (min > max)
-        throw ArgumentException("Random.Next: min " + std::to_string(min) + " is greater than max " + std::to_string(max) + ".");
+        throw ArgumentException("Random.Next: min " + std::to_string(min) + " is greater than max " +
+                                std::to_string(max) + ".");
     if (min == max)
         return min;
     // 64-bit bounds: max - 1 and the span of [INT_MIN, INT_MAX) cannot overflow.

@@ -38,10 +38,7 @@ private:
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 }
 
-void HomePath::SetCurHomePath(std::string path)
-{
-    DataRoot::Set(std::move(path));
-}
+void HomePath::SetCurHomePath(std::string path) { DataRoot::Set(std::move(path)); }
 
 bool HomePath::IsPathRooted(const std::string& path)
 {

@@ -19,25 +19,31 @@ public:
 
 namespace detail {
 template <class T>
-struct IsNullableComparand : std::false_type {};
+struct IsNullableComparand : std::false_type { };
 template <class T>
-struct IsNullableComparand<T*> : std::true_type {};
+struct IsNullableComparand<T*> : std::true_type { };
 template <class T>
-struct IsNullableComparand<std::shared_ptr<T>> : std::true_type {};
+struct IsNullableComparand<std::shared_ptr<T>> : std::true_type { };
 template <class T, class D>
-struct IsNullableComparand<std::unique_ptr<T, D>> : std::true_type {};
+struct IsNullableComparand<std::unique_ptr<T, D>> : std::true_type { };
 template <class T>
-struct IsNullableComparand<std::optional<T>> : std::true_type {};
+struct IsNullableComparand<std::optional<T>> : std::true_type { };
 
 // A CompareTo member: typed (taking T) or untyped (taking std::any), the
 // typed one preferred by overload resolution.
 template <class T>
-concept HasCompareTo = requires(const T& x, const T& y) {
-    { x.CompareTo(y) } -> std::convertible_to<int>;
+concept HasCompareTo = requires(const T& x, const T& y)
+{
+    {
+        x.CompareTo(y)
+        } -> std::convertible_to<int>;
 };
 template <class T>
-concept HasLess = requires(const T& x, const T& y) {
-    { x < y } -> std::convertible_to<bool>;
+concept HasLess = requires(const T& x, const T& y)
+{
+    {
+        x < y
+        } -> std::convertible_to<bool>;
 };
 }
 

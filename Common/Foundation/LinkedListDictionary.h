@@ -43,9 +43,10 @@ private:
     using Map = MyDictionary<K, Node*, Comparer>;
 
 public:
-
     LinkedListDictionary() = default;
-    explicit LinkedListDictionary(Comparer comparer) : m_LinkNodeDictionary(std::move(comparer)) {}
+    explicit LinkedListDictionary(Comparer comparer)
+        : m_LinkNodeDictionary(std::move(comparer))
+    { }
     LinkedListDictionary(const LinkedListDictionary&) = delete;
     LinkedListDictionary& operator=(const LinkedListDictionary&) = delete;
     // Nodes keep their addresses; the source is left empty and usable.
@@ -82,8 +83,7 @@ public:
 
     bool Contains(const K& key) const { return m_LinkNodeDictionary.ContainsKey(key); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    bool Contains(const Q& key) const
+    requires Map::template IsHeterogeneousKey<Q> bool Contains(const Q& key) const
     {
         return m_LinkNodeDictionary.ContainsKey(key);
     }
@@ -91,8 +91,7 @@ public:
     // True and the value, or false and the empty value.
     bool TryGetValue(const K& key, V& value) const { return TryGetValueImpl(key, value); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    bool TryGetValue(const Q& key, V& value) const
+    requires Map::template IsHeterogeneousKey<Q> bool TryGetValue(const Q& key, V& value) const
     {
         return TryGetValueImpl(key, value);
     }
@@ -100,27 +99,15 @@ public:
     // The value, or the empty value when the key is missing (nothing is added).
     const V& Get(const K& key) const { return GetImpl(key); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    const V& Get(const Q& key) const
-    {
-        return GetImpl(key);
-    }
+    requires Map::template IsHeterogeneousKey<Q> const V& Get(const Q& key) const { return GetImpl(key); }
 
     // The value of a present key, or null.
     V* Find(const K& key) { return FindImpl(key); }
     const V* Find(const K& key) const { return FindImpl(key); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    V* Find(const Q& key)
-    {
-        return FindImpl(key);
-    }
+    requires Map::template IsHeterogeneousKey<Q> V* Find(const Q& key) { return FindImpl(key); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    const V* Find(const Q& key) const
-    {
-        return FindImpl(key);
-    }
+    requires Map::template IsHeterogeneousKey<Q> const V* Find(const Q& key) const { return FindImpl(key); }
 
     // Replaces the value of a present key in its place in the order, otherwise appends.
     void Set(K key, V value)
@@ -136,11 +123,7 @@ public:
     // Removes the key and its node; a missing key does nothing.
     void Remove(const K& key) { RemoveImpl(key); }
     template <class Q>
-        requires Map::template IsHeterogeneousKey<Q>
-    void Remove(const Q& key)
-    {
-        RemoveImpl(key);
-    }
+    requires Map::template IsHeterogeneousKey<Q> void Remove(const Q& key) { RemoveImpl(key); }
 
     void Clear()
     {
@@ -174,7 +157,11 @@ public:
 private:
     class VisitScope {
     public:
-        explicit VisitScope(LinkedListDictionary& owner) : m_Owner(owner) { ++m_Owner.m_VisitDepth; }
+        explicit VisitScope(LinkedListDictionary& owner)
+            : m_Owner(owner)
+        {
+            ++m_Owner.m_VisitDepth;
+        }
         ~VisitScope()
         {
             if (--m_Owner.m_VisitDepth == 0)

@@ -52,11 +52,16 @@ void LogSystem::Output(Log_Type type, const std::string& text)
 std::string_view ToString(Log_Type type)
 {
     switch (type) {
-    case Log_Type::LT_Debug: return "LT_Debug";
-    case Log_Type::LT_Info: return "LT_Info";
-    case Log_Type::LT_Warn: return "LT_Warn";
-    case Log_Type::LT_Error: return "LT_Error";
-    case Log_Type::LT_Assert: return "LT_Assert";
+    case Log_Type::LT_Debug:
+        return "LT_Debug";
+    case Log_Type::LT_Info:
+        return "LT_Info";
+    case Log_Type::LT_Warn:
+        return "LT_Warn";
+    case Log_Type::LT_Error:
+        return "LT_Error";
+    case Log_Type::LT_Assert:
+        return "LT_Assert";
     }
     return "LT_Unknown";
 }

@@ -29,13 +29,25 @@ public:
     static LogSystemOutputDelegation GetOnOutput();
 
     template <class... Args>
-    static void Debug(std::string_view format, const Args&... args) { Write(Log_Type::LT_Debug, "[Debug]:", format, args...); }
+    static void Debug(std::string_view format, const Args&... args)
+    {
+        Write(Log_Type::LT_Debug, "[Debug]:", format, args...);
+    }
     template <class... Args>
-    static void Info(std::string_view format, const Args&... args) { Write(Log_Type::LT_Info, "[Info]:", format, args...); }
+    static void Info(std::string_view format, const Args&... args)
+    {
+        Write(Log_Type::LT_Info, "[Info]:", format, args...);
+    }
     template <class... Args>
-    static void Warn(std::string_view format, const Args&... args) { Write(Log_Type::LT_Warn, "[Warn]:", format, args...); }
+    static void Warn(std::string_view format, const Args&... args)
+    {
+        Write(Log_Type::LT_Warn, "[Warn]:", format, args...);
+    }
     template <class... Args>
-    static void Error(std::string_view format, const Args&... args) { Write(Log_Type::LT_Error, "[Error]:", format, args...); }
+    static void Error(std::string_view format, const Args&... args)
+    {
+        Write(Log_Type::LT_Error, "[Error]:", format, args...);
+    }
     template <class... Args>
     static void Assert(bool check, std::string_view format, const Args&... args)
     {

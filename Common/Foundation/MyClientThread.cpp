@@ -54,9 +54,11 @@ void MyClientThread::Loop()
                     OnTick();
                 m_ActionQueue->HandleActions(m_ActionNumPerTick);
             } catch (const std::exception& e) {
-                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", ExceptionMessage(e),
+                                 ExceptionStackTrace(e));
             } catch (...) {
-                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", "unknown exception", CurrentStackTrace());
+                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", "unknown exception",
+                                 CurrentStackTrace());
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(m_TickSleepTime));
         }

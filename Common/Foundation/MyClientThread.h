@@ -46,9 +46,9 @@ public:
     void ClearPool(std::int32_t clearOnSize);
 
 protected:
-    virtual void OnStart() {}
-    virtual void OnTick() {}
-    virtual void OnQuit() {}
+    virtual void OnStart() { }
+    virtual void OnTick() { }
+    virtual void OnQuit() { }
 
     // Keeps the queue; the thread itself is made by Start, since a standard
     // thread cannot exist unstarted.

@@ -44,12 +44,6 @@ void MyDictionaryBase::ThrowKeyNotFound()
     throw KeyNotFoundException("The given key was not present in the dictionary.");
 }
 
-void MyDictionaryBase::ThrowNullKey()
-{
-    throw ArgumentException("Value cannot be null. Parameter name: key");
-}
+void MyDictionaryBase::ThrowNullKey() { throw ArgumentException("Value cannot be null. Parameter name: key"); }
 
-void MyDictionaryBase::ThrowOutOfSync()
-{
-    throw InvalidOperationException("out of sync");
-}
+void MyDictionaryBase::ThrowOutOfSync() { throw InvalidOperationException("out of sync"); }

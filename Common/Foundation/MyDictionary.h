@@ -45,13 +45,13 @@ struct MyLink {
 // Key types that can be null; a null key is refused.  Specialise for other
 // nullable handles.
 template <class K>
-struct IsNullableKey : std::false_type {};
+struct IsNullableKey : std::false_type { };
 template <class T>
-struct IsNullableKey<T*> : std::true_type {};
+struct IsNullableKey<T*> : std::true_type { };
 template <class T>
-struct IsNullableKey<std::shared_ptr<T>> : std::true_type {};
+struct IsNullableKey<std::shared_ptr<T>> : std::true_type { };
 template <class T, class D>
-struct IsNullableKey<std::unique_ptr<T, D>> : std::true_type {};
+struct IsNullableKey<std::unique_ptr<T, D>> : std::true_type { };
 
 namespace detail {
 // std::hash of integers is the identity; mix the bits so that keys packed
@@ -79,7 +79,10 @@ struct MyKeyComparer {
 template <>
 struct MyKeyComparer<std::string> {
     using is_transparent = void;
-    std::int32_t GetHashCode(std::string_view key) const { return detail::FoldHash(std::hash<std::string_view>{}(key)); }
+    std::int32_t GetHashCode(std::string_view key) const
+    {
+        return detail::FoldHash(std::hash<std::string_view>{}(key));
+    }
     bool Equals(std::string_view x, std::string_view y) const { return x == y; }
 };
 
@@ -92,9 +95,9 @@ public:
     static constexpr std::int32_t NO_SLOT = -1;
     static constexpr std::int32_t HASH_FLAG = std::numeric_limits<std::int32_t>::min();
     static constexpr std::array<std::int32_t, 34> primeTbl = {
-        11, 19, 37, 73, 109, 163, 251, 367, 557, 823, 1237, 1861, 2777, 4177, 6247, 9371, 14057,
-        21089, 31627, 47431, 71143, 106721, 160073, 240101, 360163, 540217, 810343, 1215497,
-        1823231, 2734867, 4102283, 6153409, 9230113, 13845163};
+        11,     19,     37,     73,      109,     163,     251,     367,     557,     823,     1237,   1861,
+        2777,   4177,   6247,   9371,    14057,   21089,   31627,   47431,   71143,   106721,  160073, 240101,
+        360163, 540217, 810343, 1215497, 1823231, 2734867, 4102283, 6153409, 9230113, 13845163};
 
     // The first entry of primeTbl that is at least x; beyond the table the
     // first prime at least x.  Fails when no table size that large exists.
@@ -115,7 +118,8 @@ public:
     {
         const std::uint32_t dividend = static_cast<std::uint32_t>(hash) & 0x7fffffffu;
         const std::uint64_t low = modMultiplier * dividend;
-        return static_cast<std::int32_t>((static_cast<unsigned __int128>(low) * static_cast<std::uint32_t>(size)) >> 64);
+        return static_cast<std::int32_t>((static_cast<unsigned __int128>(low) * static_cast<std::uint32_t>(size)) >>
+                                         64);
     }
 
     // The largest capacity a constructor takes (its slots still fit an int).
@@ -135,12 +139,12 @@ public:
     // Whether Q can be looked up without making a K (transparent comparers).
     template <class Q>
     static constexpr bool IsHeterogeneousKey =
-        !std::is_same_v<std::remove_cvref_t<Q>, K> &&
-        requires(const Comparer& c, const Q& q, const K& k) {
-            typename Comparer::is_transparent;
-            c.GetHashCode(q);
-            c.Equals(k, q);
-        };
+        !std::is_same_v<std::remove_cvref_t<Q>, K> && requires(const Comparer& c, const Q& q, const K& k)
+    {
+        typename Comparer::is_transparent;
+        c.GetHashCode(q);
+        c.Equals(k, q);
+    };
 
 private:
     // A key type without a default constructor (std::type_index) is kept in
@@ -189,7 +193,11 @@ public:
         using pointer = void;
 
         SlotIterator() = default;
-        SlotIterator(Dict* dict, std::int32_t slot, std::uint32_t stamp) : m_Dict(dict), m_Slot(slot), m_Stamp(stamp) {}
+        SlotIterator(Dict* dict, std::int32_t slot, std::uint32_t stamp)
+            : m_Dict(dict)
+            , m_Slot(slot)
+            , m_Stamp(stamp)
+        { }
 
         reference operator*() const { return Access::Get(*m_Dict, m_Slot); }
         SlotIterator& operator++()
@@ -217,7 +225,10 @@ public:
     template <class Dict, class Access>
     class BasicEnumerator {
     public:
-        explicit BasicEnumerator(Dict* dict) : m_Dict(dict), m_Stamp(dict->m_Generation) {}
+        explicit BasicEnumerator(Dict* dict)
+            : m_Dict(dict)
+            , m_Stamp(dict->m_Generation)
+        { }
         // Advances to the next entry; false at the end.  Fails when the
         // dictionary changed since the enumerator was made.
         bool MoveNext()
@@ -246,7 +257,9 @@ public:
     public:
         using iterator = SlotIterator<Dict, Access>;
         using Enumerator = BasicEnumerator<Dict, Access>;
-        explicit Collection(Dict* dict) : m_Dict(dict) {}
+        explicit Collection(Dict* dict)
+            : m_Dict(dict)
+        { }
         int Count() const { return m_Dict->Count(); }
         iterator begin() const { return iterator(m_Dict, m_Dict->NextUsedSlot(0), m_Dict->m_Generation); }
         iterator end() const { return iterator(m_Dict, NO_SLOT, 0); }
@@ -265,11 +278,16 @@ public:
     using ConstValueCollection = Collection<const MyDictionary, ValueAccess<true>>;
 
     // 12 slots, threshold 10.
-    MyDictionary() : MyDictionary(0) {}
-    explicit MyDictionary(Comparer comparer) : MyDictionary(0, std::move(comparer)) {}
+    MyDictionary()
+        : MyDictionary(0)
+    { }
+    explicit MyDictionary(Comparer comparer)
+        : MyDictionary(0, std::move(comparer))
+    { }
     // Room for capacity entries before the first growth (0: the default
     // size); a negative or impossibly large capacity fails with ArgumentException.
-    explicit MyDictionary(int capacity, Comparer comparer = Comparer()) : m_Hcp(std::move(comparer))
+    explicit MyDictionary(int capacity, Comparer comparer = Comparer())
+        : m_Hcp(std::move(comparer))
     {
         if (capacity < 0 || capacity > kMaxCapacity)
             ThrowBadCapacity(capacity);
@@ -281,7 +299,11 @@ public:
     MyDictionary(const MyDictionary&) = default;
     MyDictionary& operator=(const MyDictionary&) = default;
     // The source is left empty and usable.
-    MyDictionary(MyDictionary&& other) : MyDictionary(0, other.m_Hcp) { Swap(other); }
+    MyDictionary(MyDictionary&& other)
+        : MyDictionary(0, other.m_Hcp)
+    {
+        Swap(other);
+    }
     MyDictionary& operator=(MyDictionary&& other)
     {
         if (this != &other) {
@@ -357,50 +379,30 @@ public:
     V& Get(const K& key) { return m_Slots[SlotOrThrow(key)].Value; }
     const V& Get(const K& key) const { return m_Slots[SlotOrThrow(key)].Value; }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    V& Get(const Q& key)
-    {
-        return m_Slots[SlotOrThrow(key)].Value;
-    }
+    requires IsHeterogeneousKey<Q> V& Get(const Q& key) { return m_Slots[SlotOrThrow(key)].Value; }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    const V& Get(const Q& key) const
-    {
-        return m_Slots[SlotOrThrow(key)].Value;
-    }
+    requires IsHeterogeneousKey<Q>
+    const V& Get(const Q& key) const { return m_Slots[SlotOrThrow(key)].Value; }
 
     // True and the value, or false and an empty (default) value.
     bool TryGetValue(const K& key, V& value) const { return TryGetValueImpl(key, value); }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    bool TryGetValue(const Q& key, V& value) const
-    {
-        return TryGetValueImpl(key, value);
-    }
+    requires IsHeterogeneousKey<Q>
+    bool TryGetValue(const Q& key, V& value) const { return TryGetValueImpl(key, value); }
 
     // The value of a present key, or null; no copy of the value.
     V* Find(const K& key) { return FindImpl(key); }
     const V* Find(const K& key) const { return const_cast<MyDictionary*>(this)->FindImpl(key); }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    V* Find(const Q& key)
-    {
-        return FindImpl(key);
-    }
+    requires IsHeterogeneousKey<Q> V* Find(const Q& key) { return FindImpl(key); }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    const V* Find(const Q& key) const
-    {
-        return const_cast<MyDictionary*>(this)->FindImpl(key);
-    }
+    requires IsHeterogeneousKey<Q>
+    const V* Find(const Q& key) const { return const_cast<MyDictionary*>(this)->FindImpl(key); }
 
     bool ContainsKey(const K& key) const { return FindSlot(key) != NO_SLOT; }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    bool ContainsKey(const Q& key) const
-    {
-        return FindSlot(key) != NO_SLOT;
-    }
+    requires IsHeterogeneousKey<Q>
+    bool ContainsKey(const Q& key) const { return FindSlot(key) != NO_SLOT; }
 
     // Linear search with the value type's equality.
     bool ContainsValue(const V& value) const
@@ -414,19 +416,13 @@ public:
     // True when the key was present.
     bool Remove(const K& key) { return RemoveImpl(key, nullptr); }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    bool Remove(const Q& key)
-    {
-        return RemoveImpl(key, nullptr);
-    }
+    requires IsHeterogeneousKey<Q>
+    bool Remove(const Q& key) { return RemoveImpl(key, nullptr); }
     // Removes and hands back the value: one look-up instead of two.
     bool Remove(const K& key, V& removed) { return RemoveImpl(key, &removed); }
     template <class Q>
-        requires IsHeterogeneousKey<Q>
-    bool Remove(const Q& key, V& removed)
-    {
-        return RemoveImpl(key, &removed);
-    }
+    requires IsHeterogeneousKey<Q>
+    bool Remove(const Q& key, V& removed) { return RemoveImpl(key, &removed); }
 
     // Removes every entry; the table keeps its size.
     void Clear()

@@ -46,7 +46,7 @@ public:
             m_UnusedObjects.push_back(std::move(self));
     }
     void Recycle(const std::shared_ptr<T>& object) { Recycle(object.get()); }
-    void Recycle(std::nullptr_t) {}
+    void Recycle(std::nullptr_t) { }
 
     // The number of idle objects.
     int Count() const { return static_cast<int>(m_UnusedObjects.size()); }

@@ -5,7 +5,9 @@
 
 #include "Common/Foundation/GlobalVariables.h"
 
-TimeUtility::TimeUtility() : m_StartTimeUs(GetElapsedTimeUs()) {}
+TimeUtility::TimeUtility()
+    : m_StartTimeUs(GetElapsedTimeUs())
+{ }
 
 TimeUtility& TimeUtility::Instance()
 {
@@ -53,7 +55,8 @@ void TimeUtility::SampleClientTick()
 {
     TimeUtility& self = Instance();
     std::int64_t now = GetElapsedTimeUs();
-    self.m_ClientDeltaTime.store(now - self.m_ClientTickTimeUs.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    self.m_ClientDeltaTime.store(now - self.m_ClientTickTimeUs.load(std::memory_order_relaxed),
+                                 std::memory_order_relaxed);
     self.m_ClientTickTimeUs.store(now, std::memory_order_relaxed);
 }
 

@@ -24,7 +24,10 @@ public:
     static double CurTimestamp();
 
     static std::int64_t AverageRoundtripTime() { return s_AverageRoundtripTime.load(std::memory_order_relaxed); }
-    static void SetAverageRoundtripTime(std::int64_t ms) { s_AverageRoundtripTime.store(ms, std::memory_order_relaxed); }
+    static void SetAverageRoundtripTime(std::int64_t ms)
+    {
+        s_AverageRoundtripTime.store(ms, std::memory_order_relaxed);
+    }
     static std::int64_t RemoteTimeOffset() { return s_RemoteTimeOffset.load(std::memory_order_relaxed); }
     static void SetRemoteTimeOffset(std::int64_t ms) { s_RemoteTimeOffset.store(ms, std::memory_order_relaxed); }
     static void SetGfxFps(float fps) { s_GfxFps.store(fps, std::memory_order_relaxed); }

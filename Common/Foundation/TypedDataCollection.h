@@ -14,9 +14,9 @@
 
 class TypedDataCollection {
     template <class T>
-    struct IsSharedPtr : std::false_type {};
+    struct IsSharedPtr : std::false_type { };
     template <class T>
-    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { };
 
 public:
     // Stores data under T, replacing an earlier object; null is ignored.
@@ -32,9 +32,9 @@ public:
     }
     // Stores a copy of a value (a record or a plain value such as a vector) under T.
     template <class T>
-        requires(!IsSharedPtr<std::remove_cvref_t<T>>::value && !std::is_pointer_v<std::remove_cvref_t<T>> &&
-                 !std::is_null_pointer_v<std::remove_cvref_t<T>>)
-    std::remove_cvref_t<T>* AddData(T&& value)
+    requires(!IsSharedPtr<std::remove_cvref_t<T>>::value && !std::is_pointer_v<std::remove_cvref_t<T>> &&
+             !std::is_null_pointer_v<std::remove_cvref_t<T>>) std::remove_cvref_t<T>
+    *AddData(T&& value)
     {
         using Stored = std::remove_cvref_t<T>;
         return AddData<Stored>(std::make_shared<Stored>(std::forward<T>(value)));

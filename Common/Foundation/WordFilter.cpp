@@ -99,7 +99,9 @@ std::string ReadWholeFile(const std::string& path)
 }
 }
 
-WordFilter::WordFilter() : MEMORYLEXICON(c_LexiconSize) {}
+WordFilter::WordFilter()
+    : MEMORYLEXICON(c_LexiconSize)
+{ }
 
 WordFilter& WordFilter::Instance()
 {
@@ -229,8 +231,10 @@ bool WordFilter::MatchesAtCursor(const WordGroup& group)
         if (m_NextCursor >= length)
             return false;
         const char16_t next = m_SourceText[static_cast<std::size_t>(m_NextCursor)];
-        low = std::lower_bound(low, high, next, [depth](const std::u16string& word, char16_t unit) { return word[depth] < unit; });
-        high = std::upper_bound(low, high, next, [depth](char16_t unit, const std::u16string& word) { return unit < word[depth]; });
+        low = std::lower_bound(low, high, next,
+                               [depth](const std::u16string& word, char16_t unit) { return word[depth] < unit; });
+        high = std::upper_bound(low, high, next,
+                                [depth](char16_t unit, const std::u16string& word) { return unit < word[depth]; });
         ++depth;
         ++m_NextCursor;
         m_WordLengh = m_NextCursor - m_Cursor - 1;

@@ -111,7 +111,8 @@ void ZQProfiler::OnProfilerStop(Profiler& profiler)
         const std::string name = profiler.Name();  // NOLINT(performance-unnecessary-copy-initialization)
         State().m_ProfilerDict.erase(name);
     } catch (const std::exception& e) {
-        LogSystem::Error("ZQProfiler.OnProfilerStop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        LogSystem::Error("ZQProfiler.OnProfilerStop throw exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
     }
 }
 

@@ -18,7 +18,9 @@ class ZQProfiler {
 public:
     class Profiler {
     public:
-        explicit Profiler(std::string name) : m_Name(std::move(name)) {}
+        explicit Profiler(std::string name)
+            : m_Name(std::move(name))
+        { }
         void Start();
         void Stop();
         bool IsRunning() const { return m_Running; }

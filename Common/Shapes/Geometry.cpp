@@ -93,7 +93,10 @@ float Geometry::PointToLineSegmentDistance(const Vector3& p, const Vector3& p1, 
 
 bool Geometry::PointIsLeft(const Vector3& a, const Vector3& b, const Vector3& c) { return SideValue(a, b, c) > 0.0f; }
 
-bool Geometry::PointIsLeftOn(const Vector3& a, const Vector3& b, const Vector3& c) { return SideValue(a, b, c) >= 0.0f; }
+bool Geometry::PointIsLeftOn(const Vector3& a, const Vector3& b, const Vector3& c)
+{
+    return SideValue(a, b, c) >= 0.0f;
+}
 
 bool Geometry::PointOnLine(const Vector3& pt, const Vector3& p1, const Vector3& p2)
 {
@@ -169,8 +172,8 @@ float Geometry::CalcPolygonCentroidAndRadius(const std::vector<Vector3>& pts, in
     return radius;
 }
 
-void Geometry::CalcPolygonBound(const std::vector<Vector3>& pts, int start, int len,
-                                float& minX, float& maxX, float& minZ, float& maxZ)
+void Geometry::CalcPolygonBound(const std::vector<Vector3>& pts, int start, int len, float& minX, float& maxX,
+                                float& minZ, float& maxZ)
 {
     CheckRange(pts, start, len);
     if (len < 1) {
@@ -199,8 +202,8 @@ int Geometry::PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts,
     return PointInPolygon(pt, pts, start, len, minX, maxX, minZ, maxZ);
 }
 
-int Geometry::PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts, int start, int len,
-                             float minX, float maxX, float minZ, float maxZ)
+int Geometry::PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts, int start, int len, float minX,
+                             float maxX, float minZ, float maxZ)
 {
     CheckRange(pts, start, len);
     if (len < 1)

@@ -54,12 +54,12 @@ public:
     static bool IsCounterClockwise(const std::vector<Vector3>& pts, int start, int len);
     // Mean of the vertices (y 0) and the largest distance from it to a vertex.
     static float CalcPolygonCentroidAndRadius(const std::vector<Vector3>& pts, int start, int len, Vector3& centroid);
-    static void CalcPolygonBound(const std::vector<Vector3>& pts, int start, int len,
-                                 float& minX, float& maxX, float& minZ, float& maxZ);
+    static void CalcPolygonBound(const std::vector<Vector3>& pts, int start, int len, float& minX, float& maxX,
+                                 float& minZ, float& maxZ);
     // 1 inside, 0 on an edge or a vertex, -1 outside.
     static int PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts, int start, int len);
-    static int PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts, int start, int len,
-                              float minX, float maxX, float minZ, float maxZ);
+    static int PointInPolygon(const Vector3& pt, const std::vector<Vector3>& pts, int start, int len, float minX,
+                              float maxX, float minZ, float maxZ);
 
     // Angles and vectors.
     // Direction angle from p1 to p2 in [0, 2pi); the vectors hold (x, z).

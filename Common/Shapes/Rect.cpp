@@ -2,7 +2,9 @@
 
 namespace MerrowgateSpatial {
 
-Rect::Rect(float width, float height) : width_(width), height_(height)
+Rect::Rect(float width, float height)
+    : width_(width)
+    , height_(height)
 {
     CreateVertexLists();
     AddVertex(-width / 2.0f, height / 2.0f);

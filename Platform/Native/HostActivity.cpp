@@ -77,7 +77,8 @@ void HostActivity::CallMethod(const std::string& method, const std::vector<std::
         Engine::AddSubsystem(state.Pump);
         state.Pump.Added = true;
     }
-    state.Pump.Pending.push_back({arguments[0], arguments[1], *state.PlayerId, Engine::Time::GameTimeAsDouble() + state.Delay});
+    state.Pump.Pending.push_back(
+        {arguments[0], arguments[1], *state.PlayerId, Engine::Time::GameTimeAsDouble() + state.Delay});
 }
 
 void HostActivity::SetSignInAnswer(std::optional<std::string> playerId, float delaySeconds)

@@ -11,7 +11,12 @@ struct Rect {
     float Height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : X(x), Y(y), Width(width), Height(height) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : X(x)
+        , Y(y)
+        , Width(width)
+        , Height(height)
+    { }
 
     constexpr float XMax() const { return X + Width; }
     constexpr float YMax() const { return Y + Height; }

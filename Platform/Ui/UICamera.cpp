@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Physics/Physics.h"
-#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Rendering/Camera.h"
 
 namespace Ui {
 
@@ -50,13 +50,16 @@ void UICamera::Raycast()
     state.CastFrame = Engine::Time::FrameCount();
     std::vector<std::pair<Engine::Camera*, UICamera*>> order;
     for (UICamera* ui : state.Cameras)
-        if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>(); camera && camera->IsActiveAndEnabled())
+        if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>();
+            camera && camera->IsActiveAndEnabled())
             order.emplace_back(camera, ui);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first->Depth() > b.first->Depth(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first->Depth() > b.first->Depth(); });
     const Engine::Vector3 pointer = PointerPosition();
     for (const auto& [camera, ui] : order) {
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(camera->ScreenPointToRay(pointer), hit, camera->FarClipPlane(), ui->EventReceiverMask())) {
+        if (Engine::Physics::Raycast(camera->ScreenPointToRay(pointer), hit, camera->FarClipPlane(),
+                                     ui->EventReceiverMask())) {
             state.HasHit = true;
             state.HitPoint = hit.Point;
             return;

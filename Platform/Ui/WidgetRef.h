@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -25,7 +25,10 @@ template <class T>
 class WidgetRef {
 public:
     WidgetRef() = default;
-    WidgetRef(const WidgetRef& other) : m_Path(other.m_Path), m_Target(other.m_Path ? nullptr : other.m_Target.Get()) {}
+    WidgetRef(const WidgetRef& other)
+        : m_Path(other.m_Path)
+        , m_Target(other.m_Path ? nullptr : other.m_Target.Get())
+    { }
     WidgetRef& operator=(const WidgetRef& other)
     {
         if (this != &other) {

@@ -8,7 +8,8 @@ namespace ScriptableData::Parser {
 
 short DslError::mismatch(short terminal, short token)
 {
-    LogSystem::Error(" expecting {0} but found {1}", DslString::GetSymbolName(terminal), DslString::GetSymbolName(token));
+    LogSystem::Error(" expecting {0} but found {1}", DslString::GetSymbolName(terminal),
+                     DslString::GetSymbolName(token));
     mHasError = true;
     return token;
 }

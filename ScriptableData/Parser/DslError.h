@@ -20,12 +20,14 @@ class DslError {
 public:
     enum class EarlyEnd {
         None,
-        InputLeft,     // the program ended before the end of the text
-        StackOverflow, // nesting filled the parser's symbol stack
-        TooDeep,       // the tree would be nested or chained too deeply
+        InputLeft,      // the program ended before the end of the text
+        StackOverflow,  // nesting filled the parser's symbol stack
+        TooDeep,        // the tree would be nested or chained too deeply
     };
 
-    explicit DslError(DslToken& tokens) : tokens(tokens) {}
+    explicit DslError(DslToken& tokens)
+        : tokens(tokens)
+    { }
 
     bool HasError() const { return mHasError; }
 

@@ -31,11 +31,11 @@ constexpr DslTableGenerator::CompiledTables s_Compiled = DslTableGenerator::Comp
 // The chains in a compact table indexed by nonterminal and lookahead
 // directly: most steps of a parse are chains.
 struct ChainStep {
-    std::uint16_t Cells = 0; // the actions, then the symbols to push
+    std::uint16_t Cells = 0;  // the actions, then the symbols to push
     std::uint8_t ActionCount = 0;
     std::uint8_t PushCount = 0;
     std::int16_t Peak = 0;
-    std::int16_t Chain = -1; // the chain's number; -1 where the lookahead is an error
+    std::int16_t Chain = -1;  // the chain's number; -1 where the lookahead is an error
 };
 
 constexpr int LookaheadRow = 32;
@@ -76,8 +76,8 @@ constexpr ChainTables MakeChainTables()
             const DslTableGenerator::Closure& chain = s_Compiled.At(s_Tables, symbol, token);
             if (!chain.Valid)
                 continue;
-            if (chain.Pushes != chain.Actions + chain.ActionCount || chain.Actions > 0xFFFF || chain.ActionCount > 0xFF ||
-                chain.PushCount > 0xFF || chain.Peak > DslParser::StackSize)
+            if (chain.Pushes != chain.Actions + chain.ActionCount || chain.Actions > 0xFFFF ||
+                chain.ActionCount > 0xFF || chain.PushCount > 0xFF || chain.Peak > DslParser::StackSize)
                 throw "grammar: a chain does not fit the compact table";
             ChainStep& step = tables.Steps[std::size_t((symbol - DslSymbol::FirstNonterminal) * LookaheadRow + token)];
             step.Cells = std::uint16_t(chain.Actions);
@@ -106,9 +106,10 @@ constexpr ChainTables MakeChainTables()
         for (int i = step.PushCount - 2; i >= 0 && passing != 0; --i) {
             const int symbol = s_Compiled.Cells[std::size_t(pushes + i)];
             if (!DslSymbol::IsAction(symbol)) {
-                const std::uint32_t still = DslSymbol::IsNonterminal(symbol)
-                                                ? passing & derivesNothing[std::size_t(symbol - DslSymbol::FirstNonterminal)]
-                                                : 0u;
+                const std::uint32_t still =
+                    DslSymbol::IsNonterminal(symbol)
+                        ? passing & derivesNothing[std::size_t(symbol - DslSymbol::FirstNonterminal)]
+                        : 0u;
                 for (int next = 1; next <= DslSymbol::TerminalCount; ++next)
                     if ((passing & ~still) & (1u << next))
                         tables.Passes[std::size_t(step.Chain * LookaheadRow + next)] = std::uint8_t(passes);
@@ -129,7 +130,7 @@ template <class Action>
 void Parse(Action& action, DslToken& tokens, DslError& error, short start_symbol)
 {
     short stack[DslParser::StackSize];
-    int top = DslParser::StackSize - 1; // the stack grows towards the first entry
+    int top = DslParser::StackSize - 1;  // the stack grows towards the first entry
     stack[top] = 0;
     stack[--top] = start_symbol != 0 ? start_symbol : DslSymbol::START_SYMBOL;
 

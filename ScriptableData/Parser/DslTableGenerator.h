@@ -20,7 +20,7 @@
 
 namespace ScriptableData::Parser::DslTableGenerator {
 
-inline constexpr int MaxTerminals = 31; // lookahead sets are 32-bit masks
+inline constexpr int MaxTerminals = 31;  // lookahead sets are 32-bit masks
 inline constexpr int MaxNonterminals = 64;
 inline constexpr int MaxProductions = 128;
 inline constexpr int MaxProductionCells = 1024;
@@ -78,7 +78,10 @@ struct Tables {
     {
         return symbol > TerminalCount + NonterminalCount && symbol <= TerminalCount + NonterminalCount + ActionCount;
     }
-    constexpr int LeftSide(int production) const { return Production[std::size_t(Production_row[std::size_t(production)] + 1)]; }
+    constexpr int LeftSide(int production) const
+    {
+        return Production[std::size_t(Production_row[std::size_t(production)] + 1)];
+    }
     constexpr int Predict(int nonterminal, int terminal) const
     {
         return Parse[std::size_t(Parse_row[std::size_t(nonterminal - TerminalCount)] + terminal)];
@@ -192,7 +195,8 @@ constexpr Tables Generate(const GrammarText& grammar)
             const int row = t.Production_row[std::size_t(p)];
             const std::size_t lhs = std::size_t(t.LeftSide(p) - t.TerminalCount);
             bool nullable = false;
-            const std::uint32_t first = detail::FirstOfSequence(t, row + 2, row + 1 + t.Production[std::size_t(row)], nullable);
+            const std::uint32_t first =
+                detail::FirstOfSequence(t, row + 2, row + 1 + t.Production[std::size_t(row)], nullable);
             if ((t.First[lhs] | first) != t.First[lhs] || (nullable && !t.Nullable[lhs])) {
                 t.First[lhs] |= first;
                 t.Nullable[lhs] = t.Nullable[lhs] || nullable;
@@ -233,7 +237,8 @@ constexpr Tables Generate(const GrammarText& grammar)
         const int row = t.Production_row[std::size_t(p)];
         const int lhs = t.LeftSide(p);
         bool nullable = false;
-        std::uint32_t lookaheads = detail::FirstOfSequence(t, row + 2, row + 1 + t.Production[std::size_t(row)], nullable);
+        std::uint32_t lookaheads =
+            detail::FirstOfSequence(t, row + 2, row + 1 + t.Production[std::size_t(row)], nullable);
         if (nullable)
             lookaheads |= t.Follow[std::size_t(lhs - t.TerminalCount)];
         for (int terminal = 1; terminal <= t.TerminalCount; ++terminal) {
@@ -262,9 +267,9 @@ inline constexpr int MaxCompiledCells = 1 << 15;
 inline constexpr int MaxClosureStack = 256;
 
 struct Closure {
-    int Actions = 0;     // position of the action numbers in Cells
+    int Actions = 0;  // position of the action numbers in Cells
     int ActionCount = 0;
-    int Pushes = 0;      // position of the symbols to push, bottom first
+    int Pushes = 0;  // position of the symbols to push, bottom first
     int PushCount = 0;
     int Peak = 0;        // the most entries the expansion uses at once, once A is popped
     bool Valid = false;  // false where expanding meets an error
@@ -295,7 +300,7 @@ constexpr CompiledTables Compile(const Tables& t)
             std::array<short, MaxClosureStack> actions{};
             int height = 0;
             int actionCount = 0;
-            int peak = 0; // measured from the stack with A popped
+            int peak = 0;  // measured from the stack with A popped
             bool valid = true;
             stack[std::size_t(height++)] = short(nonterminal);
             while (height > 0) {

@@ -44,7 +44,8 @@ constexpr std::string_view s_EndOfInput = "<<eof>>";
 
 }
 
-DslToken::DslToken(std::string_view input) : mInput(input)
+DslToken::DslToken(std::string_view input)
+    : mInput(input)
 {
     static_assert(mKeywords[0].second == DslSymbol::TRUE_ && mKeywords[1].second == DslSymbol::FALSE_);
 }
@@ -83,14 +84,22 @@ short DslToken::get()
     if (isDelimiter(c)) {
         mCurToken = mInput.substr(mIterator++, 1);
         switch (c) {
-        case '{': return DslSymbol::LBRACE;
-        case '}': return DslSymbol::RBRACE;
-        case '(': return DslSymbol::LPAREN;
-        case ')': return DslSymbol::RPAREN;
-        case '[': return DslSymbol::LBRACKET;
-        case ']': return DslSymbol::RBRACKET;
-        case ',': return DslSymbol::COMMA;
-        default: return DslSymbol::SEMICOLON;
+        case '{':
+            return DslSymbol::LBRACE;
+        case '}':
+            return DslSymbol::RBRACE;
+        case '(':
+            return DslSymbol::LPAREN;
+        case ')':
+            return DslSymbol::RPAREN;
+        case '[':
+            return DslSymbol::LBRACKET;
+        case ']':
+            return DslSymbol::RBRACKET;
+        case ',':
+            return DslSymbol::COMMA;
+        default:
+            return DslSymbol::SEMICOLON;
         }
     }
     if (c == '"' || c == '\'') {
@@ -180,7 +189,7 @@ void DslToken::getOperatorToken()
         if (c1 == '=')
             length = 2;
         break;
-    default: // ~ ` : ? stand alone
+    default:  // ~ ` : ? stand alone
         break;
     }
     mIterator += length;
@@ -217,8 +226,7 @@ short DslToken::getOperatorTokenValue() const
         operatorClass = 12;
     else if (single && (c0 == '+' || c0 == '-')) {
         // A sign is binary only after something that can end an operand.
-        const bool followsOperand =
-            !mLastToken.empty() && !isDelimiter(mLastToken[0]) && !isOperator(mLastToken[0]);
+        const bool followsOperand = !mLastToken.empty() && !isDelimiter(mLastToken[0]) && !isOperator(mLastToken[0]);
         operatorClass = followsOperand ? 10 : 12;
     }
     return DslSymbol::OperatorTerminal(operatorClass);

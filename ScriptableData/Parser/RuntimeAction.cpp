@@ -35,7 +35,8 @@ enum Action {
 }
 
 RuntimeAction::RuntimeAction(ScriptableDataInfoList& datas, std::shared_ptr<SyntaxNodeArena> arena)
-    : mScriptDatas(datas), mArena(std::move(arena))
+    : mScriptDatas(datas)
+    , mArena(std::move(arena))
 {
     mSemanticStack.reserve(16);
     mStatementSemanticStack.reserve(32);
@@ -44,29 +45,73 @@ RuntimeAction::RuntimeAction(ScriptableDataInfoList& datas, std::shared_ptr<Synt
 void RuntimeAction::execute(int number)
 {
     switch (number) {
-    case endStatement_: endStatement(); break;
-    case pushId: push(getLastToken(), ValueIdType::Identifier); break;
-    case buildOperator_: buildOperator(ParamClass::Operator, false); break;
-    case buildFirstTernaryOperator: buildOperator(ParamClass::TernaryOperator, true); break;
-    case buildSecondTernaryOperator_: buildSecondTernaryOperator(); break;
-    case beginStatement_: beginStatement(); break;
-    case beginFunction_: beginFunction(); break;
-    case endFunction: break;
-    case setFunctionId_: setFunctionId(false); break;
-    case markHaveStatement_: markHaveStatement(); break;
-    case markParenthesisParam: markParam(ParamClass::Parenthesis); break;
-    case buildHighOrderFunction_: buildHighOrderFunction(); break;
-    case markBracketParam: markParam(ParamClass::Bracket); break;
-    case markPeriodParam: markParam(ParamClass::Period); break;
-    case setMemberId: setFunctionId(true); break;
-    case markPeriodParenthesisParam: markParam(ParamClass::PeriodParenthesis); break;
-    case markPeriodBracketParam: markParam(ParamClass::PeriodBracket); break;
-    case markPeriodBraceParam: markParam(ParamClass::PeriodBrace); break;
-    case pushStr: push(getLastToken(), ValueIdType::String); break;
-    case pushNum: push(getLastToken(), ValueIdType::Number); break;
-    case pushTrue: push("true", ValueIdType::Boolean); break;
-    case pushFalse: push("false", ValueIdType::Boolean); break;
-    default: break;
+    case endStatement_:
+        endStatement();
+        break;
+    case pushId:
+        push(getLastToken(), ValueIdType::Identifier);
+        break;
+    case buildOperator_:
+        buildOperator(ParamClass::Operator, false);
+        break;
+    case buildFirstTernaryOperator:
+        buildOperator(ParamClass::TernaryOperator, true);
+        break;
+    case buildSecondTernaryOperator_:
+        buildSecondTernaryOperator();
+        break;
+    case beginStatement_:
+        beginStatement();
+        break;
+    case beginFunction_:
+        beginFunction();
+        break;
+    case endFunction:
+        break;
+    case setFunctionId_:
+        setFunctionId(false);
+        break;
+    case markHaveStatement_:
+        markHaveStatement();
+        break;
+    case markParenthesisParam:
+        markParam(ParamClass::Parenthesis);
+        break;
+    case buildHighOrderFunction_:
+        buildHighOrderFunction();
+        break;
+    case markBracketParam:
+        markParam(ParamClass::Bracket);
+        break;
+    case markPeriodParam:
+        markParam(ParamClass::Period);
+        break;
+    case setMemberId:
+        setFunctionId(true);
+        break;
+    case markPeriodParenthesisParam:
+        markParam(ParamClass::PeriodParenthesis);
+        break;
+    case markPeriodBracketParam:
+        markParam(ParamClass::PeriodBracket);
+        break;
+    case markPeriodBraceParam:
+        markParam(ParamClass::PeriodBrace);
+        break;
+    case pushStr:
+        push(getLastToken(), ValueIdType::String);
+        break;
+    case pushNum:
+        push(getLastToken(), ValueIdType::Number);
+        break;
+    case pushTrue:
+        push("true", ValueIdType::Boolean);
+        break;
+    case pushFalse:
+        push("false", ValueIdType::Boolean);
+        break;
+    default:
+        break;
     }
 }
 
@@ -383,10 +428,14 @@ void RuntimeAction::simplifyCallData(CallData& data)
 ISyntaxComponent* RuntimeAction::simplifyComponent(ISyntaxComponent* component)
 {
     switch (component->GetSyntaxKind()) {
-    case SyntaxKind::Statement: return simplifyStatement(static_cast<StatementData*>(component));
-    case SyntaxKind::Function: return simplifyFunction(static_cast<FunctionData*>(component));
-    case SyntaxKind::Call: return simplifyCall(static_cast<CallData*>(component));
-    default: return nullptr;
+    case SyntaxKind::Statement:
+        return simplifyStatement(static_cast<StatementData*>(component));
+    case SyntaxKind::Function:
+        return simplifyFunction(static_cast<FunctionData*>(component));
+    case SyntaxKind::Call:
+        return simplifyCall(static_cast<CallData*>(component));
+    default:
+        return nullptr;
     }
 }
 

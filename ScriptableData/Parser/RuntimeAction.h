@@ -48,7 +48,7 @@ public:
     void SetOnGetLastToken(GetLastTokenDelegation getter) { mGetLastToken = std::move(getter); }
     void SetOnGetLastLineNumber(GetLastLineNumberDelegation getter) { mGetLastLineNumber = std::move(getter); }
 
-    void predict(short) override {}
+    void predict(short) override { }
     void execute(int number) override;
     bool aborted() const override { return mTooDeep; }
     bool observesPredictions() const override { return false; }
@@ -69,7 +69,10 @@ private:
     void push(std::string_view s, int val) { mSemanticStack.push_back(SemanticInfo{s, val}); }
     SemanticInfo pop();
     StatementEntry popStatement();
-    StatementEntry* getCurStatement() { return mStatementSemanticStack.empty() ? nullptr : &mStatementSemanticStack.back(); }
+    StatementEntry* getCurStatement()
+    {
+        return mStatementSemanticStack.empty() ? nullptr : &mStatementSemanticStack.back();
+    }
     // The last function of the current statement, or null.
     FunctionData* getLastFunction();
     void pushStatement(StatementEntry entry);

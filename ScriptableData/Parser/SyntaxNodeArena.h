@@ -116,11 +116,13 @@ public:
     using is_always_equal = std::false_type;
 
     SyntaxNodeAllocator() noexcept = default;
-    explicit SyntaxNodeAllocator(SyntaxNodeArena* arena) noexcept : m_Arena(arena) {}
+    explicit SyntaxNodeAllocator(SyntaxNodeArena* arena) noexcept
+        : m_Arena(arena)
+    { }
     template <class U>
-    SyntaxNodeAllocator(const SyntaxNodeAllocator<U>& other) noexcept : m_Arena(other.Arena())
-    {
-    }
+    SyntaxNodeAllocator(const SyntaxNodeAllocator<U>& other) noexcept
+        : m_Arena(other.Arena())
+    { }
 
     T* allocate(std::size_t n)
     {

@@ -289,8 +289,9 @@ bool LoopListCommand::ExecCommand(StoryInstance& instance, std::int64_t delta)
             return true;
         if (m_NextIterator >= m_Iterators.size()) {
             if (!m_Started && m_NotEnumerable)
-                LogSystem::Error("Story {0}: looplist over a value of kind {1}, neither a list nor a text: no iterations",
-                                 instance.GetStoryId(), m_LoadedList.Value().KindName());
+                LogSystem::Error(
+                    "Story {0}: looplist over a value of kind {1}, neither a list nor a text: no iterations",
+                    instance.GetStoryId(), m_LoadedList.Value().KindName());
             return false;
         }
         if (!MayStartIteration(instance, started, "looplist"))
@@ -309,7 +310,10 @@ void SleepCommand::Load(const ScriptableData::CallData& callData)
         m_Time.InitFromDsl(*callData.GetParam(0));
 }
 
-void SleepCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) { m_Time.Evaluate(iterator, args); }
+void SleepCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    m_Time.Evaluate(iterator, args);
+}
 void SleepCommand::UpdateVariables(StoryInstance& instance) { m_Time.Evaluate(instance); }
 
 bool SleepCommand::ExecCommand(StoryInstance&, std::int64_t delta)

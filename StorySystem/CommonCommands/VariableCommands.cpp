@@ -29,7 +29,10 @@ void AssignCommand::Load(const ScriptableData::CallData& callData)
     m_Value.InitFromDsl(*callData.GetParam(1));
 }
 
-void AssignCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) { m_Value.Evaluate(iterator, args); }
+void AssignCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    m_Value.Evaluate(iterator, args);
+}
 void AssignCommand::UpdateVariables(StoryInstance& instance) { m_Value.Evaluate(instance); }
 
 bool AssignCommand::ExecCommand(StoryInstance& instance, std::int64_t)

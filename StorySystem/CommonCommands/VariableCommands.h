@@ -27,7 +27,9 @@ private:
 // does not exist is not created.
 class IncDecCommandBase : public AbstractStoryCommand {
 protected:
-    explicit IncDecCommandBase(int sign) : m_Sign(sign) {}
+    explicit IncDecCommandBase(int sign)
+        : m_Sign(sign)
+    { }
     void UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args) override;
     void UpdateVariables(StoryInstance& instance) override;
     bool ExecCommand(StoryInstance& instance, std::int64_t delta) override;
@@ -42,13 +44,17 @@ private:
 
 class IncCommand final : public IncDecCommandBase {
 public:
-    IncCommand() : IncDecCommandBase(1) {}
+    IncCommand()
+        : IncDecCommandBase(1)
+    { }
     StoryCommandPtr Clone() const override;
 };
 
 class DecCommand final : public IncDecCommandBase {
 public:
-    DecCommand() : IncDecCommandBase(-1) {}
+    DecCommand()
+        : IncDecCommandBase(-1)
+    { }
     StoryCommandPtr Clone() const override;
 };
 

@@ -10,9 +10,11 @@
 #include "StorySystem/StoryInstance.h"
 
 PropGetValue::PropGetValue(const PropGetValue& other)
-    : StoryValueBase<PropGetValue>(other), m_ParamNum(other.m_ParamNum), m_VarName(other.m_VarName), m_DefaultValue(other.m_DefaultValue)
-{
-}
+    : StoryValueBase<PropGetValue>(other)
+    , m_ParamNum(other.m_ParamNum)
+    , m_VarName(other.m_VarName)
+    , m_DefaultValue(other.m_DefaultValue)
+{ }
 
 void PropGetValue::InitFromDsl(const ScriptableData::ISyntaxComponent& param)
 {
@@ -202,7 +204,8 @@ void SubstringValue::TryUpdateValue()
     if (start < 0 || length < 0 || start + length > units)
         throw ArgumentException(StringFormat("substring: start {0} and length {1} do not fit a text of {2} characters",
                                              start, length, units));
-    m_Value = StoryObject(Utf8::SubstringUtf16(text, static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
+    m_Value =
+        StoryObject(Utf8::SubstringUtf16(text, static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
 
 StoryObject TimeValue::Read()

@@ -53,7 +53,7 @@ public:
     {
         m_Accepted = StoryValueSupport::AcceptCall(param, Derived::c_Keyword) != nullptr;
     }
-    void Evaluate(const StoryObject&, const StoryArgsPtr&) override {}
+    void Evaluate(const StoryObject&, const StoryArgsPtr&) override { }
     void Evaluate(StoryInstance&) override
     {
         if (!m_Accepted)

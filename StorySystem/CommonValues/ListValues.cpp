@@ -12,7 +12,8 @@ namespace {
 const ObjectList& ListOf(const StoryObject& value, const char* keyword)
 {
     if (!value.IsList())
-        throw InvalidCastException(StringFormat("{0}: the list operand is a {1}, not a list", keyword, value.KindName()));
+        throw InvalidCastException(
+            StringFormat("{0}: the list operand is a {1}, not a list", keyword, value.KindName()));
     return *value.AsList();
 }
 

@@ -48,12 +48,27 @@ StoryObject RoundOperator::Compute(const StoryObject& x)
 }
 
 StoryObject SqrtOperator::Compute(const StoryObject& x) { return std::sqrt(ToFloat(x)); }
-StoryObject SinOperator::Compute(const StoryObject& x) { return static_cast<float>(std::sin(static_cast<double>(ToFloat(x)))); }
-StoryObject CosOperator::Compute(const StoryObject& x) { return static_cast<float>(std::cos(static_cast<double>(ToFloat(x)))); }
-StoryObject SinhOperator::Compute(const StoryObject& x) { return static_cast<float>(std::sinh(static_cast<double>(ToFloat(x)))); }
-StoryObject CoshOperator::Compute(const StoryObject& x) { return static_cast<float>(std::cosh(static_cast<double>(ToFloat(x)))); }
+StoryObject SinOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::sin(static_cast<double>(ToFloat(x))));
+}
+StoryObject CosOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::cos(static_cast<double>(ToFloat(x))));
+}
+StoryObject SinhOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::sinh(static_cast<double>(ToFloat(x))));
+}
+StoryObject CoshOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::cosh(static_cast<double>(ToFloat(x))));
+}
 
-StoryObject PowOperator::Compute(const StoryObject& x) { return static_cast<float>(std::exp(static_cast<double>(ToFloat(x)))); }
+StoryObject PowOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::exp(static_cast<double>(ToFloat(x))));
+}
 
 StoryObject PowOperator::Compute(const StoryObject& x, const StoryObject& y)
 {
@@ -62,7 +77,10 @@ StoryObject PowOperator::Compute(const StoryObject& x, const StoryObject& y)
     return static_cast<float>(std::pow(static_cast<double>(ToFloat(x)), static_cast<double>(ToFloat(y))));
 }
 
-StoryObject LogOperator::Compute(const StoryObject& x) { return static_cast<float>(std::log(static_cast<double>(ToFloat(x)))); }
+StoryObject LogOperator::Compute(const StoryObject& x)
+{
+    return static_cast<float>(std::log(static_cast<double>(ToFloat(x))));
+}
 
 StoryObject LogOperator::Compute(const StoryObject& x, const StoryObject& b)
 {
@@ -77,7 +95,8 @@ StoryObject ExtremumValue<Derived>::Compute(const std::vector<StoryValue<>>& ope
     for (const auto& operand : operands)
         allInts = allInts && operand.Value().IsInt();
     if (allInts) {
-        std::int32_t result = Derived::c_IsMin ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
+        std::int32_t result =
+            Derived::c_IsMin ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
         for (const auto& operand : operands) {
             const std::int32_t v = operand.Value().AsInt();
             if (Derived::c_IsMin ? v < result : v > result)

@@ -9,11 +9,11 @@
 
 #include "StorySystem/CommonValues/OperandValue.h"
 
-#define STORY_UNARY_MATH(Class, Keyword)                                   \
-    class Class final : public OperandValue<Class, StoryObject, 1> {       \
-    public:                                                                \
-        static constexpr std::string_view c_Keyword = Keyword;             \
-        static StoryObject Compute(const StoryObject& x);                  \
+#define STORY_UNARY_MATH(Class, Keyword)                                                                               \
+    class Class final : public OperandValue<Class, StoryObject, 1> {                                                   \
+    public:                                                                                                            \
+        static constexpr std::string_view c_Keyword = Keyword;                                                         \
+        static StoryObject Compute(const StoryObject& x);                                                              \
     }
 
 STORY_UNARY_MATH(AbsOperator, "abs");

@@ -83,10 +83,22 @@ StoryObject ModOperator::Compute(const StoryObject& x, const StoryObject& y)
     return std::fmod(ToFloat(x), ToFloat(y));
 }
 
-StoryObject GreaterThanOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(ToFloat(x) > ToFloat(y)); }
-StoryObject GreaterEqualThanOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(ToFloat(x) >= ToFloat(y)); }
-StoryObject LessThanOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(ToFloat(x) < ToFloat(y)); }
-StoryObject LessEqualThanOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(ToFloat(x) <= ToFloat(y)); }
+StoryObject GreaterThanOperator::Compute(const StoryObject& x, const StoryObject& y)
+{
+    return Flag(ToFloat(x) > ToFloat(y));
+}
+StoryObject GreaterEqualThanOperator::Compute(const StoryObject& x, const StoryObject& y)
+{
+    return Flag(ToFloat(x) >= ToFloat(y));
+}
+StoryObject LessThanOperator::Compute(const StoryObject& x, const StoryObject& y)
+{
+    return Flag(ToFloat(x) < ToFloat(y));
+}
+StoryObject LessEqualThanOperator::Compute(const StoryObject& x, const StoryObject& y)
+{
+    return Flag(ToFloat(x) <= ToFloat(y));
+}
 StoryObject EqualOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(AreEqual(x, y)); }
 StoryObject NotEqualOperator::Compute(const StoryObject& x, const StoryObject& y) { return Flag(!AreEqual(x, y)); }
 

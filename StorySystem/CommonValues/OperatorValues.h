@@ -10,21 +10,21 @@
 
 #include "StorySystem/CommonValues/OperandValue.h"
 
-#define STORY_BINARY_OPERATOR(Class, Keyword)                                      \
-    class Class final : public OperandValue<Class, StoryObject, 2> {               \
-    public:                                                                        \
-        static constexpr std::string_view c_Keyword = Keyword;                     \
-        static StoryObject Compute(const StoryObject& x, const StoryObject& y);    \
+#define STORY_BINARY_OPERATOR(Class, Keyword)                                                                          \
+    class Class final : public OperandValue<Class, StoryObject, 2> {                                                   \
+    public:                                                                                                            \
+        static constexpr std::string_view c_Keyword = Keyword;                                                         \
+        static StoryObject Compute(const StoryObject& x, const StoryObject& y);                                        \
     }
 
 // "+" and "-" of one operand mean 0 + x and 0 - x.
-#define STORY_SIGN_OPERATOR(Class, Keyword)                                                      \
-    class Class final : public OperandValue<Class, StoryObject, 2> {                             \
-    public:                                                                                      \
-        static constexpr std::string_view c_Keyword = Keyword;                                   \
-        static constexpr int c_MinParamNum = 1;                                                  \
-        static StoryObject Compute(const StoryObject& x) { return Compute(std::int32_t{0}, x); } \
-        static StoryObject Compute(const StoryObject& x, const StoryObject& y);                  \
+#define STORY_SIGN_OPERATOR(Class, Keyword)                                                                            \
+    class Class final : public OperandValue<Class, StoryObject, 2> {                                                   \
+    public:                                                                                                            \
+        static constexpr std::string_view c_Keyword = Keyword;                                                         \
+        static constexpr int c_MinParamNum = 1;                                                                        \
+        static StoryObject Compute(const StoryObject& x) { return Compute(std::int32_t{0}, x); }                       \
+        static StoryObject Compute(const StoryObject& x, const StoryObject& y);                                        \
     }
 
 STORY_SIGN_OPERATOR(AddOperator, "+");

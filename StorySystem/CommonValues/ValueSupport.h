@@ -12,7 +12,8 @@
 namespace StoryValueSupport {
 
 // The call node when the node is a call of that keyword; null otherwise.
-inline const ScriptableData::CallData* AcceptCall(const ScriptableData::ISyntaxComponent& param, std::string_view keyword)
+inline const ScriptableData::CallData* AcceptCall(const ScriptableData::ISyntaxComponent& param,
+                                                  std::string_view keyword)
 {
     if (param.GetSyntaxKind() != ScriptableData::SyntaxKind::Call || param.GetId() != keyword)
         return nullptr;

@@ -13,7 +13,10 @@ StoryObject Vector2Value::Compute(float x, float y) { return Vector2(x, y); }
 StoryObject Vector3Value::Compute(float x, float y, float z) { return Vector3(x, y, z); }
 StoryObject Vector4Value::Compute(float x, float y, float z, float w) { return Vector4(x, y, z, w); }
 StoryObject QuaternionValue::Compute(float x, float y, float z, float w) { return Quaternion(x, y, z, w); }
-StoryObject EularValue::Compute(float yaw, float pitch, float roll) { return Quaternion::CreateFromYawPitchRoll(yaw, pitch, roll); }
+StoryObject EularValue::Compute(float yaw, float pitch, float roll)
+{
+    return Quaternion::CreateFromYawPitchRoll(yaw, pitch, roll);
+}
 
 StoryObject Vector2ListValue::Compute(const std::string& text)
 {

@@ -11,11 +11,11 @@
 #include "Common/Foundation/ScriptRuntime/Vector4.h"
 #include "StorySystem/CommonValues/OperandValue.h"
 
-#define STORY_VECTOR_VALUE(Class, Keyword, P, N, Params)                        \
-    class Class final : public OperandValue<Class, P, N> {                      \
-    public:                                                                     \
-        static constexpr std::string_view c_Keyword = Keyword;                  \
-        static StoryObject Compute Params;                                      \
+#define STORY_VECTOR_VALUE(Class, Keyword, P, N, Params)                                                               \
+    class Class final : public OperandValue<Class, P, N> {                                                             \
+    public:                                                                                                            \
+        static constexpr std::string_view c_Keyword = Keyword;                                                         \
+        static StoryObject Compute Params;                                                                             \
     }
 
 STORY_VECTOR_VALUE(Vector2Value, "vector2", float, 2, (float x, float y));

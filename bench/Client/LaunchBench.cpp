@@ -25,10 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ClientExecutable()
-{
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "client";
-}
+fs::path ClientExecutable() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "client"; }
 
 fs::path ScratchFolder(const std::string& tag)
 {
@@ -49,8 +46,15 @@ void RunClientLaunches(benchmark::State& state, const std::vector<std::string>& 
         return;
     }
     fs::path scratch = ScratchFolder("process");
-    std::vector<std::string> args = {"client", "--data", CLIENT_SOURCE_DIR "/data/sample", "--persistent", (scratch / "p").string(),
-                                     "--log", (scratch / "log").string(), "--exit-after-launch", "--quiet"};
+    std::vector<std::string> args = {"client",
+                                     "--data",
+                                     CLIENT_SOURCE_DIR "/data/sample",
+                                     "--persistent",
+                                     (scratch / "p").string(),
+                                     "--log",
+                                     (scratch / "log").string(),
+                                     "--exit-after-launch",
+                                     "--quiet"};
     args.insert(args.end(), frameFlags.begin(), frameFlags.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -67,14 +71,15 @@ void RunClientLaunches(benchmark::State& state, const std::vector<std::string>& 
             ::_exit(127);
         }
         int status = 0;
-        struct rusage usage {};
+        struct rusage usage { };
         ::wait4(pid, &status, 0, &usage);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the client did not exit 0");
             break;
         }
         peakKb = std::max(peakKb, usage.ru_maxrss);
-        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     state.counters["peak_rss_MB"] = double(peakKb) / 1024.0;
     state.counters["client_cpu_ms"] = benchmark::Counter(cpuSeconds * 1000.0, benchmark::Counter::kAvgIterations);
@@ -95,7 +100,9 @@ BENCHMARK(BM_ClientLaunchPacedWallTime)->Unit(benchmark::kMillisecond)->Iteratio
 // The reference: every producer writes its line to the file under one lock.
 class DirectFileLog {
 public:
-    explicit DirectFileLog(const std::string& path) : m_File(path, std::ios::app) {}
+    explicit DirectFileLog(const std::string& path)
+        : m_File(path, std::ios::app)
+    { }
     void Log(const std::string& line)
     {
         std::lock_guard<std::mutex> guard(m_Lock);

@@ -38,10 +38,19 @@ const std::string& GeneratedTable()
             for (int c = 1; c < kColumns; ++c) {
                 out += '\t';
                 switch (c % 4) {
-                case 0: out += std::to_string(random() % 100000); break;
-                case 1: out += std::to_string(float(random() % 10000) / 100.0f); break;
-                case 2: out += "name_" + std::to_string(random() % 1000); break;
-                default: out += std::to_string(random() % 10) + "," + std::to_string(random() % 10) + "|" + std::to_string(random() % 10); break;
+                case 0:
+                    out += std::to_string(random() % 100000);
+                    break;
+                case 1:
+                    out += std::to_string(float(random() % 10000) / 100.0f);
+                    break;
+                case 2:
+                    out += "name_" + std::to_string(random() % 1000);
+                    break;
+                default:
+                    out += std::to_string(random() % 10) + "," + std::to_string(random() % 10) + "|" +
+                           std::to_string(random() % 10);
+                    break;
                 }
             }
             out += "\r\n";
@@ -68,10 +77,18 @@ struct WideRow : IData {
         m_Id = DBCUtil::ExtractNumeric<int>(node, "Id", 0);
         for (int c = 1; c < kColumns; ++c) {
             switch (c % 4) {
-            case 0: m_Ints.push_back(DBCUtil::ExtractNumeric<int>(node, names[c], 0)); break;
-            case 1: m_Floats.push_back(DBCUtil::ExtractNumeric<float>(node, names[c], 0.f)); break;
-            case 2: m_Texts.push_back(DBCUtil::ExtractString(node, names[c], "")); break;
-            default: m_Lists.push_back(DBCUtil::ExtractNumericList<int>(node, names[c])); break;
+            case 0:
+                m_Ints.push_back(DBCUtil::ExtractNumeric<int>(node, names[c], 0));
+                break;
+            case 1:
+                m_Floats.push_back(DBCUtil::ExtractNumeric<float>(node, names[c], 0.f));
+                break;
+            case 2:
+                m_Texts.push_back(DBCUtil::ExtractString(node, names[c], ""));
+                break;
+            default:
+                m_Lists.push_back(DBCUtil::ExtractNumericList<int>(node, names[c]));
+                break;
             }
         }
         return true;
@@ -194,12 +211,13 @@ void BM_AllSampleTables(benchmark::State& state)
 {
     const std::string root = std::string(CLIENT_SOURCE_DIR) + "/data/sample";
     HomePath::SetCurHomePath(root);
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
+            std::ifstream in(path, std::ios::binary);
+            if (!in)
+                return std::nullopt;
+            return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }));
     std::int64_t bytes = 0;
     for (const auto& entry : AllDataTables()) {
         std::error_code ec;
@@ -246,7 +264,8 @@ BENCHMARK(BM_DBCUtil_BadNumberCells)->Unit(benchmark::kMillisecond);
 
 void BM_DBCUtil_BadListCells(benchmark::State& state)
 {
-    RunBadCells(state, [](const DBC_Row* row) { return std::int64_t(DBCUtil::ExtractNumericList<int>(row, "Value").size()); });
+    RunBadCells(state,
+                [](const DBC_Row* row) { return std::int64_t(DBCUtil::ExtractNumericList<int>(row, "Value").size()); });
 }
 BENCHMARK(BM_DBCUtil_BadListCells)->Unit(benchmark::kMillisecond);
 

@@ -158,7 +158,7 @@ void BM_Post(benchmark::State& state)
         H::End();
 }
 
-#define CLIENT_POST_BENCH(Queue, Delegation, label) \
+#define CLIENT_POST_BENCH(Queue, Delegation, label)                                                                    \
     BENCHMARK_TEMPLATE(BM_Post, Queue, Delegation)->Name(label)->Threads(1)->Threads(2)->Threads(4)->UseRealTime()
 
 CLIENT_POST_BENCH(OwnProcessor, false, "QueueAction/Own");

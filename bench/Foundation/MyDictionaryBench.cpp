@@ -139,24 +139,57 @@ void Insert(benchmark::State& state, const std::vector<Key>& keys)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
 }
 
-int Size(const benchmark::State& state)
+int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void BM_MyDictionary_IntHit(benchmark::State& state)
 {
-    return static_cast<int>(state.range(0));
+    LookUpOwn(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).HitQueries);
+}
+void BM_UnorderedMap_IntHit(benchmark::State& state)
+{
+    LookUpStd(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).HitQueries);
+}
+void BM_MyDictionary_IntMiss(benchmark::State& state)
+{
+    LookUpOwn(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).MissQueries);
+}
+void BM_UnorderedMap_IntMiss(benchmark::State& state)
+{
+    LookUpStd(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).MissQueries);
+}
+void BM_MyDictionary_IntInsert(benchmark::State& state)
+{
+    Insert<MyDictionary<int, int>>(state, IntKeys(Size(state)).Present);
+}
+void BM_UnorderedMap_IntInsert(benchmark::State& state)
+{
+    Insert<std::unordered_map<int, int>>(state, IntKeys(Size(state)).Present);
 }
 
-void BM_MyDictionary_IntHit(benchmark::State& state) { LookUpOwn(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).HitQueries); }
-void BM_UnorderedMap_IntHit(benchmark::State& state) { LookUpStd(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).HitQueries); }
-void BM_MyDictionary_IntMiss(benchmark::State& state) { LookUpOwn(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).MissQueries); }
-void BM_UnorderedMap_IntMiss(benchmark::State& state) { LookUpStd(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).MissQueries); }
-void BM_MyDictionary_IntInsert(benchmark::State& state) { Insert<MyDictionary<int, int>>(state, IntKeys(Size(state)).Present); }
-void BM_UnorderedMap_IntInsert(benchmark::State& state) { Insert<std::unordered_map<int, int>>(state, IntKeys(Size(state)).Present); }
-
-void BM_MyDictionary_TextHit(benchmark::State& state) { LookUpOwn(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).HitQueries); }
-void BM_UnorderedMap_TextHit(benchmark::State& state) { LookUpStd(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).HitQueries); }
-void BM_MyDictionary_TextMiss(benchmark::State& state) { LookUpOwn(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).MissQueries); }
-void BM_UnorderedMap_TextMiss(benchmark::State& state) { LookUpStd(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).MissQueries); }
-void BM_MyDictionary_TextInsert(benchmark::State& state) { Insert<MyDictionary<std::string, int>>(state, TextKeys(Size(state)).Present); }
-void BM_UnorderedMap_TextInsert(benchmark::State& state) { Insert<std::unordered_map<std::string, int>>(state, TextKeys(Size(state)).Present); }
+void BM_MyDictionary_TextHit(benchmark::State& state)
+{
+    LookUpOwn(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).HitQueries);
+}
+void BM_UnorderedMap_TextHit(benchmark::State& state)
+{
+    LookUpStd(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).HitQueries);
+}
+void BM_MyDictionary_TextMiss(benchmark::State& state)
+{
+    LookUpOwn(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).MissQueries);
+}
+void BM_UnorderedMap_TextMiss(benchmark::State& state)
+{
+    LookUpStd(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).MissQueries);
+}
+void BM_MyDictionary_TextInsert(benchmark::State& state)
+{
+    Insert<MyDictionary<std::string, int>>(state, TextKeys(Size(state)).Present);
+}
+void BM_UnorderedMap_TextInsert(benchmark::State& state)
+{
+    Insert<std::unordered_map<std::string, int>>(state, TextKeys(Size(state)).Present);
+}
 
 #define CLIENT_SIZES Arg(100)->Arg(10000)->Arg(1000000)
 BENCHMARK(BM_MyDictionary_IntHit)->CLIENT_SIZES;

@@ -70,12 +70,14 @@ std::u16string MakeText(unsigned seed)
         if (kind < 4)
             text.push_back(RandomIdeograph(random));
         else if (kind < 7)
-            text.push_back(std::uniform_int_distribution<int>(0, 1)(random) ? RandomLetter(random)
-                                                                           : static_cast<char16_t>(RandomLetter(random) - 32));
+            text.push_back(std::uniform_int_distribution<int>(0, 1)(random)
+                               ? RandomLetter(random)
+                               : static_cast<char16_t>(RandomLetter(random) - 32));
         else if (kind < 8)
             text.push_back(RandomDigit(random));
         else
-            text.push_back(c_Separators[std::uniform_int_distribution<std::size_t>(0, std::size(c_Separators) - 2)(random)]);
+            text.push_back(
+                c_Separators[std::uniform_int_distribution<std::size_t>(0, std::size(c_Separators) - 2)(random)]);
     }
     return text;
 }

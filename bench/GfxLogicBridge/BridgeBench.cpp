@@ -57,7 +57,8 @@ void BM_HandleSync(benchmark::State& state)
         gfx.HandleSync();
         allocations += BenchSupport::AllocationCount() - before;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
     gfx.ResetForTests();
     Engine::Reset();

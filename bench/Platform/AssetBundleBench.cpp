@@ -128,8 +128,8 @@ public:
     {
         // With repetitions the mean, reported after the single runs, wins.
         for (const Run& run : runs)
-            if ((run.run_type == Run::RT_Iteration && run.iterations > 0)
-                || (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
+            if ((run.run_type == Run::RT_Iteration && run.iterations > 0) ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
                 m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
@@ -139,7 +139,8 @@ public:
         auto ours = m_Times.find("BM_LoadAllAssetsByName");
         auto reference = m_Times.find("BM_LoadAllAssetsByName_Libzip");
         if (ours != m_Times.end() && reference != m_Times.end() && reference->second > 0)
-            std::printf("ratio BM_LoadAllAssetsByName / BM_LoadAllAssetsByName_Libzip: %.2f\n", ours->second / reference->second);
+            std::printf("ratio BM_LoadAllAssetsByName / BM_LoadAllAssetsByName_Libzip: %.2f\n",
+                        ours->second / reference->second);
     }
 
 private:

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ public:
     std::vector<int> Waypoints{1, 2, 3};
 };
 
-class Inert : public Engine::Component {};
+class Inert : public Engine::Component { };
 
 void FreshEngine()
 {
@@ -211,11 +211,11 @@ void BM_InstantiateTemplate50(benchmark::State& state)
     Engine::ComponentRegistry::Register<Mover>("BenchMover");
     std::string json = R"({"name": "Mecha", "components": [{"type": "BenchMover"}], "children": [)";
     for (int i = 0; i < 7; ++i) {
-        json += std::string(i ? "," : "") + R"({"name": "Limb)" + std::to_string(i)
-            + R"(", "components": [{"type": "BenchMover"}], "children": [)";
+        json += std::string(i ? "," : "") + R"({"name": "Limb)" + std::to_string(i) +
+                R"(", "components": [{"type": "BenchMover"}], "children": [)";
         for (int j = 0; j < 6; ++j)
-            json += std::string(j ? "," : "") + R"({"name": "Plate)" + std::to_string(j)
-                + R"(", "components": [{"type": "BenchMover"}]})";
+            json += std::string(j ? "," : "") + R"({"name": "Plate)" + std::to_string(j) +
+                    R"(", "components": [{"type": "BenchMover"}]})";
         json += "]}";
     }
     json += "]}";

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
 
 namespace {
@@ -61,8 +61,9 @@ Scene& SceneOf(int size)
     for (int q = 0; q < 1024; ++q) {
         Vector3 origin(where(random), height(random), where(random));
         Vector3 direction(turn(random), turn(random) * 0.1f, turn(random));
-        s_Scene.Queries.push_back({Engine::Ray(origin, direction.SqrMagnitude() > 0.0f ? direction : Vector3::Forward()),
-            {where(random), height(random), where(random)}});
+        s_Scene.Queries.push_back(
+            {Engine::Ray(origin, direction.SqrMagnitude() > 0.0f ? direction : Vector3::Forward()),
+             {where(random), height(random), where(random)}});
     }
     // Warm the index once, as the first query of a frame would.
     Engine::RaycastHit hit;
@@ -123,8 +124,8 @@ void BM_OverlapSphereBruteForce(benchmark::State& state)
         const Vector3& center = scene.Queries[q++ & 1023].Center;
         std::vector<Engine::Collider*> found;
         for (Engine::Collider* collider : scene.Colliders)
-            if (kMask.Contains(collider->GetGameObject().Layer())
-                && (collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
+            if (kMask.Contains(collider->GetGameObject().Layer()) &&
+                (collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
                 found.push_back(collider);
         benchmark::DoNotOptimize(found.data());
     }

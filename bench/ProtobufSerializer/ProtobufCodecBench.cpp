@@ -20,7 +20,10 @@ namespace Ref = MerrowgateReference;
 
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& state) : m_State(state), m_Start(BenchSupport::AllocationCount()) {}
+    explicit AllocationCounter(benchmark::State& state)
+        : m_State(state)
+        , m_Start(BenchSupport::AllocationCount())
+    { }
     ~AllocationCounter()
     {
         m_State.counters["allocs"] =
@@ -255,16 +258,16 @@ bool SameBody()
     return std::string(reinterpret_cast<const char*>(writer.Data().data()), writer.Size()) == ref;
 }
 
-#define CODEC_BENCHMARKS(Type)                                                                       \
-    BENCHMARK(OwnEncode<Own::Type>)->Name("Encode/" #Type "/own");                                   \
-    BENCHMARK(RefEncode<Ref::Type>)->Name("Encode/" #Type "/libprotobuf");                           \
-    BENCHMARK(OwnDecode<Own::Type, Ref::Type>)->Name("Decode/" #Type "/own");                        \
-    BENCHMARK(OwnDecodeInPlace<Own::Type, Ref::Type>)->Name("DecodeInPlace/" #Type "/own");          \
-    BENCHMARK(RefDecode<Ref::Type>)->Name("Decode/" #Type "/libprotobuf");                           \
-    const bool Type##SameBody = [] {                                                                 \
-        if (!SameBody<Own::Type, Ref::Type>())                                                       \
-            std::abort();                                                                            \
-        return true;                                                                                 \
+#define CODEC_BENCHMARKS(Type)                                                                                         \
+    BENCHMARK(OwnEncode<Own::Type>)->Name("Encode/" #Type "/own");                                                     \
+    BENCHMARK(RefEncode<Ref::Type>)->Name("Encode/" #Type "/libprotobuf");                                             \
+    BENCHMARK(OwnDecode<Own::Type, Ref::Type>)->Name("Decode/" #Type "/own");                                          \
+    BENCHMARK(OwnDecodeInPlace<Own::Type, Ref::Type>)->Name("DecodeInPlace/" #Type "/own");                            \
+    BENCHMARK(RefDecode<Ref::Type>)->Name("Decode/" #Type "/libprotobuf");                                             \
+    const bool Type##SameBody = [] {                                                                                   \
+        if (!SameBody<Own::Type, Ref::Type>())                                                                         \
+            std::abort();                                                                                              \
+        return true;                                                                                                   \
     }();
 
 CODEC_BENCHMARKS(Msg_CRC_Move)

@@ -28,8 +28,8 @@
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "ScriptableData/ScriptableDataFile.h"
-#include "bench/Support/AllocationCounter.h"
 #include "ScriptableData/StatementData.h"
+#include "bench/Support/AllocationCounter.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ std::string MakeJsonStory(int id)
         "    {{\"if\": [{{\"&&\": [{{\">=\": [\"@count\", 3]}}, {{\"!=\": [\"@name\", \"x\"]}}]}}],\n"
         "     \"then\": [{{\"localmessage\": [\"next\", {{\"-\": [{{\"*\": [\"@count\", 2]}}, 1]}}]}}],\n"
         "     \"else\": [{{\"wait\": [100]}}]}},\n"
-        "    {{\"loop\": [5], \"body\": [{{\"createnpc\": [{{\"+\": [1000, \"$$\"]}}, {{\"vector3\": [10, 0, {{\"*\": [\"$$\", 2]}}]}}]}}]}}]}},\n"
+        "    {{\"loop\": [5], \"body\": [{{\"createnpc\": [{{\"+\": [1000, \"$$\"]}}, {{\"vector3\": [10, 0, {{\"*\": "
+        "[\"$$\", 2]}}]}}]}}]}}]}},\n"
         "  {{\"message\": [\"areadetect\", {0}], \"commands\": [\n"
         "    {{\"publishgfxevent\": [\"ge_screen_tip\", \"ui\", {{\"format\": [\"area {{0}}\", \"$0\"]}}]}},\n"
         "    {{\"terminate\": []}}]}}]}}",
@@ -133,7 +134,8 @@ std::size_t CountNodes(const ISyntaxComponent* node)
             count += CountNodes(Raw(function));
         return count;
     }
-    default: return 1;
+    default:
+        return 1;
     }
 }
 
@@ -226,7 +228,8 @@ public:
             if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0 ||
                 bytes == run.counters.end())
                 continue;
-            const double secondsPerByte = run.cpu_accumulated_time / double(run.iterations) / double(bytes->second.value);
+            const double secondsPerByte =
+                run.cpu_accumulated_time / double(run.iterations) / double(bytes->second.value);
             auto [it, added] = m_SecondsPerByte.try_emplace(run.run_name.function_name, secondsPerByte);
             if (!added)
                 it->second = std::min(it->second, secondsPerByte);
@@ -258,7 +261,8 @@ int main(int argc, char** argv)
     std::string repetitions = "--benchmark_repetitions=5";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";
     auto given = [&](std::string_view flag) {
-        return std::any_of(args.begin() + 1, args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
+        return std::any_of(args.begin() + 1, args.end(),
+                           [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
     };
     if (!given("--benchmark_repetitions"))
         args.push_back(repetitions.data());

@@ -33,7 +33,10 @@ constexpr float c_Extent = 1000.0f;
 constexpr int c_QueryCount = 256;
 constexpr std::size_t c_K = 8;
 // A radius that holds about `expected` points.
-float RadiusFor(std::size_t count, float expected) { return std::sqrt(expected * c_Extent * c_Extent / (3.14159265f * float(count))); }
+float RadiusFor(std::size_t count, float expected)
+{
+    return std::sqrt(expected * c_Extent * c_Extent / (3.14159265f * float(count)));
+}
 
 struct Cloud {
     std::vector<Vector3> pts;
@@ -63,7 +66,10 @@ std::vector<Vector3> Queries() { return MakeCloud(c_QueryCount, 99u).pts; }
 
 class PointObject : public ISpaceObject {
 public:
-    PointObject(std::uint32_t id, Vector3 p) : m_Id(id), m_Position(p) {}
+    PointObject(std::uint32_t id, Vector3 p)
+        : m_Id(id)
+        , m_Position(p)
+    { }
     std::uint32_t GetID() const override { return m_Id; }
     SpatialObjType GetObjType() const override { return SpatialObjType::kNPC; }
     Vector3 GetPosition() const override { return m_Position; }
@@ -71,7 +77,7 @@ public:
     Vector3 GetVelocity() const override { return Vector3(); }
     bool IsAvoidable() const override { return true; }
     std::vector<ISpaceObject*>& GetCollideObjects() override { return m_Contacts; }
-    void OnDepartObject(ISpaceObject*) override {}
+    void OnDepartObject(ISpaceObject*) override { }
     std::any RealObject() const override { return {}; }
 
 private:
@@ -83,11 +89,11 @@ private:
 // The work of one benchmark iteration of each row, for a point count.
 struct Work {
     explicit Work(std::size_t count)
-        : cloud(MakeCloud(count, 1u)),
-          queries(Queries()),
-          radius(RadiusFor(count, 16.0f)),
-          knnRadius(RadiusFor(count, float(c_K))),
-          nano(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4))
+        : cloud(MakeCloud(count, 1u))
+        , queries(Queries())
+        , radius(RadiusFor(count, 16.0f))
+        , knnRadius(RadiusFor(count, float(c_K)))
+        , nano(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4))
     {
         for (std::size_t i = 0; i < cloud.pts.size(); ++i) {
             objects.push_back(std::make_unique<PointObject>(std::uint32_t(i), cloud.pts[i]));

@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Shapes/Geometry.h"
 #include "PlainAStar.h"
-#include "TimeRatio.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
-#include "Common/Shapes/Geometry.h"
+#include "TimeRatio.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ enum MapKind { kOpen = 0, kCluttered = 1, kRooms = 2, kMaze = 3 };
 constexpr int c_PairCount = 4;
 
 struct Scene {
-    std::unique_ptr<CellManager> narrow; // cells of 0.5
-    std::unique_ptr<CellManager> wide;   // cells of 2
+    std::unique_ptr<CellManager> narrow;  // cells of 0.5
+    std::unique_ptr<CellManager> wide;    // cells of 2
     std::vector<std::pair<CellPos, CellPos>> pairs;
-    std::vector<float> shortest; // in cells
+    std::vector<float> shortest;  // in cells
 };
 
 void Generate(std::vector<std::uint8_t>& grid, int n, MapKind kind, std::mt19937& random)
@@ -189,7 +189,8 @@ void RunSearches(benchmark::State& state, MapKind kind, int n, bool narrowCells,
     state.SetItemsProcessed(state.iterations() * c_PairCount);
 }
 
-std::vector<CellPos> AStarSearch(const ICellMapView& view, const CellPos& start, const CellPos& goal, std::size_t& nodes)
+std::vector<CellPos> AStarSearch(const ICellMapView& view, const CellPos& start, const CellPos& goal,
+                                 std::size_t& nodes)
 {
     PlainAStar astar(view);
     auto route = astar.FindPath(start, goal);

@@ -24,13 +24,12 @@
 class PlainAStar {
 public:
     explicit PlainAStar(const ICellMapView& view)
-        : m_View(view),
-          m_Statuses(view.GetStatusData()),
-          m_Rows(view.MaxRowCount()),
-          m_Cols(view.MaxColCount()),
-          m_Side(2.0f * view.RadiusLength())
-    {
-    }
+        : m_View(view)
+        , m_Statuses(view.GetStatusData())
+        , m_Rows(view.MaxRowCount())
+        , m_Cols(view.MaxColCount())
+        , m_Side(2.0f * view.RadiusLength())
+    { }
 
     // The route from target back to start, target first; empty without one.
     std::vector<CellPos> FindPath(const CellPos& start, const CellPos& target)

@@ -14,10 +14,10 @@
 #include <random>
 #include <vector>
 
+#include "Common/Shapes/VectorMath.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/RvoAlgorithm.h"
-#include "Common/Shapes/VectorMath.h"
 
 namespace {
 
@@ -25,7 +25,11 @@ using ScriptRuntime::Vector3;
 
 class Agent : public ISpaceObject {
 public:
-    Agent(std::uint32_t id, Vector3 p, Vector3 v) : m_Id(id), m_Position(p), m_Velocity(v) {}
+    Agent(std::uint32_t id, Vector3 p, Vector3 v)
+        : m_Id(id)
+        , m_Position(p)
+        , m_Velocity(v)
+    { }
     std::uint32_t GetID() const override { return m_Id; }
     SpatialObjType GetObjType() const override { return SpatialObjType::kNPC; }
     Vector3 GetPosition() const override { return m_Position; }
@@ -33,7 +37,7 @@ public:
     Vector3 GetVelocity() const override { return m_Velocity; }
     bool IsAvoidable() const override { return true; }
     std::vector<ISpaceObject*>& GetCollideObjects() override { return m_Contacts; }
-    void OnDepartObject(ISpaceObject*) override {}
+    void OnDepartObject(ISpaceObject*) override { }
     std::any RealObject() const override { return {}; }
 
 private:
@@ -63,12 +67,14 @@ struct Scene {
             const float d = std::sqrt(p.X * p.X + p.Z * p.Z);
             if (d < 0.9f || d > c_NeighborDist - 0.5f)
                 continue;
-            agents.push_back(std::make_unique<Agent>(std::uint32_t(agents.size() + 1), p, Vector3(unit(random), 0, unit(random))));
+            agents.push_back(
+                std::make_unique<Agent>(std::uint32_t(agents.size() + 1), p, Vector3(unit(random), 0, unit(random))));
         }
         // The rest of the scene, far away.
         std::uniform_real_distribution<float> far(50.0f, 500.0f);
         while (agents.size() < 2000)
-            agents.push_back(std::make_unique<Agent>(std::uint32_t(agents.size() + 1), Vector3(far(random), 0, far(random)), Vector3()));
+            agents.push_back(std::make_unique<Agent>(std::uint32_t(agents.size() + 1),
+                                                     Vector3(far(random), 0, far(random)), Vector3()));
         std::vector<ISpaceObject*> all = {self.get()};
         for (const auto& a : agents)
             all.push_back(a.get());
@@ -84,7 +90,8 @@ struct Scene {
         obstacles.AddObstacle(wall);
         while (obstacles.GetObstacles().size() < 2000) {
             const float x = far(random), z = far(random);
-            obstacles.AddObstacle({Vector3(x, 0, z), Vector3(x + 1, 0, z), Vector3(x + 1, 0, z + 1), Vector3(x, 0, z + 1)});
+            obstacles.AddObstacle(
+                {Vector3(x, 0, z), Vector3(x + 1, 0, z), Vector3(x + 1, 0, z + 1), Vector3(x, 0, z + 1)});
         }
         obstacles.Build();
     }
@@ -161,7 +168,8 @@ void BM_Orca_Alone(benchmark::State& state)
     obstacles.Build();
     RvoAlgorithm rvo;
     for (auto _ : state)
-        benchmark::DoNotOptimize(rvo.ComputeNewVelocity(self, Vector3(1, 0, 0), 0.1f, tree, obstacles, c_MaxSpeed, c_NeighborDist, 1));
+        benchmark::DoNotOptimize(
+            rvo.ComputeNewVelocity(self, Vector3(1, 0, 0), 0.1f, tree, obstacles, c_MaxSpeed, c_NeighborDist, 1));
 }
 
 }

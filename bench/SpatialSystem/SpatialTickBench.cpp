@@ -24,7 +24,10 @@ constexpr float c_Range = 5.0f;
 
 class MovingObject : public ISpaceObject {
 public:
-    MovingObject(std::uint32_t id, Vector3 p) : m_Id(id), m_Position(p) {}
+    MovingObject(std::uint32_t id, Vector3 p)
+        : m_Id(id)
+        , m_Position(p)
+    { }
     std::uint32_t GetID() const override { return m_Id; }
     SpatialObjType GetObjType() const override { return m_Id % 8 == 0 ? SpatialObjType::kUser : SpatialObjType::kNPC; }
     Vector3 GetPosition() const override { return m_Position; }
@@ -32,7 +35,7 @@ public:
     Vector3 GetVelocity() const override { return Vector3(); }
     bool IsAvoidable() const override { return true; }
     std::vector<ISpaceObject*>& GetCollideObjects() override { return m_Contacts; }
-    void OnDepartObject(ISpaceObject*) override {}
+    void OnDepartObject(ISpaceObject*) override { }
     std::any RealObject() const override { return {}; }
 
 private:
@@ -46,7 +49,7 @@ private:
 };
 
 struct Scene {
-    std::vector<std::unique_ptr<MovingObject>> objects; // c_ObjectCount in the world, c_Churn spare
+    std::vector<std::unique_ptr<MovingObject>> objects;  // c_ObjectCount in the world, c_Churn spare
     std::vector<Vector3> queries;
     std::mt19937 random{42u};
 
@@ -54,7 +57,8 @@ struct Scene {
     {
         std::uniform_real_distribution<float> coordinate(0.0f, c_Extent);
         for (int i = 0; i < c_ObjectCount + c_Churn; ++i)
-            objects.push_back(std::make_unique<MovingObject>(std::uint32_t(i + 1), Vector3(coordinate(random), 0, coordinate(random))));
+            objects.push_back(std::make_unique<MovingObject>(std::uint32_t(i + 1),
+                                                             Vector3(coordinate(random), 0, coordinate(random))));
         for (int i = 0; i < c_QueryCount; ++i)
             queries.emplace_back(coordinate(random), 0.0f, coordinate(random));
     }
@@ -150,7 +154,10 @@ struct ScanAdapter {
     void AddObj(ISpaceObject* obj) { world.Add(obj); }
     void RemoveObj(ISpaceObject* obj) { world.Remove(obj); }
     void Tick() { world.Tick(); }
-    std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& c, float r) const { return world.GetObjectInCircle(c, r); }
+    std::vector<ISpaceObject*> GetObjectInCircle(const Vector3& c, float r) const
+    {
+        return world.GetObjectInCircle(c, r);
+    }
 };
 
 void BM_SpatialSystem_Tick(benchmark::State& state)

@@ -62,7 +62,8 @@ void BM_TickHundredStories(benchmark::State& state)
             story->Tick(clock);
         }
     }
-    state.counters["story_ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 100, benchmark::Counter::kIsRate);
+    state.counters["story_ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 100, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TickHundredStories);
 
@@ -82,7 +83,8 @@ void BM_TickHundredStoriesIdle(benchmark::State& state)
         for (auto& story : stories)
             story->Tick(clock);
     }
-    state.counters["story_ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 100, benchmark::Counter::kIsRate);
+    state.counters["story_ticks/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 100, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TickHundredStoriesIdle);
 
@@ -115,8 +117,8 @@ void EvaluateValue(benchmark::State& state, const char* expression)
         value.Evaluate(*instance);
         benchmark::DoNotOptimize(value.Value());
     }
-    state.counters["allocs/eval"] =
-        benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/eval"] = benchmark::Counter(static_cast<double>(BenchSupport::AllocationCount() - before) /
+                                                       static_cast<double>(state.iterations()));
 }
 
 BENCHMARK_CAPTURE(EvaluateValue, IntArithmetic, "@x * 2 + 1");

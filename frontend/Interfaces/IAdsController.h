@@ -15,7 +15,7 @@ public:
 
 class NullAdsController : public IAdsController {
 public:
-    void Create() override {}
+    void Create() override { }
 };
 
 inline IAdsController& IAdsController::Null()

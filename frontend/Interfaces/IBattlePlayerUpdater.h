@@ -17,7 +17,7 @@ public:
 
 class NullBattlePlayerUpdater : public IBattlePlayerUpdater {
 public:
-    void AddBattlePlayerUpdate(Engine::GameObject&) override {}
+    void AddBattlePlayerUpdate(Engine::GameObject&) override { }
 };
 
 inline IBattlePlayerUpdater& IBattlePlayerUpdater::Null()

@@ -13,7 +13,7 @@ public:
 
 class NullHallFrontend : public IHallFrontend {
 public:
-    void SetUIRootDontDestory() override {}
+    void SetUIRootDontDestory() override { }
 };
 
 inline IHallFrontend& IHallFrontend::Null()

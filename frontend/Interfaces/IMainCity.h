@@ -13,7 +13,7 @@ public:
 
 class NullMainCity : public IMainCity {
 public:
-    void InitNotificationLogic() override {}
+    void InitNotificationLogic() override { }
 };
 
 inline IMainCity& IMainCity::Null()

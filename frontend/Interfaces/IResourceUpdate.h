@@ -10,7 +10,7 @@ enum class GameEventCode : std::int32_t { GameStart = 0 };
 class IResourceUpdate {
 public:
     virtual ~IResourceUpdate() = default;
-    virtual void InitEventLog() = 0;                  // NormLog.Init
+    virtual void InitEventLog() = 0;                   // NormLog.Init
     virtual void RecordEvent(GameEventCode code) = 0;  // NormLog.Record
     // Releases every extended asset, at quit.
     virtual void ClearAllAssetEx() = 0;
@@ -20,9 +20,9 @@ public:
 
 class NullResourceUpdate : public IResourceUpdate {
 public:
-    void InitEventLog() override {}
-    void RecordEvent(GameEventCode) override {}
-    void ClearAllAssetEx() override {}
+    void InitEventLog() override { }
+    void RecordEvent(GameEventCode) override { }
+    void ClearAllAssetEx() override { }
 };
 
 inline IResourceUpdate& IResourceUpdate::Null()

@@ -32,13 +32,13 @@ public:
 // No window manager: no window is shown or found, and input is by touch.
 class NullWindowManager : public IWindowManager {
 public:
-    void Init() override {}
+    void Init() override { }
     bool IsUIVisible() const override { return false; }
-    void SetAllUiVisible(bool) override {}
-    void ShowWindowByName(const std::string&) override {}
-    void HideWindowByName(const std::string&) override {}
-    void OpenExclusionWindow(const std::string&) override {}
-    void CloseExclusionWindow(const std::string&) override {}
+    void SetAllUiVisible(bool) override { }
+    void ShowWindowByName(const std::string&) override { }
+    void HideWindowByName(const std::string&) override { }
+    void OpenExclusionWindow(const std::string&) override { }
+    void CloseExclusionWindow(const std::string&) override { }
     Engine::GameObject* GetWindowGoByName(const std::string&) override { return nullptr; }
     InputType InputMode() const override { return InputType::Touch; }
 };

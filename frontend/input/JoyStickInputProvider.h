@@ -10,8 +10,8 @@ public:
     static bool JoyStickEnable() { return s_JoyStickEnable; }
     static void SetJoyStickEnable(bool enable) { s_JoyStickEnable = enable; }
 
-    static void ShowJoyStick() {}
-    static void HideJoyStick() {}
+    static void ShowJoyStick() { }
+    static void HideJoyStick() { }
     static void SetActive(bool active) { (void)active; }
 
 private:

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         std::string out = StringFormat(format, args);
         (void)out;
-    } catch (const FormatException&) {
-    }
+    } catch (const FormatException&) { }
     return 0;
 }

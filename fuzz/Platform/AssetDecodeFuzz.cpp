@@ -24,16 +24,11 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {".prefab", Engine::AssetKind::Template},
-    {".png", Engine::AssetKind::Texture},
-    {".png", Engine::AssetKind::Sprite},
-    {".texture", Engine::AssetKind::Texture},
-    {".atlas", Engine::AssetKind::SpriteAtlas},
-    {".mat", Engine::AssetKind::Material},
-    {".anim", Engine::AssetKind::AnimationClip},
-    {".wav", Engine::AssetKind::AudioClip},
-    {".ogg", Engine::AssetKind::AudioClip},
-    {".txt", Engine::AssetKind::TextAsset},
+    {".prefab", Engine::AssetKind::Template},    {".png", Engine::AssetKind::Texture},
+    {".png", Engine::AssetKind::Sprite},         {".texture", Engine::AssetKind::Texture},
+    {".atlas", Engine::AssetKind::SpriteAtlas},  {".mat", Engine::AssetKind::Material},
+    {".anim", Engine::AssetKind::AnimationClip}, {".wav", Engine::AssetKind::AudioClip},
+    {".ogg", Engine::AssetKind::AudioClip},      {".txt", Engine::AssetKind::TextAsset},
 };
 
 }
@@ -55,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::Detail::AssetDecodeContext context;
     context.FindTexture = [&texture](const std::string& path) { return path.empty() ? nullptr : texture; };
     std::string error;
-    auto asset = Engine::Detail::DecodeAsset(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), "fuzz",
-        "fuzz" + std::string(kind.Extension), kind.Extension, kind.Asks, context, error);
+    auto asset =
+        Engine::Detail::DecodeAsset(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), "fuzz",
+                                    "fuzz" + std::string(kind.Extension), kind.Extension, kind.Asks, context, error);
     if (asset)
         asset->Destroy();
     Engine::Reset();

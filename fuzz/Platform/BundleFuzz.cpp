@@ -22,13 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)s_Ready;
 
     std::string error;
-    auto bundle = Engine::AssetBundle::LoadFromMemory(std::string(reinterpret_cast<const char*>(data), size), "fuzz.ab", &error);
+    auto bundle =
+        Engine::AssetBundle::LoadFromMemory(std::string(reinterpret_cast<const char*>(data), size), "fuzz.ab", &error);
     if (bundle) {
         for (const std::string& name : bundle->AssetNames())
             (void)bundle->LoadAsset(name);
-        for (Engine::AssetKind kind : {Engine::AssetKind::Template, Engine::AssetKind::TextAsset, Engine::AssetKind::Texture,
-                 Engine::AssetKind::Sprite, Engine::AssetKind::SpriteAtlas, Engine::AssetKind::Material,
-                 Engine::AssetKind::AudioClip, Engine::AssetKind::AnimationClip})
+        for (Engine::AssetKind kind :
+             {Engine::AssetKind::Template, Engine::AssetKind::TextAsset, Engine::AssetKind::Texture,
+              Engine::AssetKind::Sprite, Engine::AssetKind::SpriteAtlas, Engine::AssetKind::Material,
+              Engine::AssetKind::AudioClip, Engine::AssetKind::AnimationClip})
             (void)bundle->LoadAllAssets(kind);
         for (const std::string& scene : bundle->SceneNames()) {
             std::string text;

@@ -2,10 +2,10 @@
 // (big-endian, modulo the number of types).  Only ProtoException may come
 // out; whatever decodes encodes again, and that body decodes and encodes to
 // itself.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <span>
 
 #include "ProtobufSerializer/ProtoException.h"
@@ -35,7 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (first.Size() != second.Size() ||
             !std::equal(first.Data().begin(), first.Data().end(), second.Data().begin()))
             std::abort();
-    } catch (const ProtoException&) {
-    }
+    } catch (const ProtoException&) { }
     return 0;
 }

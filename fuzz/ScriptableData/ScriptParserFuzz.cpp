@@ -24,8 +24,10 @@ using namespace ScriptableData::Parser;
 
 class StepwiseAction final : public DslAction {
 public:
-    explicit StepwiseAction(DslAction& inner) : m_Inner(inner) {}
-    void predict(short) override {}
+    explicit StepwiseAction(DslAction& inner)
+        : m_Inner(inner)
+    { }
+    void predict(short) override { }
     void execute(int number) override { m_Inner.execute(number); }
     bool aborted() const override { return m_Inner.aborted(); }
 
@@ -67,7 +69,8 @@ Outcome ParseWith(std::string_view text, bool stepwise)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text = ScriptableDataFile::DecodeText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        ScriptableDataFile::DecodeText(std::string_view(reinterpret_cast<const char*>(data), size));
 
     ScriptableDataFile file;
     const bool loaded = file.LoadFromString(text, "fuzz");

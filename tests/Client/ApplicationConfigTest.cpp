@@ -33,16 +33,15 @@ protected:
     std::vector<std::string> m_Errors;
 };
 
-const char* const c_Complete =
-    "[Application]\n"
-    "AppId=1002\n"
-    "Version=1.2.3\n"
-    "Build=build-77\n"
-    "AnalyticsAppId=analytics-9\n"
-    "ScreenRateX=16\n"
-    "ScreenRateY=9\n"
-    "OpenFuncBlackMarket=TRUE\n"
-    "OpenFuncTrain=false\n";
+const char* const c_Complete = "[Application]\n"
+                               "AppId=1002\n"
+                               "Version=1.2.3\n"
+                               "Build=build-77\n"
+                               "AnalyticsAppId=analytics-9\n"
+                               "ScreenRateX=16\n"
+                               "ScreenRateY=9\n"
+                               "OpenFuncBlackMarket=TRUE\n"
+                               "OpenFuncTrain=false\n";
 
 TEST_F(ApplicationConfigTest, BuildsEveryKeyOfACompleteFile)
 {
@@ -64,8 +63,8 @@ TEST_F(ApplicationConfigTest, ABadValueIsLoggedAndTheRemainingKeysStillRead)
         const char* Key;
         const char* Bad;
     };
-    for (Case c : {Case{"AppId", "12x"}, Case{"ScreenRateX", "1.5"}, Case{"ScreenRateY", ""}, Case{"OpenFuncBlackMarket", "yes"},
-                   Case{"OpenFuncTrain", "1"}}) {
+    for (Case c : {Case{"AppId", "12x"}, Case{"ScreenRateX", "1.5"}, Case{"ScreenRateY", ""},
+                   Case{"OpenFuncBlackMarket", "yes"}, Case{"OpenFuncTrain", "1"}}) {
         SCOPED_TRACE(c.Key);
         m_Config.Reset();
         m_Errors.clear();

@@ -19,28 +19,38 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct RecordingLobby final : ILobbyClient {
-    explicit RecordingLobby(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingLobby(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Init(IActionQueue& queue) override
     {
-        m_Calls.push_back(&queue == &GameControler::LogicThread() ? "lobby init on the logic thread" : "lobby init elsewhere");
+        m_Calls.push_back(&queue == &GameControler::LogicThread() ? "lobby init on the logic thread"
+                                                                  : "lobby init elsewhere");
     }
-    void Tick() override {}
+    void Tick() override { }
     void QuitClient() override { m_Calls.push_back("lobby quit"); }
     Calls& m_Calls;
 };
 
 struct RecordingRoom final : IRoomClient {
-    explicit RecordingRoom(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingRoom(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Init() override { m_Calls.push_back("room init"); }
-    void Tick() override {}
-    void QuitBattle(bool isForce) override { m_Calls.push_back(std::string("battle quit ") + (isForce ? "forced" : "not forced")); }
+    void Tick() override { }
+    void QuitBattle(bool isForce) override
+    {
+        m_Calls.push_back(std::string("battle quit ") + (isForce ? "forced" : "not forced"));
+    }
     void QuitClient() override { m_Calls.push_back("room quit"); }
     void Release() override { m_Calls.push_back("room release"); }
     Calls& m_Calls;
 };
 
 struct SceneWorld final : NullWorld {
-    explicit SceneWorld(Calls& calls) : m_Calls(calls) {}
+    explicit SceneWorld(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Release() override { m_Calls.push_back("world release"); }
     bool IsFieldScene() const override { return Field; }
     bool IsPureClientScene() const override { return PureClient; }
@@ -50,13 +60,17 @@ struct SceneWorld final : NullWorld {
 };
 
 struct TickedSkills final : NullGfxSkillSystem {
-    explicit TickedSkills(Calls& calls) : m_Calls(calls) {}
+    explicit TickedSkills(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Tick() override { m_Calls.push_back("graphic skills"); }
     Calls& m_Calls;
 };
 
 struct TickedImpacts final : NullGfxImpactSystem {
-    explicit TickedImpacts(Calls& calls) : m_Calls(calls) {}
+    explicit TickedImpacts(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Tick() override { m_Calls.push_back("hit reactions"); }
     Calls& m_Calls;
 };

@@ -57,7 +57,8 @@ protected:
             if (type == Log_Type::LT_Error)
                 m_Rec.Errors.push_back(text);
         }));
-        m_Thread.SetDiagnosticLog(MyAction<std::string>([this](std::string line) { m_Rec.Diagnostics.push_back(line); }));
+        m_Thread.SetDiagnosticLog(
+            MyAction<std::string>([this](std::string line) { m_Rec.Diagnostics.push_back(line); }));
     }
     void TearDown() override
     {
@@ -115,9 +116,11 @@ TEST_F(GameLogicThreadTest, AThrowingStepSkipsTheRestOfThatTickOnlyAndIsLogged)
     m_Thread.RunTick();
     fail = false;
     m_Thread.RunTick();
-    EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "lobby", "room", "lobby", "player control", "world", "log"}));
+    EXPECT_EQ(m_Rec.Steps,
+              (std::vector<std::string>{"room", "lobby", "room", "lobby", "player control", "world", "log"}));
     ASSERT_EQ(m_Rec.Errors.size(), 1u);
-    EXPECT_EQ(m_Rec.Errors[0].rfind("[Error]:GameLogicThread.Tick throw Exception:lobby broke\n", 0), 0u) << m_Rec.Errors[0];
+    EXPECT_EQ(m_Rec.Errors[0].rfind("[Error]:GameLogicThread.Tick throw Exception:lobby broke\n", 0), 0u)
+        << m_Rec.Errors[0];
 }
 
 TEST_F(GameLogicThreadTest, DiagnosticsRunOnceTheClockPassesTenSecondsAndThenEveryTenSeconds)

@@ -66,7 +66,8 @@ TEST_F(LogicLoggerTest, FileIsNamedByDateAndLinesCarryTheTimePrefixAfterTheBanne
     EXPECT_TRUE(std::regex_match(LogicLogger::DateText(), std::regex(R"(\d{4}-\d{2}-\d{2})")));
     auto lines = FileLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d{2}-\d{2}-\d{2}-\d{3}:======GameLog Start \(.+, .+\)======)")))
+    EXPECT_TRUE(
+        std::regex_match(lines[0], std::regex(R"(\d{2}-\d{2}-\d{2}-\d{3}:======GameLog Start \(.+, .+\)======)")))
         << lines[0];
     EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\d{2}-\d{2}-\d{2}-\d{3}:value 7 and text)"))) << lines[1];
 }

@@ -13,14 +13,14 @@ TEST(MessageClass, NewObjectsHoldTheStartingValues)
 {
     Msg_CRC_Create create;
     EXPECT_EQ(create.guid(), 0u);
-    ASSERT_TRUE(create.nickname().has_value()); // optional text: the empty text
+    ASSERT_TRUE(create.nickname().has_value());  // optional text: the empty text
     EXPECT_EQ(*create.nickname(), "");
-    EXPECT_FALSE(create.mecha().has_value());   // sub-message: null
+    EXPECT_FALSE(create.mecha().has_value());  // sub-message: null
     EXPECT_FALSE(create.is_ai());
     EXPECT_EQ(create.scene_start_time(), 0);
 
     Msg_CRC_SummonNpc summon;
-    EXPECT_FALSE(summon.model_prefab().has_value()); // required text: null
+    EXPECT_FALSE(summon.model_prefab().has_value());  // required text: null
     EXPECT_FALSE(summon.ai_params().has_value());
     EXPECT_EQ(summon.pos_x(), 0.0f);
 
@@ -46,7 +46,7 @@ TEST(MessageClass, TheExtensionAccessorCreatesOnlyOnRequest)
 {
     Msg_Pong pong;
     EXPECT_EQ(pong.GetExtensionObject(false), nullptr);
-    EXPECT_EQ(pong.GetExtensionObject(false), nullptr); // asking did not create one
+    EXPECT_EQ(pong.GetExtensionObject(false), nullptr);  // asking did not create one
     ExtensionBuffer* created = pong.GetExtensionObject(true);
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(created->Empty());

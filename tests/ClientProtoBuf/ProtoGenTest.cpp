@@ -17,9 +17,9 @@ class ProtoGen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = std::filesystem::temp_directory_path()
-            / ("protogen-tests-" + std::to_string(::getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Dir =
+            std::filesystem::temp_directory_path() / ("protogen-tests-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir / "out");
     }
@@ -30,12 +30,13 @@ protected:
     {
         std::ofstream(m_Dir / "Mini.proto") << schema;
         const std::string quoted = "'" + m_Dir.string() + "'";
-        const std::string protoc = std::string("'") + PROTOC_EXECUTABLE + "' --proto_path=" + quoted
-            + " --descriptor_set_out=" + quoted + "/Mini.desc --include_imports " + quoted + "/Mini.proto";
+        const std::string protoc = std::string("'") + PROTOC_EXECUTABLE + "' --proto_path=" + quoted +
+                                   " --descriptor_set_out=" + quoted + "/Mini.desc --include_imports " + quoted +
+                                   "/Mini.proto";
         if (std::system(protoc.c_str()) != 0)
             return false;
-        const std::string protogen = std::string("'") + PROTOGEN_EXECUTABLE + "' codec " + quoted + "/Mini.desc " + quoted
-            + "/out 2 2>" + quoted + "/protogen.err";
+        const std::string protogen = std::string("'") + PROTOGEN_EXECUTABLE + "' codec " + quoted + "/Mini.desc " +
+                                     quoted + "/out 2 2>" + quoted + "/protogen.err";
         return std::system(protogen.c_str()) == 0;
     }
 
@@ -85,7 +86,8 @@ TEST_F(ProtoGen, RefusesASchemaWithoutExactlyOneEnumeration)
     EXPECT_FALSE(GenerateCodec(std::string(c_Schema) + "enum Colour { RED = 0; }\n"));
     EXPECT_NE(Read("protogen.err").find("the codec serves one enumeration; the schema has"), std::string::npos)
         << Read("protogen.err");
-    EXPECT_FALSE(GenerateCodec("syntax = \"proto2\";\npackage MerrowgateMessage;\nmessage Alpha { optional int32 a = 1; }\n"));
+    EXPECT_FALSE(
+        GenerateCodec("syntax = \"proto2\";\npackage MerrowgateMessage;\nmessage Alpha { optional int32 a = 1; }\n"));
     EXPECT_NE(Read("protogen.err").find("the schema has none"), std::string::npos) << Read("protogen.err");
 }
 

@@ -11,7 +11,11 @@ namespace {
 
 class TestCharacter : public CharacterInfo {
 public:
-    TestCharacter() : CharacterInfo(1) { CreateSpaceObject(SpatialObjType::kUser); }
+    TestCharacter()
+        : CharacterInfo(1)
+    {
+        CreateSpaceObject(SpatialObjType::kUser);
+    }
 };
 
 TEST(AttrCalculateUtilityTest, BaseStageScalesAbsoluteEntriesByLevel)

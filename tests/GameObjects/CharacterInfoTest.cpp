@@ -10,7 +10,8 @@ namespace {
 class TestCharacter : public CharacterInfo {
 public:
     explicit TestCharacter(int id, SpatialObjType type = SpatialObjType::kUser, bool unavoidable = false)
-        : CharacterInfo(id), m_Unavoidable(unavoidable)
+        : CharacterInfo(id)
+        , m_Unavoidable(unavoidable)
     {
         CreateSpaceObject(type);
     }
@@ -72,7 +73,7 @@ TEST(CharacterInfoTest, RelationTable)
         int campA, campB, expected;
     };
     const Case cases[] = {
-        {2, 3, RELATION_ENEMY}, {1, 4, RELATION_FRIEND}, {4, 1, RELATION_FRIEND}, {0, 3, RELATION_INVALID},
+        {2, 3, RELATION_ENEMY},   {1, 4, RELATION_FRIEND},  {4, 1, RELATION_FRIEND}, {0, 3, RELATION_INVALID},
         {3, 0, RELATION_INVALID}, {0, 0, RELATION_INVALID}, {5, 5, RELATION_FRIEND}, {4, 5, RELATION_ENEMY},
     };
     for (const auto& c : cases) {

@@ -251,9 +251,10 @@ TEST_F(AnimationCommandTest, TimeScaleIsSetInTheActionStep)
 
 TEST_F(AnimationCommandTest, PooledParticlesStartOnHandOutAndStopAndClearOnReturn)
 {
-    WriteText(m_Root / "Resources/Effects/Spark.prefab",
-              R"({"name":"Spark","components":[{"type":"ParticleSystem","fields":{"playOnAwake":true,"loop":true}}],)"
-              R"("children":[{"name":"Trail","components":[{"type":"ParticleSystem","fields":{"playOnAwake":false}}]}]})");
+    WriteText(
+        m_Root / "Resources/Effects/Spark.prefab",
+        R"({"name":"Spark","components":[{"type":"ParticleSystem","fields":{"playOnAwake":true,"loop":true}}],)"
+        R"("children":[{"name":"Trail","components":[{"type":"ParticleSystem","fields":{"playOnAwake":false}}]}]})");
     Engine::GameObject* fx = ResourceSystem::NewObject("Effects/Spark");
     ASSERT_NE(fx, nullptr);
     auto* particles = fx->GetComponent<Engine::ParticleSystem>();

@@ -13,7 +13,7 @@ using namespace BridgeTests;
 
 namespace {
 
-class BridgeConcurrencyTest : public BridgeFixture {};
+class BridgeConcurrencyTest : public BridgeFixture { };
 
 TEST_F(BridgeConcurrencyTest, LogicThreadPostsWhileTheMainThreadTicks)
 {

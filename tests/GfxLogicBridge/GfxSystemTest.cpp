@@ -12,7 +12,7 @@ using namespace BridgeTests;
 
 namespace {
 
-class GfxSystemTest : public BridgeFixture {};
+class GfxSystemTest : public BridgeFixture { };
 
 struct Receiver final : Engine::Component {
     static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("Hit", &Receiver::Hit); }
@@ -28,7 +28,6 @@ struct Receiver final : Engine::Component {
         return s;
     }
 };
-
 
 TEST_F(GfxSystemTest, AFrameRunsAtMost4096ActionsInPostingOrder)
 {
@@ -64,8 +63,8 @@ TEST_F(GfxSystemTest, PublicationAndQueuedCallsReachTheLogicInPostingOrder)
 {
     InstallLogic();
     std::vector<std::string> order;
-    GfxSystem::EventChannelForLogic().Subscribe("ge_request", "lobby",
-                                                MyAction<int>([&order](int v) { order.push_back("publish " + std::to_string(v)); }));
+    GfxSystem::EventChannelForLogic().Subscribe(
+        "ge_request", "lobby", MyAction<int>([&order](int v) { order.push_back("publish " + std::to_string(v)); }));
     LogicSystem::PublishLogicEvent("ge_request", "lobby", MakeArgs(3));
     LogicSystem::QueueLogicAction(MyAction<std::string>([&order](std::string s) { order.push_back(s); }), "queued");
     EXPECT_TRUE(order.empty());
@@ -83,9 +82,8 @@ TEST_F(GfxSystemTest, InitSetsTheLogFlagsOfTheTwoChannels)
 TEST_F(GfxSystemTest, GraphicsEventsArePublishedOnTheMainThreadInTheActionStep)
 {
     std::vector<std::string> heard;
-    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", MyAction<int>([&heard](int v) {
-                                             heard.push_back(std::to_string(v));
-                                         }));
+    Gfx().EventChannelForGfx().Subscribe("ge_result", "ui",
+                                         MyAction<int>([&heard](int v) { heard.push_back(std::to_string(v)); }));
     GfxSystem::PublishGfxEvent("ge_result", "ui", MakeArgs(5));
     EXPECT_TRUE(heard.empty());
     Frame();
@@ -107,8 +105,9 @@ TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
     // Loading: the loading-bar scene finishes loading within the frame.
     Gfx().SetLoadingBarScene("empty");
     Gfx().SetOnBeforeLoadScene(BeforeLoadSceneDelegation([&](std::string, std::string, int) {
-        steps.push_back(StringFormat("loading sync={0} input={1} resources={2}", mover->GetTransform().Position().x == 5.0f,
-                                     Gfx().CurMousePos().x == 40.0f, !ResourceManager::Instance().IsUsed(expiring)));
+        steps.push_back(StringFormat("loading sync={0} input={1} resources={2}",
+                                     mover->GetTransform().Position().x == 5.0f, Gfx().CurMousePos().x == 40.0f,
+                                     !ResourceManager::Instance().IsUsed(expiring)));
     }));
     GfxSystem::LoadScene("Battle", 1, 999, nullptr, {});
     Frame();  // starts the load
@@ -124,8 +123,9 @@ TEST_F(GfxSystemTest, TheTickRunsSyncInputLoadingResourcesThenActions)
     Engine::Input::QueueMouseMove(Engine::Vector2(40.0f, 2.0f));
     Engine::Input::EndQueuedFrame();
     GfxSystem::QueueGfxAction(MyAction<>([&] {
-        steps.push_back(StringFormat("actions sync={0} input={1} resources={2}", mover->GetTransform().Position().x == 5.0f,
-                                     Gfx().CurMousePos().x == 40.0f, !ResourceManager::Instance().IsUsed(expiring)));
+        steps.push_back(StringFormat("actions sync={0} input={1} resources={2}",
+                                     mover->GetTransform().Position().x == 5.0f, Gfx().CurMousePos().x == 40.0f,
+                                     !ResourceManager::Instance().IsUsed(expiring)));
     }));
     Frame();
     EXPECT_EQ(steps, (std::vector<std::string>{"loading sync=True input=True resources=False",
@@ -166,9 +166,10 @@ TEST_F(GfxSystemTest, GraphicsLogLinesReachTheConsoleAsWritten)
 TEST_F(GfxSystemTest, LogicLogLinesTravelUnformattedToTheLogicCallback)
 {
     std::vector<std::string> lines;
-    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&lines](bool isError, std::string format, ObjectArray args) {
-        lines.push_back(StringFormat("{0} {1} {2}", isError, format, static_cast<int>(args.size())));
-    }));
+    GfxSystem::SetLogicLogCallback(
+        MyAction<bool, std::string, ObjectArray>([&lines](bool isError, std::string format, ObjectArray args) {
+            lines.push_back(StringFormat("{0} {1} {2}", isError, format, static_cast<int>(args.size())));
+        }));
     InstallLogic();
     Gfx().CallLogicLog("Begin LoadScene:{0}", MakeArgs(std::string("Battle")));
     Gfx().CallLogicErrorLog("id={0} obj can't find!", MakeArgs(3));
@@ -191,12 +192,13 @@ TEST_F(GfxSystemTest, GesturesAreRecordedAndFingerEventsRelayedAtOnce)
 {
     InstallLogic();
     std::vector<std::string> relayed;
-    GfxSystem::OnFingerDown += FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("down " + e->name); });
-    GfxSystem::OnFingerUp += FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("up " + e->name); });
+    GfxSystem::OnFingerDown +=
+        FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("down " + e->name); });
+    GfxSystem::OnFingerUp +=
+        FingerStatus([&relayed](std::shared_ptr<GestureArgs> e) { relayed.push_back("up " + e->name); });
     std::vector<int> logicCodes;
-    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>([&logicCodes](int code, std::shared_ptr<GestureArgs>) {
-        logicCodes.push_back(code);
-    }));
+    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>(
+                             [&logicCodes](int code, std::shared_ptr<GestureArgs>) { logicCodes.push_back(code); }));
 
     for (const char* name : {"OnFingerDown", "OnFingerMove", "OnFingerUp"}) {
         auto e = std::make_shared<GestureArgs>();
@@ -225,14 +227,13 @@ TEST_F(GfxSystemTest, AReleasedBridgeCallsNoHandlerOfTheOldLaunch)
     auto note = [&called](std::string what) { return MyAction<>([&called, what] { called.push_back(what); }); };
     GfxSystem::EventChannelForLogic().Subscribe("ge_request", "lobby", note("logic channel"));
     Gfx().EventChannelForGfx().Subscribe("ge_result", "ui", note("graphics channel"));
-    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&called](bool, std::string, ObjectArray) {
-        called.push_back("logic log");
-    }));
-    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>([&called](int, std::shared_ptr<GestureArgs>) {
-        called.push_back("touch");
-    }));
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
+        [&called](bool, std::string, ObjectArray) { called.push_back("logic log"); }));
+    Gfx().ListenTouch(0, MyAction<int, std::shared_ptr<GestureArgs>>(
+                             [&called](int, std::shared_ptr<GestureArgs>) { called.push_back("touch"); }));
     GfxSystem::OnFingerDown += FingerStatus([&called](std::shared_ptr<GestureArgs>) { called.push_back("finger"); });
-    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation([&called](std::string, int) { called.push_back("after load"); }));
+    Gfx().SetOnAfterLoadScene(
+        AfterLoadSceneDelegation([&called](std::string, int) { called.push_back("after load"); }));
     Engine::GameObject* obj = Engine::CreateGameObject("Registered");
     Gfx().RememberGameObject(4, obj, std::make_shared<SharedGameObjectInfo>());
     GfxSystem::MarkPlayerSelf(4);
@@ -366,7 +367,8 @@ TEST_F(GfxSystemTest, MessagesReachObjectsByNameIdAndTagSilentlyOnMisses)
     GfxSystem::SendMessageWithTag("Enemy", "Hit", std::any(5));
     Frame();
     EXPECT_EQ(Receiver::Got(), (std::vector<std::string>{"A:1", "B:2", "A:5", "B:5"}));
-    for (auto& l : Engine::Console::Texts(Engine::ConsoleLevel::Error)) ADD_FAILURE() << l;
+    for (auto& l : Engine::Console::Texts(Engine::ConsoleLevel::Error))
+        ADD_FAILURE() << l;
 }
 
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GfxLogicBridge/MobileBloomForLoading.h"
-#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/Graphics.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Support/BridgeFixture.h"

@@ -62,8 +62,8 @@ const std::vector<NotifyCase>& Cases()
          "NotifyGfxUpdatePosition:Ghost 1 2 3 4 5 6, can't find object !"},
         {"ChangedWantDir", [](Obj o, Obj) { LogicSystem::NotifyGfxChangedWantDir(o, 0.5f); }, "",
          "NotifyGfxUpdatePosition:Ghost 0.5, can't find object !"},
-        {"UpdatePositionAndDir", [](Obj o, Obj) { LogicSystem::NotifyGfxUpdatePositionAndDir(o, 1, 2, 3, 4, 5, 6); }, "",
-         "NotifyGfxUpdatePositionAndDir:Ghost 1 2 3 4 5 6, can't find object !"},
+        {"UpdatePositionAndDir", [](Obj o, Obj) { LogicSystem::NotifyGfxUpdatePositionAndDir(o, 1, 2, 3, 4, 5, 6); },
+         "", "NotifyGfxUpdatePositionAndDir:Ghost 1 2 3 4 5 6, can't find object !"},
         {"HitTarget", [](Obj o, Obj t) { LogicSystem::NotifyGfxHitTarget(o, 5, t, 1, 300, 40, 1, 2, 3, 0.5f, 99); },
          "OnGfxHitTarget 77 5 88 1 300 40 1 2 3 0.5 99", "NotifyGfxHitTarget:Ghost 5 Target 1, can't find object !"},
         {"StopImpact", [](Obj o, Obj t) { LogicSystem::NotifyGfxStopImpact(o, 5, t); }, "OnGfxStopImpact 88 5", ""},
@@ -73,7 +73,8 @@ const std::vector<NotifyCase>& Cases()
          "OnGfxBreakSkill 77 kRoll", "NotifyGfxBreakSkill:Ghost kRoll, can't find object !"},
         {"StopSkill", [](Obj o, Obj) { LogicSystem::NotifyGfxStopSkill(o, 301); }, "OnGfxStopSkill 77 301",
          "NotifyGfxStopSkill:Ghost 301, can't find object !"},
-        {"StartAttack", [](Obj o, Obj) { LogicSystem::NotifyGfxStartAttack(o, 1, 2, 3); }, "OnGfxStartAttack 77 1 2 3", ""},
+        {"StartAttack", [](Obj o, Obj) { LogicSystem::NotifyGfxStartAttack(o, 1, 2, 3); }, "OnGfxStartAttack 77 1 2 3",
+         ""},
         {"StopAttack", [](Obj o, Obj) { LogicSystem::NotifyGfxStopAttack(o); }, "OnGfxStopAttack 77", ""},
         {"SkillBreakSection",
          [](Obj o, Obj) { LogicSystem::NotifyGfxSkillBreakSection(o, 301, 2, 100, 200, true, "msg"); },
@@ -90,8 +91,8 @@ const std::vector<NotifyCase>& Cases()
         {"DestroyObj", [](Obj o, Obj) { LogicSystem::NotifyGfxDestroyObj(o); }, "OnGfxDestroyObj 77", ""},
         {"DestroySummonObject", [](Obj o, Obj) { LogicSystem::NotifyGfxDestroySummonObject(o); },
          "OnGfxDestroySummonObject 77", ""},
-        {"SetObjLifeTime", [](Obj o, Obj) { LogicSystem::NotifyGfxSetObjLifeTime(o, 5000); }, "OnGfxSetObjLifeTime 77 5000",
-         ""},
+        {"SetObjLifeTime", [](Obj o, Obj) { LogicSystem::NotifyGfxSetObjLifeTime(o, 5000); },
+         "OnGfxSetObjLifeTime 77 5000", ""},
         {"SimulateMove", [](Obj o, Obj) { LogicSystem::NotifyGfxSimulateMove(o); }, "OnGfxSimulateMove 77", ""},
         {"ChangeSkillControlMode",
          [](Obj o, Obj) { LogicSystem::NotifyGfxChangeSkillControlMode(o, SkillControlMode::kTouch); },
@@ -149,9 +150,8 @@ TEST_F(NotifyTest, WithoutAnInterfaceRecordsAreWrittenAndNothingIsQueued)
     GfxSystem::SetLogicInvoker(&m_Logic);
     int checked = 0;
     auto targetInfo = Gfx().GetSharedGameObjectInfo(2);
-    targetInfo->HandleEventCheckHitCanRelease = EventCheckHitCanRelease([&checked](Engine::GameObject*, int impact) {
-        checked = impact;
-    });
+    targetInfo->HandleEventCheckHitCanRelease =
+        EventCheckHitCanRelease([&checked](Engine::GameObject*, int impact) { checked = impact; });
     LogicSystem::NotifyGfxHitTarget(m_Known, 6, m_Other, 1, 1, 1, 0, 0, 0, 0, 0);
     LogicSystem::NotifyGfxMoveControlStart(m_Known, 1, true);
     LogicSystem::NotifyGfxForbidNextSkill(1);

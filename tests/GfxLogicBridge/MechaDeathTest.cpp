@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
@@ -114,7 +114,8 @@ TEST_F(MechaDeathTest, WrecksSettleOnTheirOwnClocksAndFreeze)
         float deadTime;
         float radiusScale;
     };
-    const std::vector<Step> steps = {{0.5f, 1.0f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {2.0f, 1.0f}, {2.5f, 0.65f}, {3.0f, 0.3f}};
+    const std::vector<Step> steps = {{0.5f, 1.0f}, {1.0f, 1.0f},  {1.5f, 1.0f},
+                                     {2.0f, 1.0f}, {2.5f, 0.65f}, {3.0f, 0.3f}};
     for (const Step& step : steps) {
         Frame(0.5f);
         ASSERT_EQ(Gfx().DeadObjects().size(), 2u);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Support/BridgeFixture.h"
 
@@ -22,17 +22,18 @@ protected:
     {
         BridgeFixture::SetUp();
         WriteText(m_Root / "Resources/Materials/Ground.mat", R"({"shader":"Unlit/Texture"})");
-        GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([this](bool, std::string format, ObjectArray args) {
-            m_LogicLines.push_back(StringFormat(format, args));
-        }));
+        GfxSystem::SetLogicLogCallback(
+            MyAction<bool, std::string, ObjectArray>([this](bool, std::string format, ObjectArray args) {
+                m_LogicLines.push_back(StringFormat(format, args));
+            }));
         InstallLogic();
     }
-    void Create(int id, std::vector<float> vertices, std::vector<int> triangles, const std::string& material = "Materials/Ground",
-                bool attachTerrain = false)
+    void Create(int id, std::vector<float> vertices, std::vector<int> triangles,
+                const std::string& material = "Materials/Ground", bool attachTerrain = false)
     {
         GfxSystem::CreateGameObjectWithMeshData(id, std::make_shared<const std::vector<float>>(std::move(vertices)),
-                                                std::make_shared<const std::vector<int>>(std::move(triangles)), material,
-                                                attachTerrain);
+                                                std::make_shared<const std::vector<int>>(std::move(triangles)),
+                                                material, attachTerrain);
         Frame();
         RunLogic();
     }
@@ -99,8 +100,9 @@ TEST_F(MeshDataCommandTest, SomethingNotAMaterialIsReportedAndNothingIsCreated)
     Create(1, {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, "Prefabs/Box");
     Create(2, {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2}, "Materials/None");
     EXPECT_EQ(Gfx().RegisteredCount(), 0);
-    EXPECT_EQ(m_LogicLines, (std::vector<std::string>{"CreateGameObjectWithMeshData Prefabs/Box can't load resource",
-                                                      "CreateGameObjectWithMeshData Materials/None can't load resource"}));
+    EXPECT_EQ(m_LogicLines,
+              (std::vector<std::string>{"CreateGameObjectWithMeshData Prefabs/Box can't load resource",
+                                        "CreateGameObjectWithMeshData Materials/None can't load resource"}));
 }
 
 TEST_F(MeshDataCommandTest, BadDataIsRefusedWithAnErrorLine)
@@ -115,8 +117,14 @@ TEST_F(MeshDataCommandTest, BadDataIsRefusedWithAnErrorLine)
     };
     const std::vector<Case> cases = {
         {"negative index", {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, -1, 2}, "triangle index -1 at 1 is outside the 3 vertices"},
-        {"index past the vertices", {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 3}, "triangle index 3 at 2 is outside the 3 vertices"},
-        {"not whole triangles", {0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 1, 2, 0}, "4 triangle indices are not whole triangles"},
+        {"index past the vertices",
+         {0, 0, 0, 1, 0, 0, 0, 0, 1},
+         {0, 1, 3},
+         "triangle index 3 at 2 is outside the 3 vertices"},
+        {"not whole triangles",
+         {0, 0, 0, 1, 0, 0, 0, 0, 1},
+         {0, 1, 2, 0},
+         "4 triangle indices are not whole triangles"},
         {"NaN", {0, 0, 0, 1, nan, 0, 0, 0, 1}, {0, 1, 2}, "vertex 1 is not a finite position"},
         {"infinity", {0, 0, 0, 1, 0, 0, 0, 0, -inf}, {0, 1, 2}, "vertex 2 is not a finite position"},
     };

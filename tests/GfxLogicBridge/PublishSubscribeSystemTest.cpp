@@ -100,7 +100,8 @@ TEST_F(PublishSubscribeTest, ReceiptsUnsubscribeTheLaterEqualHandler)
 
     m_Lines.clear();
     m_Channel.Publish("ge_x", "ui", MakeArgs(2));
-    EXPECT_EQ(Lines(Log_Type::LT_Error), (std::vector<std::string>{"[Error]:Publish ge_x ui, Subscriber is null, Remove it"}));
+    EXPECT_EQ(Lines(Log_Type::LT_Error),
+              (std::vector<std::string>{"[Error]:Publish ge_x ui, Subscriber is null, Remove it"}));
     EXPECT_EQ(m_Channel.SubscriberCount("ge_x", "ui"), -1);
     m_Lines.clear();
     m_Channel.Publish("ge_x", "ui", MakeArgs(3));
@@ -113,10 +114,10 @@ TEST_F(PublishSubscribeTest, ChangesDuringAPublicationTakeEffectFromTheNextOne)
 {
     PublishSubscribeSystem::Receipt later;
     m_Channel.Subscribe("ge_x", "ui", MyAction<>([this, &later] {
-        m_Calls.push_back("first");
-        m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("added"); }));
-        m_Channel.Unsubscribe(later);
-    }));
+                            m_Calls.push_back("first");
+                            m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("added"); }));
+                            m_Channel.Unsubscribe(later);
+                        }));
     later = m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("later"); }));
 
     m_Channel.Publish("ge_x", "ui");
@@ -132,7 +133,8 @@ TEST_F(PublishSubscribeTest, KeysAreJoinedTextAndProxyHearsOnlyItsTopic)
     m_Channel.Publish("b#c", "a");
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"joined"}));
 
-    m_Channel.ProxySubscribe(MyAction<ProxyPublishData>([this](ProxyPublishData d) { m_Calls.push_back(d.m_EventName); }));
+    m_Channel.ProxySubscribe(
+        MyAction<ProxyPublishData>([this](ProxyPublishData d) { m_Calls.push_back(d.m_EventName); }));
     m_Channel.Publish("ge_other", "ui");
     EXPECT_EQ(m_Calls.size(), 1u);
     m_Channel.Publish("sys_proxy_publish", "sys", ObjectArray{std::any(ProxyPublishData{"ge_y", "ui", {}})});
@@ -142,7 +144,8 @@ TEST_F(PublishSubscribeTest, KeysAreJoinedTextAndProxyHearsOnlyItsTopic)
 TEST_F(PublishSubscribeTest, HandlersEndWithTheirOwner)
 {
     auto owner = std::make_shared<int>(0);
-    m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("owned"); }), std::weak_ptr<const void>(owner));
+    m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("owned"); }),
+                        std::weak_ptr<const void>(owner));
     {
         ScopedReceipts receipts;
         receipts.Add(m_Channel, m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("scoped"); })));

@@ -7,7 +7,7 @@ using namespace BridgeTests;
 
 namespace {
 
-class RegistryTest : public BridgeFixture {};
+class RegistryTest : public BridgeFixture { };
 
 TEST_F(RegistryTest, RegisteringAnIdAgainReplacesItsObjectInPlace)
 {

@@ -57,7 +57,8 @@ TEST_F(ResourceManagerTest, MissesAreLoggedAndRetriedWhileHitsAreCached)
     EXPECT_TRUE(Engine::Console::Contains("LoadAsset failed:Prefabs/Missing"));
     WriteText(m_Root / "Resources/Prefabs/Missing.prefab", R"({"name":"Missing"})");
     EXPECT_NE(ResourceSystem::GetSharedResource("Prefabs/Missing"), nullptr);
-    EXPECT_EQ(ResourceSystem::GetSharedResource("Prefabs/Missing"), ResourceSystem::GetSharedResource("Prefabs/Missing"));
+    EXPECT_EQ(ResourceSystem::GetSharedResource("Prefabs/Missing"),
+              ResourceSystem::GetSharedResource("Prefabs/Missing"));
     EXPECT_EQ(ResourceSystem::GetSharedResource(""), nullptr);
     EXPECT_THROW(ResourceSystem::GetSharedResource<Engine::TextAsset>("Prefabs/Missing"), InvalidCastException);
 }

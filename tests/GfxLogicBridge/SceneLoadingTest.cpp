@@ -16,7 +16,9 @@ namespace {
 
 class FakeStoryStore final : public IStoryConfigStore {
 public:
-    explicit FakeStoryStore(std::vector<std::string>& steps) : m_Steps(steps) {}
+    explicit FakeStoryStore(std::vector<std::string>& steps)
+        : m_Steps(steps)
+    { }
     bool ExistStory(int storyId, int sceneId) override { return m_Loaded && storyId == 1 && sceneId == 501; }
     void LoadStoryText(const std::string& text, int sceneId) override
     {
@@ -35,10 +37,9 @@ void LoadSceneTableOnce()
     if (loaded)
         return;
     loaded = true;
-    std::istringstream table(
-        "Id\tName\tSceneLogicFile\tStoryDslFile\n"
-        "501\tBattle\tScenes/Dir501/SceneLogic_501.txt\tStory/Story_501,Story/Story_501b,NoSlash\n"
-        "502\tBattle\tMissingDir\t\n");
+    std::istringstream table("Id\tName\tSceneLogicFile\tStoryDslFile\n"
+                             "501\tBattle\tScenes/Dir501/SceneLogic_501.txt\tStory/Story_501,Story/Story_501b,NoSlash\n"
+                             "502\tBattle\tMissingDir\t\n");
     SceneConfigProvider::Instance().Load(&table);
 }
 
@@ -88,14 +89,13 @@ TEST_F(SceneLoadingTest, MapDataThenStoriesThenTheCallbackThenTheFinishEvent)
     SceneLoader::LoadEndedCallback += LoadEnded([this](const MapDataProvider* data) {
         m_Steps.push_back(data ? "map units " + std::to_string(data->GetUnitMgr().GetData().Count()) : "map none");
     });
-    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation([this](std::string name, int id) {
-        m_Steps.push_back("after " + name + " " + std::to_string(id));
-    }));
+    Gfx().SetOnAfterLoadScene(AfterLoadSceneDelegation(
+        [this](std::string name, int id) { m_Steps.push_back("after " + name + " " + std::to_string(id)); }));
     GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
     RunUntilFinished();
 
-    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map units 2", "stories story one 501", "after Battle 501",
-                                                 "callback", "ge_loading_finish"}));
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "map units 2", "stories story one 501",
+                                                 "after Battle 501", "callback", "ge_loading_finish"}));
     EXPECT_EQ(Engine::SceneManager::ActiveScene().Name, "Battle");
     EXPECT_FALSE(Gfx().IsLoading());
     EXPECT_EQ(Gfx().GetLoadingProgress(), 1.0f);
@@ -112,8 +112,8 @@ TEST_F(SceneLoadingTest, ASecondRequestKeepsBothCallbacksAndLoadsTheSecondTarget
     GfxSystem::LoadScene("empty", 1, 502, nullptr, MyAction<>([this] { m_Steps.push_back("first"); }));
     GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("second"); }));
     RunUntilFinished();
-    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "stories story one 501", "first",
-                                                 "second", "ge_loading_finish"}));
+    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "stories story one 501",
+                                                 "first", "second", "ge_loading_finish"}));
     EXPECT_EQ(Gfx().TargetSceneId(), 501);
 }
 
@@ -144,9 +144,10 @@ TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
         return job;
     });
     MyAction<bool> answer;
-    Gfx().EventChannelForGfx().Subscribe("ge_show_yesornot", "ui",
-                                         MyAction<std::string, std::string, MyAction<bool>>(
-                                             [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
+    Gfx().EventChannelForGfx().Subscribe(
+        "ge_show_yesornot", "ui",
+        MyAction<std::string, std::string, MyAction<bool>>(
+            [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
     GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
     for (int i = 0; i < 4; ++i)
         Frame();
@@ -170,7 +171,8 @@ TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
     EXPECT_EQ(asked, 2);
     job->IsDone = true;
     RunUntilFinished();
-    EXPECT_EQ(m_Steps, (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "callback", "ge_loading_finish"}));
+    EXPECT_EQ(m_Steps,
+              (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "callback", "ge_loading_finish"}));
 }
 
 TEST(SceneLoaderAddressTest, BundleDirectoryAndAddress)
@@ -178,7 +180,8 @@ TEST(SceneLoaderAddressTest, BundleDirectoryAndAddress)
     EXPECT_EQ(SceneLoader::SceneBundleDirectory("a/b/c.txt"), "b");
     EXPECT_EQ(SceneLoader::SceneBundleDirectory("plain"), "plain");
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
-    EXPECT_EQ(SceneLoader::SceneBundleAddress("D"), "jar:file://" + Engine::Application::DataPath() + "!/assets/data/scene/D/scene.ab");
+    EXPECT_EQ(SceneLoader::SceneBundleAddress("D"),
+              "jar:file://" + Engine::Application::DataPath() + "!/assets/data/scene/D/scene.ab");
     Engine::Application::Reset();
 }
 

@@ -7,7 +7,7 @@ using namespace BridgeTests;
 
 namespace {
 
-class CommandsTest : public BridgeFixture {};
+class CommandsTest : public BridgeFixture { };
 
 TEST_F(CommandsTest, CreateUsesTheRecordAndDestroyReturnsTheInstanceToThePool)
 {
@@ -36,9 +36,8 @@ TEST_F(CommandsTest, CreateUsesTheRecordAndDestroyReturnsTheInstanceToThePool)
 TEST_F(CommandsTest, MissingTemplatesAreReportedToTheLogicLog)
 {
     std::vector<std::string> lines;
-    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&lines](bool, std::string format, ObjectArray args) {
-        lines.push_back(StringFormat(format, args));
-    }));
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
+        [&lines](bool, std::string format, ObjectArray args) { lines.push_back(StringFormat(format, args)); }));
     InstallLogic();
     GfxSystem::CreateGameObject(1, "Prefabs/None", std::make_shared<SharedGameObjectInfo>());
     GfxSystem::CreateAndAttachGameObject("Prefabs/None", 1, "", 1.0f);
@@ -53,9 +52,8 @@ TEST_F(CommandsTest, MissingTemplatesAreReportedToTheLogicLog)
 TEST_F(CommandsTest, AttachmentsFindBonesDepthFirst)
 {
     std::vector<std::string> lines;
-    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>([&lines](bool, std::string format, ObjectArray args) {
-        lines.push_back(StringFormat(format, args));
-    }));
+    GfxSystem::SetLogicLogCallback(MyAction<bool, std::string, ObjectArray>(
+        [&lines](bool, std::string format, ObjectArray args) { lines.push_back(StringFormat(format, args)); }));
     InstallLogic();
     GfxSystem::CreateGameObjectForAttach(1, "Prefabs/Box");
     Frame();

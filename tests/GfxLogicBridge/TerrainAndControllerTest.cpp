@@ -9,9 +9,9 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
-#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Support/BridgeFixture.h"
 
@@ -30,8 +30,8 @@ protected:
     }
     // A quad of two triangles over [x0, x1] x [z0, z1], its height rising
     // by `slope` per unit of x from `y0` at x0.
-    Engine::GameObject* AddPatch(const std::string& name, float x0, float x1, float z0, float z1, float y0, float slope = 0.0f,
-                                 int layer = kTerrainLayer)
+    Engine::GameObject* AddPatch(const std::string& name, float x0, float x1, float z0, float z1, float y0,
+                                 float slope = 0.0f, int layer = kTerrainLayer)
     {
         const float y1 = y0 + slope * (x1 - x0);
         auto mesh = std::make_shared<Engine::Mesh>(name);
@@ -120,8 +120,9 @@ protected:
     void SetUp() override
     {
         BridgeFixture::SetUp();
-        WriteText(m_Root / "Resources/Prefabs/Walker.prefab",
-                  R"({"name":"Walker","components":[{"type":"CharacterController","fields":{"radius":0.5,"height":2}}]})");
+        WriteText(
+            m_Root / "Resources/Prefabs/Walker.prefab",
+            R"({"name":"Walker","components":[{"type":"CharacterController","fields":{"radius":0.5,"height":2}}]})");
         Engine::GameObject* wall = Engine::CreateGameObject("Wall");
         wall->GetTransform().SetPosition(Engine::Vector3(5.0f, 10.0f, 0.0f));
         wall->AddComponent<Engine::BoxCollider>()->SetSize(Engine::Vector3(1.0f, 20.0f, 40.0f));
@@ -292,8 +293,8 @@ TEST_F(ControllerTest, AnObjectWhoseSyncThrowsIsLoggedAndTheObjectsAroundItStill
     EXPECT_TRUE(actionRan);
     const std::vector<std::string> console = Console();
     ASSERT_EQ(console.size(), 1u);
-    const std::string expected = "GfxSystem.HandleSync " + Gfx().GetGameObject(2)->Name() +
-                                 " throw exception:the logic queue refuses posts\n";
+    const std::string expected =
+        "GfxSystem.HandleSync " + Gfx().GetGameObject(2)->Name() + " throw exception:the logic queue refuses posts\n";
     EXPECT_EQ(console[0].substr(0, expected.size()), expected);
 }
 

@@ -137,7 +137,7 @@ TEST_F(AnimationTest, EventsOfALoopFireOncePerPassAndAtTheClipEnd)
     clip->AddEvent({0.5f, "OnHit", 1});
     animation->AddClip(clip);
     animation->Play("run");
-    RunFrames(10); // 1 s: two passes
+    RunFrames(10);  // 1 s: two passes
     EXPECT_EQ(counter->Hits, 2);
 }
 
@@ -149,11 +149,8 @@ TEST_F(AnimationTest, WrapModesDecideWhatHappensAtTheEnd)
         float Time;
     };
     const Case cases[] = {
-        {WrapMode::Once, false, 0.0f},
-        {WrapMode::Default, false, 0.0f},
-        {WrapMode::Loop, true, 1.5f},
-        {WrapMode::PingPong, true, 1.5f},
-        {WrapMode::ClampForever, true, 1.5f},
+        {WrapMode::Once, false, 0.0f},    {WrapMode::Default, false, 0.0f},     {WrapMode::Loop, true, 1.5f},
+        {WrapMode::PingPong, true, 1.5f}, {WrapMode::ClampForever, true, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Wrap));
@@ -377,7 +374,8 @@ TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExit)
     RunFrames(2);
     animator->SetFloat("Speed", 1.0f);
     RunFrames(1);
-    EXPECT_EQ(BehaviourLog::Lines(), (std::vector<std::string>{"enter Idle", "update Idle", "update Idle", "exit Idle"}));
+    EXPECT_EQ(BehaviourLog::Lines(),
+              (std::vector<std::string>{"enter Idle", "update Idle", "update Idle", "exit Idle"}));
 }
 
 TEST(AnimatorControllerTest, BrokenFilesAreRefusedWithAReason)
@@ -397,9 +395,10 @@ TEST(AnimatorControllerTest, BrokenFilesAreRefusedWithAReason)
         {R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})", "neither conditions nor an exit time"},
         {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "unknown parameter type"},
         {R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"parameter": "Q", "mode": "if"}]}]}]})",
-            "unknown parameter \"Q\""},
+         "unknown parameter \"Q\""},
         {R"({"parameters": [{"name": "P", "type": "float"}], "states": [{"name": "A", "transitions": [{"to": "A",
-            "conditions": [{"parameter": "P", "mode": "if"}]}]}]})", "does not fit"},
+            "conditions": [{"parameter": "P", "mode": "if"}]}]}]})",
+         "does not fit"},
         {R"({"states": [{"name": "A", "behaviours": ["Nope"]}]})", "unknown behaviour \"Nope\""},
         {R"({"states": [{"name": "A", "length": "long"}]})", "should be a number"},
         {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "default state \"Z\""},

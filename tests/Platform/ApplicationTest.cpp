@@ -18,7 +18,7 @@ using Engine::ConsoleLevel;
 using Engine::RuntimePlatform;
 using Engine::Screen;
 
-class ApplicationTest : public EngineTest {};
+class ApplicationTest : public EngineTest { };
 
 TEST_F(ApplicationTest, DefaultFoldersLieUnderAFolderTheClientOwns)
 {
@@ -137,12 +137,19 @@ TEST_F(ApplicationTest, TheSystemLanguageComesFromTheLocale)
 {
     using Engine::SystemLanguage;
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
-        {"zh_HK", SystemLanguage::ChineseTraditional}, {"zh", SystemLanguage::Chinese},
-        {"ja_JP.UTF-8", SystemLanguage::Japanese}, {"de_DE@euro", SystemLanguage::German},
-        {"ru_RU", SystemLanguage::Russian}, {"ko_KR.eucKR", SystemLanguage::Korean},
-        {"en_US.UTF-8", SystemLanguage::English}, {"C.UTF-8", SystemLanguage::English}, {"POSIX", SystemLanguage::English},
-        {"", SystemLanguage::English}, {"xx_YY", SystemLanguage::Unknown},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_HK", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Chinese},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese},
+        {"de_DE@euro", SystemLanguage::German},
+        {"ru_RU", SystemLanguage::Russian},
+        {"ko_KR.eucKR", SystemLanguage::Korean},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"", SystemLanguage::English},
+        {"xx_YY", SystemLanguage::Unknown},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(Engine::HeadlessHost::LanguageFromLocale(locale), language) << locale;

@@ -40,7 +40,8 @@ struct RawEntry {
 RawEntry Stored(std::string name, std::string content)
 {
     RawEntry entry{std::move(name), content, kStore, 0, static_cast<std::uint32_t>(content.size())};
-    entry.Crc = static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
+    entry.Crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())));
     return entry;
 }
 
@@ -176,7 +177,8 @@ TEST_F(AssetBundleLimitsTest, ADeclaredSizeTheArchiveCannotHoldIsRefusedBeforeRe
         const std::string& line = errors.front();
         EXPECT_NE(line.find("AssetBundle hostile.ab: cannot read claims.txt"), std::string::npos) << line;
         EXPECT_NE(line.find("more than its " + std::to_string(c.Entry.Data.size()) + " stored bytes can hold"),
-            std::string::npos) << line;
+                  std::string::npos)
+            << line;
         EXPECT_EQ(bundle->LoadAsset<TextAsset>("fine")->Text(), "fine");
         bundle->Unload(true);
     }
@@ -205,7 +207,8 @@ TEST_F(AssetBundleLimitsTest, AnEntryOverTheEntryCapIsRefusedAndTheOthersStillLo
 
 TEST_F(AssetBundleLimitsTest, ABundleStopsInflatingAtItsTotalCap)
 {
-    static_assert(AssetBundle::MaxInflatedTotal / AssetBundle::MaxAssetSize == 2, "the fixture fills the cap in three entries");
+    static_assert(AssetBundle::MaxInflatedTotal / AssetBundle::MaxAssetSize == 2,
+                  "the fixture fills the cap in three entries");
     auto part = static_cast<std::uint32_t>(AssetBundle::MaxAssetSize - kMiB);
     RawEntry zeros = DeflatedZeros("part0.png", part);
     std::vector<RawEntry> entries;
@@ -223,7 +226,8 @@ TEST_F(AssetBundleLimitsTest, ABundleStopsInflatingAtItsTotalCap)
     EXPECT_EQ(ErrorsWith("cannot load part0.png as a texture"), 1u);
     EXPECT_EQ(ErrorsWith("cannot load part1.png as a texture"), 1u);
     EXPECT_EQ(ErrorsWith("AssetBundle hostile.ab: cannot read part2.png"), 1u);
-    EXPECT_EQ(ErrorsWith("the bundle may inflate " + std::to_string(AssetBundle::MaxInflatedTotal) + " bytes in all"), 1u);
+    EXPECT_EQ(ErrorsWith("the bundle may inflate " + std::to_string(AssetBundle::MaxInflatedTotal) + " bytes in all"),
+              1u);
     // An entry read before is not counted again, and a small one still fits.
     Engine::Console::Clear();
     EXPECT_EQ(bundle->LoadAsset("part0"), nullptr);
@@ -242,7 +246,8 @@ TEST_F(AssetBundleLimitsTest, ATextAssetOverItsCapIsRefusedBeforeInflating)
     const std::string& line = errors.front();
     EXPECT_NE(line.find("AssetBundle hostile.ab: cannot read Huge.txt"), std::string::npos) << line;
     EXPECT_NE(line.find("over the limit of " + std::to_string(Engine::Detail::MaxTextAssetSize) + " bytes"),
-        std::string::npos) << line;
+              std::string::npos)
+        << line;
     // The cap is the text asset's; other kinds of that size still inflate.
     Engine::Console::Clear();
     EXPECT_EQ(bundle->LoadAsset("Huge.png"), nullptr);
@@ -254,19 +259,21 @@ TEST_F(AssetBundleLimitsTest, TheDecoderRefusesATextAssetOverItsCap)
 {
     std::string bytes(Engine::Detail::MaxTextAssetSize + 1, 'a');
     std::string error;
-    auto asset = Engine::Detail::DecodeAsset(std::move(bytes), "Big", "test:Big.txt", ".txt", Engine::AssetKind::TextAsset,
-        {}, error);
+    auto asset = Engine::Detail::DecodeAsset(std::move(bytes), "Big", "test:Big.txt", ".txt",
+                                             Engine::AssetKind::TextAsset, {}, error);
     EXPECT_EQ(asset, nullptr);
     EXPECT_NE(error.find("over the limit of " + std::to_string(Engine::Detail::MaxTextAssetSize) + " bytes"),
-        std::string::npos) << error;
+              std::string::npos)
+        << error;
 }
 
 // Entries of one name in several places: the look-up keeps the archive's
 // order whatever form of the name is asked, and the kind decides among them.
 TEST_F(AssetBundleLimitsTest, NameLookUpsPickTheFirstMatchInArchiveOrder)
 {
-    auto bundle = Open({Stored("a/Unit.txt", "a"), Stored("Unit.txt", "root"), Stored("b/UNIT.bytes", "b"),
-        Stored("Unit.png", PngHeader(2, 2)), Stored("Unit", "bare"), Stored("c/Story.Final.dsl", "story")});
+    auto bundle =
+        Open({Stored("a/Unit.txt", "a"), Stored("Unit.txt", "root"), Stored("b/UNIT.bytes", "b"),
+              Stored("Unit.png", PngHeader(2, 2)), Stored("Unit", "bare"), Stored("c/Story.Final.dsl", "story")});
     ASSERT_NE(bundle, nullptr);
     struct Case {
         const char* Name;

@@ -28,7 +28,8 @@ const ZipEntries kSceneBundle = {
 
 class AssetBundleTest : public EngineTest {
 protected:
-    std::filesystem::path MakeBundle(const std::string& name, const ZipEntries& entries = kSceneBundle, bool store = false)
+    std::filesystem::path MakeBundle(const std::string& name, const ZipEntries& entries = kSceneBundle,
+                                     bool store = false)
     {
         std::filesystem::path path = m_Temp / name;
         EXPECT_TRUE(MakeZip(path, entries, store));
@@ -174,7 +175,8 @@ TEST_F(AssetBundleTest, AnEntryThatClimbsOutOfTheBundleIsRefused)
 
 TEST_F(AssetBundleTest, ADamagedEntryFailsOnItsOwn)
 {
-    std::filesystem::path path = MakeBundle("damaged.ab", {{"a.txt", "first entry text"}, {"b.txt", "second entry"}}, true);
+    std::filesystem::path path =
+        MakeBundle("damaged.ab", {{"a.txt", "first entry text"}, {"b.txt", "second entry"}}, true);
     std::string bytes = ReadFile(path);
     std::size_t at = bytes.find("first entry text");
     ASSERT_NE(at, std::string::npos);

@@ -2,8 +2,8 @@
 
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Audio/AudioSource.h"
-#include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {
@@ -18,7 +18,7 @@ std::shared_ptr<AudioClip> MakeClip(const std::string& name, float length)
     return std::make_shared<AudioClip>(name, length, 1, 22050, static_cast<long long>(length * 22050));
 }
 
-class AudioParticleTest : public EngineTest {};
+class AudioParticleTest : public EngineTest { };
 
 TEST_F(AudioParticleTest, ASourceKeepsWhatItPlayedAndWhen)
 {

@@ -31,7 +31,7 @@ TEST_F(ComponentLifecycleTest, AScriptedRunOfFramesCallsTheHooksInOrder)
 
     Engine::RunFrame(0.1f);
     EXPECT_EQ(TakeJournal(),
-        (Strings{"A.OnStart", "A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnUpdate", "A.OnLateUpdate"}));
+              (Strings{"A.OnStart", "A.OnFixedUpdate", "A.OnFixedUpdate", "A.OnUpdate", "A.OnLateUpdate"}));
 
     Engine::RunFrame(0.05f);
     EXPECT_EQ(TakeJournal(), (Strings{"A.OnFixedUpdate", "A.OnUpdate", "A.OnLateUpdate"}));
@@ -111,7 +111,8 @@ TEST_F(ComponentLifecycleTest, StartWaitsUntilTheComponentIsFirstEnabledAtAFrame
     recorder->SetEnabled(false);
     recorder->SetEnabled(true);
     RunFrames(1);
-    EXPECT_EQ(TakeJournal(), (Strings{"A.OnEnable", "A.OnDisable", "A.OnEnable", "A.OnStart", "A.OnUpdate", "A.OnLateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"A.OnEnable", "A.OnDisable", "A.OnEnable", "A.OnStart", "A.OnUpdate", "A.OnLateUpdate"}));
 }
 
 // Instantiates a recorder in its first update; the new one starts a frame later.
@@ -216,7 +217,7 @@ TEST_F(ComponentLifecycleTest, GetComponentFindsByTypeInChildrenAndParents)
     EXPECT_EQ(root->GetComponent<Engine::Transform>(), &root->GetTransform());
 }
 
-class SpecialRecorder final : public Recorder {};
+class SpecialRecorder final : public Recorder { };
 
 TEST_F(ComponentLifecycleTest, GetComponentFindsSubclassesOfTheTypeAskedFor)
 {
@@ -283,7 +284,7 @@ TEST_F(ComponentLifecycleTest, VisibilityAndApplicationEventsReachLiveComponents
     Engine::Shutdown();
     // Shut-down destroys the newest roots first.
     EXPECT_EQ(TakeJournal(), (Strings{"A.OnBecameVisible", "A.OnBecameInvisible", "A.OnApplicationPause(true)",
-                                 "A.OnApplicationQuit", "Hidden.OnDestroy", "A.OnDisable", "A.OnDestroy"}));
+                                      "A.OnApplicationQuit", "Hidden.OnDestroy", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_EQ(Engine::SceneObjectCount(), 0u);
 }
 
@@ -305,8 +306,8 @@ TEST_F(ComponentLifecycleTest, SubsystemsRunAtTheirPlacesInTheFrame)
     RunFrames(1);
     TakeJournal();
     RunFrames(1);
-    EXPECT_EQ(TakeJournal(), (Strings{"A.OnFixedUpdate", "subsystem.OnFixedStep", "A.OnUpdate", "subsystem.OnAfterUpdate",
-                                 "A.OnLateUpdate", "subsystem.OnEndOfFrame"}));
+    EXPECT_EQ(TakeJournal(), (Strings{"A.OnFixedUpdate", "subsystem.OnFixedStep", "A.OnUpdate",
+                                      "subsystem.OnAfterUpdate", "A.OnLateUpdate", "subsystem.OnEndOfFrame"}));
     Engine::Reset();
     EXPECT_EQ(TakeJournal(), (Strings{"subsystem.OnReset", "A.OnDisable", "A.OnDestroy"}));
     RunFrames(1);

@@ -83,8 +83,7 @@ TEST_F(ConsoleProfilerTest, ASectionIsClosedWhenItsScopeThrows)
     try {
         Engine::ProfilerSection section("Throws");
         throw std::runtime_error("step failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) { }
     EXPECT_EQ(Profiler::OpenDepth(), 0);
     EXPECT_EQ(Profiler::Find("Throws")->Count, 1u);
 }
@@ -98,15 +97,19 @@ TEST_F(ConsoleProfilerTest, MisnestedClosesAreErrors)
     };
     const Case cases[] = {
         {"closing with nothing open", [] { Profiler::EndSection("A"); }, 0},
-        {"closing an outer section closes the inner ones", [] {
+        {"closing an outer section closes the inner ones",
+         [] {
              Profiler::BeginSection("Outer");
              Profiler::BeginSection("Inner");
              Profiler::EndSection("Outer");
-         }, 0},
-        {"closing a section that is not open closes nothing", [] {
+         },
+         0},
+        {"closing a section that is not open closes nothing",
+         [] {
              Profiler::BeginSection("Open");
              Profiler::EndSection("Other");
-         }, 1},
+         },
+         1},
         {"a section without a name", [] { Profiler::BeginSection(""); }, 0},
     };
     for (const Case& c : cases) {

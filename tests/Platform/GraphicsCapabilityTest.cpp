@@ -7,7 +7,7 @@
 namespace EngineTests {
 namespace {
 
-class GraphicsCapabilityTest : public EngineTest {};
+class GraphicsCapabilityTest : public EngineTest { };
 
 // A test that plays a device without image effects must not leave the next
 // one (or the next launch in the same process) without them.

@@ -34,7 +34,7 @@ public:
     }
 };
 
-class GuiPassTest : public EngineTest {};
+class GuiPassTest : public EngineTest { };
 
 std::vector<std::string> Captions()
 {
@@ -58,7 +58,8 @@ TEST_F(GuiPassTest, RunsOncePerFrameAfterEveryLateUpdate)
     for (const std::string& entry : TakeJournal())
         if (entry.find("LateUpdate") != std::string::npos || entry.find("OnGUI") != std::string::npos)
             order.push_back(entry);
-    EXPECT_EQ(order, (std::vector<std::string>{"A.OnLateUpdate", "B.OnLateUpdate", "R.OnLateUpdate", "A.OnGUI", "B.OnGUI"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"A.OnLateUpdate", "B.OnLateUpdate", "R.OnLateUpdate", "A.OnGUI", "B.OnGUI"}));
     EXPECT_EQ(a->Passes, 2);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(Ui::GUI::Labels().front().Position, (Ui::Rect{10, 20, 100, 20}));
@@ -108,7 +109,8 @@ TEST_F(GuiPassTest, DrawingOutsideThePassIsRefused)
 {
     Ui::GUI::Label({0, 0, 10, 10}, "stray");
     EXPECT_TRUE(Ui::GUI::Labels().empty());
-    EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, "GUI.Label \"stray\": only callable from an OnGUI hook"));
+    EXPECT_TRUE(
+        Engine::Console::Contains(ConsoleLevel::Error, "GUI.Label \"stray\": only callable from an OnGUI hook"));
     EXPECT_FALSE(Engine::InGuiPass());
 }
 

@@ -10,7 +10,7 @@ using Engine::KeyCode;
 using Engine::TouchPhase;
 using Engine::Vector2;
 
-class InputTest : public EngineTest {};
+class InputTest : public EngineTest { };
 
 // What components see of the keyboard in their update.
 class KeyProbe : public Engine::Component {
@@ -93,11 +93,8 @@ TEST_F(InputTest, AFingerIsStationaryBetweenItsEventsAndGoesAfterItEnds)
         Vector2 Delta;
     };
     const Expected frames[] = {
-        {1, TouchPhase::Began, {0, 0}},
-        {1, TouchPhase::Stationary, {0, 0}},
-        {2, TouchPhase::Moved, {4, 3}},
-        {2, TouchPhase::Ended, {0, 0}},
-        {1, TouchPhase::Stationary, {0, 0}},
+        {1, TouchPhase::Began, {0, 0}}, {1, TouchPhase::Stationary, {0, 0}}, {2, TouchPhase::Moved, {4, 3}},
+        {2, TouchPhase::Ended, {0, 0}}, {1, TouchPhase::Stationary, {0, 0}},
     };
     int frame = 0;
     for (const Expected& expected : frames) {

@@ -88,12 +88,17 @@ TEST_F(InstantiateTest, TheCopyIsPlacedAsAsked)
     const Case cases[] = {
         {"as a root, where the original stands", [&] { return Engine::Instantiate(*m_Original); }, {1, 2, 3}, nullptr},
         {"under a parent, with the original's local values",
-            [&] { return Engine::Instantiate(*m_Original, &anchor->GetTransform()); }, {11, 2, 3}, &anchor->GetTransform()},
+         [&] { return Engine::Instantiate(*m_Original, &anchor->GetTransform()); },
+         {11, 2, 3},
+         &anchor->GetTransform()},
         {"under a parent, keeping the world pose",
-            [&] { return Engine::Instantiate(*m_Original, &anchor->GetTransform(), true); }, {1, 2, 3},
-            &anchor->GetTransform()},
+         [&] { return Engine::Instantiate(*m_Original, &anchor->GetTransform(), true); },
+         {1, 2, 3},
+         &anchor->GetTransform()},
         {"at a given pose",
-            [&] { return Engine::Instantiate(*m_Original, Vector3(5, 5, 5), Quaternion::Identity()); }, {5, 5, 5}, nullptr},
+         [&] { return Engine::Instantiate(*m_Original, Vector3(5, 5, 5), Quaternion::Identity()); },
+         {5, 5, 5},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

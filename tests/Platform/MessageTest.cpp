@@ -163,7 +163,7 @@ TEST_F(MessageTest, ADelayedCallFiresOnceOnTheFrameItIsDue)
     EXPECT_EQ(recorder->Pings, 1);
     // Between the updates and the late updates.
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A.OnUpdate", "A.OnLateUpdate", "A.OnUpdate", "A.OnLateUpdate",
-                                 "A.OnUpdate", "A.Ping", "A.OnLateUpdate"}));
+                                                       "A.OnUpdate", "A.Ping", "A.OnLateUpdate"}));
     EXPECT_FALSE(recorder->IsInvokePending("Ping"));
     RunFrames(5);
     EXPECT_EQ(recorder->Pings, 1);

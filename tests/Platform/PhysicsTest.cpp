@@ -181,8 +181,8 @@ TEST_F(PhysicsTest, TheIndexAgreesWithAScanOfEveryCollider)
         float radius = size(random) * 2.0f;
         std::vector<Engine::Collider*> expected;
         for (auto* collider : colliders)
-            if (mask.Contains(collider->GetGameObject().Layer())
-                && (collider->ClosestPoint(origin) - origin).SqrMagnitude() <= radius * radius)
+            if (mask.Contains(collider->GetGameObject().Layer()) &&
+                (collider->ClosestPoint(origin) - origin).SqrMagnitude() <= radius * radius)
                 expected.push_back(collider);
         EXPECT_EQ(Physics::OverlapSphere(origin, radius, mask), expected) << q;
     }

@@ -127,7 +127,8 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedSetAsideAndTreatedAsEmpty)
         Preferences::Reload();
         EXPECT_FALSE(Preferences::HasKey("FirstLaunch"));
         EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, "is damaged"));
-        EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.Reason)) << Engine::Console::Texts(ConsoleLevel::Error)[0];
+        EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.Reason))
+            << Engine::Console::Texts(ConsoleLevel::Error)[0];
         EXPECT_EQ(ReadFile(Preferences::FilePath() + ".corrupt"), c.Content);
         EXPECT_FALSE(std::filesystem::exists(Preferences::FilePath()));
     }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/Graphics.h"
 #include "Platform/Engine/Rendering/ImageEffect.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/RenderSettings.h"
-#include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Support/EngineTestSupport.h"
 
@@ -16,7 +16,7 @@ using Engine::Material;
 using Engine::Shader;
 using Engine::Vector3;
 
-class RenderingTest : public EngineTest {};
+class RenderingTest : public EngineTest { };
 
 TEST_F(RenderingTest, ShadersAreFoundByNameOnlyOnceRegistered)
 {
@@ -185,7 +185,7 @@ class BloomEffect : public Engine::ImageEffect {
 public:
     std::shared_ptr<Material> Look = std::make_shared<Material>("Bloom");
     void OnRenderImage(const std::shared_ptr<Engine::RenderTexture>& source,
-        const std::shared_ptr<Engine::RenderTexture>& destination) override
+                       const std::shared_ptr<Engine::RenderTexture>& destination) override
     {
         Engine::Graphics::Blit(source, destination, Look, 0);
     }
@@ -337,9 +337,10 @@ namespace {
 
 TEST(EngineComponentNamesTest, TheEngineComponentsCanBeNamedInTemplates)
 {
-    for (const char* name : {"Animation", "Animator", "ParticleSystem", "AudioSource", "AudioListener", "MeshFilter",
-             "MeshRenderer", "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider",
-             "SphereCollider", "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"}) {
+    for (const char* name :
+         {"Animation", "Animator", "ParticleSystem", "AudioSource", "AudioListener", "MeshFilter", "MeshRenderer",
+          "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider", "SphereCollider",
+          "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"}) {
         SCOPED_TRACE(name);
         const Engine::ComponentType* type = Engine::ComponentRegistry::Find(name);
         ASSERT_NE(type, nullptr);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/Animation/AnimationClip.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Rendering/Material.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Rendering/Sprite.h"
-#include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Support/EngineTestSupport.h"
 #include "Platform/Support/FileMaker.h"
 
@@ -181,9 +181,11 @@ TEST_F(ResourcesTest, AFileThatDoesNotDecodeIsReportedAndGivesNull)
         {"Broken.mat", "{ \"shader\": ", Engine::AssetKind::Material, "broken JSON"},
         {"List.mat", "[1, 2]", Engine::AssetKind::Material, "must be an object"},
         {"Colors.mat", "{\"colors\": {\"_Color\": \"red\"}}", Engine::AssetKind::Material, "colors \"_Color\" must be"},
-        {"Bad.atlas", "{\"sprites\": [{\"name\": \"x\"}]}", Engine::AssetKind::SpriteAtlas, "needs a \"name\" and a \"rect\""},
+        {"Bad.atlas", "{\"sprites\": [{\"name\": \"x\"}]}", Engine::AssetKind::SpriteAtlas,
+         "needs a \"name\" and a \"rect\""},
         {"Bad.anim", "{\"wrapMode\": \"Sideways\"}", Engine::AssetKind::AnimationClip, "unknown wrap mode"},
-        {"Event.anim", "{\"events\": [{\"time\": 1}]}", Engine::AssetKind::AnimationClip, "needs a \"time\" and a \"function\""},
+        {"Event.anim", "{\"events\": [{\"time\": 1}]}", Engine::AssetKind::AnimationClip,
+         "needs a \"time\" and a \"function\""},
         {"Size.texture", "{\"width\": 4}", Engine::AssetKind::Texture, "positive \"width\" and \"height\""},
         {"Deep.mat", std::string(300, '[') + std::string(300, ']'), Engine::AssetKind::Material, "nests too deep"},
     };
@@ -194,7 +196,8 @@ TEST_F(ResourcesTest, AFileThatDoesNotDecodeIsReportedAndGivesNull)
         WriteFile(root / c.File, c.Content);
         std::string path = std::string(c.File).substr(0, std::string(c.File).find('.'));
         EXPECT_EQ(Resources::Load(path, c.Kind), nullptr);
-        EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.Fragment)) << Engine::Console::Texts(ConsoleLevel::Error).size();
+        EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.Fragment))
+            << Engine::Console::Texts(ConsoleLevel::Error).size();
         EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.File));
     }
 }

@@ -142,9 +142,15 @@ TEST_F(RoutineTest, WaitsResumeOnTheirFrames)
     };
     const Case cases[] = {
         {"three frames", [](Trace* t) { return WaitFrames(t, 3); }, 1.0f, {"frame@0", "frame@1", "frame@2", "done@3"}},
-        {"zero seconds still waits a frame", [](Trace* t) { return WaitGameSeconds(t, 0.0f); }, 1.0f, {"begin@0", "end@1"}},
+        {"zero seconds still waits a frame",
+         [](Trace* t) { return WaitGameSeconds(t, 0.0f); },
+         1.0f,
+         {"begin@0", "end@1"}},
         {"half a second", [](Trace* t) { return WaitGameSeconds(t, 0.5f); }, 1.0f, {"begin@0", "end@5"}},
-        {"stopped time never ends a game-time wait", [](Trace* t) { return WaitGameSeconds(t, 0.1f); }, 0.0f, {"begin@0"}},
+        {"stopped time never ends a game-time wait",
+         [](Trace* t) { return WaitGameSeconds(t, 0.1f); },
+         0.0f,
+         {"begin@0"}},
         {"real time runs while game time stands", [](Trace* t) { return WaitRealSeconds(t, 0.3f); }, 0.0f, {"real@3"}},
         {"end of frame", [](Trace* t) { return WaitEndOfFrame(t); }, 1.0f, {"end of frame@1"}},
         {"fixed step", [](Trace* t) { return WaitFixedStep(t); }, 1.0f, {"fixed@1"}},
@@ -172,7 +178,7 @@ TEST_F(RoutineTest, EndOfFrameAndFixedStepResumeAtTheirPlacesInTheFrame)
     m_Owner->StartRoutine(WaitFixedStep(&m_Trace));
     RunFrames(1);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"R.OnFixedUpdate", "routine.FixedStep", "R.OnUpdate",
-                                 "R.OnLateUpdate", "routine.EndOfFrame"}));
+                                                       "R.OnLateUpdate", "routine.EndOfFrame"}));
 }
 
 TEST_F(RoutineTest, AConditionIsCheckedOncePerFrame)
@@ -327,7 +333,9 @@ TEST_F(RoutineTest, StoppingFromInsideTakesEffectAtTheNextWait)
 
 class CountdownOperation : public Engine::AsyncOperation {
 public:
-    explicit CountdownOperation(int steps) : m_Steps(steps) {}
+    explicit CountdownOperation(int steps)
+        : m_Steps(steps)
+    { }
 
 protected:
     void Step() override

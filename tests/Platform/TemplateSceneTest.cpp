@@ -52,18 +52,18 @@ TEST_F(TemplateSceneTest, ABadTemplateGivesAClearErrorAndNoTemplate)
         {"empty file", "", "broken JSON"},
         {"not an object", "[1, 2, 3]", "an object node must be a JSON object"},
         {"unknown component type", R"({"name": "A", "components": [{"type": "Nope"}]})",
-            "A: component 0 (Nope): unknown component type Nope"},
+         "A: component 0 (Nope): unknown component type Nope"},
         {"component without a type", R"({"components": [{"fields": {}}]})", "needs a \"type\" string"},
         {"transform as a component", R"({"components": [{"type": "Transform"}]})", "the transform is given by"},
         {"field of the wrong kind", R"({"name": "A", "components": [{"type": "Mover", "fields": {"speed": "fast"}}]})",
-            "component 0 (Mover): field speed should be a number, got string"},
+         "component 0 (Mover): field speed should be a number, got string"},
         {"integer out of range", R"({"components": [{"type": "Mover", "fields": {"lives": 3000000000}}]})",
-            "field lives should be a whole number"},
+         "field lives should be a whole number"},
         {"array item of the wrong kind", R"({"components": [{"type": "Mover", "fields": {"waypoints": [1, "x"]}}]})",
-            "whose item 1 is"},
+         "whose item 1 is"},
         {"children not an array", R"({"name": "A", "children": {"name": "B"}})", "\"children\" must be an array"},
         {"bad child deep down", R"({"name": "A", "children": [{"name": "B", "children": [7]}]})",
-            "A/B: an object node must be a JSON object"},
+         "A/B: an object node must be a JSON object"},
         {"position of the wrong shape", R"({"position": [1, 2]})", "\"position\" must be an array of 3 numbers"},
         {"unknown layer", R"({"layer": "Nowhere"})", "unknown layer \"Nowhere\""},
         {"layer out of range", R"({"layer": 40})", "\"layer\" must be a layer name or a number"},
@@ -79,7 +79,8 @@ TEST_F(TemplateSceneTest, ABadTemplateGivesAClearErrorAndNoTemplate)
         Engine::Resources::SetRoot(root.string());
         EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("Bad"), nullptr);
         EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, c.Fragment))
-            << (Engine::Console::Texts(ConsoleLevel::Error).empty() ? "" : Engine::Console::Texts(ConsoleLevel::Error)[0]);
+            << (Engine::Console::Texts(ConsoleLevel::Error).empty() ? ""
+                                                                    : Engine::Console::Texts(ConsoleLevel::Error)[0]);
         EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, "Bad.prefab"));
         EXPECT_EQ(Engine::SceneObjectCount(), 0u);
     }
@@ -88,7 +89,8 @@ TEST_F(TemplateSceneTest, ABadTemplateGivesAClearErrorAndNoTemplate)
 TEST_F(TemplateSceneTest, UnknownKeysAndUnreadFieldsAreWarningsOnly)
 {
     auto root = UseTempRoot();
-    WriteFile(root / "Loose.prefab",
+    WriteFile(
+        root / "Loose.prefab",
         R"({"name": "A", "colour": "red", "components": [{"type": "Mover", "note": 1, "fields": {"speed": 2, "sped": 3}}]})");
     auto loose = Engine::Resources::Load<Engine::ObjectTemplate>("Loose");
     ASSERT_NE(loose, nullptr);
@@ -104,7 +106,8 @@ TEST_F(TemplateSceneTest, ASceneLoadsReplacingWhatIsNotKept)
     UseFixtureRoot();
     std::vector<std::string> loaded;
     SceneManager::AddSceneLoadedHandler([&](const Engine::Scene& scene) {
-        loaded.push_back(scene.Name + ":" + std::to_string(Engine::GameObject::FindActive(scene.Name + "Root") != nullptr));
+        loaded.push_back(scene.Name + ":" +
+                         std::to_string(Engine::GameObject::FindActive(scene.Name + "Root") != nullptr));
     });
     GameObject* root = Engine::CreateGameObject("GfxGameRoot");
     root->AddComponent<Recorder>()->Label = "root";
@@ -114,7 +117,8 @@ TEST_F(TemplateSceneTest, ASceneLoadsReplacingWhatIsNotKept)
     TakeJournal();
 
     ASSERT_TRUE(SceneManager::LoadScene("Hall"));
-    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"loose.OnDisable", "loose.OnDestroy", "hall.OnCreate", "hall.OnEnable"}));
+    EXPECT_EQ(TakeJournal(),
+              (std::vector<std::string>{"loose.OnDisable", "loose.OnDestroy", "hall.OnCreate", "hall.OnEnable"}));
     EXPECT_EQ(SceneManager::ActiveScene().Name, "Hall");
     EXPECT_EQ(loaded, (std::vector<std::string>{"Hall:1"}));
     GameObject* camera = GameObject::FindWithTag("MainCamera");

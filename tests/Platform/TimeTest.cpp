@@ -7,7 +7,7 @@ namespace {
 
 using Engine::Time;
 
-class TimeTest : public EngineTest {};
+class TimeTest : public EngineTest { };
 
 // Samples the clock the way a component sees it inside the frame.
 class ClockProbe : public Engine::Component {

@@ -143,8 +143,14 @@ TEST_F(TransformTest, FindByPathAndByName)
         GameObject* Expected;
     };
     const Case cases[] = {
-        {"Panel", panel}, {"Panel/Button", button}, {"Panel/Button/Label", label}, {"Other/Label", deepLabel},
-        {"Panel/Missing", nullptr}, {"Button", nullptr}, {"", root}, {"Panel//Button/", button},
+        {"Panel", panel},
+        {"Panel/Button", button},
+        {"Panel/Button/Label", label},
+        {"Other/Label", deepLabel},
+        {"Panel/Missing", nullptr},
+        {"Button", nullptr},
+        {"", root},
+        {"Panel//Button/", button},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path);

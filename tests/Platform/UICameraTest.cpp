@@ -2,13 +2,13 @@
 // camera asks first, and what it answers with no camera at all.
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/Engine.h"
-#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Core/Screen.h"
-#include "Platform/Ui/UICamera.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Support/EngineTestSupport.h"
+#include "Platform/Ui/UICamera.h"
 
 namespace EngineTests {
 namespace {

@@ -59,7 +59,8 @@ TEST_F(UiToolkitTest, SliderKeepsItsValueBetweenZeroAndOne)
         float Set;
         float Expected;
     };
-    const Case cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {1.5f, 1.0f}, {inf, 1.0f}, {-inf, 0.0f}};
+    const Case cases[] = {{0.25f, 0.25f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f},
+                          {1.5f, 1.0f},   {inf, 1.0f},  {-inf, 0.0f}};
     auto* slider = Engine::CreateGameObject("Bar")->AddComponent<Ui::UISlider>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Set);
@@ -99,7 +100,8 @@ TEST_F(UiToolkitTest, AWidgetFieldOfTheWrongKindRefusesTheTemplate)
 
 TEST_F(UiToolkitTest, AReferenceByPathFindsTheWidgetInItsOwnCopy)
 {
-    auto widget = Template(R"({"name": "Screen", "components": [{"type": "LabelUser", "fields": {"target": "Panel/Tip"}}],
+    auto widget =
+        Template(R"({"name": "Screen", "components": [{"type": "LabelUser", "fields": {"target": "Panel/Tip"}}],
         "children": [{"name": "Panel", "children": [{"name": "Tip", "components": [{"type": "UILabel"}]}]}]})");
     ASSERT_NE(widget, nullptr);
     GameObject* first = Engine::Instantiate(*widget);

@@ -13,7 +13,7 @@ using namespace CodecTest;
 
 namespace {
 
-class DerivedItem : public ItemDataMsg {};
+class DerivedItem : public ItemDataMsg { };
 
 std::string Lower(std::string_view text)
 {
@@ -72,11 +72,14 @@ TEST(CodecKeyTable, KeysFollowTheOrderOfTheLowerCasedFullNames)
     }
     EXPECT_EQ(names.size(), 479u);
     std::vector<std::string> sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     EXPECT_EQ(names, sorted);
     EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end());
     // Capitals play no part; a nested type follows its outer type directly.
-    auto at = [&](std::string_view name) { return std::find(names.begin(), names.end(), "MerrowgateMessage." + std::string(name)) - names.begin(); };
+    auto at = [&](std::string_view name) {
+        return std::find(names.begin(), names.end(), "MerrowgateMessage." + std::string(name)) - names.begin();
+    };
     EXPECT_LT(at("Msg_CL_ChangeGroupType"), at("MSG_CL_ChangeInformation"));
     EXPECT_LT(at("MSG_CL_ChangeInformation"), at("Msg_CL_CheckCorpsName"));
     EXPECT_EQ(at("Msg_RC_SendGfxMessage.EventArg"), at("Msg_RC_SendGfxMessage") + 1);
@@ -183,7 +186,7 @@ TEST(CodecDispatch, TheEnumerationHasItsOwnWriterAndReader)
 
     ProtoWriter failing;
     EXPECT_THROW(codec.Serialize(436, static_cast<ProtobufSerializer::RetType>(2), failing), ProtoEnumMappingException);
-    EXPECT_EQ(ToHex(failing.Data()), "08"); // the header went out first
+    EXPECT_EQ(ToHex(failing.Data()), "08");  // the header went out first
 
     const Bytes one = FromHex("01");
     ProtoReader reader(one);
@@ -203,7 +206,7 @@ TEST(CodecDispatch, EncodeAndDecodeByType)
     Msg_Ping ping;
     ping.set_send_ping_time(5000);
     ProtoWriter writer;
-    writer.WriteVarint(7); // an encode appends: the room frame's id bytes stay in front
+    writer.WriteVarint(7);  // an encode appends: the room frame's id bytes stay in front
     codec.Encode(ping, writer);
     EXPECT_EQ(ToHex(writer.Data()), "07 08 88 27");
 

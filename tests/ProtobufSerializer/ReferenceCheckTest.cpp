@@ -38,7 +38,8 @@ void KeepUnknown(const pb::Message& reference, IExtensible& ours)
     ours.GetExtensionObject(true)->Append(ToBytes(bytes));
 }
 
-void CompareUnknown(const IExtensible& ours, const pb::Message& reference, const std::string& path, std::string& differences)
+void CompareUnknown(const IExtensible& ours, const pb::Message& reference, const std::string& path,
+                    std::string& differences)
 {
     std::string expected;
     reference.GetReflection()->GetUnknownFields(reference).SerializeToString(&expected);
@@ -84,7 +85,10 @@ public:
     {
         return m_Pool.FindMessageTypeByName(std::string(ProtobufSerializer::FullName(key)));
     }
-    std::unique_ptr<pb::Message> New(const pb::Descriptor* type) { return std::unique_ptr<pb::Message>(m_Factory.GetPrototype(type)->New()); }
+    std::unique_ptr<pb::Message> New(const pb::Descriptor* type)
+    {
+        return std::unique_ptr<pb::Message>(m_Factory.GetPrototype(type)->New());
+    }
 
 private:
     pb::DescriptorPool m_Pool;
@@ -93,7 +97,9 @@ private:
 
 class RandomValues {
 public:
-    explicit RandomValues(std::uint64_t seed) : m_Rng(seed) {}
+    explicit RandomValues(std::uint64_t seed)
+        : m_Rng(seed)
+    { }
 
     void Fill(pb::Message& message)
     {
@@ -114,10 +120,18 @@ public:
             for (int n = 1 + int(Below(3)); n > 0; --n) {
                 int number = 40 + int(Below(20));
                 switch (Below(4)) {
-                case 0: unknown->AddVarint(number, Int64()); break;
-                case 1: unknown->AddFixed32(number, std::uint32_t(m_Rng())); break;
-                case 2: unknown->AddFixed64(number, m_Rng()); break;
-                default: unknown->AddLengthDelimited(number, Text()); break;
+                case 0:
+                    unknown->AddVarint(number, Int64());
+                    break;
+                case 1:
+                    unknown->AddFixed32(number, std::uint32_t(m_Rng()));
+                    break;
+                case 2:
+                    unknown->AddFixed64(number, m_Rng());
+                    break;
+                default:
+                    unknown->AddLengthDelimited(number, Text());
+                    break;
                 }
             }
         }
@@ -127,16 +141,29 @@ private:
     std::uint64_t Below(std::uint64_t n) { return m_Rng() % n; }
     std::int64_t Int64()
     {
-        static const std::int64_t special[] = {0, 1, -1, 127, 128, 300, std::numeric_limits<std::int64_t>::min(),
-                                                std::numeric_limits<std::int64_t>::max(), std::int64_t(1) << 32};
+        static const std::int64_t special[] = {0,
+                                               1,
+                                               -1,
+                                               127,
+                                               128,
+                                               300,
+                                               std::numeric_limits<std::int64_t>::min(),
+                                               std::numeric_limits<std::int64_t>::max(),
+                                               std::int64_t(1) << 32};
         if (Below(2))
             return special[Below(std::size(special))];
         return std::int64_t(m_Rng() >> Below(64));
     }
     float Float()
     {
-        static const float special[] = {0.0f, -0.0f, 1.0f, -2.5f, 3.1415927f, std::numeric_limits<float>::infinity(),
-                                        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()};
+        static const float special[] = {0.0f,
+                                        -0.0f,
+                                        1.0f,
+                                        -2.5f,
+                                        3.1415927f,
+                                        std::numeric_limits<float>::infinity(),
+                                        std::numeric_limits<float>::quiet_NaN(),
+                                        std::numeric_limits<float>::denorm_min()};
         if (Below(2))
             return special[Below(std::size(special))];
         return std::uniform_real_distribution<float>(-1e6f, 1e6f)(m_Rng);
@@ -153,31 +180,69 @@ private:
     void Set(pb::Message& m, const pb::Reflection* r, const pb::FieldDescriptor* f)
     {
         switch (f->cpp_type()) {
-        case pb::FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, std::int32_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, Int64()); break;
-        case pb::FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, std::uint32_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, std::uint64_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_BOOL: r->SetBool(&m, f, Below(2) == 1); break;
-        case pb::FieldDescriptor::CPPTYPE_FLOAT: r->SetFloat(&m, f, Float()); break;
-        case pb::FieldDescriptor::CPPTYPE_STRING: r->SetString(&m, f, Text()); break;
-        case pb::FieldDescriptor::CPPTYPE_ENUM: r->SetEnumValue(&m, f, int(Below(2))); break;
-        case pb::FieldDescriptor::CPPTYPE_MESSAGE: Fill(*r->MutableMessage(&m, f)); break;
-        default: FAIL() << f->full_name();
+        case pb::FieldDescriptor::CPPTYPE_INT32:
+            r->SetInt32(&m, f, std::int32_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_INT64:
+            r->SetInt64(&m, f, Int64());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_UINT32:
+            r->SetUInt32(&m, f, std::uint32_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_UINT64:
+            r->SetUInt64(&m, f, std::uint64_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            r->SetBool(&m, f, Below(2) == 1);
+            break;
+        case pb::FieldDescriptor::CPPTYPE_FLOAT:
+            r->SetFloat(&m, f, Float());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_STRING:
+            r->SetString(&m, f, Text());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_ENUM:
+            r->SetEnumValue(&m, f, int(Below(2)));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_MESSAGE:
+            Fill(*r->MutableMessage(&m, f));
+            break;
+        default:
+            FAIL() << f->full_name();
         }
     }
     void Add(pb::Message& m, const pb::Reflection* r, const pb::FieldDescriptor* f)
     {
         switch (f->cpp_type()) {
-        case pb::FieldDescriptor::CPPTYPE_INT32: r->AddInt32(&m, f, std::int32_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_INT64: r->AddInt64(&m, f, Int64()); break;
-        case pb::FieldDescriptor::CPPTYPE_UINT32: r->AddUInt32(&m, f, std::uint32_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_UINT64: r->AddUInt64(&m, f, std::uint64_t(Int64())); break;
-        case pb::FieldDescriptor::CPPTYPE_BOOL: r->AddBool(&m, f, Below(2) == 1); break;
-        case pb::FieldDescriptor::CPPTYPE_FLOAT: r->AddFloat(&m, f, Float()); break;
-        case pb::FieldDescriptor::CPPTYPE_STRING: r->AddString(&m, f, Text()); break;
-        case pb::FieldDescriptor::CPPTYPE_ENUM: r->AddEnumValue(&m, f, int(Below(2))); break;
-        case pb::FieldDescriptor::CPPTYPE_MESSAGE: Fill(*r->AddMessage(&m, f)); break;
-        default: FAIL() << f->full_name();
+        case pb::FieldDescriptor::CPPTYPE_INT32:
+            r->AddInt32(&m, f, std::int32_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_INT64:
+            r->AddInt64(&m, f, Int64());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_UINT32:
+            r->AddUInt32(&m, f, std::uint32_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_UINT64:
+            r->AddUInt64(&m, f, std::uint64_t(Int64()));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_BOOL:
+            r->AddBool(&m, f, Below(2) == 1);
+            break;
+        case pb::FieldDescriptor::CPPTYPE_FLOAT:
+            r->AddFloat(&m, f, Float());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_STRING:
+            r->AddString(&m, f, Text());
+            break;
+        case pb::FieldDescriptor::CPPTYPE_ENUM:
+            r->AddEnumValue(&m, f, int(Below(2)));
+            break;
+        case pb::FieldDescriptor::CPPTYPE_MESSAGE:
+            Fill(*r->AddMessage(&m, f));
+            break;
+        default:
+            FAIL() << f->full_name();
         }
     }
 
@@ -197,7 +262,7 @@ TEST(CodecReferenceCheck, EveryTypeMatchesLibprotobufBothWays)
     int checkedTypes = 0;
     for (int key = 0; key < ProtobufSerializer::KnownTypeCount; ++key) {
         if (key == 436)
-            continue; // the enumeration, checked inside Msg_RC_ShakeHands_Ret
+            continue;  // the enumeration, checked inside Msg_RC_ShakeHands_Ret
         const pb::Descriptor* type = reference.Find(key);
         ASSERT_NE(type, nullptr) << ProtobufSerializer::FullName(key);
         ++checkedTypes;

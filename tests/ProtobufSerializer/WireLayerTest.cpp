@@ -17,9 +17,10 @@ TEST(ProtoWriter, SubMessagesGetTheShortestLength)
         std::size_t bodySize;
         std::string lengthBytes;
     };
-    for (const Row& row : {Row{0, "00"}, Row{127, "7F"}, Row{128, "80 01"}, Row{300, "AC 02"}, Row{20000, "A0 9C 01"}}) {
+    for (const Row& row :
+         {Row{0, "00"}, Row{127, "7F"}, Row{128, "80 01"}, Row{300, "AC 02"}, Row{20000, "A0 9C 01"}}) {
         SCOPED_TRACE(row.bodySize);
-        ProtoWriter writer(16); // small, so that the body also makes the buffer grow
+        ProtoWriter writer(16);  // small, so that the body also makes the buffer grow
         std::size_t token = writer.StartSubItem(MakeTag(1, WireType::LengthDelimited));
         for (std::size_t i = 0; i < row.bodySize; ++i)
             writer.WriteRaw(std::vector<std::uint8_t>{std::uint8_t(i)});
@@ -70,7 +71,8 @@ TEST(ProtoReader, MalformedBodiesRaiseClearErrors)
     const Row rows[] = {
         {"varint cut off", typeid(Msg_CRC_Move), "08", "truncated varint"},
         {"varint cut off after a continuation", typeid(Msg_CRC_Move), "08 E8", "truncated varint"},
-        {"varint of eleven bytes", typeid(Msg_CRC_Move), "08 FF FF FF FF FF FF FF FF FF FF 01", "longer than ten bytes"},
+        {"varint of eleven bytes", typeid(Msg_CRC_Move), "08 FF FF FF FF FF FF FF FF FF FF 01",
+         "longer than ten bytes"},
         {"field header cut off", typeid(Msg_CRC_Move), "80", "truncated field header"},
         {"field number 0", typeid(Msg_CRC_Move), "00 01", "field number 0"},
         {"float cut off", typeid(Msg_CRC_Move), "25 00 00 80", "truncated 32-bit value"},
@@ -86,7 +88,8 @@ TEST(ProtoReader, MalformedBodiesRaiseClearErrors)
         {"UTF-8 of a surrogate", typeid(Msg_CR_GmCommand), "12 03 ED A0 80", "not UTF-8"},
         {"text in a list not UTF-8", typeid(Msg_RC_HighlightPrompt), "12 01 FF", "not UTF-8"},
         {"packed run longer than the body", typeid(Msg_CRC_SendImpactToEntityPackage), "12 05 01", "runs past the end"},
-        {"varint crossing the end of a packed run", typeid(Msg_CRC_SendImpactToEntityPackage), "12 01 80 01", "truncated varint"},
+        {"varint crossing the end of a packed run", typeid(Msg_CRC_SendImpactToEntityPackage), "12 01 80 01",
+         "truncated varint"},
         {"unknown field with wire type 6", typeid(Msg_CR_Observer), "0E", "invalid wire type"},
         {"unknown fixed64 cut off", typeid(Msg_CR_Observer), "09 00 00", "truncated 64-bit value"},
         {"end of a group never started", typeid(Msg_CR_Observer), "0C", "group end without its start"},
@@ -122,9 +125,9 @@ TEST(ProtoReader, NestingIsBounded)
     auto groups = [](int depth) {
         Bytes body;
         for (int i = 0; i < depth; ++i)
-            body.push_back(0x0B); // start group 1
+            body.push_back(0x0B);  // start group 1
         for (int i = 0; i < depth; ++i)
-            body.push_back(0x0C); // end group 1
+            body.push_back(0x0C);  // end group 1
         return body;
     };
     EXPECT_NO_THROW(DecodeAs(typeid(Msg_CR_Observer), groups(ProtoReader::MaxDepth)));
@@ -183,7 +186,7 @@ TEST(ProtoReader, BytesAccumulateAndTextsReplace)
     std::optional<std::vector<std::uint8_t>> none;
     emptyReader.ReadTag();
     emptyReader.AppendBytes(none);
-    ASSERT_TRUE(none.has_value()); // empty bytes are bytes, not null
+    ASSERT_TRUE(none.has_value());  // empty bytes are bytes, not null
     EXPECT_TRUE(none->empty());
 }
 
@@ -197,6 +200,6 @@ TEST(ProtoReader, TryReadTagLeavesOtherHeadersAlone)
     EXPECT_EQ(reader.ReadInt32(), 7);
     EXPECT_TRUE(reader.TryReadTag(0x08));
     EXPECT_EQ(reader.ReadInt32(), 1);
-    EXPECT_FALSE(reader.TryReadTag(0x08)); // at the end
+    EXPECT_FALSE(reader.TryReadTag(0x08));  // at the end
     EXPECT_EQ(reader.ReadTag(), 0u);
 }

@@ -138,7 +138,8 @@ TEST(DslTableGenerator, PredictsByFirstAndFollow)
     // S --> O b ; O --> a O | (empty, with an action).  O's empty production
     // is predicted on what follows O: b.
     static constexpr std::array<std::string_view, 4> productions{"0", "S --> O b", "O --> a O", "O --> _act"};
-    constexpr Gen::Tables t = Gen::Generate(Gen::GrammarText{s_TinyTerminals, nonterminals, s_TinyActions, productions});
+    constexpr Gen::Tables t =
+        Gen::Generate(Gen::GrammarText{s_TinyTerminals, nonterminals, s_TinyActions, productions});
     static_assert(t.ConflictCount == 0);
     constexpr short S = 4, O = 5, a = 1, b = 2, END = 3;
     EXPECT_EQ(t.Predict(S, a), 1);
@@ -155,10 +156,10 @@ TEST(DslTableGenerator, RejectsMalformedProductions)
 {
     constexpr std::array<std::string_view, 3> nonterminals{"0", "S", "O"};
     const std::array<std::array<std::string_view, 3>, 4> bad{{
-        {"0", "S --> c", "O --> a"},   // unknown symbol
-        {"0", "S a", "O --> a"},       // no arrow
-        {"0", "a --> S", "O --> a"},   // terminal on the left
-        {"0", "S --> a", "S --> b"},   // O has no production
+        {"0", "S --> c", "O --> a"},  // unknown symbol
+        {"0", "S a", "O --> a"},      // no arrow
+        {"0", "a --> S", "O --> a"},  // terminal on the left
+        {"0", "S --> a", "S --> b"},  // O has no production
     }};
     for (const auto& productions : bad)
         EXPECT_ANY_THROW(Gen::Generate(Gen::GrammarText{s_TinyTerminals, nonterminals, s_TinyActions, productions}))

@@ -11,15 +11,15 @@ using EarlyEnd = ScriptableData::Parser::DslError::EarlyEnd;
 
 struct ErrorCase {
     const char* Text;
-    std::vector<std::string> Errors; // every error line, in order
+    std::vector<std::string> Errors;  // every error line, in order
     bool HasError;
     EarlyEnd End;
-    const char* Tree; // the top-level statements the parser itself keeps
+    const char* Tree;  // the top-level statements the parser itself keeps
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << '"' << c.Text << '"'; }
 
-class ParserErrors : public testing::TestWithParam<ErrorCase> {};
+class ParserErrors : public testing::TestWithParam<ErrorCase> { };
 
 TEST_P(ParserErrors, LogAndRecover)
 {
@@ -31,45 +31,80 @@ TEST_P(ParserErrors, LogAndRecover)
     EXPECT_EQ(ScriptTest::PrintAll(result.Statements), c.Tree);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParserErrors, testing::Values(
-    ErrorCase{"", {}, false, EarlyEnd::None, ""},
-    // A missing closer is assumed present, and the statement is still built.
-    ErrorCase{"a(", {"[Error]: expecting ) but found END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(a Parenthesis:))]"},
-    ErrorCase{"f[1", {"[Error]: expecting ] but found END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(f Bracket: num:1))]"},
-    ErrorCase{"{", {"[Error]: expecting } but found END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(<>) {})]"},
-    // Every error is logged, not only the first.
-    ErrorCase{"f(; g(",
-              {"[Error]: expecting ) but found END_OF_SLK_INPUT", "[Error]: expecting ) but found END_OF_SLK_INPUT"},
-              true, EarlyEnd::None, "Statement[Function(Call(f Parenthesis: Call(g Parenthesis:)))]"},
-    // An unexpected token is skipped; errors name symbols, not token texts.
-    ErrorCase{")", {"[Error]: syntax error: skipping input )"}, true, EarlyEnd::None, ""},
-    ErrorCase{"(a) b", {"[Error]: syntax error: skipping input IDENTIFIER"}, true, EarlyEnd::None,
-              "Statement[Function(Call(<> Parenthesis: a))]"},
-    ErrorCase{"(a) 'b' c", {"[Error]: syntax error: skipping input STRING", "[Error]: syntax error: skipping input IDENTIFIER"},
-              true, EarlyEnd::None, "Statement[Function(Call(<> Parenthesis: a))]"},
-    // A nonterminal that cannot end at the end of input is reported once, then dropped.
-    ErrorCase{"a. ", {"[Error]: syntax error: skipping input END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(a))]"},
-    // The assumed operator takes the previous token's text as its name.
-    ErrorCase{"a ? b", {"[Error]: expecting OP_TOKEN_1 but found END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(? TernaryOperator: a) {b}) | Function(Call(b TernaryOperator:) {})]"},
-    ErrorCase{"a : b", {"[Error]: expecting OP_TOKEN_1 but found END_OF_SLK_INPUT"}, true, EarlyEnd::None,
-              "Statement[Function(Call(: TernaryOperator: a) {b}) | Function(Call(b TernaryOperator:) {})]"},
-    // A stray closer at the top level ends the program: the parser alone
-    // lets that pass, keeping the statements before it.
-    ErrorCase{"a) b", {"[Error]:input left."}, false, EarlyEnd::InputLeft, "Statement[Function(Call(a))]"},
-    ErrorCase{"a; b; } c", {"[Error]:input left."}, false, EarlyEnd::InputLeft,
-              "Statement[Function(Call(a))]\nStatement[Function(Call(b))]"},
-    ErrorCase{"f(a}", {"[Error]: expecting ) but found }", "[Error]:input left."}, true, EarlyEnd::InputLeft,
-              "Statement[Function(Call(f Parenthesis: a))]"},
-    // Not errors.
-    ErrorCase{"a = ;", {}, false, EarlyEnd::None, "Statement[Function(Call(= Operator: a))]"},
-    ErrorCase{"a (b)", {}, false, EarlyEnd::None, "Statement[Function(Call(a Parenthesis: b))]"},
-    ErrorCase{"a.b c", {}, false, EarlyEnd::None,
-              "Statement[Function(Call(a Period: str:\"b\")) | Function(Call(c))]"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParserErrors,
+    testing::Values(
+        ErrorCase{"", {}, false, EarlyEnd::None, ""},
+        // A missing closer is assumed present, and the statement is still built.
+        ErrorCase{"a(",
+                  {"[Error]: expecting ) but found END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(a Parenthesis:))]"},
+        ErrorCase{"f[1",
+                  {"[Error]: expecting ] but found END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(f Bracket: num:1))]"},
+        ErrorCase{"{",
+                  {"[Error]: expecting } but found END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(<>) {})]"},
+        // Every error is logged, not only the first.
+        ErrorCase{
+            "f(; g(",
+            {"[Error]: expecting ) but found END_OF_SLK_INPUT", "[Error]: expecting ) but found END_OF_SLK_INPUT"},
+            true,
+            EarlyEnd::None,
+            "Statement[Function(Call(f Parenthesis: Call(g Parenthesis:)))]"},
+        // An unexpected token is skipped; errors name symbols, not token texts.
+        ErrorCase{")", {"[Error]: syntax error: skipping input )"}, true, EarlyEnd::None, ""},
+        ErrorCase{"(a) b",
+                  {"[Error]: syntax error: skipping input IDENTIFIER"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(<> Parenthesis: a))]"},
+        ErrorCase{"(a) 'b' c",
+                  {"[Error]: syntax error: skipping input STRING", "[Error]: syntax error: skipping input IDENTIFIER"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(<> Parenthesis: a))]"},
+        // A nonterminal that cannot end at the end of input is reported once, then dropped.
+        ErrorCase{"a. ",
+                  {"[Error]: syntax error: skipping input END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(a))]"},
+        // The assumed operator takes the previous token's text as its name.
+        ErrorCase{"a ? b",
+                  {"[Error]: expecting OP_TOKEN_1 but found END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(? TernaryOperator: a) {b}) | Function(Call(b TernaryOperator:) {})]"},
+        ErrorCase{"a : b",
+                  {"[Error]: expecting OP_TOKEN_1 but found END_OF_SLK_INPUT"},
+                  true,
+                  EarlyEnd::None,
+                  "Statement[Function(Call(: TernaryOperator: a) {b}) | Function(Call(b TernaryOperator:) {})]"},
+        // A stray closer at the top level ends the program: the parser alone
+        // lets that pass, keeping the statements before it.
+        ErrorCase{"a) b", {"[Error]:input left."}, false, EarlyEnd::InputLeft, "Statement[Function(Call(a))]"},
+        ErrorCase{"a; b; } c",
+                  {"[Error]:input left."},
+                  false,
+                  EarlyEnd::InputLeft,
+                  "Statement[Function(Call(a))]\nStatement[Function(Call(b))]"},
+        ErrorCase{"f(a}",
+                  {"[Error]: expecting ) but found }", "[Error]:input left."},
+                  true,
+                  EarlyEnd::InputLeft,
+                  "Statement[Function(Call(f Parenthesis: a))]"},
+        // Not errors.
+        ErrorCase{"a = ;", {}, false, EarlyEnd::None, "Statement[Function(Call(= Operator: a))]"},
+        ErrorCase{"a (b)", {}, false, EarlyEnd::None, "Statement[Function(Call(a Parenthesis: b))]"},
+        ErrorCase{
+            "a.b c", {}, false, EarlyEnd::None, "Statement[Function(Call(a Period: str:\"b\")) | Function(Call(c))]"}));
 
 std::string Nested(int depth, const std::string& inner)
 {
@@ -102,7 +137,18 @@ TEST(ParserStack, ChainedExpansionsMatchSingleSteps)
     std::vector<std::string> texts = {
         "a = b + c * d; f(x) - 1 * 2; a ? b : c ? d : e;",
         "story(1) { local { @a(1); }; onmessage(\"start\", 2) { if (@a) { x.y.z(1)[2] = -3; } else { wait(1); }; }; };",
-        "a(", ")", "a) b", "(a) 'b' c", "f(; g(", "a. ", "a ? b", "f(a}", "{[(", "= = =", "a.(b", "a b c(d e",
+        "a(",
+        ")",
+        "a) b",
+        "(a) 'b' c",
+        "f(; g(",
+        "a. ",
+        "a ? b",
+        "f(a}",
+        "{[(",
+        "= = =",
+        "a.(b",
+        "a b c(d e",
     };
     for (int depth = 20; depth <= 27; ++depth) {
         texts.push_back("a; " + Nested(depth, "x") + "; b");

@@ -7,7 +7,8 @@
 
 namespace ScriptTest {
 
-LogCapture::LogCapture() : m_Previous(LogSystem::GetOnOutput())
+LogCapture::LogCapture()
+    : m_Previous(LogSystem::GetOnOutput())
 {
     LogSystem::SetOnOutput([this](Log_Type type, std::string line) {
         m_Types.push_back(type);
@@ -30,8 +31,10 @@ namespace {
 // Forwards to the tree builder but observes every prediction.
 class StepwiseAction final : public ScriptableData::Parser::DslAction {
 public:
-    explicit StepwiseAction(ScriptableData::Parser::DslAction& inner) : m_Inner(inner) {}
-    void predict(short) override {}
+    explicit StepwiseAction(ScriptableData::Parser::DslAction& inner)
+        : m_Inner(inner)
+    { }
+    void predict(short) override { }
     void execute(int number) override { m_Inner.execute(number); }
     bool aborted() const override { return m_Inner.aborted(); }
 

@@ -16,14 +16,16 @@ namespace {
 using namespace ScriptableData;
 namespace fs = std::filesystem;
 
-constexpr const char* s_Story = "story(1) {\n  onmessage(\"start\") {\n    log(\"\xe4\xbd\xa0\xe5\xa5\xbd\");\n  };\n};\n";
+constexpr const char* s_Story =
+    "story(1) {\n  onmessage(\"start\") {\n    log(\"\xe4\xbd\xa0\xe5\xa5\xbd\");\n  };\n};\n";
 
 class ScriptFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dir = fs::temp_directory_path() /
-                ("ScriptableDataFileTest_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_Dir =
+            fs::temp_directory_path() /
+            ("ScriptableDataFileTest_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(m_Dir);
     }
     void TearDown() override { fs::remove_all(m_Dir); }
@@ -89,20 +91,35 @@ TEST_F(ScriptFileTest, FilesWithAndWithoutByteOrderMarkLoadAlike)
 
 TEST_F(ScriptFileTest, IllFormedBytesBecomeReplacementCharacters)
 {
-    const std::string path = Write("bad.dsl", "log(\"a\xFF" "b\");");
+    const std::string path = Write("bad.dsl", "log(\"a\xFF"
+                                              "b\");");
     ScriptableDataFile file;
     ASSERT_TRUE(file.Load(path));
-    EXPECT_EQ(file.ScriptableDatas().at(0)->First()->GetCall()->GetParamId(0), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(file.ScriptableDatas().at(0)->First()->GetCall()->GetParamId(0), "a\xEF\xBF\xBD"
+                                                                               "b");
 }
 
 TEST(ScriptableDataFile, DecodeText)
 {
     using namespace std::string_view_literals;
-    EXPECT_EQ(ScriptableDataFile::DecodeText("\xEF\xBB\xBF" "a"sv), "a");
-    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFF\xFE" "a\0\x2D\x4E"sv), "a\xE4\xB8\xAD");
-    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFE\xFF" "\0a\0"sv), "a\xEF\xBF\xBD");            // an odd last byte
-    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFF\xFE" "\x00\xD8" "b\0"sv), "\xEF\xBF\xBD" "b"); // a lone surrogate
-    EXPECT_EQ(ScriptableDataFile::DecodeText("a\xC0" "b"sv), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ScriptableDataFile::DecodeText("\xEF\xBB\xBF"
+                                             "a"sv),
+              "a");
+    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFF\xFE"
+                                             "a\0\x2D\x4E"sv),
+              "a\xE4\xB8\xAD");
+    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFE\xFF"
+                                             "\0a\0"sv),
+              "a\xEF\xBF\xBD");  // an odd last byte
+    EXPECT_EQ(ScriptableDataFile::DecodeText("\xFF\xFE"
+                                             "\x00\xD8"
+                                             "b\0"sv),
+              "\xEF\xBF\xBD"
+              "b");  // a lone surrogate
+    EXPECT_EQ(ScriptableDataFile::DecodeText("a\xC0"
+                                             "b"sv),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(ScriptableDataFile::DecodeText(""sv), "");
 }
 
@@ -156,7 +173,8 @@ TEST(ScriptableDataFile, AStatementKeepsItsParseAfterTheTextAndTheFileAreGone)
     std::shared_ptr<ScriptableDataInfo> kept;
     std::string printed;
     {
-        auto text = std::make_unique<std::string>("a(\"a long string literal that needs the heap\", x = -5, f.g(1)) { h; };");
+        auto text =
+            std::make_unique<std::string>("a(\"a long string literal that needs the heap\", x = -5, f.g(1)) { h; };");
         ScriptableDataFile file;
         ASSERT_TRUE(file.LoadFromString(*text, "kept"));
         kept = file.ScriptableDatas().at(0);
@@ -259,8 +277,9 @@ TEST(ScriptableDataFile, TreeDepthIsBounded)
         EXPECT_EQ(file.LoadFromString(c.Text, "chain"), c.Loads);
         if (!c.Loads) {
             ASSERT_EQ(log.ErrorLines().size(), 1u);
-            EXPECT_EQ(log.ErrorLines()[0],
-                      "[Error]:Script chain not loaded: expression nested or chained more than 512 levels deep at line 1");
+            EXPECT_EQ(
+                log.ErrorLines()[0],
+                "[Error]:Script chain not loaded: expression nested or chained more than 512 levels deep at line 1");
         }
     }
 }
@@ -306,9 +325,12 @@ TEST(ScriptableDataFile, SampleScriptsHaveTheirForms)
         std::vector<std::string> Sections;
     };
     const Sample samples[] = {
-        {"Public/SkillDsl/Skill_1001.dsl", "skill",
+        {"Public/SkillDsl/Skill_1001.dsl",
+         "skill",
          {"section", "section", "section", "onmessage", "onmessage", "onstop", "oninterrupt"}},
-        {"Public/Story/Scene_1001/Story_1001.dsl", "story", {"local", "onmessage", "onmessage", "onmessage", "onmessage", "onmessage"}},
+        {"Public/Story/Scene_1001/Story_1001.dsl",
+         "story",
+         {"local", "onmessage", "onmessage", "onmessage", "onmessage", "onmessage"}},
         {"Public/Gm/GmScript.dsl", "script", {"onmessage"}},
     };
     for (const Sample& sample : samples) {

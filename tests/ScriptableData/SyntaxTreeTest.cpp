@@ -151,10 +151,10 @@ TEST(SyntaxTree, SettersKeepTheirRanges)
 TEST(SyntaxTree, ValueTypeInferredFromText)
 {
     const std::pair<const char*, int> cases[] = {
-        {"true", ValueIdType::Boolean}, {"false", ValueIdType::Boolean}, {"12", ValueIdType::Number},
-        {".5", ValueIdType::Number},    {"-3", ValueIdType::Number},     {"0x1F", ValueIdType::Number},
+        {"true", ValueIdType::Boolean}, {"false", ValueIdType::Boolean},  {"12", ValueIdType::Number},
+        {".5", ValueIdType::Number},    {"-3", ValueIdType::Number},      {"0x1F", ValueIdType::Number},
         {"-1.5", ValueIdType::String},  {"abc", ValueIdType::Identifier}, {"@x", ValueIdType::Identifier},
-        {"", ValueIdType::String},      {"a b", ValueIdType::String},    {"True", ValueIdType::Identifier},
+        {"", ValueIdType::String},      {"a b", ValueIdType::String},     {"True", ValueIdType::Identifier},
     };
     for (const auto& [text, type] : cases) {
         ValueData value{std::string_view(text)};
@@ -167,15 +167,37 @@ TEST(SyntaxTree, ValueTypeInferredFromText)
 TEST(SyntaxTree, NeedQuote)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"abc", false}, {"12", false}, {"1.5", false}, {"-3", false}, {"a_b", false}, {"@name", false},
-        {"a-b", false}, {"1.2.3", false}, {"...", false}, {"$1", false},
-        {"", true}, {"a b", true}, {"a.b", true}, {"-1.5", true}, {"x.", true}, {"a#b", true},
-        {"a\\b", true}, {"a\tb", true}, {"f(x)", true}, {"a;b", true}, {"a+b", true}, {"a?", true},
+        {"abc", false},
+        {"12", false},
+        {"1.5", false},
+        {"-3", false},
+        {"a_b", false},
+        {"@name", false},
+        {"a-b", false},
+        {"1.2.3", false},
+        {"...", false},
+        {"$1", false},
+        {"", true},
+        {"a b", true},
+        {"a.b", true},
+        {"-1.5", true},
+        {"x.", true},
+        {"a#b", true},
+        {"a\\b", true},
+        {"a\tb", true},
+        {"f(x)", true},
+        {"a;b", true},
+        {"a+b", true},
+        {"a?", true},
         // Digits count in the Unicode sense (Arabic-Indic and fullwidth digits),
         // so these are numbers that need no quotes...
-        {"\xd9\xa3.\xd9\xa5", false}, {"\xef\xbc\x91.\xef\xbc\x95", false},
+        {"\xd9\xa3.\xd9\xa5", false},
+        {"\xef\xbc\x91.\xef\xbc\x95", false},
         // ...while any other character beside a period does.
-        {"\xe4\xb8\xad", false}, {"\xe4\xb8\xad.1", true}, {"\xf0\x9d\x9f\x8e.1", true}, {"\xff.1", true},
+        {"\xe4\xb8\xad", false},
+        {"\xe4\xb8\xad.1", true},
+        {"\xf0\x9d\x9f\x8e.1", true},
+        {"\xff.1", true},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Utility::needQuote(text), expected) << '"' << text << '"';

@@ -23,12 +23,8 @@ struct SizingCase {
 TEST(CellManager, SizesTheGridFromItsExtents)
 {
     const SizingCase cases[] = {
-        {100, 50, 1, 51, 101},
-        {99, 50, 1, 52, 100}, // an even column count adds a row
-        {1024, 1024, 0.5f, 2049, 2049},
-        {0.4f, 0.4f, 1, 1, 1},
-        {3, 3, 1.5f, 3, 3},
-        {3, 1, 1, 3, 4},
+        {100, 50, 1, 51, 101},          {99, 50, 1, 52, 100},  // an even column count adds a row
+        {1024, 1024, 0.5f, 2049, 2049}, {0.4f, 0.4f, 1, 1, 1}, {3, 3, 1.5f, 3, 3}, {3, 1, 1, 3, 4},
     };
     for (const auto& c : cases) {
         CellManager cells;
@@ -44,7 +40,7 @@ TEST(CellManager, RefusesSizesThatAreNotPositiveOrTooLarge)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const float bad[][3] = {{0, 10, 1}, {10, -1, 1}, {10, 10, 0}, {nan, 10, 1}, {10, 10, nan},
+    const float bad[][3] = {{0, 10, 1},   {10, -1, 1},    {10, 10, 0},      {nan, 10, 1},   {10, 10, nan},
                             {inf, 10, 1}, {20000, 10, 1}, {10, 10, 1e-30f}, {9000, 9000, 1}};
     for (const auto& b : bad) {
         LogCapture log;
@@ -90,10 +86,10 @@ TEST(CellManager, TheLookUpGuardMovesAQuotientLeftACellShort)
         int cell;
     };
     const Case cases[] = {
-        {0.5f, 2.9995f, 5},          // 0.0005 short of the border at 3: not moved
-        {0.5f, 3.0f, 6},             // on the border: the upper cell
-        {0.3f, 0.8995f, 2},          // a width that is not exact as a float
-        {0.3f, 5033166.5f, 16777221}, // truncation gives 16777220, half a unit past its end
+        {0.5f, 2.9995f, 5},            // 0.0005 short of the border at 3: not moved
+        {0.5f, 3.0f, 6},               // on the border: the upper cell
+        {0.3f, 0.8995f, 2},            // a width that is not exact as a float
+        {0.3f, 5033166.5f, 16777221},  // truncation gives 16777220, half a unit past its end
         {0.1f, 1677722.125f, 16777221},
     };
     for (const auto& c : cases) {
@@ -115,7 +111,7 @@ TEST(CellManager, PassabilityRule)
         std::uint8_t status;
         bool passable;
     };
-    const Case cases[] = {{0x00, true}, {0x10, true}, {0xE0, true}, {0x0D, true}, {0x0E, true},
+    const Case cases[] = {{0x00, true},  {0x10, true},  {0xE0, true},  {0x0D, true}, {0x0E, true},
                           {0x01, false}, {0x09, false}, {0x05, false}, {65, false}};
     for (const auto& c : cases)
         EXPECT_EQ(BlockType::CanPass(c.status), c.passable) << int(c.status);
@@ -271,7 +267,7 @@ TEST_F(AggregatedView, AggregatesTypeSubTypeBlindingAndLevel)
 {
     struct Case {
         const char* what;
-        std::uint8_t fill; // every cell of view cell (0, 0) first
+        std::uint8_t fill;  // every cell of view cell (0, 0) first
         std::vector<std::pair<CellPos, std::uint8_t>> cells;
         std::uint8_t expected;
         bool passable;
@@ -283,7 +279,11 @@ TEST_F(AggregatedView, AggregatesTypeSubTypeBlindingAndLevel)
         {"passable sub-type with one plain blocked cell", 0x0D, {{CellPos(0, 1), 0x01}}, 0x01, false},
         {"blinding anywhere", 0x00, {{CellPos(2, 0), 0x10}}, 0x10, true},
         {"the centre's level", 0x00, {{CellPos(1, 1), 0x60}, {CellPos(0, 0), 0x20}}, 0x60, true},
-        {"a centre of level 0x40 takes the first other level", 0x40, {{CellPos(0, 2), 0x80}, {CellPos(2, 2), 0x20}}, 0x80, true},
+        {"a centre of level 0x40 takes the first other level",
+         0x40,
+         {{CellPos(0, 2), 0x80}, {CellPos(2, 2), 0x20}},
+         0x80,
+         true},
         {"level 0x40 everywhere stays", 0x40, {}, 0x40, true},
         {"the centre's type first", 0x00, {{CellPos(1, 1), 0x02}, {CellPos(0, 0), 0x01}}, 0x02, false},
     };
@@ -345,7 +345,7 @@ TEST(CellMapView, FirstWalkableCell)
     CellManager cells;
     DrawGrid(cells, {".....", "##...", "#####", "#####", "#####"});
     auto view = cells.GetCellMapView(1);
-    const Vector3 blocked(0.5f, 0, 4.5f); // row 4, column 0
+    const Vector3 blocked(0.5f, 0, 4.5f);  // row 4, column 0
     // From a passable cell, that cell, whatever the target.
     EXPECT_EQ(view->GetFirstWalkableCell(Vector3(3.5f, 0, 0.5f), blocked), CellPos(0, 3));
     // From a blocked cell toward row 0: the first open cell on the way.
@@ -420,7 +420,9 @@ TEST(CellManagerLine, CutsOffAfter500CellsWithAnErrorLine)
     EXPECT_EQ(v.cells.size(), 500u);
     const auto errors = log.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[Error]:VisitCellsCrossByLine(0.5, 0, 0.5 -> 650.5, 0, 0.5) c:500 cend:650 dc:1 r:0 rend:0 dr:0", 0), 0u)
+    EXPECT_EQ(errors[0].rfind(
+                  "[Error]:VisitCellsCrossByLine(0.5, 0, 0.5 -> 650.5, 0, 0.5) c:500 cend:650 dc:1 r:0 rend:0 dr:0", 0),
+              0u)
         << errors[0];
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/Shapes/Geometry.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
-#include "Common/Shapes/Geometry.h"
 #include "SpatialTestSupport.h"
 #include "bench/SpatialSystem/PlainAStar.h"
 
@@ -50,7 +50,7 @@ struct GridCase {
     const char* what;
     std::vector<std::string> rows;
     CellPos start, target;
-    std::vector<CellPos> expected; // target first; empty: no route
+    std::vector<CellPos> expected;  // target first; empty: no route
 };
 
 TEST(JumpPointFinder, RoutesOnFixtureGrids)
@@ -58,7 +58,10 @@ TEST(JumpPointFinder, RoutesOnFixtureGrids)
     const GridCase cases[] = {
         {"start is the target", {"...", "...", "..."}, {1, 1}, {1, 1}, {{1, 1}}},
         {"a straight corridor holds the target and the start only",
-         {"#########", ".........", "#########"}, {1, 0}, {1, 8}, {{1, 8}, {1, 0}}},
+         {"#########", ".........", "#########"},
+         {1, 0},
+         {1, 8},
+         {{1, 8}, {1, 0}}},
         {"a diagonal past one blocked corner", {"...", "#..", "..."}, {0, 0}, {2, 0}, {{2, 0}, {1, 1}, {0, 0}}},
         {"no diagonal between two blocked cells", {".#.", "#..", "..."}, {0, 0}, {1, 1}, {}},
         {"a blocked target is never found", {".....", ".....", "....#"}, {0, 0}, {2, 4}, {}},
@@ -95,10 +98,10 @@ TEST(JumpPointFinder, AnEqualCostKeepsTheFirstParent)
 TEST(JumpPointFinder, OpenFieldAndRoomsGiveShortestRoutesAtEveryCellSize)
 {
     const std::vector<std::vector<std::string>> grids = {
-        {".........", ".........", ".........", ".........", ".........", ".........", ".........",
-         ".........", "........."},
-        {".........", ".####.###", ".#.......", ".#.#####.", ".#.#...#.", ".#.#.#.#.", "...#.#...",
-         "####.####", "........."},
+        {".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+         "........."},
+        {".........", ".####.###", ".#.......", ".#.#####.", ".#.#...#.", ".#.#.#.#.", "...#.#...", "####.####",
+         "........."},
     };
     for (const auto& rows : grids) {
         for (float cellWidth : {0.25f, 0.5f, 1.0f, 2.0f, 3.0f}) {
@@ -198,7 +201,9 @@ TEST(JumpPointFinder, RoutesAreShortestAtEveryCellSize)
 // cell through CanPass.
 class ViewThroughCanPass : public ICellMapView {
 public:
-    explicit ViewThroughCanPass(const ICellMapView& view) : m_View(view) {}
+    explicit ViewThroughCanPass(const ICellMapView& view)
+        : m_View(view)
+    { }
     float RadiusLength() const override { return m_View.RadiusLength(); }
     std::int32_t MaxRowCount() const override { return m_View.MaxRowCount(); }
     std::int32_t MaxColCount() const override { return m_View.MaxColCount(); }

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Shapes/PlaneVector.h"
+#include "Common/Shapes/VectorMath.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/PointKdTree.h"
-#include "Common/Shapes/PlaneVector.h"
-#include "Common/Shapes/VectorMath.h"
 #include "SpatialTestSupport.h"
 
 namespace {
@@ -45,8 +45,8 @@ Found Query(KdTree& tree, const Vector3& pos, float range)
 {
     Found found;
     tree.Query(pos, range, MyAction<float, const KdTreeObject&>([&found](float distSq, const KdTreeObject& obj) {
-        EXPECT_TRUE(found.emplace(obj.SpaceObject, distSq).second) << "visited twice";
-    }));
+                   EXPECT_TRUE(found.emplace(obj.SpaceObject, distSq).second) << "visited twice";
+               }));
     return found;
 }
 
@@ -117,7 +117,8 @@ TEST(KdTree, SnapshotsAreTakenAtBuild)
     EXPECT_EQ(seen[0].MinZ, 0.5f);
     // Around the object itself: its live position.
     int aroundObject = 0;
-    tree.Query(obj, 60.0f, MyAction<float, const KdTreeObject&>([&aroundObject](float, const KdTreeObject&) { ++aroundObject; }));
+    tree.Query(obj, 60.0f,
+               MyAction<float, const KdTreeObject&>([&aroundObject](float, const KdTreeObject&) { ++aroundObject; }));
     EXPECT_EQ(aroundObject, 0) << "the snapshot at (1, 1) is 69 away from (50, 50)";
     KdTreeObject cleared(&obj);
     cleared.CopyFrom(nullptr);
@@ -134,9 +135,9 @@ TEST(KdTree, EmptyBuildClearAndStoppableQuery)
     auto objects = RandomObjects(random, 100, 10.0f);
     tree.Build(Pointers(objects));
     int visits = 0;
-    tree.Query(Vector3(5, 0, 5), 100.0f, MyFunc<float, const KdTreeObject&, bool>([&visits](float, const KdTreeObject&) {
-                   return ++visits < 7;
-               }));
+    tree.Query(
+        Vector3(5, 0, 5), 100.0f,
+        MyFunc<float, const KdTreeObject&, bool>([&visits](float, const KdTreeObject&) { return ++visits < 7; }));
     EXPECT_EQ(visits, 7);
     tree.Clear();
     EXPECT_TRUE(Query(tree, Vector3(5, 0, 5), 100.0f).empty());
@@ -150,7 +151,8 @@ TEST(KdTree, ManyObjectsAtOnePositionStillBuild)
 {
     std::vector<std::unique_ptr<TestSpaceObject>> objects;
     for (int i = 0; i < 300; ++i)
-        objects.push_back(std::make_unique<TestSpaceObject>(std::uint32_t(i), SpatialObjType::kNPC, Vector3(4, 0, 4), 0.5f));
+        objects.push_back(
+            std::make_unique<TestSpaceObject>(std::uint32_t(i), SpatialObjType::kNPC, Vector3(4, 0, 4), 0.5f));
     KdTree tree;
     tree.Build(Pointers(objects));
     EXPECT_EQ(Query(tree, Vector3(4, 0, 4), 0.0f).size(), 300u);
@@ -224,7 +226,7 @@ TEST(KdObstacleTree, ARingClosedByItsFirstPointHasNoEdgeOfNoLength)
 {
     KdObstacleTree tree;
     // An L-shaped ring whose first corner is concave, closed by repeating it.
-    std::vector<Vector3> ring = {Vector3(4, 0, 4), Vector3(4, 0, 10), Vector3(0, 0, 10), Vector3(0, 0, 0),
+    std::vector<Vector3> ring = {Vector3(4, 0, 4),  Vector3(4, 0, 10), Vector3(0, 0, 10), Vector3(0, 0, 0),
                                  Vector3(10, 0, 0), Vector3(10, 0, 4), Vector3(4, 0, 4)};
     ASSERT_EQ(tree.AddObstacle(ring), 0);
     const auto& obstacles = tree.GetObstacles();

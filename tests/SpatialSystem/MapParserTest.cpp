@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Common/Foundation/ClientException.h"
+#include "Common/Shapes/Geometry.h"
 #include "Common/Support/LogCapture.h"
 #include "SpatialSystem/KdObstacleTree.h"
 #include "SpatialSystem/MapParser.h"
-#include "Common/Shapes/Geometry.h"
 #include "SpatialTestSupport.h"
 
 namespace {
@@ -97,8 +97,9 @@ TEST(MapParser, BadNumberListsGiveShapesWithoutPoints)
     for (const char* points : lists) {
         LogCapture log;
         MapParser parser;
-        ASSERT_TRUE(Parse(parser, Map(std::string(R"(<objectgroup name="obstacle"><object x="0" y="0"><polygon points=")") +
-                                      points + R"("/></object></objectgroup>)")));
+        ASSERT_TRUE(
+            Parse(parser, Map(std::string(R"(<objectgroup name="obstacle"><object x="0" y="0"><polygon points=")") +
+                              points + R"("/></object></objectgroup>)")));
         ASSERT_EQ(parser.GetAreaList("obstacle").size(), 1u) << points;
         EXPECT_TRUE(parser.GetAreaList("obstacle")[0].GetPoints().empty()) << points;
         KdObstacleTree tree;
@@ -132,7 +133,7 @@ TEST(MapParser, CoordinatesMustBeNumbers)
         {R"(<object y="2"/>)", false},
         {R"(<object x="1"/>)", false},
         {R"(<object x="a" y="2"/>)", false},
-        {R"(<object x="1" y="1e2"/>)", false}, // y takes no exponent
+        {R"(<object x="1" y="1e2"/>)", false},  // y takes no exponent
         {R"(<object x="Infinity" y="2"/>)", false},
     };
     for (const auto& c : cases) {
@@ -166,7 +167,9 @@ TEST(MapParser, NoDocumentTypeDefinitionIsApplied)
     ScratchFiles files;
     const std::string secret = files.Write("secret.txt", std::string("0,0 5,0 5,5"));
     const std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE map [\n  <!ENTITY pts \"0,0 5,0 5,5\">\n"
-                            "  <!ENTITY ext SYSTEM \"file://" + secret + "\">\n]>\n"
+                            "  <!ENTITY ext SYSTEM \"file://" +
+                            secret +
+                            "\">\n]>\n"
                             "<map><objectgroup name=\"obstacle\">"
                             "<object x=\"0\" y=\"0\"><polygon points=\"&pts;\"/></object>"
                             "<object x=\"0\" y=\"0\"><polygon points=\"&ext;\"/></object>"
@@ -182,8 +185,9 @@ TEST(MapParser, NoDocumentTypeDefinitionIsApplied)
 TEST(MapParser, ReadsFilesThroughTheFileReader)
 {
     ScratchFiles files;
-    const std::string path =
-        files.Write("o.xml", Map(R"(<objectgroup name="shotproof"><object x="0" y="0"><polygon points="0,0 2,0 2,2"/></object></objectgroup>)"));
+    const std::string path = files.Write(
+        "o.xml",
+        Map(R"(<objectgroup name="shotproof"><object x="0" y="0"><polygon points="0,0 2,0 2,2"/></object></objectgroup>)"));
     MapParser parser;
     ASSERT_TRUE(parser.ParseTiledData(path, 10, 10));
     EXPECT_EQ(parser.GetAreaList("shotproof").size(), 1u);

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "SpatialSystem/KdObstacleTree.h"
-#include "SpatialSystem/KdTree.h"
-#include "SpatialSystem/RvoAlgorithm.h"
 #include "Common/Shapes/Geometry.h"
 #include "Common/Shapes/PlaneVector.h"
 #include "Common/Shapes/VectorMath.h"
+#include "SpatialSystem/KdObstacleTree.h"
+#include "SpatialSystem/KdTree.h"
+#include "SpatialSystem/RvoAlgorithm.h"
 #include "SpatialTestSupport.h"
 
 namespace {
@@ -154,8 +154,8 @@ TEST_F(Avoidance, ALinearProgramWithoutACommonVelocityFallsBackToTheLeastViolati
 {
     // Two lines whose permitted sides do not meet inside the speed circle.
     const std::vector<OrcaLine> lines = {
-        {Vector3(0, 0, 1), Vector3(1, 0, 0)},   // z >= 1... permitted on the left of +x: z >= 1
-        {Vector3(0, 0, -1), Vector3(-1, 0, 0)}, // permitted: z <= -1
+        {Vector3(0, 0, 1), Vector3(1, 0, 0)},    // z >= 1... permitted on the left of +x: z >= 1
+        {Vector3(0, 0, -1), Vector3(-1, 0, 0)},  // permitted: z <= -1
     };
     Vector3 result;
     const std::size_t fail = RvoAlgorithm::LinearProgram2(lines, 2.0f, Vector3(1, 0, 0), Vector3(), false, result);

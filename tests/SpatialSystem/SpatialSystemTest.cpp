@@ -53,7 +53,7 @@ TEST_F(SpatialWorld, TheLastCallBeforeATickDecides)
     struct Case {
         const char* what;
         bool inWorldFirst;
-        const char* calls; // a: AddObj, r: RemoveObj
+        const char* calls;  // a: AddObj, r: RemoveObj
         bool inWorldAfter;
     };
     const Case cases[] = {
@@ -133,14 +133,15 @@ TEST_F(SpatialWorld, CircleQueriesUseDiscsAndPredicates)
     std::vector<ISpaceObject*> both = {&near, &far};
     std::sort(both.begin(), both.end());
     EXPECT_EQ(InCircle(Vector3(0, 0, 0), 3.0f), both) << "the far disc reaches within 3";
-    const auto users = m_World.GetObjectInCircle(
-        Vector3(0, 0, 0), 3.0f, ISpatialSystem::ObjectPredicate([](float, ISpaceObject* obj) {
-            return obj->GetObjType() == SpatialObjType::kUser;
-        }));
+    const auto users =
+        m_World.GetObjectInCircle(Vector3(0, 0, 0), 3.0f, ISpatialSystem::ObjectPredicate([](float, ISpaceObject* obj) {
+                                      return obj->GetObjType() == SpatialObjType::kUser;
+                                  }));
     EXPECT_EQ(users, std::vector<ISpaceObject*>{&far});
     std::vector<float> distances;
-    m_World.VisitObjectInCircle(Vector3(0, 0, 0), 1.6f,
-                                ISpatialSystem::ObjectVisitor([&distances](float d, ISpaceObject*) { distances.push_back(d); }));
+    m_World.VisitObjectInCircle(
+        Vector3(0, 0, 0), 1.6f,
+        ISpatialSystem::ObjectVisitor([&distances](float d, ISpaceObject*) { distances.push_back(d); }));
     EXPECT_EQ(distances, std::vector<float>{4.0f});
 }
 
@@ -155,8 +156,10 @@ TEST_F(SpatialWorld, PolygonQueries)
     m_World.Tick();
     const std::vector<Vector3> square = {Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(2, 0, 2), Vector3(0, 0, 2)};
     std::vector<ISpaceObject*> in, out;
-    m_World.VisitObjectInPolygon(square, ISpatialSystem::ObjectVisitor([&in](float, ISpaceObject* o) { in.push_back(o); }));
-    m_World.VisitObjectOutPolygon(square, ISpatialSystem::ObjectVisitor([&out](float, ISpaceObject* o) { out.push_back(o); }));
+    m_World.VisitObjectInPolygon(square,
+                                 ISpatialSystem::ObjectVisitor([&in](float, ISpaceObject* o) { in.push_back(o); }));
+    m_World.VisitObjectOutPolygon(square,
+                                  ISpatialSystem::ObjectVisitor([&out](float, ISpaceObject* o) { out.push_back(o); }));
     std::sort(in.begin(), in.end());
     std::vector<ISpaceObject*> expectedIn = {&inside, &onEdge};
     std::sort(expectedIn.begin(), expectedIn.end());
@@ -169,7 +172,8 @@ TEST_F(SpatialWorld, PolygonQueries)
                                  }));
     EXPECT_EQ(visits, 1) << "false stops the visit";
     visits = 0;
-    m_World.VisitObjectInPolygon({Vector3(1, 0, 1)}, ISpatialSystem::ObjectVisitor([&visits](float, ISpaceObject*) { ++visits; }));
+    m_World.VisitObjectInPolygon({Vector3(1, 0, 1)},
+                                 ISpatialSystem::ObjectVisitor([&visits](float, ISpaceObject*) { ++visits; }));
     EXPECT_EQ(visits, 0) << "a polygon without extent visits nothing";
 }
 

@@ -31,9 +31,8 @@ public:
     ScratchFiles()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("h7spatial_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
+        m_Dir = std::filesystem::temp_directory_path() / ("h7spatial_" + std::string(info->test_suite_name()) + "_" +
+                                                          info->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Dir);
         std::filesystem::create_directories(m_Dir);
         FileReaderProxy::RegisterReadFileHandler(
@@ -126,18 +125,21 @@ inline void DrawGrid(CellManager& cells, const std::vector<std::string>& rows, f
     ASSERT_EQ(cells.GetMaxCol(), colCount);
     for (int r = 0; r < rowCount; ++r)
         for (int c = 0; c < colCount; ++c)
-            cells.SetCellStatus(r, c, rows[std::size_t(r)][std::size_t(c)] == '#' ? 0x01
-                                      : rows[std::size_t(r)][std::size_t(c)] == '~' ? 0x0D
-                                                                                    : 0x00);
+            cells.SetCellStatus(r, c,
+                                rows[std::size_t(r)][std::size_t(c)] == '#'   ? 0x01
+                                : rows[std::size_t(r)][std::size_t(c)] == '~' ? 0x0D
+                                                                              : 0x00);
 }
 
 // A space object whose values the test sets.
 class TestSpaceObject : public ISpaceObject {
 public:
     TestSpaceObject(std::uint32_t id, SpatialObjType type, ScriptRuntime::Vector3 position, float radius = 0.5f)
-        : m_Position(position), m_Id(id), m_Type(type), m_Radius(radius)
-    {
-    }
+        : m_Position(position)
+        , m_Id(id)
+        , m_Type(type)
+        , m_Radius(radius)
+    { }
 
     std::uint32_t GetID() const override { return m_Id; }
     SpatialObjType GetObjType() const override { return m_Type; }

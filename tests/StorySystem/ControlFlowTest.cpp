@@ -38,7 +38,7 @@ std::string Joined(const StoryObject& list)
 
 constexpr const char* c_Locals = "@seen(list()); @n(0); @x(\"x\"); @l(intlist(\"4 5 6\"));";
 
-class FlowTable : public ::testing::TestWithParam<FlowCase> {};
+class FlowTable : public ::testing::TestWithParam<FlowCase> { };
 
 TEST_P(FlowTable, EndsInTickWithIterators)
 {
@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"IfTrueLastsThreeTicks", "if(1) { " REC " };", 3, "0"},
         FlowCase{"IfFalseWithoutElseLastsTwo", "if(0) { " REC " };", 2, ""},
         FlowCase{"IfFalseRunsElse", "if(0) { " REC " } else { listset(@seen, -1, \"e\"); };", 3, "e"},
-        FlowCase{"IfOnMissingVariableTakesElse", "if(@missing > 1) { " REC " } else { listset(@seen, -1, \"e\"); };", 3, "e"},
+        FlowCase{"IfOnMissingVariableTakesElse", "if(@missing > 1) { " REC " } else { listset(@seen, -1, \"e\"); };", 3,
+                 "e"},
         FlowCase{"IfIgnoresElseIf", "if(0) { " REC " } elseif(1) { listset(@seen, -1, \"e\"); };", 2, ""},
         FlowCase{"IfBranchThatWaits", "if(1) { wait(50); " REC " };", 5, "0"},
         FlowCase{"LoopRunsWithinOneStep", "loop(3) { " REC " };", 1, "0,1,2"},
-        FlowCase{"LoopZero", "loop(0) { " REC " };", 1, ""},
-        FlowCase{"LoopNegative", "loop(-1) { " REC " };", 1, ""},
+        FlowCase{"LoopZero", "loop(0) { " REC " };", 1, ""}, FlowCase{"LoopNegative", "loop(-1) { " REC " };", 1, ""},
         FlowCase{"LoopOfIfGivesTheTickBack", "loop(2) { if(1) { " REC " }; };", 5, "0,1"},
         FlowCase{"LoopCountReadAtStepStart", "@c = 3; loop(@c) { @c = 0; " REC " };", 1, "0,1,2"},
         FlowCase{"LoopWithWaitPerIteration", "loop(2) { " REC " wait(0); };", 4, "0,1"},
@@ -78,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"LoopListOfATextVariable", "looplist(@x) { " REC " wait(0); };", 3, "x"},
         FlowCase{"LoopListOfANumberRunsNoIteration", "looplist(5) { " REC " };", 1, ""},
         FlowCase{"NestedLoopsSeeTheInnerIterator", "loop(2) { loop(2) { " REC " }; };", 1, "0,1,0,1"},
-        FlowCase{"TopLevelIteratorIsTheArgumentCount", REC, 1, "0"},
-        FlowCase{"Wait100", "wait(100);", 5, ""},
-        FlowCase{"WaitZeroFromTheFirstTick", "wait(0);", 3, ""},
-        FlowCase{"WaitNegativeEndsAtOnce", "wait(-1);", 1, ""},
+        FlowCase{"TopLevelIteratorIsTheArgumentCount", REC, 1, "0"}, FlowCase{"Wait100", "wait(100);", 5, ""},
+        FlowCase{"WaitZeroFromTheFirstTick", "wait(0);", 3, ""}, FlowCase{"WaitNegativeEndsAtOnce", "wait(-1);", 1, ""},
         FlowCase{"SleepIsWait", "sleep(40);", 4, ""}));
 
 #undef REC

@@ -110,7 +110,7 @@ TEST(StoryConfigManagerTest, FoldedListConstantsAreNotSharedBetweenClones)
     EXPECT_NE(first->LocalVariables().at("@l").AsList(), second->LocalVariables().at("@l").AsList());
 }
 
-class BadLiteralTable : public ::testing::TestWithParam<const char*> {};
+class BadLiteralTable : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(BadLiteralTable, FailsOnlyItsStory)
 {
@@ -125,8 +125,8 @@ TEST_P(BadLiteralTable, FailsOnlyItsStory)
 }
 
 INSTANTIATE_TEST_SUITE_P(Literals, BadLiteralTable,
-                         ::testing::Values("2147483648", "-2147483649", "1.2.3", "0x100000000", "-0x10",
-                                           "$abc", "format(\"{1}\", 1)", "substring(\"abcd\", 3, 2)",
+                         ::testing::Values("2147483648", "-2147483649", "1.2.3", "0x100000000", "-0x10", "$abc",
+                                           "format(\"{1}\", 1)", "substring(\"abcd\", 3, 2)",
                                            "vector2list(\"1 2 3\")"));
 
 TEST(StoryConfigManagerTest, BadStoryIdsAreSkippedAndTheRestLoads)

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "StoryTestSupport.h"
 #include "StorySystem/StoryValueHelper.h"
+#include "StoryTestSupport.h"
 
 using StoryTest::LogCapture;
 using StoryTest::StartStory;
@@ -120,7 +120,6 @@ TEST(StoryInstanceTest, MessagesQueuePerIdInArrivalOrder)
     story.Tick();
     EXPECT_EQ(log.StoryLogLines().back(), "a 2");
 }
-
 
 TEST(StoryInstanceTest, AtMost256MessagesPerHandlerPerTick)
 {

@@ -43,7 +43,7 @@ struct ResultCase {
 
 std::ostream& operator<<(std::ostream& os, const ResultCase& c) { return os << c.Name; }
 
-class ResultTable : public ::testing::TestWithParam<ResultCase> {};
+class ResultTable : public ::testing::TestWithParam<ResultCase> { };
 
 TEST_P(ResultTable, GivesTheResult)
 {
@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"IntList", "@r = intlist(\"1, 2|3 4\");", "[1; 2; 3; 4]"},
         ResultCase{"IntListBadPart", "@r = intlist(\"1 x 3\");", "[]"},
         ResultCase{"FloatList", "@r = floatlist(\"1.5 2\");", "[1.5; 2]"},
-        ResultCase{"ListOfValues", "@r = list(1, \"a\", @n);", "[1; a; 5]"}, ResultCase{"EmptyList", "@r = list();", "[]"},
-        ResultCase{"ListGet", "@r = listget(@l, 1);", "2"}, ResultCase{"ListGetBeyond", "@r = listget(@l, 5);", "3"},
+        ResultCase{"ListOfValues", "@r = list(1, \"a\", @n);", "[1; a; 5]"},
+        ResultCase{"EmptyList", "@r = list();", "[]"}, ResultCase{"ListGet", "@r = listget(@l, 1);", "2"},
+        ResultCase{"ListGetBeyond", "@r = listget(@l, 5);", "3"},
         ResultCase{"ListGetNegative", "@r = listget(@l, -1);", "3"},
         ResultCase{"ListGetEmptyDefault", "@r = listget(list(), 0, \"d\");", "d"},
         ResultCase{"ListGetEmptyNoDefault", "@r = isnull(listget(list(), 0));", "True"},
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"SubstringToTheEnd", "@r = substring(\"abcd\", 1);", "bcd"},
         ResultCase{"SubstringWhole", "@r = substring(@w);", "ab"},
         ResultCase{"SubstringUtf16Units", "@r = substring(\"h\xC3\xA9llo\", 1, 3);", "\xC3\xA9ll"},
-        ResultCase{"Vector2", "@r = vector2(1, 2);", "1, 2"}, ResultCase{"Vector3", "@r = vector3(@n, 0, 0);", "5, 0, 0"},
+        ResultCase{"Vector2", "@r = vector2(1, 2);", "1, 2"},
+        ResultCase{"Vector3", "@r = vector3(@n, 0, 0);", "5, 0, 0"},
         ResultCase{"Vector4", "@r = vector4(1, 2, 3, 4);", "1, 2, 3, 4"},
         ResultCase{"QuaternionKeepsW", "@r = quaternion(0, 0, 0, 2);", "0, 0, 0, 2"},
         ResultCase{"EularIdentity", "@r = eular(0, 0, 0);", "0, 0, 0, 1"},
@@ -155,7 +157,8 @@ TEST(StoryLibraryTest, RandomValuesDrawAtEveryRun)
     story.Tick();
     const ObjectList& seen = *story.Local("@seen").AsList();
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_FALSE(seen[0].AsInt() == seen[1].AsInt() && seen[1].AsInt() == seen[2].AsInt() && seen[2].AsInt() == seen[3].AsInt());
+    EXPECT_FALSE(seen[0].AsInt() == seen[1].AsInt() && seen[1].AsInt() == seen[2].AsInt() &&
+                 seen[2].AsInt() == seen[3].AsInt());
 }
 
 TEST(StoryLibraryTest, RndIntWithMinAboveMaxFailsTheCommand)
@@ -293,17 +296,21 @@ protected:
 
 TEST(StoryLibraryTest, TypedParameterCommandsReadTheirTuple)
 {
-    StoryCommandManager::Instance().RegisterCommandFactory("testprobe", std::make_unique<StoryCommandFactoryHelper<ProbeCommand>>());
-    StoryCommandManager::Instance().RegisterCommandFactory("testemptyprobe", std::make_unique<StoryCommandFactoryHelper<EmptyProbeCommand>>());
+    StoryCommandManager::Instance().RegisterCommandFactory("testprobe",
+                                                           std::make_unique<StoryCommandFactoryHelper<ProbeCommand>>());
+    StoryCommandManager::Instance().RegisterCommandFactory(
+        "testemptyprobe", std::make_unique<StoryCommandFactoryHelper<EmptyProbeCommand>>());
     ProbeCommand::s_Calls.clear();
-    StoryRunner story(StartStory("testprobe(1, \"a\", 3); testprobe(2); testprobe(@n, $0); testemptyprobe();", "@n(7);"));
+    StoryRunner story(
+        StartStory("testprobe(1, \"a\", 3); testprobe(2); testprobe(@n, $0); testemptyprobe();", "@n(7);"));
     story.Tick();
     EXPECT_EQ(ProbeCommand::s_Calls, (std::vector<std::string>{"1:a:True", "0::False", "7::False", "empty:True"}));
 }
 
 TEST(StoryLibraryTest, TheFirstCommandRegistrationWins)
 {
-    StoryCommandManager::Instance().RegisterCommandFactory("if", std::make_unique<StoryCommandFactoryHelper<ProbeCommand>>());
+    StoryCommandManager::Instance().RegisterCommandFactory("if",
+                                                           std::make_unique<StoryCommandFactoryHelper<ProbeCommand>>());
     StoryRunner story(StartStory("if(1) { @r = 1; };"));
     for (int i = 0; i < 3; ++i)
         story.Tick();

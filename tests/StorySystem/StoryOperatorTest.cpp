@@ -45,7 +45,7 @@ StoryObject Evaluate(const std::string& expression)
     return story.Local("@r");
 }
 
-class ExpressionTable : public ::testing::TestWithParam<ExpressionCase> {};
+class ExpressionTable : public ::testing::TestWithParam<ExpressionCase> { };
 
 TEST_P(ExpressionTable, GivesKindAndText)
 {
@@ -61,78 +61,72 @@ constexpr auto String = StoryObjectKind::String;
 constexpr auto Bool = StoryObjectKind::Bool;
 constexpr auto Null = StoryObjectKind::Null;
 
-INSTANTIATE_TEST_SUITE_P(Operators, ExpressionTable,
-                         ::testing::Values(
-                             // "+" and "-": integer only when both sides are exactly integers
-                             ExpressionCase{"1 + 2", Int, "3"}, ExpressionCase{"@i1 + @i2", Int, "3"},
-                             ExpressionCase{"1 + 2.0", Float, "3"}, ExpressionCase{"1 + \"2\"", String, "12"},
-                             ExpressionCase{"@i1 + @s2", String, "12"}, ExpressionCase{"\"hp:\" + 5", String, "hp:5"},
-                             ExpressionCase{"@hp + @f15", String, "hp:1.5"},
-                             ExpressionCase{"\"a\" + (1 == 1)", String, "a1"},
-                             ExpressionCase{"-5", Int, "-5"}, ExpressionCase{"-@i7", Int, "-7"},
-                             ExpressionCase{"-@f15", Float, "-1.5"}, ExpressionCase{"-abc", Float, "0"},
-                             ExpressionCase{"+\"x\"", String, "0x"},
-                             ExpressionCase{"0x10 + 1", Float, "17"}, ExpressionCase{"@h10 + @i1", Float, "17"},
-                             ExpressionCase{"2147483647 + 1", Int, "-2147483648"},
-                             ExpressionCase{"@max + @i1", Int, "-2147483648"},
-                             ExpressionCase{"@min - @i1", Int, "2147483647"},
-                             ExpressionCase{"65536 * 65536", Int, "0"}, ExpressionCase{"@i7 * @f15", Float, "10.5"},
-                             ExpressionCase{"isnull(@nothing) + 1", Float, "2"},
-                             // "/" and "%": truncation toward zero, the sign of the left operand
-                             ExpressionCase{"7 / 2", Int, "3"}, ExpressionCase{"-7 / 2", Int, "-3"},
-                             ExpressionCase{"@im7 / @i2", Int, "-3"}, ExpressionCase{"7.0 / 2", Float, "3.5"},
-                             ExpressionCase{"1.0 / 0", Float, "Infinity"}, ExpressionCase{"7 % 3", Int, "1"},
-                             ExpressionCase{"-7 % 3", Int, "-1"}, ExpressionCase{"7 % -3", Int, "1"},
-                             ExpressionCase{"@i7 % @im3", Int, "1"}, ExpressionCase{"7.5 % 2", Float, "1.5"},
-                             ExpressionCase{"@min / -1", Int, "-2147483648"}, ExpressionCase{"@min % -1", Int, "0"},
-                             // integer division by zero: an error and a null result
-                             ExpressionCase{"7 / 0", Null, ""}, ExpressionCase{"@i7 % @i0", Null, ""},
-                             // comparisons: floats, 1 or 0
-                             ExpressionCase{"2 > 1", Int, "1"}, ExpressionCase{"1 >= 1.0", Int, "1"},
-                             ExpressionCase{"@i1 < @f15", Int, "1"}, ExpressionCase{"2 <= 1", Int, "0"},
-                             ExpressionCase{"16777217 > 16777216", Int, "0"},
-                             ExpressionCase{"abc < 1", Int, "1"},
-                             // equality: texts when either side is a text, else strict integers
-                             ExpressionCase{"1 == 1.4", Int, "1"}, ExpressionCase{"2 == 2.5", Int, "1"},
-                             ExpressionCase{"3 == 2.5", Int, "0"}, ExpressionCase{"\"1\" == 1", Int, "1"},
-                             ExpressionCase{"\"1.0\" == 1", Int, "0"}, ExpressionCase{"@abc == \"ABC\"", Int, "0"},
-                             ExpressionCase{"@abc != \"ABC\"", Int, "1"}, ExpressionCase{"0x10 == 16", Int, "1"},
-                             // logic: strict integer conversion, halves to even
-                             ExpressionCase{"0.4 && 1", Int, "0"}, ExpressionCase{"1.5 && 1", Int, "1"},
-                             ExpressionCase{"0.5 || 0", Int, "0"}, ExpressionCase{"@i0 || @i7", Int, "1"},
-                             ExpressionCase{"!0.6", Int, "0"}, ExpressionCase{"!0", Int, "1"},
-                             ExpressionCase{"!@f25", Int, "0"}, ExpressionCase{"!\" 0 \"", Int, "1"},
-                             ExpressionCase{"isnull(@nothing)", Bool, "True"},
-                             ExpressionCase{"isnull(@i7)", Bool, "False"}, ExpressionCase{"isnull(1, 2)", Bool, "True"}));
+INSTANTIATE_TEST_SUITE_P(
+    Operators, ExpressionTable,
+    ::testing::Values(
+        // "+" and "-": integer only when both sides are exactly integers
+        ExpressionCase{"1 + 2", Int, "3"}, ExpressionCase{"@i1 + @i2", Int, "3"}, ExpressionCase{"1 + 2.0", Float, "3"},
+        ExpressionCase{"1 + \"2\"", String, "12"}, ExpressionCase{"@i1 + @s2", String, "12"},
+        ExpressionCase{"\"hp:\" + 5", String, "hp:5"}, ExpressionCase{"@hp + @f15", String, "hp:1.5"},
+        ExpressionCase{"\"a\" + (1 == 1)", String, "a1"}, ExpressionCase{"-5", Int, "-5"},
+        ExpressionCase{"-@i7", Int, "-7"}, ExpressionCase{"-@f15", Float, "-1.5"}, ExpressionCase{"-abc", Float, "0"},
+        ExpressionCase{"+\"x\"", String, "0x"}, ExpressionCase{"0x10 + 1", Float, "17"},
+        ExpressionCase{"@h10 + @i1", Float, "17"}, ExpressionCase{"2147483647 + 1", Int, "-2147483648"},
+        ExpressionCase{"@max + @i1", Int, "-2147483648"}, ExpressionCase{"@min - @i1", Int, "2147483647"},
+        ExpressionCase{"65536 * 65536", Int, "0"}, ExpressionCase{"@i7 * @f15", Float, "10.5"},
+        ExpressionCase{"isnull(@nothing) + 1", Float, "2"},
+        // "/" and "%": truncation toward zero, the sign of the left operand
+        ExpressionCase{"7 / 2", Int, "3"}, ExpressionCase{"-7 / 2", Int, "-3"}, ExpressionCase{"@im7 / @i2", Int, "-3"},
+        ExpressionCase{"7.0 / 2", Float, "3.5"}, ExpressionCase{"1.0 / 0", Float, "Infinity"},
+        ExpressionCase{"7 % 3", Int, "1"}, ExpressionCase{"-7 % 3", Int, "-1"}, ExpressionCase{"7 % -3", Int, "1"},
+        ExpressionCase{"@i7 % @im3", Int, "1"}, ExpressionCase{"7.5 % 2", Float, "1.5"},
+        ExpressionCase{"@min / -1", Int, "-2147483648"}, ExpressionCase{"@min % -1", Int, "0"},
+        // integer division by zero: an error and a null result
+        ExpressionCase{"7 / 0", Null, ""}, ExpressionCase{"@i7 % @i0", Null, ""},
+        // comparisons: floats, 1 or 0
+        ExpressionCase{"2 > 1", Int, "1"}, ExpressionCase{"1 >= 1.0", Int, "1"}, ExpressionCase{"@i1 < @f15", Int, "1"},
+        ExpressionCase{"2 <= 1", Int, "0"}, ExpressionCase{"16777217 > 16777216", Int, "0"},
+        ExpressionCase{"abc < 1", Int, "1"},
+        // equality: texts when either side is a text, else strict integers
+        ExpressionCase{"1 == 1.4", Int, "1"}, ExpressionCase{"2 == 2.5", Int, "1"},
+        ExpressionCase{"3 == 2.5", Int, "0"}, ExpressionCase{"\"1\" == 1", Int, "1"},
+        ExpressionCase{"\"1.0\" == 1", Int, "0"}, ExpressionCase{"@abc == \"ABC\"", Int, "0"},
+        ExpressionCase{"@abc != \"ABC\"", Int, "1"}, ExpressionCase{"0x10 == 16", Int, "1"},
+        // logic: strict integer conversion, halves to even
+        ExpressionCase{"0.4 && 1", Int, "0"}, ExpressionCase{"1.5 && 1", Int, "1"},
+        ExpressionCase{"0.5 || 0", Int, "0"}, ExpressionCase{"@i0 || @i7", Int, "1"}, ExpressionCase{"!0.6", Int, "0"},
+        ExpressionCase{"!0", Int, "1"}, ExpressionCase{"!@f25", Int, "0"}, ExpressionCase{"!\" 0 \"", Int, "1"},
+        ExpressionCase{"isnull(@nothing)", Bool, "True"}, ExpressionCase{"isnull(@i7)", Bool, "False"},
+        ExpressionCase{"isnull(1, 2)", Bool, "True"}));
 
-INSTANTIATE_TEST_SUITE_P(MathFunctions, ExpressionTable,
-                         ::testing::Values(
-                             ExpressionCase{"abs(-5)", Int, "5"}, ExpressionCase{"abs(-5.5)", Float, "5.5"},
-                             ExpressionCase{"abs(@min)", Int, "-2147483648"}, ExpressionCase{"abs(@h10)", Float, "16"},
-                             ExpressionCase{"floor(2.7)", Int, "2"}, ExpressionCase{"floor(-2.7)", Int, "-3"},
-                             ExpressionCase{"floor(7)", Int, "7"}, ExpressionCase{"floor(30000000000.0)", Int, "2147483647"},
-                             ExpressionCase{"floor(-30000000000.0)", Int, "-2147483648"},
-                             ExpressionCase{"ceiling(2.1)", Int, "3"}, ExpressionCase{"ceiling(\"2.1\")", Int, "3"},
-                             ExpressionCase{"round(0.5)", Int, "0"}, ExpressionCase{"round(1.5)", Int, "2"},
-                             ExpressionCase{"round(2.5)", Int, "2"}, ExpressionCase{"round(3.5)", Int, "4"},
-                             ExpressionCase{"round(-0.5)", Int, "0"}, ExpressionCase{"round(-1.5)", Int, "-2"},
-                             ExpressionCase{"round(-2.5)", Int, "-2"}, ExpressionCase{"round(2.4999)", Int, "2"},
-                             ExpressionCase{"round(2.6)", Int, "3"}, ExpressionCase{"round(@f25)", Int, "2"},
-                             ExpressionCase{"pow(2, 10)", Int, "1024"}, ExpressionCase{"pow(2, -1)", Int, "0"},
-                             ExpressionCase{"pow(2.0, -1)", Float, "0.5"}, ExpressionCase{"pow(2, 31)", Int, "2147483647"},
-                             ExpressionCase{"pow(1)", Float, "2.718282"}, ExpressionCase{"pow(@i2, @i3)", Int, "8"},
-                             ExpressionCase{"log(8, 2)", Float, "3"}, ExpressionCase{"log(1)", Float, "0"},
-                             ExpressionCase{"log(0)", Float, "-Infinity"},
-                             ExpressionCase{"sqrt(4)", Float, "2"}, ExpressionCase{"sqrt(@i2)", Float, "1.414214"},
-                             ExpressionCase{"sin(0)", Float, "0"}, ExpressionCase{"cos(0)", Float, "1"},
-                             ExpressionCase{"sinh(0)", Float, "0"}, ExpressionCase{"cosh(0)", Float, "1"},
-                             ExpressionCase{"max(1, 2)", Int, "2"}, ExpressionCase{"max(1, 2.5)", Float, "2.5"},
-                             ExpressionCase{"max(1, 0x10)", Float, "16"}, ExpressionCase{"max()", Int, "-2147483648"},
-                             ExpressionCase{"min()", Int, "2147483647"}, ExpressionCase{"min(@i7, @im3, @i2)", Int, "-3"},
-                             ExpressionCase{"min(3, sqrt(-1))", Float, "3"}));
+INSTANTIATE_TEST_SUITE_P(
+    MathFunctions, ExpressionTable,
+    ::testing::Values(ExpressionCase{"abs(-5)", Int, "5"}, ExpressionCase{"abs(-5.5)", Float, "5.5"},
+                      ExpressionCase{"abs(@min)", Int, "-2147483648"}, ExpressionCase{"abs(@h10)", Float, "16"},
+                      ExpressionCase{"floor(2.7)", Int, "2"}, ExpressionCase{"floor(-2.7)", Int, "-3"},
+                      ExpressionCase{"floor(7)", Int, "7"}, ExpressionCase{"floor(30000000000.0)", Int, "2147483647"},
+                      ExpressionCase{"floor(-30000000000.0)", Int, "-2147483648"},
+                      ExpressionCase{"ceiling(2.1)", Int, "3"}, ExpressionCase{"ceiling(\"2.1\")", Int, "3"},
+                      ExpressionCase{"round(0.5)", Int, "0"}, ExpressionCase{"round(1.5)", Int, "2"},
+                      ExpressionCase{"round(2.5)", Int, "2"}, ExpressionCase{"round(3.5)", Int, "4"},
+                      ExpressionCase{"round(-0.5)", Int, "0"}, ExpressionCase{"round(-1.5)", Int, "-2"},
+                      ExpressionCase{"round(-2.5)", Int, "-2"}, ExpressionCase{"round(2.4999)", Int, "2"},
+                      ExpressionCase{"round(2.6)", Int, "3"}, ExpressionCase{"round(@f25)", Int, "2"},
+                      ExpressionCase{"pow(2, 10)", Int, "1024"}, ExpressionCase{"pow(2, -1)", Int, "0"},
+                      ExpressionCase{"pow(2.0, -1)", Float, "0.5"}, ExpressionCase{"pow(2, 31)", Int, "2147483647"},
+                      ExpressionCase{"pow(1)", Float, "2.718282"}, ExpressionCase{"pow(@i2, @i3)", Int, "8"},
+                      ExpressionCase{"log(8, 2)", Float, "3"}, ExpressionCase{"log(1)", Float, "0"},
+                      ExpressionCase{"log(0)", Float, "-Infinity"}, ExpressionCase{"sqrt(4)", Float, "2"},
+                      ExpressionCase{"sqrt(@i2)", Float, "1.414214"}, ExpressionCase{"sin(0)", Float, "0"},
+                      ExpressionCase{"cos(0)", Float, "1"}, ExpressionCase{"sinh(0)", Float, "0"},
+                      ExpressionCase{"cosh(0)", Float, "1"}, ExpressionCase{"max(1, 2)", Int, "2"},
+                      ExpressionCase{"max(1, 2.5)", Float, "2.5"}, ExpressionCase{"max(1, 0x10)", Float, "16"},
+                      ExpressionCase{"max()", Int, "-2147483648"}, ExpressionCase{"min()", Int, "2147483647"},
+                      ExpressionCase{"min(@i7, @im3, @i2)", Int, "-3"},
+                      ExpressionCase{"min(3, sqrt(-1))", Float, "3"}));
 
 // A value that rejects its node never has a result, so nothing is assigned.
-class NoResultTable : public ::testing::TestWithParam<const char*> {};
+class NoResultTable : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(NoResultTable, AssignsNothing)
 {

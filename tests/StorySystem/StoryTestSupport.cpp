@@ -2,7 +2,8 @@
 
 namespace StoryTest {
 
-LogCapture::LogCapture() : m_Previous(LogSystem::GetOnOutput())
+LogCapture::LogCapture()
+    : m_Previous(LogSystem::GetOnOutput())
 {
     LogSystem::SetOnOutput(LogSystemOutputDelegation([this](Log_Type type, std::string line) {
         m_Types.push_back(type);
@@ -40,7 +41,8 @@ bool LogCapture::Contains(std::string_view text) const
     return false;
 }
 
-StoryRunner::StoryRunner(std::string_view text, std::int32_t storyId, bool start) : m_Store(StoryConfigManager::NewInstance())
+StoryRunner::StoryRunner(std::string_view text, std::int32_t storyId, bool start)
+    : m_Store(StoryConfigManager::NewInstance())
 {
     m_Store->LoadStoryText(text, 0);
     m_Instance = m_Store->NewStoryInstance(storyId, 0);

@@ -41,7 +41,7 @@ struct LiteralCase {
 
 std::ostream& operator<<(std::ostream& os, const LiteralCase& c) { return os << c.Source; }
 
-class LiteralTable : public ::testing::TestWithParam<LiteralCase> {};
+class LiteralTable : public ::testing::TestWithParam<LiteralCase> { };
 
 TEST_P(LiteralTable, ReadsAsKindAndText)
 {
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Literals, LiteralTable,
                                            LiteralCase{"2.5", Float, "2.5", 2}, LiteralCase{"0x10", UInt, "16", 16},
                                            LiteralCase{"0xFFFFFFFF", UInt, "4294967295", 0},
                                            LiteralCase{"1.5f", String, "1.5f", 0}, LiteralCase{"-3", Int, "-3", -3},
-                                           LiteralCase{"-1.5", Float, "-1.5", -2}, LiteralCase{"hello", String, "hello", 0},
+                                           LiteralCase{"-1.5", Float, "-1.5", -2},
+                                           LiteralCase{"hello", String, "hello", 0},
                                            LiteralCase{"foo(1)", String, "foo", 0}, LiteralCase{"(3)", String, "", 0},
                                            LiteralCase{"(1 + 2)", Int, "3", 3}, LiteralCase{"\"$1\"", String, "$1", 0},
                                            LiteralCase{"\"@x\"", String, "@x", 0}));
@@ -164,12 +165,17 @@ TEST(StoryValueTest, TheFirstRegistrationOfAKeywordWins)
 {
     class Other final : public StoryValueBase<Other> {
     public:
-        void InitFromDsl(const ScriptableData::ISyntaxComponent&) override { m_HaveValue = true; m_Value = StoryObject("other"); }
-        void Evaluate(const StoryObject&, const StoryArgsPtr&) override {}
-        void Evaluate(StoryInstance&) override {}
+        void InitFromDsl(const ScriptableData::ISyntaxComponent&) override
+        {
+            m_HaveValue = true;
+            m_Value = StoryObject("other");
+        }
+        void Evaluate(const StoryObject&, const StoryArgsPtr&) override { }
+        void Evaluate(StoryInstance&) override { }
     };
     StoryValueManager::Instance().RegisterValueHandler("vector2", std::make_unique<StoryValueFactoryHelper<Other>>());
-    StoryValueManager::Instance().RegisterValueHandler("testonlyother", std::make_unique<StoryValueFactoryHelper<Other>>());
+    StoryValueManager::Instance().RegisterValueHandler("testonlyother",
+                                                       std::make_unique<StoryValueFactoryHelper<Other>>());
     ScriptableData::ScriptableDataFile file, file2;
     StoryValue<> builtIn;
     builtIn.InitFromDsl(*ParamNode("vector2(1, 2)", file));
@@ -191,7 +197,7 @@ struct CastCase {
 
 std::ostream& operator<<(std::ostream& os, const CastCase& c) { return os << c.Name; }
 
-class CastTable : public ::testing::TestWithParam<CastCase> {};
+class CastTable : public ::testing::TestWithParam<CastCase> { };
 
 TEST_P(CastTable, ConvertsAsTheTableSays)
 {
@@ -205,26 +211,27 @@ TEST_P(CastTable, ConvertsAsTheTableSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, CastTable,
-    ::testing::Values(CastCase{"Int", StoryObject(-3), "-3", "0", "-3", "True", "-3"},
-                      CastCase{"Zero", StoryObject(0), "0", "0", "0", "False", "0"},
-                      CastCase{"FloatHalfEven", StoryObject(2.5f), "2", "2", "2.5", "True", "2.5"},
-                      CastCase{"FloatHalfUp", StoryObject(3.5f), "4", "4", "3.5", "True", "3.5"},
-                      CastCase{"FloatNegativeHalf", StoryObject(-2.5f), "-2", "0", "-2.5", "True", "-2.5"},
-                      CastCase{"FloatWhole", StoryObject(1.0f), "1", "1", "1", "True", "1"},
-                      CastCase{"FloatOutOfRange", StoryObject(3e10f), "0", "0", "3E+10", "True", "3E+10"},
-                      CastCase{"FloatNaN", StoryObject(std::numeric_limits<float>::quiet_NaN()), "0", "0", "NaN", "True", "NaN"},
-                      CastCase{"UIntMax", StoryObject(0xFFFFFFFFu), "0", "4294967295", "4.294967E+09", "True", "4294967295"},
-                      CastCase{"BoolTrue", StoryObject(true), "1", "1", "1", "True", "True"},
-                      CastCase{"BoolFalse", StoryObject(false), "0", "0", "0", "False", "False"},
-                      CastCase{"TextInt", StoryObject(" -12 "), "-12", "0", "-12", "False", " -12 "},
-                      CastCase{"TextFloat", StoryObject("1.5"), "0", "0", "1.5", "False", "1.5"},
-                      CastCase{"TextExponent", StoryObject("1e3"), "0", "0", "1000", "False", "1e3"},
-                      CastCase{"TextTrue", StoryObject(" TRUE "), "0", "0", "0", "True", " TRUE "},
-                      CastCase{"TextLetters", StoryObject("abc"), "0", "0", "0", "False", "abc"},
-                      CastCase{"TextOutOfRange", StoryObject("2147483648"), "0", "2147483648", "2.147484E+09", "False", "2147483648"},
-                      CastCase{"Null", StoryObject(), "0", "0", "0", "False", "<null>"},
-                      CastCase{"Vector", StoryObject(ScriptRuntime::Vector3(1, 2, 3)), "0", "0", "0", "False", "<null>"},
-                      CastCase{"List", StoryObject::NewList(), "0", "0", "0", "False", "<null>"}));
+    ::testing::Values(
+        CastCase{"Int", StoryObject(-3), "-3", "0", "-3", "True", "-3"},
+        CastCase{"Zero", StoryObject(0), "0", "0", "0", "False", "0"},
+        CastCase{"FloatHalfEven", StoryObject(2.5f), "2", "2", "2.5", "True", "2.5"},
+        CastCase{"FloatHalfUp", StoryObject(3.5f), "4", "4", "3.5", "True", "3.5"},
+        CastCase{"FloatNegativeHalf", StoryObject(-2.5f), "-2", "0", "-2.5", "True", "-2.5"},
+        CastCase{"FloatWhole", StoryObject(1.0f), "1", "1", "1", "True", "1"},
+        CastCase{"FloatOutOfRange", StoryObject(3e10f), "0", "0", "3E+10", "True", "3E+10"},
+        CastCase{"FloatNaN", StoryObject(std::numeric_limits<float>::quiet_NaN()), "0", "0", "NaN", "True", "NaN"},
+        CastCase{"UIntMax", StoryObject(0xFFFFFFFFu), "0", "4294967295", "4.294967E+09", "True", "4294967295"},
+        CastCase{"BoolTrue", StoryObject(true), "1", "1", "1", "True", "True"},
+        CastCase{"BoolFalse", StoryObject(false), "0", "0", "0", "False", "False"},
+        CastCase{"TextInt", StoryObject(" -12 "), "-12", "0", "-12", "False", " -12 "},
+        CastCase{"TextFloat", StoryObject("1.5"), "0", "0", "1.5", "False", "1.5"},
+        CastCase{"TextExponent", StoryObject("1e3"), "0", "0", "1000", "False", "1e3"},
+        CastCase{"TextTrue", StoryObject(" TRUE "), "0", "0", "0", "True", " TRUE "},
+        CastCase{"TextLetters", StoryObject("abc"), "0", "0", "0", "False", "abc"},
+        CastCase{"TextOutOfRange", StoryObject("2147483648"), "0", "2147483648", "2.147484E+09", "False", "2147483648"},
+        CastCase{"Null", StoryObject(), "0", "0", "0", "False", "<null>"},
+        CastCase{"Vector", StoryObject(ScriptRuntime::Vector3(1, 2, 3)), "0", "0", "0", "False", "<null>"},
+        CastCase{"List", StoryObject::NewList(), "0", "0", "0", "False", "<null>"}));
 
 TEST(StoryValueTest, VectorsAndListsConvertOnlyToTheirOwnKind)
 {
@@ -248,9 +255,6 @@ TEST(StoryValueTest, StrictIntegerConversionRaises)
         EXPECT_THROW(StoryValueHelper::ToInt32Strict(bad), InvalidCastException) << bad.KindName();
 }
 
-TEST(StoryValueTest, ScalarsAndVectorsAreHeldInline)
-{
-    EXPECT_LE(sizeof(StoryObject), 24u);
-}
+TEST(StoryValueTest, ScalarsAndVectorsAreHeldInline) { EXPECT_LE(sizeof(StoryObject), 24u); }
 
 }

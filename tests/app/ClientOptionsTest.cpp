@@ -21,8 +21,8 @@ ParsedOptions Parse(const std::vector<std::string>& args)
 
 TEST(ClientOptionsTest, FlagsAndTheirValues)
 {
-    ParsedOptions parsed = Parse({"--editor", "--data", "data/sample", "--log", "/tmp/log", "--frames", "600", "--fixed-dt", "16",
-                                  "--seconds", "2.5", "--no-sign-in", "--exit-after-launch"});
+    ParsedOptions parsed = Parse({"--editor", "--data", "data/sample", "--log", "/tmp/log", "--frames", "600",
+                                  "--fixed-dt", "16", "--seconds", "2.5", "--no-sign-in", "--exit-after-launch"});
     ASSERT_EQ(parsed.Error, "");
     const ClientOptions& o = parsed.Options;
     EXPECT_TRUE(o.Editor);
@@ -88,8 +88,9 @@ TEST(ClientOptionsTest, TheHelpTextGivesTheFrameDeltaRangeAndEveryExitStatus)
 {
     const std::string usage = ClientUsage();
     EXPECT_NE(usage.find("0.1 to 1000"), std::string::npos);
-    for (int status : {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted, ClientExit::LaunchProblems,
-                       ClientExit::StoppedBeforeLaunch, ClientExit::Usage, ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
+    for (int status : {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted,
+                       ClientExit::LaunchProblems, ClientExit::StoppedBeforeLaunch, ClientExit::Usage,
+                       ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
         SCOPED_TRACE(status);
         std::string line = "\n  " + std::to_string(status) + std::string(status < 10 ? 3 : 2, ' ');
         EXPECT_NE(usage.find(line), std::string::npos);
@@ -138,8 +139,9 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
     const std::vector<Case> cases = {
         {"no data folder", [](ClientOptions& o, const std::string& bad) { o.DataPath = bad; }, ClientExit::NoDataFolder,
          "the data folder \"" + underAFile + "\" does not exist (--data)"},
-        {"a persistent folder that cannot be made", [](ClientOptions& o, const std::string& bad) { o.PersistentPath = bad; },
-         ClientExit::FolderNotWritable, "the persistent data folder \"" + underAFile + "\" cannot be used (--persistent): "},
+        {"a persistent folder that cannot be made",
+         [](ClientOptions& o, const std::string& bad) { o.PersistentPath = bad; }, ClientExit::FolderNotWritable,
+         "the persistent data folder \"" + underAFile + "\" cannot be used (--persistent): "},
         {"a log folder that cannot be made", [](ClientOptions& o, const std::string& bad) { o.LogPath = bad; },
          ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used (--log): "},
     };

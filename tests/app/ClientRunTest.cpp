@@ -59,7 +59,8 @@ protected:
     // folders (unless the arguments name others) and a deterministic frame delta.
     ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
     {
-        std::vector<std::string> all = {"client", "--quiet", "--fixed-dt", "16", "--persistent", Persistent(), "--log", Log()};
+        std::vector<std::string> all = {"client",       "--quiet",    "--fixed-dt", "16",
+                                        "--persistent", Persistent(), "--log",      Log()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& arg : all)
@@ -68,7 +69,8 @@ protected:
         const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
         pid_t pid = ::fork();
         if (pid == 0) {
-            if (::chdir(workingFolder.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
+            if (::chdir(workingFolder.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
+                !std::freopen(err.c_str(), "w", stderr))
                 ::_exit(126);
             ::execv(CLIENT_EXECUTABLE, argv.data());
             ::_exit(127);
@@ -116,9 +118,13 @@ TEST_F(ClientRunTest, TheEditorLoadsTheLooseTablesOfARelativeDataRootAsThePackag
     ClientRun editor = Run({"--editor", "--data", "data/sample", "--exit-after-launch"});
     EXPECT_EQ(packaged.Status, ClientExit::Ok) << packaged.Out << packaged.Err;
     EXPECT_EQ(editor.Status, ClientExit::Ok) << editor.Out << editor.Err;
-    EXPECT_EQ(SummaryLine(packaged).rfind("Launch complete: 9 sections run, 92 tables loaded (0 failed) from the table bundle", 0), 0u)
+    EXPECT_EQ(SummaryLine(packaged).rfind(
+                  "Launch complete: 9 sections run, 92 tables loaded (0 failed) from the table bundle", 0),
+              0u)
         << packaged.Out;
-    EXPECT_EQ(SummaryLine(editor).rfind("Launch complete: 9 sections run, 92 tables loaded (0 failed) from loose files", 0), 0u)
+    EXPECT_EQ(
+        SummaryLine(editor).rfind("Launch complete: 9 sections run, 92 tables loaded (0 failed) from loose files", 0),
+        0u)
         << editor.Out;
     EXPECT_EQ(editor.Out.find("problem in"), std::string::npos) << editor.Out;
 }
@@ -133,10 +139,15 @@ TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheL
         std::string Fragment;
     };
     const std::vector<Case> cases = {
-        {{"--editor", "--data", "/nonexistent", "--frames", "5"}, ClientExit::NoDataFolder, "\"/nonexistent\" does not exist"},
+        {{"--editor", "--data", "/nonexistent", "--frames", "5"},
+         ClientExit::NoDataFolder,
+         "\"/nonexistent\" does not exist"},
         {{"--data", "/nonexistent", "--frames", "5"}, ClientExit::NoDataFolder, "\"/nonexistent\" does not exist"},
-        {{"--log", underAFile, "--frames", "5"}, ClientExit::FolderNotWritable, "the log folder \"" + underAFile + "\" cannot be used"},
-        {{"--persistent", underAFile, "--frames", "5"}, ClientExit::FolderNotWritable,
+        {{"--log", underAFile, "--frames", "5"},
+         ClientExit::FolderNotWritable,
+         "the log folder \"" + underAFile + "\" cannot be used"},
+        {{"--persistent", underAFile, "--frames", "5"},
+         ClientExit::FolderNotWritable,
          "the persistent data folder \"" + underAFile + "\" cannot be used"},
     };
     for (const Case& c : cases) {
@@ -153,29 +164,42 @@ TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheL
 TEST_F(ClientRunTest, ALaunchWithoutItsTablesCompletesWithProblemsAndABoundedRunSaysSoInItsStatus)
 {
     const fs::path corrupt = CopyOfPackage();
-    std::ofstream(corrupt / "assets/data/table.assetbundle", std::ios::binary | std::ios::trunc) << "not a zip archive at all";
+    std::ofstream(corrupt / "assets/data/table.assetbundle", std::ios::binary | std::ios::trunc)
+        << "not a zip archive at all";
     struct Case {
         const char* Name;
         std::vector<std::string> Args;
         int Status;
     };
     const std::vector<Case> cases = {
-        {"no package", {"--package", (m_Folder / "nowhere").string(), "--exit-after-launch"}, ClientExit::LaunchProblems},
+        {"no package",
+         {"--package", (m_Folder / "nowhere").string(), "--exit-after-launch"},
+         ClientExit::LaunchProblems},
         {"a corrupt table bundle", {"--package", corrupt.string(), "--exit-after-launch"}, ClientExit::LaunchProblems},
-        {"a corrupt table bundle, frames", {"--package", corrupt.string(), "--frames", "400"}, ClientExit::LaunchProblems},
-        {"a corrupt table bundle, seconds", {"--package", corrupt.string(), "--seconds", "6"}, ClientExit::LaunchProblems},
+        {"a corrupt table bundle, frames",
+         {"--package", corrupt.string(), "--frames", "400"},
+         ClientExit::LaunchProblems},
+        {"a corrupt table bundle, seconds",
+         {"--package", corrupt.string(), "--seconds", "6"},
+         ClientExit::LaunchProblems},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         fs::remove_all(Log());
         ClientRun run = Run(c.Args);
         EXPECT_EQ(run.Status, c.Status) << run.Out << run.Err;
-        EXPECT_EQ(SummaryLine(run).rfind("Launch completed with problems: 9 sections run, 0 tables loaded (92 failed)", 0), 0u)
+        EXPECT_EQ(
+            SummaryLine(run).rfind("Launch completed with problems: 9 sections run, 0 tables loaded (92 failed)", 0),
+            0u)
             << run.Out;
-        EXPECT_NE(run.Out.find("  problem in InitData: no tables: table.assetbundle could not be loaded"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find("  problem in InitData: no tables: table.assetbundle could not be loaded"),
+                  std::string::npos)
+            << run.Out;
         // The log has the problems and the summary too.
         const std::string log = LogicLog();
-        EXPECT_NE(log.find("LaunchMng problem in InitData: no tables: table.assetbundle could not be loaded"), std::string::npos) << log;
+        EXPECT_NE(log.find("LaunchMng problem in InitData: no tables: table.assetbundle could not be loaded"),
+                  std::string::npos)
+            << log;
         EXPECT_NE(log.find("Launch completed with problems"), std::string::npos);
     }
 }

@@ -39,7 +39,8 @@ protected:
         StoryConfigManager::Instance().Clear();
         TablePacker::Report report;
         std::string error;
-        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(), report, error))
+        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(),
+                                                 report, error))
             << error;
         CompositionRoot::Wire();
     }
@@ -81,7 +82,8 @@ protected:
 
     void WriteScene(const std::string& name)
     {
-        std::filesystem::path path = std::filesystem::path(Engine::Application::DataPath()) / "Resources/Scenes" / (name + ".scene");
+        std::filesystem::path path =
+            std::filesystem::path(Engine::Application::DataPath()) / "Resources/Scenes" / (name + ".scene");
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << R"({"objects":[]})";
     }
@@ -97,7 +99,8 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     const std::string expected =
         "[Warn]:Environment: 16 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
         "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, ISkillConfig, "
-        "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, IBattlePlayerUpdater";
+        "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, "
+        "IBattlePlayerUpdater";
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
 }

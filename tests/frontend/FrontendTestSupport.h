@@ -16,8 +16,8 @@ namespace FrontendTests {
 inline std::filesystem::path FreshFolder(const std::string& tag)
 {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("frontend-" + tag + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    auto folder = std::filesystem::temp_directory_path() / ("frontend-" + tag + "-" + std::to_string(::getpid()) + "-" +
+                                                            info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -3,20 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "FrontendTestSupport.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Services.h"
 #include "frontend/HardWareQuality.h"
-#include "FrontendTestSupport.h"
 
 namespace {
 
 class FixedHost final : public Engine::IHostPlatform {
 public:
-    FixedHost(int processors, int memory, std::string model) : m_Processors(processors), m_Memory(memory), m_Model(std::move(model)) {}
-    void OpenUrl(const std::string&) override {}
-    void Quit() override {}
+    FixedHost(int processors, int memory, std::string model)
+        : m_Processors(processors)
+        , m_Memory(memory)
+        , m_Model(std::move(model))
+    { }
+    void OpenUrl(const std::string&) override { }
+    void Quit() override { }
     int ProcessorCount() const override { return m_Processors; }
     int SystemMemorySize() const override { return m_Memory; }
     std::string DeviceModel() const override { return m_Model; }
@@ -64,8 +68,8 @@ TEST_F(HardWareQualityTest, TheDeviceTierIsTheWeakerOfTheTwo)
         int Tier;
         bool Split;
     };
-    for (Case c : {Case{4, 2048, "Pixel", 1, false}, Case{8, 512, "Pixel", 1, false}, Case{8, 4096, "Samsung SM-T211", 0, true},
-                   Case{1, 4096, "x", 3, false}}) {
+    for (Case c : {Case{4, 2048, "Pixel", 1, false}, Case{8, 512, "Pixel", 1, false},
+                   Case{8, 4096, "Samsung SM-T211", 0, true}, Case{1, 4096, "x", 3, false}}) {
         Engine::Services::SetHost(std::make_unique<FixedHost>(c.Processors, c.Memory, c.Model));
         HardWareQuality::ComputeHardwarePerformance();
         EXPECT_EQ(HardWareQuality::GetQualityLevel(), c.Tier) << c.Processors << "/" << c.Memory;
@@ -91,8 +95,8 @@ TEST_F(HardWareQualityTest, TierRecordsHoldTheirTable)
     EXPECT_EQ((std::vector<int>{high.mAsyncCoroutineMax, medium.mAsyncCoroutineMax, low.mAsyncCoroutineMax,
                                 veryLow.mAsyncCoroutineMax}),
               (std::vector<int>{15, 12, 8, 5}));
-    EXPECT_EQ((std::vector<float>{high.mWaterLayerCullDistance, medium.mWaterLayerCullDistance, low.mWaterLayerCullDistance,
-                                  veryLow.mWaterLayerCullDistance}),
+    EXPECT_EQ((std::vector<float>{high.mWaterLayerCullDistance, medium.mWaterLayerCullDistance,
+                                  low.mWaterLayerCullDistance, veryLow.mWaterLayerCullDistance}),
               (std::vector<float>{50, 40, 30, 20}));
     EXPECT_FLOAT_EQ(medium.mTerrainDetailDensity, 0.6f);
     EXPECT_FLOAT_EQ(veryLow.mCameraClipFar, 32);

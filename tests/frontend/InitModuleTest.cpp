@@ -31,7 +31,9 @@ using Journal = std::vector<Step>;
 void Note(Journal& journal, const std::string& module) { journal.push_back({module, Engine::Time::FrameCount()}); }
 
 struct Views final : NullEntityViews {
-    explicit Views(Journal& j) : m_J(j) {}
+    explicit Views(Journal& j)
+        : m_J(j)
+    { }
     void CreateEntityManager() override { Note(m_J, "EntityManager"); }
     void InitAiViews() override { Note(m_J, "AiViewManager"); }
     void InitSceneLogicViews() override { Note(m_J, "SceneLogicViewManager"); }
@@ -39,32 +41,44 @@ struct Views final : NullEntityViews {
     Journal& m_J;
 };
 struct World final : NullWorld {
-    explicit World(Journal& j) : m_J(j) {}
+    explicit World(Journal& j)
+        : m_J(j)
+    { }
     void Init() override { Note(m_J, "WorldSystem"); }
     Journal& m_J;
 };
 struct Impacts final : NullGfxImpactSystem {
-    explicit Impacts(Journal& j) : m_J(j) {}
+    explicit Impacts(Journal& j)
+        : m_J(j)
+    { }
     void Init() override { Note(m_J, "GfxImpactSystem"); }
     Journal& m_J;
 };
 struct StoryCommands final : NullClientStoryCommands {
-    explicit StoryCommands(Journal& j) : m_J(j) {}
+    explicit StoryCommands(Journal& j)
+        : m_J(j)
+    { }
     void Init() override { Note(m_J, "StorySystems"); }
     Journal& m_J;
 };
 struct PlayerControl final : NullPlayerControl {
-    explicit PlayerControl(Journal& j) : m_J(j) {}
+    explicit PlayerControl(Journal& j)
+        : m_J(j)
+    { }
     void Init() override { Note(m_J, "PlayerControl"); }
     Journal& m_J;
 };
 struct Lobby final : NullLobbyClient {
-    explicit Lobby(Journal& j) : m_J(j) {}
+    explicit Lobby(Journal& j)
+        : m_J(j)
+    { }
     void Init(IActionQueue&) override { Note(m_J, "Lobby"); }
     Journal& m_J;
 };
 struct Room final : NullRoomClient {
-    explicit Room(Journal& j) : m_J(j) {}
+    explicit Room(Journal& j)
+        : m_J(j)
+    { }
     void Init() override { Note(m_J, "Room"); }
     Journal& m_J;
 };

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Common/Support/LogCapture.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Time.h"
-#include "Common/Support/LogCapture.h"
 #include "frontend/LaunchMng.h"
 
 namespace {
@@ -30,7 +30,10 @@ struct Journal {
 
 class FakeSection : public ILaunchState {
 public:
-    FakeSection(Journal& journal, std::size_t index) : m_Journal(journal), m_Index(index) {}
+    FakeSection(Journal& journal, std::size_t index)
+        : m_Journal(journal)
+        , m_Index(index)
+    { }
 
     void StartSection() override
     {
@@ -72,8 +75,9 @@ private:
 
 std::vector<SectionSpec> LaunchChain()
 {
-    return {{"StartLaunch", 5}, {"LoadLocalConfig", 3}, {"InitNativeSDK", 10}, {"InitData", 30}, {"InitSkillDSL", 20},
-            {"InitServerInfo", 10}, {"NativeLogin", 15}, {"InitModule", 10}, {"LoadHallScene", 20}};
+    return {{"StartLaunch", 5},  {"LoadLocalConfig", 3}, {"InitNativeSDK", 10},
+            {"InitData", 30},    {"InitSkillDSL", 20},   {"InitServerInfo", 10},
+            {"NativeLogin", 15}, {"InitModule", 10},     {"LoadHallScene", 20}};
 }
 
 class LaunchMngTest : public ::testing::Test {
@@ -162,8 +166,9 @@ TEST_F(LaunchMngTest, SharesAddUpWhenSectionsBecomeCurrentAndTheFirstNeverCounts
         }
     }
     std::vector<std::pair<std::string, std::int32_t>> expected = {
-        {"StartLaunch", 0}, {"LoadLocalConfig", 3}, {"InitNativeSDK", 13}, {"InitData", 43}, {"InitSkillDSL", 63},
-        {"InitServerInfo", 73}, {"NativeLogin", 88}, {"InitModule", 98}, {"LoadHallScene", 118}};
+        {"StartLaunch", 0},  {"LoadLocalConfig", 3}, {"InitNativeSDK", 13},
+        {"InitData", 43},    {"InitSkillDSL", 63},   {"InitServerInfo", 73},
+        {"NativeLogin", 88}, {"InitModule", 98},     {"LoadHallScene", 118}};
     EXPECT_EQ(reached, expected);
 }
 

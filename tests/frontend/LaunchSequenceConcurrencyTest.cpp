@@ -5,9 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Client/GameControler.h"
@@ -40,7 +40,8 @@ protected:
         // A packaged application: its table bundle packed from the sample data.
         TablePacker::Report report;
         std::string error;
-        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(), report, error))
+        ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(),
+                                                 report, error))
             << error;
     }
     void TearDown() override
@@ -78,9 +79,9 @@ TEST_F(LaunchSequenceTest, SampleDataLaunchesStartsTheLogicAndWritesTheLog)
     EXPECT_FALSE(GlobalVariables::Instance().IsDebug());
 
     // Section lines reach the engine console in chain order.
-    std::vector<std::string> expected = {"StartSection...StartLaunch", "EndSection...StartLaunch",
-                                         "StartSection...InitSkillDSL", "StartSection...InitServerInfo",
-                                         "StartSection...NativeLogin", "StartSection...InitModule",
+    std::vector<std::string> expected = {"StartSection...StartLaunch",   "EndSection...StartLaunch",
+                                         "StartSection...InitSkillDSL",  "StartSection...InitServerInfo",
+                                         "StartSection...NativeLogin",   "StartSection...InitModule",
                                          "StartSection...LoadHallScene", "EndSection...LoadHallScene"};
     std::size_t next = 0;
     for (const auto& line : Engine::Console::Lines())
@@ -109,11 +110,11 @@ TEST_F(LaunchSequenceTest, ScriptCommandsOnTheRootAreHonouredOnlyInDebugMode)
         GameLogic& root = GameLogic::CreateRoot();
         Engine::RunFrame(0.016f);  // first frame: the facade starts, the logic thread does not run yet
         std::atomic<int> seen{0};
-        auto receipt = GfxSystem::EventChannelForLogic().Subscribe(
-            "ge_execscript", "game", MyAction<std::string>([&](std::string text) {
-                if (text == "log(1);")
-                    ++seen;
-            }));
+        auto receipt = GfxSystem::EventChannelForLogic().Subscribe("ge_execscript", "game",
+                                                                   MyAction<std::string>([&](std::string text) {
+                                                                       if (text == "log(1);")
+                                                                           ++seen;
+                                                                   }));
         Engine::Console::Clear();
         Engine::GameObject::FindActive("GfxGameRoot")->SendMessage("OnExecScript", std::string("log(1);"));
         // Logic events run on the logic thread; run the queued publication here.

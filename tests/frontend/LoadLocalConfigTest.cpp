@@ -46,20 +46,22 @@ protected:
         // under the data root says otherwise.
         TablePacker::Report report;
         std::string error;
-        ASSERT_TRUE(TablePacker::PackConfigBundle(DataRoot::Sample(),
-                                                  TablePacker::BundleFolder(m_Folder / "app") / "conf.assetbundle", report, error))
+        ASSERT_TRUE(TablePacker::PackConfigBundle(
+            DataRoot::Sample(), TablePacker::BundleFolder(m_Folder / "app") / "conf.assetbundle", report, error))
             << error;
         fs::create_directories(m_Folder / "data");
         std::ofstream(m_Folder / "data" / "Config.ini") << "[Application]\nAppId=2002\n";
         HomePath::SetCurHomePath((m_Folder / "data").string());
         ApplicationConfig::Instance().SetAppId(0);
         // The reader the logic facade installs at start-up.
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream file(path, std::ios::binary);
-            if (!file)
-                return std::nullopt;
-            return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        }));
+        FileReaderProxy::RegisterReadFileHandler(
+            delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
+                std::ifstream file(path, std::ios::binary);
+                if (!file)
+                    return std::nullopt;
+                return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
+                                                 std::istreambuf_iterator<char>());
+            }));
     }
     void TearDown() override
     {

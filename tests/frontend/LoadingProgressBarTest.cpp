@@ -9,8 +9,8 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 #include "LoadingTestSupport.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
 #include "frontend/Interfaces/IWindowManager.h"
@@ -156,7 +156,9 @@ TEST_F(LoadingProgressBarTest, RemovalMarksTheCacheAndPublishesWhatWasAskedFor)
         {"nothing asked", false, false, {"music#ge_play_backgroud_music"}},
         {"mecha loading", true, false, {"ui#ge_show_marsloading", "music#ge_play_backgroud_music"}},
         {"countdown", false, true, {"ui_effect#ge_count_down_animation", "music#ge_play_backgroud_music"}},
-        {"both", true, true,
+        {"both",
+         true,
+         true,
          {"ui#ge_show_marsloading", "ui_effect#ge_count_down_animation", "music#ge_play_backgroud_music"}},
     };
     for (const Case& c : cases) {
@@ -195,7 +197,11 @@ TEST_F(LoadingProgressBarTest, TheJoystickIsOffWhileTheScreenIsUp)
 // A window manager in a given input mode and visibility that knows one window.
 class WindowsOfCase final : public NullWindowManager {
 public:
-    WindowsOfCase(InputType mode, bool visible, GameObject* window) : m_Mode(mode), m_Visible(visible), m_Window(window) {}
+    WindowsOfCase(InputType mode, bool visible, GameObject* window)
+        : m_Mode(mode)
+        , m_Visible(visible)
+        , m_Window(window)
+    { }
     InputType InputMode() const override { return m_Mode; }
     bool IsUIVisible() const override { return m_Visible; }
     GameObject* GetWindowGoByName(const std::string& name) override
@@ -215,7 +221,7 @@ TEST_F(LoadingProgressBarTest, RemovalSetsTheJoystickByInputModeVisibilityAndOpe
         const char* Name;
         InputType Mode;
         bool UiVisible;
-        const char* Window;   // a window the manager knows, or null
+        const char* Window;  // a window the manager knows, or null
         bool WindowActive;
         bool Expected;
     };
@@ -255,7 +261,7 @@ TEST_F(LoadingProgressBarTest, WithoutInstalledServicesTheJoystickStaysOff)
     EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
 }
 
-class LoadingProgressBarAuthoringTest : public LoadingTest {};
+class LoadingProgressBarAuthoringTest : public LoadingTest { };
 
 TEST_F(LoadingProgressBarAuthoringTest, ABarWithoutItsPartsReportsEachOnceAndStillGoes)
 {

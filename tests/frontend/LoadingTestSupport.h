@@ -18,8 +18,8 @@
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/input/JoyStickInputProvider.h"
@@ -50,8 +50,10 @@ protected:
         std::istringstream in(table);
         StrDictionaryProvider::Instance().Load(&in);
         PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
-        const char* events[][2] = {{"ge_show_marsloading", "ui"}, {"ge_count_down_animation", "ui_effect"},
-                                   {"ge_play_backgroud_music", "music"}, {"ge_loading_finish", "ui"}};
+        const char* events[][2] = {{"ge_show_marsloading", "ui"},
+                                   {"ge_count_down_animation", "ui_effect"},
+                                   {"ge_play_backgroud_music", "music"},
+                                   {"ge_loading_finish", "ui"}};
         for (auto& [name, group] : events) {
             std::string topic = std::string(group) + "#" + name;
             channel.Subscribe(name, group, MyAction<>([this, topic] { m_Published.push_back(topic); }));

@@ -27,8 +27,8 @@
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/FreshDataTables.h"
 #include "FrontendTestSupport.h"
-#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Support/FileMaker.h"
@@ -89,9 +89,11 @@ std::string Line(const std::string& key, long value) { return Line(key, std::to_
 std::string ResultLines()
 {
     const TableLoadResult& result = InitData::LastResult();
-    return Line("loaded", result.TablesLoaded) + Line("failed", result.TablesFailed) + Line("order", long(result.Order.size()))
-        + Line("bundleError", result.BundleError) + Line("bundlesLeft", long(Engine::AssetBundle::LoadedBundles().size()))
-        + Line("words", WordFilter::Instance().WordCount()) + Line("problems", long(LaunchMng::Problems().size() - g_ProblemsBefore));
+    return Line("loaded", result.TablesLoaded) + Line("failed", result.TablesFailed) +
+           Line("order", long(result.Order.size())) + Line("bundleError", result.BundleError) +
+           Line("bundlesLeft", long(Engine::AssetBundle::LoadedBundles().size())) +
+           Line("words", WordFilter::Instance().WordCount()) +
+           Line("problems", long(LaunchMng::Problems().size() - g_ProblemsBefore));
 }
 
 class PackagedTablesTest : public ::testing::Test {
@@ -210,7 +212,11 @@ protected:
 // Works in another folder for its lifetime.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const fs::path& folder) : m_Previous(fs::current_path()) { fs::current_path(folder); }
+    explicit WorkingFolder(const fs::path& folder)
+        : m_Previous(fs::current_path())
+    {
+        fs::current_path(folder);
+    }
     ~WorkingFolder() { fs::current_path(m_Previous); }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
@@ -222,11 +228,13 @@ private:
 TEST_F(PackagedTablesTest, TheModeFollowsTheEditorFlag)
 {
     EXPECT_EQ(InitData::CurrentMode(), TableStorageMode::Packaged);  // the default platform is a device
-    for (auto platform : {Engine::RuntimePlatform::LinuxEditor, Engine::RuntimePlatform::WindowsEditor, Engine::RuntimePlatform::OSXEditor}) {
+    for (auto platform : {Engine::RuntimePlatform::LinuxEditor, Engine::RuntimePlatform::WindowsEditor,
+                          Engine::RuntimePlatform::OSXEditor}) {
         Engine::Application::SetPlatform(platform);
         EXPECT_EQ(InitData::CurrentMode(), TableStorageMode::Development);
     }
-    for (auto platform : {Engine::RuntimePlatform::Android, Engine::RuntimePlatform::IPhonePlayer, Engine::RuntimePlatform::LinuxPlayer}) {
+    for (auto platform : {Engine::RuntimePlatform::Android, Engine::RuntimePlatform::IPhonePlayer,
+                          Engine::RuntimePlatform::LinuxPlayer}) {
         Engine::Application::SetPlatform(platform);
         EXPECT_EQ(InitData::CurrentMode(), TableStorageMode::Packaged);
     }
@@ -294,8 +302,10 @@ TEST_F(PackagedTablesTest, AMissingLooseFileFailsItsTableAndTheNextTablesLoad)
     EXPECT_EQ(loose.at("loaded"), "91");
     EXPECT_EQ(loose.at("failed"), "1");
     EXPECT_EQ(loose.at("problems"), "2");
-    EXPECT_EQ(loose.at("problem.0"), "table CorpsLevelConfig: no file " + (root / "Public/Corps/CorpsLevelConfig.txt").string());
-    EXPECT_EQ(loose.at("problem.1"), "sensitive words: Could not find file '" + (root / c_SensitiveDictionaryFile).string() + "'.");
+    EXPECT_EQ(loose.at("problem.0"),
+              "table CorpsLevelConfig: no file " + (root / "Public/Corps/CorpsLevelConfig.txt").string());
+    EXPECT_EQ(loose.at("problem.1"),
+              "sensitive words: Could not find file '" + (root / c_SensitiveDictionaryFile).string() + "'.");
 }
 
 TEST_F(PackagedTablesTest, ALooseDataRootThatDoesNotExistFailsEveryTable)
@@ -362,12 +372,15 @@ TEST_F(PackagedTablesTest, AStepHandsEachTableItsOwnAssetAndNoStreamForAMissingO
 
     std::vector<std::string> seen;
     auto entry = [&seen](const std::string& label, const std::string& asset) {
-        return DataTableEntry{"Public/" + label + ".txt", label,
-                              [&seen](const std::string&, const std::string&) { seen.push_back("file!"); }, [] { return 0; },
+        return DataTableEntry{"Public/" + label + ".txt",
+                              label,
+                              [&seen](const std::string&, const std::string&) { seen.push_back("file!"); },
+                              [] { return 0; },
                               [&seen, label](std::istream* stream) {
                                   std::string text;
                                   if (stream)
-                                      text.assign(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>());
+                                      text.assign(std::istreambuf_iterator<char>(*stream),
+                                                  std::istreambuf_iterator<char>());
                                   seen.push_back(label + ":" + (stream ? text : "none"));
                               },
                               asset};
@@ -380,7 +393,8 @@ TEST_F(PackagedTablesTest, AStepHandsEachTableItsOwnAssetAndNoStreamForAMissingO
     EXPECT_EQ(seen, (std::vector<std::string>{"A:Id\n1\n", "B:none", "C:Id\n3\n"}));
     EXPECT_EQ(result.TablesLoaded, 2);
     EXPECT_EQ(result.TablesFailed, 1);
-    EXPECT_EQ(Engine::Console::Texts(Engine::ConsoleLevel::Error), (std::vector<std::string>{"Table Does Not has TextAset: Second"}));
+    EXPECT_EQ(Engine::Console::Texts(Engine::ConsoleLevel::Error),
+              (std::vector<std::string>{"Table Does Not has TextAset: Second"}));
     bundle->Unload(true);
 }
 
@@ -399,8 +413,12 @@ TEST_F(PackagedTablesTest, AnAssetThatCannotBeReadIsReportedWithTheArchivesReaso
 
     std::vector<std::string> seen;
     auto entry = [&seen](const std::string& name) {
-        return DataTableEntry{"Public/" + name + ".txt", name, {}, [] { return 0; },
-                              [&seen, name](std::istream* stream) { seen.push_back(name + (stream ? ":stream" : ":none")); }};
+        return DataTableEntry{
+            "Public/" + name + ".txt",
+            name,
+            {},
+            [] { return 0; },
+            [&seen, name](std::istream* stream) { seen.push_back(name + (stream ? ":stream" : ":none")); }};
     };
     std::vector<DataTableEntry> entries = {entry("A"), entry("B")};
     std::size_t problemsBefore = LaunchMng::Problems().size();
@@ -425,7 +443,11 @@ TEST_F(PackagedTablesTest, ATableThatThrowsFromTheBundleIsReportedAndTheOthersLo
     ASSERT_TRUE(bundle);
     std::vector<std::string> loaded;
     auto entry = [&loaded](const std::string& name, bool throws) {
-        return DataTableEntry{"Public/" + name + ".txt", name, {}, [] { return 0; }, [&loaded, name, throws](std::istream*) {
+        return DataTableEntry{"Public/" + name + ".txt",
+                              name,
+                              {},
+                              [] { return 0; },
+                              [&loaded, name, throws](std::istream*) {
                                   if (throws)
                                       throw std::runtime_error("bad cell in " + name);
                                   loaded.push_back(name);
@@ -450,16 +472,17 @@ TEST_F(PackagedTablesTest, TheSoundConfigurationReadsItsOwnAssetFromTheBundle)
     // The bundle's sound configuration is the header and the row of id 1 only.
     std::size_t rowOne = soundData.find("\n1\t");
     ASSERT_NE(rowOne, std::string::npos);
-    const std::string oneRow = soundData.substr(0, soundData.find('\n') + 1)
-        + soundData.substr(rowOne + 1, soundData.find('\n', rowOne + 1) - rowOne);
+    const std::string oneRow = soundData.substr(0, soundData.find('\n') + 1) +
+                               soundData.substr(rowOne + 1, soundData.find('\n', rowOne + 1) - rowOne);
     ASSERT_TRUE(EngineTests::MakeZip(TableBundle(), {{"SoundData.txt", soundData}, {"SoundConfig.txt", oneRow}}));
     Report packed = FreshRun([this] {
         auto bundle = Engine::AssetBundle::LoadFromFile(TableBundle().string());
         TableLoadResult result;
         if (bundle)
             InitData::LoadStep({"SoundData", "SoundConfig"}, AllDataTables(), *bundle, result);
-        return Line("bundle", bundle ? "yes" : "no") + Line("failed", result.TablesFailed) + Line("loaded", result.TablesLoaded) + Line("sound", SoundConfigProvider::Instance().GetCount())
-            + Line("skillSound", SkillConfigProvider::Instance().SoundLogicDataMgr().GetDataCount());
+        return Line("bundle", bundle ? "yes" : "no") + Line("failed", result.TablesFailed) +
+               Line("loaded", result.TablesLoaded) + Line("sound", SoundConfigProvider::Instance().GetCount()) +
+               Line("skillSound", SkillConfigProvider::Instance().SoundLogicDataMgr().GetDataCount());
     });
     EXPECT_EQ(packed.at("bundle"), "yes");
     EXPECT_EQ(packed.at("loaded"), "2");
@@ -473,10 +496,11 @@ TEST_F(PackagedTablesTest, ScrollMessagesReachTheWorldOneStepEarlierFromTheBundl
     auto sinkState = [] {
         // At the hand-over: what the world would see, and how far the load is.
         InitData::SetScrollMessageSink(MyAction<>([] {
-            Engine::Console::Log(StringFormat("sink scroll={0} robots={1} order={2} bundles={3} frame={4}",
-                                              int(ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData().size()),
-                                              AiRobotConfigProvider::Instance().GetCount(), int(InitData::LastResult().Order.size()),
-                                              int(Engine::AssetBundle::LoadedBundles().size()), Engine::Time::FrameCount()));
+            Engine::Console::Log(
+                StringFormat("sink scroll={0} robots={1} order={2} bundles={3} frame={4}",
+                             int(ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData().size()),
+                             AiRobotConfigProvider::Instance().GetCount(), int(InitData::LastResult().Order.size()),
+                             int(Engine::AssetBundle::LoadedBundles().size()), Engine::Time::FrameCount()));
         }));
         return std::string();
     };
@@ -541,8 +565,10 @@ TEST(PackagedTableScheduleTest, EveryTableHasAStreamLoaderAndAnAssetNameOfItsOwn
         EXPECT_TRUE(entry.m_LoadStream);
         EXPECT_EQ(entry.m_AssetName, entry.m_RootLabel);
         std::string lower = entry.m_AssetName;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        EXPECT_TRUE(byLowerName.emplace(lower, entry.m_RootLabel).second) << "shares its asset with " << byLowerName[lower];
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        EXPECT_TRUE(byLowerName.emplace(lower, entry.m_RootLabel).second)
+            << "shares its asset with " << byLowerName[lower];
     }
     EXPECT_EQ(byLowerName.size(), 92u);
     EXPECT_EQ(byLowerName.count("soundconfig"), 1u);

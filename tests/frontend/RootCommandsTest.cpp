@@ -26,8 +26,14 @@ using Calls = std::vector<std::string>;
 // A window manager that records every command and finds the windows a test opened.
 class RecordingWindows final : public NullWindowManager {
 public:
-    RecordingWindows(Calls& calls, const std::vector<std::string>& open) : m_Calls(calls), m_Open(open) {}
-    void SetAllUiVisible(bool v) override { m_Calls.push_back(std::string("SetAllUiVisible ") + (v ? "true" : "false")); }
+    RecordingWindows(Calls& calls, const std::vector<std::string>& open)
+        : m_Calls(calls)
+        , m_Open(open)
+    { }
+    void SetAllUiVisible(bool v) override
+    {
+        m_Calls.push_back(std::string("SetAllUiVisible ") + (v ? "true" : "false"));
+    }
     void ShowWindowByName(const std::string& n) override { m_Calls.push_back("Show " + n); }
     void HideWindowByName(const std::string& n) override { m_Calls.push_back("Hide " + n); }
     void OpenExclusionWindow(const std::string& n) override { m_Calls.push_back("OpenExclusion " + n); }
@@ -49,7 +55,9 @@ private:
 // Stories 11 (small dialog) and 22 (big dialog); every panel records.
 class RecordingStoryDialogs final : public IStoryDialogs {
 public:
-    explicit RecordingStoryDialogs(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingStoryDialogs(Calls& calls)
+        : m_Calls(calls)
+    { }
     std::optional<StoryDlgInfo> GetStoryInfoByID(std::int32_t id) override
     {
         if (id == 11)
@@ -164,7 +172,8 @@ TEST_F(RootCommandsTest, TriggerStoryChoosesTheDialogByItsType)
     m_Calls.clear();
     OpenWindow("StoryDlgSmall");
     m_Root->SendMessage("TriggerStory", std::int32_t(11));
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"Show StoryDlgSmall", "Find StoryDlgSmall", "Panel StoryDlgSmall 11"}));
+    EXPECT_EQ(m_Calls,
+              (std::vector<std::string>{"Show StoryDlgSmall", "Find StoryDlgSmall", "Panel StoryDlgSmall 11"}));
 }
 
 TEST_F(RootCommandsTest, StopCurrentStoryClosesEveryOpenDialogSmallFirst)
@@ -176,14 +185,16 @@ TEST_F(RootCommandsTest, StopCurrentStoryClosesEveryOpenDialogSmallFirst)
     OpenWindow("StoryDlgBig");
     OpenWindow("StoryDlgSmall");
     m_Root->SendMessage("StopCurrentStory");
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"Find StoryDlgSmall", "Kill StoryDlgSmall", "Find StoryDlgBig", "Kill StoryDlgBig"}));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"Find StoryDlgSmall", "Kill StoryDlgSmall", "Find StoryDlgBig",
+                                                 "Kill StoryDlgBig"}));
 }
 
 TEST_F(RootCommandsTest, StartCountDownPublishesTheSecondsToTheGraphicsSide)
 {
     std::vector<std::int32_t> seen;
     PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
-    auto receipt = channel.Subscribe("ge_pvp_counttime", "ui", MyAction<std::int32_t>([&](std::int32_t s) { seen.push_back(s); }));
+    auto receipt =
+        channel.Subscribe("ge_pvp_counttime", "ui", MyAction<std::int32_t>([&](std::int32_t s) { seen.push_back(s); }));
     EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(10)));
     EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(3)));
     channel.Unsubscribe(receipt);
@@ -208,7 +219,8 @@ TEST_F(RootCommandsTest, UpdateProgressSetsTheLoadingTipAndProgressAndRefusesOth
         SCOPED_TRACE(name);
         Engine::Console::Clear();
         m_Root->SendMessage("UpdateProgress", argument);
-        EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "GameLogic.UpdateProgress takes (float progress, string tip)"));
+        EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error,
+                                              "GameLogic.UpdateProgress takes (float progress, string tip)"));
         EXPECT_EQ(bridge.GetLoadingTip(), "Entering the hall");
         EXPECT_FLOAT_EQ(bridge.GetLoadingProgress(), 0.25f);
     }
@@ -260,7 +272,9 @@ TEST_F(DebugRootCommandsTest, ConsoleCommandsArePublishedThroughTheBridgesLogicI
     std::vector<std::string> published;
     for (const char* event : {"ge_execscript", "ge_execcommand"})
         m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
-            event, "game", MyAction<std::string>([&published, event](std::string text) { published.push_back(std::string(event) + " " + text); })));
+            event, "game", MyAction<std::string>([&published, event](std::string text) {
+                published.push_back(std::string(event) + " " + text);
+            })));
     m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
         "ge_resetdsl", "game", MyAction<>([&published] { published.push_back("ge_resetdsl"); })));
     for (const Case& c : cases) {

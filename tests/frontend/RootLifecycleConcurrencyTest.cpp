@@ -18,16 +18,16 @@
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Input/Input.h"
-#include "Platform/Engine/Core/Screen.h"
-#include "Platform/Engine/Core/Time.h"
-#include "Platform/Ui/UICamera.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Native/HostActivity.h"
+#include "Platform/Ui/UICamera.h"
 #include "frontend/GameLogic.h"
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
@@ -44,29 +44,45 @@ using Calls = std::vector<std::string>;
 // The subsystems the root object calls at its creation, first frame, debug
 // reset and quit, each recording what reached it.
 struct RecordingHall final : NullHallFrontend {
-    explicit RecordingHall(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingHall(Calls& calls)
+        : m_Calls(calls)
+    { }
     void SetUIRootDontDestory() override { m_Calls.push_back("SetUIRootDontDestory"); }
     Calls& m_Calls;
 };
 struct RecordingMainCity final : NullMainCity {
-    explicit RecordingMainCity(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingMainCity(Calls& calls)
+        : m_Calls(calls)
+    { }
     void InitNotificationLogic() override { m_Calls.push_back("NotificationLogic.Init"); }
     Calls& m_Calls;
 };
 struct RecordingResourceUpdate final : NullResourceUpdate {
-    explicit RecordingResourceUpdate(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingResourceUpdate(Calls& calls)
+        : m_Calls(calls)
+    { }
     void InitEventLog() override { m_Calls.push_back("NormLog.Init"); }
-    void RecordEvent(GameEventCode code) override { m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code))); }
+    void RecordEvent(GameEventCode code) override
+    {
+        m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code)));
+    }
     void ClearAllAssetEx() override { m_Calls.push_back("ClearAllAssetEx"); }
     Calls& m_Calls;
 };
 struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
-    explicit RecordingBattlePlayerUpdater(Calls& calls) : m_Calls(calls) {}
-    void AddBattlePlayerUpdate(Engine::GameObject& root) override { m_Calls.push_back("BattlePlayerUpdate on " + root.Name()); }
+    explicit RecordingBattlePlayerUpdater(Calls& calls)
+        : m_Calls(calls)
+    { }
+    void AddBattlePlayerUpdate(Engine::GameObject& root) override
+    {
+        m_Calls.push_back("BattlePlayerUpdate on " + root.Name());
+    }
     Calls& m_Calls;
 };
 struct RecordingAds final : NullAdsController {
-    explicit RecordingAds(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingAds(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Create() override
     {
         if (Throws)
@@ -77,13 +93,17 @@ struct RecordingAds final : NullAdsController {
     bool Throws = false;
 };
 struct RecordingGfxSkills final : NullGfxSkillSystem {
-    explicit RecordingGfxSkills(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingGfxSkills(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Init() override { m_Calls.push_back("GfxSkillSystem.Init"); }
     void ClearSkillInstancePool() override { m_Calls.push_back("ClearSkillInstancePool"); }
     Calls& m_Calls;
 };
 struct RecordingSkillConfig final : NullSkillConfig {
-    explicit RecordingSkillConfig(Calls& calls) : m_Calls(calls) {}
+    explicit RecordingSkillConfig(Calls& calls)
+        : m_Calls(calls)
+    { }
     void Clear() override { m_Calls.push_back("SkillConfigManager.Clear"); }
     Calls& m_Calls;
 };
@@ -98,7 +118,9 @@ struct RecordingWorld final : NullWorld {
     bool Throws = false;
 };
 struct ViewsWithNotification final : NullEntityViews {
-    explicit ViewsWithNotification(IGameLogicNotification& notification) : m_Notification(notification) {}
+    explicit ViewsWithNotification(IGameLogicNotification& notification)
+        : m_Notification(notification)
+    { }
     IGameLogicNotification* LogicNotification() override { return &m_Notification; }
     IGameLogicNotification& m_Notification;
 };
@@ -160,9 +182,9 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
     GameLogic::CreateRoot();
     EXPECT_EQ(m_Calls, std::vector<std::string>{"SetUIRootDontDestory"});
     Engine::RunFrame(0.016f);
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init", "GfxSkillSystem.Init",
-                                                 "NormLog.Init", "NormLog.Record 0", "BattlePlayerUpdate on GfxGameRoot",
-                                                 "AdsController"}));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init",
+                                                 "GfxSkillSystem.Init", "NormLog.Init", "NormLog.Record 0",
+                                                 "BattlePlayerUpdate on GfxGameRoot", "AdsController"}));
     EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &m_Notification);
     EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
 
@@ -278,25 +300,25 @@ TEST_F(RootLifecycleTest, HdIsForcedOffEveryFrameUntilTheDeviceShowsTwoVsyncsThe
 {
     GlobalVariables::Instance().SetIsHD(true);
     ExpectHdFrames(GameLogic::CreateRoot(), {
-        {1, std::nullopt, false},
-        {1, true, false},  // undone by the frame while not latched
-        {0, true, false},
-        {2, true, false},  // the frame that latches still forces it off first
-        {2, true, true},
-        {1, std::nullopt, true},  // latched for good
-        {1, false, false},
-        {1, true, true},
-    });
+                                                {1, std::nullopt, false},
+                                                {1, true, false},  // undone by the frame while not latched
+                                                {0, true, false},
+                                                {2, true, false},  // the frame that latches still forces it off first
+                                                {2, true, true},
+                                                {1, std::nullopt, true},  // latched for good
+                                                {1, false, false},
+                                                {1, true, true},
+                                            });
 }
 
 TEST_F(RootLifecycleTest, ADeviceAlreadyAtTwoVsyncsStillForcesHdOffOnTheFirstFrame)
 {
     GlobalVariables::Instance().SetIsHD(true);
     ExpectHdFrames(GameLogic::CreateRoot(), {
-        {2, std::nullopt, false},
-        {2, true, true},
-        {2, std::nullopt, true},
-    });
+                                                {2, std::nullopt, false},
+                                                {2, true, true},
+                                                {2, std::nullopt, true},
+                                            });
 }
 
 TEST_F(RootLifecycleTest, TheFrameRateIsTheAverageOfTheCurrentOneSecondWindow)
@@ -305,9 +327,9 @@ TEST_F(RootLifecycleTest, TheFrameRateIsTheAverageOfTheCurrentOneSecondWindow)
     // Deltas of binary fractions keep the window's sums exact.
     FrontendTests::RunFrames(16, 1.0f / 64);  // 0.25 s at 64 frames a second
     EXPECT_EQ(root.GetFPS(), "CityFPS:64.0");
-    FrontendTests::RunFrames(8, 1.0f / 32);  // 0.5 s
+    FrontendTests::RunFrames(8, 1.0f / 32);    // 0.5 s
     EXPECT_EQ(root.GetFPS(), "CityFPS:53.3");  // (16 * 64 + 8 * 32) / 24
-    FrontendTests::RunFrames(8, 1.0f / 16);  // the window ends at 1 s and starts again
+    FrontendTests::RunFrames(8, 1.0f / 16);    // the window ends at 1 s and starts again
     EXPECT_EQ(root.GetFPS(), "CityFPS:0.0");
     FrontendTests::RunFrames(1, 1.0f / 32);
     EXPECT_EQ(root.GetFPS(), "CityFPS:32.0");  // only the frames since the new window began

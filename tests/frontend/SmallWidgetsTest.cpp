@@ -11,8 +11,8 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "LoadingTestSupport.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Ui/GUI.h"
 #include "Platform/Ui/Text.h"
@@ -89,7 +89,8 @@ TEST_F(SmallWidgetsTest, AHintWithANegativeCountIsRefused)
 {
     EXPECT_EQ(Template(R"({"components": [{"type": "UILoadingHint", "fields": {"m_Amount": -3}}]})"), nullptr);
     EXPECT_TRUE(Engine::Console::Contains(ConsoleLevel::Error, "field m_Amount should be 0 or more, got -3"));
-    auto zero = Template(R"({"components": [{"type": "UILabel"}, {"type": "UILoadingHint", "fields": {"m_Amount": 0, "lblHint": ""}}]})");
+    auto zero = Template(
+        R"({"components": [{"type": "UILabel"}, {"type": "UILoadingHint", "fields": {"m_Amount": 0, "lblHint": ""}}]})");
     ASSERT_NE(zero, nullptr);
     GameObject* object = Engine::Instantiate(*zero);
     RunFrames(1, 0.3f);
@@ -175,7 +176,8 @@ TEST_F(FramesTest, WithoutATextElementItSwitchesItselfOff)
     EXPECT_FALSE(frames->Enabled());
     EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
 
-    auto authored = Template(R"({"name": "Overlay", "components": [{"type": "Frames", "fields": {"m_Target": "Label", "m_UpdateInterval": 1}}]})");
+    auto authored = Template(
+        R"({"name": "Overlay", "components": [{"type": "Frames", "fields": {"m_Target": "Label", "m_UpdateInterval": 1}}]})");
     ASSERT_NE(authored, nullptr);
     GameObject* copy = Engine::Instantiate(*authored);
     RunFrames(1);

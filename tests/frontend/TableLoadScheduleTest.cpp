@@ -51,7 +51,8 @@ TEST(TableLoadScheduleTest, EveryScheduledTableIsAKnownTableAndEachLoadsOnce)
 TEST(TableLoadScheduleTest, TheSoundConfigurationReadsTheSkillSoundFile)
 {
     auto entries = AllDataTables();
-    auto sound = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.m_RootLabel == "SoundConfig"; });
+    auto sound =
+        std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.m_RootLabel == "SoundConfig"; });
     ASSERT_NE(sound, entries.end());
     EXPECT_EQ(sound->m_File, "Public/Skill/SoundData.txt");
     auto ai = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.m_RootLabel == "AiConfig"; });
@@ -62,7 +63,8 @@ TEST(TableLoadScheduleTest, TheSoundConfigurationReadsTheSkillSoundFile)
 TEST(TableLoadScheduleTest, OneBadTableNeverStopsTheOthers)
 {
     // A data root of three table files; "D" has none.
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("tables-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tables-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Public");
     for (const char* name : {"A", "B", "C"})
         std::ofstream(root / "Public" / (std::string(name) + ".txt")) << "Id\n1\n";

@@ -44,8 +44,8 @@ std::string ZipError(zip_t* archive)
 }
 
 // Writes the sources that exist under dataRoot into a new zip at `bundle`.
-bool WriteBundle(const std::filesystem::path& dataRoot, const std::vector<Source>& sources, const std::filesystem::path& bundle,
-                 Report& report, std::string& error)
+bool WriteBundle(const std::filesystem::path& dataRoot, const std::vector<Source>& sources,
+                 const std::filesystem::path& bundle, Report& report, std::string& error)
 {
     std::map<std::string, std::string> seen;  // lower-case entry -> entry
     for (const Source& source : sources) {
@@ -114,7 +114,8 @@ bool WriteBundle(const std::filesystem::path& dataRoot, const std::vector<Source
 
 }  // namespace
 
-bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error)
+bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                     std::string& error)
 {
     std::vector<Source> sources;
     for (const DataTableEntry& entry : AllDataTables())
@@ -123,7 +124,8 @@ bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesyste
     return WriteBundle(dataRoot, sources, bundle, report, error);
 }
 
-bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error)
+bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                      std::string& error)
 {
     return WriteBundle(dataRoot, {{"Config.ini", "Config.ini"}}, bundle, report, error);
 }
@@ -175,18 +177,20 @@ bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesyst
     }
     for (const auto& [folder, sources] : folders)
         if (!WriteBundle(dataRoot, sources,
-                         BundleFolder(appFolder) / "scene" / folder / ("scene" + std::string(Engine::AssetBundle::FileExtension)),
+                         BundleFolder(appFolder) / "scene" / folder /
+                             ("scene" + std::string(Engine::AssetBundle::FileExtension)),
                          report, error))
             return false;
     return true;
 }
 
-bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report, std::string& error)
+bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
+                     std::string& error)
 {
     const std::filesystem::path folder = BundleFolder(appFolder);
-    return PackTableBundle(dataRoot, folder / c_TableBundleName, report, error)
-        && PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error)
-        && PackSceneBundles(dataRoot, appFolder, report, error);
+    return PackTableBundle(dataRoot, folder / c_TableBundleName, report, error) &&
+           PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error) &&
+           PackSceneBundles(dataRoot, appFolder, report, error);
 }
 
 }

@@ -24,8 +24,10 @@ struct Report {
 // written; a bundle is written to a temporary file and renamed, so a failed
 // run never leaves half a bundle behind.  Missing files are left out of the
 // bundle and listed in the report.
-bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error);
-bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report, std::string& error);
+bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                     std::string& error);
+bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                      std::string& error);
 
 // The folder of an application package that holds the built-in bundles (the
 // Android layout, the client's default platform): <app>/assets/data.
@@ -36,6 +38,7 @@ std::filesystem::path BundleFolder(const std::filesystem::path& appFolder);
 bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
                       std::string& error);
 // Every bundle into BundleFolder(appFolder), made if missing.
-bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report, std::string& error);
+bool PackApplication(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
+                     std::string& error);
 
 }

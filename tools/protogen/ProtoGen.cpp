@@ -90,7 +90,7 @@ struct Type {
 struct Model {
     pb::DescriptorPool pool;
     std::vector<const pb::FileDescriptor*> files;
-    std::vector<Type> types; // in key order
+    std::vector<Type> types;  // in key order
     std::map<std::string, int> keyOf;
 };
 
@@ -153,10 +153,9 @@ void Load(const std::string& descriptorSetPath, Model& model)
             for (int i = 0; i < type.message->field_count(); ++i)
                 CheckField(type.message->field(i));
     // Keys: the order of the lower-cased full names, by character code.
-    std::stable_sort(model.types.begin(), model.types.end(),
-                     [](const Type& a, const Type& b) {
-                         return AsciiCase::ToLower(a.fullName) < AsciiCase::ToLower(b.fullName);
-                     });
+    std::stable_sort(model.types.begin(), model.types.end(), [](const Type& a, const Type& b) {
+        return AsciiCase::ToLower(a.fullName) < AsciiCase::ToLower(b.fullName);
+    });
     for (std::size_t i = 0; i < model.types.size(); ++i) {
         model.types[i].key = int(i);
         if (!model.keyOf.emplace(model.types[i].fullName, int(i)).second)
@@ -310,7 +309,7 @@ std::vector<Item> TopologicalOrder(const std::vector<Item>& items, const std::fu
                                    const std::function<std::string(Item)>& nameOf)
 {
     std::vector<Item> ordered;
-    std::map<Item, int> state; // 1 visiting, 2 done
+    std::map<Item, int> state;  // 1 visiting, 2 done
     std::set<Item> members(items.begin(), items.end());
     std::function<void(Item)> visit = [&](Item item) {
         int& mark = state[item];
@@ -337,7 +336,9 @@ std::vector<Item> TopologicalOrder(const std::vector<Item>& items, const std::fu
 
 class ClassWriter {
 public:
-    explicit ClassWriter(std::ostringstream& out) : m_Out(out) {}
+    explicit ClassWriter(std::ostringstream& out)
+        : m_Out(out)
+    { }
 
     void Message(const pb::Descriptor* message, const std::string& indent)
     {
@@ -582,14 +583,16 @@ std::string Hex(std::uint32_t value)
 class CodecWriter {
 public:
     CodecWriter(std::ostringstream& out, std::string prefix, std::string scope)
-        : m_Out(out), m_Prefix(std::move(prefix)), m_Scope(std::move(scope))
-    {
-    }
+        : m_Out(out)
+        , m_Prefix(std::move(prefix))
+        , m_Scope(std::move(scope))
+    { }
 
     void Write(const pb::Descriptor* message, const std::string& in)
     {
         std::ostringstream& o = m_Out;
-        o << in << m_Prefix << "void " << m_Scope << "Write(const " << CppName(message) << "& value, ProtoWriter& writer)\n"
+        o << in << m_Prefix << "void " << m_Scope << "Write(const " << CppName(message)
+          << "& value, ProtoWriter& writer)\n"
           << in << "{\n";
         std::string b = in + "    ";
         for (const pb::FieldDescriptor* field : ClassWriter::SortedFields(message))
@@ -600,11 +603,13 @@ public:
     void Read(const pb::Descriptor* message, const std::string& in)
     {
         std::ostringstream& o = m_Out;
-        o << in << m_Prefix << "void " << m_Scope << "Read(" << CppName(message) << "& value, ProtoReader& reader)\n" << in << "{\n";
+        o << in << m_Prefix << "void " << m_Scope << "Read(" << CppName(message) << "& value, ProtoReader& reader)\n"
+          << in << "{\n";
         std::string b = in + "    ";
         std::vector<const pb::FieldDescriptor*> fields = ClassWriter::SortedFields(message);
         if (fields.empty()) {
-            o << b << "while (const std::uint32_t tag = reader.ReadTag())\n" << b << "    reader.KeepField(tag, value);\n";
+            o << b << "while (const std::uint32_t tag = reader.ReadTag())\n"
+              << b << "    reader.KeepField(tag, value);\n";
             o << in << "}\n";
             return;
         }
@@ -675,7 +680,8 @@ private:
             if (field->is_required()) {
                 o << b << "if (const auto& text = " << get << ")\n";
             } else {
-                std::string def = field->type() == pb::FieldDescriptor::TYPE_STRING ? field->default_value_string() : "";
+                std::string def =
+                    field->type() == pb::FieldDescriptor::TYPE_STRING ? field->default_value_string() : "";
                 if (!def.empty())
                     Die(field->full_name() + ": only the empty text is a default");
                 o << b << "if (const auto& text = " << get << "; text && !text->empty())\n";
@@ -745,7 +751,9 @@ private:
         } else if (isBytes) {
             o << "\n" << c << "    reader.AppendBytes(" << ref << ");\n" << c << "    break;\n";
         } else {
-            o << "\n" << c << "    value.set_" << field->name() << "(" << ReadCall(field) << ");\n" << c << "    break;\n";
+            o << "\n"
+              << c << "    value.set_" << field->name() << "(" << ReadCall(field) << ");\n"
+              << c << "    break;\n";
         }
     }
 
@@ -896,7 +904,8 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
             w += 2 + m->field_count();
         return w;
     };
-    std::stable_sort(ordered.begin(), ordered.end(), [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const auto& a, const auto& b) { return weight(a) > weight(b); });
     std::vector<std::vector<const pb::Descriptor*>> chunkMessages{std::size_t(chunks)};
     std::vector<int> load(std::size_t(chunks), 0);
     for (const auto& group : ordered) {
@@ -907,8 +916,9 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
     }
     for (int i = 0; i < chunks; ++i) {
         std::vector<const pb::Descriptor*>& list = chunkMessages[std::size_t(i)];
-        std::sort(list.begin(), list.end(),
-                  [&](const pb::Descriptor* a, const pb::Descriptor* b) { return model.keyOf.at(a->full_name()) < model.keyOf.at(b->full_name()); });
+        std::sort(list.begin(), list.end(), [&](const pb::Descriptor* a, const pb::Descriptor* b) {
+            return model.keyOf.at(a->full_name()) < model.keyOf.at(b->full_name());
+        });
         std::ostringstream cpp;
         cpp << kGeneratedNote << "#include \"ProtobufSerializer/ProtobufSerializerRoutines.h\"\n\n";
         CodecWriter writer(cpp, "", "ProtobufSerializer::Routines::");
@@ -925,9 +935,11 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
         for (const pb::Descriptor* m : entries) {
             std::string k = std::to_string(model.keyOf.at(m->full_name()));
             std::string name = CppName(m);
-            cpp << "void ProtobufSerializer::Routines::WriteEntry" << k << "(const IExtensible& value, ProtoWriter& writer)\n{\n"
+            cpp << "void ProtobufSerializer::Routines::WriteEntry" << k
+                << "(const IExtensible& value, ProtoWriter& writer)\n{\n"
                 << "    Write(static_cast<const " << name << "&>(value), writer);\n}\n\n";
-            cpp << "void ProtobufSerializer::Routines::ReadEntry" << k << "(IExtensible& value, ProtoReader& reader)\n{\n"
+            cpp << "void ProtobufSerializer::Routines::ReadEntry" << k
+                << "(IExtensible& value, ProtoReader& reader)\n{\n"
                 << "    Read(static_cast<" << name << "&>(value), reader);\n}\n\n";
             cpp << "std::unique_ptr<IExtensible> ProtobufSerializer::Routines::CreateEntry" << k << "()\n{\n"
                 << "    return std::make_unique<" << name << ">();\n}\n\n";
@@ -955,7 +967,8 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
     std::ostringstream table;
     table << kGeneratedNote << "#include \"ProtobufSerializer/ProtobufSerializerRoutines.h\"\n\n";
     table << "// Constant-initialised, so that the codec also serves static initialisers.\n";
-    table << "constinit const ProtobufSerializer::KeyEntry ProtobufSerializer::s_KeyTable[ProtobufSerializer::KnownTypeCount] = {\n";
+    table << "constinit const ProtobufSerializer::KeyEntry "
+             "ProtobufSerializer::s_KeyTable[ProtobufSerializer::KnownTypeCount] = {\n";
     for (const Type& type : model.types) {
         std::string name = type.message ? CppName(type.message) : CppName(type.enumeration);
         table << "    // " << type.key << "\n";
@@ -964,14 +977,15 @@ void GenerateCodec(const Model& model, const std::filesystem::path& out, int chu
                   << ", &Routines::ReadEntry" << type.key << ", &Routines::CreateEntry" << type.key
                   << ", &Routines::IsInstanceEntry" << type.key << "},\n";
         else
-            table << "    {&typeid(" << name << "), \"" << type.fullName << "\", nullptr, nullptr, nullptr, nullptr},\n";
+            table << "    {&typeid(" << name << "), \"" << type.fullName
+                  << "\", nullptr, nullptr, nullptr, nullptr},\n";
     }
     table << "};\n\n";
     std::string enumId = Ident(enumType.enumeration->full_name());
     table << "void ProtobufSerializer::WriteEnum(RetType value, ProtoWriter& writer)\n{\n";
     table << "    writer.WriteTag(MakeTag(1, WireType::Varint));\n";
-    table << "    writer.WriteVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(Routines::EnumToWire_" << enumId
-          << "(value))));\n}\n\n";
+    table << "    writer.WriteVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(Routines::EnumToWire_"
+          << enumId << "(value))));\n}\n\n";
     table << "ProtobufSerializer::RetType ProtobufSerializer::ReadEnum(ProtoReader& reader)\n{\n";
     table << "    return Routines::EnumFromWire_" << enumId << "(reader.ReadInt32());\n}\n";
     WriteIfChanged(out / "ProtobufSerializer" / "ProtobufSerializerKeyTable.cpp", table.str());
@@ -1032,11 +1046,13 @@ void GenerateBridge(const Model& model, const std::filesystem::path& out, int ch
     h << "// Sets `ours` (an object of the key's type) from the reference message.\n";
     h << "void FromReference(int key, const google::protobuf::Message& reference, IExtensible& ours);\n";
     h << "// Appends one line to `differences` per field whose value differs.\n";
-    h << "void Compare(int key, const IExtensible& ours, const google::protobuf::Message& reference, std::string& differences);\n\n";
+    h << "void Compare(int key, const IExtensible& ours, const google::protobuf::Message& reference, std::string& "
+         "differences);\n\n";
     h << "namespace detail {\n";
     h << "std::vector<std::uint8_t> ToBytes(const std::string& text);\n";
     h << "void KeepUnknown(const google::protobuf::Message& reference, IExtensible& ours);\n";
-    h << "void CompareUnknown(const IExtensible& ours, const google::protobuf::Message& reference, const std::string& path, "
+    h << "void CompareUnknown(const IExtensible& ours, const google::protobuf::Message& reference, const std::string& "
+         "path, "
          "std::string& differences);\n";
     h << "void Note(std::string& differences, const std::string& path, const std::string& what);\n";
     h << "std::string Show(float value);\nstd::string Show(bool value);\nstd::string Show(const std::string& value);\n";
@@ -1066,7 +1082,8 @@ void GenerateBridge(const Model& model, const std::filesystem::path& out, int ch
             const pb::Descriptor* m = type.message;
             std::vector<const pb::FieldDescriptor*> fields = ClassWriter::SortedFields(m);
             cpp << "void From(const pb::Message& r, " << CppName(m) << "& m)\n{\n";
-            cpp << "    const pb::Descriptor* d = r.GetDescriptor();\n    const pb::Reflection* R = r.GetReflection();\n";
+            cpp << "    const pb::Descriptor* d = r.GetDescriptor();\n    const pb::Reflection* R = "
+                   "r.GetReflection();\n";
             if (fields.empty())
                 cpp << "    (void)d;\n    (void)R;\n";
             for (const pb::FieldDescriptor* f : fields) {
@@ -1082,54 +1099,69 @@ void GenerateBridge(const Model& model, const std::filesystem::path& out, int ch
                 } else {
                     cpp << "        if (R->HasField(r, f))";
                     if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE)
-                        cpp << " {\n            m." << f->name() << "().emplace();\n            From(R->" << get << "(r, f), *m."
-                            << f->name() << "());\n        }\n";
+                        cpp << " {\n            m." << f->name() << "().emplace();\n            From(R->" << get
+                            << "(r, f), *m." << f->name() << "());\n        }\n";
                     else if (IsNullable(f))
-                        cpp << "\n            m." << f->name() << "() = " << FromReflection(f, "R->" + get + "(r, f)") << ";\n";
+                        cpp << "\n            m." << f->name() << "() = " << FromReflection(f, "R->" + get + "(r, f)")
+                            << ";\n";
                     else
-                        cpp << "\n            m.set_" << f->name() << "(" << FromReflection(f, "R->" + get + "(r, f)") << ");\n";
+                        cpp << "\n            m.set_" << f->name() << "(" << FromReflection(f, "R->" + get + "(r, f)")
+                            << ");\n";
                 }
                 cpp << "    }\n";
             }
             cpp << "    KeepUnknown(r, m);\n}\n\n";
 
-            cpp << "void Compare(const " << CppName(m) << "& m, const pb::Message& r, const std::string& path, std::string& d)\n{\n";
-            cpp << "    const pb::Descriptor* desc = r.GetDescriptor();\n    const pb::Reflection* R = r.GetReflection();\n";
+            cpp << "void Compare(const " << CppName(m)
+                << "& m, const pb::Message& r, const std::string& path, std::string& d)\n{\n";
+            cpp << "    const pb::Descriptor* desc = r.GetDescriptor();\n    const pb::Reflection* R = "
+                   "r.GetReflection();\n";
             if (fields.empty())
                 cpp << "    (void)desc;\n    (void)R;\n";
             for (const pb::FieldDescriptor* f : fields) {
                 std::string p = "path + \"." + f->name() + "\"";
-                cpp << "    {\n        const pb::FieldDescriptor* f = desc->FindFieldByNumber(" << f->number() << ");\n";
+                cpp << "    {\n        const pb::FieldDescriptor* f = desc->FindFieldByNumber(" << f->number()
+                    << ");\n";
                 std::string get = ReflectionGetter(f, f->is_repeated());
                 if (f->is_repeated()) {
                     cpp << "        const auto& list = m." << f->name() << "();\n";
                     cpp << "        if (int(list.size()) != R->FieldSize(r, f))\n";
-                    cpp << "            Note(d, " << p << ", \"has \" + std::to_string(list.size()) + \" elements, the reference \" + std::to_string(R->FieldSize(r, f)));\n";
+                    cpp << "            Note(d, " << p
+                        << ", \"has \" + std::to_string(list.size()) + \" elements, the reference \" + "
+                           "std::to_string(R->FieldSize(r, f)));\n";
                     cpp << "        else\n            for (int i = 0; i < int(list.size()); ++i)";
                     if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE) {
                         cpp << "\n                Compare(list[std::size_t(i)], R->" << get << "(r, f, i), " << p
                             << " + \"[\" + std::to_string(i) + \"]\", d);\n";
                     } else {
-                        cpp << " {\n                const auto expected = " << FromReflection(f, "R->" + get + "(r, f, i)") << ";\n";
+                        cpp << " {\n                const auto expected = "
+                            << FromReflection(f, "R->" + get + "(r, f, i)") << ";\n";
                         cpp << "                const auto actual = list[std::size_t(i)];\n";
                         cpp << "                if (!Same(actual, expected))\n";
-                        cpp << "                    Note(d, " << p << " + \"[\" + std::to_string(i) + \"]\", Show(actual) + \" instead of \" + Show(expected));\n";
+                        cpp << "                    Note(d, " << p
+                            << " + \"[\" + std::to_string(i) + \"]\", Show(actual) + \" instead of \" + "
+                               "Show(expected));\n";
                         cpp << "            }\n";
                     }
                 } else if (f->type() == pb::FieldDescriptor::TYPE_MESSAGE) {
                     cpp << "        const auto& sub = m." << f->name() << "();\n";
                     cpp << "        if (R->HasField(r, f) != sub.has_value())\n";
-                    cpp << "            Note(d, " << p << ", sub ? \"is set, the reference is not\" : \"is null, the reference is set\");\n";
-                    cpp << "        else if (sub)\n            Compare(*sub, R->" << get << "(r, f), " << p << ", d);\n";
+                    cpp << "            Note(d, " << p
+                        << ", sub ? \"is set, the reference is not\" : \"is null, the reference is set\");\n";
+                    cpp << "        else if (sub)\n            Compare(*sub, R->" << get << "(r, f), " << p
+                        << ", d);\n";
                 } else if (IsNullable(f)) {
                     std::string elem = ScalarType(f);
                     cpp << "        const auto& actual = m." << f->name() << "();\n";
                     cpp << "        std::optional<" << elem << "> expected";
                     if (f->is_optional() && f->type() == pb::FieldDescriptor::TYPE_STRING)
                         cpp << "{std::in_place}";
-                    cpp << ";\n        if (R->HasField(r, f))\n            expected = " << FromReflection(f, "R->" + get + "(r, f)") << ";\n";
+                    cpp << ";\n        if (R->HasField(r, f))\n            expected = "
+                        << FromReflection(f, "R->" + get + "(r, f)") << ";\n";
                     cpp << "        if (actual != expected)\n";
-                    cpp << "            Note(d, " << p << ", (actual ? Show(*actual) : std::string(\"null\")) + \" instead of \" + (expected ? Show(*expected) : std::string(\"null\")));\n";
+                    cpp << "            Note(d, " << p
+                        << ", (actual ? Show(*actual) : std::string(\"null\")) + \" instead of \" + (expected ? "
+                           "Show(*expected) : std::string(\"null\")));\n";
                 } else {
                     cpp << "        const auto expected = " << FromReflection(f, "R->" + get + "(r, f)") << ";\n";
                     cpp << "        const auto actual = m." << f->name() << "();\n";
@@ -1150,15 +1182,17 @@ void GenerateBridge(const Model& model, const std::filesystem::path& out, int ch
     dispatch << "    switch (key) {\n";
     for (const Type& type : model.types)
         if (type.message)
-            dispatch << "    case " << type.key << ":\n        detail::From(reference, dynamic_cast<" << CppName(type.message)
-                     << "&>(ours));\n        return;\n";
+            dispatch << "    case " << type.key << ":\n        detail::From(reference, dynamic_cast<"
+                     << CppName(type.message) << "&>(ours));\n        return;\n";
     dispatch << "    default:\n        return;\n    }\n}\n\n";
-    dispatch << "void Compare(int key, const IExtensible& ours, const google::protobuf::Message& reference, std::string& differences)\n{\n";
+    dispatch << "void Compare(int key, const IExtensible& ours, const google::protobuf::Message& reference, "
+                "std::string& differences)\n{\n";
     dispatch << "    switch (key) {\n";
     for (const Type& type : model.types)
         if (type.message)
-            dispatch << "    case " << type.key << ":\n        detail::Compare(dynamic_cast<const " << CppName(type.message)
-                     << "&>(ours), reference, \"" << type.fullName << "\", differences);\n        return;\n";
+            dispatch << "    case " << type.key << ":\n        detail::Compare(dynamic_cast<const "
+                     << CppName(type.message) << "&>(ours), reference, \"" << type.fullName
+                     << "\", differences);\n        return;\n";
     dispatch << "    default:\n        return;\n    }\n}\n\n}\n";
     WriteIfChanged(out / "ReferenceBridgeDispatch.cpp", dispatch.str());
 }

@@ -113,7 +113,8 @@ std::vector<Data_ActionInfo> Data_ActionConfig::ExtractAction(const DBC_Row* nod
         action.m_AnimName = m_ActionPrefix + cell.substr(0, at);
         if (at != std::string::npos) {
             const std::size_t soundEnd = cell.find('@', at + 1);
-            action.m_SoundId = cell.substr(at + 1, soundEnd == std::string::npos ? std::string::npos : soundEnd - at - 1);
+            action.m_SoundId =
+                cell.substr(at + 1, soundEnd == std::string::npos ? std::string::npos : soundEnd - at - 1);
         }
         actions.push_back(std::move(action));
     }

@@ -10,7 +10,9 @@ class AchievementConfigProvider : public DictionaryProvider<AchievementConfig> {
 public:
     // A load that fails part-way still lists the rows it read, so that the
     // list and the look-up by id agree.
-    AchievementConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+    AchievementConfigProvider()
+        : DictionaryProvider(IndexOnFailedLoad::RowsRead)
+    { }
 
     // The game's one instance; tests make their own.
     static AchievementConfigProvider& Instance();

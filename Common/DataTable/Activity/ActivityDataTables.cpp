@@ -17,9 +17,11 @@ std::vector<DataTableEntry> ActivityDataTables()
         ProviderTableEntry<MissionConfigProvider>("Public/MissionConfig.txt", "MissionConfig"),
         ProviderTableEntry<SignInRewardConfigProvider>("Public/Activity/SignInRewardConfig.txt", "SignInRewardConfig"),
         ProviderTableEntry<WeeklyLoginConfigProvider>("Public/Activity/WeeklyLoginConfig.txt", "WeeklyLoginConfig"),
-        ProviderTableEntry<OnlineDurationRewardConfigProvider>("Public/Activity/OnlineDurationReward.txt", "OnlineDurationReward"),
+        ProviderTableEntry<OnlineDurationRewardConfigProvider>("Public/Activity/OnlineDurationReward.txt",
+                                                               "OnlineDurationReward"),
         ProviderTableEntry<AchievementConfigProvider>("Public/AchievementConfig.txt", "AchievementConfig"),
         ProviderTableEntry("Public/Activity/FoodTimeConfig.txt", "FoodTimeConfig", &FoodTimeConfigProvider::Instacne),
-        ProviderTableEntry<AdvertisementConfigProvider>("Public/Activity/AdvertisementConfig.txt", "AdvertisementConfig"),
+        ProviderTableEntry<AdvertisementConfigProvider>("Public/Activity/AdvertisementConfig.txt",
+                                                        "AdvertisementConfig"),
     };
 }

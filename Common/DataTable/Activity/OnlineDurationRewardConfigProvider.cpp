@@ -21,7 +21,8 @@ void OnlineDurationRewardConfigProvider::GetOnlineRewardByCount(int count, int& 
     GetOnlineRewardByCount(count, duration, dropId, LocalWeekDay());
 }
 
-void OnlineDurationRewardConfigProvider::GetOnlineRewardByCount(int count, int& duration, int& dropId, int weekDay) const
+void OnlineDurationRewardConfigProvider::GetOnlineRewardByCount(int count, int& duration, int& dropId,
+                                                                int weekDay) const
 {
     duration = 0;
     dropId = 0;

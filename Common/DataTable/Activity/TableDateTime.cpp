@@ -46,8 +46,8 @@ int TableDateTime::DaysInMonth(int year, int month)
 
 bool TableDateTime::IsValid() const
 {
-    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= DaysInMonth(Year, Month) && Hour >= 0 &&
-           Hour <= 23 && Minute >= 0 && Minute <= 59 && Second >= 0 && Second <= 59;
+    return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= DaysInMonth(Year, Month) &&
+           Hour >= 0 && Hour <= 23 && Minute >= 0 && Minute <= 59 && Second >= 0 && Second <= 59;
 }
 
 std::string TableDateTime::ToString() const { return ToString("MM/dd/yyyy HH:mm:ss"); }
@@ -65,13 +65,26 @@ std::string TableDateTime::ToString(std::string_view pattern) const
             ++run;
         int value = -1;
         switch (c) {
-        case 'y': value = Year; break;
-        case 'M': value = Month; break;
-        case 'd': value = Day; break;
-        case 'H': value = Hour; break;
-        case 'm': value = Minute; break;
-        case 's': value = Second; break;
-        default: break;
+        case 'y':
+            value = Year;
+            break;
+        case 'M':
+            value = Month;
+            break;
+        case 'd':
+            value = Day;
+            break;
+        case 'H':
+            value = Hour;
+            break;
+        case 'm':
+            value = Minute;
+            break;
+        case 's':
+            value = Second;
+            break;
+        default:
+            break;
         }
         if (value < 0)
             out.append(run, c);

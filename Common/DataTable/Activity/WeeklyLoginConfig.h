@@ -4,4 +4,4 @@
 
 #include "Common/DataTable/Activity/HeroRewardConfig.h"
 
-class WeeklyLoginConfig : public HeroRewardConfig {};
+class WeeklyLoginConfig : public HeroRewardConfig { };

@@ -12,7 +12,9 @@ class AiRobotConfigProvider : public DictionaryProvider<AiRobotConfig> {
 public:
     // Both loads group the rows held by level, also when the load raises (a
     // repeated id), and then pass the error on.
-    AiRobotConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+    AiRobotConfigProvider()
+        : DictionaryProvider(IndexOnFailedLoad::RowsRead)
+    { }
 
     static AiRobotConfigProvider& Instance();
 

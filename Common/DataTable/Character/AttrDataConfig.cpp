@@ -44,8 +44,10 @@ constexpr std::array<AttrColumn, AttrDataConfig::c_AttributeCount> s_Columns{{
     {A::Weight, "AddWeight", &AttrDataConfig::m_AddWeight, &AttrDataConfig::m_WeightType},
     {A::Rps, "AddRps", &AttrDataConfig::m_AddRps, &AttrDataConfig::m_RpsType},
     {A::AttackRange, "AddAttackRange", &AttrDataConfig::m_AddAttackRange, &AttrDataConfig::m_AttackRangeType},
-    {A::HeadRotateSpd, "AddHeadRotateSpd", &AttrDataConfig::m_AddHeadRotateSpd, &AttrDataConfig::m_AddHeadRotateSpdType},
-    {A::BodyRotateSpd, "AddBodyRotateSpd", &AttrDataConfig::m_AddBodyRotateSpd, &AttrDataConfig::m_AddBodyRotateSpdType},
+    {A::HeadRotateSpd, "AddHeadRotateSpd", &AttrDataConfig::m_AddHeadRotateSpd,
+     &AttrDataConfig::m_AddHeadRotateSpdType},
+    {A::BodyRotateSpd, "AddBodyRotateSpd", &AttrDataConfig::m_AddBodyRotateSpd,
+     &AttrDataConfig::m_AddBodyRotateSpdType},
 }};
 
 constexpr bool ListsEachAttributeAtItsPlace()
@@ -55,7 +57,8 @@ constexpr bool ListsEachAttributeAtItsPlace()
             return false;
     return true;
 }
-static_assert(ListsEachAttributeAtItsPlace(), "s_Columns must list the attributes in the order of AttrDataConfig::Attribute");
+static_assert(ListsEachAttributeAtItsPlace(),
+              "s_Columns must list the attributes in the order of AttrDataConfig::Attribute");
 
 }  // namespace
 

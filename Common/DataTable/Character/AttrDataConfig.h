@@ -33,8 +33,32 @@ public:
 
     // The attributes, in the order their columns are read.
     enum class Attribute {
-        HpMax, HpRecover, RageMax, EpMax, EpRecover, Ad, ADp, MDp, Cri, Pow, BackHitPow, CrackPow, Spd, WalkSpd, RunSpd,
-        FireDam, FireErd, IceDam, IceErd, PoisonDam, PoisonErd, Weight, Rps, AttackRange, HeadRotateSpd, BodyRotateSpd,
+        HpMax,
+        HpRecover,
+        RageMax,
+        EpMax,
+        EpRecover,
+        Ad,
+        ADp,
+        MDp,
+        Cri,
+        Pow,
+        BackHitPow,
+        CrackPow,
+        Spd,
+        WalkSpd,
+        RunSpd,
+        FireDam,
+        FireErd,
+        IceDam,
+        IceErd,
+        PoisonDam,
+        PoisonErd,
+        Weight,
+        Rps,
+        AttackRange,
+        HeadRotateSpd,
+        BodyRotateSpd,
     };
     static constexpr int c_AttributeCount = int(Attribute::BodyRotateSpd) + 1;
 
@@ -59,8 +83,14 @@ public:
     float GetAddSpd(float refVal, int refLevel) const { return GetAdd(Attribute::Spd, refVal, refLevel); }
     float GetAddWalkSpd(float refVal, int refLevel) const { return GetAdd(Attribute::WalkSpd, refVal, refLevel); }
     float GetAddRunSpd(float refVal, int refLevel) const { return GetAdd(Attribute::RunSpd, refVal, refLevel); }
-    float GetAddHeadRotateSpd(float refVal, int refLevel) const { return GetAdd(Attribute::HeadRotateSpd, refVal, refLevel); }
-    float GetAddBodyRotateSpd(float refVal, int refLevel) const { return GetAdd(Attribute::BodyRotateSpd, refVal, refLevel); }
+    float GetAddHeadRotateSpd(float refVal, int refLevel) const
+    {
+        return GetAdd(Attribute::HeadRotateSpd, refVal, refLevel);
+    }
+    float GetAddBodyRotateSpd(float refVal, int refLevel) const
+    {
+        return GetAdd(Attribute::BodyRotateSpd, refVal, refLevel);
+    }
     float GetAddFireDam(float refVal, int refLevel) const { return GetAdd(Attribute::FireDam, refVal, refLevel); }
     float GetAddFireErd(float refVal, int refLevel) const { return GetAdd(Attribute::FireErd, refVal, refLevel); }
     float GetAddIceDam(float refVal, int refLevel) const { return GetAdd(Attribute::IceDam, refVal, refLevel); }
@@ -69,7 +99,10 @@ public:
     float GetAddPoisonErd(float refVal, int refLevel) const { return GetAdd(Attribute::PoisonErd, refVal, refLevel); }
     float GetAddWeight(float refVal, int refLevel) const { return GetAdd(Attribute::Weight, refVal, refLevel); }
     float GetAddRps(float refVal, int refLevel) const { return GetAdd(Attribute::Rps, refVal, refLevel); }
-    float GetAddAttackRange(float refVal, int refLevel) const { return GetAdd(Attribute::AttackRange, refVal, refLevel); }
+    float GetAddAttackRange(float refVal, int refLevel) const
+    {
+        return GetAdd(Attribute::AttackRange, refVal, refLevel);
+    }
 
     float m_AddHpMax = 0.0f;
     int m_HpMaxType = 0;  // shared by the hit-point and rage maxima

@@ -15,19 +15,23 @@ std::string DataRowUtil::DescribeRow(const DBC_Row* node)
     return StringFormat("{0} row {1}", file, node ? node->Key() : std::string_view());
 }
 
-void DataRowUtil::RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell, std::string_view reason)
+void DataRowUtil::RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell,
+                               std::string_view reason)
 {
-    std::string message = StringFormat("Table {0}: bad cell \"{1}\" '{2}': {3}", DescribeRow(node), column, cell, reason);
+    std::string message =
+        StringFormat("Table {0}: bad cell \"{1}\" '{2}': {3}", DescribeRow(node), column, cell, reason);
     LogSystem::Error("{0}", message);
     throw DataTableError(message);
 }
 
-void DataRowUtil::RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell, const std::exception& cause)
+void DataRowUtil::RaiseBadCell(const DBC_Row* node, std::string_view column, std::string_view cell,
+                               const std::exception& cause)
 {
     RaiseBadCell(node, column, cell, ExceptionMessage(cause));
 }
 
-ScriptRuntime::Vector3 DataRowUtil::ExtractVector3(const DBC_Row* node, std::string_view column, std::string_view defaultText)
+ScriptRuntime::Vector3 DataRowUtil::ExtractVector3(const DBC_Row* node, std::string_view column,
+                                                   std::string_view defaultText)
 {
     const std::string cell = DBCUtil::ExtractString(node, column, std::string(defaultText));
     try {
@@ -42,8 +46,8 @@ int DataRowUtil::ClampCount(const DBC_Row* node, std::string_view column, int co
     const int columns = node && node->Table() ? node->Table()->ColumNum() : 0;
     if (count <= columns)
         return count;
-    LogSystem::Error("Table {0}: \"{1}\" {2} is more than the table's {3} columns; cut to {3}", DescribeRow(node), column, count,
-                     columns);
+    LogSystem::Error("Table {0}: \"{1}\" {2} is more than the table's {3} columns; cut to {3}", DescribeRow(node),
+                     column, count, columns);
     return columns;
 }
 

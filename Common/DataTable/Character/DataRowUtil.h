@@ -29,7 +29,8 @@ public:
 
     // The vector of a cell of three numbers (defaultText for a missing or
     // empty cell); a cell that is not a vector raises as above.
-    static ScriptRuntime::Vector3 ExtractVector3(const DBC_Row* node, std::string_view column, std::string_view defaultText);
+    static ScriptRuntime::Vector3 ExtractVector3(const DBC_Row* node, std::string_view column,
+                                                 std::string_view defaultText);
 
     // A count of numbered columns ("ParamNum" and the like).  No such column
     // can lie beyond the table's header, so a count above the column count is

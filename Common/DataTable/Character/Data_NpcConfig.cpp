@@ -77,7 +77,8 @@ void Data_NpcConfig::CollectShape(const DBC_Row* node)
     auto param = [&](int index) { return DBCUtil::ExtractString(node, ShapeParamColumn(index), ""); };
     auto requireTwo = [&] {
         if (paramNum < 2)
-            DataRowUtil::RaiseBadCell(node, "ShapeParamNum", std::to_string(paramNum), shapeType + " needs two parameters");
+            DataRowUtil::RaiseBadCell(node, "ShapeParamNum", std::to_string(paramNum),
+                                      shapeType + " needs two parameters");
     };
     auto parseFloat = [&](int index) {
         const std::string text = param(index);

@@ -12,11 +12,17 @@ class NpcConfigProvider {
 public:
     static NpcConfigProvider& Instance();
 
-    void LoadNpcConfig(const std::string& file, const std::string& root) { m_NpcConfigMgr.CollectDataFromDBC(file, root); }
+    void LoadNpcConfig(const std::string& file, const std::string& root)
+    {
+        m_NpcConfigMgr.CollectDataFromDBC(file, root);
+    }
     void LoadNpcConfig(std::istream* stream) { m_NpcConfigMgr.CollectDataFromDBC(stream); }
     const Data_NpcConfig* GetNpcConfigById(int id) const { return m_NpcConfigMgr.GetDataById(id); }
 
-    void LoadNpcLevelupConfig(const std::string& file, const std::string& root) { m_NpcLevelupConfigMgr.CollectDataFromDBC(file, root); }
+    void LoadNpcLevelupConfig(const std::string& file, const std::string& root)
+    {
+        m_NpcLevelupConfigMgr.CollectDataFromDBC(file, root);
+    }
     void LoadNpcLevelupConfig(std::istream* stream) { m_NpcLevelupConfigMgr.CollectDataFromDBC(stream); }
     const LevelupConfig* GetNpcLevelupConfigById(int id) const { return m_NpcLevelupConfigMgr.GetDataById(id); }
 

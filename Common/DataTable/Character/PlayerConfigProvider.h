@@ -14,7 +14,10 @@ class PlayerConfigProvider {
 public:
     static PlayerConfigProvider& Instance();
 
-    void LoadPlayerConfig(const std::string& file, const std::string& root) { m_PlayerConfigMgr.CollectDataFromDBC(file, root); }
+    void LoadPlayerConfig(const std::string& file, const std::string& root)
+    {
+        m_PlayerConfigMgr.CollectDataFromDBC(file, root);
+    }
     void LoadPlayerConfig(std::istream* stream) { m_PlayerConfigMgr.CollectDataFromDBC(stream); }
     const Data_PlayerConfig* GetPlayerConfigById(int id) const { return m_PlayerConfigMgr.GetDataById(id); }
 
@@ -31,11 +34,17 @@ public:
     }
     void LoadPlayerLevelupExpConfig(std::istream* stream) { m_PlayerLevelupExpConfigMgr.CollectDataFromDBC(stream); }
     // The id is the level.
-    const PlayerLevelupExpConfig* GetPlayerLevelupExpConfigById(int id) const { return m_PlayerLevelupExpConfigMgr.GetDataById(id); }
+    const PlayerLevelupExpConfig* GetPlayerLevelupExpConfigById(int id) const
+    {
+        return m_PlayerLevelupExpConfigMgr.GetDataById(id);
+    }
 
     const DataDictionaryMgr<Data_PlayerConfig>& PlayerConfigMgr() const { return m_PlayerConfigMgr; }
     const DataDictionaryMgr<LevelupConfig>& PlayerLevelupConfigMgr() const { return m_PlayerLevelupConfigMgr; }
-    const DataDictionaryMgr<PlayerLevelupExpConfig>& PlayerLevelupExpConfigMgr() const { return m_PlayerLevelupExpConfigMgr; }
+    const DataDictionaryMgr<PlayerLevelupExpConfig>& PlayerLevelupExpConfigMgr() const
+    {
+        return m_PlayerLevelupExpConfigMgr;
+    }
 
 private:
     DataDictionaryMgr<Data_PlayerConfig> m_PlayerConfigMgr;

@@ -33,7 +33,8 @@ void CorpsShopItemConfigProvider::AfterLoad()
 
     for (const CorpsShopItemConfig* row : m_Mgr.GetData().Values()) {
         if (!IsIndexable(*row)) {
-            LogSystem::Error("CorpsShopItemConfig ERROR: goods {0} has shop level {1}, outside {2} to {3}; it is left out of the shop index",
+            LogSystem::Error("CorpsShopItemConfig ERROR: goods {0} has shop level {1}, outside {2} to {3}; it is left "
+                             "out of the shop index",
                              row->m_ID, row->m_ShopLevel, c_MinIndexedShopLevel, c_MaxIndexedShopLevel);
             continue;
         }

@@ -17,7 +17,11 @@ int WrapAdd(int a, int b) { return int(std::uint32_t(a) + std::uint32_t(b)); }
 
 }  // namespace
 
-GiftConfig::ItemTableScope::ItemTableScope(const ItemConfigProvider& items) : m_Previous(t_ItemTable) { t_ItemTable = &items; }
+GiftConfig::ItemTableScope::ItemTableScope(const ItemConfigProvider& items)
+    : m_Previous(t_ItemTable)
+{
+    t_ItemTable = &items;
+}
 
 GiftConfig::ItemTableScope::~ItemTableScope() { t_ItemTable = m_Previous; }
 

@@ -15,7 +15,9 @@ public:
     // Counts against the game's item table.
     GiftConfigProvider() = default;
     // Counts against another item table, which outlives the loads.
-    explicit GiftConfigProvider(const ItemConfigProvider& items) : m_Items(&items) {}
+    explicit GiftConfigProvider(const ItemConfigProvider& items)
+        : m_Items(&items)
+    { }
 
     // The game's one instance; tests make their own.
     static GiftConfigProvider& Instance();

@@ -8,7 +8,9 @@ std::vector<DataTableEntry> PartnerDataTables()
 {
     return {
         ProviderTableEntry<PartnerConfigProvider>("Public/Partner/PartnerConfig.txt", "PartnerConfig"),
-        ProviderTableEntry<PartnerLevelUpConfigProvider>("Public/Partner/PartnerLevelUpConfig.txt", "PartnerLevelUpConfig"),
-        ProviderTableEntry<PartnerStageUpConfigProvider>("Public/Partner/PartnerStageUpConfig.txt", "PartnerStageUpConfig"),
+        ProviderTableEntry<PartnerLevelUpConfigProvider>("Public/Partner/PartnerLevelUpConfig.txt",
+                                                         "PartnerLevelUpConfig"),
+        ProviderTableEntry<PartnerStageUpConfigProvider>("Public/Partner/PartnerStageUpConfig.txt",
+                                                         "PartnerStageUpConfig"),
     };
 }

@@ -13,11 +13,20 @@ void GowConfigProvider::LoadForClient()
     LoadGowRank(c_GowRankFile, c_GowRankRoot);
 }
 
-void GowConfigProvider::LoadGowPrize(const std::string& file, const std::string& root) { m_GowPrizeConfigMgr.CollectDataFromDBC(file, root); }
+void GowConfigProvider::LoadGowPrize(const std::string& file, const std::string& root)
+{
+    m_GowPrizeConfigMgr.CollectDataFromDBC(file, root);
+}
 
-void GowConfigProvider::LoadGowTime(const std::string& file, const std::string& root) { m_GowTimeConfigMgr.CollectDataFromDBC(file, root); }
+void GowConfigProvider::LoadGowTime(const std::string& file, const std::string& root)
+{
+    m_GowTimeConfigMgr.CollectDataFromDBC(file, root);
+}
 
-void GowConfigProvider::LoadGowRank(const std::string& file, const std::string& root) { m_GowRankConfigMgr.CollectDataFromDBC(file, root); }
+void GowConfigProvider::LoadGowRank(const std::string& file, const std::string& root)
+{
+    m_GowRankConfigMgr.CollectDataFromDBC(file, root);
+}
 
 void GowConfigProvider::LoadGowPrize(std::istream* stream) { m_GowPrizeConfigMgr.CollectDataFromDBC(stream); }
 

@@ -19,7 +19,8 @@ int HighestItemColumn(const DBC_Row* node)
     if (!node || !node->Table())
         return highest;
     for (const std::string& column : node->Table()->Header()) {
-        if (column.size() <= c_ItemPrefix.size() || std::string_view(column).substr(0, c_ItemPrefix.size()) != c_ItemPrefix)
+        if (column.size() <= c_ItemPrefix.size() ||
+            std::string_view(column).substr(0, c_ItemPrefix.size()) != c_ItemPrefix)
             continue;
         if (auto index = DBCUtil::ParseInt32(std::string_view(column).substr(c_ItemPrefix.size())))
             highest = std::max(highest, *index);
@@ -53,8 +54,9 @@ bool GowPrizeConfig::CollectDataFromDBC(const DBC_Row* node)
         const auto itemNum = DBCUtil::ParseInt32(rest);
         if (!itemId || !itemNum) {
             // One bad item must not cost the rest of the row or of the table.
-            LogSystem::Error("Table {0}: bad cell \"{1}\" '{2}': not an item id and a count joined by '|'; the item is skipped",
-                             DataRowUtil::DescribeRow(node), column, cell);
+            LogSystem::Error(
+                "Table {0}: bad cell \"{1}\" '{2}': not an item id and a count joined by '|'; the item is skipped",
+                DataRowUtil::DescribeRow(node), column, cell);
             continue;
         }
         Items.push_back({*itemId, *itemNum});

@@ -3,4 +3,4 @@
 
 #include "Common/DataTable/Recharge/RechargeRewardConfig.h"
 
-class FirstRechargeRewardConfig : public RechargeRewardConfig {};
+class FirstRechargeRewardConfig : public RechargeRewardConfig { };

@@ -48,9 +48,11 @@ std::optional<TableDateTime> PaymentRebateConfig::ParseTime(std::string_view tex
 {
     TableDateTime time;
     std::size_t pos = 0;
-    if (!ReadNumber(text, pos, 4, 4, time.Year) || !ReadChar(text, pos, '/') || !ReadNumber(text, pos, 1, 2, time.Month) ||
-        !ReadChar(text, pos, '/') || !ReadNumber(text, pos, 1, 2, time.Day) || !ReadChar(text, pos, ' ') ||
-        !ReadNumber(text, pos, 1, 2, time.Hour) || !ReadChar(text, pos, ':') || !ReadNumber(text, pos, 2, 2, time.Minute))
+    if (!ReadNumber(text, pos, 4, 4, time.Year) || !ReadChar(text, pos, '/') ||
+        !ReadNumber(text, pos, 1, 2, time.Month) || !ReadChar(text, pos, '/') ||
+        !ReadNumber(text, pos, 1, 2, time.Day) || !ReadChar(text, pos, ' ') ||
+        !ReadNumber(text, pos, 1, 2, time.Hour) || !ReadChar(text, pos, ':') ||
+        !ReadNumber(text, pos, 2, 2, time.Minute))
         return std::nullopt;
     if (pos != text.size() || !time.IsValid())
         return std::nullopt;
@@ -83,9 +85,9 @@ bool PaymentRebateConfig::CollectDataFromDBC(const DBC_Row* node)
 
 void PaymentRebateConfig::Dump() const
 {
-    LogSystem::Debug(
-        "Id = {0}, Group = {1}, Describe = {2}, AnnounceTime = {3}, StartTime = {4}, EndTime = {5}, TotalDiamond = {6}, Gold = {7}, Exp = {8}",
-        Id, Group, Describe, AnnounceTime, StartTime, EndTime, TotalDiamond, Gold, Exp);
+    LogSystem::Debug("Id = {0}, Group = {1}, Describe = {2}, AnnounceTime = {3}, StartTime = {4}, EndTime = {5}, "
+                     "TotalDiamond = {6}, Gold = {7}, Exp = {8}",
+                     Id, Group, Describe, AnnounceTime, StartTime, EndTime, TotalDiamond, Gold, Exp);
     // The lists the lobby client fills hold ItemCount entries; never read past them.
     for (int i = 0; i < ItemCount && std::size_t(i) < ItemIdList.size() && std::size_t(i) < ItemNumList.size(); ++i)
         LogSystem::Debug("ItemId = {0}, ItemNum = {1}", ItemIdList[std::size_t(i)], ItemNumList[std::size_t(i)]);

@@ -12,10 +12,14 @@ std::vector<DataTableEntry> RechargeDataTables()
     // In the launch's relative order; none needs another while loading.
     return {
         ProviderTableEntry("Public/VipConfig.txt", "VipConfig", &VipConfigProvider::Instance),
-        ProviderTableEntry("Public/Activity/MonthCardConfig.txt", "MonthCardConfig", &MonthCardConfigProvider::Instacne),
+        ProviderTableEntry("Public/Activity/MonthCardConfig.txt", "MonthCardConfig",
+                           &MonthCardConfigProvider::Instacne),
         ProviderTableEntry("Public/Activity/RechargeConfig.txt", "RechargeConfig", &RechargeConfigProvider::Instacne),
-        ProviderTableEntry("Public/Activity/FirstRechargeRewardConfig.txt", "FirstRechargeRewardConfig", &FirstRechargeRewardConfigProvider::Instacne),
-        ProviderTableEntry("Public/Activity/TotalRechargeRewardConfig.txt", "TotalRechargeRewardConfig", &TotalRechargeRewardConfigProvider::Instacne),
-        ProviderTableEntry("Public/Activity/DailyRechargeRewardConfig.txt", "DailyRechargeRewardConfig", &DailyRechargeRewardConfigProvider::Instacne),
+        ProviderTableEntry("Public/Activity/FirstRechargeRewardConfig.txt", "FirstRechargeRewardConfig",
+                           &FirstRechargeRewardConfigProvider::Instacne),
+        ProviderTableEntry("Public/Activity/TotalRechargeRewardConfig.txt", "TotalRechargeRewardConfig",
+                           &TotalRechargeRewardConfigProvider::Instacne),
+        ProviderTableEntry("Public/Activity/DailyRechargeRewardConfig.txt", "DailyRechargeRewardConfig",
+                           &DailyRechargeRewardConfigProvider::Instacne),
     };
 }

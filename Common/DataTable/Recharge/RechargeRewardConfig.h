@@ -4,4 +4,4 @@
 
 #include "Common/DataTable/Activity/HeroRewardConfig.h"
 
-class RechargeRewardConfig : public HeroRewardConfig {};
+class RechargeRewardConfig : public HeroRewardConfig { };

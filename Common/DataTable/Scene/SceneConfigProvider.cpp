@@ -25,7 +25,8 @@ bool SceneConfigProvider::IsFileUnderDataRoot(std::string_view file)
     std::size_t start = 0;
     while (start <= file.size()) {
         const std::size_t end = file.find_first_of("/\\", start);
-        const std::string_view part = file.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view part =
+            file.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part == "..")
             return false;
         if (end == std::string_view::npos)
@@ -80,7 +81,8 @@ const MapDataProvider* SceneConfigProvider::LoadSceneConfig(int id, const std::s
             if (IsFileUnderDataRoot(*file))
                 continue;
             const std::string message = StringFormat(
-                "SceneConfigProvider.LoadSceneConfig scene:{0} file '{1}' is outside the data root; scene data refused", id, *file);
+                "SceneConfigProvider.LoadSceneConfig scene:{0} file '{1}' is outside the data root; scene data refused",
+                id, *file);
             LogSystem::Error("{0}", message);
             throw DataTableError(message);
         }

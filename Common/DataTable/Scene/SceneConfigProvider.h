@@ -28,7 +28,10 @@ public:
 
     void Load(const std::string& file, const std::string& root) { m_SceneConfigMgr.CollectDataFromDBC(file, root); }
     void Load(std::istream* stream) { m_SceneConfigMgr.CollectDataFromDBC(stream); }
-    void LoadDropOutConfig(const std::string& file, const std::string& root) { m_SceneDropOutMgr.CollectDataFromDBC(file, root); }
+    void LoadDropOutConfig(const std::string& file, const std::string& root)
+    {
+        m_SceneDropOutMgr.CollectDataFromDBC(file, root);
+    }
     void LoadDropOutConfig(std::istream* stream) { m_SceneDropOutMgr.CollectDataFromDBC(stream); }
 
     const Data_SceneConfig* GetSceneConfigById(int id) const { return m_SceneConfigMgr.GetDataById(id); }
@@ -45,8 +48,8 @@ public:
     const MapDataProvider* LoadSceneConfig(int id, const std::string& rootPath);
     // The same from the scene bundle's entries; mapStream is not read, and a
     // stream that is none leaves its table empty.
-    const MapDataProvider* LoadSceneConfig(int id, std::istream* mapStream, std::istream* unitStream, std::istream* logicStream,
-                                           std::istream* pathStream);
+    const MapDataProvider* LoadSceneConfig(int id, std::istream* mapStream, std::istream* unitStream,
+                                           std::istream* logicStream, std::istream* pathStream);
     // The cached map data of a scene, or none when it was never loaded.
     const MapDataProvider* GetMapDataBySceneResId(int resId) const;
 
@@ -69,7 +72,7 @@ private:
     DataDictionaryMgr<Data_SceneConfig> m_SceneConfigMgr;
     DataDictionaryMgr<Data_SceneDropOut> m_SceneDropOutMgr;
 
-    std::mutex m_MapDataLoadLock;            // one map-data load at a time
+    std::mutex m_MapDataLoadLock;             // one map-data load at a time
     mutable std::shared_mutex m_MapDataLock;  // guards the two members below
     MyDictionary<int, const MapDataProvider*> m_MapDataProviders;
     std::vector<std::unique_ptr<MapDataProvider>> m_MapDataStore;

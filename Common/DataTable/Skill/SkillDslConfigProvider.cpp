@@ -22,8 +22,8 @@ void SkillDslConfigProvider::AfterLoad()
     m_SkillDslConfigDic.Clear();
     for (const auto& entry : m_Mgr.GetData()) {
         const SkillDslConfig* config = entry.Value;
-        std::string key =
-            MakeKey(config->m_SkillId, config->m_EffectBySkillEvolution, config->m_EffectBySkillUnion, config->m_EffectByXSoul);
+        std::string key = MakeKey(config->m_SkillId, config->m_EffectBySkillEvolution, config->m_EffectBySkillUnion,
+                                  config->m_EffectByXSoul);
         if (m_SkillDslConfigDic.ContainsKey(key)) {
             LogSystem::Error("Repeat key{0} for SkillDslConfig", key);
             continue;

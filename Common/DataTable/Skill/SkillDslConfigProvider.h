@@ -17,7 +17,9 @@ public:
 
     // Both loads build the variant index from the rows held, also when the
     // load raises (a repeated id), and then pass the error on.
-    SkillDslConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+    SkillDslConfigProvider()
+        : DictionaryProvider(IndexOnFailedLoad::RowsRead)
+    { }
 
     static SkillDslConfigProvider& Instance();
 

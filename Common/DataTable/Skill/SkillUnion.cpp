@@ -18,8 +18,9 @@ bool SkillUnion::CollectDataFromDBC(const DBC_Row* node)
     m_UnionDesc5 = DBCUtil::ExtractString(node, "UnionDes5", "");
     m_EffectList = {m_EffectForPre2, m_EffectForPre3, m_EffectForPre4, m_EffectForPre5};
     if (m_SkillUnionList.size() > c_MaxSkillNum) {
-        LogSystem::Error("Table {0}: skill union {1} lists {2} skills, more than the {3} that have effects; union refused",
-                         DataRowUtil::DescribeRow(node), m_UnionId, m_SkillUnionList.size(), c_MaxSkillNum);
+        LogSystem::Error(
+            "Table {0}: skill union {1} lists {2} skills, more than the {3} that have effects; union refused",
+            DataRowUtil::DescribeRow(node), m_UnionId, m_SkillUnionList.size(), c_MaxSkillNum);
         return false;
     }
     return true;

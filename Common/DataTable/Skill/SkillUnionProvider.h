@@ -21,7 +21,9 @@ public:
 
     // Both loads build the prefix index from the rows held, also when the
     // load raises (a repeated id), and then pass the error on.
-    SkillUnionProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+    SkillUnionProvider()
+        : DictionaryProvider(IndexOnFailedLoad::RowsRead)
+    { }
 
     static SkillUnionProvider& Instance();
 

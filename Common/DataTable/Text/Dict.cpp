@@ -6,7 +6,10 @@
 
 std::string Dict::Get(int id) { return StrDictionaryProvider::Instance().GetDictString(id); }
 
-std::string Dict::FormatArray(int id, const ObjectArray& args) { return StrDictionaryProvider::Instance().Format(id, args); }
+std::string Dict::FormatArray(int id, const ObjectArray& args)
+{
+    return StrDictionaryProvider::Instance().Format(id, args);
+}
 
 std::string Dict::Parse(std::string_view txtFromServer)
 {
@@ -16,7 +19,8 @@ std::string Dict::Parse(std::string_view txtFromServer)
     bool token = false;
     while (true) {
         std::size_t dollar = txtFromServer.find('$', start);
-        std::string_view piece = txtFromServer.substr(start, dollar == std::string_view::npos ? std::string_view::npos : dollar - start);
+        std::string_view piece =
+            txtFromServer.substr(start, dollar == std::string_view::npos ? std::string_view::npos : dollar - start);
         if (!token) {
             result.append(piece);
         } else if (piece.empty()) {
@@ -24,7 +28,8 @@ std::string Dict::Parse(std::string_view txtFromServer)
         } else {
             auto id = DBCUtil::ParseInt32(piece);
             if (!id)
-                throw FormatException("Dict.Parse: text id token '" + std::string(piece) + "' is not a decimal integer.");
+                throw FormatException("Dict.Parse: text id token '" + std::string(piece) +
+                                      "' is not a decimal integer.");
             result.append(Get(*id));
         }
         if (dollar == std::string_view::npos)

@@ -16,11 +16,17 @@ bool I18NStringConfig::CollectDataFromDBC(const DBC_Row* node)
 
 const std::string* I18NStringConfig::GetField(std::string_view fieldName) const
 {
-    if (fieldName == "Chinese") return &Chinese;
-    if (fieldName == "English") return &English;
-    if (fieldName == "Japan") return &Japan;
-    if (fieldName == "Germany") return &Germany;
-    if (fieldName == "Russia") return &Russia;
-    if (fieldName == "Korea") return &Korea;
+    if (fieldName == "Chinese")
+        return &Chinese;
+    if (fieldName == "English")
+        return &English;
+    if (fieldName == "Japan")
+        return &Japan;
+    if (fieldName == "Germany")
+        return &Germany;
+    if (fieldName == "Russia")
+        return &Russia;
+    if (fieldName == "Korea")
+        return &Korea;
     return nullptr;
 }

@@ -24,7 +24,8 @@ std::optional<TableDateTime> Data_NotificationConfig::ParseTime(std::string_view
 {
     int hour = 0;
     int minute = 0;
-    if (cell.size() != 5 || !TwoDigits(cell, 0, hour) || cell[2] != '/' || !TwoDigits(cell, 3, minute) || hour > 23 || minute > 59)
+    if (cell.size() != 5 || !TwoDigits(cell, 0, hour) || cell[2] != '/' || !TwoDigits(cell, 3, minute) || hour > 23 ||
+        minute > 59)
         return std::nullopt;
     TableDateTime time = day;
     time.Hour = hour;

@@ -10,7 +10,9 @@ class ServerConfigProvider : public DictionaryProvider<ServerConfig> {
 public:
     // A load that fails part-way still lists the rows it read, so that the
     // list and the look-up by id agree.
-    ServerConfigProvider() : DictionaryProvider(IndexOnFailedLoad::RowsRead) {}
+    ServerConfigProvider()
+        : DictionaryProvider(IndexOnFailedLoad::RowsRead)
+    { }
 
     // The game's one instance; tests make their own.
     static ServerConfigProvider& Instance();

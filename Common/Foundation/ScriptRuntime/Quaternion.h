@@ -20,7 +20,12 @@ struct Quaternion {
     float Z = 0.0f;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float x, float y, float z, float w) : W(w), X(x), Y(y), Z(z) {}
+    constexpr Quaternion(float x, float y, float z, float w)
+        : W(w)
+        , X(x)
+        , Y(y)
+        , Z(z)
+    { }
 
     // Yaw about the Y axis, pitch about X, roll about Z, in radians.  The
     // sines and cosines are taken in double precision and rounded to float.

@@ -19,7 +19,10 @@ struct Vector2 {
     static const Vector2 Zero;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : X(x), Y(y) {}
+    constexpr Vector2(float x, float y)
+        : X(x)
+        , Y(y)
+    { }
 
     float Length() const { return std::sqrt(X * X + Y * Y); }
 

@@ -23,7 +23,11 @@ struct Vector3 {
     static constexpr float epsilon = 1e-5f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z) : X(x), Y(y), Z(z) {}
+    constexpr Vector3(float x, float y, float z)
+        : X(x)
+        , Y(y)
+        , Z(z)
+    { }
 
     float LengthSquared() const { return X * X + Y * Y + Z * Z; }
     float Length() const { return std::sqrt(LengthSquared()); }

@@ -20,7 +20,12 @@ struct Vector4 {
     static const Vector4 Zero;
 
     constexpr Vector4() = default;
-    constexpr Vector4(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) {}
+    constexpr Vector4(float x, float y, float z, float w)
+        : X(x)
+        , Y(y)
+        , Z(z)
+        , W(w)
+    { }
 
     // Exact componentwise comparison: NaN equals nothing, 0 equals -0.
     bool Equals(const Vector4& other) const { return X == other.X && Y == other.Y && Z == other.Z && W == other.W; }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
@@ -22,8 +22,10 @@ constexpr float kFadeTolerance = 1e-5f;
 }
 
 Animation::Animation(const Animation& other)
-    : Component(other), m_DefaultClip(other.m_DefaultClip), m_Wrap(other.m_Wrap),
-      m_PlayAutomatically(other.m_PlayAutomatically)
+    : Component(other)
+    , m_DefaultClip(other.m_DefaultClip)
+    , m_Wrap(other.m_Wrap)
+    , m_PlayAutomatically(other.m_PlayAutomatically)
 {
     for (const auto& state : other.m_States) {
         auto copy = std::make_unique<AnimationState>(*state);
@@ -34,7 +36,8 @@ Animation::Animation(const Animation& other)
 bool Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name)
 {
     if (!clip) {
-        Console::LogError("Animation '" + Name() + "': AddClip with no clip" + (name.empty() ? "" : " for '" + name + "'"));
+        Console::LogError("Animation '" + Name() + "': AddClip with no clip" +
+                          (name.empty() ? "" : " for '" + name + "'"));
         return false;
     }
     if (name.empty())
@@ -210,7 +213,8 @@ bool Animation::Blend(std::string_view name, float targetWeight, float fadeLengt
     return true;
 }
 
-AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue, AnimationPlayMode mode)
+AnimationState* Animation::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue,
+                                           AnimationPlayMode mode)
 {
     AnimationState* state = Require(name, "CrossFadeQueued");
     if (!state)

@@ -66,15 +66,16 @@ public:
 
     // A fade length of 0 or less plays at once.
     bool CrossFade(std::string_view name, float fadeLength = 0.3f,
-        AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
+                   AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
     // Fades the clip's weight to the target, leaving the others alone.
     bool Blend(std::string_view name, float targetWeight = 1.0f, float fadeLength = 0.3f);
     // The state that will play; null, with a warning line, for an unknown
     // name.
     AnimationState* CrossFadeQueued(std::string_view name, float fadeLength = 0.3f,
-        QueueMode queue = QueueMode::CompleteOthers, AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
+                                    QueueMode queue = QueueMode::CompleteOthers,
+                                    AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
     AnimationState* PlayQueued(std::string_view name, QueueMode queue = QueueMode::CompleteOthers,
-        AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
+                               AnimationPlayMode mode = AnimationPlayMode::StopSameLayer);
     // Queued starts still waiting.
     std::size_t QueuedCount() const { return m_Queue.size(); }
 

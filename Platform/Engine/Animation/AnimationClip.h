@@ -23,7 +23,9 @@ struct AnimationEvent {
 
 class AnimationClip final : public Asset {
 public:
-    explicit AnimationClip(std::string name) : Asset(AssetKind::AnimationClip, std::move(name)) {}
+    explicit AnimationClip(std::string name)
+        : Asset(AssetKind::AnimationClip, std::move(name))
+    { }
 
     float Length() const { return m_Length; }
     void SetLength(float seconds) { m_Length = seconds; }

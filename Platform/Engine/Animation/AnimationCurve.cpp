@@ -87,8 +87,8 @@ float AnimationCurve::Evaluate(float time) const
     if (!std::isfinite(time) || m_Keys.size() == 1)
         return m_Keys.front().Value;
     time = WrapTime(time);
-    auto right = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-        [](float t, const Keyframe& key) { return t < key.Time; });
+    auto right =
+        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });
     if (right == m_Keys.begin())
         return m_Keys.front().Value;
     if (right == m_Keys.end())

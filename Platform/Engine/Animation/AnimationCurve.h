@@ -20,11 +20,16 @@ struct Keyframe {
     float OutTangent = 0.0f;
 
     constexpr Keyframe() = default;
-    constexpr Keyframe(float time, float value) : Time(time), Value(value) {}
+    constexpr Keyframe(float time, float value)
+        : Time(time)
+        , Value(value)
+    { }
     constexpr Keyframe(float time, float value, float inTangent, float outTangent)
-        : Time(time), Value(value), InTangent(inTangent), OutTangent(outTangent)
-    {
-    }
+        : Time(time)
+        , Value(value)
+        , InTangent(inTangent)
+        , OutTangent(outTangent)
+    { }
 };
 
 class AnimationCurve {

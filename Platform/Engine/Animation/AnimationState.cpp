@@ -3,9 +3,9 @@
 namespace Engine {
 
 AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
-    : m_Name(std::move(name)), m_Clip(std::move(clip))
-{
-}
+    : m_Name(std::move(name))
+    , m_Clip(std::move(clip))
+{ }
 
 void AnimationState::SetWeight(float weight)
 {

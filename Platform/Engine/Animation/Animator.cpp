@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
@@ -30,7 +30,9 @@ const char* ParameterTypeName(AnimatorParameterType type)
 
 }
 
-Animator::Animator(const Animator& other) : Component(other), m_Speed(other.m_Speed)
+Animator::Animator(const Animator& other)
+    : Component(other)
+    , m_Speed(other.m_Speed)
 {
     // A copy gets behaviours of its own, made afresh from the controller.
     if (other.m_Controller)
@@ -79,8 +81,8 @@ int Animator::FindValue(std::string_view name, AnimatorParameterType type, const
         if (parameters[i].Name != name)
             continue;
         if (parameters[i].Type != type) {
-            Console::LogWarning("Animator '" + Name() + "': " + operation + ": parameter '" + std::string(name)
-                + "' is a " + ParameterTypeName(parameters[i].Type));
+            Console::LogWarning("Animator '" + Name() + "': " + operation + ": parameter '" + std::string(name) +
+                                "' is a " + ParameterTypeName(parameters[i].Type));
             return -1;
         }
         return static_cast<int>(i);
@@ -144,7 +146,7 @@ bool Animator::Holds(const AnimatorTransition& transition) const
     const auto& parameters = Parameters();
     for (const auto& condition : transition.Conditions) {
         auto at = std::find_if(parameters.begin(), parameters.end(),
-            [&](const AnimatorParameter& p) { return p.Name == condition.Parameter; });
+                               [&](const AnimatorParameter& p) { return p.Name == condition.Parameter; });
         float value = m_Values[static_cast<std::size_t>(at - parameters.begin())];
         bool holds = false;
         switch (condition.Mode) {

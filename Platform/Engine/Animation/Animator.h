@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "Platform/Engine/Animation/AnimatorController.h"
-#include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Animation/StateMachineBehaviour.h"
+#include "Platform/Engine/Core/Component.h"
 
 namespace Engine {
 

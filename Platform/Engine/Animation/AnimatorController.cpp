@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Animation/StateMachineBehaviour.h"
+#include "Platform/Engine/Core/Console.h"
 
 namespace Engine {
 
@@ -84,10 +84,10 @@ AnimatorParameterType ParameterType(const std::string& name, const std::string& 
 
 AnimatorConditionMode ConditionMode(const std::string& name, const std::string& where)
 {
-    static const std::pair<const char*, AnimatorConditionMode> kModes[] = {{"if", AnimatorConditionMode::If},
-        {"ifNot", AnimatorConditionMode::IfNot}, {"greater", AnimatorConditionMode::Greater},
-        {"less", AnimatorConditionMode::Less}, {"equals", AnimatorConditionMode::Equals},
-        {"notEqual", AnimatorConditionMode::NotEqual}};
+    static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
+        {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
+        {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
+        {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
     for (const auto& [text, mode] : kModes)
         if (name == text)
             return mode;
@@ -128,7 +128,8 @@ const AnimatorParameter* AnimatorController::FindParameter(std::string_view name
     return nullptr;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name, std::string& error)
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string name,
+                                                                 std::string& error)
 {
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {

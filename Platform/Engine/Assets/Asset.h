@@ -14,7 +14,16 @@
 
 namespace Engine {
 
-enum class AssetKind : std::uint8_t { Template, TextAsset, Texture, Sprite, SpriteAtlas, Material, AudioClip, AnimationClip };
+enum class AssetKind : std::uint8_t {
+    Template,
+    TextAsset,
+    Texture,
+    Sprite,
+    SpriteAtlas,
+    Material,
+    AudioClip,
+    AnimationClip
+};
 
 class Asset : public Object {
 public:
@@ -33,8 +42,11 @@ public:
     }
 
 protected:
-    Asset(AssetKind kind, std::string name) : m_Name(std::move(name)), m_Kind(kind) {}
-    virtual void ReleaseContent() {}
+    Asset(AssetKind kind, std::string name)
+        : m_Name(std::move(name))
+        , m_Kind(kind)
+    { }
+    virtual void ReleaseContent() { }
 
 private:
     std::string m_Name;

@@ -4,9 +4,9 @@
 
 #include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
+#include "Platform/Engine/Assets/ZipReader.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Rendering/Texture.h"
-#include "Platform/Engine/Assets/ZipReader.h"
 #include "Platform/Text/AsciiCase.h"
 
 namespace Engine {
@@ -69,7 +69,8 @@ const char* KindName(AssetKind kind)
 }
 
 AssetBundle::AssetBundle(std::string name, std::unique_ptr<Detail::ZipReader> reader)
-    : m_Name(std::move(name)), m_Reader(std::move(reader))
+    : m_Name(std::move(name))
+    , m_Reader(std::move(reader))
 {
     IndexEntries();
 }
@@ -84,7 +85,8 @@ void AssetBundle::IndexEntries()
         m_Extensions.push_back(Detail::ExtensionOf(entry));
         if (Detail::IsSceneExtension(m_Extensions.back()))
             continue;
-        const std::string_view forms[] = {entry, WithoutExtension(entry), FileName(entry), WithoutExtension(FileName(entry))};
+        const std::string_view forms[] = {entry, WithoutExtension(entry), FileName(entry),
+                                          WithoutExtension(FileName(entry))};
         for (std::string_view form : forms) {
             std::vector<std::size_t>& positions = m_ByName[AsciiCase::ToLower(form)];
             // Two forms of one entry may be the same text.
@@ -154,7 +156,10 @@ const std::string* AssetBundle::FindEntry(std::string_view name, AssetKind kind,
     return nullptr;
 }
 
-bool AssetBundle::Contains(std::string_view name) const { return FindEntry(name, AssetKind::TextAsset, true) != nullptr; }
+bool AssetBundle::Contains(std::string_view name) const
+{
+    return FindEntry(name, AssetKind::TextAsset, true) != nullptr;
+}
 
 std::vector<std::string> AssetBundle::AssetNames() const
 {
@@ -194,9 +199,10 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& entry, AssetKin
     context.FindTexture = [this](const std::string& path) { return LoadAsset<Texture>(path); };
     std::string source = m_Name + ":" + entry;
     auto asset = Detail::DecodeAsset(std::move(bytes), std::string(WithoutExtension(FileName(entry))), source,
-        Detail::ExtensionOf(entry), kind, context, error);
+                                     Detail::ExtensionOf(entry), kind, context, error);
     if (!asset) {
-        Console::LogError("AssetBundle " + m_Name + ": cannot load " + entry + " as a " + KindName(kind) + ": " + error);
+        Console::LogError("AssetBundle " + m_Name + ": cannot load " + entry + " as a " + KindName(kind) + ": " +
+                          error);
         if (failure)
             *failure = "cannot load " + entry + " as a " + KindName(kind) + ": " + error;
         return nullptr;
@@ -268,9 +274,10 @@ void AssetBundle::UnloadAll(bool unloadLoadedObjects)
 }
 
 AssetBundleRequest::AssetBundleRequest(Source source, std::string pathOrName, std::string bytes)
-    : m_Source(source), m_PathOrName(std::move(pathOrName)), m_Bytes(std::move(bytes))
-{
-}
+    : m_Source(source)
+    , m_PathOrName(std::move(pathOrName))
+    , m_Bytes(std::move(bytes))
+{ }
 
 std::shared_ptr<AssetBundleRequest> AssetBundleRequest::LoadFromFileAsync(const std::string& path)
 {

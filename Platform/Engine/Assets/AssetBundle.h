@@ -43,7 +43,8 @@ public:
 
     // Null, with the reason in `error` (and an error line), on failure.
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string name, std::string* error = nullptr);
+    static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string name,
+                                                       std::string* error = nullptr);
     // A path, a "file://" address or a "jar:file://package!/entry" address.
     static std::shared_ptr<AssetBundle> LoadFromAddress(const std::string& address, std::string* error = nullptr);
 

@@ -5,14 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Animation/AnimationClip.h"
-#include "Platform/Engine/Audio/AudioClip.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Text/AsciiCase.h"
 
@@ -24,24 +24,24 @@ namespace {
 
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
 }
 
 std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]))
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16
-        | static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
 }
 
 std::uint16_t LittleEndian16(std::string_view bytes, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at])
-        | static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 bool PngSize(std::string_view bytes, int& width, int& height, std::string& error)
@@ -105,7 +105,7 @@ std::shared_ptr<Asset> DecodeWav(std::string_view bytes, const std::string& name
     }
     long long samples = dataSize / blockAlign;
     return std::make_shared<AudioClip>(name, static_cast<float>(static_cast<double>(samples) / frequency), channels,
-        frequency, samples);
+                                       frequency, samples);
 }
 
 bool ParseJson(std::string_view bytes, json& document, std::string& error)
@@ -130,10 +130,15 @@ bool ParseJson(std::string_view bytes, json& document, std::string& error)
 // Reads the named members of a descriptor object; unknown keys are warnings.
 class Descriptor {
 public:
-    Descriptor(const json& document, const std::string& source) : m_Reader(&document, source) {}
+    Descriptor(const json& document, const std::string& source)
+        : m_Reader(&document, source)
+    { }
 
     template <class T>
-    bool Read(std::string_view key, T& out) { return m_Reader.Read(key, out); }
+    bool Read(std::string_view key, T& out)
+    {
+        return m_Reader.Read(key, out);
+    }
     const json* Raw(std::string_view key) { return m_Reader.Raw(key); }
     bool Finish(std::string& error)
     {
@@ -150,7 +155,8 @@ private:
     FieldReader m_Reader;
 };
 
-std::shared_ptr<Texture> FindTexture(const AssetDecodeContext& context, const std::string& path, const std::string& source)
+std::shared_ptr<Texture> FindTexture(const AssetDecodeContext& context, const std::string& path,
+                                     const std::string& source)
 {
     std::shared_ptr<Texture> texture = context.FindTexture ? context.FindTexture(path) : nullptr;
     if (!texture)
@@ -159,7 +165,7 @@ std::shared_ptr<Texture> FindTexture(const AssetDecodeContext& context, const st
 }
 
 std::shared_ptr<Asset> DecodeAtlas(const json& document, const std::string& name, const std::string& source,
-    const AssetDecodeContext& context, std::string& error)
+                                   const AssetDecodeContext& context, std::string& error)
 {
     Descriptor descriptor(document, source);
     std::string texturePath;
@@ -216,7 +222,7 @@ void ReadPropertyMap(const json* object, Map& into, const std::string& what, Des
 }
 
 std::shared_ptr<Asset> DecodeMaterial(const json& document, const std::string& name, const std::string& source,
-    const AssetDecodeContext& context, std::string& error)
+                                      const AssetDecodeContext& context, std::string& error)
 {
     Descriptor descriptor(document, source);
     auto material = std::make_shared<Material>(name);
@@ -237,7 +243,7 @@ std::shared_ptr<Asset> DecodeMaterial(const json& document, const std::string& n
 }
 
 std::shared_ptr<Asset> DecodeAnimation(const json& document, const std::string& name, const std::string& source,
-    std::string& error)
+                                       std::string& error)
 {
     Descriptor descriptor(document, source);
     auto clip = std::make_shared<AnimationClip>(name);
@@ -249,8 +255,11 @@ std::shared_ptr<Asset> DecodeAnimation(const json& document, const std::string& 
     if (descriptor.Read("frameRate", frameRate))
         clip->SetFrameRate(frameRate);
     if (descriptor.Read("wrapMode", wrap)) {
-        static const std::pair<const char*, WrapMode> kModes[] = {{"Default", WrapMode::Default}, {"Once", WrapMode::Once},
-            {"Loop", WrapMode::Loop}, {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
+        static const std::pair<const char*, WrapMode> kModes[] = {{"Default", WrapMode::Default},
+                                                                  {"Once", WrapMode::Once},
+                                                                  {"Loop", WrapMode::Loop},
+                                                                  {"PingPong", WrapMode::PingPong},
+                                                                  {"ClampForever", WrapMode::ClampForever}};
         bool known = false;
         for (const auto& [text, mode] : kModes) {
             if (wrap == text) {
@@ -269,7 +278,8 @@ std::shared_ptr<Asset> DecodeAnimation(const json& document, const std::string& 
                 const json& entry = (*events)[i];
                 AnimationEvent event;
                 FieldReader reader(&entry, source + ": event " + std::to_string(i));
-                if (!entry.is_object() || !reader.Read("time", event.Time) || !reader.Read("function", event.Function)) {
+                if (!entry.is_object() || !reader.Read("time", event.Time) ||
+                    !reader.Read("function", event.Function)) {
                     descriptor.Fail("event " + std::to_string(i) + " needs a \"time\" and a \"function\"");
                     continue;
                 }
@@ -302,8 +312,8 @@ bool IsAudio(std::string_view extension)
 
 bool IsSpecial(std::string_view extension)
 {
-    return extension == ".prefab" || extension == ".png" || extension == ".texture" || extension == ".atlas"
-        || extension == ".mat" || extension == ".anim" || extension == ".scene" || IsAudio(extension);
+    return extension == ".prefab" || extension == ".png" || extension == ".texture" || extension == ".atlas" ||
+           extension == ".mat" || extension == ".anim" || extension == ".scene" || IsAudio(extension);
 }
 
 }
@@ -360,11 +370,12 @@ AssetKind NaturalKind(std::string_view extension)
 }
 
 std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, const std::string& source,
-    std::string_view extension, AssetKind kind, const AssetDecodeContext& context, std::string& error)
+                                   std::string_view extension, AssetKind kind, const AssetDecodeContext& context,
+                                   std::string& error)
 {
     if (!ExtensionServes(extension, kind)) {
-        error = "a " + std::string(extension.empty() ? "file without extension" : std::string(extension) + " file")
-            + " is not that kind of asset";
+        error = "a " + std::string(extension.empty() ? "file without extension" : std::string(extension) + " file") +
+                " is not that kind of asset";
         return nullptr;
     }
     std::shared_ptr<Asset> asset;
@@ -372,8 +383,8 @@ std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, c
     switch (kind) {
     case AssetKind::TextAsset:
         if (bytes.size() > MaxTextAssetSize) {
-            error = "a text asset of " + std::to_string(bytes.size()) + " bytes, over the limit of "
-                + std::to_string(MaxTextAssetSize) + " bytes";
+            error = "a text asset of " + std::to_string(bytes.size()) + " bytes, over the limit of " +
+                    std::to_string(MaxTextAssetSize) + " bytes";
             return nullptr;
         }
         asset = std::make_shared<TextAsset>(name, std::move(bytes));
@@ -408,8 +419,8 @@ std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, c
         if (kind == AssetKind::Texture)
             asset = texture;
         else
-            asset = std::make_shared<Sprite>(name, texture,
-                SpriteRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+            asset = std::make_shared<Sprite>(
+                name, texture, SpriteRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
         break;
     }
     case AssetKind::SpriteAtlas:

@@ -50,7 +50,8 @@ inline constexpr std::size_t MaxTextAssetSize = 64ull * 1024 * 1024;
 // Null, with a reason, when the bytes do not make an asset of the kind.  The
 // bytes are taken, so that a text asset keeps them without a copy.
 std::shared_ptr<Asset> DecodeAsset(std::string bytes, const std::string& name, const std::string& source,
-    std::string_view extension, AssetKind kind, const AssetDecodeContext& context, std::string& error);
+                                   std::string_view extension, AssetKind kind, const AssetDecodeContext& context,
+                                   std::string& error);
 
 }
 

@@ -75,7 +75,7 @@ bool DecodeField(const nlohmann::json& value, std::string& out, std::string& err
 }
 
 bool DecodeInteger(const nlohmann::json& value, long long low, unsigned long long high, long long& signedOut,
-    unsigned long long& unsignedOut, bool wantUnsigned, std::string& error)
+                   unsigned long long& unsignedOut, bool wantUnsigned, std::string& error)
 {
     error = "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     if (value.is_number_unsigned()) {

@@ -39,11 +39,11 @@ bool DecodeField(const nlohmann::json& value, Vector4& out, std::string& error);
 bool DecodeField(const nlohmann::json& value, Quaternion& out, std::string& error);
 bool DecodeField(const nlohmann::json& value, Color& out, std::string& error);
 bool DecodeInteger(const nlohmann::json& value, long long low, unsigned long long high, long long& signedOut,
-    unsigned long long& unsignedOut, bool wantUnsigned, std::string& error);
+                   unsigned long long& unsignedOut, bool wantUnsigned, std::string& error);
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-bool DecodeField(const nlohmann::json& value, T& out, std::string& error)
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) bool DecodeField(const nlohmann::json& value, T& out,
+                                                                             std::string& error)
 {
     long long s = 0;
     unsigned long long u = 0;
@@ -83,7 +83,10 @@ class FieldReader {
 public:
     // `fields` may be null (no fields authored).  `context` names the
     // component in messages ("UI/Login: Root/Panel: Button").
-    FieldReader(const nlohmann::json* fields, std::string context) : m_Fields(fields), m_Context(std::move(context)) {}
+    FieldReader(const nlohmann::json* fields, std::string context)
+        : m_Fields(fields)
+        , m_Context(std::move(context))
+    { }
 
     bool Has(std::string_view name) const { return Lookup(name) != nullptr; }
 

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-ObjectTemplate::ObjectTemplate(std::string name) : Asset(AssetKind::Template, std::move(name)) {}
+ObjectTemplate::ObjectTemplate(std::string name)
+    : Asset(AssetKind::Template, std::move(name))
+{ }
 
 ObjectTemplate::~ObjectTemplate() = default;
 

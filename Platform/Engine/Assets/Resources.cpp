@@ -6,12 +6,12 @@
 #include <system_error>
 
 #include "Platform/Engine/Assets/AddressReader.h"
-#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
+#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Rendering/Texture.h"
-#include "Platform/Engine/Assets/ZipReader.h"
 
 namespace Engine {
 
@@ -31,8 +31,9 @@ ResourceState& State()
     return s_State;
 }
 
-constexpr AssetKind kUntypedOrder[] = {AssetKind::Template, AssetKind::Material, AssetKind::AnimationClip,
-    AssetKind::AudioClip, AssetKind::SpriteAtlas, AssetKind::Texture, AssetKind::TextAsset};
+constexpr AssetKind kUntypedOrder[] = {AssetKind::Template,  AssetKind::Material,    AssetKind::AnimationClip,
+                                       AssetKind::AudioClip, AssetKind::SpriteAtlas, AssetKind::Texture,
+                                       AssetKind::TextAsset};
 
 // The relative path, or empty (with an error line) when it is not usable.
 std::string CheckedPath(std::string_view path)
@@ -98,8 +99,8 @@ std::shared_ptr<Asset> LoadFile(const fs::path& file, AssetKind kind)
     }
     Detail::AssetDecodeContext context;
     context.FindTexture = [](const std::string& path) { return Resources::Load<Texture>(path); };
-    auto asset = Detail::DecodeAsset(std::move(bytes), StemOf(file), source, Detail::ExtensionOf(file.filename().string()), kind,
-        context, error);
+    auto asset = Detail::DecodeAsset(std::move(bytes), StemOf(file), source,
+                                     Detail::ExtensionOf(file.filename().string()), kind, context, error);
     if (!asset) {
         Console::LogError("Resources: cannot load " + source + ": " + error);
         return nullptr;
@@ -147,8 +148,8 @@ std::shared_ptr<Asset> Resources::Load(std::string_view path)
     std::vector<fs::path> files = Candidates(relative);
     for (AssetKind kind : kUntypedOrder)
         for (const fs::path& file : files)
-            if (Detail::NaturalKind(Detail::ExtensionOf(file.filename().string())) == kind
-                && !Detail::IsSceneExtension(Detail::ExtensionOf(file.filename().string())))
+            if (Detail::NaturalKind(Detail::ExtensionOf(file.filename().string())) == kind &&
+                !Detail::IsSceneExtension(Detail::ExtensionOf(file.filename().string())))
                 return LoadFile(file, kind);
     return nullptr;
 }

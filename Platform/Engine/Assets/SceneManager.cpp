@@ -5,12 +5,12 @@
 
 #include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
-#include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
-#include "Platform/Engine/Core/World.h"
 #include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/World.h"
 
 namespace Engine {
 
@@ -102,11 +102,12 @@ bool SceneManager::SceneExists(std::string_view name)
             if (scene == name)
                 return true;
     std::error_code code;
-    return std::filesystem::is_regular_file(std::filesystem::path(SceneFolder()) / (std::string(name) + ".scene"), code);
+    return std::filesystem::is_regular_file(std::filesystem::path(SceneFolder()) / (std::string(name) + ".scene"),
+                                            code);
 }
 
 bool SceneManager::ReadScene(std::string_view name, std::string& source,
-    std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, std::string& error)
+                             std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, std::string& error)
 {
     if (!Detail::ZipReader::IsSafeEntryName(name)) {
         error = "the scene name " + std::string(name) + " is not a name inside the scene folder";
@@ -126,7 +127,7 @@ bool SceneManager::ReadScene(std::string_view name, std::string& source,
 }
 
 void SceneManager::Activate(const std::string& name, const std::string& source,
-    std::vector<std::vector<std::unique_ptr<GameObject>>> trees)
+                            std::vector<std::vector<std::unique_ptr<GameObject>>> trees)
 {
     auto& world = Detail::World::Instance();
     std::vector<GameObject*> roots = world.Roots();

@@ -33,7 +33,9 @@ struct Scene {
 
 class SceneLoadOperation final : public AsyncOperation {
 public:
-    explicit SceneLoadOperation(std::string sceneName) : m_SceneName(std::move(sceneName)) {}
+    explicit SceneLoadOperation(std::string sceneName)
+        : m_SceneName(std::move(sceneName))
+    { }
 
     const std::string& SceneName() const { return m_SceneName; }
     bool AllowSceneActivation() const { return m_AllowActivation; }
@@ -71,9 +73,9 @@ public:
 
     // Reads and builds a scene's objects, detached (internal to the engine).
     static bool ReadScene(std::string_view name, std::string& source,
-        std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, std::string& error);
+                          std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, std::string& error);
     static void Activate(const std::string& name, const std::string& source,
-        std::vector<std::vector<std::unique_ptr<GameObject>>> trees);
+                         std::vector<std::vector<std::unique_ptr<GameObject>>> trees);
 };
 
 }

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
-#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/World.h"
 
 namespace Engine {
@@ -55,11 +55,14 @@ namespace {
 
 class NodeReader {
 public:
-    NodeReader(const std::string& source, ReadErrors& errors) : m_Source(source), m_Errors(errors) {}
+    NodeReader(const std::string& source, ReadErrors& errors)
+        : m_Source(source)
+        , m_Errors(errors)
+    { }
 
     // Reads a node and its children into `out` (root first).
     void ReadNode(const json& node, Transform* parent, const std::string& parentPath, int depth,
-        std::vector<std::unique_ptr<GameObject>>& out)
+                  std::vector<std::unique_ptr<GameObject>>& out)
     {
         std::string name = "GameObject";
         if (!node.is_object()) {
@@ -234,7 +237,8 @@ private:
 bool Parse(std::string_view text, const std::string& source, json& document, ReadErrors& errors)
 {
     if (!Detail::JsonNestingWithin(text, TemplateReader::MaxJsonDepth)) {
-        errors.Errors.push_back(source + ": JSON nests deeper than " + std::to_string(TemplateReader::MaxJsonDepth) + " levels");
+        errors.Errors.push_back(source + ": JSON nests deeper than " + std::to_string(TemplateReader::MaxJsonDepth) +
+                                " levels");
         return false;
     }
     try {
@@ -255,7 +259,7 @@ void ReportWarnings(const ReadErrors& errors)
 }
 
 std::shared_ptr<ObjectTemplate> TemplateReader::ReadTemplate(std::string_view text, const std::string& name,
-    const std::string& source, ReadErrors& errors)
+                                                             const std::string& source, ReadErrors& errors)
 {
     json document;
     if (!Parse(text, source, document, errors))
@@ -274,7 +278,7 @@ std::shared_ptr<ObjectTemplate> TemplateReader::ReadTemplate(std::string_view te
 }
 
 bool TemplateReader::ReadScene(std::string_view text, const std::string& source,
-    std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, ReadErrors& errors)
+                               std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, ReadErrors& errors)
 {
     json document;
     if (!Parse(text, source, document, errors))

@@ -45,10 +45,10 @@ public:
 
     // A template named `name`; `source` names the file in messages.
     static std::shared_ptr<ObjectTemplate> ReadTemplate(std::string_view json, const std::string& name,
-        const std::string& source, ReadErrors& errors);
+                                                        const std::string& source, ReadErrors& errors);
     // The object trees of a scene, each as detached objects, root first.
     static bool ReadScene(std::string_view json, const std::string& source,
-        std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, ReadErrors& errors);
+                          std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, ReadErrors& errors);
 };
 
 namespace Detail {

@@ -12,7 +12,10 @@ namespace Engine {
 
 class TextAsset final : public Asset {
 public:
-    TextAsset(std::string name, std::string bytes) : Asset(AssetKind::TextAsset, std::move(name)), m_Bytes(std::move(bytes)) {}
+    TextAsset(std::string name, std::string bytes)
+        : Asset(AssetKind::TextAsset, std::move(name))
+        , m_Bytes(std::move(bytes))
+    { }
 
     const std::string& Text() const { return m_Bytes; }
     std::string_view Bytes() const { return m_Bytes; }

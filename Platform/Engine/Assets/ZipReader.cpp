@@ -36,15 +36,16 @@ ZipReader::~ZipReader()
 
 bool ZipReader::IsSafeEntryName(std::string_view name)
 {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos
-        || name.find('\0') != std::string_view::npos)
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
         return false;
     if (name.size() >= 2 && name[1] == ':')
         return false;
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t slash = name.find('/', start);
-        std::string_view part = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..")
             return false;
         if (slash == std::string_view::npos)
@@ -154,28 +155,29 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
     // MaxDeflateRatio times themselves; other methods are read without
     // trusting the size until the bytes are there.
     bool bounded = false;
-    if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD)
-        && (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE)) {
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) && (stat.valid & ZIP_STAT_COMP_METHOD) &&
+        (stat.comp_method == ZIP_CM_STORE || stat.comp_method == ZIP_CM_DEFLATE)) {
         std::uint64_t most = stat.comp_size;
         if (stat.comp_method == ZIP_CM_DEFLATE)
-            most = stat.comp_size > (UINT64_MAX - 1024) / MaxDeflateRatio ? UINT64_MAX : stat.comp_size * MaxDeflateRatio + 1024;
+            most = stat.comp_size > (UINT64_MAX - 1024) / MaxDeflateRatio ? UINT64_MAX
+                                                                          : stat.comp_size * MaxDeflateRatio + 1024;
         if (stat.size > most) {
-            error = std::string(name) + " declares " + std::to_string(stat.size) + " bytes, more than its "
-                + std::to_string(stat.comp_size) + " stored bytes can hold";
+            error = std::string(name) + " declares " + std::to_string(stat.size) + " bytes, more than its " +
+                    std::to_string(stat.comp_size) + " stored bytes can hold";
             return false;
         }
         bounded = true;
     }
     limit = std::min(limit, MaxEntrySize);
     if (stat.size > limit) {
-        error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, over the limit of "
-            + std::to_string(limit) + " bytes";
+        error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, over the limit of " +
+                std::to_string(limit) + " bytes";
         return false;
     }
     if (!m_Counted.contains(index)) {
         if (stat.size > m_TotalLimit - m_Inflated) {
-            error = std::string(name) + " inflates to " + std::to_string(stat.size) + " bytes, and the bundle may inflate "
-                + std::to_string(m_TotalLimit) + " bytes in all";
+            error = std::string(name) + " inflates to " + std::to_string(stat.size) +
+                    " bytes, and the bundle may inflate " + std::to_string(m_TotalLimit) + " bytes in all";
             return false;
         }
         m_Inflated += stat.size;
@@ -206,7 +208,8 @@ bool ZipReader::Read(std::string_view name, std::string& bytes, std::string& err
     char probe;
     zip_int64_t extra = zip_fread(file, &probe, 1);
     if (filled != expected || extra != 0) {
-        error = std::string(name) + (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size");
+        error = std::string(name) +
+                (extra < 0 ? std::string(": ") + zip_file_strerror(file) : " does not have its stated size");
         zip_fclose(file);
         return false;
     }

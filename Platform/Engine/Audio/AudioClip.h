@@ -9,10 +9,12 @@ namespace Engine {
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, float length, int channels, int frequency, long long samples)
-        : Asset(AssetKind::AudioClip, std::move(name)), m_Length(length), m_Channels(channels), m_Frequency(frequency),
-          m_Samples(samples)
-    {
-    }
+        : Asset(AssetKind::AudioClip, std::move(name))
+        , m_Length(length)
+        , m_Channels(channels)
+        , m_Frequency(frequency)
+        , m_Samples(samples)
+    { }
 
     float Length() const { return m_Length; }
     int Channels() const { return m_Channels; }

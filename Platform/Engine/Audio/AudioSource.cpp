@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Audio/AudioListener.h"
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Audio/AudioListener.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
@@ -22,7 +22,10 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip)
 
 void AudioSource::SetVolume(float volume) { m_Volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
 
-void AudioSource::SetDopplerLevel(float level) { m_DopplerLevel = std::isfinite(level) ? std::clamp(level, 0.0f, 5.0f) : 0.0f; }
+void AudioSource::SetDopplerLevel(float level)
+{
+    m_DopplerLevel = std::isfinite(level) ? std::clamp(level, 0.0f, 5.0f) : 0.0f;
+}
 
 void AudioSource::Record(const std::shared_ptr<AudioClip>& clip, bool oneShot, float volume)
 {

@@ -110,8 +110,8 @@ void Application::SetPlatform(RuntimePlatform platform) { State().m_Platform = p
 bool Application::IsEditor()
 {
     RuntimePlatform platform = State().m_Platform;
-    return platform == RuntimePlatform::WindowsEditor || platform == RuntimePlatform::LinuxEditor
-        || platform == RuntimePlatform::OSXEditor;
+    return platform == RuntimePlatform::WindowsEditor || platform == RuntimePlatform::LinuxEditor ||
+           platform == RuntimePlatform::OSXEditor;
 }
 
 bool Application::IsMobilePlatform()

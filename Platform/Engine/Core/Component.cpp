@@ -21,16 +21,16 @@ std::string DemangledName(const std::type_info& type)
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-void AttachType(Component& component, const ComponentType& type)
-{
-    component.m_Type = &type;
-}
+void AttachType(Component& component, const ComponentType& type) { component.m_Type = &type; }
 
 }
 
 Component::Component() = default;
 
-Component::Component(const Component& other) : Object(other), m_Enabled(other.m_Enabled) {}
+Component::Component(const Component& other)
+    : Object(other)
+    , m_Enabled(other.m_Enabled)
+{ }
 
 Component::~Component() = default;
 
@@ -49,9 +49,9 @@ void Component::SetEnabled(bool enabled)
         Detail::World::Instance().SyncLifecycle(*this);
 }
 
-void Component::ReadFields(FieldReader&) {}
+void Component::ReadFields(FieldReader&) { }
 
-void Component::CopyFieldsFrom(const Component&) {}
+void Component::CopyFieldsFrom(const Component&) { }
 
 RoutineHandle Component::StartRoutine(Routine routine)
 {

@@ -65,18 +65,18 @@ public:
     // Enabled on an object that is active in the scene, with OnEnable run.
     bool IsActiveAndEnabled() const { return m_Live; }
 
-    virtual void OnCreate() {}
-    virtual void OnEnable() {}
-    virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
-    virtual void OnGUI() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnCreate() { }
+    virtual void OnEnable() { }
+    virtual void OnStart() { }
+    virtual void OnFixedUpdate() { }
+    virtual void OnUpdate() { }
+    virtual void OnLateUpdate() { }
+    virtual void OnGUI() { }
+    virtual void OnDisable() { }
+    virtual void OnDestroy() { }
+    virtual void OnBecameVisible() { }
+    virtual void OnBecameInvisible() { }
+    virtual void OnApplicationQuit() { }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
@@ -113,7 +113,7 @@ public:
     bool HasMethod(std::string_view method) const;
 
     bool SendMessage(std::string_view method, const std::any& argument = {},
-        MessageOptions options = MessageOptions::RequireReceiver) const;
+                     MessageOptions options = MessageOptions::RequireReceiver) const;
 
 protected:
     Component();

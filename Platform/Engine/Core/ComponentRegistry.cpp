@@ -6,18 +6,18 @@
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Audio/AudioSource.h"
-#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
-#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Physics/Rigidbody.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Rendering/Projector.h"
-#include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Engine/Rendering/SpriteRenderer.h"
-#include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Transform.h"
 
 namespace Engine {
 

@@ -127,7 +127,7 @@ ComponentType& ComponentType::Of()
             type.Create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
             type.Clone = &Detail::CloneComponent<T>;
         }
-        if constexpr (requires(MethodTable& table) { T::DeclareMethods(table); })
+        if constexpr (requires(MethodTable & table) { T::DeclareMethods(table); })
             T::DeclareMethods(type.Methods);
         return type;
     }();

@@ -1,17 +1,17 @@
 #include "Platform/Engine/Core/Engine.h"
 
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Audio/AudioListener.h"
-#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Core/Preferences.h"
+#include "Platform/Engine/Core/Services.h"
+#include "Platform/Engine/Core/World.h"
 #include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Rendering/Graphics.h"
 #include "Platform/Engine/Rendering/RenderSettings.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
 #include "Platform/Engine/Rendering/Shader.h"
-#include "Platform/Engine/Core/Preferences.h"
-#include "Platform/Engine/Assets/Resources.h"
-#include "Platform/Engine/Assets/SceneManager.h"
-#include "Platform/Engine/Core/Services.h"
-#include "Platform/Engine/Core/World.h"
 
 namespace Engine {
 
@@ -38,8 +38,8 @@ void CloneTree(const GameObject& source, Transform* parent, std::vector<std::uni
             continue;
         const ComponentType& type = component->Type();
         if (!type.Clone) {
-            Console::LogError("Instantiate '" + source.Name() + "': a " + type.Name
-                + " cannot be copied (no default constructor); left out of the copy");
+            Console::LogError("Instantiate '" + source.Name() + "': a " + type.Name +
+                              " cannot be copied (no default constructor); left out of the copy");
             continue;
         }
         std::unique_ptr<Component> clone = type.Clone(*component);
@@ -51,7 +51,7 @@ void CloneTree(const GameObject& source, Transform* parent, std::vector<std::uni
 }
 
 GameObject* Place(const GameObject& original, Transform* parent, bool keepWorldPose, const Vector3* position,
-    const Quaternion* rotation)
+                  const Quaternion* rotation)
 {
     if (original.IsDestroyed()) {
         Console::LogError("Instantiate: the original is destroyed");
@@ -80,7 +80,8 @@ GameObject* Place(const GameObject& original, Transform* parent, bool keepWorldP
                 Vector3 lossy = from.LossyScale();
                 Vector3 parentScale = parent->LossyScale();
                 auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-                scale = {divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y), divide(lossy.z, parentScale.z)};
+                scale = {divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y),
+                         divide(lossy.z, parentScale.z)};
             }
         }
         transform.SetLocalPosition(worldPosition);
@@ -105,7 +106,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool keep
     return Place(original, parent, keepWorldPose, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent)
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent)
 {
     return Place(original, parent, true, &position, &rotation);
 }
@@ -120,7 +122,7 @@ GameObject* Instantiate(const ObjectTemplate& original, Transform* parent, bool 
 }
 
 GameObject* Instantiate(const ObjectTemplate& original, const Vector3& position, const Quaternion& rotation,
-    Transform* parent)
+                        Transform* parent)
 {
     if (!original.Root()) {
         Console::LogError("Instantiate: the template " + original.Name() + " is destroyed");

@@ -21,19 +21,19 @@
 #include <cstdint>
 #include <string>
 
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/EngineSubsystem.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Core/LayerMask.h"
-#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Core/Routine.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Input/Input.h"
 
 namespace Engine {
 
@@ -57,10 +57,10 @@ GameObject* CreateGameObject(std::string name);
 // place.  Null, with an error line, for a destroyed original.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool keepWorldPose = false);
 GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
-    Transform* parent = nullptr);
+                        Transform* parent = nullptr);
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr, bool keepWorldPose = false);
 GameObject* Instantiate(const ObjectTemplate& original, const Vector3& position, const Quaternion& rotation,
-    Transform* parent = nullptr);
+                        Transform* parent = nullptr);
 
 // Destroys at the end of the frame, or at the end of the first frame at
 // least `delaySeconds` of game time later.  Null does nothing.

@@ -9,13 +9,13 @@ class EngineSubsystem {
 public:
     virtual ~EngineSubsystem() = default;
     // After the fixed-step hooks of each fixed step.
-    virtual void OnFixedStep() {}
+    virtual void OnFixedStep() { }
     // After the frame's update hooks, before delayed calls and late updates.
-    virtual void OnAfterUpdate() {}
+    virtual void OnAfterUpdate() { }
     // First thing at the end of the frame, after all hooks have run.
-    virtual void OnEndOfFrame() {}
+    virtual void OnEndOfFrame() { }
     // The engine is being reset; drop every reference to scene objects.
-    virtual void OnReset() {}
+    virtual void OnReset() { }
 };
 
 }

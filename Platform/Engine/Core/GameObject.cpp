@@ -17,7 +17,9 @@ Component* AddComponentToObject(GameObject& object, std::unique_ptr<Component> c
 
 }
 
-GameObject::GameObject(std::string name) : m_Name(std::move(name)) {}
+GameObject::GameObject(std::string name)
+    : m_Name(std::move(name))
+{ }
 
 GameObject::~GameObject() = default;
 
@@ -28,10 +30,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
     return m_Components.back().get();
 }
 
-void GameObject::SetTag(std::string tag)
-{
-    m_Tag = tag.empty() ? std::string("Untagged") : std::move(tag);
-}
+void GameObject::SetTag(std::string tag) { m_Tag = tag.empty() ? std::string("Untagged") : std::move(tag); }
 
 void GameObject::SetLayer(int layer)
 {
@@ -50,10 +49,7 @@ void GameObject::SetActive(bool active)
     Detail::World::Instance().RefreshHierarchy(*this);
 }
 
-bool GameObject::IsKeptAcrossSceneLoads() const
-{
-    return m_Transform->Root().GetGameObject().m_Kept;
-}
+bool GameObject::IsKeptAcrossSceneLoads() const { return m_Transform->Root().GetGameObject().m_Kept; }
 
 Component* GameObject::AddComponent(std::string_view typeName)
 {

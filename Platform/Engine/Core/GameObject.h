@@ -80,13 +80,13 @@ public:
     // argument.  True when some component has it; without one, an error
     // line is written unless the options say a receiver is not needed.
     bool SendMessage(std::string_view method, const std::any& argument = {},
-        MessageOptions options = MessageOptions::RequireReceiver);
+                     MessageOptions options = MessageOptions::RequireReceiver);
     // This object and every descendant active in the hierarchy.
     bool BroadcastMessage(std::string_view method, const std::any& argument = {},
-        MessageOptions options = MessageOptions::RequireReceiver);
+                          MessageOptions options = MessageOptions::RequireReceiver);
     // This object and each of its ancestors.
     bool SendMessageUpwards(std::string_view method, const std::any& argument = {},
-        MessageOptions options = MessageOptions::RequireReceiver);
+                            MessageOptions options = MessageOptions::RequireReceiver);
 
     // The first object active in the hierarchy with that name, searching
     // root by root, depth first.  A name with "/" is a path from a root

@@ -8,7 +8,11 @@ namespace Engine {
 class HeadlessDisplay final : public IDisplay {
 public:
     // A phone held in landscape: 1920 x 1080 at 320 dpi.
-    HeadlessDisplay(int width = 1920, int height = 1080, float dpi = 320.0f) : m_Width(width), m_Height(height), m_Dpi(dpi) {}
+    HeadlessDisplay(int width = 1920, int height = 1080, float dpi = 320.0f)
+        : m_Width(width)
+        , m_Height(height)
+        , m_Dpi(dpi)
+    { }
 
     int Width() const override { return m_Width; }
     int Height() const override { return m_Height; }

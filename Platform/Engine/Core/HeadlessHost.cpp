@@ -67,20 +67,20 @@ SystemLanguage HeadlessHost::LanguageFromLocale(const std::string& locale)
         return SystemLanguage::English;
     std::string language = lower.substr(0, lower.find_first_of("_.@-"));
     if (language == "zh") {
-        if (lower.find("tw") != std::string::npos || lower.find("hk") != std::string::npos
-            || lower.find("hant") != std::string::npos)
+        if (lower.find("tw") != std::string::npos || lower.find("hk") != std::string::npos ||
+            lower.find("hant") != std::string::npos)
             return SystemLanguage::ChineseTraditional;
-        if (lower.find("cn") != std::string::npos || lower.find("sg") != std::string::npos
-            || lower.find("hans") != std::string::npos)
+        if (lower.find("cn") != std::string::npos || lower.find("sg") != std::string::npos ||
+            lower.find("hans") != std::string::npos)
             return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
     static const std::pair<const char*, SystemLanguage> kLanguages[] = {
-        {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
-        {"de", SystemLanguage::German}, {"ru", SystemLanguage::Russian}, {"fr", SystemLanguage::French},
+        {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+        {"de", SystemLanguage::German},  {"ru", SystemLanguage::Russian},    {"fr", SystemLanguage::French},
         {"es", SystemLanguage::Spanish}, {"pt", SystemLanguage::Portuguese}, {"it", SystemLanguage::Italian},
-        {"th", SystemLanguage::Thai}, {"vi", SystemLanguage::Vietnamese}, {"id", SystemLanguage::Indonesian},
-        {"ar", SystemLanguage::Arabic}, {"tr", SystemLanguage::Turkish},
+        {"th", SystemLanguage::Thai},    {"vi", SystemLanguage::Vietnamese}, {"id", SystemLanguage::Indonesian},
+        {"ar", SystemLanguage::Arabic},  {"tr", SystemLanguage::Turkish},
     };
     for (const auto& [code, value] : kLanguages)
         if (language == code)

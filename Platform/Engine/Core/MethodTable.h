@@ -58,18 +58,19 @@ bool UnboxArgument(const std::any& box, T& out)
             using Source = std::remove_cvref_t<decltype(*value)>;
             if constexpr (std::is_integral_v<T> && std::is_floating_point_v<Source>) {
                 // Out of range (or not a number) has no integer value to give.
-                if (!(*value >= static_cast<Source>(std::numeric_limits<T>::min())
-                        && *value <= static_cast<Source>(std::numeric_limits<T>::max())))
+                if (!(*value >= static_cast<Source>(std::numeric_limits<T>::min()) &&
+                      *value <= static_cast<Source>(std::numeric_limits<T>::max())))
                     return false;
             }
             out = static_cast<T>(*value);  // NOLINT(bugprone-signed-char-misuse): a number, range-checked above
             return true;
         };
-        return take(std::any_cast<int>(&box)) || take(std::any_cast<float>(&box)) || take(std::any_cast<double>(&box))
-            || take(std::any_cast<long>(&box)) || take(std::any_cast<long long>(&box)) || take(std::any_cast<unsigned>(&box))
-            || take(std::any_cast<unsigned long>(&box)) || take(std::any_cast<short>(&box))
-            || take(std::any_cast<std::int8_t>(&box)) || take(std::any_cast<std::uint8_t>(&box))
-            || take(std::any_cast<std::uint16_t>(&box)) || take(std::any_cast<unsigned long long>(&box));
+        return take(std::any_cast<int>(&box)) || take(std::any_cast<float>(&box)) ||
+               take(std::any_cast<double>(&box)) || take(std::any_cast<long>(&box)) ||
+               take(std::any_cast<long long>(&box)) || take(std::any_cast<unsigned>(&box)) ||
+               take(std::any_cast<unsigned long>(&box)) || take(std::any_cast<short>(&box)) ||
+               take(std::any_cast<std::int8_t>(&box)) || take(std::any_cast<std::uint8_t>(&box)) ||
+               take(std::any_cast<std::uint16_t>(&box)) || take(std::any_cast<unsigned long long>(&box));
     }
     return false;
 }
@@ -107,18 +108,19 @@ public:
                      return true;
                  }});
         } else {
-            static_assert(std::is_default_constructible_v<Parameter>, "a message parameter must be default-constructible");
+            static_assert(std::is_default_constructible_v<Parameter>,
+                          "a message parameter must be default-constructible");
             Put({std::move(name), 1, Detail::DemangledName(typeid(Parameter)),
-                [method](Component& self, const std::any& argument, std::string& error) {
-                    Parameter value{};
-                    if (!Detail::UnboxArgument(argument, value)) {
-                        error = argument.has_value() ? "an argument of type " + Detail::DemangledName(argument.type())
-                                                     : std::string("no argument");
-                        return false;
-                    }
-                    (static_cast<T&>(self).*method)(value);
-                    return true;
-                }});
+                 [method](Component& self, const std::any& argument, std::string& error) {
+                     Parameter value{};
+                     if (!Detail::UnboxArgument(argument, value)) {
+                         error = argument.has_value() ? "an argument of type " + Detail::DemangledName(argument.type())
+                                                      : std::string("no argument");
+                         return false;
+                     }
+                     (static_cast<T&>(self).*method)(value);
+                     return true;
+                 }});
         }
     }
 
@@ -135,7 +137,8 @@ public:
     template <class T>
     void Add(std::string name, std::function<void(T&, const std::any&)> call)
     {
-        Put({std::move(name), 1, "any", [call = std::move(call)](Component& self, const std::any& argument, std::string&) {
+        Put({std::move(name), 1, "any",
+             [call = std::move(call)](Component& self, const std::any& argument, std::string&) {
                  call(static_cast<T&>(self), argument);
                  return true;
              }});

@@ -20,12 +20,15 @@ Registry& TheRegistry()
 
 }
 
-Object::Object() : m_InstanceId(TheRegistry().m_NextId++)
+Object::Object()
+    : m_InstanceId(TheRegistry().m_NextId++)
 {
     TheRegistry().m_Live.emplace(m_InstanceId, this);
 }
 
-Object::Object(const Object&) : Object() {}
+Object::Object(const Object&)
+    : Object()
+{ }
 
 Object::~Object()
 {

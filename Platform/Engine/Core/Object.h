@@ -41,7 +41,10 @@ template <class T>
 class ObjectRef {
 public:
     ObjectRef() = default;
-    ObjectRef(T* object) : m_InstanceId(object ? object->InstanceId() : 0), m_Object(object) {}
+    ObjectRef(T* object)
+        : m_InstanceId(object ? object->InstanceId() : 0)
+        , m_Object(object)
+    { }
 
     T* Get() const
     {

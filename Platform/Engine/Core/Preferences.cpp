@@ -210,7 +210,8 @@ bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& val
         }
     }
     if (read.size() != count) {
-        reason = "it holds " + std::to_string(read.size()) + " entries where its end line says " + std::to_string(count);
+        reason =
+            "it holds " + std::to_string(read.size()) + " entries where its end line says " + std::to_string(count);
         return false;
     }
     values = std::move(read);
@@ -218,7 +219,7 @@ bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& val
 }
 
 bool WriteAtomically(const std::string& path, const std::string& text,
-    const std::function<void(Preferences::SaveStage)>& hook, std::string& error);
+                     const std::function<void(Preferences::SaveStage)>& hook, std::string& error);
 
 void EnsureLoaded(PreferenceState& state)
 {
@@ -254,8 +255,9 @@ void EnsureLoaded(PreferenceState& state)
         return;
     std::string aside = path + ".corrupt";
     std::filesystem::rename(path, aside, code);
-    Console::LogError("Preferences: " + path + " is damaged (" + reason + "); starting with no stored preferences"
-        + (code ? std::string(" (it could not be set aside: ") + code.message() + ")" : "; it is kept as " + aside));
+    Console::LogError(
+        "Preferences: " + path + " is damaged (" + reason + "); starting with no stored preferences" +
+        (code ? std::string(" (it could not be set aside: ") + code.message() + ")" : "; it is kept as " + aside));
     state.m_Values.clear();
 }
 
@@ -282,8 +284,8 @@ bool WriteAll(int fd, std::string_view text)
     return true;
 }
 
-bool WriteAtomically(const std::string& path, const std::string& text, const std::function<void(Preferences::SaveStage)>& hook,
-    std::string& error)
+bool WriteAtomically(const std::string& path, const std::string& text,
+                     const std::function<void(Preferences::SaveStage)>& hook, std::string& error)
 {
     namespace fs = std::filesystem;
     std::error_code code;

@@ -76,8 +76,8 @@ void Profiler::EndSection(std::string_view name)
         return;
     }
     auto open = std::find_if(t_Open.rbegin(), t_Open.rend(), [&](const OpenSection& s) { return s.Name == name; });
-    Console::LogError("Profiler: EndSection(\"" + std::string(name) + "\") while \"" + t_Open.back().Name
-        + "\" is the innermost open section");
+    Console::LogError("Profiler: EndSection(\"" + std::string(name) + "\") while \"" + t_Open.back().Name +
+                      "\" is the innermost open section");
     if (open == t_Open.rend())
         return;
     std::size_t keep = static_cast<std::size_t>(t_Open.rend() - open) - 1;

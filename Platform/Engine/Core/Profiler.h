@@ -43,7 +43,11 @@ public:
 // scope is left by an exception.
 class ProfilerSection {
 public:
-    explicit ProfilerSection(std::string_view name) : m_Name(name) { Profiler::BeginSection(m_Name); }
+    explicit ProfilerSection(std::string_view name)
+        : m_Name(name)
+    {
+        Profiler::BeginSection(m_Name);
+    }
     ~ProfilerSection() { Profiler::EndSection(m_Name); }
     ProfilerSection(const ProfilerSection&) = delete;
     ProfilerSection& operator=(const ProfilerSection&) = delete;

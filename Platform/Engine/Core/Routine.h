@@ -37,9 +37,9 @@ struct RoutineHandle {
 };
 
 namespace Wait {
-struct NextFrame {};
-struct EndOfFrame {};
-struct NextFixedStep {};
+struct NextFrame { };
+struct EndOfFrame { };
+struct NextFixedStep { };
 // Seconds of game time: slowed and stopped by the time scale.
 struct Seconds {
     float Value = 0.0f;
@@ -58,7 +58,17 @@ namespace Detail {
 
 struct RoutineRecord;
 
-enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, FixedStep, GameTime, RealTime, Condition, Routine, Operation };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    EndOfFrame,
+    FixedStep,
+    GameTime,
+    RealTime,
+    Condition,
+    Routine,
+    Operation
+};
 
 struct WaitRequest {
     WaitKind Kind = WaitKind::None;
@@ -104,12 +114,15 @@ public:
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
+        void return_void() { }
         void unhandled_exception() { m_Exception = std::current_exception(); }
 
         Awaiter await_transform(Wait::NextFrame) { return {m_Record, Detail::MakeWait(Detail::WaitKind::NextFrame)}; }
         Awaiter await_transform(Wait::EndOfFrame) { return {m_Record, Detail::MakeWait(Detail::WaitKind::EndOfFrame)}; }
-        Awaiter await_transform(Wait::NextFixedStep) { return {m_Record, Detail::MakeWait(Detail::WaitKind::FixedStep)}; }
+        Awaiter await_transform(Wait::NextFixedStep)
+        {
+            return {m_Record, Detail::MakeWait(Detail::WaitKind::FixedStep)};
+        }
         Awaiter await_transform(Wait::Seconds wait)
         {
             return {m_Record, Detail::MakeWait(Detail::WaitKind::GameTime, wait.Value)};
@@ -133,8 +146,8 @@ public:
         // A routine awaited in place is started on the same component.
         Awaiter await_transform(Routine nested);
         template <class Operation>
-            requires std::is_base_of_v<AsyncOperation, Operation>
-        Awaiter await_transform(std::shared_ptr<Operation> operation)
+        requires std::is_base_of_v<AsyncOperation, Operation>
+            Awaiter await_transform(std::shared_ptr<Operation> operation)
         {
             Detail::WaitRequest request = Detail::MakeWait(Detail::WaitKind::Operation);
             request.Operation = std::move(operation);
@@ -142,7 +155,9 @@ public:
         }
     };
 
-    Routine(Routine&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
+    Routine(Routine&& other) noexcept
+        : m_Handle(std::exchange(other.m_Handle, {}))
+    { }
     Routine& operator=(Routine&& other) noexcept
     {
         if (this != &other) {
@@ -159,7 +174,9 @@ public:
     Handle Take() { return std::exchange(m_Handle, {}); }
 
 private:
-    explicit Routine(Handle handle) : m_Handle(handle) {}
+    explicit Routine(Handle handle)
+        : m_Handle(handle)
+    { }
     void Release()
     {
         if (m_Handle)

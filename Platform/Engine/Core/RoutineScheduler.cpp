@@ -37,8 +37,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::ui
     if (!coroutine)
         return {};
     if (owner.IsDestroyed() || !owner.GetGameObject().ActiveInHierarchy()) {
-        Console::LogError("StartRoutine on " + owner.TypeName() + " of '" + owner.Name()
-            + "': the object is not active in the scene");
+        Console::LogError("StartRoutine on " + owner.TypeName() + " of '" + owner.Name() +
+                          "': the object is not active in the scene");
         coroutine.destroy();
         return {};
     }
@@ -291,7 +291,8 @@ Routine::Awaiter Routine::promise_type::await_transform(Routine nested)
 {
     Detail::WaitRequest request = Detail::MakeWait(Detail::WaitKind::Routine);
     if (m_Record && m_Record->Owner)
-        request.Routine = Detail::World::Instance().Routines().Start(*m_Record->Owner, std::move(nested), m_Record->Id).Id;
+        request.Routine =
+            Detail::World::Instance().Routines().Start(*m_Record->Owner, std::move(nested), m_Record->Id).Id;
     return {m_Record, std::move(request)};
 }
 

@@ -15,8 +15,8 @@ bool Screen::FullScreen() { return Services::Display().FullScreen(); }
 void Screen::SetResolution(int width, int height, bool fullScreen)
 {
     if (width <= 0 || height <= 0) {
-        Console::LogError("SetResolution: sizes must be positive, got " + std::to_string(width) + " x "
-            + std::to_string(height));
+        Console::LogError("SetResolution: sizes must be positive, got " + std::to_string(width) + " x " +
+                          std::to_string(height));
         return;
     }
     Services::Display().SetResolution(width, height, fullScreen);

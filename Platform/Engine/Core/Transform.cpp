@@ -151,16 +151,18 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose)
     if (parent) {
         GameObject& newParent = parent->GetGameObject();
         if (parent == this || parent->IsChildOf(*this)) {
-            Console::LogError("SetParent '" + self.Name() + "': cannot go under itself or its descendant '"
-                + newParent.Name() + "'");
+            Console::LogError("SetParent '" + self.Name() + "': cannot go under itself or its descendant '" +
+                              newParent.Name() + "'");
             return false;
         }
         if (newParent.IsDestroyed() || newParent.m_Destroying) {
-            Console::LogError("SetParent '" + self.Name() + "': the new parent '" + newParent.Name() + "' is destroyed");
+            Console::LogError("SetParent '" + self.Name() + "': the new parent '" + newParent.Name() +
+                              "' is destroyed");
             return false;
         }
         if (newParent.IsInScene() != self.IsInScene()) {
-            Console::LogError("SetParent '" + self.Name() + "': a scene object and a template's object cannot be joined");
+            Console::LogError("SetParent '" + self.Name() +
+                              "': a scene object and a template's object cannot be joined");
             return false;
         }
     }
@@ -215,8 +217,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const
 Transform* Transform::GetChild(int index) const
 {
     if (index < 0 || index >= ChildCount()) {
-        Console::LogError("GetChild " + std::to_string(index) + " of '" + Name() + "': it has "
-            + std::to_string(ChildCount()) + " children");
+        Console::LogError("GetChild " + std::to_string(index) + " of '" + Name() + "': it has " +
+                          std::to_string(ChildCount()) + " children");
         return nullptr;
     }
     return m_Children[static_cast<std::size_t>(index)];

@@ -7,12 +7,12 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/EngineSubsystem.h"
-#include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine::Detail {
 
@@ -41,8 +41,8 @@ bool TimedLater(const auto& a, const auto& b)
 
 void LogHookException(const Component& component, const char* hookName, const char* what)
 {
-    Console::LogError(std::string("Exception in ") + component.TypeName() + "." + hookName + " of '" + component.Name()
-        + "': " + what);
+    Console::LogError(std::string("Exception in ") + component.TypeName() + "." + hookName + " of '" +
+                      component.Name() + "': " + what);
 }
 
 void FrameList::Add(Component* component, std::int32_t& slot)
@@ -140,7 +140,8 @@ GameObject* World::AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, T
 Component* World::AddComponent(GameObject& object, std::unique_ptr<Component> component)
 {
     if (object.IsDestroyed() || object.m_Destroying) {
-        Console::LogError("AddComponent " + component->TypeName() + " to '" + object.Name() + "': the object is destroyed");
+        Console::LogError("AddComponent " + component->TypeName() + " to '" + object.Name() +
+                          "': the object is destroyed");
         return nullptr;
     }
     Component* added = object.Attach(std::move(component));
@@ -281,10 +282,7 @@ void World::RefreshHierarchy(GameObject& top)
 
 // ---- destruction ---------------------------------------------------------
 
-void World::Bury(std::unique_ptr<Object> object)
-{
-    m_Graveyard.push_back(std::move(object));
-}
+void World::Bury(std::unique_ptr<Object> object) { m_Graveyard.push_back(std::move(object)); }
 
 std::unique_ptr<GameObject> World::TakeFromStorage(GameObject& object)
 {
@@ -372,7 +370,8 @@ void World::DestroyNow(Component& component)
         return;
     }
     if (!object.m_InScene) {
-        Console::LogError("Destroy: a component of template object '" + object.Name() + "' goes only with its template");
+        Console::LogError("Destroy: a component of template object '" + object.Name() +
+                          "' goes only with its template");
         return;
     }
     component.m_Destroying = true;
@@ -452,7 +451,8 @@ void World::PushTimed(TimedCall call)
 {
     call.Sequence = m_NextSequence++;
     m_Timed.push_back(std::move(call));
-    std::push_heap(m_Timed.begin(), m_Timed.end(), [](const TimedCall& a, const TimedCall& b) { return TimedLater(a, b); });
+    std::push_heap(m_Timed.begin(), m_Timed.end(),
+                   [](const TimedCall& a, const TimedCall& b) { return TimedLater(a, b); });
 }
 
 bool World::InvokeLater(Component& component, std::string_view method, float seconds)
@@ -460,8 +460,8 @@ bool World::InvokeLater(Component& component, std::string_view method, float sec
     if (component.IsDestroyed())
         return false;
     if (!component.Type().Methods.Find(method)) {
-        Console::LogError("InvokeLater: " + component.TypeName() + " of '" + component.Name() + "' has no method "
-            + std::string(method));
+        Console::LogError("InvokeLater: " + component.TypeName() + " of '" + component.Name() + "' has no method " +
+                          std::string(method));
         return false;
     }
     double delay = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0;
@@ -472,15 +472,16 @@ bool World::InvokeLater(Component& component, std::string_view method, float sec
 void World::CancelInvoke(const Component& component, std::string_view method, bool all)
 {
     for (TimedCall& call : m_Timed)
-        if (call.What == TimedCall::Kind::Invoke && call.Target == component.InstanceId() && (all || call.Method == method))
+        if (call.What == TimedCall::Kind::Invoke && call.Target == component.InstanceId() &&
+            (all || call.Method == method))
             call.Cancelled = true;
 }
 
 bool World::IsInvokePending(const Component& component, std::string_view method, bool any) const
 {
     for (const TimedCall& call : m_Timed)
-        if (!call.Cancelled && call.What == TimedCall::Kind::Invoke && call.Target == component.InstanceId()
-            && (any || call.Method == method))
+        if (!call.Cancelled && call.What == TimedCall::Kind::Invoke && call.Target == component.InstanceId() &&
+            (any || call.Method == method))
             return true;
     return false;
 }
@@ -560,10 +561,7 @@ void World::AddSubsystem(EngineSubsystem& subsystem)
         m_Subsystems.push_back(&subsystem);
 }
 
-void World::RemoveSubsystem(EngineSubsystem& subsystem)
-{
-    std::erase(m_Subsystems, &subsystem);
-}
+void World::RemoveSubsystem(EngineSubsystem& subsystem) { std::erase(m_Subsystems, &subsystem); }
 
 void World::ResetSubsystems()
 {
@@ -601,8 +599,8 @@ void World::RunFrame(float deltaSeconds)
 void World::AdvanceTime(float deltaSeconds)
 {
     if (!(deltaSeconds >= 0.0f) || !std::isfinite(deltaSeconds)) {
-        Console::LogError("RunFrame: frame delta must be a finite, non-negative number of seconds, got "
-            + std::to_string(deltaSeconds));
+        Console::LogError("RunFrame: frame delta must be a finite, non-negative number of seconds, got " +
+                          std::to_string(deltaSeconds));
         deltaSeconds = 0.0f;
     }
     TimeState& clock = Clock();
@@ -715,12 +713,14 @@ void ForEachLiveComponent(const std::vector<GameObject*>& roots, Visit visit)
 
 void World::DispatchApplicationQuit()
 {
-    ForEachLiveComponent(m_Roots, [this](Component& c) { CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(m_Roots,
+                         [this](Component& c) { CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::DispatchApplicationPause(bool paused)
 {
-    ForEachLiveComponent(m_Roots, [&](Component& c) { CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    ForEachLiveComponent(
+        m_Roots, [&](Component& c) { CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 void World::ReportVisibility(GameObject& object, bool visible)

@@ -94,7 +94,8 @@ struct InputState {
         m_Down.reset();
         m_Up.reset();
         m_Scroll = {};
-        std::erase_if(m_Touches, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
+        std::erase_if(m_Touches,
+                      [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
         for (Touch& touch : m_Touches) {
             touch.Phase = TouchPhase::Stationary;
             touch.DeltaPosition = {};
@@ -127,7 +128,10 @@ bool ValidButton(int button, const char* what)
     return false;
 }
 
-std::size_t ButtonKey(int button) { return static_cast<std::size_t>(KeyCode::Mouse0) + static_cast<std::size_t>(button); }
+std::size_t ButtonKey(int button)
+{
+    return static_cast<std::size_t>(KeyCode::Mouse0) + static_cast<std::size_t>(button);
+}
 
 }
 
@@ -161,7 +165,8 @@ Touch Input::GetTouch(int index)
 {
     const auto& touches = State().m_Touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
-        Console::LogError("GetTouch " + std::to_string(index) + ": " + std::to_string(touches.size()) + " touches this frame");
+        Console::LogError("GetTouch " + std::to_string(index) + ": " + std::to_string(touches.size()) +
+                          " touches this frame");
         return {};
     }
     return touches[static_cast<std::size_t>(index)];

@@ -14,7 +14,10 @@ struct Bounds {
     Vector3 Size;
 
     constexpr Bounds() = default;
-    constexpr Bounds(const Vector3& center, const Vector3& size) : Center(center), Size(size) {}
+    constexpr Bounds(const Vector3& center, const Vector3& size)
+        : Center(center)
+        , Size(size)
+    { }
     static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, max - min}; }
 
     Vector3 Extents() const { return Size * 0.5f; }
@@ -41,7 +44,7 @@ struct Bounds {
     {
         Vector3 lo = Min(), hi = Max();
         *this = FromMinMax({std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)},
-            {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
+                           {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
     }
     void Encapsulate(const Bounds& b)
     {

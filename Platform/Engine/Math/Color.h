@@ -14,7 +14,12 @@ struct Color {
     float a = 1.0f;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
+    { }
 
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
     static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
@@ -24,7 +29,7 @@ struct Color {
     {
         t = Mathf::Clamp01(t);
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
+                from.a + (to.a - from.a) * t};
     }
 
     constexpr bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }

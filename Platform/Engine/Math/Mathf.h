@@ -14,8 +14,14 @@ struct Mathf {
     // Below this a length counts as zero when normalising.
     static constexpr float Epsilon = 1e-5f;
 
-    static constexpr float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
-    static constexpr int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+    static constexpr float Clamp(float value, float low, float high)
+    {
+        return value < low ? low : (value > high ? high : value);
+    }
+    static constexpr int Clamp(int value, int low, int high)
+    {
+        return value < low ? low : (value > high ? high : value);
+    }
     static constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -25,8 +25,8 @@ Rotation3 ToMatrix(const Quaternion& q)
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     return {{{1.0f - 2.0f * (yy + zz), 2.0f * (xy - wz), 2.0f * (xz + wy)},
-        {2.0f * (xy + wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz - wx)},
-        {2.0f * (xz - wy), 2.0f * (yz + wx), 1.0f - 2.0f * (xx + yy)}}};
+             {2.0f * (xy + wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz - wx)},
+             {2.0f * (xz - wy), 2.0f * (yz + wx), 1.0f - 2.0f * (xx + yy)}}};
 }
 
 Quaternion FromMatrix(const Rotation3& r)
@@ -80,7 +80,7 @@ Vector3 Quaternion::EulerAngles() const
         zAngle = 0.0f;
     }
     return {NormalizedDegrees(xAngle * Mathf::Rad2Deg), NormalizedDegrees(yAngle * Mathf::Rad2Deg),
-        NormalizedDegrees(zAngle * Mathf::Rad2Deg)};
+            NormalizedDegrees(zAngle * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis)
@@ -151,14 +151,16 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
         d = -d;
     }
     if (d > 0.9995f) {
-        Quaternion mix(a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t, a.w + (end.w - a.w) * t);
+        Quaternion mix(a.x + (end.x - a.x) * t, a.y + (end.y - a.y) * t, a.z + (end.z - a.z) * t,
+                       a.w + (end.w - a.w) * t);
         return mix.Normalized();
     }
     float theta = std::acos(Mathf::Clamp(d, -1.0f, 1.0f));
     float sinTheta = std::sin(theta);
     float wa = std::sin((1.0f - t) * theta) / sinTheta;
     float wb = std::sin(t * theta) / sinTheta;
-    return Quaternion(a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb).Normalized();
+    return Quaternion(a.x * wa + end.x * wb, a.y * wa + end.y * wb, a.z * wa + end.z * wb, a.w * wa + end.w * wb)
+        .Normalized();
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t)
@@ -166,7 +168,7 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t)
     t = Mathf::Clamp01(t);
     float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
     Quaternion mix(a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
-        a.w + (sign * b.w - a.w) * t);
+                   a.w + (sign * b.w - a.w) * t);
     return mix.Normalized();
 }
 

@@ -16,7 +16,12 @@ struct Quaternion {
     float w = 1.0f;
 
     constexpr Quaternion() = default;
-    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
+    constexpr Quaternion(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+        , w(wValue)
+    { }
 
     static constexpr Quaternion Identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
 
@@ -49,7 +54,7 @@ struct Quaternion {
     Quaternion operator*(const Quaternion& o) const
     {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
     Vector3 operator*(const Vector3& v) const
     {

@@ -11,7 +11,10 @@ struct Ray {
     Vector3 Direction;
 
     Ray() = default;
-    Ray(const Vector3& origin, const Vector3& direction) : Origin(origin), Direction(direction.Normalized()) {}
+    Ray(const Vector3& origin, const Vector3& direction)
+        : Origin(origin)
+        , Direction(direction.Normalized())
+    { }
     Vector3 GetPoint(float distance) const { return Origin + Direction * distance; }
 };
 

@@ -14,7 +14,10 @@ struct Vector2 {
     float y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
+    constexpr Vector2(float xValue, float yValue)
+        : x(xValue)
+        , y(yValue)
+    { }
 
     static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 One() { return {1.0f, 1.0f}; }
@@ -40,8 +43,18 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator+=(const Vector2& o)
+    {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(const Vector2& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Vector2& o) const { return !(*this == o); }
 

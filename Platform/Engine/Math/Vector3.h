@@ -15,7 +15,11 @@ struct Vector3 {
     float z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float xValue, float yValue, float zValue) : x(xValue), y(yValue), z(zValue) {}
+    constexpr Vector3(float xValue, float yValue, float zValue)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+    { }
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -76,9 +80,27 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3& operator+=(const Vector3& o)
+    {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(const Vector3& o)
+    {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
     constexpr bool operator!=(const Vector3& o) const { return !(*this == o); }
 

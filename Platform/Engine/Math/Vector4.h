@@ -15,8 +15,18 @@ struct Vector4 {
     float w = 0.0f;
 
     constexpr Vector4() = default;
-    constexpr Vector4(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
-    constexpr Vector4(const Vector3& v, float wValue) : x(v.x), y(v.y), z(v.z), w(wValue) {}
+    constexpr Vector4(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+        , w(wValue)
+    { }
+    constexpr Vector4(const Vector3& v, float wValue)
+        : x(v.x)
+        , y(v.y)
+        , z(v.z)
+        , w(wValue)
+    { }
 
     static constexpr Vector4 Zero() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 

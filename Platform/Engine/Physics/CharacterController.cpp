@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/ShapeMath.h"
-#include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
 
@@ -38,7 +38,10 @@ Bounds CharacterController::WorldBounds() const
     return bounds;
 }
 
-Vector3 CharacterController::ClosestPoint(const Vector3& point) const { return Detail::ClosestPointOnCapsule(WorldShape(), point); }
+Vector3 CharacterController::ClosestPoint(const Vector3& point) const
+{
+    return Detail::ClosestPointOnCapsule(WorldShape(), point);
+}
 
 bool CharacterController::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
@@ -52,7 +52,10 @@ void Collider::ReadFields(FieldReader& fields)
 
 // ---- box -------------------------------------------------------------------
 
-Vector3 BoxCollider::WorldHalfExtents() const { return Abs(Vector3::Scale(m_Size, GetTransform().LossyScale())) * 0.5f; }
+Vector3 BoxCollider::WorldHalfExtents() const
+{
+    return Abs(Vector3::Scale(m_Size, GetTransform().LossyScale())) * 0.5f;
+}
 
 Bounds BoxCollider::WorldBounds() const
 {
@@ -142,14 +145,18 @@ CapsuleShape CapsuleCollider::WorldShape() const
 Bounds CapsuleCollider::WorldBounds() const
 {
     CapsuleShape shape = WorldShape();
-    Bounds bounds = Bounds::FromMinMax(
-        {std::min(shape.Bottom.x, shape.Top.x), std::min(shape.Bottom.y, shape.Top.y), std::min(shape.Bottom.z, shape.Top.z)},
-        {std::max(shape.Bottom.x, shape.Top.x), std::max(shape.Bottom.y, shape.Top.y), std::max(shape.Bottom.z, shape.Top.z)});
+    Bounds bounds = Bounds::FromMinMax({std::min(shape.Bottom.x, shape.Top.x), std::min(shape.Bottom.y, shape.Top.y),
+                                        std::min(shape.Bottom.z, shape.Top.z)},
+                                       {std::max(shape.Bottom.x, shape.Top.x), std::max(shape.Bottom.y, shape.Top.y),
+                                        std::max(shape.Bottom.z, shape.Top.z)});
     bounds.Expand(shape.Radius * 2.0f);
     return bounds;
 }
 
-Vector3 CapsuleCollider::ClosestPoint(const Vector3& point) const { return Detail::ClosestPointOnCapsule(WorldShape(), point); }
+Vector3 CapsuleCollider::ClosestPoint(const Vector3& point) const
+{
+    return Detail::ClosestPointOnCapsule(WorldShape(), point);
+}
 
 bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
 {
@@ -186,8 +193,8 @@ Bounds MeshCollider::WorldBounds() const
     Vector3 lo = local.Min(), hi = local.Max();
     Bounds world(toWorld.MultiplyPoint3x4(lo), Vector3::Zero());
     for (int corner = 1; corner < 8; ++corner)
-        world.Encapsulate(toWorld.MultiplyPoint3x4(
-            {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+        world.Encapsulate(
+            toWorld.MultiplyPoint3x4({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
     return world;
 }
 

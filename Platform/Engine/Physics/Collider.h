@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Platform/Engine/Math/Bounds.h"
 #include "Platform/Engine/Core/Component.h"
-#include "Platform/Engine/Rendering/Mesh.h"
+#include "Platform/Engine/Math/Bounds.h"
 #include "Platform/Engine/Math/Ray.h"
+#include "Platform/Engine/Rendering/Mesh.h"
 
 namespace Engine {
 

@@ -5,12 +5,12 @@
 #include <map>
 #include <unordered_map>
 
-#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Physics/ShapeMath.h"
-#include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
 
@@ -174,8 +174,8 @@ bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction t
 
 bool ValidRay(const Ray& ray, float maxDistance)
 {
-    return IsFinite(ray.Origin) && IsFinite(ray.Direction) && ray.Direction.SqrMagnitude() > 0.5f
-        && maxDistance >= 0.0f && !std::isnan(maxDistance);
+    return IsFinite(ray.Origin) && IsFinite(ray.Direction) && ray.Direction.SqrMagnitude() > 0.5f &&
+           maxDistance >= 0.0f && !std::isnan(maxDistance);
 }
 
 // Calls visit(slot) for every collider that may lie along the ray up to
@@ -284,8 +284,10 @@ void WalkBox(const Bounds& box, Visit&& visit)
     Vector3 lo = box.Min(), hi = box.Max();
     Vector3 gridLo = world.GridBounds.Min(), gridHi = world.GridBounds.Max();
     float size = world.CellSize;
-    int from[3] = {CellOf(std::max(lo.x, gridLo.x), size), CellOf(std::max(lo.y, gridLo.y), size), CellOf(std::max(lo.z, gridLo.z), size)};
-    int to[3] = {CellOf(std::min(hi.x, gridHi.x), size), CellOf(std::min(hi.y, gridHi.y), size), CellOf(std::min(hi.z, gridHi.z), size)};
+    int from[3] = {CellOf(std::max(lo.x, gridLo.x), size), CellOf(std::max(lo.y, gridLo.y), size),
+                   CellOf(std::max(lo.z, gridLo.z), size)};
+    int to[3] = {CellOf(std::min(hi.x, gridHi.x), size), CellOf(std::min(hi.y, gridHi.y), size),
+                 CellOf(std::min(hi.z, gridHi.z), size)};
     long long cells = 1;
     for (int axis = 0; axis < 3; ++axis)
         cells *= static_cast<long long>(to[axis] - from[axis] + 1);
@@ -324,8 +326,8 @@ void Deliver(Collider& at, Collider& other, Hook&& hook, const char* name)
         try {
             hook(*component, other);
         } catch (const std::exception& e) {
-            Console::LogError(std::string(name) + " of " + component->TypeName() + " on '" + at.Name()
-                + "' threw: " + e.what());
+            Console::LogError(std::string(name) + " of " + component->TypeName() + " on '" + at.Name() +
+                              "' threw: " + e.what());
         }
         if (!ObjectRef<Collider>(&other) || !ObjectRef<Collider>(&at))
             return;
@@ -390,7 +392,8 @@ void StepTriggers()
 Transform* RaycastHit::HitTransform() const { return HitCollider ? &HitCollider->GetTransform() : nullptr; }
 GameObject* RaycastHit::HitObject() const { return HitCollider ? &HitCollider->GetGameObject() : nullptr; }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      QueryTriggerInteraction triggers)
 {
     if (!ValidRay(ray, maxDistance))
         return false;
@@ -403,8 +406,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
         [&](std::uint32_t slot) {
             Collider* collider = world.Slots[slot].Owner;
             RaycastHit candidate;
-            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, best, candidate)
-                && (!found || candidate.Distance < best)) {
+            if (collider && Accepts(*collider, mask, triggers) && collider->Raycast(ray, best, candidate) &&
+                (!found || candidate.Distance < best)) {
                 best = candidate.Distance;
                 hit = candidate;
                 found = true;
@@ -415,12 +418,13 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
-    LayerMask mask, QueryTriggerInteraction triggers)
+                      LayerMask mask, QueryTriggerInteraction triggers)
 {
     return Raycast(Ray(origin, direction), hit, maxDistance, mask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers)
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                            QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
     if (!ValidRay(ray, maxDistance))
@@ -445,7 +449,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     return hits;
 }
 
-bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask, QueryTriggerInteraction triggers)
+bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask,
+                       QueryTriggerInteraction triggers)
 {
     Vector3 along = end - start;
     float length = along.Magnitude();
@@ -454,7 +459,8 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
     return Raycast(Ray(start, along), hit, length, mask, triggers);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask, QueryTriggerInteraction triggers)
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                                              QueryTriggerInteraction triggers)
 {
     std::vector<Collider*> found;
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius))

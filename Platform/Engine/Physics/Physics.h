@@ -24,9 +24,9 @@
 #include <limits>
 #include <vector>
 
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Math/Ray.h"
+#include "Platform/Engine/Physics/Collider.h"
 
 namespace Engine {
 
@@ -51,19 +51,20 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, LayerMask mask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance = Infinity,
-        LayerMask mask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                        LayerMask mask = AllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider the ray meets, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, LayerMask mask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The first hit on the segment from start to end.
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere, in the order they were
     // enabled.
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The height of the highest collider under (x, z) on the mask, cast
     // straight down from `fromHeight`; false when nothing is under it.

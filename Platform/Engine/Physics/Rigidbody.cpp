@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Physics/ShapeMath.h"
@@ -135,7 +135,8 @@ void Rigidbody::Integrate(float seconds)
     if (m_FreezeRotation)
         m_AngularVelocity = Vector3::Zero();
     else
-        m_AngularVelocity = (m_AngularVelocity + m_AngularAcceleration * seconds) * (1.0f / (1.0f + m_AngularDrag * seconds));
+        m_AngularVelocity =
+            (m_AngularVelocity + m_AngularAcceleration * seconds) * (1.0f / (1.0f + m_AngularDrag * seconds));
     m_Acceleration = m_AngularAcceleration = Vector3::Zero();
 
     Transform& transform = GetTransform();

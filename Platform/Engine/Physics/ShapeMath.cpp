@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Physics/CharacterController.h"
 
 namespace Engine::Detail {
 
@@ -78,7 +78,7 @@ bool RayCapsule(const Ray& ray, const CapsuleShape& capsule, float maxDistance, 
 }
 
 bool RayBox(const Ray& ray, const Vector3& center, const Quaternion& rotation, const Vector3& half, float maxDistance,
-    float& t, Vector3& normal)
+            float& t, Vector3& normal)
 {
     Quaternion inverse = Quaternion::Inverse(rotation);
     Vector3 origin = inverse * (ray.Origin - center);
@@ -130,7 +130,8 @@ bool RayBox(const Ray& ray, const Vector3& center, const Quaternion& rotation, c
 Vector3 ClosestPointOnBox(const Vector3& center, const Quaternion& rotation, const Vector3& half, const Vector3& point)
 {
     Vector3 local = Quaternion::Inverse(rotation) * (point - center);
-    local = {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y), std::clamp(local.z, -half.z, half.z)};
+    local = {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y),
+             std::clamp(local.z, -half.z, half.z)};
     return center + rotation * local;
 }
 
@@ -245,8 +246,8 @@ bool BoxesOverlap(const BoxCollider& a, const BoxCollider& b)
 
 bool IsRound(const Collider& collider)
 {
-    return dynamic_cast<const SphereCollider*>(&collider) || dynamic_cast<const CapsuleCollider*>(&collider)
-        || dynamic_cast<const CharacterController*>(&collider);
+    return dynamic_cast<const SphereCollider*>(&collider) || dynamic_cast<const CapsuleCollider*>(&collider) ||
+           dynamic_cast<const CharacterController*>(&collider);
 }
 
 }

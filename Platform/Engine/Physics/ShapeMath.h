@@ -2,9 +2,9 @@
 // Geometry shared by the colliders, the character controller and rigid
 // bodies (internal to the engine).
 
-#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Engine/Physics/Collider.h"
 
 namespace Engine::Detail {
 
@@ -15,7 +15,7 @@ bool RaySphere(const Ray& ray, const Vector3& center, float radius, float maxDis
 bool RayCapsule(const Ray& ray, const CapsuleShape& capsule, float maxDistance, float& t, Vector3& normal);
 // An oriented box: centre, rotation, half extents.
 bool RayBox(const Ray& ray, const Vector3& center, const Quaternion& rotation, const Vector3& half, float maxDistance,
-    float& t, Vector3& normal);
+            float& t, Vector3& normal);
 Vector3 ClosestPointOnBox(const Vector3& center, const Quaternion& rotation, const Vector3& half, const Vector3& point);
 Vector3 ClosestPointOnCapsule(const CapsuleShape& capsule, const Vector3& point);
 // Two-sided; false for a degenerate triangle.

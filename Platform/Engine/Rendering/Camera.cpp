@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Rendering/Graphics.h"
-#include "Platform/Engine/Rendering/ImageEffect.h"
 #include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Rendering/Graphics.h"
+#include "Platform/Engine/Rendering/ImageEffect.h"
 
 namespace Engine {
 
@@ -132,18 +132,26 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
 {
     float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
     float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
-    return {(screen.x - m_Rect.x * fullWidth) / PixelWidth(), (screen.y - m_Rect.y * fullHeight) / PixelHeight(), screen.z};
+    return {(screen.x - m_Rect.x * fullWidth) / PixelWidth(), (screen.y - m_Rect.y * fullHeight) / PixelHeight(),
+            screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
 {
     float fullWidth = m_Target ? static_cast<float>(m_Target->Width()) : static_cast<float>(Screen::Width());
     float fullHeight = m_Target ? static_cast<float>(m_Target->Height()) : static_cast<float>(Screen::Height());
-    return {viewport.x * PixelWidth() + m_Rect.x * fullWidth, viewport.y * PixelHeight() + m_Rect.y * fullHeight, viewport.z};
+    return {viewport.x * PixelWidth() + m_Rect.x * fullWidth, viewport.y * PixelHeight() + m_Rect.y * fullHeight,
+            viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
+{
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
+{
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& viewport) const
 {

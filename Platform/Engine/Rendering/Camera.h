@@ -20,14 +20,14 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Matrix4x4.h"
 #include "Platform/Engine/Math/Ray.h"
+#include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
 #include "Platform/Engine/Rendering/Sprite.h"
-#include "Platform/Engine/Math/Vector3.h"
 
 namespace Engine {
 

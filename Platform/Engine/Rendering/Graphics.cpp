@@ -25,7 +25,7 @@ GraphicsState& State()
 }
 
 void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& destination,
-    const std::shared_ptr<Material>& material, int pass)
+                    const std::shared_ptr<Material>& material, int pass)
 {
     if (!source) {
         Console::LogWarning("Graphics::Blit with no source texture; nothing copied");
@@ -35,7 +35,7 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, const std::shared_pt
     if (blits.size() >= kMaxKeptBlits)
         blits.erase(blits.begin(), blits.begin() + static_cast<std::ptrdiff_t>(kMaxKeptBlits / 2));
     blits.push_back({source->Name(), destination ? destination->Name() : std::string(),
-        material ? material->Name() : std::string(), pass, Time::FrameCount()});
+                     material ? material->Name() : std::string(), pass, Time::FrameCount()});
     if (destination)
         destination->NoteRendered("Blit");
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Math/Matrix4x4.h"
+#include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
 
 namespace Engine {
@@ -34,7 +34,7 @@ public:
     // A null destination is the screen.  A null source is refused with a
     // warning line.
     static void Blit(const std::shared_ptr<Texture>& source, const std::shared_ptr<RenderTexture>& destination,
-        const std::shared_ptr<Material>& material = nullptr, int pass = -1);
+                     const std::shared_ptr<Material>& material = nullptr, int pass = -1);
     static const std::vector<BlitRecord>& Blits();
     static void ClearBlits();
 

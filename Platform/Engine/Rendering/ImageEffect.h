@@ -13,7 +13,7 @@ namespace Engine {
 class ImageEffect : public Component {
 public:
     virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
-        const std::shared_ptr<RenderTexture>& destination) = 0;
+                               const std::shared_ptr<RenderTexture>& destination) = 0;
 };
 
 }

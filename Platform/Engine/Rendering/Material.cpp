@@ -5,10 +5,10 @@
 namespace Engine {
 
 Material::Material(std::string name, std::shared_ptr<Shader> shader)
-    : Asset(AssetKind::Material, std::move(name)), m_ShaderName(shader ? shader->Name() : std::string()),
-      m_Shader(std::move(shader))
-{
-}
+    : Asset(AssetKind::Material, std::move(name))
+    , m_ShaderName(shader ? shader->Name() : std::string())
+    , m_Shader(std::move(shader))
+{ }
 
 std::shared_ptr<Material> Material::CopyOf(const Material& source, std::string name)
 {
@@ -77,8 +77,9 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const
 
 bool Material::HasProperty(std::string_view name) const
 {
-    return Colors.find(name) != Colors.end() || Floats.find(name) != Floats.end() || Vectors.find(name) != Vectors.end()
-        || Textures.find(name) != Textures.end() || TexturePaths.find(name) != TexturePaths.end();
+    return Colors.find(name) != Colors.end() || Floats.find(name) != Floats.end() ||
+           Vectors.find(name) != Vectors.end() || Textures.find(name) != Textures.end() ||
+           TexturePaths.find(name) != TexturePaths.end();
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const

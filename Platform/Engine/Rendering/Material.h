@@ -13,21 +13,21 @@
 #include <string_view>
 
 #include "Platform/Engine/Assets/Asset.h"
-#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Core/HideFlags.h"
-#include "Platform/Engine/Rendering/Shader.h"
-#include "Platform/Engine/Rendering/Texture.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector4.h"
+#include "Platform/Engine/Rendering/Shader.h"
+#include "Platform/Engine/Rendering/Texture.h"
 
 namespace Engine {
 
 class Material final : public Asset {
 public:
     explicit Material(std::string name, std::string shaderName = {})
-        : Asset(AssetKind::Material, std::move(name)), m_ShaderName(std::move(shaderName))
-    {
-    }
+        : Asset(AssetKind::Material, std::move(name))
+        , m_ShaderName(std::move(shaderName))
+    { }
     Material(std::string name, std::shared_ptr<Shader> shader);
     // Every field of the source (a field added later too), with an id of its own.
     Material(const Material&) = default;
@@ -67,7 +67,10 @@ public:
     Vector4 GetVector(int id) const { return GetVector(Shader::PropertyName(id)); }
     // A null texture clears the property.
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-    void SetTexture(int id, std::shared_ptr<Texture> texture) { SetTexture(Shader::PropertyName(id), std::move(texture)); }
+    void SetTexture(int id, std::shared_ptr<Texture> texture)
+    {
+        SetTexture(Shader::PropertyName(id), std::move(texture));
+    }
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     std::shared_ptr<Texture> GetTexture(int id) const { return GetTexture(Shader::PropertyName(id)); }
     // Set under any kind.

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Math/Vector4.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Engine/Rendering/Texture.h"
-#include "Platform/Engine/Math/Vector4.h"
 
 namespace Engine {
 
@@ -22,7 +22,10 @@ public:
     void SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }
     void SetVector(std::string_view name, const Vector4& value) { Vectors[std::string(name)] = value; }
     void SetVector(int id, const Vector4& value) { SetVector(Shader::PropertyName(id), value); }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> value) { Textures[std::string(name)] = std::move(value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> value)
+    {
+        Textures[std::string(name)] = std::move(value);
+    }
 
     // Zero values when not set (white for colours).
     Color GetColor(std::string_view name) const

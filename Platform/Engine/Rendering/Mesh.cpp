@@ -36,8 +36,8 @@ template <class T>
 bool Mesh::SetPerVertex(std::vector<T>& into, std::vector<T> values, const char* what)
 {
     if (!values.empty() && values.size() != m_Vertices.size()) {
-        Console::LogError("Mesh '" + m_Name + "': " + std::to_string(values.size()) + " " + what + " for "
-            + std::to_string(m_Vertices.size()) + " vertices; refused");
+        Console::LogError("Mesh '" + m_Name + "': " + std::to_string(values.size()) + " " + what + " for " +
+                          std::to_string(m_Vertices.size()) + " vertices; refused");
         return false;
     }
     into = std::move(values);
@@ -51,14 +51,14 @@ bool Mesh::SetNormals(std::vector<Vector3> normals) { return SetPerVertex(m_Norm
 bool Mesh::SetTriangles(std::vector<int> triangles)
 {
     if (triangles.size() % 3 != 0) {
-        Console::LogError("Mesh '" + m_Name + "': " + std::to_string(triangles.size())
-            + " triangle indices are not whole triangles; refused");
+        Console::LogError("Mesh '" + m_Name + "': " + std::to_string(triangles.size()) +
+                          " triangle indices are not whole triangles; refused");
         return false;
     }
     for (int index : triangles) {
         if (index < 0 || index >= VertexCount()) {
-            Console::LogError("Mesh '" + m_Name + "': triangle index " + std::to_string(index) + " is outside the "
-                + std::to_string(VertexCount()) + " vertices; refused");
+            Console::LogError("Mesh '" + m_Name + "': triangle index " + std::to_string(index) + " is outside the " +
+                              std::to_string(VertexCount()) + " vertices; refused");
             return false;
         }
     }

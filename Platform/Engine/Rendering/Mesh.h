@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Math/Bounds.h"
-#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Core/HideFlags.h"
 #include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Bounds.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector3.h"
 
@@ -21,7 +21,9 @@ namespace Engine {
 
 class Mesh final : public Object {
 public:
-    explicit Mesh(std::string name = {}) : m_Name(std::move(name)) {}
+    explicit Mesh(std::string name = {})
+        : m_Name(std::move(name))
+    { }
     // Every field of the source (a field added later too), with an id of its own.
     Mesh(const Mesh&) = default;
     static std::shared_ptr<Mesh> CopyOf(const Mesh& source, std::string name = {});

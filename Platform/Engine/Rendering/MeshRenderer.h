@@ -33,6 +33,6 @@ private:
     bool m_Owned = false;
 };
 
-class MeshRenderer final : public Renderer {};
+class MeshRenderer final : public Renderer { };
 
 }

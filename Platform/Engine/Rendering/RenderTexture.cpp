@@ -23,9 +23,10 @@ Pool& ThePool()
 }
 
 RenderTexture::RenderTexture(std::string name, int width, int height, int depthBits, RenderTextureFormat format)
-    : Texture(std::move(name), width, height), m_DepthBits(depthBits), m_Format(format)
-{
-}
+    : Texture(std::move(name), width, height)
+    , m_DepthBits(depthBits)
+    , m_Format(format)
+{ }
 
 void RenderTexture::NoteRendered(const std::string& by)
 {
@@ -33,27 +34,28 @@ void RenderTexture::NoteRendered(const std::string& by)
     m_LastRenderedBy = by;
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits, RenderTextureFormat format)
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
+                                                           RenderTextureFormat format)
 {
     if (width <= 0 || height <= 0) {
-        Console::LogError("RenderTexture::GetTemporary: size must be positive, got " + std::to_string(width) + "x"
-            + std::to_string(height));
+        Console::LogError("RenderTexture::GetTemporary: size must be positive, got " + std::to_string(width) + "x" +
+                          std::to_string(height));
         return nullptr;
     }
     if (!SupportsFormat(format)) {
-        Console::LogError("RenderTexture::GetTemporary: format " + std::to_string(static_cast<int>(format))
-            + " is not supported by the device");
+        Console::LogError("RenderTexture::GetTemporary: format " + std::to_string(static_cast<int>(format)) +
+                          " is not supported by the device");
         return nullptr;
     }
     for (const auto& texture : ThePool().Textures) {
-        if (!texture->m_InUse && texture->Width() == width && texture->Height() == height
-            && texture->m_DepthBits == depthBits && texture->m_Format == format) {
+        if (!texture->m_InUse && texture->Width() == width && texture->Height() == height &&
+            texture->m_DepthBits == depthBits && texture->m_Format == format) {
             texture->m_InUse = true;
             return texture;
         }
     }
     auto texture = std::make_shared<RenderTexture>("TempBuffer " + std::to_string(ThePool().Textures.size() + 1), width,
-        height, depthBits, format);
+                                                   height, depthBits, format);
     texture->m_Temporary = true;
     texture->m_InUse = true;
     ThePool().Textures.push_back(texture);
@@ -63,8 +65,8 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture)
 {
     if (!texture || !texture->m_Temporary || !texture->m_InUse) {
-        Console::LogWarning("RenderTexture::ReleaseTemporary: '" + (texture ? texture->Name() : std::string("null"))
-            + "' is not a temporary texture in use");
+        Console::LogWarning("RenderTexture::ReleaseTemporary: '" + (texture ? texture->Name() : std::string("null")) +
+                            "' is not a temporary texture in use");
         return;
     }
     texture->m_InUse = false;
@@ -73,7 +75,7 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
 int RenderTexture::TemporariesInUse()
 {
     return static_cast<int>(std::count_if(ThePool().Textures.begin(), ThePool().Textures.end(),
-        [](const auto& texture) { return texture->m_InUse; }));
+                                          [](const auto& texture) { return texture->m_InUse; }));
 }
 
 bool RenderTexture::SupportsFormat(RenderTextureFormat format)

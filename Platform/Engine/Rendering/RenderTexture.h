@@ -12,12 +12,27 @@
 
 namespace Engine {
 
-enum class RenderTextureFormat : std::uint8_t { ARGB32, Depth, ARGBHalf, Shadowmap, RGB565, ARGB4444, ARGB1555, Default, ARGBFloat, RGFloat, RGHalf, RFloat, RHalf, R8 };
+enum class RenderTextureFormat : std::uint8_t {
+    ARGB32,
+    Depth,
+    ARGBHalf,
+    Shadowmap,
+    RGB565,
+    ARGB4444,
+    ARGB1555,
+    Default,
+    ARGBFloat,
+    RGFloat,
+    RGHalf,
+    RFloat,
+    RHalf,
+    R8
+};
 
 class RenderTexture final : public Texture {
 public:
     RenderTexture(std::string name, int width, int height, int depthBits = 0,
-        RenderTextureFormat format = RenderTextureFormat::ARGB32);
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
 
     int DepthBits() const { return m_DepthBits; }
     RenderTextureFormat Format() const { return m_Format; }
@@ -30,7 +45,7 @@ public:
     // Null, with an error line, for a size that is not positive or a format
     // the device does not support.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
-        RenderTextureFormat format = RenderTextureFormat::ARGB32);
+                                                       RenderTextureFormat format = RenderTextureFormat::ARGB32);
     // Back to the pool; a texture that is not a temporary one in use is
     // refused with a warning line.
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);

@@ -1,12 +1,15 @@
 #include "Platform/Engine/Rendering/Renderer.h"
 
-#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Console.h"
 
 namespace Engine {
 
-std::shared_ptr<Material> Renderer::SharedMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front(); }
+std::shared_ptr<Material> Renderer::SharedMaterial() const
+{
+    return m_Materials.empty() ? nullptr : m_Materials.front();
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material)
 {

@@ -83,7 +83,10 @@ std::string Shader::PropertyName(int id)
     return ids.Names[static_cast<std::size_t>(id - 1)];
 }
 
-void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value) { State().Matrices[std::string(name)] = value; }
+void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value)
+{
+    State().Matrices[std::string(name)] = value;
+}
 
 Matrix4x4 Shader::GetGlobalMatrix(std::string_view name)
 {
@@ -93,7 +96,10 @@ Matrix4x4 Shader::GetGlobalMatrix(std::string_view name)
 
 bool Shader::HasGlobalMatrix(std::string_view name) { return State().Matrices.find(name) != State().Matrices.end(); }
 
-void Shader::SetGlobalVector(std::string_view name, const Vector4& value) { State().Vectors[std::string(name)] = value; }
+void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
+{
+    State().Vectors[std::string(name)] = value;
+}
 
 Vector4 Shader::GetGlobalVector(std::string_view name)
 {

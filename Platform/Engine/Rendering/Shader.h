@@ -11,15 +11,19 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Math/Matrix4x4.h"
 #include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Matrix4x4.h"
 #include "Platform/Engine/Math/Vector4.h"
 
 namespace Engine {
 
 class Shader final : public Object {
 public:
-    Shader(std::string name, bool supported, int renderQueue) : m_Name(std::move(name)), m_Supported(supported), m_RenderQueue(renderQueue) {}
+    Shader(std::string name, bool supported, int renderQueue)
+        : m_Name(std::move(name))
+        , m_Supported(supported)
+        , m_RenderQueue(renderQueue)
+    { }
 
     const std::string& Name() const { return m_Name; }
     bool IsSupported() const { return m_Supported; }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Platform/Engine/Rendering/Renderer.h"
-#include "Platform/Engine/Core/Transform.h"
 
 namespace Engine {
 

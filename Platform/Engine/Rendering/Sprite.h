@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Platform/Engine/Assets/Asset.h"
-#include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector4.h"
+#include "Platform/Engine/Rendering/Texture.h"
 
 namespace Engine {
 
@@ -23,9 +23,10 @@ struct SpriteRect {
 class Sprite final : public Asset {
 public:
     Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect)
-        : Asset(AssetKind::Sprite, std::move(name)), m_Texture(std::move(texture)), m_Rect(rect)
-    {
-    }
+        : Asset(AssetKind::Sprite, std::move(name))
+        , m_Texture(std::move(texture))
+        , m_Rect(rect)
+    { }
 
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     const SpriteRect& Rect() const { return m_Rect; }
@@ -48,9 +49,9 @@ private:
 class SpriteAtlas final : public Asset {
 public:
     SpriteAtlas(std::string name, std::shared_ptr<Texture> texture)
-        : Asset(AssetKind::SpriteAtlas, std::move(name)), m_Texture(std::move(texture))
-    {
-    }
+        : Asset(AssetKind::SpriteAtlas, std::move(name))
+        , m_Texture(std::move(texture))
+    { }
 
     const std::shared_ptr<Texture>& GetTexture() const { return m_Texture; }
     const std::vector<std::shared_ptr<Sprite>>& Sprites() const { return m_Sprites; }

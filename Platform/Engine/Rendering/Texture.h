@@ -10,7 +10,11 @@ namespace Engine {
 
 class Texture : public Asset {
 public:
-    Texture(std::string name, int width, int height) : Asset(AssetKind::Texture, std::move(name)), m_Width(width), m_Height(height) {}
+    Texture(std::string name, int width, int height)
+        : Asset(AssetKind::Texture, std::move(name))
+        , m_Width(width)
+        , m_Height(height)
+    { }
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

@@ -39,9 +39,10 @@ const Data_ActionConfig* LoadModel(ActionConfigProvider& provider, const std::st
 TEST(Data_ActionConfig, ActionCellsByColumnPrefix)
 {
     ActionConfigProvider provider;
-    const Data_ActionConfig* model = LoadModel(provider,
-                                               "ModelId\tActionPrefix\tFlyDown\tHurt_0\tHurt_0b\tFlyDownGround\tDead\tTaunt\tSkillSection10\tSkillSection01",
-                                               "1\tHero/A/\tfall@7\thit1@2\thit2\tland@8\tdie@@x\t\ts10\ts1@3@extra");
+    const Data_ActionConfig* model = LoadModel(
+        provider,
+        "ModelId\tActionPrefix\tFlyDown\tHurt_0\tHurt_0b\tFlyDownGround\tDead\tTaunt\tSkillSection10\tSkillSection01",
+        "1\tHero/A/\tfall@7\thit1@2\thit2\tland@8\tdie@@x\t\ts10\ts1@3@extra");
     ASSERT_NE(model, nullptr);
     struct Case {
         Animation_Type m_Type;
@@ -131,7 +132,8 @@ TEST(SoundConfig, BadPositionEndsTheTableAndKeepsTheRowsBefore)
         EXPECT_EQ(provider.GetDataById(2), nullptr);
         EXPECT_EQ(provider.GetDataById(3), nullptr);
         ASSERT_EQ(capture.Texts(Log_Type::LT_Error).size(), 1u) << bad;
-        EXPECT_NE(capture.Texts(Log_Type::LT_Error)[0].find("<stream> row 2: bad cell \"Position\" '" + bad + "'"), std::string::npos);
+        EXPECT_NE(capture.Texts(Log_Type::LT_Error)[0].find("<stream> row 2: bad cell \"Position\" '" + bad + "'"),
+                  std::string::npos);
     }
 }
 

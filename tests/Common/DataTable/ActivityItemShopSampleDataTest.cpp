@@ -72,7 +72,8 @@ std::vector<DataTableEntry> SampleTables()
 {
     std::vector<DataTableEntry> entries;
     // Items first: the gift packs count their bag slots against them.
-    for (auto family : {ItemDataTables, ActivityDataTables, ShopDataTables, RechargeDataTables, UiDataTables, TextDataTables})
+    for (auto family :
+         {ItemDataTables, ActivityDataTables, ShopDataTables, RechargeDataTables, UiDataTables, TextDataTables})
         for (DataTableEntry& entry : family())
             entries.push_back(std::move(entry));
     return entries;
@@ -102,12 +103,13 @@ protected:
     static void SetUpTestSuite()
     {
         HomePath::SetCurHomePath(CLIENT_SOURCE_DIR "/data/sample");
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
-                return std::nullopt;
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }));
+        FileReaderProxy::RegisterReadFileHandler(
+            delegate_ReadFile([](std::string path) -> std::optional<std::vector<std::uint8_t>> {
+                std::ifstream in(path, std::ios::binary);
+                if (!in)
+                    return std::nullopt;
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }));
         LogCapture capture;
         // The providers are the game's singletons: emptied first, whatever
         // other tests of this program loaded into them.
@@ -138,7 +140,8 @@ protected:
     }
     static void ExpectHeroLists(const RechargeRewardConfig& step, const std::string& where)
     {
-        for (auto [ids, counts] : {std::pair{&step.WarriorItemIdList, &step.WarriorItemCountList}, std::pair{&step.RogueItemIdList, &step.RogueItemCountList},
+        for (auto [ids, counts] : {std::pair{&step.WarriorItemIdList, &step.WarriorItemCountList},
+                                   std::pair{&step.RogueItemIdList, &step.RogueItemCountList},
                                    std::pair{&step.MageItemIdList, &step.MageItemCountList}}) {
             EXPECT_FALSE(ids->empty()) << where;
             EXPECT_EQ(ids->size(), counts->size()) << where;
@@ -164,13 +167,15 @@ TEST_F(ActivityItemShopSampleData, EveryTableLoadsCleanAndHoldsRows)
 TEST_F(ActivityItemShopSampleData, ItemsThatOtherFamiliesNameExist)
 {
     // Partner fragments, level-up and stage-up items, magic book packages.
-    ExpectItems({40011, 40012, 40013, 40101, 40102, 50001, 50002, 50003, 50004, 50005, 50006}, "the partner and corps tables");
+    ExpectItems({40011, 40012, 40013, 40101, 40102, 50001, 50002, 50003, 50004, 50005, 50006},
+                "the partner and corps tables");
     for (int id : {ItemConfigProvider::GetGoldId(), ItemConfigProvider::GetDiamondId(), ItemConfigProvider::GetExpId(),
-                   ItemConfigProvider::GetReliveStoneId(), ItemConfigProvider::GetSweepStageItemId(), ItemConfigProvider::GetMonthCardId(),
-                   ItemConfigProvider::GetPopularityId()})
+                   ItemConfigProvider::GetReliveStoneId(), ItemConfigProvider::GetSweepStageItemId(),
+                   ItemConfigProvider::GetMonthCardId(), ItemConfigProvider::GetPopularityId()})
         EXPECT_NE(Item(id), nullptr) << "fixed item " << id;
     const OtherTable drops("Public/SceneDropOut.txt");
-    for (const char* column : {"WarriorItem0", "RogueItem0", "MageItem0", "WarriorItem1", "RogueItem1", "MageItem1", "WarriorItem2", "RogueItem2", "MageItem2"})
+    for (const char* column : {"WarriorItem0", "RogueItem0", "MageItem0", "WarriorItem1", "RogueItem1", "MageItem1",
+                               "WarriorItem2", "RogueItem2", "MageItem2"})
         for (int id : drops.Numbers(column))
             EXPECT_TRUE(id == 0 || Item(id)) << "drop item " << id;
     const OtherTable players("Public/PlayerConfig.txt");
@@ -295,7 +300,8 @@ TEST_F(ActivityItemShopSampleData, ActivitiesResolve)
         ExpectItems(login->MageItemIdList, "login day");
     }
     for (int weekDay = 0; weekDay <= 6; ++weekDay) {
-        const OnlineDurationRewardConfig* online = OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(weekDay);
+        const OnlineDurationRewardConfig* online =
+            OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(weekDay);
         ASSERT_NE(online, nullptr) << weekDay;
         EXPECT_EQ(online->TimeList.size(), std::size_t(online->RewardCount)) << weekDay;
         for (int drop : online->DropIdList)
@@ -341,11 +347,13 @@ TEST_F(ActivityItemShopSampleData, ShopsResolve)
         EXPECT_NE(Item(entry.Value->m_Currency), nullptr) << "article " << entry.Key;
     }
     for (const auto& entry : RobotShopConfigProvider::Instance().RobotShopConfigMgr().GetData())
-        EXPECT_NE(RobotConfigProvider::Instance().GetRobotConfigById(entry.Value->m_RobotId), nullptr) << "robot offer " << entry.Key;
+        EXPECT_NE(RobotConfigProvider::Instance().GetRobotConfigById(entry.Value->m_RobotId), nullptr)
+            << "robot offer " << entry.Key;
     for (int id = 1; id <= RobotShopConfigProvider::Instance().RobotShopConfigMgr().GetDataCount(); ++id)
         EXPECT_NE(RobotShopConfigProvider::Instance().GetRobotShopConfigById(id), nullptr) << id;
     for (const auto& entry : EquipShopConfigProvider::Instance().EquipShopConfigMgr().GetData())
-        EXPECT_NE(EquipConfigProvider::Instance().GetEquipConfigById(entry.Value->m_EquipId), nullptr) << "equipment offer " << entry.Key;
+        EXPECT_NE(EquipConfigProvider::Instance().GetEquipConfigById(entry.Value->m_EquipId), nullptr)
+            << "equipment offer " << entry.Key;
     for (int id = 1; id <= 12; ++id) {
         const CurrencyShopConfig* pack = CurrencyShopConfigProvider::Instance().GetCurrencyShopConfigById(id);
         ASSERT_NE(pack, nullptr) << id;
@@ -379,7 +387,9 @@ TEST_F(ActivityItemShopSampleData, RechargeAndVipResolve)
     for (const auto& entry : RechargeConfigProvider::Instacne().Manager().GetData())
         offerIds.insert(entry.Value->Id);
     EXPECT_EQ(offerIds, (std::set<int>{0, 1, 2, 3, 4, 5, 7}));
-    EXPECT_EQ(RechargeConfigProvider::Instacne().GetDataById(MonthCardConfigProvider::Instacne().GetDataById(1)->Price)->Id, 0);
+    EXPECT_EQ(
+        RechargeConfigProvider::Instacne().GetDataById(MonthCardConfigProvider::Instacne().GetDataById(1)->Price)->Id,
+        0);
     ExpectHeroLists(*FirstRechargeRewardConfigProvider::Instacne().GetDataById(1), "first recharge");
     for (const auto& entry : TotalRechargeRewardConfigProvider::Instacne().Manager().GetData())
         ExpectHeroLists(*entry.Value, "total recharge " + std::to_string(entry.Key));
@@ -391,16 +401,23 @@ TEST_F(ActivityItemShopSampleData, InterfaceTablesResolve)
 {
     std::set<std::string> names;
     for (const auto& entry : UiConfigProvider::Instance().GetData()) {
-        EXPECT_TRUE(names.insert(entry.Value->m_WindowName).second) << "window name " << entry.Value->m_WindowName << " twice";
+        EXPECT_TRUE(names.insert(entry.Value->m_WindowName).second)
+            << "window name " << entry.Value->m_WindowName << " twice";
         EXPECT_FALSE(entry.Value->m_WindowPath.empty()) << entry.Value->m_WindowName;
     }
-    for (const char* window : {"LoginPrefab", "Connect", "SceneListenUI", "FightUI", "StoryDlgSmall", "StoryDlgBig", "GuideHand", "Pointing", "GamePokey",
-                               "TiliBuy", "GoldBuy", "NewRechargeUI", "PVPTime", "PVPMap", "SkillPanel", "VictoryPanel", "Dialog"})
+    for (const char* window : {"LoginPrefab", "Connect", "SceneListenUI", "FightUI", "StoryDlgSmall", "StoryDlgBig",
+                               "GuideHand", "Pointing", "GamePokey", "TiliBuy", "GoldBuy", "NewRechargeUI", "PVPTime",
+                               "PVPMap", "SkillPanel", "VictoryPanel", "Dialog"})
         EXPECT_TRUE(names.count(window)) << window;
     for (const NewbieGuideConfig* guide : NewbieGuideProvider::Instance().GetAllConfig()) {
-        EXPECT_TRUE(guide->m_TriggerUiId == -1 || UiConfigProvider::Instance().GetDataById(guide->m_TriggerUiId)) << guide->Id;
-        EXPECT_TRUE(guide->m_ResetToGuideId == -1 || NewbieGuideProvider::Instance().GetDataById(guide->m_ResetToGuideId)) << guide->Id;
-        EXPECT_TRUE(guide->m_PreviousGuideId == 0 || NewbieGuideProvider::Instance().GetDataById(guide->m_PreviousGuideId)) << guide->Id;
+        EXPECT_TRUE(guide->m_TriggerUiId == -1 || UiConfigProvider::Instance().GetDataById(guide->m_TriggerUiId))
+            << guide->Id;
+        EXPECT_TRUE(guide->m_ResetToGuideId == -1 ||
+                    NewbieGuideProvider::Instance().GetDataById(guide->m_ResetToGuideId))
+            << guide->Id;
+        EXPECT_TRUE(guide->m_PreviousGuideId == 0 ||
+                    NewbieGuideProvider::Instance().GetDataById(guide->m_PreviousGuideId))
+            << guide->Id;
     }
     for (const auto& entry : SystemGuideConfigProvider::Instance().Manager().GetData())
         for (int step : entry.Value->Operations)
@@ -415,21 +432,24 @@ TEST_F(ActivityItemShopSampleData, InterfaceTablesResolve)
 
 // Every text id the windows, the lobby client and the logic use.
 constexpr std::pair<int, int> c_TextIds[] = {
-    {0, 0},       {4, 5},       {8, 19},      {21, 22},     {24, 28},     {31, 33},     {35, 35},     {40, 42},     {46, 46},     {101, 104},
-    {116, 116},   {121, 121},   {123, 125},   {127, 133},   {136, 146},   {148, 153},   {156, 157},   {159, 159},   {161, 163},   {165, 174},
-    {201, 201},   {208, 215},   {302, 307},   {309, 309},   {359, 360},   {362, 367},   {369, 371},   {373, 382},   {403, 404},   {409, 409},
-    {454, 454},   {458, 459},   {501, 512},   {550, 584},   {586, 590},   {600, 617},   {650, 679},   {700, 708},   {750, 750},   {752, 752},
-    {852, 855},   {857, 861},   {864, 868},   {871, 871},   {874, 882},   {884, 886},   {900, 900},   {904, 904},   {908, 908},   {1000, 1003},
-    {1005, 1006}, {1100, 1102}, {1107, 1107}, {1109, 1110}, {1114, 1114}, {1116, 1116}, {1118, 1120}, {1150, 1157}, {1160, 1161}, {1163, 1177},
-    {1200, 1204}, {1304, 1304}, {1401, 1408}, {1411, 1412}, {1416, 1416}, {1418, 1419}, {1421, 1427}, {1430, 1441}, {1500, 1500}, {1502, 1502},
-    {1700, 1708}, {1710, 1715}, {1717, 1718}, {1721, 1733}, {1740, 1742}, {1745, 1745}, {1752, 1752}, {1801, 1801}, {1803, 1805}, {1902, 1902},
-    {1913, 1913}, {1916, 1916}, {1921, 1922}, {2001, 2001}, {2003, 2005}, {3000, 3002}, {4000, 4010}, {4100, 4101}, {4107, 4107}, {5100, 5108},
-    {5201, 5206}, {5209, 5212}, {6000, 6000}, {17291, 17296},
+    {0, 0},       {4, 5},       {8, 19},      {21, 22},     {24, 28},     {31, 33},       {35, 35},     {40, 42},
+    {46, 46},     {101, 104},   {116, 116},   {121, 121},   {123, 125},   {127, 133},     {136, 146},   {148, 153},
+    {156, 157},   {159, 159},   {161, 163},   {165, 174},   {201, 201},   {208, 215},     {302, 307},   {309, 309},
+    {359, 360},   {362, 367},   {369, 371},   {373, 382},   {403, 404},   {409, 409},     {454, 454},   {458, 459},
+    {501, 512},   {550, 584},   {586, 590},   {600, 617},   {650, 679},   {700, 708},     {750, 750},   {752, 752},
+    {852, 855},   {857, 861},   {864, 868},   {871, 871},   {874, 882},   {884, 886},     {900, 900},   {904, 904},
+    {908, 908},   {1000, 1003}, {1005, 1006}, {1100, 1102}, {1107, 1107}, {1109, 1110},   {1114, 1114}, {1116, 1116},
+    {1118, 1120}, {1150, 1157}, {1160, 1161}, {1163, 1177}, {1200, 1204}, {1304, 1304},   {1401, 1408}, {1411, 1412},
+    {1416, 1416}, {1418, 1419}, {1421, 1427}, {1430, 1441}, {1500, 1500}, {1502, 1502},   {1700, 1708}, {1710, 1715},
+    {1717, 1718}, {1721, 1733}, {1740, 1742}, {1745, 1745}, {1752, 1752}, {1801, 1801},   {1803, 1805}, {1902, 1902},
+    {1913, 1913}, {1916, 1916}, {1921, 1922}, {2001, 2001}, {2003, 2005}, {3000, 3002},   {4000, 4010}, {4100, 4101},
+    {4107, 4107}, {5100, 5108}, {5201, 5206}, {5209, 5212}, {6000, 6000}, {17291, 17296},
 };
 
 // The lobby result codes that have an error text 4100 + code.
-constexpr int c_ResultCodes[] = {1,   2,   3,   4,   5,   6,   7,   8,   10,  11,  15,  17,  20,  21,  24,  33,  101, 102, 103, 104, 105,
-                                 106, 107, 108, 109, 110, 111, 112, 123, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 401, 402, 502};
+constexpr int c_ResultCodes[] = {1,   2,   3,   4,   5,   6,   7,   8,   10,  11,  15,  17,  20,  21,
+                                 24,  33,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
+                                 123, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 401, 402, 502};
 
 TEST_F(ActivityItemShopSampleData, TextTablesHoldEveryTextTheClientUses)
 {

@@ -60,13 +60,18 @@ std::vector<BuiltIndex> BuiltIndexes(const std::string& chineseText, int sceneWi
     return {
         {"achievement list", [] { return int(AchievementConfigProvider::Instance().ConfigList().size()); }},
         {"robots by level", [] { return AiRobotConfigProvider::Instance().LevelDic().Count(); }},
-        {"corps goods by shop level", [] { return CorpsShopItemConfigProvider::Instance().GetShopListLevelDic().Count(); }},
+        {"corps goods by shop level",
+         [] { return CorpsShopItemConfigProvider::Instance().GetShopListLevelDic().Count(); }},
         {"skill script variants", [] { return SkillDslConfigProvider::Instance().SkillDslConfigDic().Count(); }},
         {"skill union prefixes", [] { return SkillUnionProvider::Instance().SkillUnionDic().Count(); }},
         {"skill unions by skill", [] { return SkillUnionProvider::Instance().EachSkillUnionDic().Count(); }},
         {"server list", [] { return ServerConfigProvider::Instance().GetDataCount(); }},
-        {"texts by Chinese", [chineseText] { return I18NStringConfigProvider::Instance().GetDataByZhCn(chineseText) ? 1 : 0; }},
-        {"cached map data", [sceneWithMapData] { return SceneConfigProvider::Instance().GetMapDataBySceneResId(sceneWithMapData) ? 1 : 0; }},
+        {"texts by Chinese",
+         [chineseText] { return I18NStringConfigProvider::Instance().GetDataByZhCn(chineseText) ? 1 : 0; }},
+        {"cached map data",
+         [sceneWithMapData] {
+             return SceneConfigProvider::Instance().GetMapDataBySceneResId(sceneWithMapData) ? 1 : 0;
+         }},
     };
 }
 
@@ -93,7 +98,9 @@ TEST_F(AllSampleTables, AResetEmptiesEveryTableAndEachLoadsAgainWithTheSameRows)
             sceneWithMapData = scene->m_Id;
             break;
         }
-    auto loadMapData = [sceneWithMapData] { return SceneConfigProvider::Instance().LoadSceneConfig(sceneWithMapData, ""); };
+    auto loadMapData = [sceneWithMapData] {
+        return SceneConfigProvider::Instance().LoadSceneConfig(sceneWithMapData, "");
+    };
     ASSERT_NE(loadMapData(), nullptr);
     const std::vector<BuiltIndex> indexes = BuiltIndexes(chineseText, sceneWithMapData);
     std::vector<int> sizes;

@@ -23,7 +23,7 @@ TEST(AttrDataConfig, CalcRealValueDecodesTheThreeBands)
         {-12345, -123.45f, 0},
         {0, 0.0f, 0},
         {999999999, 9999999.99f, 0},  // the largest absolute cell
-        {1000000000, 0.0f, 1},         // the first percentage cell
+        {1000000000, 0.0f, 1},        // the first percentage cell
         {1000000000 + 5000, 0.5f, 1},
         {-(1000000000 + 5000), -0.5f, 1},
         {1999999999, 99999.9999f, 1},  // the largest percentage cell
@@ -93,10 +93,11 @@ TEST(AttrDataConfig, EachGetterReadsItsOwnColumnAndType)
 {
     // Every column holds the per-level bonus 1 + its position, so a getter
     // that read a neighbour's value or type would give another number.
-    const std::vector<std::string> columns = {"AddHpRecover", "AddEpMax", "AddEpRecover", "AddAd", "AddADp", "AddMDp",
-                                              "AddCri", "AddPow", "AddBackHitPow", "AddCrackPow", "AddWalkSpd", "AddFireDam",
-                                              "AddFireErd", "AddIceDam", "AddIceErd", "AddPoisonDam", "AddPoisonErd", "AddWeight",
-                                              "AddRps", "AddAttackRange", "AddHeadRotateSpd", "AddBodyRotateSpd"};
+    const std::vector<std::string> columns = {
+        "AddHpRecover", "AddEpMax",       "AddEpRecover",     "AddAd",           "AddADp",       "AddMDp",
+        "AddCri",       "AddPow",         "AddBackHitPow",    "AddCrackPow",     "AddWalkSpd",   "AddFireDam",
+        "AddFireErd",   "AddIceDam",      "AddIceErd",        "AddPoisonDam",    "AddPoisonErd", "AddWeight",
+        "AddRps",       "AddAttackRange", "AddHeadRotateSpd", "AddBodyRotateSpd"};
     std::string header = "Id", row = "1";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         header += "\t" + columns[i];
@@ -105,14 +106,17 @@ TEST(AttrDataConfig, EachGetterReadsItsOwnColumnAndType)
     const AttrDataConfig r = ReadRecord(header + "\n" + row + "\n");
     using Getter = float (AttrDataConfig::*)(float, int) const;
     const std::vector<Getter> getters = {
-        &AttrDataConfig::GetAddHpRecover, &AttrDataConfig::GetAddEpMax,      &AttrDataConfig::GetAddEpRecover,
-        &AttrDataConfig::GetAddAd,        &AttrDataConfig::GetAddADp,        &AttrDataConfig::GetAddMDp,
-        &AttrDataConfig::GetAddCri,       &AttrDataConfig::GetAddPow,        &AttrDataConfig::GetAddBackHitPow,
-        &AttrDataConfig::GetAddCrackPow,  &AttrDataConfig::GetAddWalkSpd,    &AttrDataConfig::GetAddFireDam,
-        &AttrDataConfig::GetAddFireErd,   &AttrDataConfig::GetAddIceDam,     &AttrDataConfig::GetAddIceErd,
-        &AttrDataConfig::GetAddPoisonDam, &AttrDataConfig::GetAddPoisonErd,  &AttrDataConfig::GetAddWeight,
-        &AttrDataConfig::GetAddRps,       &AttrDataConfig::GetAddAttackRange, &AttrDataConfig::GetAddHeadRotateSpd,
-        &AttrDataConfig::GetAddBodyRotateSpd,
+        &AttrDataConfig::GetAddHpRecover,     &AttrDataConfig::GetAddEpMax,
+        &AttrDataConfig::GetAddEpRecover,     &AttrDataConfig::GetAddAd,
+        &AttrDataConfig::GetAddADp,           &AttrDataConfig::GetAddMDp,
+        &AttrDataConfig::GetAddCri,           &AttrDataConfig::GetAddPow,
+        &AttrDataConfig::GetAddBackHitPow,    &AttrDataConfig::GetAddCrackPow,
+        &AttrDataConfig::GetAddWalkSpd,       &AttrDataConfig::GetAddFireDam,
+        &AttrDataConfig::GetAddFireErd,       &AttrDataConfig::GetAddIceDam,
+        &AttrDataConfig::GetAddIceErd,        &AttrDataConfig::GetAddPoisonDam,
+        &AttrDataConfig::GetAddPoisonErd,     &AttrDataConfig::GetAddWeight,
+        &AttrDataConfig::GetAddRps,           &AttrDataConfig::GetAddAttackRange,
+        &AttrDataConfig::GetAddHeadRotateSpd, &AttrDataConfig::GetAddBodyRotateSpd,
     };
     ASSERT_EQ(getters.size(), columns.size());
     for (std::size_t i = 0; i < getters.size(); ++i)

@@ -10,10 +10,10 @@
 #include "Common/DataTable/Character/PLBPlayerConfigProvider.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/DataTableError.h"
-#include "Common/Support/LogCapture.h"
 #include "Common/Shapes/Circle.h"
 #include "Common/Shapes/Line.h"
 #include "Common/Shapes/Rect.h"
+#include "Common/Support/LogCapture.h"
 
 namespace {
 
@@ -75,13 +75,13 @@ TEST(Data_NpcConfig, ShapesByType)
 TEST(Data_NpcConfig, BadShapeEndsTheTableAndKeepsTheRowsBefore)
 {
     const std::vector<std::string> bad = {
-        "2\tCircle\t1\t\t\t",            // no radius
-        "2\tCircle\t1\twide\t\t",        // radius not a number
-        "2\tLine\t1\t0,0,0\t\t",         // one end only
-        "2\tLine\t2\t0,0,0\t1,0\t",      // end with two numbers
-        "2\tRect\t1\t3\t\t",             // width only
-        "2\tRect\t2\t3\tx\t",            // height not a number
-        "2\tPolygon\t3\t0,0,0\t1,0,0\t",  // third vertex missing
+        "2\tCircle\t1\t\t\t",                           // no radius
+        "2\tCircle\t1\twide\t\t",                       // radius not a number
+        "2\tLine\t1\t0,0,0\t\t",                        // one end only
+        "2\tLine\t2\t0,0,0\t1,0\t",                     // end with two numbers
+        "2\tRect\t1\t3\t\t",                            // width only
+        "2\tRect\t2\t3\tx\t",                           // height not a number
+        "2\tPolygon\t3\t0,0,0\t1,0,0\t",                // third vertex missing
         "2\tPolygon\t2000000000\t0,0,0\t1,0,0\t0,0,1",  // more vertices than columns
     };
     for (const std::string& row : bad) {

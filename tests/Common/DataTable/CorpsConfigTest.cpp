@@ -80,14 +80,15 @@ TEST(CorpsConfig, RepeatedLevelIsADuplicateKeyWhateverTheIdCells)
 TEST(CorpsMemberConfig, RightsAreFlags)
 {
     CorpsMemberConfigProvider members;
-    LoadText(members,
-             "Id\tTitle\tAppointLeader\tAppointViceLeader\tAppointMember\tAgreeClaimer\tKickout\tNotice\tDeclaration\tInvite\n"
-             "2\tVice\t0\ttrue\tTRUE\t1\tfalse\tyes\t\t 1 \n");
+    LoadText(members, "Id\tTitle\tAppointLeader\tAppointViceLeader\tAppointMember\tAgreeClaimer\tKickout\tNotice\tDecla"
+                      "ration\tInvite\n"
+                      "2\tVice\t0\ttrue\tTRUE\t1\tfalse\tyes\t\t 1 \n");
     const CorpsMemberConfig* vice = members.GetConfigById(2);
     ASSERT_NE(vice, nullptr);
     EXPECT_EQ(vice->m_Title, "Vice");
-    const bool rights[] = {vice->m_AppointLeader, vice->m_AppointViceLeader, vice->m_AppointMember, vice->m_AgreeClaimer,
-                           vice->m_Kickout,       vice->m_Notice,            vice->m_Declaration,   vice->m_Invite};
+    const bool rights[] = {
+        vice->m_AppointLeader, vice->m_AppointViceLeader, vice->m_AppointMember, vice->m_AgreeClaimer, vice->m_Kickout,
+        vice->m_Notice,        vice->m_Declaration,       vice->m_Invite};
     const bool expected[] = {false, true, true, true, false, false, false, true};
     for (std::size_t i = 0; i < std::size(rights); ++i)
         EXPECT_EQ(rights[i], expected[i]) << "right " << i;
@@ -166,7 +167,9 @@ TEST(CorpsShopItemConfigProvider, RepeatedIdLeavesTheIndexUnbuilt)
 TEST(CorpsShopItemConfig, ItemIdIsAList)
 {
     CorpsShopItemConfigProvider provider;
-    LoadText(provider, "Id\tShopLevel\tItemId\tCount\tItemWeight\tPrice\n4\t2\t40101,40102\t2\t60\t120\n5\t2\t40101,x\t1\t1\t1\n");
+    LoadText(
+        provider,
+        "Id\tShopLevel\tItemId\tCount\tItemWeight\tPrice\n4\t2\t40101,40102\t2\t60\t120\n5\t2\t40101,x\t1\t1\t1\n");
     EXPECT_EQ(provider.GetDataById(4)->m_ItemIdList, (std::vector<int>{40101, 40102}));
     EXPECT_EQ(provider.GetDataById(4)->m_Price, 120);
     EXPECT_TRUE(provider.GetDataById(5)->m_ItemIdList.empty());
@@ -204,7 +207,8 @@ TEST(CorpsChallengeDamageRewardConfig, KeyIsChallengeTimesThousandPlusRank)
         {3000000, 5, -1294967291},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CorpsChallengeDamageRewardConfig::MakeKey(c.challenge, c.rank), c.key) << c.challenge << "," << c.rank;
+        EXPECT_EQ(CorpsChallengeDamageRewardConfig::MakeKey(c.challenge, c.rank), c.key)
+            << c.challenge << "," << c.rank;
         CorpsChallengeDamageRewardConfigProvider provider;
         LoadText(provider, "Id\tCorpsChallengeId\tRank\tDropId\n1\t" + std::to_string(c.challenge) + "\t" +
                                std::to_string(c.rank) + "\t9031\n");
@@ -224,17 +228,25 @@ TEST(CorpsTavernConfig, RateOfTheHighestStepReached)
         int rate;
     };
     const Case cases[] = {
-        {"5,10,20", "110,120,150", 4, 100},  {"5,10,20", "110,120,150", 5, 110},  {"5,10,20", "110,120,150", 19, 120},
-        {"5,10,20", "110,120,150", 20, 150}, {"5,10,20", "110,120,150", 25, 150}, {"5,10,20", "110,120,150", -3, 100},
+        {"5,10,20", "110,120,150", 4, 100},
+        {"5,10,20", "110,120,150", 5, 110},
+        {"5,10,20", "110,120,150", 19, 120},
+        {"5,10,20", "110,120,150", 20, 150},
+        {"5,10,20", "110,120,150", 25, 150},
+        {"5,10,20", "110,120,150", -3, 100},
         // The scan ends at the shorter list.
-        {"5,10,20", "110", 25, 110},         {"5", "110,120", 25, 110},
+        {"5,10,20", "110", 25, 110},
+        {"5", "110,120", 25, 110},
         // And at the first step above the count: the steps must ascend.
-        {"10,5", "120,110", 7, 100},         {"", "", 50, 100},
+        {"10,5", "120,110", 7, 100},
+        {"", "", 50, 100},
     };
     for (const Case& c : cases) {
         DataDictionaryMgr<CorpsTavernConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tMemberCountList\tExpRateList\n1\t") + c.steps + "\t" + c.rates + "\n"));
-        EXPECT_EQ(mgr.GetDataById(1)->GetRateByMemberCount(c.count), c.rate) << c.steps << " / " << c.rates << " @ " << c.count;
+        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tMemberCountList\tExpRateList\n1\t") + c.steps + "\t" +
+                                            c.rates + "\n"));
+        EXPECT_EQ(mgr.GetDataById(1)->GetRateByMemberCount(c.count), c.rate)
+            << c.steps << " / " << c.rates << " @ " << c.count;
     }
 }
 
@@ -253,7 +265,8 @@ TEST(CorpsTavernConfigProvider, ServesOnlyTheRowWithKeyOne)
 TEST(CorpsBattleConfig, ListsOfDaysAndSeasonRewards)
 {
     CorpsBattleConfigProvider provider;
-    LoadText(provider, "Id\tSignUpHour\tWeekDayForStart\tSeasonRank\tSeasonRankReward\n1\t19\t2,4,6\t1|2|10\t9011,9012,9013\n");
+    LoadText(provider,
+             "Id\tSignUpHour\tWeekDayForStart\tSeasonRank\tSeasonRankReward\n1\t19\t2,4,6\t1|2|10\t9011,9012,9013\n");
     const CorpsBattleConfig* battle = provider.GetConfigById(1);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->m_SignUpHour, 19);
@@ -313,7 +326,8 @@ TEST_F(CorpsSampleData, EveryTableLoadsCleanAndReferencesResolve)
         EXPECT_EQ(magic->m_MagicBookList.size(), 3u);
         for (int book : magic->m_MagicBookList)
             if (book != 0) {
-                EXPECT_NE(MagicBookConfigProvider::Instance().GetDataById(book), nullptr) << magic->m_Level << " book " << book;
+                EXPECT_NE(MagicBookConfigProvider::Instance().GetDataById(book), nullptr)
+                    << magic->m_Level << " book " << book;
             }
     }
     // Research kinds run from 1 to Count().
@@ -328,7 +342,8 @@ TEST_F(CorpsSampleData, EveryTableLoadsCleanAndReferencesResolve)
 
     // Damage ranks belong to challenges that exist, which training levels unlock.
     for (const auto& reward : CorpsChallengeDamageRewardConfigProvider::Instance().Manager().Rows()) {
-        EXPECT_NE(CorpsChallengeConfigProvider::Instance().GetConfigById(reward->m_CorpsChallengeId), nullptr) << reward->m_Id;
+        EXPECT_NE(CorpsChallengeConfigProvider::Instance().GetConfigById(reward->m_CorpsChallengeId), nullptr)
+            << reward->m_Id;
         EXPECT_TRUE(hasRow(drops, reward->m_DropId)) << reward->m_Id;
     }
     for (const auto& challenge : CorpsChallengeConfigProvider::Instance().Manager().Rows()) {

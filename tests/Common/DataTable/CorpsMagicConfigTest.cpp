@@ -23,11 +23,11 @@ void LoadText(Provider& provider, const std::string& text)
 TEST(CorpsMagicConfig, ThreeBooksAndCostsEvenWhenCellsAreEmpty)
 {
     CorpsMagicConfigProvider provider;
-    LoadText(provider,
-             "Level\tLowMagicBookId\tLowMagicBookCost\tMiddleMagicBookId\tMiddleMagicBookCost\tHighMagicBookId\tHighMagicBookCost\t"
-             "WarriorPreviewIdList\tRoguePreviewIdList\tMagePreviewIdList\n"
-             "2\t1\t50\t\t\t3\t250\t40101,40102\t\t40013\n"
-             "3\t\t\t\t\t\t\t\t\t\n");
+    LoadText(provider, "Level\tLowMagicBookId\tLowMagicBookCost\tMiddleMagicBookId\tMiddleMagicBookCost\tHighMagicBookI"
+                       "d\tHighMagicBookCost\t"
+                       "WarriorPreviewIdList\tRoguePreviewIdList\tMagePreviewIdList\n"
+                       "2\t1\t50\t\t\t3\t250\t40101,40102\t\t40013\n"
+                       "3\t\t\t\t\t\t\t\t\t\n");
     const CorpsMagicConfig* level2 = provider.GetConfigById(2);
     ASSERT_NE(level2, nullptr);
     EXPECT_EQ(level2->m_MagicBookList, (std::vector<int>{1, 0, 3}));
@@ -62,7 +62,9 @@ TEST(CorpsMagicResearchConfig, ArgumentFamilyFollowsArgNum)
     for (const Case& c : cases) {
         LogCapture capture;
         DataDictionaryMgr<CorpsMagicResearchConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Level\tType\tArgNum") + c.header + "\n1\t1\t" + c.cells + "\n")) << c.name;
+        ASSERT_TRUE(
+            mgr.CollectDataFromText(std::string("Level\tType\tArgNum") + c.header + "\n1\t1\t" + c.cells + "\n"))
+            << c.name;
         const CorpsMagicResearchConfig* row = mgr.GetDataById(1);
         ASSERT_NE(row, nullptr) << c.name;
         EXPECT_EQ(row->m_ArgNum, c.argNum) << c.name;

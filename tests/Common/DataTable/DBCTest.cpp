@@ -124,9 +124,8 @@ TEST(DBC, LoadFromPathThroughTheReadHandler)
     }
     {
         LogCapture capture;
-        FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<std::vector<std::uint8_t>> {
-            return std::nullopt;
-        }));
+        FileReaderProxy::RegisterReadFileHandler(
+            delegate_ReadFile([](std::string) -> std::optional<std::vector<std::uint8_t>> { return std::nullopt; }));
         DBC table;
         EXPECT_FALSE(table.Load(write("t2.txt", "Id\n1\n")));
         EXPECT_EQ(capture.CountContaining("[Warn]:DBC, Warning, Load file error or file is empty: "), 1u);
@@ -148,12 +147,11 @@ class DBCUtilTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Table.LoadFromText(
-            "Id\tInt\tFloat\tBool\tList\tText\n"
-            "1\t 12 \t1.5\t TRUE \t1,2|3 4\thello\n"
-            "2\t1.5\t-2.5e3\tyes\t1,a\t\n"
-            "3\t-7\t1,234.5\t1\t\t x \n"
-            "4\t2147483648\t.5\tfalse\t, |\tz\n"));
+        ASSERT_TRUE(m_Table.LoadFromText("Id\tInt\tFloat\tBool\tList\tText\n"
+                                         "1\t 12 \t1.5\t TRUE \t1,2|3 4\thello\n"
+                                         "2\t1.5\t-2.5e3\tyes\t1,a\t\n"
+                                         "3\t-7\t1,234.5\t1\t\t x \n"
+                                         "4\t2147483648\t.5\tfalse\t, |\tz\n"));
     }
     const DBC_Row* Row(int i) const { return m_Table.GetRowByIndex(i); }
     DBC m_Table;
@@ -179,9 +177,9 @@ TEST_F(DBCUtilTest, TypedCellsWithDefaults)
     EXPECT_FLOAT_EQ(DBCUtil::ExtractNumeric<float>(Row(0), "Text", 9.f), 9.f);
 
     EXPECT_TRUE(DBCUtil::ExtractBool(Row(0), "Bool", false));
-    EXPECT_TRUE(DBCUtil::ExtractBool(Row(1), "Bool", true));    // "yes": the default
+    EXPECT_TRUE(DBCUtil::ExtractBool(Row(1), "Bool", true));  // "yes": the default
     EXPECT_FALSE(DBCUtil::ExtractBool(Row(1), "Bool", false));
-    EXPECT_TRUE(DBCUtil::ExtractBool(Row(2), "Bool", false));   // "1"
+    EXPECT_TRUE(DBCUtil::ExtractBool(Row(2), "Bool", false));  // "1"
     EXPECT_FALSE(DBCUtil::ExtractBool(Row(3), "Bool", true));
     EXPECT_TRUE(DBCUtil::ExtractNumeric<bool>(Row(0), "Bool", false));
     EXPECT_FALSE(DBCUtil::ExtractNumeric<bool>(Row(2), "Bool", false));  // the numeric form takes no digits
@@ -198,7 +196,8 @@ TEST_F(DBCUtilTest, NumberThatDoesNotConvertIsLoggedWithItsPlaceAndNoStack)
     EXPECT_EQ(DBCUtil::ExtractNumeric<int>(Row(1), "Int", 5), 5);
     auto errors = capture.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file: line:3 key:2 nodeName:Int ex:Input string '1.5' was not in a correct format for Int32.");
+    EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file: line:3 key:2 nodeName:Int ex:Input string '1.5' was not "
+                         "in a correct format for Int32.");
     EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
@@ -218,14 +217,19 @@ TEST(DBCUtil, ManyBadCellsLogTheFirstFewAndCountTheRestOnce)
         EXPECT_EQ(table.BadCellCount(), 8);
         std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
         ASSERT_EQ(errors.size(), std::size_t(DBC::c_LoggedBadCells));
-        EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Int ex:Input string 'x1' was not in a correct format for Int32.");
-        EXPECT_EQ(errors[1], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Float ex:Input string 'y' was not in a correct format for Single.");
-        EXPECT_EQ(errors[4].rfind("[Error]:ExtractNumeric Error file:Public/Bad.txt line:4 key:3 nodeName:Int ", 0), 0u);
+        EXPECT_EQ(errors[0], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Int ex:Input "
+                             "string 'x1' was not in a correct format for Int32.");
+        EXPECT_EQ(errors[1], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Float ex:Input "
+                             "string 'y' was not in a correct format for Single.");
+        EXPECT_EQ(errors[4].rfind("[Error]:ExtractNumeric Error file:Public/Bad.txt line:4 key:3 nodeName:Int ", 0),
+                  0u);
     }
     // Dropping the table counts the cells that were not logged.
     std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), std::size_t(DBC::c_LoggedBadCells) + 1);
-    EXPECT_EQ(errors.back(), "[Error]:ExtractNumeric Error file:Public/Bad.txt: 3 more cells that do not convert, not logged one by one");
+    EXPECT_EQ(
+        errors.back(),
+        "[Error]:ExtractNumeric Error file:Public/Bad.txt: 3 more cells that do not convert, not logged one by one");
     EXPECT_EQ(capture.CountContaining("LogCallStack"), 0u);
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Debug).empty());
 }
@@ -250,10 +254,12 @@ TEST(DBCUtil, IntegerCellsTakeOneSignAndFloatCellsReadAnUnderflowAsZero)
         const char* m_Cell;
         std::optional<std::int64_t> m_Integer;
     };
-    for (const Case& c : {Case{"+-5", {}}, Case{"-+5", {}}, Case{"++5", {}}, Case{"--5", {}}, Case{"- 5", {}}, Case{"+", {}},
-                          Case{"-", {}}, Case{"+5", 5}, Case{"-5", -5}, Case{" -2147483648 ", -2147483648LL}, Case{"2147483647", 2147483647}}) {
+    for (const Case& c : {Case{"+-5", {}}, Case{"-+5", {}}, Case{"++5", {}}, Case{"--5", {}}, Case{"- 5", {}},
+                          Case{"+", {}}, Case{"-", {}}, Case{"+5", 5}, Case{"-5", -5},
+                          Case{" -2147483648 ", -2147483648LL}, Case{"2147483647", 2147483647}}) {
         SCOPED_TRACE(c.m_Cell);
-        EXPECT_EQ(DBCUtil::ParseInt32(c.m_Cell), c.m_Integer ? std::optional<std::int32_t>(std::int32_t(*c.m_Integer)) : std::nullopt);
+        EXPECT_EQ(DBCUtil::ParseInt32(c.m_Cell),
+                  c.m_Integer ? std::optional<std::int32_t>(std::int32_t(*c.m_Integer)) : std::nullopt);
         EXPECT_EQ(DBCUtil::ParseInt64(c.m_Cell), c.m_Integer);
     }
     EXPECT_EQ(DBCUtil::ParseInt32("2147483648"), std::nullopt);
@@ -346,7 +352,8 @@ TEST(DBC, AgreesWithAPlainReadingOfRandomTexts)
 {
     // Short fields with many separators, and long fields that run over the
     // reader's 64-byte blocks.
-    const std::string alphabets[] = {"ab1#\t\t\r\n\n", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#\t\r\n"};
+    const std::string alphabets[] = {"ab1#\t\t\r\n\n",
+                                     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa#\t\r\n"};
     std::mt19937 random(11);
     for (int round = 0; round < 400; ++round) {
         const std::string& alphabet = alphabets[round % 2];
@@ -363,7 +370,8 @@ TEST(DBC, AgreesWithAPlainReadingOfRandomTexts)
         ASSERT_EQ(table.RowNum(), int(expected.m_Rows.size()));
         for (int i = 0; i < table.RowNum(); ++i) {
             const DBC_Row* row = table.GetRowByIndex(i);
-            EXPECT_EQ(std::vector<std::string>(row->Data().begin(), row->Data().end()), expected.m_Rows[std::size_t(i)]);
+            EXPECT_EQ(std::vector<std::string>(row->Data().begin(), row->Data().end()),
+                      expected.m_Rows[std::size_t(i)]);
             EXPECT_EQ(row->LineNumber(), expected.m_Lines[std::size_t(i)]);
             EXPECT_EQ(row->Key(), expected.m_Rows[std::size_t(i)][0]);
         }
@@ -400,9 +408,11 @@ TEST(DBCUtil, BadListCellsAreReportedLikeBadNumbers)
     EXPECT_TRUE(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(0), "Floats").empty());
     EXPECT_EQ(DBCUtil::ExtractNumericList<int>(table.GetRowByIndex(1), "Ints"), (std::vector<int>{4, 5}));
     EXPECT_EQ(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(1), "Floats"), (std::vector<float>{2.5f}));
-    EXPECT_EQ(capture.Texts(Log_Type::LT_Error),
-              (std::vector<std::string>{"[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Ints ex:'x' is not a valid int.",
-                                        "[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Floats ex:'y' is not a valid float."}));
+    EXPECT_EQ(
+        capture.Texts(Log_Type::LT_Error),
+        (std::vector<std::string>{
+            "[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Ints ex:'x' is not a valid int.",
+            "[Error]:ExtractNumeric Error file:Lists.txt line:2 key:1 nodeName:Floats ex:'y' is not a valid float."}));
     EXPECT_EQ(capture.Lines().size(), 2u);
 }
 

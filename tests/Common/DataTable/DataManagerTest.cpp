@@ -122,8 +122,7 @@ TEST(DictionaryProvider, StreamLoadThenOwnIndexes)
 struct ListingProvider : DictionaryProvider<TestRow> {
     explicit ListingProvider(bool indexRowsOfFailedLoad)
         : DictionaryProvider(indexRowsOfFailedLoad ? IndexOnFailedLoad::RowsRead : IndexOnFailedLoad::Skip)
-    {
-    }
+    { }
     std::vector<int> m_Index;
     int m_AfterLoadCalls = 0;
     void AfterLoad() override
@@ -173,7 +172,8 @@ TEST(DataTableEntry, AStreamLoadNamesTheAssetInItsErrorsAndBadCells)
 {
     const FreshDataTables fresh;
     const std::vector<DataTableEntry> entries = AllDataTables();
-    auto entry = std::find_if(entries.begin(), entries.end(), [](const DataTableEntry& e) { return e.m_AssetName == "WeeklyLoginConfig"; });
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [](const DataTableEntry& e) { return e.m_AssetName == "WeeklyLoginConfig"; });
     ASSERT_NE(entry, entries.end());
 
     LogCapture capture;

@@ -38,9 +38,9 @@ TEST_F(DictTest, ParseExpandsDollarTokens)
         const char* m_Input;
         const char* m_Expected;
     };
-    for (Case c : {Case{"plain text", "plain text"}, Case{"a $3$ b", "a T b"}, Case{"ab$$cd", "ab$cd"},
-                   Case{"word$3", "wordT"}, Case{"$1$$3$", "HelloT"}, Case{"x$ 3 $y", "xTy"}, Case{"$404$!", "!"},
-                   Case{"", ""}, Case{"$", "$"}}) {
+    for (Case c :
+         {Case{"plain text", "plain text"}, Case{"a $3$ b", "a T b"}, Case{"ab$$cd", "ab$cd"}, Case{"word$3", "wordT"},
+          Case{"$1$$3$", "HelloT"}, Case{"x$ 3 $y", "xTy"}, Case{"$404$!", "!"}, Case{"", ""}, Case{"$", "$"}}) {
         SCOPED_TRACE(c.m_Input);
         EXPECT_EQ(Dict::Parse(c.m_Input), c.m_Expected);
     }
@@ -57,7 +57,8 @@ TEST_F(DictTest, ParseOfBadTokenIsAnError)
 TEST(I18NStringConfigProvider, ChineseIndexKeepsTheFirstRow)
 {
     FreshDataTables fresh;
-    std::istringstream in("Id\tChinese\tEnglish\n1\t\xe4\xbd\xa0\xe5\xa5\xbd\tHello\n2\t\xe4\xbd\xa0\xe5\xa5\xbd\tHi\n3\t\tEmpty\n");
+    std::istringstream in(
+        "Id\tChinese\tEnglish\n1\t\xe4\xbd\xa0\xe5\xa5\xbd\tHello\n2\t\xe4\xbd\xa0\xe5\xa5\xbd\tHi\n3\t\tEmpty\n");
     I18NStringConfigProvider::Instance().Load(&in);
     const I18NStringConfig* row = I18NStringConfigProvider::Instance().GetDataByZhCn("\xe4\xbd\xa0\xe5\xa5\xbd");
     ASSERT_NE(row, nullptr);

@@ -121,7 +121,8 @@ TEST_F(GameplaySampleData, SkillTablesResolve)
     for (const auto& entry : SkillDslConfigProvider::Instance().SkillDslConfigMgr().GetData())
         EXPECT_TRUE(IsSkill(entry.Value->m_SkillId)) << entry.Key;
     for (const auto& entry : SkillSlotLockProvider::Instance().Manager().GetData())
-        for (int next : {entry.Value->m_NextSoltId1, entry.Value->m_NextSoltId2, entry.Value->m_NextSoltId3, entry.Value->m_NextSoltId4})
+        for (int next : {entry.Value->m_NextSoltId1, entry.Value->m_NextSoltId2, entry.Value->m_NextSoltId3,
+                         entry.Value->m_NextSoltId4})
             EXPECT_TRUE(next == 0 || SkillSlotLockProvider::Instance().GetDataById(next)) << entry.Key;
     // Each encoded attribute band appears in a buff.
     const BuffConfig* attack = BuffConfigProvider::Instance().GetDataById(100201);
@@ -141,7 +142,8 @@ TEST_F(GameplaySampleData, CharactersResolve)
         for (const auto& kind : actions->m_ActionContainer)
             for (const Data_ActionInfo& action : kind.Value)
                 if (!action.m_SoundId.empty()) {
-                    EXPECT_TRUE(soundIds.count(DBCUtil::ParseInt32(action.m_SoundId).value_or(-1))) << action.m_AnimName;
+                    EXPECT_TRUE(soundIds.count(DBCUtil::ParseInt32(action.m_SoundId).value_or(-1)))
+                        << action.m_AnimName;
                 }
     };
     std::set<std::string> shapes;
@@ -165,11 +167,13 @@ TEST_F(GameplaySampleData, CharactersResolve)
         const Data_PlayerConfig* player = PlayerConfigProvider::Instance().GetPlayerConfigById(hero);
         ASSERT_NE(player, nullptr) << hero;
         const std::string where = "hero " + std::to_string(hero);
-        for (const std::vector<int>* list : {&player->m_PreSkillList, &player->m_FixedSkillList, &player->m_CommonAttackStep1,
-                                             &player->m_CommonAttackStep2, &player->m_CommonAttackStep3})
+        for (const std::vector<int>* list :
+             {&player->m_PreSkillList, &player->m_FixedSkillList, &player->m_CommonAttackStep1,
+              &player->m_CommonAttackStep2, &player->m_CommonAttackStep3})
             ExpectSkills(*list, where);
-        for (const std::optional<std::vector<int>>* list : {&player->m_AiAttackSkill, &player->m_AiMoveSkill, &player->m_AiControlSkill,
-                                                            &player->m_AiSelfAssitSkill, &player->m_AiTeamAssitSkill})
+        for (const std::optional<std::vector<int>>* list :
+             {&player->m_AiAttackSkill, &player->m_AiMoveSkill, &player->m_AiControlSkill, &player->m_AiSelfAssitSkill,
+              &player->m_AiTeamAssitSkill})
             if (*list)
                 ExpectSkills(**list, where);
         if (player->m_BlockSkill != 0) {
@@ -192,9 +196,11 @@ TEST_F(GameplaySampleData, AiResolves)
 {
     for (const auto& entry : AiConfigProvider::Instance().Manager().GetData()) {
         const AiConfig* ai = entry.Value;
-        for (const std::vector<int>* list : {&ai->ActionList, &ai->MaxControlEvent, &ai->MaxControlEventPlus, &ai->GetUpEvent})
+        for (const std::vector<int>* list :
+             {&ai->ActionList, &ai->MaxControlEvent, &ai->MaxControlEventPlus, &ai->GetUpEvent})
             for (int action : *list)
-                EXPECT_NE(AiActionConfigProvider::Instance().GetDataById(action), nullptr) << "ai " << ai->Id << " action " << action;
+                EXPECT_NE(AiActionConfigProvider::Instance().GetDataById(action), nullptr)
+                    << "ai " << ai->Id << " action " << action;
     }
     for (const auto& entry : AiActionConfigProvider::Instance().Manager().GetData()) {
         const AiActionConfig* action = entry.Value;
@@ -212,7 +218,8 @@ TEST_F(GameplaySampleData, AiResolves)
     }
     // Every level a player can reach has an AI line-up.
     for (const auto& entry : PlayerConfigProvider::Instance().PlayerLevelupExpConfigMgr().GetData())
-        EXPECT_NE(AiRobotConfigProvider::Instance().GetRandomAiRobotConfigByLevel(entry.Key), nullptr) << "level " << entry.Key;
+        EXPECT_NE(AiRobotConfigProvider::Instance().GetRandomAiRobotConfigByLevel(entry.Key), nullptr)
+            << "level " << entry.Key;
 }
 
 TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
@@ -251,7 +258,10 @@ TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
             EXPECT_NE(NpcConfigProvider::Instance().GetNpcConfigById(unit->m_LinkId), nullptr) << what;
             // An NPC names its behaviour in its third AI parameter.
             if (!unit->m_AiParam[2].empty()) {
-                EXPECT_NE(AiConfigProvider::Instance().GetDataById(DBCUtil::ParseInt32(unit->m_AiParam[2]).value_or(-1)), nullptr) << what;
+                EXPECT_NE(
+                    AiConfigProvider::Instance().GetDataById(DBCUtil::ParseInt32(unit->m_AiParam[2]).value_or(-1)),
+                    nullptr)
+                    << what;
             }
         }
         // The two camp units place the camera and six mechas per camp.
@@ -268,10 +278,12 @@ TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
             camps.insert(point->m_CampId);
             EXPECT_FALSE(point->m_UnicomPosIds.empty()) << where << " point " << point->m_Id;
             for (int next : point->m_UnicomPosIds)
-                EXPECT_NE(map->ExtractData(DataMap_Type::DT_AiPathPoint, next), nullptr) << where << " point " << point->m_Id;
+                EXPECT_NE(map->ExtractData(DataMap_Type::DT_AiPathPoint, next), nullptr)
+                    << where << " point " << point->m_Id;
         }
         for (int camp : camps)
-            EXPECT_NE(map->ExtractData(DataMap_Type::DT_AiPathPoint, MapDataProvider::GetAiFirstPathIdByCampId(camp)), nullptr)
+            EXPECT_NE(map->ExtractData(DataMap_Type::DT_AiPathPoint, MapDataProvider::GetAiFirstPathIdByCampId(camp)),
+                      nullptr)
                 << where << " camp " << camp;
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 3, 4}));
@@ -288,7 +300,8 @@ TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
     ASSERT_NE(towers, nullptr);
     EXPECT_EQ(towers->m_LogicId, 20001);
     for (int camp : {3, 4})
-        EXPECT_NE(training->ExtractData(DataMap_Type::DT_AiPathPoint, MapDataProvider::GetAiFirstPathIdByCampId(camp)), nullptr);
+        EXPECT_NE(training->ExtractData(DataMap_Type::DT_AiPathPoint, MapDataProvider::GetAiFirstPathIdByCampId(camp)),
+                  nullptr);
 }
 
 }  // namespace

@@ -29,13 +29,15 @@ TEST(GowConfigProvider, PrizeOfARankIsTheFirstRangeHoldingIt)
 {
     GowConfigProvider provider;
     // [1,4), [4,10), an empty range, an overlap of the second, a reversed range.
-    LoadPrizes(provider, "FitBegin\tFitEnd\tMoney\tGold\n1\t4\t100\t1\n4\t10\t200\t2\n20\t20\t300\t3\n5\t30\t400\t4\n50\t40\t500\t5\n");
+    LoadPrizes(
+        provider,
+        "FitBegin\tFitEnd\tMoney\tGold\n1\t4\t100\t1\n4\t10\t200\t2\n20\t20\t300\t3\n5\t30\t400\t4\n50\t40\t500\t5\n");
     struct Case {
         int rank;
         int money;  // 0: no prize
     };
-    const Case cases[] = {{1, 100}, {3, 100}, {4, 200}, {9, 200}, {10, 400}, {20, 400},
-                          {29, 400}, {30, 0},  {45, 0},   {0, 0},   {-1, 0}};
+    const Case cases[] = {{1, 100},  {3, 100}, {4, 200}, {9, 200}, {10, 400}, {20, 400},
+                          {29, 400}, {30, 0},  {45, 0},  {0, 0},   {-1, 0}};
     for (Case c : cases) {
         const GowPrizeConfig* prize = provider.FindGowPrizeConfig(c.rank);
         if (c.money == 0) {
@@ -71,8 +73,8 @@ TEST(GowPrizeConfig, ItemCellsAreIdAndCountJoinedByBar)
     for (const Case& c : cases) {
         LogCapture capture;
         DataListMgr<GowPrizeConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("FitBegin\tFitEnd\tItemCount\tItem_1\tItem_2\tItem_3\n1\t4\t") + c.itemCount +
-                                            "\t" + c.cells + "\n"))
+        ASSERT_TRUE(mgr.CollectDataFromText(std::string("FitBegin\tFitEnd\tItemCount\tItem_1\tItem_2\tItem_3\n1\t4\t") +
+                                            c.itemCount + "\t" + c.cells + "\n"))
             << c.name;
         ASSERT_EQ(mgr.GetData().size(), 1u) << c.name;
         EXPECT_EQ(mgr.GetData()[0]->Items, c.items) << c.name;
@@ -120,7 +122,8 @@ TEST(GowRankConfig, EmptyRuleCellsGiveTheLadderDefaults)
 TEST(GowTimeConfig, RowsStayInFileOrderWithTypeDefaultOne)
 {
     GowConfigProvider provider;
-    std::istringstream text("Id\tType\tStartHour\tStartMinute\tEndHour\tEndMinute\n2\t\t0\t0\t24\t0\n1\t2\t9\t5\t22\t0\n1\t2\t9\t5\t22\t0\n");
+    std::istringstream text("Id\tType\tStartHour\tStartMinute\tEndHour\tEndMinute\n2\t\t0\t0\t24\t0\n1\t2\t9\t5\t22\t0"
+                            "\n1\t2\t9\t5\t22\t0\n");
     provider.LoadGowTime(&text);
     const auto& rows = provider.GowTimeConfigMgr().GetData();
     ASSERT_EQ(rows.size(), 3u);

@@ -65,7 +65,8 @@ TEST(ItemConfig, DescriptionLineBreakMarks)
 TEST(ItemConfig, CategoryAndFixedIds)
 {
     DataDictionaryMgr<ItemConfig> mgr;
-    ASSERT_TRUE(mgr.CollectDataFromText("ItemId\tItemName\tItemCategory\tExactId\n3001\tRifle\t2\t3001\n7\tOdd\t9\t0\n8\tNone\t\t0\n"));
+    ASSERT_TRUE(mgr.CollectDataFromText(
+        "ItemId\tItemName\tItemCategory\tExactId\n3001\tRifle\t2\t3001\n7\tOdd\t9\t0\n8\tNone\t\t0\n"));
     EXPECT_EQ(mgr.GetDataById(3001)->m_ItemCategory, ItemCategory::kEquipment);
     EXPECT_EQ(mgr.GetDataById(3001)->m_ExactId, 3001);
     EXPECT_EQ(static_cast<int>(mgr.GetDataById(7)->m_ItemCategory), 9);
@@ -76,9 +77,12 @@ TEST(ItemConfig, CategoryAndFixedIds)
     // The fixed ids answer without a table.
     ItemConfigProvider empty;
     EXPECT_EQ(empty.GetDataById(101), nullptr);
-    const std::vector<int> fixed{ItemConfigProvider::GetGoldId(),         ItemConfigProvider::GetDiamondId(),
-                                 ItemConfigProvider::GetExpId(),          ItemConfigProvider::GetReliveStoneId(),
-                                 ItemConfigProvider::GetSweepStageItemId(), ItemConfigProvider::GetMonthCardId(),
+    const std::vector<int> fixed{ItemConfigProvider::GetGoldId(),
+                                 ItemConfigProvider::GetDiamondId(),
+                                 ItemConfigProvider::GetExpId(),
+                                 ItemConfigProvider::GetReliveStoneId(),
+                                 ItemConfigProvider::GetSweepStageItemId(),
+                                 ItemConfigProvider::GetMonthCardId(),
                                  ItemConfigProvider::GetPopularityId()};
     EXPECT_EQ(fixed, (std::vector<int>{101, 102, 103, 104, 105, 106, 108}));
     EXPECT_EQ(empty.ItemRouteConfigMgr().GetDataCount(), 0);
@@ -98,11 +102,18 @@ TEST(GiftConfig, SlotsOfAStack)
         int count, stack, slots;
     };
     const Case cases[] = {
-        {25, 10, 3}, {0, 10, 1}, {1, 10, 1}, {10, 10, 1}, {11, 10, 2}, {5, 1, 5},
+        {25, 10, 3},
+        {0, 10, 1},
+        {1, 10, 1},
+        {10, 10, 1},
+        {11, 10, 2},
+        {5, 1, 5},
         // Truncation toward zero: (-5 - 1) / 10 is 0.
-        {-5, 10, 1}, {-25, 10, -1},
+        {-5, 10, 1},
+        {-25, 10, -1},
         // 32-bit wrap-around, never undefined.
-        {INT_MIN, 1, INT_MIN}, {INT_MAX, 1, INT_MAX},
+        {INT_MIN, 1, INT_MIN},
+        {INT_MAX, 1, INT_MAX},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GiftConfig::SlotsOfStack(c.count, c.stack), c.slots) << c.count << " of " << c.stack;
@@ -121,7 +132,8 @@ protected:
     }
     const GiftConfig& Gift(const std::string& row)
     {
-        LoadText(m_Gifts, "GiftId\tGiftName\tItemCount\tItemId0\tItemNum0\tItemId1\tItemNum1\tItemId2\tItemNum2\n" + row + "\n");
+        LoadText(m_Gifts,
+                 "GiftId\tGiftName\tItemCount\tItemId0\tItemNum0\tItemId1\tItemNum1\tItemId2\tItemNum2\n" + row + "\n");
         const GiftConfig* gift = m_Gifts.GetDataById(50);
         EXPECT_NE(gift, nullptr);
         return *gift;
@@ -165,7 +177,9 @@ TEST_F(GiftBagSpace, ListsFollowItemCount)
     };
     for (const Case& c : cases) {
         GiftConfigProvider gifts(m_Items);
-        LoadText(gifts, std::string("GiftId\tGiftName\tItemCount\tItemId0\tItemNum0\tItemId1\tItemNum1\tItemId2\tItemNum2\n") + c.row + "\n");
+        LoadText(gifts,
+                 std::string("GiftId\tGiftName\tItemCount\tItemId0\tItemNum0\tItemId1\tItemNum1\tItemId2\tItemNum2\n") +
+                     c.row + "\n");
         const GiftConfig* gift = gifts.GetDataById(50);
         ASSERT_NE(gift, nullptr) << c.row;
         EXPECT_EQ(gift->ItemIdList, c.ids) << c.row;

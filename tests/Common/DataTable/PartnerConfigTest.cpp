@@ -33,10 +33,10 @@ const PartnerConfig& OnlyPartner(DataDictionaryMgr<PartnerConfig>& mgr, std::str
 TEST(PartnerConfig, ReadsEveryColumnIncludingTheDefenceSpelling)
 {
     DataDictionaryMgr<PartnerConfig> mgr;
-    const PartnerConfig& row = OnlyPartner(
-        mgr,
-        "Id\tName\tLinkId\tInheritAttackAttrPercent\tInheritDefenseAttrPercent\tBornSkill\tAttrAppend\tCoolDown\tAiLogicId\tDesc2\tIcon3\n"
-        "7\tAria\t2001\t0.1,0.2\t0.3|0.4\t320101\t1 2 3\t12.5\t4\tThird stage\taria_3\n");
+    const PartnerConfig& row =
+        OnlyPartner(mgr, "Id\tName\tLinkId\tInheritAttackAttrPercent\tInheritDefenseAttrPercent\tBornSkill\tAttrAppend"
+                         "\tCoolDown\tAiLogicId\tDesc2\tIcon3\n"
+                         "7\tAria\t2001\t0.1,0.2\t0.3|0.4\t320101\t1 2 3\t12.5\t4\tThird stage\taria_3\n");
     EXPECT_EQ(row.GetId(), 7);
     EXPECT_EQ(row.Name, "Aria");
     EXPECT_EQ(row.LinkId, 2001);
@@ -95,7 +95,8 @@ TEST(PartnerConfig, InheritedShareByAdditionLevel)
         float attack;
         float defence;
     };
-    const Case cases[] = {{1, 0.1f, 0.5f}, {2, 0.2f, 0.0f}, {3, 0.3f, 0.0f}, {4, 0.0f, 0.0f}, {0, 0.0f, 0.0f}, {-1, 0.0f, 0.0f}};
+    const Case cases[] = {{1, 0.1f, 0.5f}, {2, 0.2f, 0.0f}, {3, 0.3f, 0.0f},
+                          {4, 0.0f, 0.0f}, {0, 0.0f, 0.0f}, {-1, 0.0f, 0.0f}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(row.GetInheritAttackAttrPercent(c.level), c.attack) << c.level;
         EXPECT_FLOAT_EQ(row.GetInheritDefenceAttrPercent(c.level), c.defence) << c.level;
@@ -108,11 +109,12 @@ TEST(PartnerLevelUpConfig, FailedDemoteTakesDigitsAndWordsInAnyCase)
         const char* cell;
         bool expected;
     };
-    const Case cases[] = {{"1", true},  {"true", true},  {"TRUE", true},  {" True ", true}, {"0", false},
-                          {"false", false}, {"yes", false}, {"2", false}, {"", false}};
+    const Case cases[] = {{"1", true},      {"true", true}, {"TRUE", true}, {" True ", true}, {"0", false},
+                          {"false", false}, {"yes", false}, {"2", false},   {"", false}};
     for (const Case& c : cases) {
         DataDictionaryMgr<PartnerLevelUpConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tLevel\tRate\tFailedDemote\n1\t1\t0.75\t") + c.cell + "\n"));
+        ASSERT_TRUE(
+            mgr.CollectDataFromText(std::string("Id\tLevel\tRate\tFailedDemote\n1\t1\t0.75\t") + c.cell + "\n"));
         ASSERT_EQ(mgr.GetDataCount(), 1);
         EXPECT_EQ(mgr.GetDataById(1)->IsFailedDemote, c.expected) << '"' << c.cell << '"';
         EXPECT_FLOAT_EQ(mgr.GetDataById(1)->Rate, 0.75f);
@@ -133,8 +135,9 @@ TEST(PartnerConfigProvider, GetAllDataIsAFreshListInFileOrder)
     EXPECT_EQ(first[1]->Id, 10);
     EXPECT_EQ(first[2]->Id, 20);
     first.clear();
-    EXPECT_EQ(provider.GetAllData(), (std::vector<const PartnerConfig*>{provider.GetDataById(30), provider.GetDataById(10),
-                                                                        provider.GetDataById(20)}));
+    EXPECT_EQ(provider.GetAllData(),
+              (std::vector<const PartnerConfig*>{provider.GetDataById(30), provider.GetDataById(10),
+                                                 provider.GetDataById(20)}));
     EXPECT_EQ(provider.GetCount(), 3);
 }
 

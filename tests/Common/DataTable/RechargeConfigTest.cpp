@@ -49,7 +49,8 @@ TEST(RechargeConfigProvider, TwoOffersOfOnePriceCollide)
 TEST(VipConfig, NumberedRewardsStartAtOne)
 {
     const std::string header =
-        "VipLevel\tItemCount\tWarriorItemId_0\tWarriorItemId_1\tRogueItemId_1\tMageItemId_1\tItemNum_1\tWarriorItemId_2\tItemNum_2\t"
+        "VipLevel\tItemCount\tWarriorItemId_0\tWarriorItemId_1\tRogueItemId_1\tMageItemId_1\tItemNum_1\tWarriorItemId_"
+        "2\tItemNum_2\t"
         "RelationSceneIdList\tRelationSceneTimeList\tBuyStaminaTime\tBuyGoldTime\tIsOpenVipSweep\tIsOpenVipTenSweep\n";
     struct Case {
         const char* count;
@@ -65,7 +66,8 @@ TEST(VipConfig, NumberedRewardsStartAtOne)
     };
     for (const Case& c : cases) {
         DataDictionaryMgr<VipConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(header + "2\t" + c.count + "\t99\t11\t12\t13\t5\t21\t6\t1001,3001\t2,1\t3\t4\ttrue\t0\n"));
+        ASSERT_TRUE(mgr.CollectDataFromText(header + "2\t" + c.count +
+                                            "\t99\t11\t12\t13\t5\t21\t6\t1001,3001\t2,1\t3\t4\ttrue\t0\n"));
         const VipConfig& vip = *mgr.GetDataById(2);
         EXPECT_EQ(vip.m_WarriorItemIdList, c.warrior) << c.count;
         EXPECT_EQ(vip.m_RogueItemIdList, c.rogue) << c.count;
@@ -108,11 +110,10 @@ TEST(MonthCardConfigProvider, ShortcutsReadRowOne)
 TEST(RechargeRewardConfigProviders, StepsByIdAndCount)
 {
     TotalRechargeRewardConfigProvider total;
-    LoadText(total,
-             "Id\tDesc\tCount\tWarriorItemIdList\tWarriorItemCountList\n"
-             "1\tSixty\t60\t101,40101\t20000,5\n"
-             "2\tThree hundred\t300\t3003\t1\n"
-             "4\tMore\t980\t\t\n");
+    LoadText(total, "Id\tDesc\tCount\tWarriorItemIdList\tWarriorItemCountList\n"
+                    "1\tSixty\t60\t101,40101\t20000,5\n"
+                    "2\tThree hundred\t300\t3003\t1\n"
+                    "4\tMore\t980\t\t\n");
     EXPECT_EQ(total.GetCount(), 3);
     EXPECT_EQ(total.GetDataById(2)->Count, 300);
     EXPECT_EQ(total.GetDataById(1)->WarriorItemIdList, (std::vector<int>{101, 40101}));
@@ -164,10 +165,11 @@ TEST(PaymentRebateConfig, TimesReadInTheExactForm)
 
 TEST(PaymentRebateConfig, RowsFromTextAndTheirDump)
 {
-    const std::string header =
-        "Id\tGroup\tDescribe\tAnnounceTime\tStartTime\tEndTime\tTotalDiamond\tGold\tBindDiamond\tExp\tItemCount\tItemId_0\tItemNum_0\tItemId_1\tItemNum_1\n";
+    const std::string header = "Id\tGroup\tDescribe\tAnnounceTime\tStartTime\tEndTime\tTotalDiamond\tGold\tBindDiamond"
+                               "\tExp\tItemCount\tItemId_0\tItemNum_0\tItemId_1\tItemNum_1\n";
     DataListMgr<PaymentRebateConfig> mgr;
-    ASSERT_TRUE(mgr.CollectDataFromText(header + "4\t1\tSpring rebate\t2024/3/1 0:00\t2024/3/2 10:00\t\t100\t50\t5\t20\t2\t40101\t3\t104\t1\n"));
+    ASSERT_TRUE(mgr.CollectDataFromText(
+        header + "4\t1\tSpring rebate\t2024/3/1 0:00\t2024/3/2 10:00\t\t100\t50\t5\t20\t2\t40101\t3\t104\t1\n"));
     ASSERT_EQ(mgr.GetData().size(), 1u);
     const PaymentRebateConfig& rebate = *mgr.GetData().front();
     EXPECT_EQ(rebate.StartTime, (TableDateTime{2024, 3, 2, 10, 0, 0}));
@@ -178,17 +180,20 @@ TEST(PaymentRebateConfig, RowsFromTextAndTheirDump)
 
     LogCapture capture;
     rebate.Dump();
-    EXPECT_EQ(capture.Texts(Log_Type::LT_Debug),
-              (std::vector<std::string>{"[Debug]:Id = 4, Group = 1, Describe = Spring rebate, AnnounceTime = 03/01/2024 00:00:00, StartTime = "
-                                        "03/02/2024 10:00:00, EndTime = 01/01/0001 00:00:00, TotalDiamond = 100, Gold = 50, Exp = 20",
-                                        "[Debug]:ItemId = 40101, ItemNum = 3", "[Debug]:ItemId = 104, ItemNum = 1"}));
+    EXPECT_EQ(
+        capture.Texts(Log_Type::LT_Debug),
+        (std::vector<std::string>{
+            "[Debug]:Id = 4, Group = 1, Describe = Spring rebate, AnnounceTime = 03/01/2024 00:00:00, StartTime = "
+            "03/02/2024 10:00:00, EndTime = 01/01/0001 00:00:00, TotalDiamond = 100, Gold = 50, Exp = 20",
+            "[Debug]:ItemId = 40101, ItemNum = 3", "[Debug]:ItemId = 104, ItemNum = 1"}));
 }
 
 TEST(PaymentRebateConfig, ATimeInAnotherFormIsReportedWithItsRow)
 {
     LogCapture capture;
     DataListMgr<PaymentRebateConfig> mgr;
-    EXPECT_THROW(mgr.CollectDataFromText("Id\tStartTime\n4\t2024/3/1 10:00\n5\tMarch first\n6\t2024/3/1 10:00\n"), DataTableError);
+    EXPECT_THROW(mgr.CollectDataFromText("Id\tStartTime\n4\t2024/3/1 10:00\n5\tMarch first\n6\t2024/3/1 10:00\n"),
+                 DataTableError);
     ASSERT_EQ(mgr.GetData().size(), 1u);
     EXPECT_EQ(mgr.GetData().front()->Id, 4);
     EXPECT_EQ(capture.CountContaining("<stream> row 5: bad cell \"StartTime\" 'March first'"), 1u);
@@ -201,7 +206,8 @@ TEST(TableDateTime, TextForms)
     EXPECT_EQ(time.ToString("yyyy/M/d H:mm"), "2024/3/9 8:05");
     EXPECT_EQ(StringFormat("{0}", time), "03/09/2024 08:05:07");
     // A boxed date, as a window passes it in an argument array.
-    EXPECT_EQ(StringFormat("{0:yyyy-MM-dd} to {1:HH:mm}", MakeArgs(time, TableDateTime{2024, 4, 1, 21, 30, 0})), "2024-03-09 to 21:30");
+    EXPECT_EQ(StringFormat("{0:yyyy-MM-dd} to {1:HH:mm}", MakeArgs(time, TableDateTime{2024, 4, 1, 21, 30, 0})),
+              "2024-03-09 to 21:30");
     EXPECT_EQ(TableDateTime::MinValue().ToString(), "01/01/0001 00:00:00");
     EXPECT_TRUE(TableDateTime::Today().IsValid());
     EXPECT_EQ(TableDateTime::DaysInMonth(2000, 2), 29);

@@ -41,7 +41,8 @@ TEST(SceneConfigProviderConcurrency, LookupsWhileScenesLoad)
     });
     std::thread secondLoader([&] {
         for (int id = c_SceneCount; id >= 1; --id) {
-            std::istringstream units("Id\tLinkId\n" + std::to_string(id) + "\t" + std::to_string(id) + "\n-1\t0\n-2\t0\n");
+            std::istringstream units("Id\tLinkId\n" + std::to_string(id) + "\t" + std::to_string(id) +
+                                     "\n-1\t0\n-2\t0\n");
             provider.LoadSceneConfig(id, nullptr, &units, nullptr, nullptr);
         }
     });

@@ -130,15 +130,15 @@ TEST(Data_Unit, BirthEntriesFromAiParameters)
         bool m_IsBirth;
     };
     const std::vector<Case> cases = {
-        {"1.5 0 -3 90", true},
-        {"1  0 -3 90", false},   // two spaces: five parts
-        {"1,0,-3,90", false},    // one part
-        {"1 0 -3", false},       // three parts
-        {"1 0 -3 90 5", false},  // five parts
+        {"1.5 0 -3 90", true},  {"1  0 -3 90", false},  // two spaces: five parts
+        {"1,0,-3,90", false},                           // one part
+        {"1 0 -3", false},                              // three parts
+        {"1 0 -3 90 5", false},                         // five parts
     };
     for (const Case& c : cases) {
         DataDictionaryMgr<Data_Unit> mgr;
-        const Data_Unit* unit = ReadOne(mgr, "Id\tAiParam0\tAiParam2\tAiParam7\n1\tnot a birth\t" + c.m_Param + "\t\n", 1);
+        const Data_Unit* unit =
+            ReadOne(mgr, "Id\tAiParam0\tAiParam2\tAiParam7\n1\tnot a birth\t" + c.m_Param + "\t\n", 1);
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(unit->m_AiParam[2], c.m_Param);
         EXPECT_EQ(unit->m_AiParam[0], "not a birth");
@@ -166,7 +166,8 @@ TEST(Data_Unit, BadCellsEndTheTableAndKeepTheRowsBefore)
     for (const auto& [column, cell] : cases) {
         LogCapture capture;
         DataDictionaryMgr<Data_Unit> mgr;
-        EXPECT_THROW(mgr.CollectDataFromText("Id\t" + column + "\n1\t\n2\t" + cell + "\n3\t\n"), DataTableError) << column;
+        EXPECT_THROW(mgr.CollectDataFromText("Id\t" + column + "\n1\t\n2\t" + cell + "\n3\t\n"), DataTableError)
+            << column;
         EXPECT_NE(mgr.GetDataById(1), nullptr);
         EXPECT_EQ(mgr.GetDataById(2), nullptr);
         EXPECT_EQ(mgr.GetDataById(3), nullptr);
@@ -232,7 +233,8 @@ protected:
                                   "1\t1\tGood/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "2\t1\tBad/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "3\t1\t../SceneMapData/Good/Unit.txt\tGood/SceneLogic.txt\tGood/AiPathPoint.txt\n"
-                                  "4\t1\tGood/Unit.txt\t" CLIENT_FIXTURE_DIR "/Common/DataTable/SceneMapData/Good/SceneLogic.txt\tGood/AiPathPoint.txt\n"
+                                  "4\t1\tGood/Unit.txt\t" CLIENT_FIXTURE_DIR
+                                  "/Common/DataTable/SceneMapData/Good/SceneLogic.txt\tGood/AiPathPoint.txt\n"
                                   "5\t3\tMissing/Unit.txt\tMissing/SceneLogic.txt\tMissing/AiPathPoint.txt\n");
         m_Provider.Load(&scenes);
     }
@@ -335,7 +337,8 @@ TEST(SceneConfigProvider, MapDataFromStreams)
 TEST(SceneConfigProvider, MapDataFromStreamsNamesTheSceneFileOfARepeatedId)
 {
     SceneConfigProvider provider;
-    std::istringstream scenes("Id\tUnitFile\tSceneLogicFile\tAiPathFile\n4\tScenes/4/Unit.txt\tScenes/4/Logic.txt\tScenes/4/Path.txt\n");
+    std::istringstream scenes(
+        "Id\tUnitFile\tSceneLogicFile\tAiPathFile\n4\tScenes/4/Unit.txt\tScenes/4/Logic.txt\tScenes/4/Path.txt\n");
     provider.Load(&scenes);
     std::istringstream units("Id\n1\n"), logics("Id\n1\n1\n");
     try {

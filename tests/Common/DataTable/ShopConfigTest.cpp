@@ -34,8 +34,9 @@ TEST(StoreConfig, DayLimitAndPrices)
     const Case cases[] = {{"5", 5, true}, {"0", 0, false}, {"", 0, false}, {"none", 0, false}, {"-1", -1, true}};
     for (const Case& c : cases) {
         DataDictionaryMgr<StoreConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tItemID\tItemId\tDayLimit\tPrice\tItemNum\tCurrency\n1\t40101\t7\t") +
-                                            c.dayLimit + "\t10,20,30\t3\t102\n"));
+        ASSERT_TRUE(mgr.CollectDataFromText(
+            std::string("Id\tItemID\tItemId\tDayLimit\tPrice\tItemNum\tCurrency\n1\t40101\t7\t") + c.dayLimit +
+            "\t10,20,30\t3\t102\n"));
         const StoreConfig& article = *mgr.GetDataById(1);
         EXPECT_EQ(article.m_DayLimit, c.limit) << c.dayLimit;
         EXPECT_EQ(article.m_HaveDayLimit, c.hasLimit) << c.dayLimit;
@@ -61,7 +62,8 @@ TEST(StoreConfig, BagSpaceFollowsTheItemTable)
 TEST(SlotShopConfigProvider, FirstRowOfASlotInFileOrder)
 {
     SlotShopConfigProvider slots;
-    LoadText(slots, "Id\tDesc\tCurrency\tPrice\tRequireLevel\tSlot\n9\tlate\t101\t500\t15\t3\n1\tsecond\t101\t100\t5\t2\n4\tthird again\t102\t900\t15\t3\n");
+    LoadText(slots, "Id\tDesc\tCurrency\tPrice\tRequireLevel\tSlot\n9\tlate\t101\t500\t15\t3\n1\tsecond\t101\t100\t5\t2"
+                    "\n4\tthird again\t102\t900\t15\t3\n");
     struct Case {
         int slot;
         int id;  // 0: none
@@ -87,12 +89,11 @@ TEST(BuyStaminaConfigProvider, PurchaseOrdinalBeyondTheTableIsNone)
 TEST(RobotShopConfig, AvailableFlag)
 {
     RobotShopConfigProvider shop;
-    LoadText(shop,
-             "Id\tRobotId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
-             "1\t1001\t1\t101\t0\ttrue\n"
-             "2\t1002\t5\t101\t30000\t\n"
-             "3\t1003\t10\t102\t300\t1\n"
-             "4\t1004\t20\t102\t800\tno\n");
+    LoadText(shop, "Id\tRobotId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
+                   "1\t1001\t1\t101\t0\ttrue\n"
+                   "2\t1002\t5\t101\t30000\t\n"
+                   "3\t1003\t10\t102\t300\t1\n"
+                   "4\t1004\t20\t102\t800\tno\n");
     struct Case {
         int id;
         bool available;
@@ -122,7 +123,8 @@ TEST(ShopConfig, SecondsUntilTheNextLocalMidnight)
 TEST(ShopConfigProvider, RowsAndFlags)
 {
     ShopConfigProvider shops;
-    LoadText(shops, "Id\tDesc\tCurrency\tCanRefresh\tRefreshTime\tRefreshCost\tRefreshLimit\n1\tSecret\t102\ttrue\t21600\t20\t10\n3\tStory\t101\t\t\t\t\n");
+    LoadText(shops, "Id\tDesc\tCurrency\tCanRefresh\tRefreshTime\tRefreshCost\tRefreshLimit\n1\tSecret\t102\ttrue\t2160"
+                    "0\t20\t10\n3\tStory\t101\t\t\t\t\n");
     EXPECT_TRUE(shops.GetDataById(1)->m_CanRefresh);
     EXPECT_EQ(shops.GetDataById(1)->m_RefreshLimit, 10);
     EXPECT_FALSE(shops.GetDataById(3)->m_CanRefresh);

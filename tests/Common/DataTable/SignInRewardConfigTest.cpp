@@ -53,12 +53,19 @@ TEST(SignInRewardConfigProvider, RewardOfADate)
         int itemId, itemCount;
     };
     const Case cases[] = {
-        {1, 1, true, 1001, 1},  {1, 31, true, 1031, 31}, {2, 28, true, 1028, 28},
+        {1, 1, true, 1001, 1},
+        {1, 31, true, 1031, 31},
+        {2, 28, true, 1028, 28},
         // February leaves the columns of days 29 to 31 empty: found, with zeros.
-        {2, 29, true, 0, 0},    {2, 30, true, 0, 0},     {2, 31, true, 0, 0},
+        {2, 29, true, 0, 0},
+        {2, 30, true, 0, 0},
+        {2, 31, true, 0, 0},
         // Outside 1 to 31, or a month without a row.
-        {2, 0, false, 0, 0},    {2, 32, false, 0, 0},    {2, -1, false, 0, 0},
-        {3, 5, false, 0, 0},    {0, 1, false, 0, 0},
+        {2, 0, false, 0, 0},
+        {2, 32, false, 0, 0},
+        {2, -1, false, 0, 0},
+        {3, 5, false, 0, 0},
+        {0, 1, false, 0, 0},
     };
     for (const Case& c : cases) {
         int itemId = -7, itemCount = -7;
@@ -83,7 +90,8 @@ TEST(SignInRewardConfig, EveryRowHasThirtyOneDaysEvenWithoutDayColumns)
 TEST(SignInRewardConfigProvider, TwoRowsOfOneMonthEndTheLoad)
 {
     SignInRewardConfigProvider provider;
-    std::istringstream text(SignInHeader() + SignInMonth(1, 31) + SignInMonth(2, 28) + SignInMonth(1, 5) + SignInMonth(3, 31));
+    std::istringstream text(SignInHeader() + SignInMonth(1, 31) + SignInMonth(2, 28) + SignInMonth(1, 5) +
+                            SignInMonth(3, 31));
     EXPECT_THROW(provider.Load(&text), DataTableError);
     EXPECT_NE(provider.GetDataById(2), nullptr);
     EXPECT_EQ(provider.GetDataById(1)->ItemIdList[30], 1031);
@@ -108,8 +116,9 @@ TEST(OnlineDurationRewardConfig, StepsFollowRewardCount)
     };
     for (const Case& c : cases) {
         DataDictionaryMgr<OnlineDurationRewardConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tRewardCount\tTime0\tDropId0\tTime1\tDropId1\tTime2\tDropId2\tTime3\n0\t") +
-                                            c.count + "\t10\t501\t20\t502\t30\t503\t40\n"));
+        ASSERT_TRUE(mgr.CollectDataFromText(
+            std::string("Id\tRewardCount\tTime0\tDropId0\tTime1\tDropId1\tTime2\tDropId2\tTime3\n0\t") + c.count +
+            "\t10\t501\t20\t502\t30\t503\t40\n"));
         const OnlineDurationRewardConfig* row = mgr.GetDataById(0);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->TimeList, c.times) << c.count;
@@ -133,17 +142,22 @@ TEST(OnlineDurationRewardConfig, AnAbsurdStepCountIsReportedAndCut)
 TEST(OnlineDurationRewardConfigProvider, StepOfAWeekDay)
 {
     OnlineDurationRewardConfigProvider provider;
-    LoadText(provider,
-             "Id\tRewardCount\tTime0\tDropId0\tTime1\tDropId1\tTime2\tDropId2\n"
-             "0\t3\t10\t501\t30\t502\t60\t503\n"
-             "3\t1\t15\t601\n");
+    LoadText(provider, "Id\tRewardCount\tTime0\tDropId0\tTime1\tDropId1\tTime2\tDropId2\n"
+                       "0\t3\t10\t501\t30\t502\t60\t503\n"
+                       "3\t1\t15\t601\n");
     struct Case {
         int weekDay, step, duration, dropId;
     };
     const Case cases[] = {
-        {0, 0, 10, 501}, {0, 1, 30, 502}, {0, 2, 60, 503},
+        {0, 0, 10, 501},
+        {0, 1, 30, 502},
+        {0, 2, 60, 503},
         // A step the row does not have, a day without a row.
-        {0, 3, 0, 0},    {0, -1, 0, 0},   {3, 1, 0, 0},  {3, 0, 15, 601}, {1, 0, 0, 0},
+        {0, 3, 0, 0},
+        {0, -1, 0, 0},
+        {3, 1, 0, 0},
+        {3, 0, 15, 601},
+        {1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int duration = -1, dropId = -1;
@@ -167,8 +181,8 @@ TEST(OnlineDurationRewardConfigProvider, StepOfAWeekDay)
 TEST(FoodTimeConfig, MealWindowIncludesItsEndHour)
 {
     DataDictionaryMgr<FoodTimeConfig> mgr;
-    ASSERT_TRUE(mgr.CollectDataFromText(
-        "Id\tDesc\tStartTime0\tEndTime0\tVigorNum0\tStartTime1\tEndTime1\tVigorNum1\n1\tMeals\t12\t13\t50\t18\t20\t60\n"));
+    ASSERT_TRUE(mgr.CollectDataFromText("Id\tDesc\tStartTime0\tEndTime0\tVigorNum0\tStartTime1\tEndTime1\tVigorNum1\n1"
+                                        "\tMeals\t12\t13\t50\t18\t20\t60\n"));
     const FoodTimeConfig& meals = *mgr.GetDataById(1);
     EXPECT_EQ(meals.VigorNum1, 60);
     struct Case {
@@ -189,11 +203,12 @@ TEST(MissionConfig, BornMissionFlagTakesDigitsAndWordsInAnyCase)
         const char* cell;
         bool born;
     };
-    const Case cases[] = {{"1", true},     {"true", true}, {" TRUE ", true}, {"True", true}, {"0", false},
+    const Case cases[] = {{"1", true},      {"true", true}, {" TRUE ", true}, {"True", true}, {"0", false},
                           {"false", false}, {"yes", false}, {"2", false},     {"", false}};
     for (const Case& c : cases) {
         DataDictionaryMgr<MissionConfig> mgr;
-        ASSERT_TRUE(mgr.CollectDataFromText(std::string("Id\tType\tFollowId\tTriggerGuide\tIsBornMission\n7\t3\t8,9\t4\t") + c.cell + "\n"));
+        ASSERT_TRUE(mgr.CollectDataFromText(
+            std::string("Id\tType\tFollowId\tTriggerGuide\tIsBornMission\n7\t3\t8,9\t4\t") + c.cell + "\n"));
         const MissionConfig* mission = mgr.GetDataById(7);
         ASSERT_NE(mission, nullptr);
         EXPECT_EQ(mission->IsBornAccept, c.born) << '"' << c.cell << '"';
@@ -206,7 +221,8 @@ TEST(MissionConfig, BornMissionFlagTakesDigitsAndWordsInAnyCase)
 TEST(LevelLockProvider, GetDataWalksEveryGateInFileOrder)
 {
     LevelLockProvider provider;
-    LoadText(provider, "Id\tName\tOrder\tType\tLevel\tArea\tTier\n17\tArena\t5\t1\t16\t2\t2\n3\tPartner\t3\t1\t8\t1\t0\n21\tMars3v3\t0\t3\t20\t0\t0\n");
+    LoadText(provider, "Id\tName\tOrder\tType\tLevel\tArea\tTier\n17\tArena\t5\t1\t16\t2\t2\n3\tPartner\t3\t1\t8\t1\t0"
+                       "\n21\tMars3v3\t0\t3\t20\t0\t0\n");
     std::vector<int> ids;
     for (const auto& entry : provider.GetData())
         ids.push_back(entry.Value->m_Id);
@@ -219,7 +235,8 @@ TEST(AchievementConfigProvider, ConfigListMirrorsTheRowsInFileOrder)
 {
     AchievementConfigProvider provider;
     EXPECT_TRUE(provider.ConfigList().empty());
-    LoadText(provider, "Id\tType\tName\tStepConditionList\tStepDropId\n9\t1\tNine\t1,5,10\t3001,3001,1001\n2\t2\tTwo\t5\t3001\n");
+    LoadText(provider,
+             "Id\tType\tName\tStepConditionList\tStepDropId\n9\t1\tNine\t1,5,10\t3001,3001,1001\n2\t2\tTwo\t5\t3001\n");
     ASSERT_EQ(provider.ConfigList().size(), 2u);
     EXPECT_EQ(provider.ConfigList()[0], provider.GetConfigById(9));
     EXPECT_EQ(provider.ConfigList()[1], provider.GetConfigById(2));

@@ -76,7 +76,8 @@ TEST(SkillLogicData, DefaultRangeAndDump)
     EXPECT_FLOAT_EQ(skill->SkillRangeMax, 4.0f);
     LogCapture capture;
     skill->Dump();
-    EXPECT_EQ(capture.Texts(Log_Type::LT_Debug), (std::vector<std::string>{"[Debug]:Id=1001", "[Debug]:Icon=", "[Debug]:Name=Slash"}));
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Debug),
+              (std::vector<std::string>{"[Debug]:Id=1001", "[Debug]:Icon=", "[Debug]:Name=Slash"}));
 }
 
 TEST(SoundLogicData, SixSoundsWithEmptyGaps)
@@ -91,7 +92,8 @@ TEST(SoundLogicData, SixSoundsWithEmptyGaps)
 TEST(SkillLevelupConfig, AlwaysThirteenEntriesPerList)
 {
     DataDictionaryMgr<SkillLevelupConfig> mgr;
-    ASSERT_TRUE(mgr.CollectDataFromText("Level\tSkillType_1\tVigorType_1\tSkillType_13\tVigorType_2\n2\t10\t1\t130\t2\n"));
+    ASSERT_TRUE(
+        mgr.CollectDataFromText("Level\tSkillType_1\tVigorType_1\tSkillType_13\tVigorType_2\n2\t10\t1\t130\t2\n"));
     const SkillLevelupConfig* level = mgr.GetDataById(2);
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->m_TypeList.size(), 13u);
@@ -118,7 +120,8 @@ TEST(SkillConfigProvider, CollectDataAndExtractDataByType)
     LogCapture capture;
     SkillConfigProvider provider;
     EXPECT_FALSE(provider.CollectData(static_cast<SkillConfigType>(7), "Public/Skill/SkillData.txt", "SkillData"));
-    EXPECT_EQ(capture.Texts(Log_Type::LT_Assert), std::vector<std::string>{"[Assert]:SkillConfigProvider.CollectData type error!"});
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Assert),
+              std::vector<std::string>{"[Assert]:SkillConfigProvider.CollectData type error!"});
 
     std::istringstream skills("Id\n1\n"), impacts("Id\n2\n"), effects("Id\n3\n"), sounds("Id\n4\n");
     EXPECT_TRUE(provider.LoadSkillConfig(&skills));
@@ -137,7 +140,8 @@ TEST(SkillConfigProvider, CollectDataAndExtractDataByType)
 
 SkillUnionProvider LoadUnions(const std::string& rows)
 {
-    std::istringstream text("UnionId\tSkillUnionList\tEffectForPre2\tEffectForPre3\tEffectForPre4\tEffectForPre5\n" + rows);
+    std::istringstream text("UnionId\tSkillUnionList\tEffectForPre2\tEffectForPre3\tEffectForPre4\tEffectForPre5\n" +
+                            rows);
     SkillUnionProvider provider;
     provider.Load(&text);
     return provider;
@@ -151,7 +155,8 @@ struct FoundUnion {
     bool operator==(const FoundUnion&) const = default;
     friend void PrintTo(const FoundUnion& f, std::ostream* os)
     {
-        *os << "{union " << f.m_UnionId << " at " << f.m_Index << " x" << f.m_Length << " effect " << f.m_EffectId << "}";
+        *os << "{union " << f.m_UnionId << " at " << f.m_Index << " x" << f.m_Length << " effect " << f.m_EffectId
+            << "}";
     }
 };
 
@@ -160,7 +165,8 @@ std::vector<FoundUnion> Find(const SkillUnionProvider& provider, const std::vect
     std::vector<FoundUnion> found;
     for (const SkillUnionResult& result : provider.FindSkillUnion(sequence)) {
         EXPECT_EQ(result.UnionSkillList.size(), std::size_t(result.UninSkillNum));
-        EXPECT_TRUE(std::equal(result.UnionSkillList.begin(), result.UnionSkillList.end(), sequence.begin() + result.Index));
+        EXPECT_TRUE(
+            std::equal(result.UnionSkillList.begin(), result.UnionSkillList.end(), sequence.begin() + result.Index));
         found.push_back({result.UnionInfo->m_UnionId, result.Index, result.UninSkillNum, result.EffectId});
     }
     return found;
@@ -269,7 +275,8 @@ TEST(SkillDslConfigProvider, VariantKeysKeepTheFirstFile)
     // Skill 1 at evolution 12 and skill 11 at evolution 2 are different variants.
     EXPECT_EQ(variants.Get(SkillDslConfigProvider::MakeKey(1, 12, false, false)), "d.dsl");
     EXPECT_EQ(variants.Get(SkillDslConfigProvider::MakeKey(11, 2, false, false)), "e.dsl");
-    EXPECT_EQ(capture.Texts(Log_Type::LT_Error), std::vector<std::string>{"[Error]:Repeat key1001_0_False_False for SkillDslConfig"});
+    EXPECT_EQ(capture.Texts(Log_Type::LT_Error),
+              std::vector<std::string>{"[Error]:Repeat key1001_0_False_False for SkillDslConfig"});
 }
 
 TEST(SkillDslConfigProvider, RepeatedIdStillIndexesTheRowsHeld)

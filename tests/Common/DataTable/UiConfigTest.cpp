@@ -29,14 +29,15 @@ void LoadText(Provider& provider, const std::string& text)
 TEST(UiConfig, ARowWithOnlyItsNameAndPathTakesTheDefaults)
 {
     UiConfigProvider windows;
-    LoadText(windows,
-             "Id\tWindowName\tWindowPath\tOffsetLeft\tOffsetRight\tOffsetBottom\tOffsetTop\tIsExclusion\tIsDynamic\tIsDelayClose\tShowType\tSceneType\tGroup\n"
-             "1\tGamePokey\tUI/Bag/GamePokey\n"
-             "2\tFightUI\tUI/Battle/FightUI\t0\t10\t20\t0\t1\tTRUE\ttrue\t-1\t1,3\t4\n");
+    LoadText(windows, "Id\tWindowName\tWindowPath\tOffsetLeft\tOffsetRight\tOffsetBottom\tOffsetTop\tIsExclusion\tIsDyn"
+                      "amic\tIsDelayClose\tShowType\tSceneType\tGroup\n"
+                      "1\tGamePokey\tUI/Bag/GamePokey\n"
+                      "2\tFightUI\tUI/Battle/FightUI\t0\t10\t20\t0\t1\tTRUE\ttrue\t-1\t1,3\t4\n");
     const UiConfig& bag = *windows.GetDataById(1);
     EXPECT_EQ(bag.m_WindowName, "GamePokey");
     EXPECT_EQ(bag.m_WindowPath, "UI/Bag/GamePokey");
-    EXPECT_EQ((std::array<int, 4>{bag.m_OffsetLeft, bag.m_OffsetRight, bag.m_OffsetBottom, bag.m_OffsetTop}), (std::array<int, 4>{-1, -1, -1, -1}));
+    EXPECT_EQ((std::array<int, 4>{bag.m_OffsetLeft, bag.m_OffsetRight, bag.m_OffsetBottom, bag.m_OffsetTop}),
+              (std::array<int, 4>{-1, -1, -1, -1}));
     EXPECT_FALSE(bag.m_IsExclusion);
     EXPECT_FALSE(bag.m_IsDynamic);
     EXPECT_FALSE(bag.m_IsDelayClose);
@@ -45,7 +46,8 @@ TEST(UiConfig, ARowWithOnlyItsNameAndPathTakesTheDefaults)
     EXPECT_EQ(bag.m_Group, 0);
 
     const UiConfig& fight = *windows.GetDataById(2);
-    EXPECT_EQ((std::array<int, 4>{fight.m_OffsetLeft, fight.m_OffsetRight, fight.m_OffsetBottom, fight.m_OffsetTop}), (std::array<int, 4>{0, 10, 20, 0}));
+    EXPECT_EQ((std::array<int, 4>{fight.m_OffsetLeft, fight.m_OffsetRight, fight.m_OffsetBottom, fight.m_OffsetTop}),
+              (std::array<int, 4>{0, 10, 20, 0}));
     EXPECT_TRUE(fight.m_IsExclusion && fight.m_IsDynamic && fight.m_IsDelayClose);
     EXPECT_EQ(fight.m_ShowType, UiConfig::c_ShowTypeDontLoad);
     EXPECT_EQ(fight.m_OwnToSceneList, (std::vector<int>{1, 3}));
@@ -58,7 +60,8 @@ TEST(UiConfig, ARowWithOnlyItsNameAndPathTakesTheDefaults)
     EXPECT_EQ(names, (std::vector<std::string>{"GamePokey", "FightUI"}));
 }
 
-const NewbieGuideConfig& OnlyGuide(DataDictionaryMgr<NewbieGuideConfig>& mgr, const std::string& columns, const std::string& cells)
+const NewbieGuideConfig& OnlyGuide(DataDictionaryMgr<NewbieGuideConfig>& mgr, const std::string& columns,
+                                   const std::string& cells)
 {
     EXPECT_TRUE(mgr.CollectDataFromText("Id\t" + columns + "\n1\t" + cells + "\n"));
     return *mgr.GetDataById(1);
@@ -99,8 +102,8 @@ TEST(NewbieGuideConfig, FloatArraysTakeTheFirstEntriesOfTheirLists)
     };
     for (const Case& c : cases) {
         DataDictionaryMgr<NewbieGuideConfig> mgr;
-        const NewbieGuideConfig& guide =
-            OnlyGuide(mgr, "ScreenPosition\tRotate\tScale\tLocalPosition", std::string(c.screen) + "\t" + c.rotate + "\t" + c.scale + "\t7");
+        const NewbieGuideConfig& guide = OnlyGuide(mgr, "ScreenPosition\tRotate\tScale\tLocalPosition",
+                                                   std::string(c.screen) + "\t" + c.rotate + "\t" + c.scale + "\t7");
         EXPECT_EQ(guide.m_RelativeScreenPos, c.screenPos) << c.screen;
         EXPECT_EQ(guide.m_RotateThree, c.rotation) << c.rotate;
         EXPECT_EQ(guide.m_Scale, c.scaling) << c.scale;
@@ -157,9 +160,10 @@ TEST(Data_NotificationConfig, TimeOfDayOnTheLoadDay)
         bool ok;
         int hour, minute;
     };
-    const Case cases[] = {{"21/30", true, 21, 30}, {"00/00", true, 0, 0}, {"23/59", true, 23, 59}, {"9:30", false, 0, 0},
-                          {"09/5", false, 0, 0},   {"9/30", false, 0, 0}, {"24/00", false, 0, 0}, {"12/60", false, 0, 0},
-                          {" 21/30", false, 0, 0}, {"21/30x", false, 0, 0}, {"", false, 0, 0}};
+    const Case cases[] = {{"21/30", true, 21, 30}, {"00/00", true, 0, 0},  {"23/59", true, 23, 59},
+                          {"9:30", false, 0, 0},   {"09/5", false, 0, 0},  {"9/30", false, 0, 0},
+                          {"24/00", false, 0, 0},  {"12/60", false, 0, 0}, {" 21/30", false, 0, 0},
+                          {"21/30x", false, 0, 0}, {"", false, 0, 0}};
     for (const Case& c : cases) {
         auto time = Data_NotificationConfig::ParseTime(c.cell, day);
         ASSERT_EQ(time.has_value(), c.ok) << '"' << c.cell << '"';
@@ -173,7 +177,8 @@ TEST(NotificationConfigProvider, ABadTimeIsLoggedAndTheRowKept)
 {
     LogCapture capture;
     NotificationConfigProvider notifications;
-    LoadText(notifications, "Id\tTitle\tContent\tDate\tInterval\n1\tLunch\tEat.\t21/30\tDay\n2\tDinner\tEat again.\t9:30\tWeek\n3\tNone\t\t\t\n");
+    LoadText(notifications, "Id\tTitle\tContent\tDate\tInterval\n1\tLunch\tEat.\t21/30\tDay\n2\tDinner\tEat "
+                            "again.\t9:30\tWeek\n3\tNone\t\t\t\n");
     ASSERT_EQ(notifications.NotificationConfigMgr().GetDataCount(), 3);
     const Data_NotificationConfig& lunch = *notifications.GetDataById(1);
     const TableDateTime today = TableDateTime::Today();
@@ -184,7 +189,8 @@ TEST(NotificationConfigProvider, ABadTimeIsLoggedAndTheRowKept)
     EXPECT_EQ(notifications.GetDataById(3)->m_Date, TableDateTime::MinValue());
     const std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "[Error]:NotificationConfig.txt date parse error Id:2 Format:HH/mm ex:String '9:30' was not recognized as a valid DateTime.");
+    EXPECT_EQ(errors[0], "[Error]:NotificationConfig.txt date parse error Id:2 Format:HH/mm ex:String '9:30' was not "
+                         "recognized as a valid DateTime.");
     EXPECT_NE(errors[1].find("Id:3 Format:HH/mm"), std::string::npos);
 }
 
@@ -193,7 +199,8 @@ TEST(ServerConfigProvider, ListInFileOrderAndLookUpById)
     ServerConfigProvider servers;
     EXPECT_EQ(servers.GetDataCount(), 0);
     EXPECT_EQ(servers.GetDataByIndex(0), nullptr);
-    LoadText(servers, "ServerId\tServerName\tNodeIp\tNodePort\tServerState\n7\tSeven\t10.0.0.7\t9007\t1\n2\tTwo\t10.0.0.2\t\t0\n5\tFive\t\t9005\t\n");
+    LoadText(servers, "ServerId\tServerName\tNodeIp\tNodePort\tServerState\n7\tSeven\t10.0.0.7\t9007\t1\n2\tTwo\t10.0."
+                      "0.2\t\t0\n5\tFive\t\t9005\t\n");
     EXPECT_EQ(servers.GetDataCount(), 3);
     ASSERT_NE(servers.GetDataByIndex(0), nullptr);
     EXPECT_EQ(servers.GetDataByIndex(0)->ServerName, "Seven");
@@ -225,7 +232,8 @@ TEST(VersionConfigProvider, VersionTextOfTheFirstRow)
     };
     const Case cases[] = {
         {"MainNum\tSubNum\tStepNum\tDateNum\tGreekSymbols\n2\n", "2-0-0-0-base"},
-        {"MainNum\tSubNum\tStepNum\tDateNum\tGreekSymbols\n3\t1\t4\t20240601\tbeta\n1\t9\t9\t9\talpha\n", "3-1-4-20240601-beta"},
+        {"MainNum\tSubNum\tStepNum\tDateNum\tGreekSymbols\n3\t1\t4\t20240601\tbeta\n1\t9\t9\t9\talpha\n",
+         "3-1-4-20240601-beta"},
         {"MainNum\tSubNum\n", "0"},
         {"", "0"},
     };

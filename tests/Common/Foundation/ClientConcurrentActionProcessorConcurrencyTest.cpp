@@ -39,7 +39,8 @@ TEST(ClientConcurrentActionProcessorConcurrency, PostersAndOwnerAtOnce)
     while (postersDone.load() < kPosters || processor.CurActionNum() > 0) {
         processor.HandleActions(100);
         if (++cycles % 50 == 0) {
-            processor.DebugPoolCount(MyAction<std::string>([&report](std::string line) { report.push_back(std::move(line)); }));
+            processor.DebugPoolCount(
+                MyAction<std::string>([&report](std::string line) { report.push_back(std::move(line)); }));
             processor.ClearPool(64);
         }
         std::this_thread::yield();

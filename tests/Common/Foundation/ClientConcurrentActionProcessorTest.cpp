@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string kPoolLinePrefix = "ActionPool ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction> buffered ";
+const std::string kPoolLinePrefix =
+    "ActionPool ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction> buffered ";
 
 std::vector<std::string> PoolLines(ClientConcurrentActionProcessor& processor)
 {
@@ -104,9 +105,12 @@ TEST_F(ActionProcessorTest, AFailingActionEndsTheCallAndTheRestWait)
     EXPECT_EQ(m_Ran, std::vector<int>{1});
     auto errors = m_Log.Texts(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n", 0),
+              0u)
+        << errors[0];
     // The stack trace of where the exception was made follows the message.
-    EXPECT_GT(errors[0].size(), std::string("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n").size());
+    EXPECT_GT(errors[0].size(),
+              std::string("[Error]:ClientConcurrentActionProcessor.HandleActions throw exception:bad action\n").size());
     EXPECT_EQ(m_Processor.CurActionNum(), 1);
     m_Processor.HandleActions(10);
     EXPECT_EQ(m_Ran, (std::vector<int>{1, 3}));
@@ -117,7 +121,8 @@ TEST_F(ActionProcessorTest, NonStandardExceptionsAreCaughtToo)
     m_Processor.QueueAction(MyAction<>([] { throw 42; }));
     m_Processor.QueueAction(Record(2));
     m_Processor.HandleActions(10);
-    EXPECT_EQ(m_Log.CountContaining("ClientConcurrentActionProcessor.HandleActions throw exception:unknown exception\n"), 1u);
+    EXPECT_EQ(
+        m_Log.CountContaining("ClientConcurrentActionProcessor.HandleActions throw exception:unknown exception\n"), 1u);
     m_Processor.HandleActions(10);
     EXPECT_EQ(m_Ran, std::vector<int>{2});
 }
@@ -128,10 +133,9 @@ TEST_F(ActionProcessorTest, PostsWithArgumentsCallTheDelegateWithThem)
     auto add = std::make_shared<const MyAction<int>>(MyAction<int>::Bind(&recorder, &Recorder::Add, "Add"));
     m_Processor.QueueActionWithDelegation(add, MakeArgs(1));
     m_Processor.QueueAction(Record(100));
-    m_Processor.QueueActionWithDelegation(MyAction<int, std::string>([this](int a, std::string b) {
-                                              m_Ran.push_back(a + int(b.size()));
-                                          }),
-                                          MakeArgs(10, "abc"));
+    m_Processor.QueueActionWithDelegation(
+        MyAction<int, std::string>([this](int a, std::string b) { m_Ran.push_back(a + int(b.size())); }),
+        MakeArgs(10, "abc"));
     m_Processor.QueueActionWithDelegation(add, MakeArgs(2));
     EXPECT_EQ(m_Processor.CurActionNum(), 4);
     m_Processor.HandleActions(10);
@@ -156,15 +160,17 @@ TEST_F(ActionProcessorTest, PooledCallFailuresAreLoggedAndTheBatchGoesOn)
     };
     const Case cases[] = {
         {"bound method", std::make_shared<const MyAction<int>>(bound), MakeArgs(5),
-         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" + bound.TargetText() +
-             "] failed on 5\n"},
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" +
+             bound.TargetText() + "] failed on 5\n"},
         {"free callable", std::make_shared<const MyAction<int>>(free), MakeArgs(6),
-         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() + " free failed on 6\n"},
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() +
+             " free failed on 6\n"},
         {"wrong argument count", std::make_shared<const MyAction<int>>(free), MakeArgs(1, 2),
-         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() + " Parameter count mismatch"},
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + free.MethodText() +
+             " Parameter count mismatch"},
         {"wrong argument type", std::make_shared<const MyAction<int>>(bound), MakeArgs("text"),
-         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" + bound.TargetText() +
-             "] Object of type"},
+         "[Error]:ClientConcurrentPoolAllocatedAction.Run throw exception " + bound.MethodText() + "[" +
+             bound.TargetText() + "] Object of type"},
     };
     EXPECT_EQ(bound.TargetText(), "(anonymous namespace)::Recorder");
     for (const Case& c : cases) {
@@ -237,7 +243,8 @@ TEST(ClientConcurrentActionProcessor, QueuedCallsAreReleasedWithTheProcessor)
     std::weak_ptr<int> watch = payload;
     {
         ClientDelayActionProcessor processor;
-        processor.QueueActionWithDelegation(MyAction<std::shared_ptr<int>>([](std::shared_ptr<int>) {}), MakeArgs(payload));
+        processor.QueueActionWithDelegation(MyAction<std::shared_ptr<int>>([](std::shared_ptr<int>) {}),
+                                            MakeArgs(payload));
         processor.QueueAction(MyAction<>([payload] {}));
         payload.reset();
         EXPECT_FALSE(watch.expired());
@@ -303,12 +310,13 @@ TEST(ClientConcurrentTypedDataCollection, OneObjectPerType)
     EXPECT_EQ(*collection.GetData<int>(), 5);
     collection.AddData(std::make_shared<std::string>("s"));
     std::vector<std::string> visited;
-    collection.Visit(ClientConcurrentTypedDataCollection::Visitor([&visited](std::type_index type, std::shared_ptr<void> data) {
-        if (type == typeid(int))
-            visited.push_back("int " + std::to_string(*std::static_pointer_cast<int>(data)));
-        else if (type == typeid(std::string))
-            visited.push_back("string " + *std::static_pointer_cast<std::string>(data));
-    }));
+    collection.Visit(
+        ClientConcurrentTypedDataCollection::Visitor([&visited](std::type_index type, std::shared_ptr<void> data) {
+            if (type == typeid(int))
+                visited.push_back("int " + std::to_string(*std::static_pointer_cast<int>(data)));
+            else if (type == typeid(std::string))
+                visited.push_back("string " + *std::static_pointer_cast<std::string>(data));
+        }));
     std::sort(visited.begin(), visited.end());
     EXPECT_EQ(visited, (std::vector<std::string>{"int 5", "string s"}));
 }

@@ -85,9 +85,15 @@ TEST(ClientConcurrentDictionaryConcurrency, MixedOperationsOnSharedKeys)
                 state = state * 1103515245u + 12345u;
                 const int key = int((state >> 16) % kKeys);
                 switch ((state >> 8) % 4) {
-                case 0: map.TryAdd(key, key * 10); break;
-                case 1: map.AddOrUpdate(key, key * 10, key * 10 + 1); break;
-                case 2: map.TryRemove(key); break;
+                case 0:
+                    map.TryAdd(key, key * 10);
+                    break;
+                case 1:
+                    map.AddOrUpdate(key, key * 10, key * 10 + 1);
+                    break;
+                case 2:
+                    map.TryRemove(key);
+                    break;
                 default: {
                     int value = 0;
                     if (map.TryGetValue(key, value) && value != key * 10 && value != key * 10 + 1)

@@ -25,7 +25,8 @@ TEST(ClientConcurrentDictionary, SplitOrderHelpers)
     EXPECT_EQ(detail::kSplitOrderReverseTable[0x01], 0x80);
     // The parent bucket is the index without its highest bit.
     const std::pair<std::uint32_t, std::uint32_t> parents[] = {
-        {0, 0}, {1, 0}, {2, 0}, {3, 1}, {6, 2}, {7, 3}, {512, 0}, {1023, 511}, {0x80000001u, 1}, {0x00FF0000u, 0x007F0000u},
+        {0, 0}, {1, 0},   {2, 0},      {3, 1},           {6, 2},
+        {7, 3}, {512, 0}, {1023, 511}, {0x80000001u, 1}, {0x00FF0000u, 0x007F0000u},
     };
     for (auto [index, parent] : parents)
         EXPECT_EQ(detail::ClearHighestBit(index), parent) << index;

@@ -37,8 +37,7 @@ TEST(ClientSimpleRwLockConcurrency, WritersExcludeEveryoneReadersShare)
                 ClientReadLockScope scope(lock);
                 const int inside = readersInside.fetch_add(1) + 1;
                 int seen = maxReadersInside.load();
-                while (inside > seen && !maxReadersInside.compare_exchange_weak(seen, inside)) {
-                }
+                while (inside > seen && !maxReadersInside.compare_exchange_weak(seen, inside)) { }
                 if (first != second)
                     torn.fetch_add(1);
                 readersInside.fetch_sub(1);

@@ -17,10 +17,7 @@
 
 namespace {
 
-int Sign(int value)
-{
-    return value < 0 ? -1 : (value > 0 ? 1 : 0);
-}
+int Sign(int value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
 
 TEST(DefaultReverseComparerTest, NullIsGreaterThanEveryValueAndEqualToNull)
 {
@@ -32,7 +29,8 @@ TEST(DefaultReverseComparerTest, NullIsGreaterThanEveryValueAndEqualToNull)
         std::shared_ptr<int> y;
         int sign;
     };
-    const Case cases[] = {{nullptr, nullptr, 0}, {nullptr, one, 1}, {one, nullptr, -1}, {one, two, 1}, {two, one, -1}, {one, std::make_shared<int>(1), 0}};
+    const Case cases[] = {{nullptr, nullptr, 0}, {nullptr, one, 1}, {one, nullptr, -1},
+                          {one, two, 1},         {two, one, -1},    {one, std::make_shared<int>(1), 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Sign(objects.Compare(c.x, c.y)), c.sign) << (c.x ? *c.x : -1) << " vs " << (c.y ? *c.y : -1);
 
@@ -138,7 +136,9 @@ TEST(TypedDataCollectionTest, HoldsOneObjectPerTypeAndGivesTheEmptyValueForOther
 
 class PooledCommand : public IPoolAllocatedObject<PooledCommand>, public std::enable_shared_from_this<PooledCommand> {
 public:
-    PooledCommand() : m_Serial(++s_Made) {}
+    PooledCommand()
+        : m_Serial(++s_Made)
+    { }
     void InitPool(ObjectPool<PooledCommand>* pool) override
     {
         m_Pool = pool;

@@ -17,12 +17,8 @@ TEST(Converter, SplitDropsEmptyPartsSoRunsOfSeparatorsCountOnce)
         std::vector<std::string_view> parts;
     };
     const Case cases[] = {
-        {"1, 2|3", {"1", "2", "3"}},
-        {"", {}},
-        {" ,| , ", {}},
-        {",a,,b, ,c|", {"a", "b", "c"}},
-        {"one", {"one"}},
-        {"a\tb", {"a\tb"}},
+        {"1, 2|3", {"1", "2", "3"}},     {"", {}},         {" ,| , ", {}},
+        {",a,,b, ,c|", {"a", "b", "c"}}, {"one", {"one"}}, {"a\tb", {"a\tb"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -39,9 +35,11 @@ TEST(Converter, BoolsAreTrueOrFalseInAnyCaseWithWhiteSpaceAround)
         std::optional<bool> value;
     };
     const Case cases[] = {
-        {"true", true}, {"False", false}, {" TRUE\t", true}, {"\r\nfalse ", false}, {"", std::nullopt},
-        {"1", std::nullopt}, {"yes", std::nullopt}, {"truee", std::nullopt}, {"t rue", std::nullopt},
-        {"tru\xC3\xA9", std::nullopt},
+        {"true", true},          {"False", false},
+        {" TRUE\t", true},       {"\r\nfalse ", false},
+        {"", std::nullopt},      {"1", std::nullopt},
+        {"yes", std::nullopt},   {"truee", std::nullopt},
+        {"t rue", std::nullopt}, {"tru\xC3\xA9", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -56,12 +54,9 @@ TEST(Converter, IntegerListsTakeSignAndWhiteSpaceButNothingElse)
         std::vector<int> values;
     };
     const Case cases[] = {
-        {"1, 2|3", {1, 2, 3}},
-        {"", {}},
-        {" | ", {}},
-        {"+7,-8", {7, -8}},
-        {"\t5\t,\n6", {5, 6}},
-        {"2147483647,-2147483648", {2147483647, -2147483648}},
+        {"1, 2|3", {1, 2, 3}}, {"", {}},
+        {" | ", {}},           {"+7,-8", {7, -8}},
+        {"\t5\t,\n6", {5, 6}}, {"2147483647,-2147483648", {2147483647, -2147483648}},
         {"-0", {0}},
     };
     for (const Case& c : cases) {
@@ -74,7 +69,8 @@ TEST(Converter, IntegerListsTakeSignAndWhiteSpaceButNothingElse)
 
 TEST(Converter, ABadPartEmptiesTheWholeListWithOneDebugLine)
 {
-    for (const char* text : {"1 a 2", "1,a2", "2147483648", "-2147483649", "1.5", "1e3", "0x10", "--1", "+-1", "- 1", "1_000"}) {
+    for (const char* text :
+         {"1 a 2", "1,a2", "2147483648", "-2147483649", "1.5", "1e3", "0x10", "--1", "+-1", "- 1", "1_000"}) {
         SCOPED_TRACE(text);
         LogCapture log;
         EXPECT_TRUE(Converter::ConvertNumericList<int>(text).empty());
@@ -91,7 +87,8 @@ TEST(Converter, BracesInACellOrStackAreLoggedLiterally)
     EXPECT_TRUE(Converter::ConvertNumericList<float>("1,{0},}{").empty());
     const auto lines = log.Texts(Log_Type::LT_Debug);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("[Debug]:ConvertNumericList vec:1,{0},}{ ex:'{0}' is not a valid float. stacktrace:", 0), 0u);
+    EXPECT_EQ(lines[0].rfind("[Debug]:ConvertNumericList vec:1,{0},}{ ex:'{0}' is not a valid float. stacktrace:", 0),
+              0u);
 }
 
 TEST(Converter, FloatListsTakeDecimalsAndExponents)

@@ -71,7 +71,8 @@ TEST_F(FileReaderProxyTest, MemoryStreamStartsAtTheBeginningAndSeeks)
 
 TEST_F(FileReaderProxyTest, EmptyFileGivesAnEmptyStreamNotNone)
 {
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{}; }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{}; }));
     std::unique_ptr<std::istream> stream = FileReaderProxy::ReadFileAsMemoryStream("empty");
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(stream->get(), std::char_traits<char>::eof());
@@ -80,18 +81,22 @@ TEST_F(FileReaderProxyTest, EmptyFileGivesAnEmptyStreamNotNone)
 
 TEST_F(FileReaderProxyTest, HandlerGivingNoneMakesNoStream)
 {
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<Bytes> { return std::nullopt; }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([](std::string) -> std::optional<Bytes> { return std::nullopt; }));
     EXPECT_EQ(FileReaderProxy::ReadFileAsArray("gone"), std::nullopt);
     EXPECT_TRUE(m_Log.Lines().empty());
     EXPECT_EQ(FileReaderProxy::ReadFileAsMemoryStream("gone"), nullptr);
-    EXPECT_EQ(m_Log.Texts(Log_Type::LT_Error), std::vector<std::string>{"[Error]:Err ReadFileAsMemoryStream failed:gone\n"});
+    EXPECT_EQ(m_Log.Texts(Log_Type::LT_Error),
+              std::vector<std::string>{"[Error]:Err ReadFileAsMemoryStream failed:gone\n"});
 }
 
 TEST_F(FileReaderProxyTest, FailingHandlerIsLoggedWithTheStackAndNeverRaises)
 {
     const std::vector<std::pair<std::string, delegate_ReadFile>> handlers = {
-        {"own exception", delegate_ReadFile([](std::string) -> std::optional<Bytes> { throw IOException("disk {0} gone"); })},
-        {"std exception", delegate_ReadFile([](std::string) -> std::optional<Bytes> { throw std::runtime_error("disk {0} gone"); })},
+        {"own exception",
+         delegate_ReadFile([](std::string) -> std::optional<Bytes> { throw IOException("disk {0} gone"); })},
+        {"std exception",
+         delegate_ReadFile([](std::string) -> std::optional<Bytes> { throw std::runtime_error("disk {0} gone"); })},
     };
     for (const auto& [name, handler] : handlers) {
         SCOPED_TRACE(name);
@@ -110,8 +115,10 @@ TEST_F(FileReaderProxyTest, FailingHandlerIsLoggedWithTheStackAndNeverRaises)
 
 TEST_F(FileReaderProxyTest, RegisteringReplacesAndAnEmptyHandlerRemoves)
 {
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{1}; }));
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{2}; }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{1}; }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([](std::string) -> std::optional<Bytes> { return Bytes{2}; }));
     EXPECT_EQ(FileReaderProxy::ReadFileAsArray("p"), Bytes{2});
     FileReaderProxy::RegisterReadFileHandler({});
     EXPECT_EQ(FileReaderProxy::ReadFileAsArray("p"), std::nullopt);

@@ -114,7 +114,7 @@ HexCase Hex(const char* name, std::string_view format, T value, const char* expe
     return {name, StringFormat(format, value), StringFormat(format, ObjectArray{std::any(value)}), expected};
 }
 
-class HexWidth : public ::testing::TestWithParam<HexCase> {};
+class HexWidth : public ::testing::TestWithParam<HexCase> { };
 
 TEST_P(HexWidth, IsTheValuesOwn)
 {
@@ -122,16 +122,17 @@ TEST_P(HexWidth, IsTheValuesOwn)
     EXPECT_EQ(GetParam().Boxed, GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Format, HexWidth,
-    ::testing::Values(Hex("IntMinusOne", "{0:X8}", -1, "FFFFFFFF"), Hex("IntPadded", "{0:X10}", -1, "00FFFFFFFF"),
-                      Hex("IntLower", "{0:x}", -255, "ffffff01"), Hex("IntMin", "{0:X}", std::numeric_limits<int>::min(), "80000000"),
-                      Hex("Short", "{0:X}", static_cast<short>(-1), "FFFF"),
-                      Hex("SignedByte", "{0:X2}", static_cast<signed char>(-2), "FE"),
-                      Hex("LongLong", "{0:X}", -1LL, "FFFFFFFFFFFFFFFF"),
-                      Hex("PositiveInt", "{0:X4}", 0x2A, "002A"),
-                      Hex("UnsignedShort", "{0:X}", static_cast<unsigned short>(0xFFFF), "FFFF")),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Format, HexWidth,
+                         ::testing::Values(Hex("IntMinusOne", "{0:X8}", -1, "FFFFFFFF"),
+                                           Hex("IntPadded", "{0:X10}", -1, "00FFFFFFFF"),
+                                           Hex("IntLower", "{0:x}", -255, "ffffff01"),
+                                           Hex("IntMin", "{0:X}", std::numeric_limits<int>::min(), "80000000"),
+                                           Hex("Short", "{0:X}", static_cast<short>(-1), "FFFF"),
+                                           Hex("SignedByte", "{0:X2}", static_cast<signed char>(-2), "FE"),
+                                           Hex("LongLong", "{0:X}", -1LL, "FFFFFFFFFFFFFFFF"),
+                                           Hex("PositiveInt", "{0:X4}", 0x2A, "002A"),
+                                           Hex("UnsignedShort", "{0:X}", static_cast<unsigned short>(0xFFFF), "FFFF")),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Format, NullArgumentsAreEmptyText)
 {
@@ -156,7 +157,7 @@ struct PatternCase {
 
 std::ostream& operator<<(std::ostream& os, const PatternCase& c) { return os << c.Pattern << " of " << c.Value; }
 
-class CustomPattern : public ::testing::TestWithParam<PatternCase> {};
+class CustomPattern : public ::testing::TestWithParam<PatternCase> { };
 
 TEST_P(CustomPattern, WritesTheText)
 {
@@ -175,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{"#0.0E+0", 0.05, "50.0E-3"}, PatternCase{"0 EUR", 5.0, "5 EUR"},
                       PatternCase{"0E", 5.0, "5E"}, PatternCase{"0E+", 5.0, "5E+"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, CustomPattern,
-    ::testing::Values(PatternCase{"0;neg", -5.0, "neg"}, PatternCase{"0;neg", 5.0, "5"},
-                      PatternCase{"0;neg;zero", 0.0, "zero"}, PatternCase{"0;(0)", -5.0, "(5)"},
-                      PatternCase{"abc", 5.0, "abc"}, PatternCase{"'n/a'", 3.0, "n/a"},
-                      PatternCase{"0;'minus'", -2.0, "minus"}, PatternCase{"#,##0.00;[#,##0.00]", -1234.5, "[1,234.50]"}));
+INSTANTIATE_TEST_SUITE_P(Sections, CustomPattern,
+                         ::testing::Values(PatternCase{"0;neg", -5.0, "neg"}, PatternCase{"0;neg", 5.0, "5"},
+                                           PatternCase{"0;neg;zero", 0.0, "zero"}, PatternCase{"0;(0)", -5.0, "(5)"},
+                                           PatternCase{"abc", 5.0, "abc"}, PatternCase{"'n/a'", 3.0, "n/a"},
+                                           PatternCase{"0;'minus'", -2.0, "minus"},
+                                           PatternCase{"#,##0.00;[#,##0.00]", -1234.5, "[1,234.50]"}));
 
 // Each value's "R" text reads back as the same bits.
 template <class T>
@@ -212,7 +213,8 @@ TEST(Format, RoundTripIsTheShortestTextThatReadsBack)
     EXPECT_EQ(StringFormat("{0:R}", 0.0), "0");
     EXPECT_EQ(StringFormat("{0:R}", ObjectArray{std::any(0.1 + 0.2)}), "0.30000000000000004");
 
-    ExpectReadsBack<double>({0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 1e-300, 5e-324, 1.7976931348623157e308, 123456.789e10, -0.000123456789});
+    ExpectReadsBack<double>(
+        {0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 1e-300, 5e-324, 1.7976931348623157e308, 123456.789e10, -0.000123456789});
     ExpectReadsBack<float>({1.0f / 3.0f, 0.7f, 16777216.0f, 1e-45f, 3.4028235e38f, -1.1754944e-38f});
 }
 

@@ -69,7 +69,8 @@ TEST(HeapTest, PushesAndPopsKeepTheGreatestOnTopUnderEitherOrder)
                 heap.Push(value);
                 model.push_back(value);
             } else {
-                auto top = reverse ? std::min_element(model.begin(), model.end()) : std::max_element(model.begin(), model.end());
+                auto top = reverse ? std::min_element(model.begin(), model.end())
+                                   : std::max_element(model.begin(), model.end());
                 expected.push_back(*top);
                 model.erase(top);
                 popped.push_back(heap.Pop());
@@ -143,7 +144,8 @@ struct OpenNode {
 TEST(HeapTest, ACallableComparerOrdersOwnRecords)
 {
     // Cheapest first, as an open list wants.
-    Heap<OpenNode> open([](const OpenNode& x, const OpenNode& y) { return x.Cost < y.Cost ? 1 : (x.Cost > y.Cost ? -1 : 0); });
+    Heap<OpenNode> open(
+        [](const OpenNode& x, const OpenNode& y) { return x.Cost < y.Cost ? 1 : (x.Cost > y.Cost ? -1 : 0); });
     open.Push({1, 5.5f});
     open.Push({2, 1.5f});
     open.Push({3, 3.0f});

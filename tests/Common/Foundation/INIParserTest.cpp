@@ -29,7 +29,10 @@ TEST(INIParser, LinesFollowTheFirstEqualsAndTheFirstComment)
         {"first of equal keys", "A=1\nA=2", 2, {{"A", "1"}}},
         {"value holds equals", "A=b=c", 1, {{"A", "b=c"}}},
         {"empty value", "A=\nB=//x", 2, {{"A", ""}, {"B", ""}}},
-        {"nothing from headers, comments and leading equals", "[Main]\n// c=d\n=x\n\nplain\nK=v", 1, {{"K", "v"}, {"[Main]", ""}}},
+        {"nothing from headers, comments and leading equals",
+         "[Main]\n// c=d\n=x\n\nplain\nK=v",
+         1,
+         {{"K", "v"}, {"[Main]", ""}}},
         {"comment before equals adds nothing", "a//b=c\nN=1", 1, {{"a//b", ""}, {"a", ""}, {"N", "1"}}},
         {"all line ends", "A=1\r\nB=2\rC=3\nD=4", 4, {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}}},
         {"byte-order mark skipped", "\xEF\xBB\xBFKey=v\r\n", 1, {{"Key", "v"}}},
@@ -51,8 +54,10 @@ TEST(INIParser, ReadsAndReleasesAFileStream)
 {
     LogCapture log;
     const std::string text = "ServerUrl=ws://host:9001\nChannel=7\n";
-    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(
-        [&text](std::string) -> std::optional<std::vector<std::uint8_t>> { return std::vector<std::uint8_t>(text.begin(), text.end()); }));
+    FileReaderProxy::RegisterReadFileHandler(
+        delegate_ReadFile([&text](std::string) -> std::optional<std::vector<std::uint8_t>> {
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        }));
     const INIParser parser(FileReaderProxy::ReadFileAsMemoryStream("Config.ini"));
     FileReaderProxy::RegisterReadFileHandler({});
     // "//" starts a comment even inside a URL, as the format says.

@@ -98,13 +98,15 @@ TEST(LinkedListDictionaryTest, VisitorsThatChangeTheMapSeeWhatTheWalkOrderSays)
         {"a removed later value is skipped", 2, [](IntMap& m) { m.Remove(3); }, {1, 2, 4}, {1, 2, 4}},
         {"a removed earlier value changes nothing", 3, [](IntMap& m) { m.Remove(1); }, {1, 2, 3, 4}, {2, 3, 4}},
         {"clearing ends the visit", 2, [](IntMap& m) { m.Clear(); }, {1, 2}, {}},
-        {"removing and re-adding the visited key ends the visit", 2,
+        {"removing and re-adding the visited key ends the visit",
+         2,
          [](IntMap& m) {
              m.Remove(2);
              m.AddLast(2, 2);
              m.AddLast(5, 5);
          },
-         {1, 2}, {1, 3, 4, 2, 5}},
+         {1, 2},
+         {1, 3, 4, 2, 5}},
         {"replacing the visited value goes on", 2, [](IntMap& m) { m.Set(2, 20); }, {1, 2, 3, 4}, {1, 20, 3, 4}},
     };
     for (const Case& c : cases) {

@@ -54,7 +54,8 @@ TEST(LogSystem, FormatFailureReachesCallerAndOutputsNothing)
 
 TEST(LogSystem, HookFailurePropagatesToCaller)
 {
-    LogSystem::SetOnOutput(LogSystemOutputDelegation([](Log_Type, std::string) { throw InvalidOperationException("hook"); }));
+    LogSystem::SetOnOutput(
+        LogSystemOutputDelegation([](Log_Type, std::string) { throw InvalidOperationException("hook"); }));
     EXPECT_THROW(LogSystem::Info("x"), InvalidOperationException);
     LogSystem::SetOnOutput({});
 }

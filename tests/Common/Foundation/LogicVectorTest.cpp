@@ -22,8 +22,8 @@ TEST(LogicVector, NormalizeLeavesTooShortVectors)
         Vector3 Out;
     };
     const Case cases[] = {
-        {{0.001f, 0, 0}, {0.001f, 0, 0}}, // squared length 1e-6, below epsilon
-        {{0.01f, 0, 0}, {1, 0, 0}},       // squared length 1e-4
+        {{0.001f, 0, 0}, {0.001f, 0, 0}},  // squared length 1e-6, below epsilon
+        {{0.01f, 0, 0}, {1, 0, 0}},        // squared length 1e-4
         {{0, 0, 0}, {0, 0, 0}},
         {{3, 0, 4}, {0.6f, 0, 0.8f}},
     };
@@ -120,9 +120,9 @@ TEST(LogicVector, QuaternionFromYawPitchRoll)
     };
     const Case cases[] = {
         {0, 0, 0, Quaternion(0, 0, 0, 1)},
-        {half, 0, 0, Quaternion(0, s, 0, c)}, // about Y
-        {0, half, 0, Quaternion(s, 0, 0, c)}, // about X
-        {0, 0, half, Quaternion(0, 0, s, c)}, // about Z
+        {half, 0, 0, Quaternion(0, s, 0, c)},  // about Y
+        {0, half, 0, Quaternion(s, 0, 0, c)},  // about X
+        {0, 0, half, Quaternion(0, 0, s, c)},  // about Z
     };
     for (const Case& t : cases) {
         const Quaternion q = Quaternion::CreateFromYawPitchRoll(t.Yaw, t.Pitch, t.Roll);

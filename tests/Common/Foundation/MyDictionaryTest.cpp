@@ -37,7 +37,8 @@ TEST(MyDictionaryTest, GrowsThroughThePrimeTableWhenTheThresholdIsPassed)
         int sizeBefore;
         int sizeAfter;
     };
-    const Step steps[] = {{10, 12, 37}, {33, 37, 109}, {98, 109, 251}, {225, 251, 557}, {501, 557, 1237}, {1113, 1237, 2777}};
+    const Step steps[] = {{10, 12, 37},    {33, 37, 109},    {98, 109, 251},
+                          {225, 251, 557}, {501, 557, 1237}, {1113, 1237, 2777}};
 
     MyDictionary<int, int> dict;
     EXPECT_EQ(dict.TableSize(), 12);
@@ -115,7 +116,9 @@ TEST(MyDictionaryTest, EnumeratesInSlotOrderReusingFreedSlotsLastFreedFirst)
         {"last freed reused first",
          {{'a', 1}, {'a', 2}, {'a', 3}, {'a', 4}, {'a', 5}, {'r', 2}, {'r', 4}, {'a', 6}, {'a', 7}},
          {1, 7, 3, 6, 5}},
-        {"all removed then added", {{'a', 1}, {'a', 2}, {'a', 3}, {'r', 1}, {'r', 2}, {'r', 3}, {'a', 7}, {'a', 8}, {'a', 9}}, {9, 8, 7}},
+        {"all removed then added",
+         {{'a', 1}, {'a', 2}, {'a', 3}, {'r', 1}, {'r', 2}, {'r', 3}, {'a', 7}, {'a', 8}, {'a', 9}},
+         {9, 8, 7}},
         {"set keeps the position", {{'a', 1}, {'a', 2}, {'a', 3}, {'s', 2}, {'s', 1}}, {1, 2, 3}},
         {"set of a missing key appends", {{'a', 1}, {'a', 2}, {'s', 9}}, {1, 2, 9}},
         {"clear restarts at the first slot", {{'a', 1}, {'a', 2}, {'r', 1}, {'c', 0}, {'a', 3}, {'a', 1}}, {3, 1}},
@@ -125,10 +128,18 @@ TEST(MyDictionaryTest, EnumeratesInSlotOrderReusingFreedSlotsLastFreedFirst)
         MyDictionary<int, int> dict;
         for (auto [op, key] : c.ops) {
             switch (op) {
-            case 'a': dict.Add(key, key * 10); break;
-            case 'r': dict.Remove(key); break;
-            case 's': dict.Set(key, key * 100); break;
-            case 'c': dict.Clear(); break;
+            case 'a':
+                dict.Add(key, key * 10);
+                break;
+            case 'r':
+                dict.Remove(key);
+                break;
+            case 's':
+                dict.Set(key, key * 100);
+                break;
+            case 'c':
+                dict.Clear();
+                break;
             }
         }
         EXPECT_EQ(KeysInOrder(dict), c.expected) << c.name;

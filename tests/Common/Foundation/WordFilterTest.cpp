@@ -39,12 +39,18 @@ TEST_F(WordFilterTest, NormalisedTextsMatchAndSeparatorsDoNotHideAWord)
                            {"a b", true},
                            {"a-b", true},
                            {"a .,!?~ b", true},
-                           {"a\xCE\xB1" "b", true},  // a Greek letter is a separator
-                           {"a\xE3\x80\x80" "b", true},  // ideographic space
+                           {"a\xCE\xB1"
+                            "b",
+                            true},  // a Greek letter is a separator
+                           {"a\xE3\x80\x80"
+                            "b",
+                            true},  // ideographic space
                            {"xxabxx", true},
                            {"acb", false},  // c is a letter
                            {"a1b", false},  // so is a digit
-                           {"a\xE4\xB8\xAD" "b", false},  // and an ideograph
+                           {"a\xE4\xB8\xAD"
+                            "b",
+                            false},  // and an ideograph
                            {"ba", false},
                            {"a", false},
                            {"-ab", true},
@@ -56,7 +62,9 @@ TEST_F(WordFilterTest, EveryCharacterOfTheWordMustBeFound)
 {
     ExpectChecks("abc", {{"a.b", false}, {"a.b.c", true}, {"ab", false}, {"zzab c", true}});
     ExpectChecks("\xE6\xB3\x95\xE8\xBD\xAE",  // two ideographs
-                 {{"\xE6\xB3\x95 \xE8\xBD\xAE", true}, {"\xE6\xB3\x95x\xE8\xBD\xAE", false}, {"\xE6\xB3\x95\xEF\xBC\x91\xE8\xBD\xAE", false}});
+                 {{"\xE6\xB3\x95 \xE8\xBD\xAE", true},
+                  {"\xE6\xB3\x95x\xE8\xBD\xAE", false},
+                  {"\xE6\xB3\x95\xEF\xBC\x91\xE8\xBD\xAE", false}});
 }
 
 TEST_F(WordFilterTest, OneCharacterWordMatchesAnywhere)
@@ -155,13 +163,19 @@ TEST_F(WordFilterTest, CharactersOutsideTheBasicPlaneAreSeparatorUnits)
     // Both halves of a surrogate pair count as separators: they do not hide
     // a word in the text, and a listed word holding one after its first unit
     // never matches.
-    ExpectChecks("ab\n\xF0\x9F\x98\x80z\n\xF0\x9F\x98\x80",
-                 {{"a\xF0\x9F\x98\x80" "b", true}, {"\xF0\x9F\x98\x80z", false}, {"\xF0\x9F\x98\x80", false}});
+    ExpectChecks("ab\n\xF0\x9F\x98\x80z\n\xF0\x9F\x98\x80", {{"a\xF0\x9F\x98\x80"
+                                                              "b",
+                                                              true},
+                                                             {"\xF0\x9F\x98\x80z", false},
+                                                             {"\xF0\x9F\x98\x80", false}});
 }
 
 TEST_F(WordFilterTest, IllFormedUtf8IsCheckedAsReplacementCharacters)
 {
-    ExpectChecks("ab", {{"a\xFF\xFE" "b", true}, {"\xC3", false}});
+    ExpectChecks("ab", {{"a\xFF\xFE"
+                         "b",
+                         true},
+                        {"\xC3", false}});
 }
 
 class WordFilterFileTest : public WordFilterTest {
@@ -187,7 +201,8 @@ protected:
 
 TEST_F(WordFilterFileTest, LoadsTheListFromUnderTheDataRoot)
 {
-    Write("Public/SensitiveDictionary.txt", "\xEF\xBB\xBF" "ab\r\ncd\ref\n\nAB\n");
+    Write("Public/SensitiveDictionary.txt", "\xEF\xBB\xBF"
+                                            "ab\r\ncd\ref\n\nAB\n");
     m_Filter.Load("Public/SensitiveDictionary.txt");
     EXPECT_EQ(m_Filter.WordCount(), 3);
     for (const char* text : {"ab", "cd", "ef"})
@@ -224,7 +239,9 @@ TEST_F(WordFilterFileTest, EmptyPathDoesNothing)
 // first character's group, tested one after the other.
 bool CheckWordByWord(const std::vector<std::u16string>& words, std::u16string_view text)
 {
-    auto separator = [](char16_t c) { return !WordFilter::isCHS(c) && !WordFilter::isNum(c) && !WordFilter::isAlphabet(c); };
+    auto separator = [](char16_t c) {
+        return !WordFilter::isCHS(c) && !WordFilter::isNum(c) && !WordFilter::isAlphabet(c);
+    };
     for (std::size_t p = 0; p < text.size(); ++p) {
         for (const std::u16string& word : words) {
             if (word.front() != text[p])

@@ -95,7 +95,8 @@ TEST_F(ZQProfilerTest, FailingHookIsLoggedAndSectionStaysStopped)
     EXPECT_EQ(capture.CountContaining("[Error]:ZQProfiler.OnProfilerStop throw exception:boom"), 1u);
     // The section stayed stored and stopped, so Stop now says "not Start".
     ZQProfiler::SetHandOutput({});
-    ZQProfiler::SetHandOutput(EventOutput([this](std::string f, ObjectArray a) { m_Texts.push_back(StringFormat(f, a)); }));
+    ZQProfiler::SetHandOutput(
+        EventOutput([this](std::string f, ObjectArray a) { m_Texts.push_back(StringFormat(f, a)); }));
     ZQProfiler::Stop("S");
     EXPECT_EQ(m_Texts.back(), "[Profiler][Warn]:ZQProfiler.Profiler:S not Start.");
 }

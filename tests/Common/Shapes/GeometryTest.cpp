@@ -24,9 +24,8 @@ TEST(Geometry, GetYAngleGoesClockwiseFromPlusZ)
 {
     const float pi = std::numbers::pi_v<float>;
     const AngleCase cases[] = {
-        {Vector2(0, 1), 0.0f},       {Vector2(1, 0), pi / 2},    {Vector2(0, -1), pi},
-        {Vector2(-1, 0), 3 * pi / 2}, {Vector2(1, 1), pi / 4},    {Vector2(-1, 1), 7 * pi / 4},
-        {Vector2(0, 0), 0.0f},
+        {Vector2(0, 1), 0.0f},   {Vector2(1, 0), pi / 2},      {Vector2(0, -1), pi},  {Vector2(-1, 0), 3 * pi / 2},
+        {Vector2(1, 1), pi / 4}, {Vector2(-1, 1), 7 * pi / 4}, {Vector2(0, 0), 0.0f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Geometry::GetYAngle(Vector2(0, 0), c.to), c.expected, 1e-5f) << c.to.X << "," << c.to.Y;
@@ -115,8 +114,8 @@ TEST(Geometry, PointInPolygon)
         int expected;
     };
     const Case cases[] = {
-        {P(5, 5), 1},   {P(0, 0), 0},    {P(10, 5), 0},  {P(5, 10), 0}, {P(11, 5), -1},
-        {P(-1, 5), -1}, {P(5, -0.5f), -1}, {P(9.9f, 9.9f), 1},
+        {P(5, 5), 1},   {P(0, 0), 0},   {P(10, 5), 0},     {P(5, 10), 0},
+        {P(11, 5), -1}, {P(-1, 5), -1}, {P(5, -0.5f), -1}, {P(9.9f, 9.9f), 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Geometry::PointInPolygon(c.pt, square, 0, 4), c.expected) << c.pt.X << "," << c.pt.Z;

@@ -23,10 +23,10 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxLogicBridge/SceneLoader.h"
-#include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
+#include "Platform/Engine/Core/Application.h"
+#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Time.h"
 
 namespace BridgeTests {
@@ -34,7 +34,10 @@ namespace BridgeTests {
 // The root object's console: the graphics side's log lines end here.
 class ConsoleRecorder final : public Engine::Component {
 public:
-    static void DeclareMethods(Engine::MethodTable& methods) { methods.Add("LogToConsole", &ConsoleRecorder::LogToConsole); }
+    static void DeclareMethods(Engine::MethodTable& methods)
+    {
+        methods.Add("LogToConsole", &ConsoleRecorder::LogToConsole);
+    }
     void LogToConsole(std::string text) { Lines().push_back(std::move(text)); }
     static std::vector<std::string>& Lines()
     {
@@ -67,11 +70,11 @@ public:
     {
         Record(StringFormat("OnGfxControlMoveStart {0} {1} {2}", objId, id, isSkill));
     }
-    void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x, float y, float z,
-                        float dir, std::int64_t hit_count_id) override
+    void OnGfxHitTarget(int id, int impactId, int targetId, int hitCount, int skillId, int duration, float x, float y,
+                        float z, float dir, std::int64_t hit_count_id) override
     {
-        Record(StringFormat("OnGfxHitTarget {0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}", id, impactId, targetId, hitCount,
-                            skillId, duration, x, y, z, dir, hit_count_id));
+        Record(StringFormat("OnGfxHitTarget {0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10}", id, impactId, targetId,
+                            hitCount, skillId, duration, x, y, z, dir, hit_count_id));
     }
     void OnGfxMoveMeetObstacle(int id) override { Record(StringFormat("OnGfxMoveMeetObstacle {0}", id)); }
     void OnGfxStartSkill(int id, SkillCategory category, float x, float y, float z) override
@@ -91,10 +94,13 @@ public:
     void OnGfxSkillBreakSection(int id, int skillid, int breaktype, int startime, int endtime, bool isinterrupt,
                                 std::string skillmessage) override
     {
-        Record(StringFormat("OnGfxSkillBreakSection {0} {1} {2} {3} {4} {5} {6}", id, skillid, breaktype, startime, endtime,
-                            isinterrupt, skillmessage));
+        Record(StringFormat("OnGfxSkillBreakSection {0} {1} {2} {3} {4} {5} {6}", id, skillid, breaktype, startime,
+                            endtime, isinterrupt, skillmessage));
     }
-    void OnGfxStopImpact(int id, int impactId) override { Record(StringFormat("OnGfxStopImpact {0} {1}", id, impactId)); }
+    void OnGfxStopImpact(int id, int impactId) override
+    {
+        Record(StringFormat("OnGfxStopImpact {0} {1}", id, impactId));
+    }
     void OnGfxSetCrossFadeTime(int id, std::string fadeTargetAnim, float crossTime) override
     {
         Record(StringFormat("OnGfxSetCrossFadeTime {0} {1} {2}", id, fadeTargetAnim, crossTime));
@@ -103,17 +109,20 @@ public:
     {
         Record(StringFormat("OnGfxAddLockInputTime {0} {1} {2}", id, category, lockinputtime));
     }
-    void OnGfxSummonNpc(int owner_id, int owner_skill_id, int npc_type_id, std::string model, int skillid, int ailogicid,
-                        bool followsummonerdead, float x, float y, float z, std::string aiparamstr, int signforskill,
-                        bool isSimulate, int owner_targetId) override
+    void OnGfxSummonNpc(int owner_id, int owner_skill_id, int npc_type_id, std::string model, int skillid,
+                        int ailogicid, bool followsummonerdead, float x, float y, float z, std::string aiparamstr,
+                        int signforskill, bool isSimulate, int owner_targetId) override
     {
         Record(StringFormat("OnGfxSummonNpc {0} {1} {2} {3} {4} {5} {6} {7} {8} {9} {10} {11} {12} {13}", owner_id,
-                            owner_skill_id, npc_type_id, model, skillid, ailogicid, followsummonerdead, x, y, z, aiparamstr,
-                            signforskill, isSimulate, owner_targetId));
+                            owner_skill_id, npc_type_id, model, skillid, ailogicid, followsummonerdead, x, y, z,
+                            aiparamstr, signforskill, isSimulate, owner_targetId));
     }
     void OnGfxDestroyObj(int id) override { Record(StringFormat("OnGfxDestroyObj {0}", id)); }
     void OnGfxDestroySummonObject(int id) override { Record(StringFormat("OnGfxDestroySummonObject {0}", id)); }
-    void OnGfxSetObjLifeTime(int id, std::int64_t t) override { Record(StringFormat("OnGfxSetObjLifeTime {0} {1}", id, t)); }
+    void OnGfxSetObjLifeTime(int id, std::int64_t t) override
+    {
+        Record(StringFormat("OnGfxSetObjLifeTime {0} {1}", id, t));
+    }
     void OnGfxSimulateMove(int id) override { Record(StringFormat("OnGfxSimulateMove {0}", id)); }
     void OnGfxChangeSkillControlMode(int id, SkillControlMode mode) override
     {
@@ -162,14 +171,16 @@ protected:
         Engine::Reset();
         GlobalVariables::Instance().SetIsPublish(false);
         ConsoleRecorder::Lines().clear();
-        m_Root = std::filesystem::temp_directory_path() /
-                 ("gfxbridge-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_Root =
+            std::filesystem::temp_directory_path() / ("gfxbridge-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Root);
-        WriteText(m_Root / "Resources/Prefabs/Box.prefab",
-                  R"({"name":"Box","scale":[2,2,2],"children":[{"name":"Body","children":[{"name":"Head"}]},{"name":"Weapon_001"},{"name":"Weapon_002"}]})");
-        WriteText(m_Root / "Resources/Prefabs/Gun.prefab",
-                  R"({"name":"Gun","children":[{"name":"Barrel","children":[{"name":"WeaponPoint_1","position":[0,0,1]}]}]})");
+        WriteText(
+            m_Root / "Resources/Prefabs/Box.prefab",
+            R"({"name":"Box","scale":[2,2,2],"children":[{"name":"Body","children":[{"name":"Head"}]},{"name":"Weapon_001"},{"name":"Weapon_002"}]})");
+        WriteText(
+            m_Root / "Resources/Prefabs/Gun.prefab",
+            R"({"name":"Gun","children":[{"name":"Barrel","children":[{"name":"WeaponPoint_1","position":[0,0,1]}]}]})");
         WriteText(m_Root / "Resources/Scenes/empty.scene", R"({"objects":[]})");
         WriteText(m_Root / "Resources/Scenes/Battle.scene", R"({"objects":[{"name":"BattleRoot"}]})");
         Engine::Resources::SetRoot((m_Root / "Resources").string());

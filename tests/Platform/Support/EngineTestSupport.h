@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/Engine.h"
 
 namespace EngineTests {
 
@@ -54,7 +54,10 @@ public:
     void OnBecameVisible() override { Note("OnBecameVisible"); }
     void OnBecameInvisible() override { Note("OnBecameInvisible"); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)"); }
+    void OnApplicationPause(bool paused) override
+    {
+        Note(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+    }
 
     void ReadFields(Engine::FieldReader& fields) override { fields.Read("label", Label); }
 

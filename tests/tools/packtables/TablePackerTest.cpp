@@ -11,8 +11,8 @@
 
 #include "Common/DataTable/DataTableEntry.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Assets/TextAsset.h"
+#include "Platform/Engine/Core/Engine.h"
 #include "tools/packtables/TablePacker.h"
 
 namespace {
@@ -124,7 +124,8 @@ TEST_F(TablePackerTest, ADataRootWithoutTheFilesGivesAnErrorAndNoBundle)
         const char* Name;
         bool (*Pack)(const fs::path&, const fs::path&, TablePacker::Report&, std::string&);
     };
-    for (const Case& c : {Case{"tables", &TablePacker::PackTableBundle}, Case{"config", &TablePacker::PackConfigBundle}}) {
+    for (const Case& c :
+         {Case{"tables", &TablePacker::PackTableBundle}, Case{"config", &TablePacker::PackConfigBundle}}) {
         SCOPED_TRACE(c.Name);
         TablePacker::Report report;
         std::string error;
@@ -169,9 +170,10 @@ TEST_F(TablePackerTest, EachSceneFolderBecomesABundleOfTheAssetsTheSceneLoaderAs
         const char* Name;  // as the loader names it
         const char* File;  // under the data root
     };
-    for (const Asset& asset : {Asset{"Unit", "Scene/Stage_1001/Unit.txt"}, Asset{"SceneLogic", "Scene/Stage_1001/SceneLogic.txt"},
-                               Asset{"AiPathPoint", "Scene/Stage_1001/AiPathPoint.txt"},
-                               Asset{"Story_1001.dsl", "Public/Story/Scene_1001/Story_1001.dsl"}}) {
+    for (const Asset& asset :
+         {Asset{"Unit", "Scene/Stage_1001/Unit.txt"}, Asset{"SceneLogic", "Scene/Stage_1001/SceneLogic.txt"},
+          Asset{"AiPathPoint", "Scene/Stage_1001/AiPathPoint.txt"},
+          Asset{"Story_1001.dsl", "Public/Story/Scene_1001/Story_1001.dsl"}}) {
         SCOPED_TRACE(asset.Name);
         auto text = stage->LoadAsset<Engine::TextAsset>(asset.Name);
         ASSERT_TRUE(text);
