@@ -1,19 +1,30 @@
-// Posting throughput of the action processor against two references, with 1,
-// 2 and 4 posting threads and one owner thread draining at the same time (as
-// the logic and main threads do): moodycamel::ConcurrentQueue and a
-// mutex-guarded std::deque, carrying the same payloads.
+// Throughput of the action processor against two references carrying the same
+// payloads: moodycamel::ConcurrentQueue and a mutex-guarded std::deque.
 //
 //   Plain:      a ready-made MyAction<> (QueueAction)
 //   Delegation: a shared delegate with a fresh argument array (QueueActionWithDelegation;
 //               the references carry the delegate and array and call DynamicInvoke)
+//
+// One round: each of 1, 2 or 4 posting threads posts kPostsPerThread actions
+// while the benchmark's own thread, the owner, runs them as they arrive (as
+// the logic and main threads do); the round ends when every action has run.
+// Making, posting, taking, running and freeing are all inside the round on
+// every side.  The processor's rows run last and carry their throughput
+// relative to each reference of the same kind and poster count
+// ("vs_Moodycamel", "vs_MutexDeque": above 1 is faster).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include <concurrentqueue/concurrentqueue.h>
 
@@ -21,13 +32,20 @@
 
 namespace {
 
-std::atomic<long> g_Sink{0};
-void Bump() { g_Sink.fetch_add(1, std::memory_order_relaxed); }
+// Bounds the backlog to posters x kPostsPerThread, as a busy frame would.
+constexpr int kPostsPerThread = 1 << 14;
+
+// Written by the owner thread only (every action runs there).
+long g_Ran = 0;
+long g_Sum = 0;
+void Bump() { ++g_Ran; }
 
 const std::shared_ptr<const IDelegate>& SharedDelegate()
 {
-    static const std::shared_ptr<const IDelegate> s_Delegate =
-        std::make_shared<const MyAction<int>>([](int v) { g_Sink.fetch_add(v, std::memory_order_relaxed); });
+    static const std::shared_ptr<const IDelegate> s_Delegate = std::make_shared<const MyAction<int>>([](int v) {
+        g_Sum += v;
+        ++g_Ran;
+    });
     return s_Delegate;
 }
 
@@ -36,19 +54,16 @@ struct Call {
     ObjectArray Args;
 };
 
-// Posting threads stop to let the owner catch up beyond this backlog, so a
-// run measures sustained throughput and not how fast memory fills.
-constexpr long kMaxBacklog = 1 << 16;
-
 struct OwnProcessor {
+    static constexpr const char* kName = "Own";
     ClientAsyncActionProcessor m_Processor;
     void PostPlain() { m_Processor.QueueAction(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
     void Drain() { m_Processor.HandleActions(4096); }
-    long Backlog() { return m_Processor.CurActionNum(); }
 };
 
 struct Moodycamel {
+    static constexpr const char* kName = "Moodycamel";
     moodycamel::ConcurrentQueue<MyAction<>> m_Plain;
     moodycamel::ConcurrentQueue<Call> m_Calls;
     void PostPlain() { m_Plain.enqueue(MyAction<>(&Bump)); }
@@ -62,10 +77,10 @@ struct Moodycamel {
         for (int n = 0; n < 4096 && m_Calls.try_dequeue(call); ++n)
             call.Action->DynamicInvoke(call.Args);
     }
-    long Backlog() { return long(m_Plain.size_approx() + m_Calls.size_approx()); }
 };
 
 struct MutexDeque {
+    static constexpr const char* kName = "MutexDeque";
     std::mutex m_Mutex;
     std::deque<MyAction<>> m_Plain;
     std::deque<Call> m_Calls;
@@ -81,6 +96,7 @@ struct MutexDeque {
         std::lock_guard lock(m_Mutex);
         m_Calls.push_back(std::move(call));
     }
+    // Takes everything under the lock at once, the cheapest way a lock allows.
     void Drain()
     {
         std::deque<MyAction<>> plain;
@@ -95,77 +111,115 @@ struct MutexDeque {
         for (auto& call : calls)
             call.Action->DynamicInvoke(call.Args);
     }
-    long Backlog()
-    {
-        std::lock_guard lock(m_Mutex);
-        return long(m_Plain.size() + m_Calls.size());
-    }
 };
 
-template <class Queue>
-struct Harness {
-    static inline std::unique_ptr<Queue> s_Queue;
-    static inline std::thread s_Owner;
-    static inline std::atomic<bool> s_Stop{false};
-
-    static void Begin()
+// Posting threads that wait between rounds; each round every one of them calls post once.
+class Posters {
+public:
+    Posters(int count, std::function<void(int)> post) : m_Count(count), m_Post(std::move(post))
     {
-        s_Queue = std::make_unique<Queue>();
-        s_Stop.store(false);
-        // The owner backs off briefly when it finds nothing, as the real
-        // loops sleep between passes; spinning on an empty queue would only
-        // measure how much the spinning slows the posters down.
-        s_Owner = std::thread([] {
-            while (!s_Stop.load(std::memory_order_relaxed)) {
-                if (s_Queue->Backlog() == 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(50));
-                s_Queue->Drain();
+        for (int index = 0; index < count; ++index)
+            m_Threads.emplace_back([this, index] { Loop(index); });
+    }
+    ~Posters()
+    {
+        m_Quit.store(true);
+        for (auto& thread : m_Threads)
+            thread.join();
+    }
+    void StartRound()
+    {
+        m_Done.store(0, std::memory_order_relaxed);
+        m_Round.fetch_add(1, std::memory_order_release);
+    }
+    void AwaitRound() const
+    {
+        while (m_Done.load(std::memory_order_acquire) < m_Count)
+            std::this_thread::yield();
+    }
+
+private:
+    void Loop(int index)
+    {
+        long seen = 0;
+        for (;;) {
+            long round;
+            while ((round = m_Round.load(std::memory_order_acquire)) == seen) {
+                if (m_Quit.load(std::memory_order_relaxed))
+                    return;
+                std::this_thread::yield();
             }
-            s_Queue->Drain();
-        });
+            seen = round;
+            m_Post(index);
+            m_Done.fetch_add(1, std::memory_order_acq_rel);
+        }
     }
-    static void End()
-    {
-        s_Stop.store(true);
-        s_Owner.join();
-        while (s_Queue->Backlog() > 0)
-            s_Queue->Drain();
-        s_Queue.reset();
-    }
+
+    const int m_Count;
+    const std::function<void(int)> m_Post;
+    std::atomic<long> m_Round{0};
+    std::atomic<int> m_Done{0};
+    std::atomic<bool> m_Quit{false};
+    std::vector<std::thread> m_Threads;
 };
+
+// Seconds per round of each side's last run, by kind and poster count.
+std::map<std::tuple<bool, int, std::string>, double>& SecondsPerRound()
+{
+    static std::map<std::tuple<bool, int, std::string>, double> s_Seconds;
+    return s_Seconds;
+}
 
 template <class Queue, bool Delegation>
 void BM_Post(benchmark::State& state)
 {
-    using H = Harness<Queue>;
-    // Thread 0 sets up before, and tears down after, the timed loop, which
-    // every thread enters and leaves together.
-    if (state.thread_index() == 0)
-        H::Begin();
-    int i = 0;
+    const int posters = int(state.range(0));
+    Queue queue;
+    Posters crew(posters, [&queue](int index) {
+        for (int i = 0; i < kPostsPerThread; ++i) {
+            if constexpr (Delegation)
+                queue.PostDelegation(index + i);
+            else
+                queue.PostPlain();
+        }
+    });
+    const long perRound = long(posters) * kPostsPerThread;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        if ((++i & 255) == 0) {
-            while (H::s_Queue->Backlog() > kMaxBacklog)
+        const long target = g_Ran + perRound;
+        crew.StartRound();
+        while (g_Ran < target) {
+            const long before = g_Ran;
+            queue.Drain();
+            if (g_Ran == before)
                 std::this_thread::yield();
         }
-        if constexpr (Delegation)
-            H::s_Queue->PostDelegation(i);
-        else
-            H::s_Queue->PostPlain();
+        crew.AwaitRound();
     }
-    state.SetItemsProcessed(state.iterations());
-    if (state.thread_index() == 0)
-        H::End();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(g_Sum);
+    state.SetItemsProcessed(state.iterations() * perRound);
+
+    const double own = seconds / double(state.iterations());
+    SecondsPerRound()[{Delegation, posters, Queue::kName}] = own;
+    if constexpr (std::is_same_v<Queue, OwnProcessor>) {
+        for (const char* reference : {Moodycamel::kName, MutexDeque::kName}) {
+            auto found = SecondsPerRound().find({Delegation, posters, reference});
+            if (found != SecondsPerRound().end())
+                state.counters[std::string("vs_") + reference] = found->second / own;
+        }
+    }
 }
 
 #define CLIENT_POST_BENCH(Queue, Delegation, label) \
-    BENCHMARK_TEMPLATE(BM_Post, Queue, Delegation)->Name(label)->Threads(1)->Threads(2)->Threads(4)->UseRealTime()
+    BENCHMARK_TEMPLATE(BM_Post, Queue, Delegation)->Name(label)->ArgName("posters")->Arg(1)->Arg(2)->Arg(4)->UseRealTime()
 
-CLIENT_POST_BENCH(OwnProcessor, false, "QueueAction/Own");
+// The references first: the processor's rows compare against their last runs.
 CLIENT_POST_BENCH(Moodycamel, false, "QueueAction/Moodycamel");
 CLIENT_POST_BENCH(MutexDeque, false, "QueueAction/MutexDeque");
-CLIENT_POST_BENCH(OwnProcessor, true, "QueueActionWithDelegation/Own");
+CLIENT_POST_BENCH(OwnProcessor, false, "QueueAction/Own");
 CLIENT_POST_BENCH(Moodycamel, true, "QueueActionWithDelegation/Moodycamel");
 CLIENT_POST_BENCH(MutexDeque, true, "QueueActionWithDelegation/MutexDeque");
+CLIENT_POST_BENCH(OwnProcessor, true, "QueueActionWithDelegation/Own");
 
 }
