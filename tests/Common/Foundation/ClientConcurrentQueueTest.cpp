@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Common/Foundation/ClientConcurrentQueue.h"
 #include "Common/Foundation/ClientHazardPointers.h"
@@ -76,6 +80,84 @@ TEST(ClientConcurrentQueue, DestroyingAQueueFreesItsItems)
         queue.Enqueue(nullptr);
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// Against a plain deque, one operation at a time: growing into larger rings
+// while the oldest items still wait in smaller ones, lapping a ring many
+// times, and running dry at a ring's sealed end must all keep the order and
+// the count.
+TEST(ClientConcurrentQueue, MatchesADequeAcrossRingsAndLaps)
+{
+    struct Case {
+        const char* name;
+        int enqueuePercent;
+        int operations;
+    };
+    const Case cases[] = {
+        {"mostly posting: grows ring after ring", 90, 20000},
+        {"balanced: laps each ring many times", 50, 200000},
+        {"mostly taking: often empty", 30, 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientConcurrentQueue<std::int64_t> queue;
+        std::deque<std::int64_t> model;
+        std::mt19937 random(12345);
+        std::int64_t next = 0;
+        int mismatches = 0;
+        for (int op = 0; op < c.operations && mismatches < 5; ++op) {
+            if (int(random() % 100) < c.enqueuePercent) {
+                queue.Enqueue(next);
+                model.push_back(next++);
+            } else {
+                std::int64_t item = -1;
+                const bool took = queue.TryDequeue(item);
+                const bool expected = !model.empty();
+                if (took != expected || (took && item != model.front()) || (!took && item != 0)) {
+                    ADD_FAILURE() << "operation " << op << ": took " << took << " item " << item;
+                    ++mismatches;
+                }
+                if (expected)
+                    model.pop_front();
+            }
+            if (queue.Count() != std::int32_t(model.size())) {
+                ADD_FAILURE() << "operation " << op << ": count " << queue.Count() << ", expected " << model.size();
+                ++mismatches;
+            }
+        }
+        std::int64_t item = -1;
+        while (!model.empty()) {
+            ASSERT_TRUE(queue.TryDequeue(item));
+            ASSERT_EQ(item, model.front());
+            model.pop_front();
+        }
+        EXPECT_FALSE(queue.TryDequeue(item));
+        EXPECT_EQ(queue.Count(), 0);
+    }
+}
+
+// Items left in several rings, some taken first, all go with the queue.
+TEST(ClientConcurrentQueue, DestroyingAQueueFreesItemsInEveryRing)
+{
+    std::vector<std::weak_ptr<int>> watches;
+    {
+        ClientConcurrentQueue<std::shared_ptr<int>> queue;
+        for (int i = 0; i < 1000; ++i) {
+            auto value = std::make_shared<int>(i);
+            watches.push_back(value);
+            queue.Enqueue(std::move(value));
+        }
+        std::shared_ptr<int> taken;
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(queue.TryDequeue(taken));
+        EXPECT_EQ(*taken, 39);
+        taken.reset();
+        EXPECT_EQ(queue.Count(), 960);
+    }
+    int alive = 0;
+    for (auto& watch : watches)
+        alive += watch.expired() ? 0 : 1;
+    EXPECT_EQ(alive, 0);
 }
 
 TEST(ClientConcurrentQueue, HoldsDelegates)
