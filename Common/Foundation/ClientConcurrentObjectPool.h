@@ -40,12 +40,13 @@ public:
         return object;
     }
 
-    // Puts an object back; null is ignored.
-    void Recycle(const std::shared_ptr<T>& object)
+    // Puts an object back; null is ignored.  (It is a T already, so it goes
+    // in as it is; Downcast is for holders of the interface.)
+    void Recycle(std::shared_ptr<T> object)
     {
         if (!object)
             return;
-        m_UnusedObjects.Enqueue(object->Downcast());
+        m_UnusedObjects.Enqueue(std::move(object));
     }
 
     // Drops every idle object.

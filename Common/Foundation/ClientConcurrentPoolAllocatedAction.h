@@ -15,9 +15,10 @@ public:
     using Pool = ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction>;
 
     void Init(std::shared_ptr<const IDelegate> action, ObjectArray args);
-    // Makes the call; a failure is logged here and goes no further.  The
-    // record then goes back to its pool, so nothing of it may be touched after.
-    void Run();
+    // Makes the call of record, which the caller hands over; a failure is
+    // logged here and goes no further.  The record then goes back to its pool
+    // (taking the caller's reference along, so no count changes hands).
+    static void Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record);
 
     void InitPool(std::weak_ptr<Pool> pool) override { m_Pool = std::move(pool); }
     std::shared_ptr<ClientConcurrentPoolAllocatedAction> Downcast() override { return shared_from_this(); }
