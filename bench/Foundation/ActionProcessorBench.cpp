@@ -35,6 +35,27 @@ namespace {
 // Bounds the backlog to posters x kPostsPerThread, as a busy frame would.
 constexpr int kPostsPerThread = 1 << 14;
 
+// Waiting threads spin before they give their processor away: on a busy
+// machine a yield can cost a whole time slice, which would be measured.
+class Backoff {
+public:
+    void Pause()
+    {
+        if (++m_Spins < 4096) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            return;
+        }
+        m_Spins = 0;
+        std::this_thread::yield();
+    }
+    void Reset() { m_Spins = 0; }
+
+private:
+    int m_Spins = 0;
+};
+
 // Written by the owner thread only (every action runs there).
 long g_Ran = 0;
 long g_Sum = 0;
@@ -134,21 +155,24 @@ public:
     }
     void AwaitRound() const
     {
+        Backoff backoff;
         while (m_Done.load(std::memory_order_acquire) < m_Count)
-            std::this_thread::yield();
+            backoff.Pause();
     }
 
 private:
     void Loop(int index)
     {
         long seen = 0;
+        Backoff backoff;
         for (;;) {
             long round;
             while ((round = m_Round.load(std::memory_order_acquire)) == seen) {
                 if (m_Quit.load(std::memory_order_relaxed))
                     return;
-                std::this_thread::yield();
+                backoff.Pause();
             }
+            backoff.Reset();
             seen = round;
             m_Post(index);
             m_Done.fetch_add(1, std::memory_order_acq_rel);
@@ -185,6 +209,7 @@ void BM_Post(benchmark::State& state)
     });
     const long perRound = long(posters) * kPostsPerThread;
     const auto start = std::chrono::steady_clock::now();
+    Backoff backoff;
     for (auto _ : state) {
         const long target = g_Ran + perRound;
         crew.StartRound();
@@ -192,7 +217,9 @@ void BM_Post(benchmark::State& state)
             const long before = g_Ran;
             queue.Drain();
             if (g_Ran == before)
-                std::this_thread::yield();
+                backoff.Pause();
+            else
+                backoff.Reset();
         }
         crew.AwaitRound();
     }
