@@ -56,8 +56,9 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
         if (!m_Actions.TryDequeue(posted))
             return;
         try {
+            // Every record in the queue came from the one pool, which lives as long as the processor.
             if (posted.m_Record)
-                ClientConcurrentPoolAllocatedAction::Run(std::move(posted.m_Record));
+                ClientConcurrentPoolAllocatedAction::Run(std::move(posted.m_Record), *m_RecordPool.load(std::memory_order_acquire));
             else if (!posted.m_Action.IsEmpty())
                 posted.m_Action();
         } catch (const std::exception& e) {

@@ -3,12 +3,17 @@
 // graphic actions: any thread posts, one owning thread runs the posted
 // actions in posting order, a bounded number at a time.
 //
-// What a post costs: a ready-made action is moved into a slot of the queue
-// (making the MyAction itself allocates its list of callables, on the
-// caller's side).  A call posted with arguments travels in a pooled record
-// that the queue's slot names directly, so steady posting allocates neither
-// a record nor a closure around it; only the caller's argument array, and
-// the shared delegate it passes, are the caller's own.
+// What a post costs in C++.  QueueAction moves the caller's MyAction into a
+// slot of the queue; making that MyAction allocated its list of callables,
+// and its std::function allocated once more unless the callable is a
+// function pointer or a lambda of at most two pointers of trivially copied
+// captures (one that captures a shared_ptr or a string always allocates).
+// A call posted with arguments travels in a pooled record that the slot
+// names directly, so in the steady state neither a record nor a closure is
+// allocated for it; the argument array is the caller's allocation, and the
+// typed QueueActionWithDelegation of IActionQueue copies the delegate into a
+// new shared object each time (callers that post often pass one shared
+// copy).  Slots come in blocks of 256, which the queue allocates as it goes.
 
 #include <atomic>
 #include <cstdint>
@@ -59,7 +64,7 @@ private:
     // m_RecordPool names even if storing it in m_ActionPools failed.
     std::shared_ptr<ActionPool> m_RecordPoolOwner;
     // After the pools: queued actions still hold records when the processor goes.
-    ClientConcurrentQueue<PostedAction> m_Actions;
+    ClientConcurrentQueue<PostedAction, ClientQueueTakers::One> m_Actions;
 };
 
 // The queue of each worker thread and of the graphics side.

@@ -22,7 +22,7 @@ void LogRunFailure(const IDelegate& action, const std::string& message, const st
 }
 }
 
-void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record)
+void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool)
 {
     if (!record)
         return;
@@ -38,7 +38,5 @@ void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPo
     // An idle record keeps nothing of its call, not even the array's buffer.
     record->m_Action.reset();
     record->m_Args = ObjectArray();
-    // A pool that is gone drops the record.
-    if (auto pool = record->m_Pool.lock())
-        pool->Recycle(std::move(record));
+    pool.Recycle(std::move(record));
 }

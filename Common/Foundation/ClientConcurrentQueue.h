@@ -39,7 +39,11 @@
 #include "Common/Foundation/ClientHazardPointers.h"
 #include "Common/Foundation/ClientSpinWait.h"
 
-template <class T>
+// Who takes from a queue: any thread, or only one (an action queue's owner),
+// which then moves the take index without a read-modify-write.
+enum class ClientQueueTakers { Any, One };
+
+template <class T, ClientQueueTakers Takers = ClientQueueTakers::Any>
 class ClientConcurrentQueue {
     static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>,
                   "an item moved into a slot must be able to move out again");
@@ -171,7 +175,10 @@ private:
                     continue;
                 }
             }
-            index = head->m_DequeueIndex.fetch_add(1, std::memory_order_acq_rel);
+            if constexpr (Takers == ClientQueueTakers::One)
+                head->m_DequeueIndex.store(index + 1, std::memory_order_release);
+            else
+                index = head->m_DequeueIndex.fetch_add(1, std::memory_order_acq_rel);
             if (index < kBlockSize && head->m_Slots[index].Take(taken))
                 return true;
         }
