@@ -6,6 +6,16 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
+namespace {
+template <class T>
+void Prefetch(const T& object)
+{
+    const char* start = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+}
+
 ClientConcurrentActionProcessor::ActionPool& ClientConcurrentActionProcessor::RecordPool()
 {
     if (ActionPool* pool = m_RecordPool.load(std::memory_order_acquire))
@@ -55,6 +65,10 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
         PostedAction posted;
         if (!m_Actions.TryDequeue(posted))
             return;
+        // While this action runs, the next one's record, which its poster
+        // wrote last, comes into this thread's cache.
+        if (const PostedAction* next = m_Actions.PeekOldest(); next && next->m_Record)
+            Prefetch(*next->m_Record);
         try {
             // Every record in the queue came from the one pool, which lives as long as the processor.
             if (posted.m_Record)

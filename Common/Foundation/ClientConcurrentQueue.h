@@ -39,8 +39,9 @@
 #include "Common/Foundation/ClientHazardPointers.h"
 #include "Common/Foundation/ClientSpinWait.h"
 
-// Who takes from a queue: any thread, or only one (an action queue's owner),
-// which then moves the take index without a read-modify-write.
+// Who takes from a queue: any thread, or only one (an action queue's owner).
+// The only taker moves the take index without a read-modify-write, and reads
+// the head block unprotected: only takers retire blocks off the front.
 enum class ClientQueueTakers { Any, One };
 
 template <class T, ClientQueueTakers Takers = ClientQueueTakers::Any>
@@ -137,6 +138,19 @@ public:
     }
     bool IsEmpty() const { return Count() <= 0; }
 
+    // The only taker: the oldest item when it is published and in the head
+    // block, left in the queue; null otherwise.  Valid until the next take
+    // (no other thread takes it or retires its block).
+    const T* PeekOldest()
+        requires(Takers == ClientQueueTakers::One)
+    {
+        Block* head = m_Head.load(std::memory_order_acquire);
+        const std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_relaxed);
+        if (index >= kBlockSize || head->m_Slots[index].m_State.load(std::memory_order_acquire) != kFull)
+            return nullptr;
+        return head->m_Slots[index].Item();
+    }
+
     // Takes every item out.  Items that other threads post meanwhile may stay.
     void Clear()
     {
@@ -148,10 +162,14 @@ public:
 private:
     bool TakeOldest(T& taken)
     {
-        Protection protection(kTakingSlot);
+        // Only takers retire blocks off the front, so a queue's only taker
+        // needs no protection of the head block.
+        std::optional<Protection> protection;
+        if constexpr (Takers == ClientQueueTakers::Any)
+            protection.emplace(kTakingSlot);
         ClientSpinWait patience;
         for (;;) {
-            Block* head = protection.Protect(m_Head);
+            Block* head = protection ? protection->Protect(m_Head) : m_Head.load(std::memory_order_acquire);
             std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_acquire);
             if (index >= kBlockSize) {
                 Block* next = head->m_Next.load(std::memory_order_acquire);
@@ -161,8 +179,14 @@ private:
                 // moves first: no thread may find a retired block from the tail.
                 Block* lagging = head;
                 m_Tail.compare_exchange_strong(lagging, next, std::memory_order_acq_rel);
-                if (m_Head.compare_exchange_strong(head, next, std::memory_order_acq_rel))
-                    protection.Retire(head);
+                if (m_Head.compare_exchange_strong(head, next, std::memory_order_acq_rel)) {
+                    if (protection) {
+                        protection->Retire(head);
+                    } else {
+                        ClientHazardPointers::Guard guard;
+                        guard.Retire(head, &DeleteBlock);
+                    }
+                }
                 continue;
             }
             if (head->m_Slots[index].m_State.load(std::memory_order_acquire) != kFull) {

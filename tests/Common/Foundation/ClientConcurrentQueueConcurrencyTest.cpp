@@ -13,7 +13,7 @@ namespace {
 struct Item {
     std::int32_t Producer = -1;
     std::int32_t Sequence = -1;
-    // Owned memory, so that a node freed too early or a value read while it
+    // Owned memory, so that a block freed too early or a value read while it
     // is moved shows up under the sanitizers.
     std::shared_ptr<std::int64_t> Payload;
 };
@@ -27,12 +27,12 @@ struct StressCase {
 // Several producers and consumers at once: every item is taken exactly once,
 // and each consumer sees each producer's items in the order they were made.
 // With one consumer that is the producer's exact order.
-TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
+template <ClientQueueTakers Takers>
+void StressKeepsPerProducerOrder(const StressCase& c)
 {
-    const StressCase cases[] = {{4, 1, 20000}, {4, 3, 20000}, {1, 4, 40000}};
-    for (const StressCase& c : cases) {
+    {
         SCOPED_TRACE(testing::Message() << c.producers << " producers, " << c.consumers << " consumers");
-        ClientConcurrentQueue<Item> queue;
+        ClientConcurrentQueue<Item, Takers> queue;
         const int total = c.producers * c.itemsPerProducer;
         std::vector<std::atomic<int>> taken(static_cast<std::size_t>(total));
         std::atomic<int> takenCount{0};
@@ -101,6 +101,14 @@ TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
     }
 }
 
+TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
+{
+    for (const StressCase& c : {StressCase{4, 1, 20000}, StressCase{4, 3, 20000}, StressCase{1, 4, 40000}})
+        StressKeepsPerProducerOrder<ClientQueueTakers::Any>(c);
+    // A queue with one taker takes without a read-modify-write and without protecting its head.
+    StressKeepsPerProducerOrder<ClientQueueTakers::One>({4, 1, 20000});
+}
+
 // Posts that follow one another across threads (each poster waits for the
 // one before) are taken in exactly that order while a consumer takes at the
 // same time: the order is one queue's, not one per poster.
@@ -142,9 +150,9 @@ TEST(ClientConcurrentQueueConcurrency, PostsInTurnAcrossThreadsAreTakenInThatOrd
     EXPECT_EQ(outOfOrder, 0);
 }
 
-// Producers alone fill the queue far past its first ring, so that several
-// of them find a ring full at once and race to seal it and link the next;
-// then every item is there once, in each producer's order.
+// Producers alone fill the queue far past its first block, so that several
+// of them find a block full at once and race to link the next; then every
+// item is there once, in each producer's order.
 TEST(ClientConcurrentQueueConcurrency, ProducersRacingToGrowLoseNothing)
 {
     constexpr int kProducers = 6;

@@ -82,11 +82,10 @@ TEST(ClientConcurrentQueue, DestroyingAQueueFreesItsItems)
     EXPECT_TRUE(watch.expired());
 }
 
-// Against a plain deque, one operation at a time: growing into larger rings
-// while the oldest items still wait in smaller ones, lapping a ring many
-// times, and running dry at a ring's sealed end must all keep the order and
-// the count.
-TEST(ClientConcurrentQueue, MatchesADequeAcrossRingsAndLaps)
+// Against a plain deque, one operation at a time: growing block after block
+// while the oldest items still wait in the first, running dry at a block's
+// end and going on in the next must all keep the order and the count.
+TEST(ClientConcurrentQueue, MatchesADequeAcrossBlocks)
 {
     struct Case {
         const char* name;
@@ -94,8 +93,8 @@ TEST(ClientConcurrentQueue, MatchesADequeAcrossRingsAndLaps)
         int operations;
     };
     const Case cases[] = {
-        {"mostly posting: grows ring after ring", 90, 20000},
-        {"balanced: laps each ring many times", 50, 200000},
+        {"mostly posting: grows block after block", 90, 20000},
+        {"balanced: passes many block ends", 50, 200000},
         {"mostly taking: often empty", 30, 50000},
     };
     for (const Case& c : cases) {
@@ -136,8 +135,35 @@ TEST(ClientConcurrentQueue, MatchesADequeAcrossRingsAndLaps)
     }
 }
 
-// Items left in several rings, some taken first, all go with the queue.
-TEST(ClientConcurrentQueue, DestroyingAQueueFreesItemsInEveryRing)
+// The only taker may look at the oldest item without taking it: null when
+// nothing is published, the same item until it is taken, then the next one,
+// across a block's end too.
+TEST(ClientConcurrentQueue, OnlyTakerPeeksAtTheOldestItem)
+{
+    ClientConcurrentQueue<int, ClientQueueTakers::One> queue;
+    EXPECT_EQ(queue.PeekOldest(), nullptr);
+    for (int i = 0; i < 600; ++i)
+        queue.Enqueue(i);
+    int item = -1;
+    int seen = 0;
+    for (int i = 0; i < 600; ++i) {
+        const int* oldest = queue.PeekOldest();
+        // At a block's end the next item is in the next block, which is not peeked at.
+        if (oldest) {
+            ++seen;
+            EXPECT_EQ(*oldest, i);
+            EXPECT_EQ(queue.PeekOldest(), oldest);
+        }
+        ASSERT_TRUE(queue.TryDequeue(item));
+        EXPECT_EQ(item, i);
+    }
+    EXPECT_GE(seen, 590);
+    EXPECT_EQ(queue.PeekOldest(), nullptr);
+    EXPECT_FALSE(queue.TryDequeue(item));
+}
+
+// Items left in several blocks, some taken first, all go with the queue.
+TEST(ClientConcurrentQueue, DestroyingAQueueFreesItemsInEveryBlock)
 {
     std::vector<std::weak_ptr<int>> watches;
     {
