@@ -20,7 +20,8 @@
 //
 // Every block knows the position of its first slot, so the count is the
 // tail's position minus the head's: there is no counter that every post and
-// every take would touch.
+// every take would touch.  Blocks are reused (see BlockCache), so steady use
+// allocates nothing.
 //
 // T must be default-constructible and nothrow-movable, and its moves must not
 // use a queue of this kind (they run while a block is held); the empty value
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <type_traits>
@@ -52,7 +54,7 @@ class ClientConcurrentQueue {
 public:
     ClientConcurrentQueue()
     {
-        Block* first = new Block(0);
+        Block* first = BlockCache::Instance().Take(0);
         m_Head.store(first, std::memory_order_relaxed);
         m_Tail.store(first, std::memory_order_relaxed);
     }
@@ -64,11 +66,11 @@ public:
         while (block) {
             const std::uint32_t to = std::min(block->m_EnqueueIndex.load(std::memory_order_relaxed), kBlockSize);
             for (std::uint32_t index = from; index < to; ++index) {
-                if (block->m_Slots[index].m_State.load(std::memory_order_relaxed) == kFull)
-                    block->m_Slots[index].Item()->~T();
+                if (block->At(index).m_State.load(std::memory_order_relaxed) == kFull)
+                    block->At(index).Item()->~T();
             }
             Block* next = block->m_Next.load(std::memory_order_relaxed);
-            delete block;
+            BlockCache::Instance().Give(block);
             block = next;
             from = 0;
         }
@@ -83,7 +85,7 @@ public:
             Block* tail = protection.Protect(m_Tail);
             const std::uint32_t index = tail->m_EnqueueIndex.fetch_add(1, std::memory_order_acq_rel);
             if (index < kBlockSize) {
-                if (tail->m_Slots[index].Publish(item))
+                if (tail->At(index).Publish(item))
                     return;
                 continue;  // a consumer took the position away; item is still ours
             }
@@ -93,19 +95,19 @@ public:
                 m_Tail.compare_exchange_strong(tail, next, std::memory_order_acq_rel);
                 continue;
             }
-            // Allocated before anything is linked: if that fails, the queue is as it was.
-            auto fresh = std::make_unique<Block>(tail->m_Base + kBlockSize);
-            fresh->m_Slots[0].Fill(std::move(item));
+            // Had before anything is linked: if allocating fails, the queue is as it was.
+            Block* fresh = BlockCache::Instance().Take(tail->m_Base + kBlockSize);
+            fresh->At(0).Fill(std::move(item));
             fresh->m_EnqueueIndex.store(1, std::memory_order_relaxed);
             Block* none = nullptr;
-            if (tail->m_Next.compare_exchange_strong(none, fresh.get(), std::memory_order_acq_rel)) {
-                Block* linked = fresh.release();
-                m_Tail.compare_exchange_strong(tail, linked, std::memory_order_acq_rel);
-                // Hold the new tail, so that the full block can be freed once taken.
+            if (tail->m_Next.compare_exchange_strong(none, fresh, std::memory_order_acq_rel)) {
+                m_Tail.compare_exchange_strong(tail, fresh, std::memory_order_acq_rel);
+                // Hold the new tail, so that the full block can be reused once taken.
                 protection.Protect(m_Tail);
                 return;
             }
-            item = fresh->m_Slots[0].TakeBack();
+            item = fresh->At(0).TakeBack();
+            BlockCache::Instance().Give(fresh);
         }
     }
 
@@ -146,9 +148,9 @@ public:
     {
         Block* head = m_Head.load(std::memory_order_acquire);
         const std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_relaxed);
-        if (index >= kBlockSize || head->m_Slots[index].m_State.load(std::memory_order_acquire) != kFull)
+        if (index >= kBlockSize || head->At(index).m_State.load(std::memory_order_acquire) != kFull)
             return nullptr;
-        return head->m_Slots[index].Item();
+        return head->At(index).Item();
     }
 
     // Takes every item out.  Items that other threads post meanwhile may stay.
@@ -184,12 +186,12 @@ private:
                         protection->Retire(head);
                     } else {
                         ClientHazardPointers::Guard guard;
-                        guard.Retire(head, &DeleteBlock);
+                        guard.Retire(head, &RecycleBlock);
                     }
                 }
                 continue;
             }
-            if (head->m_Slots[index].m_State.load(std::memory_order_acquire) != kFull) {
+            if (head->At(index).m_State.load(std::memory_order_acquire) != kFull) {
                 // Nothing published at the oldest position: the queue is empty,
                 // or the position's producer is still moving its item in.
                 if (index >= head->m_EnqueueIndex.load(std::memory_order_acquire))
@@ -203,13 +205,15 @@ private:
                 head->m_DequeueIndex.store(index + 1, std::memory_order_release);
             else
                 index = head->m_DequeueIndex.fetch_add(1, std::memory_order_acq_rel);
-            if (index < kBlockSize && head->m_Slots[index].Take(taken))
+            if (index < kBlockSize && head->At(index).Take(taken))
                 return true;
         }
         return false;
     }
 
     static constexpr std::uint32_t kBlockSize = 256;
+    static constexpr std::uint32_t kLanes = 16;
+    static_assert(kBlockSize % kLanes == 0);
     // Short spins only (no yield): about a microsecond before a consumer
     // takes a position away from a producer that has not published it.
     static constexpr std::int32_t kPatience = 6;
@@ -258,15 +262,78 @@ private:
 
     struct Block {
         explicit Block(std::uint64_t base) : m_Base(base) {}
+        // Ready to hold the positions from base on; the block is the caller's alone.
+        void Reset(std::uint64_t base)
+        {
+            m_EnqueueIndex.store(0, std::memory_order_relaxed);
+            m_DequeueIndex.store(0, std::memory_order_relaxed);
+            m_Next.store(nullptr, std::memory_order_relaxed);
+            m_Base = base;
+            for (Slot& slot : m_Slots)
+                slot.m_State.store(kEmpty, std::memory_order_relaxed);
+        }
         // Each index on its own cache line: producers and consumers touch different ones.
         alignas(64) std::atomic<std::uint32_t> m_EnqueueIndex{0};
         alignas(64) std::atomic<std::uint32_t> m_DequeueIndex{0};
         alignas(64) std::atomic<Block*> m_Next{nullptr};
+        // The slot of the index-th position.  Neighbouring positions, which
+        // different producers fill at the same time, lie kLanes slots apart,
+        // on different cache lines.
+        Slot& At(std::uint32_t index) { return m_Slots[(index % kLanes) * (kBlockSize / kLanes) + index / kLanes]; }
+
         // The position of the first slot, counted over the whole queue.
-        const std::uint64_t m_Base;
+        std::uint64_t m_Base;
         Slot m_Slots[kBlockSize];
     };
-    static void DeleteBlock(void* block) { delete static_cast<Block*>(block); }
+
+    // Spare blocks, shared by the queues of one item type: a retired block
+    // comes here once no thread holds it, and new blocks come from here, so
+    // that steady use allocates nothing (allocating a block every 256 posts
+    // would also make the allocator consolidate its small free chunks each
+    // time).  Neither taking nor giving ever waits: while another thread is
+    // at the cache, a block is allocated or freed instead.
+    class BlockCache {
+    public:
+        static BlockCache& Instance()
+        {
+            // Never destroyed: the hazard-pointer domain may hand blocks back while the program ends.
+            alignas(BlockCache) static unsigned char s_Storage[sizeof(BlockCache)];
+            static BlockCache* s_Cache = ::new (s_Storage) BlockCache();
+            return *s_Cache;
+        }
+        Block* Take(std::uint64_t base)
+        {
+            Block* block = nullptr;
+            if (m_Lock.try_lock()) {
+                if (m_Count > 0)
+                    block = m_Spares[--m_Count];
+                m_Lock.unlock();
+            }
+            if (!block)
+                return new Block(base);
+            block->Reset(base);
+            return block;
+        }
+        void Give(Block* block)
+        {
+            if (m_Lock.try_lock()) {
+                if (m_Count < kCapacity) {
+                    m_Spares[m_Count++] = block;
+                    block = nullptr;
+                }
+                m_Lock.unlock();
+            }
+            delete block;
+        }
+
+    private:
+        // Enough for what a scan of the hazard-pointer domain hands back at once.
+        static constexpr int kCapacity = 256;
+        std::mutex m_Lock;
+        int m_Count = 0;
+        Block* m_Spares[kCapacity] = {};
+    };
+    static void RecycleBlock(void* block) { BlockCache::Instance().Give(static_cast<Block*>(block)); }
 
     // The held slots of posting and taking: one thread's posts keep using the
     // tail block and its takes the head block, even when it does both (the
@@ -290,9 +357,9 @@ private:
         void Retire(Block* block)
         {
             if (m_Held)
-                ClientHazardPointers::RetireHeld(block, &DeleteBlock);
+                ClientHazardPointers::RetireHeld(block, &RecycleBlock);
             else
-                m_Guard->Retire(block, &DeleteBlock);
+                m_Guard->Retire(block, &RecycleBlock);
         }
 
     private:

@@ -1,29 +1,31 @@
 // Throughput of the action processor against two references carrying the same
 // payloads: moodycamel::ConcurrentQueue and a mutex-guarded std::deque.
 //
-//   Plain:      a ready-made MyAction<> (QueueAction)
-//   Delegation: a shared delegate with a fresh argument array (QueueActionWithDelegation;
-//               the references carry the delegate and array and call DynamicInvoke)
+//   QueueAction:               a ready-made MyAction<>
+//   QueueActionWithDelegation: a shared delegate with a fresh argument array (the
+//                              references carry the delegate and array and call DynamicInvoke)
 //
 // One round: each of 1, 2 or 4 posting threads posts kPostsPerThread actions
 // while the benchmark's own thread, the owner, runs them as they arrive (as
 // the logic and main threads do); the round ends when every action has run.
 // Making, posting, taking, running and freeing are all inside the round on
-// every side.  The processor's rows run last and carry their throughput
-// relative to each reference of the same kind and poster count
-// ("vs_Moodycamel", "vs_MutexDeque": above 1 is faster).
+// every side.  The three sides take turns round by round with the same
+// posting threads, so that a machine whose load changes slows them alike.
+// Each row reports the processor's rounds (time, items_per_second), each
+// reference's throughput, and the processor's throughput relative to it from
+// the medians of the rounds ("vs_Moodycamel", "vs_MutexDeque": above 1 is
+// faster).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include <concurrentqueue/concurrentqueue.h>
@@ -36,15 +38,21 @@ namespace {
 constexpr int kPostsPerThread = 1 << 14;
 
 // Waiting threads spin before they give their processor away: on a busy
-// machine a yield can cost a whole time slice, which would be measured.
+// machine a yield can cost a whole time slice, which would be measured.  The
+// spins grow to about a microsecond, so that an owner that finds nothing to
+// run does not poll the posters' cache lines flat out (the real loops sleep
+// between passes).
 class Backoff {
 public:
     void Pause()
     {
         if (++m_Spins < 4096) {
+            const int pauses = 1 << std::min(m_Spins, 6);
+            for (int i = 0; i < pauses; ++i) {
 #if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
+                __builtin_ia32_pause();
 #endif
+            }
             return;
         }
         m_Spins = 0;
@@ -76,7 +84,6 @@ struct Call {
 };
 
 struct OwnProcessor {
-    static constexpr const char* kName = "Own";
     ClientAsyncActionProcessor m_Processor;
     void PostPlain() { m_Processor.QueueAction(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
@@ -84,7 +91,6 @@ struct OwnProcessor {
 };
 
 struct Moodycamel {
-    static constexpr const char* kName = "Moodycamel";
     moodycamel::ConcurrentQueue<MyAction<>> m_Plain;
     moodycamel::ConcurrentQueue<Call> m_Calls;
     void PostPlain() { m_Plain.enqueue(MyAction<>(&Bump)); }
@@ -101,7 +107,6 @@ struct Moodycamel {
 };
 
 struct MutexDeque {
-    static constexpr const char* kName = "MutexDeque";
     std::mutex m_Mutex;
     std::deque<MyAction<>> m_Plain;
     std::deque<Call> m_Calls;
@@ -134,10 +139,11 @@ struct MutexDeque {
     }
 };
 
-// Posting threads that wait between rounds; each round every one of them calls post once.
+// Posting threads that wait between rounds; each round every one of them
+// calls the round's post function once.
 class Posters {
 public:
-    Posters(int count, std::function<void(int)> post) : m_Count(count), m_Post(std::move(post))
+    explicit Posters(int count) : m_Count(count)
     {
         for (int index = 0; index < count; ++index)
             m_Threads.emplace_back([this, index] { Loop(index); });
@@ -148,8 +154,9 @@ public:
         for (auto& thread : m_Threads)
             thread.join();
     }
-    void StartRound()
+    void StartRound(std::function<void(int)> post)
     {
+        m_Post = std::move(post);
         m_Done.store(0, std::memory_order_relaxed);
         m_Round.fetch_add(1, std::memory_order_release);
     }
@@ -180,26 +187,20 @@ private:
     }
 
     const int m_Count;
-    const std::function<void(int)> m_Post;
+    std::function<void(int)> m_Post;  // set before a round starts, read during it
     std::atomic<long> m_Round{0};
     std::atomic<int> m_Done{0};
     std::atomic<bool> m_Quit{false};
     std::vector<std::thread> m_Threads;
 };
 
-// Seconds per round of each side's last run, by kind and poster count.
-std::map<std::tuple<bool, int, std::string>, double>& SecondsPerRound()
+// Seconds of one round on queue.
+template <bool Delegation, class Queue>
+double Round(Posters& crew, int posters, Queue& queue)
 {
-    static std::map<std::tuple<bool, int, std::string>, double> s_Seconds;
-    return s_Seconds;
-}
-
-template <class Queue, bool Delegation>
-void BM_Post(benchmark::State& state)
-{
-    const int posters = int(state.range(0));
-    Queue queue;
-    Posters crew(posters, [&queue](int index) {
+    const long target = g_Ran + long(posters) * kPostsPerThread;
+    const auto start = std::chrono::steady_clock::now();
+    crew.StartRound([&queue](int index) {
         for (int i = 0; i < kPostsPerThread; ++i) {
             if constexpr (Delegation)
                 queue.PostDelegation(index + i);
@@ -207,46 +208,62 @@ void BM_Post(benchmark::State& state)
                 queue.PostPlain();
         }
     });
-    const long perRound = long(posters) * kPostsPerThread;
-    const auto start = std::chrono::steady_clock::now();
     Backoff backoff;
-    for (auto _ : state) {
-        const long target = g_Ran + perRound;
-        crew.StartRound();
-        while (g_Ran < target) {
-            const long before = g_Ran;
-            queue.Drain();
-            if (g_Ran == before)
-                backoff.Pause();
-            else
-                backoff.Reset();
-        }
-        crew.AwaitRound();
+    while (g_Ran < target) {
+        const long before = g_Ran;
+        queue.Drain();
+        if (g_Ran == before)
+            backoff.Pause();
+        else
+            backoff.Reset();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    benchmark::DoNotOptimize(g_Sum);
-    state.SetItemsProcessed(state.iterations() * perRound);
-
-    const double own = seconds / double(state.iterations());
-    SecondsPerRound()[{Delegation, posters, Queue::kName}] = own;
-    if constexpr (std::is_same_v<Queue, OwnProcessor>) {
-        for (const char* reference : {Moodycamel::kName, MutexDeque::kName}) {
-            auto found = SecondsPerRound().find({Delegation, posters, reference});
-            if (found != SecondsPerRound().end())
-                state.counters[std::string("vs_") + reference] = found->second / own;
-        }
-    }
+    crew.AwaitRound();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-#define CLIENT_POST_BENCH(Queue, Delegation, label) \
-    BENCHMARK_TEMPLATE(BM_Post, Queue, Delegation)->Name(label)->ArgName("posters")->Arg(1)->Arg(2)->Arg(4)->UseRealTime()
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-// The references first: the processor's rows compare against their last runs.
-CLIENT_POST_BENCH(Moodycamel, false, "QueueAction/Moodycamel");
-CLIENT_POST_BENCH(MutexDeque, false, "QueueAction/MutexDeque");
-CLIENT_POST_BENCH(OwnProcessor, false, "QueueAction/Own");
-CLIENT_POST_BENCH(Moodycamel, true, "QueueActionWithDelegation/Moodycamel");
-CLIENT_POST_BENCH(MutexDeque, true, "QueueActionWithDelegation/MutexDeque");
-CLIENT_POST_BENCH(OwnProcessor, true, "QueueActionWithDelegation/Own");
+// Each iteration is one round on each side in turn; the time the framework
+// reports is the processor's round.
+template <bool Delegation>
+void BM_Post(benchmark::State& state)
+{
+    const int posters = int(state.range(0));
+    Moodycamel moodycamel;
+    MutexDeque mutexDeque;
+    OwnProcessor own;
+    Posters crew(posters);
+    std::vector<double> moodycamelRounds;
+    std::vector<double> mutexDequeRounds;
+    std::vector<double> ownRounds;
+    for (auto _ : state) {
+        moodycamelRounds.push_back(Round<Delegation>(crew, posters, moodycamel));
+        mutexDequeRounds.push_back(Round<Delegation>(crew, posters, mutexDeque));
+        ownRounds.push_back(Round<Delegation>(crew, posters, own));
+        state.SetIterationTime(ownRounds.back());
+    }
+    benchmark::DoNotOptimize(g_Sum);
+    const double perRound = double(posters) * kPostsPerThread;
+    state.SetItemsProcessed(state.iterations() * std::int64_t(perRound));
+    const double ownMedian = Median(ownRounds);
+    state.counters["Moodycamel_per_s"] = perRound / Median(moodycamelRounds);
+    state.counters["MutexDeque_per_s"] = perRound / Median(mutexDequeRounds);
+    state.counters["vs_Moodycamel"] = Median(moodycamelRounds) / ownMedian;
+    state.counters["vs_MutexDeque"] = Median(mutexDequeRounds) / ownMedian;
+}
+
+BENCHMARK_TEMPLATE(BM_Post, false)->Name("QueueAction")->ArgName("posters")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Post, true)
+    ->Name("QueueActionWithDelegation")
+    ->ArgName("posters")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->MinTime(2);
 
 }

@@ -199,4 +199,28 @@ TEST(ClientConcurrentActionProcessorConcurrency, PoolNeverLendsAnObjectTwice)
     EXPECT_GE(pool->Count(), 1);
 }
 
+// Each thread takes from its own part of the pool first; one whose part is
+// empty takes what other threads gave back before it makes new objects.
+TEST(ClientConcurrentActionProcessorConcurrency, PoolLendsWhatOtherThreadsGaveBack)
+{
+    auto pool = std::make_shared<ClientConcurrentObjectPool<Lent>>();
+    std::vector<std::shared_ptr<Lent>> first;
+    std::thread([&] {
+        for (int i = 0; i < 40; ++i)
+            first.push_back(pool->Alloc());
+        for (auto& object : first)
+            pool->Recycle(object);
+    }).join();
+    EXPECT_EQ(pool->Count(), 40);
+    std::vector<std::shared_ptr<Lent>> second;
+    std::thread([&] {
+        for (int i = 0; i < 40; ++i)
+            second.push_back(pool->Alloc());
+    }).join();
+    EXPECT_EQ(pool->Count(), 0);
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+}
+
 }
