@@ -87,7 +87,8 @@ struct OwnProcessor {
     ClientAsyncActionProcessor m_Processor;
     void PostPlain() { m_Processor.QueueAction(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
-    void Drain() { m_Processor.HandleActions(4096); }
+    void DrainPlain() { m_Processor.HandleActions(4096); }
+    void DrainDelegation() { m_Processor.HandleActions(4096); }
 };
 
 struct Moodycamel {
@@ -95,11 +96,14 @@ struct Moodycamel {
     moodycamel::ConcurrentQueue<Call> m_Calls;
     void PostPlain() { m_Plain.enqueue(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Calls.enqueue(Call{SharedDelegate(), MakeArgs(i)}); }
-    void Drain()
+    void DrainPlain()
     {
         MyAction<> action;
         for (int n = 0; n < 4096 && m_Plain.try_dequeue(action); ++n)
             action();
+    }
+    void DrainDelegation()
+    {
         Call call;
         for (int n = 0; n < 4096 && m_Calls.try_dequeue(call); ++n)
             call.Action->DynamicInvoke(call.Args);
@@ -123,17 +127,23 @@ struct MutexDeque {
         m_Calls.push_back(std::move(call));
     }
     // Takes everything under the lock at once, the cheapest way a lock allows.
-    void Drain()
+    void DrainPlain()
     {
         std::deque<MyAction<>> plain;
-        std::deque<Call> calls;
         {
             std::lock_guard lock(m_Mutex);
             plain.swap(m_Plain);
-            calls.swap(m_Calls);
         }
         for (auto& action : plain)
             action();
+    }
+    void DrainDelegation()
+    {
+        std::deque<Call> calls;
+        {
+            std::lock_guard lock(m_Mutex);
+            calls.swap(m_Calls);
+        }
         for (auto& call : calls)
             call.Action->DynamicInvoke(call.Args);
     }
@@ -211,7 +221,10 @@ double Round(Posters& crew, int posters, Queue& queue)
     Backoff backoff;
     while (g_Ran < target) {
         const long before = g_Ran;
-        queue.Drain();
+        if constexpr (Delegation)
+            queue.DrainDelegation();
+        else
+            queue.DrainPlain();
         if (g_Ran == before)
             backoff.Pause();
         else
