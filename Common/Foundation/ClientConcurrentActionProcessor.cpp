@@ -6,6 +6,32 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
+namespace {
+template <class T>
+void Prefetch(const T& object)
+{
+    const char* start = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + sizeof(T) - 1);
+}
+}
+
+ClientConcurrentActionProcessor::ActionPool& ClientConcurrentActionProcessor::RecordPool()
+{
+    if (ActionPool* pool = m_RecordPool.load(std::memory_order_acquire))
+        return *pool;
+    // The first post with arguments.  Of threads that race here one pool is
+    // stored; the others drop theirs before making a record in it.
+    auto fresh = std::make_shared<ActionPool>();
+    ActionPool* stored = nullptr;
+    if (!m_RecordPool.compare_exchange_strong(stored, fresh.get(), std::memory_order_acq_rel,
+                                              std::memory_order_acquire))
+        return *stored;
+    m_RecordPoolOwner = fresh;
+    m_ActionPools.AddData(fresh);
+    return *fresh;
+}
+
 void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action,
                                                                 ObjectArray args)
 {
@@ -16,35 +42,46 @@ void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<
     }
     std::shared_ptr<ClientConcurrentPoolAllocatedAction> record;
     try {
-        record = m_ActionPools.GetOrNewData<ActionPool>()->Alloc();
+        record = RecordPool().Alloc();
     } catch (const std::bad_alloc&) {
         record.reset();
     }
     if (record) {
         record->Init(std::move(action), std::move(args));
-        m_Actions.Enqueue(MyAction<>([record] { record->Run(); }));
+        m_Actions.Enqueue(PostedAction{MyAction<>(), std::move(record)});
         return;
     }
     LogSystem::Warn("QueueActionWithDelegation {0} use lambda expression, maybe out of memory.", action->MethodText());
-    m_Actions.Enqueue(MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); }));
+    m_Actions.Enqueue(
+        PostedAction{MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); }), nullptr});
 }
 
-void ClientConcurrentActionProcessor::QueueAction(MyAction<> action) { m_Actions.Enqueue(std::move(action)); }
+void ClientConcurrentActionProcessor::QueueAction(MyAction<> action)
+{
+    m_Actions.Enqueue(PostedAction{std::move(action), nullptr});
+}
 
 std::int32_t ClientConcurrentActionProcessor::CurActionNum() const { return m_Actions.Count(); }
 
 void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
 {
     for (std::int32_t i = 0; i < maxCount; ++i) {
-        if (m_Actions.Count() < 1)
+        // An empty queue ends the call; the queue tells that without the
+        // count, which would cost a look at the posters' end per action.
+        PostedAction posted;
+        if (!m_Actions.TryDequeue(posted))
             return;
-        MyAction<> action;
-        if (!m_Actions.TryDequeue(action))
-            return;
-        if (action.IsEmpty())
-            continue;
+        // While this action runs, the next one's record, which its poster
+        // wrote last, comes into this thread's cache.
+        if (const PostedAction* next = m_Actions.PeekOldest(); next && next->m_Record)
+            Prefetch(*next->m_Record);
         try {
-            action();
+            // Every record in the queue came from the one pool, which lives as long as the processor.
+            if (posted.m_Record)
+                ClientConcurrentPoolAllocatedAction::Run(std::move(posted.m_Record),
+                                                         *m_RecordPool.load(std::memory_order_acquire));
+            else if (!posted.m_Action.IsEmpty())
+                posted.m_Action();
         } catch (const std::exception& e) {
             LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
                              ExceptionMessage(e), ExceptionStackTrace(e));

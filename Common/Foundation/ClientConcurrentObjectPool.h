@@ -5,7 +5,16 @@
 // Objects are held by shared pointers, so that an object handed out outlives
 // a pool dropped meanwhile, and they know their pool only weakly: an idle
 // object inside the pool must not keep the pool alive, or neither would ever go.
+//
+// The idle objects are kept in one queue per part of the pool, and each
+// allocating thread has a part of its own (threads share parts only when
+// there are more of them than parts): an object goes back to the part of the
+// thread that took it last, so threads that post at the same time do not
+// take from the same queue.  A thread whose part is empty takes from the
+// others before it makes a new object, so the pool still grows only to about
+// the most objects ever out at once.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +32,12 @@ public:
     virtual void InitPool(std::weak_ptr<ClientConcurrentObjectPool<T>> pool) = 0;
     // The object itself as T.
     virtual std::shared_ptr<T> Downcast() = 0;
+
+private:
+    friend class ClientConcurrentObjectPool<T>;
+    // The part of the pool the object goes back to; written by the thread
+    // that holds the object.
+    std::uint32_t m_PoolPart = 0;
 };
 
 template <class T>
@@ -32,28 +47,56 @@ public:
     // owned by a shared pointer.
     std::shared_ptr<T> Alloc()
     {
+        const std::uint32_t home = ThreadPart();
         std::shared_ptr<T> object;
-        if (m_UnusedObjects.TryDequeue(object) && object)
-            return object;
+        for (std::uint32_t step = 0; step < kParts; ++step) {
+            if (m_UnusedObjects[(home + step) % kParts].TryDequeue(object) && object) {
+                object->m_PoolPart = home;
+                return object;
+            }
+        }
         object = std::make_shared<T>();
         object->InitPool(this->weak_from_this());
+        object->m_PoolPart = home;
         return object;
     }
 
-    // Puts an object back; null is ignored.
-    void Recycle(const std::shared_ptr<T>& object)
+    // Puts an object back; null is ignored.  (It is a T already, so it goes
+    // in as it is; Downcast is for holders of the interface.)
+    void Recycle(std::shared_ptr<T> object)
     {
         if (!object)
             return;
-        m_UnusedObjects.Enqueue(object->Downcast());
+        const std::uint32_t part = object->m_PoolPart;
+        m_UnusedObjects[part].Enqueue(std::move(object));
     }
 
     // Drops every idle object.
-    void Clear() { m_UnusedObjects.Clear(); }
+    void Clear()
+    {
+        for (auto& part : m_UnusedObjects)
+            part.Clear();
+    }
 
     // Idle objects (a momentary value).
-    std::int32_t Count() const { return m_UnusedObjects.Count(); }
+    std::int32_t Count() const
+    {
+        std::int32_t count = 0;
+        for (const auto& part : m_UnusedObjects)
+            count += part.Count();
+        return count;
+    }
 
 private:
-    ClientConcurrentQueue<std::shared_ptr<T>> m_UnusedObjects;
+    static constexpr std::uint32_t kParts = 8;
+
+    // The calling thread's part, given out in turn as threads first allocate.
+    static std::uint32_t ThreadPart()
+    {
+        static std::atomic<std::uint32_t> s_Next{0};
+        thread_local const std::uint32_t t_Part = s_Next.fetch_add(1, std::memory_order_relaxed) % kParts;
+        return t_Part;
+    }
+
+    ClientConcurrentQueue<std::shared_ptr<T>> m_UnusedObjects[kParts];
 };

@@ -22,21 +22,21 @@ void LogRunFailure(const IDelegate& action, const std::string& message, const st
 }
 }
 
-void ClientConcurrentPoolAllocatedAction::Run()
+void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool)
 {
-    if (m_Action) {
+    if (!record)
+        return;
+    if (const IDelegate* action = record->m_Action.get()) {
         try {
-            m_Action->DynamicInvoke(m_Args);
+            action->DynamicInvoke(record->m_Args);
         } catch (const std::exception& e) {
-            LogRunFailure(*m_Action, ExceptionMessage(e), ExceptionStackTrace(e));
+            LogRunFailure(*action, ExceptionMessage(e), ExceptionStackTrace(e));
         } catch (...) {
-            LogRunFailure(*m_Action, "unknown exception", CurrentStackTrace());
+            LogRunFailure(*action, "unknown exception", CurrentStackTrace());
         }
     }
-    m_Action.reset();
-    m_Args.clear();
-    std::shared_ptr<ClientConcurrentPoolAllocatedAction> self = shared_from_this();
-    // A pool that is gone (it lost the race to be stored) drops the record.
-    if (auto pool = m_Pool.lock())
-        pool->Recycle(self);
+    // An idle record keeps nothing of its call, not even the array's buffer.
+    record->m_Action.reset();
+    record->m_Args = ObjectArray();
+    pool.Recycle(std::move(record));
 }

@@ -1,6 +1,9 @@
 #pragma once
 // One pooled call: a delegate with its argument array, run once on the
-// owning thread and then returned to the pool that made it.
+// owning thread and then returned to the pool that made it.  The record's
+// runner is the processor that owns that pool and passes it, so the record
+// keeps no link of its own to the pool (locking a weak one on every run
+// would cost two atomic operations).
 
 #include <memory>
 
@@ -15,15 +18,16 @@ public:
     using Pool = ClientConcurrentObjectPool<ClientConcurrentPoolAllocatedAction>;
 
     void Init(std::shared_ptr<const IDelegate> action, ObjectArray args);
-    // Makes the call; a failure is logged here and goes no further.  The
-    // record then goes back to its pool, so nothing of it may be touched after.
-    void Run();
+    // Makes the call of record, which the caller hands over; a failure is
+    // logged here and goes no further.  The record then goes back to pool,
+    // the one that made it, which the caller keeps alive (taking the
+    // caller's reference along, so no count changes hands).
+    static void Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool);
 
-    void InitPool(std::weak_ptr<Pool> pool) override { m_Pool = std::move(pool); }
+    void InitPool(std::weak_ptr<Pool>) override { }
     std::shared_ptr<ClientConcurrentPoolAllocatedAction> Downcast() override { return shared_from_this(); }
 
 private:
-    std::weak_ptr<Pool> m_Pool;
     std::shared_ptr<const IDelegate> m_Action;
     ObjectArray m_Args;
 };

@@ -109,26 +109,32 @@ Domain& TheDomain()
     return *s_Domain;
 }
 
-// Each thread keeps one record for its outermost operation; the record goes
-// back to the domain, with its pending nodes, when the thread ends.
-struct ThreadCache {
+}
+
+// Each thread keeps one record for its outermost operation (and its held
+// slots); the record goes back to the domain, with its pending nodes, when
+// the thread ends.
+struct ClientHazardPointers::ThreadCache {
     Record* m_Record = nullptr;
     bool m_InUse = false;
     ~ThreadCache();
 };
-thread_local ThreadCache t_Cache;
+
+namespace {
+thread_local ClientHazardPointers::ThreadCache t_Cache;
 // Trivially destructible, so still readable by operations that run in other
 // thread-local destructors after t_Cache is gone.
 thread_local bool t_CacheGone = false;
+}
 
-ThreadCache::~ThreadCache()
+ClientHazardPointers::ThreadCache::~ThreadCache()
 {
     t_CacheGone = true;
+    t_HeldSlots = nullptr;
     if (!m_Record)
         return;
     TheDomain().Scan(m_Record);
     TheDomain().Release(m_Record);
-}
 }
 
 ClientHazardPointers::Guard::Guard()
@@ -148,8 +154,9 @@ ClientHazardPointers::Guard::Guard()
 ClientHazardPointers::Guard::~Guard()
 {
     if (m_Cached) {
-        for (auto& slot : m_Record->m_Slots)
-            slot.store(nullptr, std::memory_order_release);
+        // Not the held slots: they outlive every operation.
+        for (int slot = 0; slot < kGuardSlotCount; ++slot)
+            m_Record->m_Slots[slot].store(nullptr, std::memory_order_release);
         t_Cache.m_InUse = false;
     } else {
         TheDomain().Release(m_Record);
@@ -158,8 +165,27 @@ ClientHazardPointers::Guard::~Guard()
 
 void ClientHazardPointers::Guard::Retire(void* node, Deleter deleter) { TheDomain().Retire(m_Record, node, deleter); }
 
+std::atomic<const void*>* ClientHazardPointers::ClaimHeldSlots()
+{
+    if (t_CacheGone)
+        return nullptr;
+    if (!t_Cache.m_Record)
+        t_Cache.m_Record = TheDomain().Claim();
+    t_HeldSlots = &t_Cache.m_Record->m_Slots[kGuardSlotCount];
+    return t_HeldSlots;
+}
+
+void ClientHazardPointers::RetireHeld(void* node, Deleter deleter)
+{
+    TheDomain().Retire(t_Cache.m_Record, node, deleter);
+}
+
 void ClientHazardPointers::Reclaim()
 {
+    if (t_HeldSlots) {
+        for (int slot = 0; slot < kHeldSlotCount; ++slot)
+            t_HeldSlots[slot].store(nullptr, std::memory_order_release);
+    }
     // Also while an operation of this thread holds the record: its slots
     // are read like everyone's, and Scan works on a copy of the list.
     if (!t_CacheGone && t_Cache.m_Record)

@@ -20,7 +20,10 @@
 
 class ClientHazardPointers {
 public:
-    static constexpr int kSlotCount = 3;
+    // Slots for guards, then the held slots (see ProtectHeld).
+    static constexpr int kGuardSlotCount = 3;
+    static constexpr int kHeldSlotCount = 2;
+    static constexpr int kSlotCount = kGuardSlotCount + kHeldSlotCount;
     using Deleter = void (*)(void*);
 
     struct Record {
@@ -66,9 +69,53 @@ public:
         bool m_Cached;
     };
 
+    // Held slots: slots of the calling thread that no guard clears, for
+    // structures whose operations keep using one node (a queue's current
+    // block).  A node stays protected there until the thread protects
+    // another one in the same slot, or ends, so protecting the node already
+    // held costs no store.  Code that runs inside such an operation must not
+    // use the same held slot.  Null while the thread ends (its record is
+    // gone); use a Guard then.
+    static std::atomic<const void*>* HeldSlot(int index)
+    {
+        if (std::atomic<const void*>* slots = t_HeldSlots)
+            return slots + index;
+        std::atomic<const void*>* slots = ClaimHeldSlots();
+        return slots ? slots + index : nullptr;
+    }
+    // Reads a link and keeps its target in a held slot; the result is safe
+    // to dereference until that slot changes.
+    template <class T>
+    static T* ProtectHeld(std::atomic<const void*>& slot, const std::atomic<T*>& link)
+    {
+        T* node = link.load(std::memory_order_seq_cst);
+        // Held since a check that the link held it: it was not freed since.
+        if (slot.load(std::memory_order_relaxed) == node)
+            return node;
+        for (;;) {
+            slot.store(node, std::memory_order_seq_cst);
+            T* again = link.load(std::memory_order_seq_cst);
+            if (again == node)
+                return node;
+            node = again;
+        }
+    }
+    // Retire for a thread that has held slots (HeldSlot gave one).
+    static void RetireHeld(void* node, Deleter deleter);
+
     // Frees what can be freed now of the nodes retired by the calling thread
-    // and of those left behind by threads that have ended.
+    // and of those left behind by threads that have ended.  The calling
+    // thread's held slots are cleared first; it must not be inside an
+    // operation that uses them.
     static void Reclaim();
     // Nodes retired and not yet freed, over all records (a momentary value, for tests).
     static std::size_t PendingCount();
+
+    // The per-thread state, defined beside the domain.
+    struct ThreadCache;
+
+private:
+    static std::atomic<const void*>* ClaimHeldSlots();
+    // The held slots of the calling thread's own record, once it has one.
+    static inline thread_local std::atomic<const void*>* t_HeldSlots = nullptr;
 };

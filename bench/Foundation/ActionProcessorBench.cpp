@@ -1,19 +1,32 @@
-// Posting throughput of the action processor against two references, with 1,
-// 2 and 4 posting threads and one owner thread draining at the same time (as
-// the logic and main threads do): moodycamel::ConcurrentQueue and a
-// mutex-guarded std::deque, carrying the same payloads.
+// Throughput of the action processor against two references carrying the same
+// payloads: moodycamel::ConcurrentQueue and a mutex-guarded std::deque.
 //
-//   Plain:      a ready-made MyAction<> (QueueAction)
-//   Delegation: a shared delegate with a fresh argument array (QueueActionWithDelegation;
-//               the references carry the delegate and array and call DynamicInvoke)
+//   QueueAction:               a ready-made MyAction<>
+//   QueueActionWithDelegation: a shared delegate with a fresh argument array (the
+//                              references carry the delegate and array and call DynamicInvoke)
+//
+// One round: each of 1, 2 or 4 posting threads posts kPostsPerThread actions
+// while the benchmark's own thread, the owner, runs them as they arrive (as
+// the logic and main threads do); the round ends when every action has run.
+// Making, posting, taking, running and freeing are all inside the round on
+// every side.  The three sides take turns round by round with the same
+// posting threads, so that a machine whose load changes slows them alike.
+// Each row reports the processor's rounds (time, items_per_second), each
+// reference's throughput, and the processor's throughput relative to it from
+// the medians of the rounds ("vs_Moodycamel", "vs_MutexDeque": above 1 is
+// faster).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <concurrentqueue/concurrentqueue.h>
 
@@ -21,13 +34,47 @@
 
 namespace {
 
-std::atomic<long> g_Sink{0};
-void Bump() { g_Sink.fetch_add(1, std::memory_order_relaxed); }
+// Bounds the backlog to posters x kPostsPerThread, as a busy frame would.
+constexpr int kPostsPerThread = 1 << 14;
+
+// Waiting threads spin before they give their processor away: on a busy
+// machine a yield can cost a whole time slice, which would be measured.  The
+// spins grow to about a microsecond, so that an owner that finds nothing to
+// run does not poll the posters' cache lines flat out (the real loops sleep
+// between passes).
+class Backoff {
+public:
+    void Pause()
+    {
+        if (++m_Spins < 4096) {
+            const int pauses = 1 << std::min(m_Spins, 6);
+            for (int i = 0; i < pauses; ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+                __builtin_ia32_pause();
+#endif
+            }
+            return;
+        }
+        m_Spins = 0;
+        std::this_thread::yield();
+    }
+    void Reset() { m_Spins = 0; }
+
+private:
+    int m_Spins = 0;
+};
+
+// Written by the owner thread only (every action runs there).
+long g_Ran = 0;
+long g_Sum = 0;
+void Bump() { ++g_Ran; }
 
 const std::shared_ptr<const IDelegate>& SharedDelegate()
 {
-    static const std::shared_ptr<const IDelegate> s_Delegate =
-        std::make_shared<const MyAction<int>>([](int v) { g_Sink.fetch_add(v, std::memory_order_relaxed); });
+    static const std::shared_ptr<const IDelegate> s_Delegate = std::make_shared<const MyAction<int>>([](int v) {
+        g_Sum += v;
+        ++g_Ran;
+    });
     return s_Delegate;
 }
 
@@ -36,16 +83,12 @@ struct Call {
     ObjectArray Args;
 };
 
-// Posting threads stop to let the owner catch up beyond this backlog, so a
-// run measures sustained throughput and not how fast memory fills.
-constexpr long kMaxBacklog = 1 << 16;
-
 struct OwnProcessor {
     ClientAsyncActionProcessor m_Processor;
     void PostPlain() { m_Processor.QueueAction(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
-    void Drain() { m_Processor.HandleActions(4096); }
-    long Backlog() { return m_Processor.CurActionNum(); }
+    void DrainPlain() { m_Processor.HandleActions(4096); }
+    void DrainDelegation() { m_Processor.HandleActions(4096); }
 };
 
 struct Moodycamel {
@@ -53,16 +96,18 @@ struct Moodycamel {
     moodycamel::ConcurrentQueue<Call> m_Calls;
     void PostPlain() { m_Plain.enqueue(MyAction<>(&Bump)); }
     void PostDelegation(int i) { m_Calls.enqueue(Call{SharedDelegate(), MakeArgs(i)}); }
-    void Drain()
+    void DrainPlain()
     {
         MyAction<> action;
         for (int n = 0; n < 4096 && m_Plain.try_dequeue(action); ++n)
             action();
+    }
+    void DrainDelegation()
+    {
         Call call;
         for (int n = 0; n < 4096 && m_Calls.try_dequeue(call); ++n)
             call.Action->DynamicInvoke(call.Args);
     }
-    long Backlog() { return long(m_Plain.size_approx() + m_Calls.size_approx()); }
 };
 
 struct MutexDeque {
@@ -81,91 +126,165 @@ struct MutexDeque {
         std::lock_guard lock(m_Mutex);
         m_Calls.push_back(std::move(call));
     }
-    void Drain()
+    // Takes everything under the lock at once, the cheapest way a lock allows.
+    void DrainPlain()
     {
         std::deque<MyAction<>> plain;
-        std::deque<Call> calls;
         {
             std::lock_guard lock(m_Mutex);
             plain.swap(m_Plain);
-            calls.swap(m_Calls);
         }
         for (auto& action : plain)
             action();
+    }
+    void DrainDelegation()
+    {
+        std::deque<Call> calls;
+        {
+            std::lock_guard lock(m_Mutex);
+            calls.swap(m_Calls);
+        }
         for (auto& call : calls)
             call.Action->DynamicInvoke(call.Args);
     }
-    long Backlog()
-    {
-        std::lock_guard lock(m_Mutex);
-        return long(m_Plain.size() + m_Calls.size());
-    }
 };
 
-template <class Queue>
-struct Harness {
-    static inline std::unique_ptr<Queue> s_Queue;
-    static inline std::thread s_Owner;
-    static inline std::atomic<bool> s_Stop{false};
-
-    static void Begin()
+// Posting threads that wait between rounds; each round every one of them
+// calls the round's post function once.
+class Posters {
+public:
+    explicit Posters(int count)
+        : m_Count(count)
     {
-        s_Queue = std::make_unique<Queue>();
-        s_Stop.store(false);
-        // The owner backs off briefly when it finds nothing, as the real
-        // loops sleep between passes; spinning on an empty queue would only
-        // measure how much the spinning slows the posters down.
-        s_Owner = std::thread([] {
-            while (!s_Stop.load(std::memory_order_relaxed)) {
-                if (s_Queue->Backlog() == 0)
-                    std::this_thread::sleep_for(std::chrono::microseconds(50));
-                s_Queue->Drain();
+        for (int index = 0; index < count; ++index)
+            m_Threads.emplace_back([this, index] { Loop(index); });
+    }
+    ~Posters()
+    {
+        m_Quit.store(true);
+        for (auto& thread : m_Threads)
+            thread.join();
+    }
+    void StartRound(std::function<void(int)> post)
+    {
+        m_Post = std::move(post);
+        m_Done.store(0, std::memory_order_relaxed);
+        m_Round.fetch_add(1, std::memory_order_release);
+    }
+    void AwaitRound() const
+    {
+        Backoff backoff;
+        while (m_Done.load(std::memory_order_acquire) < m_Count)
+            backoff.Pause();
+    }
+
+private:
+    void Loop(int index)
+    {
+        long seen = 0;
+        Backoff backoff;
+        for (;;) {
+            long round;
+            while ((round = m_Round.load(std::memory_order_acquire)) == seen) {
+                if (m_Quit.load(std::memory_order_relaxed))
+                    return;
+                backoff.Pause();
             }
-            s_Queue->Drain();
-        });
+            backoff.Reset();
+            seen = round;
+            m_Post(index);
+            m_Done.fetch_add(1, std::memory_order_acq_rel);
+        }
     }
-    static void End()
-    {
-        s_Stop.store(true);
-        s_Owner.join();
-        while (s_Queue->Backlog() > 0)
-            s_Queue->Drain();
-        s_Queue.reset();
-    }
+
+    const int m_Count;
+    std::function<void(int)> m_Post;  // set before a round starts, read during it
+    std::atomic<long> m_Round{0};
+    std::atomic<int> m_Done{0};
+    std::atomic<bool> m_Quit{false};
+    std::vector<std::thread> m_Threads;
 };
 
-template <class Queue, bool Delegation>
-void BM_Post(benchmark::State& state)
+// Seconds of one round on queue.
+template <bool Delegation, class Queue>
+double Round(Posters& crew, int posters, Queue& queue)
 {
-    using H = Harness<Queue>;
-    // Thread 0 sets up before, and tears down after, the timed loop, which
-    // every thread enters and leaves together.
-    if (state.thread_index() == 0)
-        H::Begin();
-    int i = 0;
-    for (auto _ : state) {
-        if ((++i & 255) == 0) {
-            while (H::s_Queue->Backlog() > kMaxBacklog)
-                std::this_thread::yield();
+    const long target = g_Ran + long(posters) * kPostsPerThread;
+    const auto start = std::chrono::steady_clock::now();
+    crew.StartRound([&queue](int index) {
+        for (int i = 0; i < kPostsPerThread; ++i) {
+            if constexpr (Delegation)
+                queue.PostDelegation(index + i);
+            else
+                queue.PostPlain();
         }
+    });
+    Backoff backoff;
+    while (g_Ran < target) {
+        const long before = g_Ran;
         if constexpr (Delegation)
-            H::s_Queue->PostDelegation(i);
+            queue.DrainDelegation();
         else
-            H::s_Queue->PostPlain();
+            queue.DrainPlain();
+        if (g_Ran == before)
+            backoff.Pause();
+        else
+            backoff.Reset();
     }
-    state.SetItemsProcessed(state.iterations());
-    if (state.thread_index() == 0)
-        H::End();
+    crew.AwaitRound();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-#define CLIENT_POST_BENCH(Queue, Delegation, label)                                                                    \
-    BENCHMARK_TEMPLATE(BM_Post, Queue, Delegation)->Name(label)->Threads(1)->Threads(2)->Threads(4)->UseRealTime()
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-CLIENT_POST_BENCH(OwnProcessor, false, "QueueAction/Own");
-CLIENT_POST_BENCH(Moodycamel, false, "QueueAction/Moodycamel");
-CLIENT_POST_BENCH(MutexDeque, false, "QueueAction/MutexDeque");
-CLIENT_POST_BENCH(OwnProcessor, true, "QueueActionWithDelegation/Own");
-CLIENT_POST_BENCH(Moodycamel, true, "QueueActionWithDelegation/Moodycamel");
-CLIENT_POST_BENCH(MutexDeque, true, "QueueActionWithDelegation/MutexDeque");
+// Each iteration is one round on each side in turn; the time the framework
+// reports is the processor's round.
+template <bool Delegation>
+void BM_Post(benchmark::State& state)
+{
+    const int posters = int(state.range(0));
+    Moodycamel moodycamel;
+    MutexDeque mutexDeque;
+    OwnProcessor own;
+    Posters crew(posters);
+    std::vector<double> moodycamelRounds;
+    std::vector<double> mutexDequeRounds;
+    std::vector<double> ownRounds;
+    for (auto _ : state) {
+        moodycamelRounds.push_back(Round<Delegation>(crew, posters, moodycamel));
+        mutexDequeRounds.push_back(Round<Delegation>(crew, posters, mutexDeque));
+        ownRounds.push_back(Round<Delegation>(crew, posters, own));
+        state.SetIterationTime(ownRounds.back());
+    }
+    benchmark::DoNotOptimize(g_Sum);
+    const double perRound = double(posters) * kPostsPerThread;
+    state.SetItemsProcessed(state.iterations() * std::int64_t(perRound));
+    const double ownMedian = Median(ownRounds);
+    state.counters["Moodycamel_per_s"] = perRound / Median(moodycamelRounds);
+    state.counters["MutexDeque_per_s"] = perRound / Median(mutexDequeRounds);
+    state.counters["vs_Moodycamel"] = Median(moodycamelRounds) / ownMedian;
+    state.counters["vs_MutexDeque"] = Median(mutexDequeRounds) / ownMedian;
+}
+
+BENCHMARK_TEMPLATE(BM_Post, false)
+    ->Name("QueueAction")
+    ->ArgName("posters")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->MinTime(2);
+BENCHMARK_TEMPLATE(BM_Post, true)
+    ->Name("QueueActionWithDelegation")
+    ->ArgName("posters")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->MinTime(2);
 
 }

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "Common/Foundation/ClientConcurrentQueue.h"
-#include "Common/Foundation/ClientHazardPointers.h"
 
 namespace {
 
 struct Item {
     std::int32_t Producer = -1;
     std::int32_t Sequence = -1;
-    // Owned memory, so that a node freed too early or a value read while it
+    // Owned memory, so that a block freed too early or a value read while it
     // is moved shows up under the sanitizers.
     std::shared_ptr<std::int64_t> Payload;
 };
@@ -28,18 +27,20 @@ struct StressCase {
 // Several producers and consumers at once: every item is taken exactly once,
 // and each consumer sees each producer's items in the order they were made.
 // With one consumer that is the producer's exact order.
-TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
+template <ClientQueueTakers Takers>
+void StressKeepsPerProducerOrder(const StressCase& c)
 {
-    const StressCase cases[] = {{4, 1, 20000}, {4, 3, 20000}, {1, 4, 40000}};
-    for (const StressCase& c : cases) {
+    {
         SCOPED_TRACE(testing::Message() << c.producers << " producers, " << c.consumers << " consumers");
-        ClientConcurrentQueue<Item> queue;
+        ClientConcurrentQueue<Item, Takers> queue;
         const int total = c.producers * c.itemsPerProducer;
         std::vector<std::atomic<int>> taken(static_cast<std::size_t>(total));
         std::atomic<int> takenCount{0};
         std::atomic<int> orderErrors{0};
         std::atomic<int> payloadErrors{0};
         std::atomic<bool> go{false};
+        std::atomic<int> producersDone{0};
+        std::atomic<int> countErrors{0};
 
         std::vector<std::thread> threads;
         for (int p = 0; p < c.producers; ++p) {
@@ -48,8 +49,20 @@ TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
                     std::this_thread::yield();
                 for (int s = 0; s < c.itemsPerProducer; ++s)
                     queue.Enqueue(Item{p, s, std::make_shared<std::int64_t>(std::int64_t(p) * 1000000 + s)});
+                producersDone.fetch_add(1);
             });
         }
+        // The count is a momentary value, but never below zero or above what was posted.
+        threads.emplace_back([&] {
+            while (!go.load())
+                std::this_thread::yield();
+            while (producersDone.load() < c.producers || takenCount.load() < total) {
+                const std::int32_t count = queue.Count();
+                if (count < 0 || count > total)
+                    countErrors.fetch_add(1);
+                std::this_thread::yield();
+            }
+        });
         for (int k = 0; k < c.consumers; ++k) {
             threads.emplace_back([&] {
                 std::vector<int> last(std::size_t(c.producers), -1);
@@ -77,6 +90,7 @@ TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
 
         EXPECT_EQ(orderErrors.load(), 0);
         EXPECT_EQ(payloadErrors.load(), 0);
+        EXPECT_EQ(countErrors.load(), 0);
         int wrong = 0;
         for (auto& n : taken)
             wrong += n.load() == 1 ? 0 : 1;
@@ -84,10 +98,93 @@ TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
         EXPECT_EQ(queue.Count(), 0);
         Item rest;
         EXPECT_FALSE(queue.TryDequeue(rest));
-        // The threads that ended freed what they retired; this one frees the rest.
-        ClientHazardPointers::Reclaim();
-        EXPECT_EQ(ClientHazardPointers::PendingCount(), 0u);
     }
+}
+
+TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
+{
+    for (const StressCase& c : {StressCase{4, 1, 20000}, StressCase{4, 3, 20000}, StressCase{1, 4, 40000}})
+        StressKeepsPerProducerOrder<ClientQueueTakers::Any>(c);
+    // A queue with one taker takes without a read-modify-write and without protecting its head.
+    StressKeepsPerProducerOrder<ClientQueueTakers::One>({4, 1, 20000});
+}
+
+// Posts that follow one another across threads (each poster waits for the
+// one before) are taken in exactly that order while a consumer takes at the
+// same time: the order is one queue's, not one per poster.
+TEST(ClientConcurrentQueueConcurrency, PostsInTurnAcrossThreadsAreTakenInThatOrder)
+{
+    constexpr int kProducers = 4;
+    constexpr int kItems = 8000;
+    ClientConcurrentQueue<int> queue;
+    std::atomic<int> turn{0};
+    std::vector<std::thread> producers;
+    for (int p = 0; p < kProducers; ++p) {
+        producers.emplace_back([&, p] {
+            for (;;) {
+                const int item = turn.load(std::memory_order_acquire);
+                if (item >= kItems)
+                    return;
+                if (item % kProducers != p) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                queue.Enqueue(item);
+                turn.store(item + 1, std::memory_order_release);
+            }
+        });
+    }
+    std::vector<int> taken;
+    while (int(taken.size()) < kItems) {
+        int item = -1;
+        if (queue.TryDequeue(item))
+            taken.push_back(item);
+        else
+            std::this_thread::yield();
+    }
+    for (auto& t : producers)
+        t.join();
+    int outOfOrder = 0;
+    for (int i = 0; i < kItems; ++i)
+        outOfOrder += taken[std::size_t(i)] == i ? 0 : 1;
+    EXPECT_EQ(outOfOrder, 0);
+}
+
+// Producers alone fill the queue far past its first block, so that several
+// of them find a block full at once and race to link the next; then every
+// item is there once, in each producer's order.
+TEST(ClientConcurrentQueueConcurrency, ProducersRacingToGrowLoseNothing)
+{
+    constexpr int kProducers = 6;
+    constexpr int kPerProducer = 30000;
+    ClientConcurrentQueue<std::int64_t> queue;
+    std::atomic<bool> go{false};
+    std::vector<std::thread> producers;
+    for (int p = 0; p < kProducers; ++p) {
+        producers.emplace_back([&, p] {
+            while (!go.load())
+                std::this_thread::yield();
+            for (int s = 0; s < kPerProducer; ++s)
+                queue.Enqueue(std::int64_t(p) * kPerProducer + s);
+        });
+    }
+    go.store(true);
+    for (auto& t : producers)
+        t.join();
+    EXPECT_EQ(queue.Count(), kProducers * kPerProducer);
+    std::vector<int> next(kProducers, 0);
+    int wrong = 0;
+    std::int64_t item = -1;
+    while (queue.TryDequeue(item)) {
+        const auto p = std::size_t(item / kPerProducer);
+        if (p >= next.size() || item % kPerProducer != next[p])
+            ++wrong;
+        else
+            ++next[p];
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(next, std::vector<int>(kProducers, kPerProducer));
+    EXPECT_EQ(queue.Count(), 0);
 }
 
 // Producers and consumers that alternate quickly on a nearly empty queue

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Common/Foundation/ClientConcurrentQueue.h"
 #include "Common/Foundation/ClientHazardPointers.h"
@@ -76,6 +80,110 @@ TEST(ClientConcurrentQueue, DestroyingAQueueFreesItsItems)
         queue.Enqueue(nullptr);
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// Against a plain deque, one operation at a time: growing block after block
+// while the oldest items still wait in the first, running dry at a block's
+// end and going on in the next must all keep the order and the count.
+TEST(ClientConcurrentQueue, MatchesADequeAcrossBlocks)
+{
+    struct Case {
+        const char* name;
+        int enqueuePercent;
+        int operations;
+    };
+    const Case cases[] = {
+        {"mostly posting: grows block after block", 90, 20000},
+        {"balanced: passes many block ends", 50, 200000},
+        {"mostly taking: often empty", 30, 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientConcurrentQueue<std::int64_t> queue;
+        std::deque<std::int64_t> model;
+        std::mt19937 random(12345);
+        std::int64_t next = 0;
+        int mismatches = 0;
+        for (int op = 0; op < c.operations && mismatches < 5; ++op) {
+            if (int(random() % 100) < c.enqueuePercent) {
+                queue.Enqueue(next);
+                model.push_back(next++);
+            } else {
+                std::int64_t item = -1;
+                const bool took = queue.TryDequeue(item);
+                const bool expected = !model.empty();
+                if (took != expected || (took && item != model.front()) || (!took && item != 0)) {
+                    ADD_FAILURE() << "operation " << op << ": took " << took << " item " << item;
+                    ++mismatches;
+                }
+                if (expected)
+                    model.pop_front();
+            }
+            if (queue.Count() != std::int32_t(model.size())) {
+                ADD_FAILURE() << "operation " << op << ": count " << queue.Count() << ", expected " << model.size();
+                ++mismatches;
+            }
+        }
+        std::int64_t item = -1;
+        while (!model.empty()) {
+            ASSERT_TRUE(queue.TryDequeue(item));
+            ASSERT_EQ(item, model.front());
+            model.pop_front();
+        }
+        EXPECT_FALSE(queue.TryDequeue(item));
+        EXPECT_EQ(queue.Count(), 0);
+    }
+}
+
+// The only taker may look at the oldest item without taking it: null when
+// nothing is published, the same item until it is taken, then the next one,
+// across a block's end too.
+TEST(ClientConcurrentQueue, OnlyTakerPeeksAtTheOldestItem)
+{
+    ClientConcurrentQueue<int, ClientQueueTakers::One> queue;
+    EXPECT_EQ(queue.PeekOldest(), nullptr);
+    for (int i = 0; i < 600; ++i)
+        queue.Enqueue(i);
+    int item = -1;
+    int seen = 0;
+    for (int i = 0; i < 600; ++i) {
+        const int* oldest = queue.PeekOldest();
+        // At a block's end the next item is in the next block, which is not peeked at.
+        if (oldest) {
+            ++seen;
+            EXPECT_EQ(*oldest, i);
+            EXPECT_EQ(queue.PeekOldest(), oldest);
+        }
+        ASSERT_TRUE(queue.TryDequeue(item));
+        EXPECT_EQ(item, i);
+    }
+    EXPECT_GE(seen, 590);
+    EXPECT_EQ(queue.PeekOldest(), nullptr);
+    EXPECT_FALSE(queue.TryDequeue(item));
+}
+
+// Items left in several blocks, some taken first, all go with the queue.
+TEST(ClientConcurrentQueue, DestroyingAQueueFreesItemsInEveryBlock)
+{
+    std::vector<std::weak_ptr<int>> watches;
+    {
+        ClientConcurrentQueue<std::shared_ptr<int>> queue;
+        for (int i = 0; i < 1000; ++i) {
+            auto value = std::make_shared<int>(i);
+            watches.push_back(value);
+            queue.Enqueue(std::move(value));
+        }
+        std::shared_ptr<int> taken;
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(queue.TryDequeue(taken));
+        EXPECT_EQ(*taken, 39);
+        taken.reset();
+        EXPECT_EQ(queue.Count(), 960);
+    }
+    int alive = 0;
+    for (auto& watch : watches)
+        alive += watch.expired() ? 0 : 1;
+    EXPECT_EQ(alive, 0);
 }
 
 TEST(ClientConcurrentQueue, HoldsDelegates)
