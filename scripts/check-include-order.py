@@ -15,46 +15,43 @@ import re
 import sys
 import tempfile
 
-# The library order, lowest first.  A path belongs to the longest prefix that
-# matches it; Common/ holds three libraries.
-ORDER = [
-    'Platform',
-    'Common/Foundation',
-    'Common/Shapes',
-    'Common',
-    'GfxLogicBridge',
-    'SpatialSystem',
-    'GameObjects',
-    'SkillSystem',
-    'ImpactSystem',
-    'AiSystem',
-    'ScriptableData',
-    'StorySystem',
-    'SceneLogic',
-    'GfxModule',
-    'ClientProtoBuf',
-    'ProtobufSerializer',
-    'Client',
-    'frontend',
-    'app',
-]
+# The library order is the top-level CMakeLists.txt's CLIENT_LIBRARY_FOLDERS,
+# lowest first, then app/.  Common/ holds three libraries (Common/CMakeLists.txt):
+# the foundation, then the shapes, then the data tables.  A path belongs to the
+# longest folder that matches it.
+COMMON_LIBRARIES = ['Common/Foundation', 'Common/Shapes', 'Common']
+FOLDER_LIST = re.compile(r'set\(\s*CLIENT_LIBRARY_FOLDERS\s+([^)]*)\)')
+
+
+def read_order(root):
+    with open(os.path.join(root, 'CMakeLists.txt'), encoding='utf-8') as f:
+        match = FOLDER_LIST.search(f.read())
+    if not match:
+        raise SystemExit('include order: no CLIENT_LIBRARY_FOLDERS in CMakeLists.txt')
+    order = []
+    for folder in match.group(1).split():
+        order.extend(COMMON_LIBRARIES if folder == 'Common' else [folder])
+    return order + ['app']
+
+
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 
-def layer_of(path):
-    """The index in ORDER of the folder a root-relative path lies in, or None."""
+def layer_of(order, path):
+    """The index in order of the folder a root-relative path lies in, or None."""
     best = None
-    for index, folder in enumerate(ORDER):
+    for index, folder in enumerate(order):
         if path == folder or path.startswith(folder + '/'):
-            if best is None or len(folder) > len(ORDER[best]):
+            if best is None or len(folder) > len(order[best]):
                 best = index
     return best
 
 
 def check(root):
+    order = read_order(root)
     faults = []
-    for folder in ORDER:
+    for folder in order:
         base = os.path.join(root, folder)
         if not os.path.isdir(base):
             continue
@@ -65,18 +62,18 @@ def check(root):
                     continue
                 full = os.path.join(dirpath, name)
                 rel = os.path.relpath(full, root).replace(os.sep, '/')
-                own = layer_of(rel)
-                if ORDER[own] != folder:
+                own = layer_of(order, rel)
+                if order[own] != folder:
                     continue  # walked again under its own, longer folder
                 with open(full, encoding='utf-8', errors='replace') as f:
                     text = f.read()
                 for match in INCLUDE.finditer(text):
                     target = match.group(1)
-                    other = layer_of(target)
+                    other = layer_of(order, target)
                     if other is not None and other > own:
                         line = text.count('\n', 0, match.start()) + 1
-                        faults.append(f'{rel}:{line}: {ORDER[own]} includes "{target}" '
-                                      f'of {ORDER[other]}, which comes after it')
+                        faults.append(f'{rel}:{line}: {order[own]} includes "{target}" '
+                                      f'of {order[other]}, which comes after it')
     return faults
 
 
@@ -88,6 +85,7 @@ def self_test():
             with open(path, 'w', encoding='utf-8') as f:
                 f.write(text)
 
+        write('CMakeLists.txt', 'set(CLIENT_LIBRARY_FOLDERS\n  Platform\n  Common\n  Client\n  frontend\n)\n')
         write('Common/Foundation/Log.h', '#pragma once\n#include "Platform/Engine/Core/Time.h"\n')
         write('Common/DataTable/Table.h', '#include "Common/Foundation/Log.h"\n#include "Common/Shapes/Line.h"\n')
         write('Client/World.cpp', '#include "frontend/Root.h"  // comment\n')  # planted
