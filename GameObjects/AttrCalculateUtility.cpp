@@ -3,10 +3,32 @@
 #include "Common/DataTable/Character/LevelupConfig.h"
 #include "Common/DataTable/Corps/GodAsylumAttrConfigProvider.h"
 #include "Common/DataTable/Skill/BuffConfigProvider.h"
+#include "GameObjects/AddSpeedWithSuperArmor.h"
 #include "GameObjects/CharacterInfo.h"
 #include "GameObjects/FloatToInt.h"
+#include "GameObjects/MechaInfo.h"
 
 void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character) { character.CalcBaseAttr(); }
+
+void AttrCalculateUtility::RefixAttrByImpact(CharacterInfo& character)
+{
+    for (const std::unique_ptr<ImpactInfo>& impact : character.GetSkillStateInfo().GetAllImpact())
+        impact->RefixCharacterProperty(character);
+}
+
+void AttrCalculateUtility::RefixAttrByTalent(CharacterInfo& character)
+{
+    const auto* talent = dynamic_cast<const AddSpeedWithSuperArmor*>(
+        character.GetTalentManager().GetTalentAttribute(AttributeId::kAddSpeedWithSuperArmor));
+    if (talent && talent->IsActive() && talent->IsTrigged)
+        character.GetActualProperty().SetMoveSpeed(OT_Relative, talent->AppendSpeed);
+}
+
+void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& character)
+{
+    if (auto* mecha = dynamic_cast<MechaInfo*>(&character))
+        RefixAttrByCorps(*mecha, mecha->CorpsLevel());
+}
 
 void AttrCalculateUtility::RefixAttrByCorps(CharacterInfo& mecha, int corpsLevel)
 {

@@ -14,6 +14,13 @@ class AttrCalculateUtility {
 public:
     // The base stage: the base set scaled by level into the actual set.
     static void ResetBaseProperty(CharacterInfo& character);
+    // Every impact of the skill state, in list order, adds its buff row and
+    // its dynamic attributes.
+    static void RefixAttrByImpact(CharacterInfo& character);
+    // The speed bonus of an active, triggered AddSpeedWithSuperArmor talent.
+    static void RefixAttrByTalent(CharacterInfo& character);
+    // Mechas only, at their corps level; any other character is left alone.
+    static void RefixAttrByCorps(CharacterInfo& character);
 
     // The corps sanctuary stage for a mecha of the given corps level: every
     // row 1 .. count - 1 whose required level it reaches adds its absolute and

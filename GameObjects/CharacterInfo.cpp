@@ -5,7 +5,11 @@
 
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Geometry.h"
+#include "GameObjects/EquipmentManager.h"
 #include "GameObjects/FloatToInt.h"
+#include "GameObjects/MechaManager.h"
+#include "GameObjects/NpcManager.h"
+#include "GameObjects/SceneContextInfo.h"
 
 namespace {
 
@@ -321,4 +325,32 @@ void CharacterInfo::ResetCharacterInfo()
     m_HateList.clear();
     mFightingScoreChangeCB = MyAction<float, int>();
     m_TargetActorId = -1;
+}
+
+void CharacterInfo::SetAttackerInfo(int attackerId, int, bool isKiller, bool isShootDamage, bool isCritical,
+                                    int hpDamage, int npDamage)
+{
+    if (isKiller)
+        m_KillerId = attackerId;
+    if (!m_SceneContext) {
+        LogSystem::Error("SetAttackerInfo: character {0} has no scene context; damage event not raised", m_Id);
+        return;
+    }
+    if (IsNpc()) {
+        if (NpcManager* npcs = m_SceneContext->GetNpcManager())
+            npcs->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
+    } else if (MechaManager* mechas = m_SceneContext->GetMechaManager()) {
+        mechas->FireDamageEvent(m_Id, attackerId, isShootDamage, isCritical, hpDamage, npDamage);
+    }
+}
+
+ISpatialSystem* CharacterInfo::SpatialSystem() const { return m_SceneContext ? m_SceneContext->SpatialSystem() : nullptr; }
+
+NpcManager* CharacterInfo::GetNpcManager() const { return m_SceneContext ? m_SceneContext->GetNpcManager() : nullptr; }
+
+MechaManager* CharacterInfo::UserManager() const { return m_SceneContext ? m_SceneContext->GetMechaManager() : nullptr; }
+
+EquipmentManager* CharacterInfo::EquipManager() const
+{
+    return m_SceneContext ? m_SceneContext->GetEquipManager() : nullptr;
 }

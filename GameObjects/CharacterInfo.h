@@ -20,9 +20,17 @@
 #include "GameObjects/CombatStatisticInfo.h"
 #include "GameObjects/MovementStateInfo.h"
 #include "GameObjects/SkillStateInfo.h"
+#include "GameObjects/TalentManager.h"
+#include "SpatialSystem/CellPos.h"
 #include "SpatialSystem/ISpaceObject.h"
 
+class EquipmentManager;
+class ISkillController;
+class ISpatialSystem;
 class LevelupConfig;
+class MechaManager;
+class NpcManager;
+class SceneContextInfo;
 
 class CharacterInfo {
 public:
@@ -166,6 +174,11 @@ public:
     bool GetAIEnable() const { return m_AIEnable; }
     void SetAIEnable(bool v) { m_AIEnable = v; }
     bool IsAI() const { return isAI; }
+    void SetAiFlags(bool ai, std::uint64_t ownerGuid)
+    {
+        isAI = ai;
+        AiOwnerGuid_ = ownerGuid;
+    }
     std::uint64_t AiOwnerGuid() const { return AiOwnerGuid_; }
     void SetAiOwnerGuid(std::uint64_t guid) { AiOwnerGuid_ = guid; }
     const std::vector<int>& GetActionList() const { return m_ActionList; }
@@ -173,6 +186,10 @@ public:
     int KillerId() const { return m_KillerId; }
     void SetKillerId(int id) { m_KillerId = id; }
     void ResetAttackerInfo() { m_KillerId = 0; }
+    // Records the killer and raises the damage event of the manager of this
+    // character's kind.  Without a scene context it only logs an error.
+    void SetAttackerInfo(int attackerId, int attackerType, bool isKiller, bool isShootDamage, bool isCritical,
+                         int hpDamage, int npDamage);
     int AvoidanceRadius() const { return m_AvoidanceRadius; }
     void SetAvoidanceRadius(int r) { m_AvoidanceRadius = r; }
 
@@ -247,6 +264,20 @@ public:
     std::vector<std::string>& GetHitSounds() { return m_HitSounds; }
     std::unordered_map<std::string, std::any>& LocalVariables() { return m_LocalVariables; }
     ISpaceObject* SpaceObject() const { return m_SpaceObject.get(); }
+    TalentManager& GetTalentManager() { return m_TalentManager; }
+    const TalentManager& GetTalentManager() const { return m_TalentManager; }
+    // Set by the world when it creates the character; not owned.
+    ISkillController* SkillController() const { return m_SkillController; }
+    void SetSkillController(ISkillController* controller) { m_SkillController = controller; }
+    SceneContextInfo* SceneContext() const { return m_SceneContext; }
+    void SetSceneContext(SceneContextInfo* context) { m_SceneContext = context; }
+    // The scene context's parts; null without a scene context.
+    ISpatialSystem* SpatialSystem() const;
+    NpcManager* GetNpcManager() const;
+    MechaManager* UserManager() const;
+    EquipmentManager* EquipManager() const;
+    const CellPos& SightCell() const { return m_SightCell; }
+    void SetSightCell(const CellPos& cell) { m_SightCell = cell; }
     bool IsNpc() const { return m_SpaceObject && m_SpaceObject->GetObjType() == SpatialObjType::kNPC; }
     bool IsUser() const { return m_SpaceObject && m_SpaceObject->GetObjType() == SpatialObjType::kUser; }
 
@@ -323,6 +354,10 @@ protected:
     CharacterProperty m_ActualProperty;
     MovementStateInfo m_MovementStateInfo;
     SkillStateInfo m_SkillStateInfo;
+    ISkillController* m_SkillController = nullptr;
+    TalentManager m_TalentManager;
+    SceneContextInfo* m_SceneContext = nullptr;
+    CellPos m_SightCell;
     CombatStatisticInfo m_CombatStatisticInfo;
     std::unique_ptr<ISpaceObject> m_SpaceObject;
     const LevelupConfig* m_LevelupConfig = nullptr;

@@ -1,22 +1,70 @@
 #pragma once
-// A character's skill state: its skills and the impacts acting on it.  The
-// character owns one and resets it with itself; the skill and impact records
-// hang here.
+// A character's skill state: its skills, the skill it is casting, the
+// impacts acting on it, the NPCs it summoned and two cross-fade times.  The
+// character owns one; the skill and impact records are owned here, so a
+// pointer to one stays valid until it is removed.
+
+#include <memory>
+#include <vector>
+
+#include "GameObjects/ImpactInfo.h"
+#include "GameObjects/SkillInfo.h"
+
+class NpcInfo;
 
 class SkillStateInfo {
 public:
+    // Impact types as this record treats them.
+    static constexpr int c_BuffImpactType = 1;
+    static constexpr int c_UncountedImpactType = 3;
+
+    // Empties the lists, drops the current skill and clears the buff flag.
+    void Reset();
+
+    // Skills, in the order added; duplicates of one id are not prevented.
+    SkillInfo* AddSkill(std::unique_ptr<SkillInfo> skill);
+    void RemoveSkill(int skillId);
+    // A removed skill record is gone, so it stops being the current skill.
+    void RemoveAllSkill();
+    SkillInfo* GetSkillInfoById(int skillId) const;
+    SkillInfo* GetSkillInfoByIndex(int index) const;
+    const std::vector<std::unique_ptr<SkillInfo>>& GetAllSkill() const { return m_SkillList; }
+    // Resets the found skill and makes it current; an unknown id leaves the
+    // current skill as it was.
+    void SetCurSkillInfo(int skillId);
+    SkillInfo* GetCurSkillInfo() const { return m_CurSkillInfo; }
+    bool IsSkillActivated() const { return m_CurSkillInfo && m_CurSkillInfo->IsSkillActivated; }
+
+    // Impacts, at most one per id.  Callers walking the list while impacts
+    // may be added or removed walk a copy of the pointers.
+    ImpactInfo* AddImpact(std::unique_ptr<ImpactInfo> impact);
+    ImpactInfo* GetImpactInfoById(int impactId) const;
+    const std::vector<std::unique_ptr<ImpactInfo>>& GetAllImpact() const { return m_ImpactList; }
+    void RemoveImpact(int impactId);
+    void RemoveAllImpact();
+    bool IsImpactActive() const;
+    bool IsDebuffActive() const;
+
+    // Summons, not owned.
+    void AddSummonObject(NpcInfo* npc) { m_SummonObjects.push_back(npc); }
+    const std::vector<NpcInfo*>& GetSummonObject() const { return m_SummonObjects; }
+    void RecyleSummonObject(NpcInfo* npc);
+
+    int GetSkillAppendScore() const { return 0; }
+
+    bool BuffChanged() const { return m_BuffChanged; }
+    void SetBuffChanged(bool v) { m_BuffChanged = v; }
     float CrossToRunTime() const { return m_CrossToRunTime; }
     void SetCrossToRunTime(float seconds) { m_CrossToRunTime = seconds; }
     float CrossToStandTime() const { return m_CrossToStandTime; }
     void SetCrossToStandTime(float seconds) { m_CrossToStandTime = seconds; }
 
-    void Reset()
-    {
-        m_CrossToRunTime = 0;
-        m_CrossToStandTime = 0;
-    }
-
 private:
-    float m_CrossToRunTime = 0;
-    float m_CrossToStandTime = 0;
+    std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
+    SkillInfo* m_CurSkillInfo = nullptr;
+    std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
+    std::vector<NpcInfo*> m_SummonObjects;
+    bool m_BuffChanged = false;
+    float m_CrossToStandTime = 0.5f;
+    float m_CrossToRunTime = 0.3f;
 };

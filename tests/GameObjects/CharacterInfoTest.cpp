@@ -274,7 +274,7 @@ TEST(CharacterInfoTest, ResetFollowsItsList)
     c.LocalVariables()["x"] = 1;
     c.AddPropertyInfoChangeCB(MyAction<float, int>([](float, int) {}));
     c.GetMovementStateInfo().SetFaceDir(1);
-    c.GetSkillStateInfo().SetCrossToRunTime(2);
+    c.GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(1, 1));
     CharacterInfo::ControlObject(&c, &other);
 
     c.ResetCharacterInfo();
@@ -313,7 +313,7 @@ TEST(CharacterInfoTest, ResetFollowsItsList)
     EXPECT_TRUE(c.LocalVariables().empty());
     EXPECT_FALSE(static_cast<bool>(c.FightingScoreChangeCB()));
     EXPECT_EQ(c.GetMovementStateInfo().GetFaceDir(), 0);
-    EXPECT_EQ(c.GetSkillStateInfo().CrossToRunTime(), 0);
+    EXPECT_TRUE(c.GetSkillStateInfo().GetAllSkill().empty());
     EXPECT_EQ(c.ControlledObject(), nullptr);
     EXPECT_EQ(other.ControllerObject(), nullptr);
 }

@@ -1,0 +1,120 @@
+#include "GameObjects/SkillStateInfo.h"
+
+#include <algorithm>
+
+#include "Common/DataTable/Skill/ImpactLogicData.h"
+
+void SkillStateInfo::Reset()
+{
+    m_CurSkillInfo = nullptr;
+    m_SkillList.clear();
+    m_ImpactList.clear();
+    m_SummonObjects.clear();
+    m_BuffChanged = false;
+}
+
+SkillInfo* SkillStateInfo::AddSkill(std::unique_ptr<SkillInfo> skill)
+{
+    if (!skill)
+        return nullptr;
+    m_SkillList.push_back(std::move(skill));
+    return m_SkillList.back().get();
+}
+
+void SkillStateInfo::RemoveSkill(int skillId)
+{
+    auto it = std::find_if(m_SkillList.begin(), m_SkillList.end(),
+                           [skillId](const std::unique_ptr<SkillInfo>& s) { return s->SkillId == skillId; });
+    if (it == m_SkillList.end())
+        return;
+    // A removed skill cannot stay current: the record is gone.
+    if (it->get() == m_CurSkillInfo)
+        m_CurSkillInfo = nullptr;
+    m_SkillList.erase(it);
+}
+
+void SkillStateInfo::RemoveAllSkill()
+{
+    m_CurSkillInfo = nullptr;
+    m_SkillList.clear();
+}
+
+SkillInfo* SkillStateInfo::GetSkillInfoById(int skillId) const
+{
+    for (const std::unique_ptr<SkillInfo>& skill : m_SkillList) {
+        if (skill->SkillId == skillId)
+            return skill.get();
+    }
+    return nullptr;
+}
+
+SkillInfo* SkillStateInfo::GetSkillInfoByIndex(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_SkillList.size()))
+        return nullptr;
+    return m_SkillList[static_cast<std::size_t>(index)].get();
+}
+
+void SkillStateInfo::SetCurSkillInfo(int skillId)
+{
+    SkillInfo* skill = GetSkillInfoById(skillId);
+    if (!skill)
+        return;
+    skill->Reset();
+    m_CurSkillInfo = skill;
+}
+
+ImpactInfo* SkillStateInfo::AddImpact(std::unique_ptr<ImpactInfo> impact)
+{
+    if (!impact)
+        return nullptr;
+    const int id = impact->m_ImpactId;
+    std::erase_if(m_ImpactList, [id](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == id; });
+    if (impact->m_ImpactType == c_BuffImpactType)
+        m_BuffChanged = true;
+    m_ImpactList.push_back(std::move(impact));
+    return m_ImpactList.back().get();
+}
+
+ImpactInfo* SkillStateInfo::GetImpactInfoById(int impactId) const
+{
+    for (const std::unique_ptr<ImpactInfo>& impact : m_ImpactList) {
+        if (impact->m_ImpactId == impactId)
+            return impact.get();
+    }
+    return nullptr;
+}
+
+void SkillStateInfo::RemoveImpact(int impactId)
+{
+    auto it = std::find_if(m_ImpactList.begin(), m_ImpactList.end(),
+                           [impactId](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == impactId; });
+    if (it == m_ImpactList.end())
+        return;
+    if ((*it)->m_ImpactType == c_BuffImpactType)
+        m_BuffChanged = true;
+    m_ImpactList.erase(it);
+}
+
+void SkillStateInfo::RemoveAllImpact()
+{
+    m_ImpactList.clear();
+    m_BuffChanged = true;
+}
+
+bool SkillStateInfo::IsImpactActive() const
+{
+    return std::any_of(m_ImpactList.rbegin(), m_ImpactList.rend(), [](const std::unique_ptr<ImpactInfo>& i) {
+        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType;
+    });
+}
+
+bool SkillStateInfo::IsDebuffActive() const
+{
+    return std::any_of(m_ImpactList.rbegin(), m_ImpactList.rend(), [](const std::unique_ptr<ImpactInfo>& i) {
+        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType && i->ConfigData &&
+               i->ConfigData->IsDebuff;
+    });
+}
+
+void SkillStateInfo::RecyleSummonObject(NpcInfo* npc) { std::erase(m_SummonObjects, npc); }

@@ -1,0 +1,24 @@
+#include "GameObjects/TalentManager.h"
+
+const ItemDataInfo* TalentManager::EquipTalent(EquipSlot, const ItemDataInfo*) { return nullptr; }
+
+TalentCard* TalentManager::GetEquipedTalent(EquipSlot slot) const
+{
+    auto it = m_EquipTalents.find(slot);
+    return it == m_EquipTalents.end() ? nullptr : it->second.get();
+}
+
+TalentAttribute* TalentManager::GetTalentAttribute(AttributeId attrId) const
+{
+    for (int slot = static_cast<int>(EquipSlot::kFirst); slot <= static_cast<int>(EquipSlot::kFourth); ++slot) {
+        const TalentCard* card = GetEquipedTalent(static_cast<EquipSlot>(slot));
+        if (!card)
+            continue;
+        for (int phase = 0; phase < TalentCard::c_PhaseCount; ++phase) {
+            TalentAttribute* attr = card->GetAttribute(phase);
+            if (attr && attr->GetId() == attrId)
+                return attr;
+        }
+    }
+    return nullptr;
+}
