@@ -23,7 +23,7 @@
 #include "SpatialSystem/ISpaceObject.h"
 #include "SpatialSystem/KdTree.h"
 #include "SpatialSystem/PointKdTree.h"
-#include "TimeRatio.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 

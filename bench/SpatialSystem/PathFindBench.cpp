@@ -25,7 +25,7 @@
 #include "PlainAStar.h"
 #include "SpatialSystem/CellManager.h"
 #include "SpatialSystem/JumpPointFinder.h"
-#include "TimeRatio.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
