@@ -2,7 +2,7 @@
 
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterStates.h"
-#include "GameObjects/SuperArmorTriggerWindow.h"
+#include "GameObjects/TalentTime.h"
 
 AttributeId GetupGainSuperArmor::GetId() const { return AttributeId::kGetupGainSuperArmor; }
 
@@ -17,7 +17,7 @@ bool GetupGainSuperArmor::UpdateState(int state, std::int64_t now)
     // Only the tick on which getting up starts counts.
     if (!is_getup_ || wasGetup)
         return false;
-    if (now <= last_trigger_time_ + TriggerCD)
+    if (now <= TalentTime::After(last_trigger_time_, TriggerCD))
         return false;
     last_trigger_time_ = now;
     is_impact_damage_seted_ = false;
@@ -31,5 +31,5 @@ bool GetupGainSuperArmor::IsAttriImpact(int impactId) const
 
 bool GetupGainSuperArmor::IsAttriImpact(int, std::int64_t now) const
 {
-    return SuperArmorTriggerWindow::IsOpen(is_impact_damage_seted_, last_trigger_time_, now);
+    return TalentTime::IsInShieldWindow(is_impact_damage_seted_, last_trigger_time_, now);
 }

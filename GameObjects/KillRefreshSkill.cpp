@@ -4,6 +4,7 @@
 
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterInfo.h"
+#include "GameObjects/TalentTime.h"
 
 AttributeId KillRefreshSkill::GetId() const { return AttributeId::kKillRefreshAllSkills; }
 
@@ -27,7 +28,7 @@ bool KillRefreshSkill::IsTimeOut(std::int64_t killTime) const
 
 bool KillRefreshSkill::IsTimeOut(std::int64_t killTime, std::int64_t now) const
 {
-    return killTime + KillInterverl < now;
+    return TalentTime::After(killTime, KillInterverl) < now;
 }
 
 bool KillRefreshSkill::RefreshSkill(CharacterInfo& character)

@@ -1,7 +1,7 @@
 #include "GameObjects/LifeTriggerSuperArmor.h"
 
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/SuperArmorTriggerWindow.h"
+#include "GameObjects/TalentTime.h"
 
 AttributeId LifeTriggerSuperArmor::GetId() const { return AttributeId::kLifeTriggerSuperArmor; }
 
@@ -21,7 +21,7 @@ bool LifeTriggerSuperArmor::UpdateHp(int hp, int hpMax, std::int64_t now)
     const bool above = ratio > TriggerLifePercent;
     if (!is_life_can_trigger_ && above)
         is_life_can_trigger_ = true;
-    if (now < last_trigger_time_ + TriggerCD || !is_life_can_trigger_ || above)
+    if (now < TalentTime::After(last_trigger_time_, TriggerCD) || !is_life_can_trigger_ || above)
         return false;
     is_life_can_trigger_ = false;
     last_trigger_time_ = now;
@@ -36,5 +36,5 @@ bool LifeTriggerSuperArmor::IsAttriImpact(int impactId) const
 
 bool LifeTriggerSuperArmor::IsAttriImpact(int, std::int64_t now) const
 {
-    return SuperArmorTriggerWindow::IsOpen(is_impact_damage_seted_, last_trigger_time_, now);
+    return TalentTime::IsInShieldWindow(is_impact_damage_seted_, last_trigger_time_, now);
 }

@@ -194,6 +194,32 @@ TEST(TalentRecordsTest, ShieldTakesTheTriggerSizeWithinOneSecondOnce)
     ExpectShieldWindowAfterTrigger<LifeTriggerSuperArmor>();
 }
 
+TEST(TalentRecordsTest, AHugeConfiguredSpanMeansNeverAgainRatherThanOverflow)
+{
+    constexpr std::int64_t forever = std::numeric_limits<std::int64_t>::max();
+    GetupGainSuperArmor getup;
+    getup.SetIsActive(true);
+    getup.TriggerCD = forever;
+    getup.last_trigger_time_ = 10;
+    EXPECT_FALSE(getup.UpdateState(c_GetUp, forever));
+
+    LifeTriggerSuperArmor life;
+    life.SetIsActive(true);
+    life.TriggerLifePercent = 0.5f;
+    life.TriggerCD = forever;
+    life.last_trigger_time_ = 10;
+    life.is_life_can_trigger_ = true;
+    EXPECT_FALSE(life.UpdateHp(1, 100, forever - 1));
+    EXPECT_TRUE(life.UpdateHp(1, 100, forever));  // not before the saturated end
+    EXPECT_TRUE(life.IsAttriImpact(0, forever));
+
+    KillRefreshSkill kills;
+    kills.KillInterverl = forever;
+    EXPECT_FALSE(kills.IsTimeOut(5, forever));
+    kills.KillInterverl = std::numeric_limits<std::int64_t>::min();
+    EXPECT_TRUE(kills.IsTimeOut(-5, 0));
+}
+
 class KillRefreshSkillTest : public ::testing::Test {
 protected:
     KillRefreshSkillTest()
