@@ -1,6 +1,22 @@
 #include "GameObjects/TalentManager.h"
 
+#include "Common/Foundation/LogSystem.h"
+
 const ItemDataInfo* TalentManager::EquipTalent(EquipSlot, const ItemDataInfo*) { return nullptr; }
+
+bool TalentManager::SetEquipedTalent(EquipSlot slot, std::unique_ptr<TalentCard> card)
+{
+    const int index = static_cast<int>(slot);
+    if (index < static_cast<int>(EquipSlot::kFirst) || index > static_cast<int>(EquipSlot::kFourth)) {
+        LogSystem::Error("TalentManager.SetEquipedTalent: slot {0} is not a talent slot", index);
+        return false;
+    }
+    if (card)
+        m_EquipTalents[slot] = std::move(card);
+    else
+        m_EquipTalents.erase(slot);
+    return true;
+}
 
 TalentCard* TalentManager::GetEquipedTalent(EquipSlot slot) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The talent cards a character wears in its four slots, and the look-up of
-// an equipped attribute by id.  Equipping stores nothing yet, so every
-// look-up answers none.
+// an equipped attribute by id.  Equipping from an item stores nothing yet;
+// whoever builds a card puts it in its slot with SetEquipedTalent.
 
 #include <map>
 #include <memory>
@@ -20,6 +20,9 @@ class TalentManager {
 public:
     // Records nothing and answers no item.
     const ItemDataInfo* EquipTalent(EquipSlot slot, const ItemDataInfo* item);
+    // Puts a card in a slot, replacing the one there; a null card empties the
+    // slot.  A slot outside kFirst .. kFourth is refused with an error.
+    bool SetEquipedTalent(EquipSlot slot, std::unique_ptr<TalentCard> card);
     TalentCard* GetEquipedTalent(EquipSlot slot) const;
     // The first attribute of that id over the slots, then the phases, in order.
     TalentAttribute* GetTalentAttribute(AttributeId attrId) const;

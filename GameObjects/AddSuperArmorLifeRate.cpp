@@ -1,0 +1,3 @@
+#include "GameObjects/AddSuperArmorLifeRate.h"
+
+AttributeId AddSuperArmorLifeRate::GetId() const { return AttributeId::kAddSuperArmorLifeRate; }

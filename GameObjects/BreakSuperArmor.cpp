@@ -1,0 +1,3 @@
+#include "GameObjects/BreakSuperArmor.h"
+
+AttributeId BreakSuperArmor::GetId() const { return AttributeId::kBreakSuperArmor; }
