@@ -353,7 +353,7 @@ std::map<std::string, std::string> Observable(NpcInfo& npc)
     return v;
 }
 
-// Uses every part of an NPC the way one battle would.
+// Uses an NPC in every way one battle would.
 void UseInBattle(NpcInfo& npc, NpcInfo& other, CountingCommand& command)
 {
     npc.LoadData(RichUnit());
