@@ -10,6 +10,8 @@
 #include "GameObjects/AiStateInfo.h"
 #include "GameObjects/CharacterInfo.h"
 
+class AttrDataConfig;
+class Data_NpcConfig;
 class Data_Unit;
 
 class NpcInfo final : public CharacterInfo {
@@ -30,7 +32,8 @@ public:
     explicit NpcInfo(int id);
 
     void InitId(int id) { m_Id = id; }
-    // Clears what one use of a pooled NPC leaves behind.
+    // Clears everything one use of a pooled NPC leaves behind, so the next
+    // owner finds it as a new NPC.
     void Reset();
     // Places and configures the NPC from a scene unit row, then loads its NPC row.
     void LoadData(const Data_Unit& unit);
@@ -72,6 +75,10 @@ public:
     const std::vector<std::string>& TauntSound() const { return m_TauntSound; }
 
 private:
+    void ClearLastOwner();
+    void LoadBaseAttributes(const AttrDataConfig& attr);
+    void LoadSkills(const Data_NpcConfig& row);
+
     bool m_IsBorning = false;
     int m_NpcType = 0;
     int m_NpcFigure = 0;

@@ -11,6 +11,7 @@
 #include "GameObjects/NpcInfo.h"
 
 class Data_Unit;
+class ISpatialSystem;
 class SceneContextInfo;
 
 class NpcManager {
@@ -38,11 +39,14 @@ public:
     void RemoveNpc(int id);
     bool HasCombatNpc() const;
     bool HasCombatNpcAlive() const;
-    void FireDamageEvent(int receiver, int sender, bool isShootDamage, bool isCritical, int hpDamage, int npDamage) const
+    void FireDamageEvent(int receiver, int sender, bool isShootDamage, bool isCritical, int hpDamage,
+                         int npDamage) const
     {
         OnDamage.InvokeIfAny(receiver, sender, isShootDamage, isCritical, hpDamage, npDamage);
     }
     void Reset();
+    // NPCs waiting in the pool for reuse.
+    int UnusedNpcCount() const { return static_cast<int>(m_UnusedNpcs.size()); }
 
     DamageDelegation OnDamage;
 
@@ -50,6 +54,8 @@ private:
     int MakeId();
     std::unique_ptr<NpcInfo> TakeNpc(int id);
     NpcInfo* AddNpcWithId(int id, const Data_Unit& unit);
+    // The scene context's, or null.
+    ISpatialSystem* SpatialSystem() const;
 
     LinkedListDictionary<int, std::unique_ptr<NpcInfo>> m_Npcs;
     std::deque<std::unique_ptr<NpcInfo>> m_UnusedNpcs;
