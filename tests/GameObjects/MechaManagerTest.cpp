@@ -113,6 +113,22 @@ TEST_F(MechaManagerTest, RemoveTakesTheMountedActorsFirst)
     EXPECT_EQ(MechaIds(), (std::vector<int>{2}));
 }
 
+TEST_F(MechaManagerTest, RemovedActorsAreNoLongerReachedThroughTheMecha)
+{
+    MechaInfo* first = ArmedMecha(1);
+    first->RemvoeALlEquipment();
+    EXPECT_EQ(m_Equips.Equips().Count(), 0);
+    EXPECT_EQ(first->EquipCount(), 0);
+    EXPECT_EQ(first->GetEquipByIndex(0), nullptr);
+
+    // The pool hands the same actors to the next mecha; the first one must not steer them.
+    MechaInfo* second = ArmedMecha(2);
+    first->SetTarget(5);
+    first->SetIsAI(true, 3);
+    EXPECT_EQ(second->GetEquipByIndex(0)->TargetId(), -1);
+    EXPECT_FALSE(second->GetEquipByIndex(1)->IsAI());
+}
+
 TEST_F(MechaManagerTest, RemovingAnUnknownIdChangesNothing)
 {
     ArmedMecha(1);
