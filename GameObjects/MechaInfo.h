@@ -10,6 +10,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     explicit MechaInfo(int id);
 
     void InitId(int id) { m_Id = id; }
+    // Everything one owner left behind, for a pooled mecha's next owner.
     void Reset();
     // From the player table; without a player row only the link id and the
     // level-up row change.
@@ -56,8 +58,8 @@ public:
     EquipmentInfo* GetEquipByIndex(int index) const;
     EquipmentInfo* GetEquipmentInfo(int slot) const;
     EquipmentInfo* GetEquipmentInfoByUISlot(int uiSlot) const;
-    // Asks the scene's equipment manager to remove every mounted actor; the
-    // mecha's own list stays.
+    // Asks the scene's equipment manager to remove every mounted actor, then
+    // drops the list, whose actors the manager may already have handed on.
     void RemvoeALlEquipment();
 
     // On the mecha and on every mounted actor.
@@ -67,8 +69,8 @@ public:
     void RefreshItemSkills();
     void RefreshItemSkills(const MyAction<int>& sendImpactToSelf, const MyAction<int>& stopImpact);
 
-    UserAiStateInfo& GetAiStateInfo() { return m_AiStateInfo; }
-    const UserAiStateInfo& GetAiStateInfo() const { return m_AiStateInfo; }
+    UserAiStateInfo& GetAiStateInfo() { return *m_AiStateInfo; }
+    const UserAiStateInfo& GetAiStateInfo() const { return *m_AiStateInfo; }
     const std::any& CustomData() const { return m_CustomData; }
     void SetCustomData(std::any data) { m_CustomData = std::move(data); }
     float Scale() const { return m_Scale; }
@@ -99,8 +101,8 @@ public:
     void SetLastSummonPartnerTime(std::int64_t t) { m_LastSummonPartnerTime = t; }
     int RobotId() const { return m_RobotId; }
 
-    // Logic thread: copies what windows read into the published view.  The
-    // world calls it after a load or an attribute run.
+    // Logic thread: copies what windows read into the published view.  Loads,
+    // SetNickName and Reset call it; the world calls it after an attribute run.
     void PublishWindowView();
     // Any thread: the last published view.
     WindowView GetWindowView() const;
@@ -122,7 +124,8 @@ private:
     std::string m_IndicatorEffect = c_DefaultIndicatorEffect;
     float m_IndicatorDis = 10;
     int m_CommomAttackLevel = 0;
-    UserAiStateInfo m_AiStateInfo;
+    // Replaced by a new record on reset, so no AI state of the last owner survives.
+    std::unique_ptr<UserAiStateInfo> m_AiStateInfo = std::make_unique<UserAiStateInfo>();
     const PartnerInfo* m_PartnerInfo = nullptr;
     int m_PartnerId = 0;
     std::int64_t m_LastSummonPartnerTime = 0;
