@@ -344,11 +344,17 @@ void CharacterInfo::SetAttackerInfo(int attackerId, int, bool isKiller, bool isS
     }
 }
 
-ISpatialSystem* CharacterInfo::SpatialSystem() const { return m_SceneContext ? m_SceneContext->SpatialSystem() : nullptr; }
+ISpatialSystem* CharacterInfo::SpatialSystem() const
+{
+    return m_SceneContext ? m_SceneContext->SpatialSystem() : nullptr;
+}
 
 NpcManager* CharacterInfo::GetNpcManager() const { return m_SceneContext ? m_SceneContext->GetNpcManager() : nullptr; }
 
-MechaManager* CharacterInfo::UserManager() const { return m_SceneContext ? m_SceneContext->GetMechaManager() : nullptr; }
+MechaManager* CharacterInfo::UserManager() const
+{
+    return m_SceneContext ? m_SceneContext->GetMechaManager() : nullptr;
+}
 
 EquipmentManager* CharacterInfo::EquipManager() const
 {

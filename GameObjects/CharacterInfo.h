@@ -245,6 +245,7 @@ public:
     // Hate: characters that damaged it, in order of first damage.
     void AddHateList(CharacterInfo* obj);
     void ClearHateList() { m_HateList.clear(); }
+    void RemoveFromHateList(const CharacterInfo* obj) { std::erase(m_HateList, obj); }
     const std::vector<CharacterInfo*>& HateList() const { return m_HateList; }
 
     // The one fighting-score callback; stored, never raised.

@@ -1,6 +1,7 @@
 #include "GameObjects/EquipmentManager.h"
 
 #include "Common/Foundation/LogSystem.h"
+#include "GameObjects/SceneContextInfo.h"
 
 EquipmentManager::EquipmentManager(int poolSize)
     : m_EquipPoolSize(poolSize)
@@ -30,6 +31,7 @@ EquipmentInfo* EquipmentManager::AddEquipment(int resId, int level)
     equip->SetSceneContext(m_SceneContext);
     EquipmentInfo* added = equip.get();
     m_Equips.AddLast(id, std::move(equip));
+    m_TakenIds.Take(id);
     return added;
 }
 
@@ -47,6 +49,7 @@ EquipmentInfo* EquipmentManager::AddEquipment(int id, int resId, int level)
     equip->LoadData(resId);
     EquipmentInfo* added = equip.get();
     m_Equips.AddLast(id, std::move(equip));
+    m_TakenIds.Take(id);
     return added;
 }
 
@@ -55,43 +58,52 @@ void EquipmentManager::RemoveEquipment(int id)
     std::unique_ptr<EquipmentInfo>* slot = m_Equips.Find(id);
     if (!slot)
         return;
-    if (*slot && static_cast<int>(m_UnusedEquips.size()) < m_EquipPoolSize) {
-        std::unique_ptr<EquipmentInfo> equip = std::move(*slot);
-        m_Equips.Remove(id);
-        // Cleaned on the way in as well as out: a pooled actor keeps no links to live characters.
-        equip->ResetForReuse();
-        m_UnusedEquips.push_back(std::move(equip));
-        return;
-    }
+    std::unique_ptr<EquipmentInfo> equip = std::move(*slot);
     m_Equips.Remove(id);
+    m_TakenIds.Release(id);
+    if (!equip)
+        return;
+    if (m_SceneContext)
+        m_SceneContext->ForgetCharacter(*equip);
+    // Cleaned on the way in as well as out: a pooled actor keeps no links to live characters.
+    equip->ResetForReuse();
+    if (static_cast<int>(m_UnusedEquips.size()) < m_EquipPoolSize)
+        m_UnusedEquips.push_back(std::move(equip));
+    else
+        m_RetiredEquips.push_back(std::move(equip));
 }
 
 void EquipmentManager::Reset()
 {
     m_Equips.Clear();
+    m_TakenIds.Clear();
     m_UnusedEquips.clear();
+    m_RetiredEquips.clear();
     m_NextInfoId = c_StartId;
 }
 
 int EquipmentManager::MakeId()
 {
     const auto wrap = [](int offset) { return ((offset % c_MaxIdNum) + c_MaxIdNum) % c_MaxIdNum; };
-    for (int i = 0; i < c_MaxIdNum; ++i) {
-        const int candidate = c_StartId + wrap(m_NextInfoId - c_StartId + i);
-        if (m_Equips.Contains(candidate))
-            continue;
-        m_NextInfoId = c_StartId + wrap(candidate - c_StartId + 1);
-        return candidate;
-    }
-    return 0;
+    // The first id from the cursor on that no actor holds, wrapping to the range's start.
+    const int id = m_TakenIds.FindFree(c_StartId + wrap(m_NextInfoId - c_StartId));
+    if (id != 0)
+        m_NextInfoId = c_StartId + wrap(id - c_StartId + 1);
+    return id;
 }
 
 std::unique_ptr<EquipmentInfo> EquipmentManager::TakeEquipment(int id)
 {
-    if (m_UnusedEquips.empty())
+    std::unique_ptr<EquipmentInfo> equip;
+    if (!m_UnusedEquips.empty()) {
+        equip = std::move(m_UnusedEquips.front());
+        m_UnusedEquips.pop_front();
+    } else if (!m_RetiredEquips.empty()) {
+        equip = std::move(m_RetiredEquips.back());
+        m_RetiredEquips.pop_back();
+    } else {
         return std::make_unique<EquipmentInfo>(id);
-    std::unique_ptr<EquipmentInfo> equip = std::move(m_UnusedEquips.front());
-    m_UnusedEquips.pop_front();
+    }
     equip->ResetForReuse();
     equip->InitId(id);
     return equip;

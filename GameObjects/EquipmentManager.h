@@ -4,9 +4,11 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/IdRangeOccupancy.h"
 
 class SceneContextInfo;
 
@@ -38,6 +40,10 @@ private:
     SceneContextInfo* m_SceneContext = nullptr;
     int m_NextInfoId = c_StartId;
     LinkedListDictionary<int, std::unique_ptr<EquipmentInfo>> m_Equips;
+    IdRangeOccupancy m_TakenIds{c_StartId, c_MaxIdNum};  // the ids of m_Equips
     std::deque<std::unique_ptr<EquipmentInfo>> m_UnusedEquips;
+    // Removed while the pool was full; kept until the scene ends, as
+    // anything that still looks at them this tick must find a live object.
+    std::vector<std::unique_ptr<EquipmentInfo>> m_RetiredEquips;
     int m_EquipPoolSize;
 };

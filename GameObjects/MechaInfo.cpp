@@ -124,7 +124,7 @@ void MechaInfo::Reset()
     m_IndicatorEffect = c_DefaultIndicatorEffect;
     m_IndicatorDis = 10;
     m_CommomAttackLevel = 0;
-    m_PartnerInfo = nullptr;
+    m_PartnerInfo.reset();
     m_PartnerId = 0;
     m_LastSummonPartnerTime = 0;
     m_Guid = 0;
@@ -224,6 +224,13 @@ void MechaInfo::ResetEquip()
 {
     _equips.clear();
     _equipCount = 0;
+}
+
+void MechaInfo::DropEquipment(const CharacterInfo* equip)
+{
+    std::erase_if(
+        _equips, [equip](const EquipmentInfo* mounted) { return static_cast<const CharacterInfo*>(mounted) == equip; });
+    _equipCount = static_cast<int>(_equips.size());
 }
 
 EquipmentInfo* MechaInfo::GetEquipByIndex(int index) const

@@ -54,6 +54,8 @@ public:
     // Mounted equipment actors, owned by the scene's equipment manager.
     void SetEquipmentInfo(std::vector<EquipmentInfo*> equips);
     void ResetEquip();
+    // An actor that left the scene is no longer mounted.
+    void DropEquipment(const CharacterInfo* equip);
     int EquipCount() const { return _equipCount; }
     EquipmentInfo* GetEquipByIndex(int index) const;
     EquipmentInfo* GetEquipmentInfo(int slot) const;
@@ -93,8 +95,10 @@ public:
     void SetCorpsLevel(int level);
     bool CorpsLevelChanged() const { return m_CorpsLevelChanged; }
     void SetCorpsLevelChanged(bool v) { m_CorpsLevelChanged = v; }
-    const PartnerInfo* GetPartnerInfo() const { return m_PartnerInfo; }
-    void SetPartnerInfo(const PartnerInfo* partner) { m_PartnerInfo = partner; }
+    // Shared with the player's partner collection, so a reset of the
+    // collection leaves the mecha's partner alive.
+    const std::shared_ptr<const PartnerInfo>& GetPartnerInfo() const { return m_PartnerInfo; }
+    void SetPartnerInfo(std::shared_ptr<const PartnerInfo> partner) { m_PartnerInfo = std::move(partner); }
     int PartnerId() const { return m_PartnerId; }
     void SetPartnerId(int id) { m_PartnerId = id; }
     std::int64_t LastSummonPartnerTime() const { return m_LastSummonPartnerTime; }
@@ -126,7 +130,7 @@ private:
     int m_CommomAttackLevel = 0;
     // Replaced by a new record on reset, so no AI state of the last owner survives.
     std::unique_ptr<UserAiStateInfo> m_AiStateInfo = std::make_unique<UserAiStateInfo>();
-    const PartnerInfo* m_PartnerInfo = nullptr;
+    std::shared_ptr<const PartnerInfo> m_PartnerInfo;
     int m_PartnerId = 0;
     std::int64_t m_LastSummonPartnerTime = 0;
     std::uint64_t m_Guid = 0;

@@ -1,6 +1,7 @@
 #include "GameObjects/MechaManager.h"
 
 #include "Common/Foundation/LogSystem.h"
+#include "GameObjects/SceneContextInfo.h"
 
 MechaManager::MechaManager(int poolSize)
     : m_UserPoolSize(poolSize)
@@ -51,29 +52,37 @@ void MechaManager::RemoveMecha(int id)
     }
     MechaInfo& mecha = **slot;
     mecha.RemvoeALlEquipment();
-    mecha.SetSceneContext(nullptr);
-    if (static_cast<int>(m_UnusedMechas.size()) < m_UserPoolSize) {
-        std::unique_ptr<MechaInfo> pooled = std::move(*slot);
-        m_Mechas.Remove(id);
-        pooled->Reset();
-        m_UnusedMechas.push_back(std::move(pooled));
-        return;
-    }
+    std::unique_ptr<MechaInfo> removed = std::move(*slot);
     m_Mechas.Remove(id);
+    if (const SceneContextInfo* context = removed->SceneContext())
+        context->ForgetCharacter(*removed);
+    removed->SetSceneContext(nullptr);
+    removed->Reset();
+    if (static_cast<int>(m_UnusedMechas.size()) < m_UserPoolSize)
+        m_UnusedMechas.push_back(std::move(removed));
+    else
+        m_RetiredMechas.push_back(std::move(removed));
 }
 
 void MechaManager::Reset()
 {
     m_Mechas.Clear();
     m_UnusedMechas.clear();
+    m_RetiredMechas.clear();
 }
 
 std::unique_ptr<MechaInfo> MechaManager::TakeMecha(int id)
 {
-    if (m_UnusedMechas.empty())
+    std::unique_ptr<MechaInfo> mecha;
+    if (!m_UnusedMechas.empty()) {
+        mecha = std::move(m_UnusedMechas.front());
+        m_UnusedMechas.pop_front();
+    } else if (!m_RetiredMechas.empty()) {
+        mecha = std::move(m_RetiredMechas.back());
+        m_RetiredMechas.pop_back();
+    } else {
         return std::make_unique<MechaInfo>(id);
-    std::unique_ptr<MechaInfo> mecha = std::move(m_UnusedMechas.front());
-    m_UnusedMechas.pop_front();
+    }
     mecha->Reset();
     mecha->InitId(id);
     return mecha;

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "GameObjects/DamageDelegation.h"
@@ -23,7 +24,8 @@ public:
     // From the robot table.
     MechaInfo* AddRobotUser(int id, int robotId);
     void RemoveMecha(int id);
-    void FireDamageEvent(int receiver, int sender, bool isShootDamage, bool isCritical, int hpDamage, int npDamage) const
+    void FireDamageEvent(int receiver, int sender, bool isShootDamage, bool isCritical, int hpDamage,
+                         int npDamage) const
     {
         OnDamage.InvokeIfAny(receiver, sender, isShootDamage, isCritical, hpDamage, npDamage);
     }
@@ -38,5 +40,9 @@ private:
 
     LinkedListDictionary<int, std::unique_ptr<MechaInfo>> m_Mechas;
     std::deque<std::unique_ptr<MechaInfo>> m_UnusedMechas;
+    // Removed while the pool was full: the spatial system may still hold
+    // them in its removal buffer, so they live until the scene ends and
+    // serve the next mechas first.
+    std::vector<std::unique_ptr<MechaInfo>> m_RetiredMechas;
     int m_UserPoolSize;
 };

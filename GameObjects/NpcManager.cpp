@@ -75,6 +75,8 @@ NpcInfo* NpcManager::AddNpcWithId(int id, const Data_Unit& unit)
     npc->SetStateFlag(OT_AddBit, CST_Invincible);
     NpcInfo* added = npc.get();
     m_Npcs.AddLast(id, std::move(npc));
+    m_TakenIds.Take(id);
+    m_TakenClientIds.Take(id);
     if (ISpatialSystem* spatial = SpatialSystem()) {
         const RetCode code = spatial->AddObj(added->SpaceObject());
         if (code != RetCode::SUCCESS)
@@ -98,13 +100,9 @@ int NpcManager::MakeId()
         }
     }
     if (id <= 0) {
-        for (int i = 0; i < c_MaxIdNum; ++i) {
-            const int candidate = start + WrapIntoRange(m_NextInfoId - start + i, c_MaxIdNum);
-            if (!m_Npcs.Contains(candidate)) {
-                id = candidate;
-                break;
-            }
-        }
+        // The first id past the cursor that no NPC holds, wrapping to the range's start.
+        const IdRangeOccupancy& taken = isClient ? m_TakenClientIds : m_TakenIds;
+        id = taken.FindFree(start + WrapIntoRange(m_NextInfoId - start, c_MaxIdNum));
     }
     if (id > 0)
         m_NextInfoId = start + WrapIntoRange(id - start + 1, c_MaxIdNum);
@@ -113,10 +111,16 @@ int NpcManager::MakeId()
 
 std::unique_ptr<NpcInfo> NpcManager::TakeNpc(int id)
 {
-    if (m_UnusedNpcs.empty())
+    std::unique_ptr<NpcInfo> npc;
+    if (!m_UnusedNpcs.empty()) {
+        npc = std::move(m_UnusedNpcs.front());
+        m_UnusedNpcs.pop_front();
+    } else if (!m_RetiredNpcs.empty()) {
+        npc = std::move(m_RetiredNpcs.back());
+        m_RetiredNpcs.pop_back();
+    } else {
         return std::make_unique<NpcInfo>(id);
-    std::unique_ptr<NpcInfo> npc = std::move(m_UnusedNpcs.front());
-    m_UnusedNpcs.pop_front();
+    }
     npc->Reset();
     npc->InitId(id);
     return npc;
@@ -131,15 +135,20 @@ void NpcManager::RemoveNpc(int id)
     if (ISpatialSystem* spatial = SpatialSystem())
         spatial->RemoveObj(npc->SpaceObject());
     m_Npcs.Remove(id);
+    m_TakenIds.Release(id);
+    m_TakenClientIds.Release(id);
+    if (m_SceneContext)
+        m_SceneContext->ForgetCharacter(*npc);
 
     if (InRange(id, c_StartId, c_MaxIdNum))
         m_UnusedIds.Push(id);
     else if (InRange(id, c_StartId_Client, c_MaxIdNum))
         m_UnusedClientIds.Push(id);
-    if (static_cast<int>(m_UnusedNpcs.size()) < m_NpcPoolSize) {
-        npc->Reset();
+    npc->Reset();
+    if (static_cast<int>(m_UnusedNpcs.size()) < m_NpcPoolSize)
         m_UnusedNpcs.push_back(std::move(npc));
-    }
+    else
+        m_RetiredNpcs.push_back(std::move(npc));
 }
 
 bool NpcManager::HasCombatNpc() const
@@ -170,8 +179,13 @@ void NpcManager::Reset()
                 spatial->RemoveObj(node->Value()->SpaceObject());
         }
     }
+    // The world resets the spatial system with the managers, so its buffers
+    // let go of these objects too.
     m_Npcs.Clear();
+    m_TakenIds.Clear();
+    m_TakenClientIds.Clear();
     m_UnusedNpcs.clear();
+    m_RetiredNpcs.clear();
     m_UnusedIds.Clear();
     m_UnusedClientIds.Clear();
     m_NextInfoId = c_StartId;

@@ -4,10 +4,12 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "Common/Foundation/Heap.h"
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "GameObjects/DamageDelegation.h"
+#include "GameObjects/IdRangeOccupancy.h"
 #include "GameObjects/NpcInfo.h"
 
 class Data_Unit;
@@ -59,7 +61,14 @@ private:
 
     LinkedListDictionary<int, std::unique_ptr<NpcInfo>> m_Npcs;
     std::deque<std::unique_ptr<NpcInfo>> m_UnusedNpcs;
+    // Removed while the pool was full.  The spatial system may still hold
+    // them in its removal buffer until its next tick, so they are not freed
+    // before the scene ends; a new NPC takes one of them before it is made.
+    std::vector<std::unique_ptr<NpcInfo>> m_RetiredNpcs;
     Heap<int> m_UnusedIds;
+    // The ids of m_Npcs in each range, for the search past the cursor.
+    IdRangeOccupancy m_TakenIds{c_StartId, c_MaxIdNum};
+    IdRangeOccupancy m_TakenClientIds{c_StartId_Client, c_MaxIdNum};
     Heap<int> m_UnusedClientIds;
     int m_NpcPoolSize;
     int m_NextInfoId = c_StartId;

@@ -48,6 +48,10 @@ public:
     // missing manager is skipped.
     CharacterInfo* GetCharacterInfoById(int id) const;
     NpcInfo* GetCharacterInfoByUnitId(int unitId) const;
+    // A character leaving the scene: every other character drops it from
+    // its hate list and its summons, so no list keeps a pointer to an object
+    // that the pool reuses or frees.
+    void ForgetCharacter(const CharacterInfo& character) const;
 
 private:
     ISpatialSystem* m_SpatialSystem = nullptr;

@@ -75,7 +75,8 @@ bool SkillInfo::CanBreak(int breakType, long long time, bool& isInterrupt, std::
     for (const BreakSection& section : BreakSections) {
         if (section.BreakType != breakType)
             continue;
-        if (start + static_cast<float>(section.StartTime) <= now && now <= start + static_cast<float>(section.EndTime)) {
+        if (start + static_cast<float>(section.StartTime) <= now &&
+            now <= start + static_cast<float>(section.EndTime)) {
             isInterrupt = section.IsInterrupt;
             skillMessage = section.SkillMessage;
             return true;

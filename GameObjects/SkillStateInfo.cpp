@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/DataTable/Skill/ImpactLogicData.h"
+#include "GameObjects/NpcInfo.h"
 
 void SkillStateInfo::Reset()
 {
@@ -112,9 +113,12 @@ bool SkillStateInfo::IsImpactActive() const
 bool SkillStateInfo::IsDebuffActive() const
 {
     return std::any_of(m_ImpactList.rbegin(), m_ImpactList.rend(), [](const std::unique_ptr<ImpactInfo>& i) {
-        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType && i->ConfigData &&
-               i->ConfigData->IsDebuff;
+        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType && i->ConfigData && i->ConfigData->IsDebuff;
     });
 }
 
-void SkillStateInfo::RecyleSummonObject(NpcInfo* npc) { std::erase(m_SummonObjects, npc); }
+void SkillStateInfo::RecyleSummonObject(const CharacterInfo* npc)
+{
+    std::erase_if(m_SummonObjects,
+                  [npc](const NpcInfo* summon) { return static_cast<const CharacterInfo*>(summon) == npc; });
+}

@@ -10,6 +10,7 @@
 #include "GameObjects/ImpactInfo.h"
 #include "GameObjects/SkillInfo.h"
 
+class CharacterInfo;
 class NpcInfo;
 
 class SkillStateInfo {
@@ -48,7 +49,7 @@ public:
     // Summons, not owned.
     void AddSummonObject(NpcInfo* npc) { m_SummonObjects.push_back(npc); }
     const std::vector<NpcInfo*>& GetSummonObject() const { return m_SummonObjects; }
-    void RecyleSummonObject(NpcInfo* npc);
+    void RecyleSummonObject(const CharacterInfo* npc);
 
     int GetSkillAppendScore() const { return 0; }
 

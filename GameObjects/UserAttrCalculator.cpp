@@ -11,8 +11,7 @@ void UserAttrCalculator::Calc(MechaInfo& mecha)
     AttrCalculateUtility::RefixAttrByTalent(mecha);
     AttrCalculateUtility::RefixAttrByCorps(mecha);
     CharacterProperty& actual = mecha.GetActualProperty();
-    actual.SetHpMax(OT_Absolute,
-                    TruncateToInt(static_cast<float>(actual.HpMax()) * mecha.HpMaxCoefficient()));
+    actual.SetHpMax(OT_Absolute, TruncateToInt(static_cast<float>(actual.HpMax()) * mecha.HpMaxCoefficient()));
     actual.SetEnergyMax(OT_Absolute,
                         TruncateToInt(static_cast<float>(actual.EnergyMax()) * mecha.EnergyMaxCoefficient()));
 }

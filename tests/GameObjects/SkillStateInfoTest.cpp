@@ -8,6 +8,7 @@
 #include "Common/DataTable/Skill/ImpactLogicData.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Support/FreshDataTables.h"
+#include "GameObjects/NpcInfo.h"
 #include "GameObjects/SkillStateInfo.h"
 
 namespace {
@@ -387,10 +388,9 @@ TEST(SkillStateInfoTest, ActivityIgnoresUncountedImpactsAndDebuffsNeedTheirRow)
 
 TEST(SkillStateInfoTest, SummonsAreListedUntilRecycled)
 {
-    // Only the addresses are kept, so stand-ins need not be NPCs.
-    int a = 0, b = 0;
-    auto* first = reinterpret_cast<NpcInfo*>(&a);
-    auto* second = reinterpret_cast<NpcInfo*>(&b);
+    NpcInfo a(30001), b(30002);
+    NpcInfo* first = &a;
+    NpcInfo* second = &b;
     SkillStateInfo state;
     state.AddSummonObject(first);
     state.AddSummonObject(second);

@@ -1,0 +1,162 @@
+// A battle scene built from the bundled sample tables the way the world
+// builds one: the three managers linked through one scene context, a
+// player mecha with two mounted weapons, two allied mechas and four NPCs
+// placed by the first stage's unit table.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Common/DataTable/Character/CharacterDataTables.h"
+#include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Item/ItemDataTables.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Scene/SceneDataTables.h"
+#include "Common/DataTable/Skill/SkillDataTables.h"
+#include "Common/Foundation/CampIdEnum.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Support/DataRoot.h"
+#include "Common/Support/FreshDataTables.h"
+#include "Common/Support/LogCapture.h"
+#include "GameObjects/BlackBoard.h"
+#include "GameObjects/EquipmentManager.h"
+#include "GameObjects/MechaManager.h"
+#include "GameObjects/NpcManager.h"
+#include "GameObjects/SceneContextInfo.h"
+
+namespace {
+
+constexpr int c_StageId = 1001;
+
+class SampleScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_WasClient = GlobalVariables::Instance().IsClient();
+        GlobalVariables::Instance().SetIsClient(true);
+        for (auto family : {SceneDataTables, CharacterDataTables, ItemDataTables, SkillDataTables})
+            for (const DataTableEntry& entry : family())
+                entry.m_Load(entry.m_File, entry.m_RootLabel);
+        m_Context.SetNpcManager(&m_Npcs);
+        m_Context.SetMechaManager(&m_Mechas);
+        m_Context.SetEquipManager(&m_Equips);
+        m_Context.SetBlackBoard(&m_BlackBoard);
+        m_Npcs.SetSceneContext(&m_Context);
+        m_Equips.SetSceneContext(&m_Context);
+    }
+    void TearDown() override { GlobalVariables::Instance().SetIsClient(m_WasClient); }
+
+    MechaInfo* AddMecha(int id, int resId, int camp)
+    {
+        MechaInfo* mecha = m_Mechas.AddMecha(id, resId);
+        if (mecha) {
+            mecha->SetSceneContext(&m_Context);
+            mecha->SetCampId(camp);
+        }
+        return mecha;
+    }
+
+    DataRoot m_Root{CLIENT_SOURCE_DIR "/data/sample"};
+    FreshDataTables m_Tables;
+    bool m_WasClient = false;
+    NpcManager m_Npcs{256};
+    MechaManager m_Mechas{16};
+    EquipmentManager m_Equips{48};
+    BlackBoard m_BlackBoard;
+    SceneContextInfo m_Context;
+};
+
+TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
+{
+    LogCapture log;
+    // The player and two allies, one per hero class of the player table.
+    MechaInfo* player = AddMecha(1, 1, static_cast<int>(CampIdEnum::Blue));
+    MechaInfo* ally1 = AddMecha(2, 2, static_cast<int>(CampIdEnum::Blue));
+    MechaInfo* ally2 = AddMecha(3, 3, static_cast<int>(CampIdEnum::Blue));
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(ally1, nullptr);
+    ASSERT_NE(ally2, nullptr);
+    for (MechaInfo* mecha : {player, ally1, ally2}) {
+        const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(mecha->GetLinkId());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(mecha->GetName(), row->m_Name);
+        EXPECT_GT(mecha->GetActualProperty().HpMax(), 0);
+        EXPECT_EQ(mecha->Hp(), mecha->GetActualProperty().HpMax());
+        EXPECT_EQ(mecha->Energy(), mecha->GetActualProperty().EnergyMax());
+        EXPECT_FALSE(mecha->GetSkillStateInfo().GetAllSkill().empty());
+    }
+
+    // Two weapons on the player's mecha.
+    EquipmentInfo* rifle = m_Equips.AddEquipment(3001, 1);
+    EquipmentInfo* blade = m_Equips.AddEquipment(3002, 1);
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_NE(blade, nullptr);
+    rifle->SetSlot(0);
+    blade->SetSlot(1);
+    player->SetEquipmentInfo({rifle, blade});
+    EXPECT_EQ(rifle->GetId(), EquipmentManager::c_StartId);
+    EXPECT_EQ(blade->GetId(), EquipmentManager::c_StartId + 1);
+    EXPECT_GT(rifle->MaxBullet(), 0);
+    EXPECT_EQ(rifle->GetCurBullet(), rifle->MaxBullet());
+    EXPECT_EQ(player->GetEquipmentInfo(1), blade);
+    player->SetTarget(42);
+    EXPECT_EQ(rifle->TargetId(), 42);
+
+    // Four NPCs of the stage's unit table.
+    const MapDataProvider* map = SceneConfigProvider::Instance().LoadSceneConfig(c_StageId, "");
+    ASSERT_NE(map, nullptr);
+    std::vector<NpcInfo*> npcs;
+    for (const auto& entry : map->GetUnitMgr().GetData()) {
+        const Data_Unit* unit = entry.Value;
+        if (unit->m_LinkId == 0 || NpcConfigProvider::Instance().GetNpcConfigById(unit->m_LinkId) == nullptr)
+            continue;
+        if (npcs.size() == 4)
+            break;
+        npcs.push_back(m_Npcs.AddNpc(*unit));
+    }
+    ASSERT_EQ(npcs.size(), 4u);
+    for (std::size_t i = 0; i < npcs.size(); ++i) {
+        NpcInfo* npc = npcs[i];
+        ASSERT_NE(npc, nullptr);
+        EXPECT_EQ(npc->GetId(), NpcManager::c_StartId_Client + static_cast<int>(i));
+        EXPECT_TRUE(npc->IsBorning());
+        EXPECT_FALSE(npc->GetAIEnable());
+        EXPECT_TRUE(npc->IsHaveStateFlag(CST_Invincible));
+        EXPECT_EQ(npc->Hp(), npc->GetActualProperty().HpMax());
+        EXPECT_GT(npc->Hp(), 0);
+        EXPECT_EQ(m_Context.GetCharacterInfoByUnitId(npc->GetUnitId()), npc);
+        // The stage's monsters are of the hostile camp: enemies of the blue camp.
+        EXPECT_EQ(CharacterInfo::GetRelation(player, npc), RELATION_ENEMY);
+    }
+    EXPECT_EQ(CharacterInfo::GetRelation(player, ally1), RELATION_FRIEND);
+    EXPECT_EQ(CharacterInfo::GetRelation(ally1, ally2), RELATION_FRIEND);
+    EXPECT_TRUE(m_Npcs.HasCombatNpcAlive());
+
+    // Every character resolves through the scene context.
+    EXPECT_EQ(m_Context.GetCharacterInfoById(1), player);
+    EXPECT_EQ(m_Context.GetCharacterInfoById(blade->GetId()), blade);
+    EXPECT_EQ(m_Context.GetCharacterInfoById(npcs[3]->GetId()), npcs[3]);
+    EXPECT_EQ(m_Context.GetCharacterInfoById(999), nullptr);
+
+    // A hit on an NPC reaches the NPC manager's damage event.
+    std::vector<int> damaged;
+    m_Npcs.OnDamage += DamageDelegation([&](int receiver, int sender, bool, bool, int hp, int) {
+        damaged.push_back(receiver);
+        EXPECT_EQ(sender, player->GetId());
+        EXPECT_EQ(hp, 120);
+    });
+    npcs[0]->SetAttackerInfo(player->GetId(), 0, true, false, false, 120, 0);
+    EXPECT_EQ(damaged, std::vector<int>{npcs[0]->GetId()});
+    EXPECT_EQ(npcs[0]->KillerId(), player->GetId());
+
+    // Removing the player's mecha takes its weapons with it.
+    m_Mechas.RemoveMecha(1);
+    EXPECT_EQ(m_Equips.GetEquipmentInfo(EquipmentManager::c_StartId), nullptr);
+    EXPECT_EQ(m_Context.GetCharacterInfoById(1), nullptr);
+    for (const auto& [type, text] : log.Lines())
+        EXPECT_NE(type, Log_Type::LT_Error) << text;
+}
+
+}
