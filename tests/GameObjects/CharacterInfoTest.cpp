@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "Common/Shapes/Circle.h"
+#include "Common/Support/LogCapture.h"
 #include "GameObjects/CharacterInfo.h"
 
 namespace {
@@ -345,6 +346,21 @@ TEST(CharacterInfoTest, FightingScoreCallbackIsReplacedOnlyByANonEmptyOne)
     ASSERT_TRUE(static_cast<bool>(c.FightingScoreChangeCB()));
     c.FightingScoreChangeCB()(1.0f, 2);
     EXPECT_EQ(calls, 1);
+}
+
+}
+
+namespace {
+
+TEST(CharacterInfoTest, AttackerInfoWithoutSceneContextOnlyRecordsTheKiller)
+{
+    LogCapture log;
+    TestCharacter c(7);
+    c.SetAttackerInfo(3, 0, true, false, true, 50, 0);
+    EXPECT_EQ(c.KillerId(), 3);
+    const auto errors = log.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no scene context"), std::string::npos);
 }
 
 }
