@@ -1,6 +1,8 @@
 #include "GameObjects/AiStateInfo.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 
 AiStateInfo::~AiStateInfo()
 {
@@ -26,6 +28,23 @@ void AiStateInfo::Reset()
     }
 }
 
+namespace {
+
+// The clock alone would give two NPCs made in the same clock tick one
+// sequence; a running count keeps every seed apart.
+std::mt19937::result_type NextSeed()
+{
+    static std::atomic<std::uint64_t> s_Count{0};
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
+                      static_cast<std::uint32_t>(s_Count.fetch_add(1, std::memory_order_relaxed))};
+    std::mt19937::result_type seed = 0;
+    seq.generate(&seed, &seed + 1);
+    return seed;
+}
+
+}
+
 NpcAiStateInfo::NpcAiStateInfo()
-    : m_Random(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()))
+    : m_Random(NextSeed())
 { }

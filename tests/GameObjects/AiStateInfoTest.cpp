@@ -142,3 +142,19 @@ TEST(AiStateInfoTest, TargetsAndPositionsReadBack)
 }
 
 }
+
+namespace {
+
+TEST(AiStateInfoTest, NpcsMadeTogetherDrawDifferentSequences)
+{
+    NpcAiStateInfo a;
+    NpcAiStateInfo b;
+    std::vector<unsigned> first, second;
+    for (int i = 0; i < 4; ++i) {
+        first.push_back(a.RandInfo()());
+        second.push_back(b.RandInfo()());
+    }
+    EXPECT_NE(first, second);
+}
+
+}
