@@ -241,6 +241,8 @@ void SkillInstance::Reset()
     ResetTarget();
     for (SkillSection& section : m_Sections)
         section.Reset();
-    m_CustomDatas.Clear();
+    // Clearing an empty bag still allocates; a recycled copy often has none.
+    if (m_CustomDatas.Count() > 0)
+        m_CustomDatas.Clear();
     m_MessageQueue.clear();
 }
