@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "Client/Interfaces/ISkillConfig.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 
 namespace {
@@ -19,13 +21,21 @@ public:
         StoryConfigManager::Instance().LoadStoryText(text, sceneId);
     }
 };
+
+// The skill script store, as the root object's script reset empties it.
+class SkillStore final : public ISkillConfig {
+public:
+    void Clear() override { SkillConfigManager::Instance().Clear(); }
+};
 }
 
 void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
+    static SkillStore s_SkillStore;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
+    env.SkillConfig.Wire(&s_SkillStore);
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

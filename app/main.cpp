@@ -30,6 +30,7 @@
 #include "frontend/GameLogic.h"
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/LaunchSections.h"
 
 namespace {
 std::atomic<bool> g_StopRequested{false};
@@ -163,7 +164,8 @@ int main(int argc, char** argv)
             progress.End();
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const InitData::Result& tables = InitData::LastResult();
-            launchProblems = tables.TablesFailed > 0 || !LaunchMng::Problems().empty();
+            launchProblems = tables.TablesFailed > 0 || InitSkillDSL::LastResult().ScriptsFailed > 0 ||
+                             !LaunchMng::Problems().empty();
             const char* outcome = LaunchMng::IsFailed() ? "FAILED"
                                   : launchProblems      ? "completed with problems"
                                                         : "complete";
@@ -172,10 +174,19 @@ int main(int argc, char** argv)
                              LaunchMng::SectionsRun(), tables.TablesLoaded, tables.TablesFailed,
                              tables.Mode == TableStorageMode::Packaged ? "the table bundle" : "loose files", seconds);
             std::printf("%s\n", summary.c_str());
+            const InitSkillDSL::Result& skills = InitSkillDSL::LastResult();
+            std::string skillSummary = StringFormat(
+                "Skill scripts: {0} skills loaded from {1} scripts ({2} failed) from {3}; {4} trigger statements left "
+                "out, no trigger registered for their keyword",
+                skills.SkillsLoaded, skills.ScriptsLoaded, skills.ScriptsFailed,
+                skills.Mode == TableStorageMode::Packaged ? "the skill bundle" : "loose files",
+                skills.UnregisteredTrigers);
+            std::printf("%s\n", skillSummary.c_str());
             for (const LaunchMng::Problem& problem : LaunchMng::Problems())
                 std::printf("  problem in %s: %s\n", problem.Section.c_str(), problem.Text.c_str());
             std::fflush(stdout);
             LogSystem::Info("{0}", summary);  // the problems themselves are in the log already
+            LogSystem::Info("{0}", skillSummary);
             if (LaunchMng::IsFailed()) {
                 status = ClientExit::LaunchFailed;
                 break;

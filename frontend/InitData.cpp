@@ -15,6 +15,7 @@
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
+#include "frontend/BundleHold.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
 
@@ -69,31 +70,6 @@ std::int32_t ScheduledTableCount(TableStorageMode mode)
         count += step.Tables.size();
     return std::int32_t(count);
 }
-
-// Unloads the table bundle with everything loaded from it, also when the
-// routine ends early (a throw, or the routine stopped with its owner).
-class BundleHold {
-public:
-    explicit BundleHold(std::shared_ptr<Engine::AssetBundle> bundle)
-        : m_Bundle(std::move(bundle))
-    { }
-    ~BundleHold() { Release(); }
-    BundleHold(const BundleHold&) = delete;
-    BundleHold& operator=(const BundleHold&) = delete;
-
-    Engine::AssetBundle* Get() const { return m_Bundle.get(); }
-    void Release()
-    {
-        if (!m_Bundle)
-            return;
-        m_Bundle->Unload(true);
-        m_Bundle.reset();
-        Engine::Resources::UnloadUnusedAssets();
-    }
-
-private:
-    std::shared_ptr<Engine::AssetBundle> m_Bundle;
-};
 
 }  // namespace
 

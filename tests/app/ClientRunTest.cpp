@@ -104,6 +104,15 @@ protected:
     fs::path m_Folder;
 };
 
+// The launch's line on the skill scripts, up to where it names its source.
+std::string SkillLine(const ClientRun& run)
+{
+    for (const std::string& line : Lines(run.Out))
+        if (line.rfind("Skill scripts: ", 0) == 0)
+            return line.substr(0, line.find(" from "));
+    return "(no skill line)";
+}
+
 std::string SummaryLine(const ClientRun& run)
 {
     for (const std::string& line : Lines(run.Out))
@@ -127,6 +136,11 @@ TEST_F(ClientRunTest, TheEditorLoadsTheLooseTablesOfARelativeDataRootAsThePackag
         0u)
         << editor.Out;
     EXPECT_EQ(editor.Out.find("problem in"), std::string::npos) << editor.Out;
+    // Every sample skill script loads, from the skill bundle or the loose files alike.
+    EXPECT_EQ(SkillLine(packaged), "Skill scripts: 25 skills loaded") << packaged.Out;
+    EXPECT_EQ(SkillLine(editor), SkillLine(packaged)) << editor.Out;
+    EXPECT_NE(packaged.Out.find("from 25 scripts (0 failed) from the skill bundle"), std::string::npos) << packaged.Out;
+    EXPECT_NE(editor.Out.find("from 25 scripts (0 failed) from loose files"), std::string::npos) << editor.Out;
 }
 
 TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheLaunch)

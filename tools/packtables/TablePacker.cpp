@@ -15,6 +15,7 @@
 #include "Common/Foundation/AsciiCase.h"
 #include "GfxLogicBridge/SceneLoader.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "SkillSystem/SkillScriptFiles.h"
 
 namespace TablePacker {
 
@@ -130,6 +131,50 @@ bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesyst
     return WriteBundle(dataRoot, {{"Config.ini", "Config.ini"}}, bundle, report, error);
 }
 
+namespace {
+
+// The skill scripts of `folder` (relative to the data root), in load order.
+void CollectSkillScripts(const std::filesystem::path& dataRoot, const std::filesystem::path& folder,
+                         const std::filesystem::path& entryFolder, std::vector<Source>& sources, std::string& error)
+{
+    std::error_code code;
+    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> folders;
+    for (std::filesystem::directory_iterator it(dataRoot / folder, code), end; !code && it != end; it.increment(code)) {
+        if (it->is_directory(code))
+            folders.push_back(it->path().filename());
+        else if (it->path().extension() == c_SkillScriptExtension)
+            files.push_back(it->path().filename());
+    }
+    if (code && error.empty())
+        error = "cannot list " + (dataRoot / folder).string() + ": " + code.message();
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const std::filesystem::path& file : files)
+        sources.push_back({(folder / file).generic_string(), (entryFolder / file).generic_string()});
+    for (const std::filesystem::path& sub : folders)
+        CollectSkillScripts(dataRoot, folder / sub, entryFolder / sub, sources, error);
+}
+
+}  // namespace
+
+bool PackSkillBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                     std::string& error)
+{
+    std::vector<Source> sources;
+    std::string listError;
+    CollectSkillScripts(dataRoot, c_SkillScriptFolder, {}, sources, listError);
+    if (!listError.empty()) {
+        error = listError;
+        return false;
+    }
+    if (sources.empty()) {
+        error = "no skill scripts under " + (dataRoot / c_SkillScriptFolder).string();
+        return false;
+    }
+    return WriteBundle(dataRoot, sources, bundle, report, error);
+}
+
 std::filesystem::path BundleFolder(const std::filesystem::path& appFolder) { return appFolder / "assets" / "data"; }
 
 bool PackSceneBundles(const std::filesystem::path& dataRoot, const std::filesystem::path& appFolder, Report& report,
@@ -190,6 +235,7 @@ bool PackApplication(const std::filesystem::path& dataRoot, const std::filesyste
     const std::filesystem::path folder = BundleFolder(appFolder);
     return PackTableBundle(dataRoot, folder / c_TableBundleName, report, error) &&
            PackConfigBundle(dataRoot, folder / "conf.assetbundle", report, error) &&
+           PackSkillBundle(dataRoot, folder / c_SkillBundleName, report, error) &&
            PackSceneBundles(dataRoot, appFolder, report, error);
 }
 

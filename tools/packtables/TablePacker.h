@@ -5,7 +5,9 @@
 // "Config.ini", and one "scene/<folder>/scene.ab" per scene folder of the
 // scene table with the scene's unit, scene-logic and path-point tables
 // ("Unit.txt", "SceneLogic.txt", "AiPathPoint.txt") and its story scripts
-// under their file names.  The engine finds a text asset by its entry's file name
+// under their file names, and "skill.assetbundle" with every skill script
+// (".dsl") under "Public/SkillDsl", named by its path in that folder, the
+// folder's own files by name before its sub-folders'.  The engine finds a text asset by its entry's file name
 // without extension, ignoring case, so asset names must differ in more than
 // case.
 
@@ -28,6 +30,9 @@ bool PackTableBundle(const std::filesystem::path& dataRoot, const std::filesyste
                      std::string& error);
 bool PackConfigBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
                       std::string& error);
+// Fails when the folder holds no skill script: an archive cannot be empty.
+bool PackSkillBundle(const std::filesystem::path& dataRoot, const std::filesystem::path& bundle, Report& report,
+                     std::string& error);
 
 // The folder of an application package that holds the built-in bundles (the
 // Android layout, the client's default platform): <app>/assets/data.

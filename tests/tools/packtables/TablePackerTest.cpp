@@ -200,4 +200,60 @@ TEST_F(TablePackerTest, ScenesWithoutASceneTableOrWithMissingFilesAreReported)
     EXPECT_FALSE(report.Missing.empty());
 }
 
+TEST_F(TablePackerTest, TheSkillBundleHoldsEveryScriptOfTheFolderByItsPathFilesBeforeSubFolders)
+{
+    fs::path root = m_Folder / "data";
+    const fs::path scripts = root / "Public/SkillDsl";
+    auto write = [&](const std::string& relative, const std::string& text) {
+        fs::create_directories((scripts / relative).parent_path());
+        std::ofstream(scripts / relative, std::ios::binary) << text;
+    };
+    write("b.dsl", "skill(2) { };");
+    write("a.dsl", "skill(1) { };");
+    write("hero/c.dsl", "skill(3) { };");
+    write("boss/hero.dsl", "skill(4) { };");
+    write("readme.txt", "not a script");
+    TablePacker::Report report;
+    std::string error;
+    const fs::path bundle = m_Folder / "skill.assetbundle";
+    ASSERT_TRUE(TablePacker::PackSkillBundle(root, bundle, report, error)) << error;
+    const std::vector<std::string> expected{"a.dsl", "b.dsl", "boss/hero.dsl", "hero/c.dsl"};
+    EXPECT_EQ(report.Entries, expected);
+    auto loaded = Engine::AssetBundle::LoadFromFile(bundle.string());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->AssetNames(), expected);
+    auto asset = loaded->LoadAsset<Engine::TextAsset>("hero/c.dsl");
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Text(), "skill(3) { };");
+
+    // The packaged application gets the sample's scripts the same way.
+    TablePacker::Report sampleReport;
+    ASSERT_TRUE(TablePacker::PackApplication(m_Sample, m_Folder / "app", sampleReport, error)) << error;
+    auto sample =
+        Engine::AssetBundle::LoadFromFile((TablePacker::BundleFolder(m_Folder / "app") / "skill.assetbundle").string());
+    ASSERT_TRUE(sample);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(m_Sample / "Public/SkillDsl"))
+        if (entry.path().extension() == ".dsl")
+            files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(sample->AssetNames(), files);
 }
+
+TEST_F(TablePackerTest, AFolderWithoutSkillScriptsGivesAnErrorAndNoSkillBundle)
+{
+    fs::path root = m_Folder / "data";
+    fs::create_directories(root / "Public/SkillDsl");
+    std::ofstream(root / "Public/SkillDsl/readme.txt") << "no scripts";
+    for (const fs::path& dataRoot : {root, m_Folder / "no-such-root"}) {
+        SCOPED_TRACE(dataRoot.string());
+        TablePacker::Report report;
+        std::string error;
+        const fs::path bundle = m_Folder / "out/skill.assetbundle";
+        EXPECT_FALSE(TablePacker::PackSkillBundle(dataRoot, bundle, report, error));
+        EXPECT_NE(error.find(dataRoot.string()), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(bundle));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// Skill 1103. Venom Blade: coats the blade and poisons the target over time.
+skill(1103)
+{
+  section(700)
+  {
+    animation("Skill_03");
+    charactereffect(0, "Effect/Skill/venom_coat", 700, "Bip01 R Hand", true);
+    colliderdamage(300, 200, true, true, 0, 0)
+    {
+      stateimpact("kDefault", 100103, 0);
+    };
+    addimpacttotarget(350, 100202);
+  };
+  onmessage("hit", 1)
+  {
+    playsound(0, "venom", "Sound/Skill/venom_01", 300, 0, false);
+  };
+  onstop
+  {
+    stopeffect(0);
+  };
+};

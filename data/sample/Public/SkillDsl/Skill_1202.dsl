@@ -1,0 +1,27 @@
+// Skill 1202. Frost Nova: a ring of frost that freezes nearby enemies.
+skill(1202)
+{
+  section(300)
+  {
+    animation("Cast_02");
+    movecontrol(true);
+  };
+  section(800)
+  {
+    sceneeffect(0, "Effect/Skill/frost_nova", 1200, vector3(0, 0, 0), 0, false);
+    playsound(0, "nova", "Sound/Skill/frost_01", 900, 0, false);
+    areadamage(100, 0, 0, 0, 5, true)
+    {
+      stateimpact("kDefault", 100104, 0);
+    };
+    shadercolor(100, "_Color", 0.6, 0.8, 1, 1, 500);
+  };
+  onstop
+  {
+    movecontrol(false);
+  };
+  oninterrupt
+  {
+    movecontrol(false);
+  };
+};

@@ -1,0 +1,23 @@
+// Skill 5003. Quake Slam: the boss's area slam, announced by a warning circle.
+skill(5003)
+{
+  section(1200)
+  {
+    animation("Skill_Slam");
+    sceneeffect(0, "Effect/Monster/warning_circle", 1100, vector3(0, 0, 0), 0, false);
+    sceneeffect(1000, "Effect/Monster/quake", 1500, vector3(0, 0, 0), 0, false);
+    shakecamera2(1000, 400, false, true, vector3(0, 0.4, 0), vector3(0, 70, 0), vector3(0, 1, 0), vector3(0, 45, 0));
+    areadamage(1000, 0, 0, 0, 6, true)
+    {
+      stateimpact("kDefault", 500301, 0);
+    };
+  };
+  section(600)
+  {
+    animation("Skill_Slam_End");
+  };
+  oninterrupt
+  {
+    stopeffect(0);
+  };
+};
