@@ -1,6 +1,7 @@
 #pragma once
 // An ordering of two values, and the natural ordering of a type.
 
+#include <cmath>
 #include <compare>
 #include <concepts>
 #include <memory>
@@ -69,8 +70,8 @@ int NaturalCompare(const T& x, const T& y)
             return 1;
         if (x == y)
             return 0;
-        const bool xNan = x != x;
-        const bool yNan = y != y;
+        const bool xNan = std::isnan(x);
+        const bool yNan = std::isnan(y);
         return xNan == yNan ? 0 : (xNan ? -1 : 1);
     } else if constexpr (detail::HasCompareTo<T>) {
         return static_cast<int>(x.CompareTo(y));
