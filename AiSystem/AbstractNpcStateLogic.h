@@ -37,7 +37,8 @@ public:
     static std::unique_ptr<T> MakeLogic()
     {
         auto logic = std::make_unique<T>();
-        logic->OnInitStateHandlers();
+        // Through the base: the subclass may keep its override protected.
+        static_cast<AbstractNpcStateLogic&>(*logic).OnInitStateHandlers();
         return logic;
     }
 

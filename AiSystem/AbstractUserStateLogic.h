@@ -27,7 +27,8 @@ public:
     static std::unique_ptr<T> MakeLogic()
     {
         auto logic = std::make_unique<T>();
-        logic->OnInitStateHandlers();
+        // Through the base: the subclass may keep its override protected.
+        static_cast<AbstractUserStateLogic&>(*logic).OnInitStateHandlers();
         return logic;
     }
 

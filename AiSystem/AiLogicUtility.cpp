@@ -86,6 +86,15 @@ float DistanceSquare3D(const Vector3& a, const Vector3& b) { return (a - b).Leng
 
 }
 
+bool AiLogicUtility::PassTimeGate(AiStateInfo& record, std::int64_t deltaTime, std::int64_t pace)
+{
+    record.SetTime(record.Time() + deltaTime);
+    if (record.Time() <= pace)
+        return false;
+    record.SetTime(0);
+    return true;
+}
+
 CharacterInfo* AiLogicUtility::GetLivingCharacterInfoHelper(const CharacterInfo& srcObj, int id)
 {
     MechaManager* users = srcObj.UserManager();

@@ -13,6 +13,7 @@ class AbstractNpcStateLogic;
 class AbstractUserStateLogic;
 class AiData_ForMoveCommand;
 class AiPathData;
+class AiStateInfo;
 class CharacterInfo;
 class ICellMapView;
 class MechaInfo;
@@ -35,6 +36,14 @@ public:
     static constexpr std::int64_t c_SlowStepUs = 10000;
     // The direction is refreshed once this much time (ms) has gathered.
     static constexpr std::int64_t c_DirectionRefreshTime = 100;
+
+    // How much tick time a state handler gathers before it acts: 100 ms,
+    // 10 ms for the client user logic.
+    static constexpr std::int64_t c_AiPace = 100;
+    static constexpr std::int64_t c_ClientUserAiPace = 10;
+    // Adds the tick's time to the record's Time; once more than pace has
+    // gathered, resets it and answers true.
+    static bool PassTimeGate(AiStateInfo& record, std::int64_t deltaTime, std::int64_t pace = c_AiPace);
 
     // Lookups by id among the users of srcObj's scene.
     static CharacterInfo* GetLivingCharacterInfoHelper(const CharacterInfo& srcObj, int id);
