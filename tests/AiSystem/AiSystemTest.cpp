@@ -208,9 +208,10 @@ protected:
 TEST(AiSystemFaults, AThrowingLogicIsLoggedAndTheOthersRun)
 {
     std::vector<AiLogicEntry> entries = TestEntries();
-    entries.push_back({9, AiLogicMap::Npc, AiLogicSetting::Always,
-                       [] { return std::unique_ptr<INpcStateLogic>(AbstractNpcStateLogic::MakeLogic<ThrowingNpcLogic>()); },
-                       nullptr});
+    entries.push_back(
+        {9, AiLogicMap::Npc, AiLogicSetting::Always,
+         [] { return std::unique_ptr<INpcStateLogic>(AbstractNpcStateLogic::MakeLogic<ThrowingNpcLogic>()); },
+         nullptr});
     AiLogicManager logics(entries, true);
     std::int64_t now = 100;
     AiSystem system(logics, AiSystem::Clock([&] { return now; }));

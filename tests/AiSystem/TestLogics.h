@@ -27,10 +27,10 @@ protected:
     void OnInitStateHandlers() override
     {
         SetStateHandler(AiStateId::Idle, NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher*, std::int64_t dt) {
-            Record.Calls.push_back("idle:" + std::to_string(npc->GetId()));
-            Record.Deltas.push_back(dt);
-            ChangeToState(*npc, AiStateId::Pursuit);
-        }));
+                            Record.Calls.push_back("idle:" + std::to_string(npc->GetId()));
+                            Record.Deltas.push_back(dt);
+                            ChangeToState(*npc, AiStateId::Pursuit);
+                        }));
         SetStateHandler(AiStateId::Pursuit,
                         NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher*, std::int64_t dt) {
                             Record.Calls.push_back("pursuit:" + std::to_string(npc->GetId()));
