@@ -17,7 +17,8 @@
 
 class MapDataProvider;
 
-// An AI command; the pool it came from owns it, and Recycle gives it back.
+// An AI command.  A queued command is its queue's until Recycle hands it
+// back to the pool it came from (or frees it once that pool is gone).
 class IAiCommand {
 public:
     virtual ~IAiCommand() = default;
