@@ -132,6 +132,9 @@ public:
             ai.ChangeToState(AiStateId::Pursuit);
             ai.SetTime(0);
             ai.SetTarget(1 + i % c_UserCount);
+            // The target update holds a new target for 8 s of the server
+            // clock; each run starts a new hold, so no run loses its targets.
+            ai.SetHeldTarget(0);
             ai.AiDatas().GetData<AiData_ForPursuitCommand>()->FoundPath.Clear();
             ++i;
         });
