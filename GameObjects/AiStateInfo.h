@@ -17,7 +17,8 @@
 
 class MapDataProvider;
 
-// An AI command; the pool it came from owns it, and Recycle gives it back.
+// An AI command.  A queued command is its queue's until Recycle hands it
+// back to the pool it came from (or frees it once that pool is gone).
 class IAiCommand {
 public:
     virtual ~IAiCommand() = default;
@@ -85,6 +86,9 @@ public:
     bool IsExternalTarget() const { return m_IsExternalTarget; }
     std::int64_t LastChangeTargetTime() const { return m_LastChangeTargetTime; }
     void SetLastChangeTargetTime(std::int64_t ms) { m_LastChangeTargetTime = ms; }
+    // The target the last target update saw; a different one starts its hold anew.
+    int HeldTarget() const { return m_HeldTarget; }
+    void SetHeldTarget(int id) { m_HeldTarget = id; }
     std::mt19937& RandInfo() { return m_Random; }
 
 private:
@@ -94,6 +98,7 @@ private:
     int m_HateTarget = 0;
     bool m_IsExternalTarget = false;
     std::int64_t m_LastChangeTargetTime = 0;
+    int m_HeldTarget = 0;
     std::mt19937 m_Random;
 };
 

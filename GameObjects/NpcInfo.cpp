@@ -63,6 +63,7 @@ void NpcInfo::ClearLastOwner()
     m_AiStateInfo.SetTarget(0);
     m_AiStateInfo.SetHateTarget(0);
     m_AiStateInfo.SetLastChangeTargetTime(0);
+    m_AiStateInfo.SetHeldTarget(0);
     // Time and rank too: they belong to the last owner's battle.
     m_CombatStatisticInfo = CombatStatisticInfo();
 

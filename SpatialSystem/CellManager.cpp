@@ -83,6 +83,7 @@ void CellManager::Commit(const GridSize& size, std::vector<std::uint8_t> cells)
     cells_arr_ = std::move(cells);
     // Views aggregate the grid they were made on.
     cell_map_views_.Clear();
+    ++m_Version;
 }
 
 bool CellManager::Init(float width, float height, float cellwidth)
@@ -141,7 +142,11 @@ bool CellManager::InitFromBytes(std::span<const std::uint8_t> bytes, const std::
     }
 }
 
-void CellManager::Reset() { cell_map_views_.Clear(); }
+void CellManager::Reset()
+{
+    cell_map_views_.Clear();
+    ++m_Version;
+}
 
 bool CellManager::GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& col) const
 {
@@ -165,8 +170,13 @@ Vector3 CellManager::GetCellCenter(std::int32_t row, std::int32_t col) const
 
 void CellManager::SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t status)
 {
-    if (IsCellValid(row, col))
-        cells_arr_[std::size_t(row) * std::size_t(max_col_) + std::size_t(col)] = status;
+    if (!IsCellValid(row, col))
+        return;
+    std::uint8_t& cell = cells_arr_[std::size_t(row) * std::size_t(max_col_) + std::size_t(col)];
+    if (cell != status) {
+        cell = status;
+        ++m_Version;
+    }
 }
 
 std::shared_ptr<ICellMapView> CellManager::GetCellMapView(std::int32_t radius)

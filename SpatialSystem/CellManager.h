@@ -71,6 +71,9 @@ public:
     // Ignored outside the grid.  Views of radius >= 2 made earlier keep the
     // statuses they aggregated.
     void SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t status);
+    // Rises whenever the grid, a cell status or the views change, so that a
+    // path planned on the map can tell it is out of date.
+    std::uint64_t GetVersion() const { return m_Version; }
 
     // The cached view of that radius, made on first use.  A view stays
     // usable as long as its holder keeps it, but after Reset or a new grid
@@ -119,6 +122,7 @@ private:
     std::int32_t max_col_ = 0;
     std::vector<std::uint8_t> cells_arr_;
     MyDictionary<std::int32_t, std::shared_ptr<ICellMapView>> cell_map_views_;
+    std::uint64_t m_Version = 0;
 };
 
 template <class F>

@@ -45,4 +45,7 @@ public:
     virtual bool CanPass(const ISpaceObject& obj, const Vector3& to) = 0;
     virtual std::shared_ptr<ICellMapView> GetCellMapView(std::int32_t radius) = 0;
     virtual Vector3 CalcNearstReachablePoint(const Vector3& src, const Vector3& target, float radius) = 0;
+    // Rises whenever the cell map changes; a path planned at one version
+    // holds until the next.  A world whose map never changes keeps 0.
+    virtual std::uint64_t GetMapVersion() const { return 0; }
 };

@@ -76,6 +76,7 @@ public:
     bool CanPass(const ISpaceObject& obj, const Vector3& to) override;
     std::shared_ptr<ICellMapView> GetCellMapView(std::int32_t radius) override;
     Vector3 CalcNearstReachablePoint(const Vector3& src, const Vector3& target, float radius) override;
+    std::uint64_t GetMapVersion() const override { return cell_manager_.GetVersion(); }
 
     // Whether a straight move is open on the grid: true within one cell and
     // from a blocked cell; otherwise false when the target cell or any cell

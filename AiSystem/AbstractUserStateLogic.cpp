@@ -1,0 +1,40 @@
+#include "AiSystem/AbstractUserStateLogic.h"
+
+#include "AiSystem/AiCommandDispatcher.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/MechaInfo.h"
+
+void AbstractUserStateLogic::Execute(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime)
+{
+    if (!mecha.GetAIEnable())
+        return;
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    if (ai.CommandQueue().empty()) {
+        const int state = ai.CurState();
+        if (!AiStateId::IsValid(state)) {
+            OnStateLogicInit(mecha, aiCmdDispatcher, deltaTime);
+            // Users start waiting; a logic that serves no Wait starts idle
+            // instead of logging an unserved state on every tick.
+            ChangeToState(mecha, HasStateHandler(AiStateId::Wait) ? AiStateId::Wait : AiStateId::Idle);
+        } else if (HasStateHandler(state)) {
+            m_Handlers[state].Invoke(&mecha, &aiCmdDispatcher, deltaTime);
+        } else {
+            LogSystem::Error("Illegal ai state: {0} user:{1}", state, mecha.GetId());
+        }
+    }
+    RunAiCommandQueue(ai, deltaTime);
+}
+
+void AbstractUserStateLogic::OnCombatStageChanged(MechaInfo&, int) { }
+
+void AbstractUserStateLogic::ChangeToState(MechaInfo& mecha, int state) const
+{
+    mecha.GetAiStateInfo().ChangeToState(state);
+}
+
+void AbstractUserStateLogic::SetStateHandler(int state, UserAiStateHandler handler)
+{
+    if (!AiStateId::IsValid(state))
+        return;
+    m_Handlers[state] = std::move(handler);
+}

@@ -1,0 +1,99 @@
+#include "AiSystem/AiLogicManager.h"
+
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogSystem.h"
+
+namespace {
+
+const char* MapName(AiLogicMap map)
+{
+    switch (map) {
+    case AiLogicMap::Npc:
+        return "npc";
+    case AiLogicMap::User:
+        return "user";
+    case AiLogicMap::AlwaysClientNpc:
+        return "always-client npc";
+    case AiLogicMap::AlwaysClientUser:
+        return "always-client user";
+    }
+    return "unknown";
+}
+
+bool Applies(AiLogicSetting setting, bool isClient)
+{
+    switch (setting) {
+    case AiLogicSetting::Always:
+        return true;
+    case AiLogicSetting::ClientOnly:
+        return isClient;
+    case AiLogicSetting::ServerOnly:
+        return !isClient;
+    }
+    return false;
+}
+
+template <class L, class Make>
+bool Add(std::unordered_map<int, std::unique_ptr<L>>& map, const AiLogicEntry& entry, Make make)
+{
+    if (!make) {
+        LogSystem::Error("AiLogicManager: logic {0} has no maker for the {1} map", entry.Id, MapName(entry.Map));
+        return false;
+    }
+    if (map.contains(entry.Id)) {
+        LogSystem::Error("AiLogicManager: logic {0} is already registered in the {1} map", entry.Id,
+                         MapName(entry.Map));
+        return false;
+    }
+    std::unique_ptr<L> logic = make();
+    if (!logic) {
+        LogSystem::Error("AiLogicManager: logic {0} could not be made", entry.Id);
+        return false;
+    }
+    map.emplace(entry.Id, std::move(logic));
+    return true;
+}
+
+}
+
+AiLogicManager& AiLogicManager::Instance()
+{
+    static AiLogicManager s_AiLogicManager(BuiltInLogics(), GlobalVariables::Instance().IsClient());
+    return s_AiLogicManager;
+}
+
+const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
+{
+    // The concrete logics add their rows here, in registration order.
+    static const std::vector<AiLogicEntry> s_Entries;
+    return s_Entries;
+}
+
+AiLogicManager::AiLogicManager(const std::vector<AiLogicEntry>& entries, bool isClient)
+{
+    for (const AiLogicEntry& entry : entries) {
+        if (Applies(entry.Setting, isClient))
+            Register(entry);
+    }
+}
+
+void AiLogicManager::Register(const AiLogicEntry& entry)
+{
+    bool added = false;
+    switch (entry.Map) {
+    case AiLogicMap::Npc:
+        added = Add(m_NpcStateLogics, entry, entry.MakeNpc);
+        break;
+    case AiLogicMap::User:
+        added = Add(m_UserStateLogics, entry, entry.MakeUser);
+        break;
+    case AiLogicMap::AlwaysClientNpc:
+        added = Add(m_AlwaysClientNpcStateLogics, entry, entry.MakeNpc);
+        break;
+    case AiLogicMap::AlwaysClientUser:
+        added = Add(m_AlwaysClientUserStateLogics, entry, entry.MakeUser);
+        break;
+    }
+    if (added)
+        m_Order.emplace_back(entry.Map, entry.Id);
+}
