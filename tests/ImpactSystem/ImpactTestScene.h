@@ -162,7 +162,7 @@ Record* EquipTalent(CharacterInfo& character)
 }
 
 class Scene : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t c_T0 = 1'700'000'000'000;  // epoch-sized server time
     static constexpr int c_PlainNpc = 1;
     static constexpr int c_NoDamageNumbersNpc = 10;
