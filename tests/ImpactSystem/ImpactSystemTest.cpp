@@ -286,6 +286,30 @@ TEST_F(ImpactListWalk, AnImpactReplacedDuringATickIsSkippedAndItsSuccessorTicked
     EXPECT_EQ(Impact(m_Target, 7), nullptr);
 }
 
+TEST_F(ImpactListWalk, AnImpactResentByItsOwnHitLivesOnUntilItsLogicReturns)
+{
+    ASSERT_TRUE(Send(m_Sender, 31, m_Target));
+    // The hit's own damage event replaces the impact whose logic is dealing it.
+    int hits = 0;
+    auto resend =
+        AbstractImpactLogic::EventImpactLogicDamage.Subscribe([&](CharacterInfo*, int, int, bool, bool, bool) {
+            if (++hits == 1) {
+                EXPECT_TRUE(Send(m_Sender, 31, m_Target));
+            }
+        });
+    SetNow(c_T0 + 600);
+    Tick(m_Target);
+    EXPECT_EQ(hits, 1);
+    ImpactInfo* fresh = Impact(m_Target, 31);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->m_StartTime, c_T0 + 600);
+    EXPECT_FALSE(fresh->m_HasEffectApplyed);
+    SetNow(c_T0 + 1101);
+    Tick(m_Target);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(m_Target->Hp(), 980);
+}
+
 TEST_F(ImpactListWalk, AnImpactResentWhileAStopWalksTheListOutlivesThatStop)
 {
     ASSERT_TRUE(Send(m_Sender, 7, m_Target));
