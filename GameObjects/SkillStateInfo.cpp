@@ -80,6 +80,7 @@ ImpactInfo* SkillStateInfo::AddImpact(std::unique_ptr<ImpactInfo> impact)
     }
     if (impact->m_ImpactType == c_BuffImpactType)
         m_BuffChanged = true;
+    ++m_ImpactListVersion;
     m_ImpactList.push_back(std::move(impact));
     return m_ImpactList.back().get();
 }
@@ -127,6 +128,7 @@ bool SkillStateInfo::HoldsImpact(const ImpactInfo* impact) const
 
 void SkillStateInfo::Retire(std::unique_ptr<ImpactInfo> impact)
 {
+    ++m_ImpactListVersion;
     if (m_ImpactWalkDepth > 0)
         m_RetiredImpacts.push_back(std::move(impact));
 }

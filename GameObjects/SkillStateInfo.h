@@ -4,6 +4,7 @@
 // character owns one; the skill and impact records are owned here, so a
 // pointer to one stays valid until it is removed.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     void RemoveImpact(const ImpactInfo* impact);
     void RemoveAllImpact();
     bool HoldsImpact(const ImpactInfo* impact) const;
+    // Grows with every addition and removal, so a walk over a copy of the
+    // pointers can tell cheaply that the list is as it found it.
+    std::uint64_t ImpactListVersion() const { return m_ImpactListVersion; }
 
     // While a walk is open, a replaced or removed impact leaves the list at
     // once but its record lives until the last walk closes, so code running
@@ -84,6 +88,7 @@ private:
     std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
     SkillInfo* m_CurSkillInfo = nullptr;
     std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
+    std::uint64_t m_ImpactListVersion = 0;
     int m_ImpactWalkDepth = 0;
     std::vector<std::unique_ptr<ImpactInfo>> m_RetiredImpacts;
     std::vector<NpcInfo*> m_SummonObjects;

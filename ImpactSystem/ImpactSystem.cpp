@@ -1,5 +1,7 @@
 #include "ImpactSystem/ImpactSystem.h"
 
+#include <cstdint>
+
 #include "Common/DataTable/Skill/ImpactLogicData.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
@@ -206,9 +208,10 @@ void ImpactSystem::Tick(CharacterInfo* character)
     const SkillStateInfo::ImpactWalk walk(state);
     const Snapshot snapshot(*this, *character);
     const std::vector<ImpactInfo*>& impacts = snapshot.Impacts();
+    const std::uint64_t version = state.ImpactListVersion();
     for (auto it = impacts.rbegin(); it != impacts.rend(); ++it) {
         ImpactInfo* impact = *it;
-        if (!state.HoldsImpact(impact))
+        if (state.ImpactListVersion() != version && !state.HoldsImpact(impact))
             continue;
         IImpactLogic* logic = LogicOf(*impact);
         if (!impact->m_IsActivated) {
