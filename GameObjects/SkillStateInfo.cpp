@@ -9,6 +9,8 @@ void SkillStateInfo::Reset()
 {
     m_CurSkillInfo = nullptr;
     m_SkillList.clear();
+    for (std::unique_ptr<ImpactInfo>& impact : m_ImpactList)
+        Retire(std::move(impact));
     m_ImpactList.clear();
     m_SummonObjects.clear();
     m_BuffChanged = false;
@@ -70,9 +72,15 @@ ImpactInfo* SkillStateInfo::AddImpact(std::unique_ptr<ImpactInfo> impact)
     if (!impact)
         return nullptr;
     const int id = impact->m_ImpactId;
-    std::erase_if(m_ImpactList, [id](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == id; });
+    auto same = std::find_if(m_ImpactList.begin(), m_ImpactList.end(),
+                             [id](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == id; });
+    if (same != m_ImpactList.end()) {
+        Retire(std::move(*same));
+        m_ImpactList.erase(same);
+    }
     if (impact->m_ImpactType == c_BuffImpactType)
         m_BuffChanged = true;
+    ++m_ImpactListVersion;
     m_ImpactList.push_back(std::move(impact));
     return m_ImpactList.back().get();
 }
@@ -94,13 +102,47 @@ void SkillStateInfo::RemoveImpact(int impactId)
         return;
     if ((*it)->m_ImpactType == c_BuffImpactType)
         m_BuffChanged = true;
+    Retire(std::move(*it));
     m_ImpactList.erase(it);
+}
+
+void SkillStateInfo::RemoveImpact(const ImpactInfo* impact)
+{
+    if (impact && HoldsImpact(impact))
+        RemoveImpact(impact->m_ImpactId);
 }
 
 void SkillStateInfo::RemoveAllImpact()
 {
+    for (std::unique_ptr<ImpactInfo>& impact : m_ImpactList)
+        Retire(std::move(impact));
     m_ImpactList.clear();
     m_BuffChanged = true;
+}
+
+bool SkillStateInfo::HoldsImpact(const ImpactInfo* impact) const
+{
+    return std::any_of(m_ImpactList.begin(), m_ImpactList.end(),
+                       [impact](const std::unique_ptr<ImpactInfo>& i) { return i.get() == impact; });
+}
+
+void SkillStateInfo::Retire(std::unique_ptr<ImpactInfo> impact)
+{
+    ++m_ImpactListVersion;
+    if (m_ImpactWalkDepth > 0)
+        m_RetiredImpacts.push_back(std::move(impact));
+}
+
+SkillStateInfo::ImpactWalk::ImpactWalk(SkillStateInfo& state)
+    : m_State(state)
+{
+    ++m_State.m_ImpactWalkDepth;
+}
+
+SkillStateInfo::ImpactWalk::~ImpactWalk()
+{
+    if (--m_State.m_ImpactWalkDepth == 0)
+        m_State.m_RetiredImpacts.clear();
 }
 
 bool SkillStateInfo::IsImpactActive() const

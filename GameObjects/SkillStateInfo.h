@@ -4,6 +4,7 @@
 // character owns one; the skill and impact records are owned here, so a
 // pointer to one stays valid until it is removed.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,28 @@ public:
     ImpactInfo* GetImpactInfoById(int impactId) const;
     const std::vector<std::unique_ptr<ImpactInfo>>& GetAllImpact() const { return m_ImpactList; }
     void RemoveImpact(int impactId);
+    // That record only, when the list still holds it.
+    void RemoveImpact(const ImpactInfo* impact);
     void RemoveAllImpact();
+    bool HoldsImpact(const ImpactInfo* impact) const;
+    // Grows with every addition and removal, so a walk over a copy of the
+    // pointers can tell cheaply that the list is as it found it.
+    std::uint64_t ImpactListVersion() const { return m_ImpactListVersion; }
+
+    // While a walk is open, a replaced or removed impact leaves the list at
+    // once but its record lives until the last walk closes, so code running
+    // for it (an impact logic, a walk over a copy of the pointers) never
+    // touches a freed record.
+    class ImpactWalk {
+    public:
+        explicit ImpactWalk(SkillStateInfo& state);
+        ~ImpactWalk();
+        ImpactWalk(const ImpactWalk&) = delete;
+        ImpactWalk& operator=(const ImpactWalk&) = delete;
+
+    private:
+        SkillStateInfo& m_State;
+    };
     bool IsImpactActive() const;
     bool IsDebuffActive() const;
 
@@ -61,9 +83,14 @@ public:
     void SetCrossToStandTime(float seconds) { m_CrossToStandTime = seconds; }
 
 private:
+    void Retire(std::unique_ptr<ImpactInfo> impact);
+
     std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
     SkillInfo* m_CurSkillInfo = nullptr;
     std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
+    std::uint64_t m_ImpactListVersion = 0;
+    int m_ImpactWalkDepth = 0;
+    std::vector<std::unique_ptr<ImpactInfo>> m_RetiredImpacts;
     std::vector<NpcInfo*> m_SummonObjects;
     bool m_BuffChanged = false;
     float m_CrossToStandTime = 0.5f;

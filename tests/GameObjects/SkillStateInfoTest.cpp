@@ -401,3 +401,32 @@ TEST(SkillStateInfoTest, SummonsAreListedUntilRecycled)
 }
 
 }
+
+namespace {
+
+TEST(SkillStateInfoImpactWalk, ReplacedAndRemovedImpactsLiveUntilTheLastWalkCloses)
+{
+    SkillStateInfo state;
+    ImpactInfo* first = state.AddImpact(MakeImpact(7, 1, true));
+    ImpactInfo* other = state.AddImpact(MakeImpact(8, 1, true));
+    {
+        const SkillStateInfo::ImpactWalk outer(state);
+        {
+            const SkillStateInfo::ImpactWalk inner(state);
+            ImpactInfo* second = state.AddImpact(MakeImpact(7, 1, true));
+            state.RemoveImpact(other);
+            EXPECT_EQ(state.GetImpactInfoById(7), second);
+            EXPECT_FALSE(state.HoldsImpact(first));
+            EXPECT_FALSE(state.HoldsImpact(other));
+        }
+        // Still readable: the outer walk is open.
+        EXPECT_EQ(first->m_ImpactId, 7);
+        EXPECT_EQ(other->m_ImpactId, 8);
+    }
+    EXPECT_EQ(ImpactIds(state), std::vector<int>{7});
+    // Removing a record the list no longer holds changes nothing.
+    state.RemoveImpact(static_cast<const ImpactInfo*>(nullptr));
+    EXPECT_EQ(ImpactIds(state), std::vector<int>{7});
+}
+
+}

@@ -1,0 +1,17 @@
+#include "ImpactSystem/Logics/ImpactLogic_KillAddDamage.h"
+
+#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/KillAddDamage.h"
+
+void ImpactLogic_KillAddDamage::StopImpact(CharacterInfo* target, int impactId)
+{
+    ImpactInfo* impact = FindImpact(target, impactId);
+    if (impact == nullptr)
+        return;
+    if (CharacterInfo* sender = FindInScene(*target, impact->m_ImpactSenderId)) {
+        if (auto* talent = dynamic_cast<KillAddDamage*>(
+                sender->GetTalentManager().GetTalentAttribute(AttributeId::kKillAddDamage)))
+            talent->Refresh();
+    }
+    impact->m_IsActivated = false;
+}
