@@ -8,6 +8,36 @@
 #include "GameObjects/FloatToInt.h"
 #include "GameObjects/MechaInfo.h"
 
+void AttrCalculateUtility::SetBaseFromRow(CharacterProperty& p, const AttrDataConfig& row, int level)
+{
+    using Getter = float (AttrDataConfig::*)(float, int) const;
+    const auto f = [&](Getter getter) { return (row.*getter)(0, level); };
+    const auto i = [&](Getter getter) { return TruncateToInt(f(getter)); };
+    p.SetMoveSpeed(OT_Absolute, f(&AttrDataConfig::GetAddSpd));
+    p.SetWalkSpeed(OT_Absolute, f(&AttrDataConfig::GetAddWalkSpd));
+    p.SetRunSpeed(OT_Absolute, f(&AttrDataConfig::GetAddRunSpd));
+    p.SetHpMax(OT_Absolute, i(&AttrDataConfig::GetAddHpMax));
+    p.SetEnergyMax(OT_Absolute, i(&AttrDataConfig::GetAddEpMax));
+    p.SetHpRecover(OT_Absolute, f(&AttrDataConfig::GetAddHpRecover));
+    p.SetEnergyRecover(OT_Absolute, f(&AttrDataConfig::GetAddEpRecover));
+    p.SetAttackBase(OT_Absolute, i(&AttrDataConfig::GetAddAd));
+    p.SetADefenceBase(OT_Absolute, i(&AttrDataConfig::GetAddADp));
+    p.SetMDefenceBase(OT_Absolute, i(&AttrDataConfig::GetAddMDp));
+    p.SetCritical(OT_Absolute, f(&AttrDataConfig::GetAddCri));
+    p.SetCriticalPow(OT_Absolute, f(&AttrDataConfig::GetAddPow));
+    p.SetCriticalBackHitPow(OT_Absolute, f(&AttrDataConfig::GetAddBackHitPow));
+    p.SetCriticalCrackPow(OT_Absolute, f(&AttrDataConfig::GetAddCrackPow));
+    p.SetFireDamage(OT_Absolute, f(&AttrDataConfig::GetAddFireDam));
+    p.SetFireERD(OT_Absolute, f(&AttrDataConfig::GetAddFireErd));
+    p.SetIceDamage(OT_Absolute, f(&AttrDataConfig::GetAddIceDam));
+    p.SetIceERD(OT_Absolute, f(&AttrDataConfig::GetAddIceErd));
+    p.SetPoisonDamage(OT_Absolute, f(&AttrDataConfig::GetAddPoisonDam));
+    p.SetPoisonERD(OT_Absolute, f(&AttrDataConfig::GetAddPoisonErd));
+    p.SetWeight(OT_Absolute, f(&AttrDataConfig::GetAddWeight));
+    p.SetRps(OT_Absolute, f(&AttrDataConfig::GetAddRps));
+    p.SetAttackRange(OT_Absolute, f(&AttrDataConfig::GetAddAttackRange));
+}
+
 void AttrCalculateUtility::ResetBaseProperty(CharacterInfo& character) { character.CalcBaseAttr(); }
 
 void AttrCalculateUtility::RefixAttrByImpact(CharacterInfo& character)

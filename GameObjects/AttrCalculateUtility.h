@@ -9,9 +9,15 @@
 class GodAsylumAttrConfig;
 
 class CharacterInfo;
+class CharacterProperty;
 
 class AttrCalculateUtility {
 public:
+    // Fills a base set absolutely from a table row's bonus record, each entry
+    // at reference 0 and the given level: every attribute but the rage
+    // maximum and the two turn speeds, which the rows give apart.
+    static void SetBaseFromRow(CharacterProperty& base, const AttrDataConfig& row, int level);
+
     // The base stage: the base set scaled by level into the actual set.
     static void ResetBaseProperty(CharacterInfo& character);
     // Every impact of the skill state, in list order, adds its buff row and

@@ -360,3 +360,45 @@ EquipmentManager* CharacterInfo::EquipManager() const
 {
     return m_SceneContext ? m_SceneContext->GetEquipManager() : nullptr;
 }
+
+void CharacterInfo::ClearForReuse()
+{
+    // The sets first: the character reset sets hit points and energy to the actual maxima.
+    m_BaseProperty = CharacterProperty();
+    m_ActualProperty = CharacterProperty();
+    ResetCharacterInfo();
+    m_CombatStatisticInfo = CombatStatisticInfo();  // the time and rank too, which its own reset keeps
+    m_TalentManager = TalentManager();
+    isAI = false;
+    AiOwnerGuid_ = 0;
+    m_PatrolRate = 0;
+    m_PatrolInterval = 0;
+    m_UnitId = 0;
+    m_LinkId = 0;
+    m_LevelupConfig = nullptr;
+    m_SkillController = nullptr;
+    m_Name.clear();
+    m_Model.clear();
+    m_BornEffect.clear();
+    m_BornEffectTime = -1;
+    m_BloodNum = 1;
+    m_LevelChanged = false;
+    m_ViewRange = 0;
+    m_PatrolRange = 0;
+    m_GohomeRange = 0;
+    m_NoShowSuperArmor = false;
+    m_CauseStiff = true;
+    m_AcceptStiff = true;
+    m_AcceptStiffEffect = true;
+    m_MakeDamage = 0;
+    m_AvoidanceRadius = 1;
+    m_Shape.reset();
+    m_Cross2StandTime = 0.5f;
+    m_Cross2RunTime = 0.3f;
+    m_Combat2IdleSkill = 0;
+    m_Idle2CombatWeaponMoves.clear();
+    m_StoryListenFlag = 0;
+    m_SightCell = CellPos();
+    if (m_SpaceObject)
+        m_SpaceObject->GetCollideObjects().clear();
+}

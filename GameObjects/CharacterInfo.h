@@ -291,6 +291,14 @@ public:
     void ResetCharacterInfo();
 
 protected:
+    // For a pooled character taken by a new owner: the character reset, and
+    // then everything it leaves for the next load (row copies, attribute
+    // sets, statistics, talents, the view's controller) back to what a new
+    // character holds, so nothing of the last owner carries over.
+    void ClearForReuse();
+
+public:
+protected:
     // Each subclass constructor makes its adapter.
     void CreateSpaceObject(SpatialObjType type) { m_SpaceObject = std::make_unique<SpaceObjectImpl>(*this, type); }
     const CharacterInfo* TopController() const;

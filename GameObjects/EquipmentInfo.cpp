@@ -15,36 +15,6 @@ namespace {
 // floor(value) as an int, defined for every float.
 int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
 
-// The base attributes a weapon takes from its row, each at reference 0 and the actor's level.
-void SetBaseAttributes(CharacterProperty& p, const AttrDataConfig& row, int level)
-{
-    const auto f = [&](float (AttrDataConfig::*getter)(float, int) const) { return (row.*getter)(0, level); };
-    const auto i = [&](float (AttrDataConfig::*getter)(float, int) const) { return TruncateToInt(f(getter)); };
-    p.SetMoveSpeed(OT_Absolute, f(&AttrDataConfig::GetAddSpd));
-    p.SetWalkSpeed(OT_Absolute, f(&AttrDataConfig::GetAddWalkSpd));
-    p.SetRunSpeed(OT_Absolute, f(&AttrDataConfig::GetAddRunSpd));
-    p.SetHpMax(OT_Absolute, i(&AttrDataConfig::GetAddHpMax));
-    p.SetEnergyMax(OT_Absolute, i(&AttrDataConfig::GetAddEpMax));
-    p.SetHpRecover(OT_Absolute, f(&AttrDataConfig::GetAddHpRecover));
-    p.SetEnergyRecover(OT_Absolute, f(&AttrDataConfig::GetAddEpRecover));
-    p.SetAttackBase(OT_Absolute, i(&AttrDataConfig::GetAddAd));
-    p.SetADefenceBase(OT_Absolute, i(&AttrDataConfig::GetAddADp));
-    p.SetMDefenceBase(OT_Absolute, i(&AttrDataConfig::GetAddMDp));
-    p.SetCritical(OT_Absolute, f(&AttrDataConfig::GetAddCri));
-    p.SetCriticalPow(OT_Absolute, f(&AttrDataConfig::GetAddPow));
-    p.SetCriticalBackHitPow(OT_Absolute, f(&AttrDataConfig::GetAddBackHitPow));
-    p.SetCriticalCrackPow(OT_Absolute, f(&AttrDataConfig::GetAddCrackPow));
-    p.SetFireDamage(OT_Absolute, f(&AttrDataConfig::GetAddFireDam));
-    p.SetFireERD(OT_Absolute, f(&AttrDataConfig::GetAddFireErd));
-    p.SetIceDamage(OT_Absolute, f(&AttrDataConfig::GetAddIceDam));
-    p.SetIceERD(OT_Absolute, f(&AttrDataConfig::GetAddIceErd));
-    p.SetPoisonDamage(OT_Absolute, f(&AttrDataConfig::GetAddPoisonDam));
-    p.SetPoisonERD(OT_Absolute, f(&AttrDataConfig::GetAddPoisonErd));
-    p.SetWeight(OT_Absolute, f(&AttrDataConfig::GetAddWeight));
-    p.SetRps(OT_Absolute, f(&AttrDataConfig::GetAddRps));
-    p.SetAttackRange(OT_Absolute, f(&AttrDataConfig::GetAddAttackRange));
-}
-
 }
 
 EquipmentInfo::EquipmentInfo(int id)
@@ -61,31 +31,7 @@ void EquipmentInfo::Reset()
 
 void EquipmentInfo::ResetForReuse()
 {
-    // The sets first: the character reset sets hit points and energy to the actual maxima.
-    m_BaseProperty = CharacterProperty();
-    m_ActualProperty = CharacterProperty();
-    ResetCharacterInfo();
-    m_CombatStatisticInfo = CombatStatisticInfo();  // the time and rank too, which its own reset keeps
-    // What the character reset leaves and a new character would not have.
-    m_LevelupConfig = nullptr;
-    m_SkillController = nullptr;
-    m_LinkId = 0;
-    m_Name.clear();
-    m_Model.clear();
-    isAI = false;
-    m_LevelChanged = false;
-    m_UnitId = 0;
-    m_StoryListenFlag = 0;
-    m_NoShowSuperArmor = false;
-    m_MakeDamage = 0;
-    m_BloodNum = 1;
-    m_ViewRange = 0;
-    m_AvoidanceRadius = 1;
-    m_Combat2IdleSkill = 0;
-    m_Idle2CombatWeaponMoves.clear();
-    m_Cross2StandTime = 0.5f;
-    m_Cross2RunTime = 0.3f;
-    m_SpaceObject->GetCollideObjects().clear();
+    ClearForReuse();
 
     _slot = 0;
     _slotPos = 0;
@@ -141,7 +87,7 @@ void EquipmentInfo::LoadData(int resId)
     Icon = row->m_Icon;
     m_Name = row->m_Name;
 
-    SetBaseAttributes(m_BaseProperty, row->m_AttrData, m_Level);
+    AttrCalculateUtility::SetBaseFromRow(m_BaseProperty, row->m_AttrData, m_Level);
     AttrCalculateUtility::ResetBaseProperty(*this);
     AttrCalculateUtility::RefixAttrByImpact(*this);
 

@@ -6,6 +6,7 @@
 #include "Common/DataTable/Item/RobotConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Circle.h"
+#include "GameObjects/AttrCalculateUtility.h"
 #include "GameObjects/EquipmentInfo.h"
 #include "GameObjects/EquipmentManager.h"
 #include "GameObjects/FloatToInt.h"
@@ -21,33 +22,11 @@ float RowValue(const AttrDataConfig& row, AttrGetter getter) { return (row.*gett
 
 int RowInt(const AttrDataConfig& row, AttrGetter getter) { return TruncateToInt(RowValue(row, getter)); }
 
-// Every base attribute a player row gives but the turn speeds.
+// Every base attribute a player row gives but the turn speeds, at level 0.
 void SetPlayerBaseAttributes(CharacterProperty& p, const AttrDataConfig& row)
 {
-    p.SetMoveSpeed(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddSpd));
-    p.SetWalkSpeed(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddWalkSpd));
-    p.SetRunSpeed(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddRunSpd));
-    p.SetHpMax(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddHpMax));
+    AttrCalculateUtility::SetBaseFromRow(p, row, 0);
     p.SetRageMax(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddRageMax));
-    p.SetEnergyMax(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddEpMax));
-    p.SetHpRecover(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddHpRecover));
-    p.SetEnergyRecover(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddEpRecover));
-    p.SetAttackBase(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddAd));
-    p.SetADefenceBase(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddADp));
-    p.SetMDefenceBase(OT_Absolute, RowInt(row, &AttrDataConfig::GetAddMDp));
-    p.SetCritical(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddCri));
-    p.SetCriticalPow(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddPow));
-    p.SetCriticalBackHitPow(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddBackHitPow));
-    p.SetCriticalCrackPow(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddCrackPow));
-    p.SetFireDamage(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddFireDam));
-    p.SetFireERD(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddFireErd));
-    p.SetIceDamage(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddIceDam));
-    p.SetIceERD(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddIceErd));
-    p.SetPoisonDamage(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddPoisonDam));
-    p.SetPoisonERD(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddPoisonErd));
-    p.SetWeight(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddWeight));
-    p.SetRps(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddRps));
-    p.SetAttackRange(OT_Absolute, RowValue(row, &AttrDataConfig::GetAddAttackRange));
 }
 
 // What a robot row sets; the other base attributes keep their values.
@@ -80,34 +59,9 @@ MechaInfo::MechaInfo(int id)
 
 void MechaInfo::Reset()
 {
-    // The sets first: the character reset sets hit points and energy to the actual maxima.
-    m_BaseProperty = CharacterProperty();
-    m_ActualProperty = CharacterProperty();
-    ResetCharacterInfo();
+    ClearForReuse();
     m_AiStateInfo = std::make_unique<UserAiStateInfo>();
-    m_CombatStatisticInfo = CombatStatisticInfo();  // the time and rank too, which its own reset keeps
     m_MovementStateInfo.SetPosition(0, 0, 0);
-    // What the character reset leaves and a new character would not have.
-    m_LevelupConfig = nullptr;
-    m_SkillController = nullptr;
-    m_Shape.reset();
-    m_LinkId = 0;
-    m_Name.clear();
-    m_Model.clear();
-    isAI = false;
-    m_LevelChanged = false;
-    m_UnitId = 0;
-    m_StoryListenFlag = 0;
-    m_NoShowSuperArmor = false;
-    m_MakeDamage = 0;
-    m_BloodNum = 1;
-    m_ViewRange = 0;
-    m_AvoidanceRadius = 1;
-    m_Combat2IdleSkill = 0;
-    m_Idle2CombatWeaponMoves.clear();
-    m_Cross2StandTime = 0.5f;
-    m_Cross2RunTime = 0.3f;
-    m_SpaceObject->GetCollideObjects().clear();
 
     slotPoses.clear();
     slotUIPoses.clear();

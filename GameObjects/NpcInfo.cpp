@@ -6,6 +6,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Circle.h"
+#include "GameObjects/AttrCalculateUtility.h"
 #include "GameObjects/FloatToInt.h"
 #include "GameObjects/NpcAttrCalculator.h"
 
@@ -24,16 +25,10 @@ void NpcInfo::Reset()
     m_SummonOwnerId = -1;
     m_IsSimulateMove = false;
     m_LifeEndTime = -1;
-    m_MakeDamage = 0;
-    // The attribute sets go first, so the hit points and energy that the
-    // character reset takes from the actual maxima are those of a new NPC.
-    m_BaseProperty = CharacterProperty();
-    m_ActualProperty = CharacterProperty();
-    ResetCharacterInfo();
+    ClearForReuse();
     m_TauntSound.clear();
     m_AiStateInfo.Reset();
     m_AiStateInfo.AiDatas().Clear();
-    m_CombatStatisticInfo.Reset();
     ClearLastOwner();
 }
 
@@ -64,44 +59,6 @@ void NpcInfo::ClearLastOwner()
     m_AiStateInfo.SetHateTarget(0);
     m_AiStateInfo.SetLastChangeTargetTime(0);
     m_AiStateInfo.SetHeldTarget(0);
-    // Time and rank too: they belong to the last owner's battle.
-    m_CombatStatisticInfo = CombatStatisticInfo();
-
-    // What the character reset leaves for the next load; a row that is
-    // missing would otherwise keep the last owner's.
-    isAI = false;
-    AiOwnerGuid_ = 0;
-    m_UnitId = 0;
-    m_LinkId = 0;
-    m_LevelupConfig = nullptr;
-    m_Name.clear();
-    m_Model.clear();
-    m_BornEffect.clear();
-    m_BornEffectTime = -1;
-    m_BloodNum = 1;
-    m_LevelChanged = false;
-    m_ViewRange = 0;
-    m_PatrolRange = 0;
-    m_GohomeRange = 0;
-    m_PatrolRate = 0;
-    m_PatrolInterval = 0;
-    m_NoShowSuperArmor = false;
-    m_CauseStiff = true;
-    m_AcceptStiff = true;
-    m_AcceptStiffEffect = true;
-    m_AvoidanceRadius = 1;
-    m_Shape.reset();
-    m_Cross2StandTime = 0.5f;
-    m_Cross2RunTime = 0.3f;
-    m_Combat2IdleSkill = 0;
-    m_Idle2CombatWeaponMoves.clear();
-    m_StoryListenFlag = 0;
-    m_SightCell = CellPos();
-    m_TalentManager = TalentManager();
-    // The controller belonged to the last owner's view.
-    m_SkillController = nullptr;
-    if (m_SpaceObject)
-        m_SpaceObject->GetCollideObjects().clear();
 }
 
 void NpcInfo::LoadData(const Data_Unit& unit)
@@ -183,31 +140,7 @@ void NpcInfo::LoadData(int resId)
 
 void NpcInfo::LoadBaseAttributes(const AttrDataConfig& attr)
 {
-    CharacterProperty& b = m_BaseProperty;
-    const int level = m_Level;
-    b.SetMoveSpeed(OT_Absolute, attr.GetAddSpd(0, level));
-    b.SetWalkSpeed(OT_Absolute, attr.GetAddWalkSpd(0, level));
-    b.SetRunSpeed(OT_Absolute, attr.GetAddRunSpd(0, level));
-    b.SetHpMax(OT_Absolute, TruncateToInt(attr.GetAddHpMax(0, level)));
-    b.SetEnergyMax(OT_Absolute, TruncateToInt(attr.GetAddEpMax(0, level)));
-    b.SetHpRecover(OT_Absolute, attr.GetAddHpRecover(0, level));
-    b.SetEnergyRecover(OT_Absolute, attr.GetAddEpRecover(0, level));
-    b.SetAttackBase(OT_Absolute, TruncateToInt(attr.GetAddAd(0, level)));
-    b.SetADefenceBase(OT_Absolute, TruncateToInt(attr.GetAddADp(0, level)));
-    b.SetMDefenceBase(OT_Absolute, TruncateToInt(attr.GetAddMDp(0, level)));
-    b.SetCritical(OT_Absolute, attr.GetAddCri(0, level));
-    b.SetCriticalPow(OT_Absolute, attr.GetAddPow(0, level));
-    b.SetCriticalBackHitPow(OT_Absolute, attr.GetAddBackHitPow(0, level));
-    b.SetCriticalCrackPow(OT_Absolute, attr.GetAddCrackPow(0, level));
-    b.SetFireDamage(OT_Absolute, attr.GetAddFireDam(0, level));
-    b.SetFireERD(OT_Absolute, attr.GetAddFireErd(0, level));
-    b.SetIceDamage(OT_Absolute, attr.GetAddIceDam(0, level));
-    b.SetIceERD(OT_Absolute, attr.GetAddIceErd(0, level));
-    b.SetPoisonDamage(OT_Absolute, attr.GetAddPoisonDam(0, level));
-    b.SetPoisonERD(OT_Absolute, attr.GetAddPoisonErd(0, level));
-    b.SetWeight(OT_Absolute, attr.GetAddWeight(0, level));
-    b.SetRps(OT_Absolute, attr.GetAddRps(0, level));
-    b.SetAttackRange(OT_Absolute, attr.GetAddAttackRange(0, level));
+    AttrCalculateUtility::SetBaseFromRow(m_BaseProperty, attr, m_Level);
 }
 
 void NpcInfo::LoadSkills(const Data_NpcConfig& row)
