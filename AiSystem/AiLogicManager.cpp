@@ -1,5 +1,9 @@
 #include "AiSystem/AiLogicManager.h"
 
+#include "AiSystem/AiLogic_DropOut_AutoPick.h"
+#include "AiSystem/AiLogic_UserSelf_Autofight.h"
+#include "AiSystem/AiLogic_UserSelf_General.h"
+#include "AiSystem/AiLogic_User_Client.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -31,6 +35,18 @@ bool Applies(AiLogicSetting setting, bool isClient)
         return !isClient;
     }
     return false;
+}
+
+template <class T>
+std::unique_ptr<IUserStateLogic> MakeUser()
+{
+    return AbstractUserStateLogic::MakeLogic<T>();
+}
+
+template <class T>
+std::unique_ptr<INpcStateLogic> MakeNpc()
+{
+    return AbstractNpcStateLogic::MakeLogic<T>();
 }
 
 template <class L, class Make>
@@ -65,7 +81,15 @@ AiLogicManager& AiLogicManager::Instance()
 const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
 {
     // The concrete logics add their rows here, in registration order.
-    static const std::vector<AiLogicEntry> s_Entries;
+    static const std::vector<AiLogicEntry> s_Entries = {
+        // Client user, user-self general, auto-fight, user-self ranged and
+        // drop-out auto-pick logics (the drop-out one belongs last).
+        {10000, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_User_Client>},
+        {10001, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelf_General>},
+        {10002, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_UserSelf_Autofight>},
+        {11000, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelfRange_General>},
+        {1001, AiLogicMap::AlwaysClientNpc, AiLogicSetting::Always, &MakeNpc<AiLogic_DropOut_AutoPick>, nullptr},
+    };
     return s_Entries;
 }
 

@@ -1,0 +1,168 @@
+#include "AiSystem/AiLogic_UserSelf_Autofight.h"
+
+#include <cmath>
+#include <vector>
+
+#include "AiSystem/AiLogicData.h"
+#include "AiSystem/AiLogicUtility.h"
+#include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
+#include "Common/DataTable/Skill/SkillLogicData.h"
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/ISkillController.h"
+#include "GameObjects/MechaInfo.h"
+
+using ScriptRuntime::Vector3;
+
+namespace {
+
+float DistanceSquare3D(const Vector3& a, const Vector3& b) { return (a - b).LengthSquared(); }
+
+float ServerSeconds() { return static_cast<float>(TimeUtility::GetServerMilliseconds()) / 1000.0f; }
+
+void Stop(MechaInfo& mecha) { mecha.GetMovementStateInfo().StopMove(); }
+
+constexpr int c_FirstSlot = static_cast<int>(SkillCategory::kAttack);
+constexpr int c_LastSlot = static_cast<int>(SkillCategory::kSkillD);
+
+}
+
+AiData_UserSelf_Autofight& AiLogic_UserSelf_Autofight::GetAiData(MechaInfo& mecha)
+{
+    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
+    if (auto* data = datas.GetData<AiData_UserSelf_Autofight>())
+        return *data;
+    return *datas.AddData(std::make_shared<AiData_UserSelf_Autofight>());
+}
+
+void AiLogic_UserSelf_Autofight::OnInitStateHandlers()
+{
+    using Self = AiLogic_UserSelf_Autofight;
+    SetStateHandler(AiStateId::Idle, UserAiStateHandler::Bind(this, &Self::IdleHandler, "IdleHandler"));
+    SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
+    SetStateHandler(AiStateId::PatrolCommand,
+                    UserAiStateHandler::Bind(this, &Self::PatrolCommandHandler, "PatrolCommandHandler"));
+}
+
+void AiLogic_UserSelf_Autofight::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
+{
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
+    ai.SetTime(0);
+    mecha.GetMovementStateInfo().SetIsMoving(false);
+    AiData_UserSelf_Autofight& data = GetAiData(mecha);
+    const SceneWayPointConfig* row = SceneWayPointConfigProvider::Instance().GetDataById(ai.SceneId());
+    if (!row)
+        return;
+    // Whole triples only; a trailing one or two numbers make no point.
+    const std::vector<float>& w = row->WayPoints;
+    for (std::size_t i = 0; i + 2 < w.size(); i += 3)
+        data.StageHomePos.emplace_back(w[i], w[i + 1], w[i + 2]);
+}
+
+void AiLogic_UserSelf_Autofight::OnCombatStageChanged(MechaInfo& mecha, int stage)
+{
+    GetAiData(mecha).CurCombatStage = stage;
+}
+
+void AiLogic_UserSelf_Autofight::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
+{
+    if (mecha->GetSkillStateInfo().IsSkillActivated() || mecha->IsDead())
+        return;
+    UserAiStateInfo& ai = mecha->GetAiStateInfo();
+    AiData_UserSelf_Autofight& data = GetAiData(*mecha);
+    if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
+        return;
+    if (CharacterInfo* enemy = AiLogicUtility::GetNearstTargetHelper(*mecha, RELATION_ENEMY, AiTargetType::ALL)) {
+        ai.SetTarget(enemy->GetId());
+        Stop(*mecha);
+        ai.SetTime(0);
+        ChangeToState(*mecha, AiStateId::Pursuit);
+        return;
+    }
+    const int stage = data.CurCombatStage;
+    if (stage < 0 || stage >= static_cast<int>(data.StageHomePos.size()))
+        return;
+    const Vector3& point = data.StageHomePos[static_cast<std::size_t>(stage)];
+    if (DistanceSquare3D(mecha->GetMovementStateInfo().GetPosition3D(), point) > c_StageReachedDistanceSquare)
+        AiLogicUtility::PathToTargetWithoutObstacle(*mecha, &data.FoundPath, point, c_PathStepTime, true, *this);
+    else
+        Stop(*mecha);
+}
+
+void AiLogic_UserSelf_Autofight::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
+{
+    if (mecha->IsDead() || mecha->IsUnderControl()) {
+        Stop(*mecha);
+        return;
+    }
+    UserAiStateInfo& ai = mecha->GetAiStateInfo();
+    AiData_UserSelf_Autofight& data = GetAiData(*mecha);
+    CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(*mecha, ai.Target());
+    if (!target) {
+        Stop(*mecha);
+        ai.SetTime(0);
+        ChangeToState(*mecha, AiStateId::Idle);
+        return;
+    }
+    const Vector3 targetPos = target->GetMovementStateInfo().GetPosition3D();
+    const float powDis = DistanceSquare3D(mecha->GetMovementStateInfo().GetPosition3D(), targetPos);
+    // Every tick, so that a combo goes on as soon as the skill takes input.
+    TryCastSkill(mecha, target, powDis);
+    if (mecha->GetSkillStateInfo().IsSkillActivated() || powDis <= c_ChaseStopDistanceSquare) {
+        Stop(*mecha);
+        return;
+    }
+    if (AiLogicUtility::PassTimeGate(ai, deltaTime))
+        AiLogicUtility::PathToTargetWithoutObstacle(*mecha, &data.FoundPath, targetPos, c_PathStepTime, true, *this);
+}
+
+void AiLogic_UserSelf_Autofight::PatrolCommandHandler(MechaInfo*, AiCommandDispatcher*, std::int64_t) { }
+
+bool AiLogic_UserSelf_Autofight::TryCastSkill(MechaInfo* mecha, const CharacterInfo* target, float powDis) const
+{
+    if (!mecha || !target)
+        return false;
+    const float dis = std::sqrt(powDis);
+    const float now = ServerSeconds();
+    const int category = GetCanCastSkillId(mecha, dis);
+    if (category == -1)
+        return false;
+    ISkillController* controller = mecha->SkillController();
+    if (!controller)
+        return false;
+    const Vector3 targetPos = target->GetMovementStateInfo().GetPosition3D();
+    const SkillStateInfo& skills = mecha->GetSkillStateInfo();
+    if (skills.IsSkillActivated()) {
+        const SkillInfo* current = skills.GetCurSkillInfo();
+        if (current && current->IsSuitStartTime(now))
+            controller->PushSkill(category, targetPos);
+    } else {
+        controller->PushSkill(category, targetPos);
+    }
+    return true;
+}
+
+int AiLogic_UserSelf_Autofight::GetCanCastSkillId(MechaInfo* mecha, float dis)
+{
+    if (!mecha)
+        return -1;
+    ISkillController* controller = mecha->SkillController();
+    if (!controller)
+        return -1;
+    const float now = ServerSeconds();
+    std::vector<int> ready;
+    for (int category = c_FirstSlot; category <= c_LastSlot; ++category) {
+        const SkillNode* head = controller->GetHead(category);
+        if (!head)
+            continue;
+        const SkillInfo* skill = mecha->GetSkillStateInfo().GetSkillInfoById(head->SkillId);
+        if (!skill || skill->IsInCd(now) || !skill->ConfigData)
+            continue;
+        if (skill->ConfigData->SkillRangeMin <= dis && dis <= skill->ConfigData->SkillRangeMax)
+            ready.push_back(category);
+    }
+    if (ready.empty())
+        return -1;
+    return ready[static_cast<std::size_t>(Helper::Random::Next(static_cast<int>(ready.size())))];
+}
