@@ -1,9 +1,17 @@
 #include "AiSystem/AiLogicManager.h"
 
+#include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
+#include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 
 namespace {
+
+template <class T>
+std::unique_ptr<INpcStateLogic> NpcLogic()
+{
+    return AbstractNpcStateLogic::MakeLogic<T>();
+}
 
 const char* MapName(AiLogicMap map)
 {
@@ -65,7 +73,13 @@ AiLogicManager& AiLogicManager::Instance()
 const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
 {
     // The concrete logics add their rows here, in registration order.
-    static const std::vector<AiLogicEntry> s_Entries;
+    static const std::vector<AiLogicEntry> s_Entries = {
+        // Field NPCs: the action-driven, melee and ranged logics.
+        {AiLogic_FieldNpc_CommonMelee::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
+         [] { return NpcLogic<AiLogic_FieldNpc_CommonMelee>(); }, nullptr},
+        {AiLogic_FieldNpc_CommonRange::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
+         [] { return NpcLogic<AiLogic_FieldNpc_CommonRange>(); }, nullptr},
+    };
     return s_Entries;
 }
 
