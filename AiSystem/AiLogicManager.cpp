@@ -2,6 +2,7 @@
 
 #include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
+#include "AiSystem/AiLogic_Npc_ActionDrive.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -75,6 +76,8 @@ const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
     // The concrete logics add their rows here, in registration order.
     static const std::vector<AiLogicEntry> s_Entries = {
         // Field NPCs: the action-driven, melee and ranged logics.
+        {AiLogic_Npc_ActionDrive::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
+         [] { return NpcLogic<AiLogic_Npc_ActionDrive>(); }, nullptr},
         {AiLogic_FieldNpc_CommonMelee::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
          [] { return NpcLogic<AiLogic_FieldNpc_CommonMelee>(); }, nullptr},
         {AiLogic_FieldNpc_CommonRange::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,

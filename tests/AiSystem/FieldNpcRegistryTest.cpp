@@ -13,11 +13,13 @@
 #include "AiSystem/AiLogicManager.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
+#include "AiSystem/AiLogic_Npc_ActionDrive.h"
 #include "Common/Support/DataRoot.h"
 
 namespace {
 
-const std::set<int> c_FieldNpcLogicIds = {AiLogic_FieldNpc_CommonMelee::c_Id, AiLogic_FieldNpc_CommonRange::c_Id};
+const std::set<int> c_FieldNpcLogicIds = {AiLogic_Npc_ActionDrive::c_Id, AiLogic_FieldNpc_CommonMelee::c_Id,
+                                          AiLogic_FieldNpc_CommonRange::c_Id};
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {
