@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Support/LogCapture.h"
+#include "TestLogics.h"
 
 namespace {
 
@@ -258,6 +260,72 @@ TEST_F(FieldNpc, APatrolOverAnEmptyParameterLoopsOnHomeAlone)
         Tick(npc, 150);
     EXPECT_EQ(State(npc), AiStateId::Patrol);
     EXPECT_TRUE(patrol->PatrolPath.HavePathPoint());
+}
+
+// The user forms, driven through a stand-in user logic.
+class UserCommands : public ::testing::Test {
+protected:
+    UserCommands()
+    {
+        TimeUtility::SetLocalMillisecondsForTest(1000000);
+        AbstractUserStateLogic::OnUserSendStoryMessage += m_Story;
+    }
+    ~UserCommands() override { AbstractUserStateLogic::OnUserSendStoryMessage -= m_Story; }
+
+    AiTestScene m_Scene;
+    AiCommandDispatcher m_Dispatcher{4};
+    std::unique_ptr<RecordingUserLogic> m_Logic = AbstractUserStateLogic::MakeLogic<RecordingUserLogic>();
+    std::vector<std::string> m_Messages;
+    UserSendStoryMessageDelegation m_Story{
+        [this](MechaInfo*, std::string msg, ObjectArray) { m_Messages.push_back(std::move(msg)); }};
+};
+
+TEST_F(UserCommands, AUserMoveCommandFacesAlongTheLastLegWhenItArrives)
+{
+    MechaInfo& user = m_Scene.AddUser(7, 4, 4);
+    user.GetAiStateInfo().AiDatas().AddData(
+        std::make_shared<AiData_ForMoveCommand>(std::vector<V>{V(4, 0, 4), V(9, 0, 4)}));
+    user.GetAiStateInfo().ChangeToState(AiStateId::MoveCommand);
+    AiLogicUtility::DoMoveCommandState(user, m_Dispatcher, 100, *m_Logic);
+    EXPECT_TRUE(user.GetMovementStateInfo().IsMoving());
+    EXPECT_TRUE(m_Messages.empty());
+    TimeUtility::SetLocalMillisecondsForTest(1000000 + 1200);
+    AiLogicUtility::DoMoveCommandState(user, m_Dispatcher, 100, *m_Logic);
+    EXPECT_EQ(user.GetAiStateInfo().CurState(), AiStateId::Idle);
+    EXPECT_FALSE(user.GetMovementStateInfo().IsMoving());
+    EXPECT_NEAR(user.GetMovementStateInfo().GetFaceDir(), std::numbers::pi_v<float> / 2, 1e-5f);
+    EXPECT_EQ(m_Messages, (std::vector<std::string>{"playerselfarrived", "objarrived"}));
+}
+
+TEST_F(UserCommands, AUserPursuitWithoutATargetSendsTheClientMessageOnlyOnTheClient)
+{
+    MechaInfo& user = m_Scene.AddUser(7, 4, 4);
+    user.GetAiStateInfo().AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
+    for (const bool isClient : {true, false}) {
+        m_Messages.clear();
+        GlobalVariables::Instance().SetIsClient(isClient);
+        user.GetAiStateInfo().SetTarget(99);
+        user.GetAiStateInfo().ChangeToState(AiStateId::PursuitCommand);
+        AiLogicUtility::DoPursuitCommandState(user, m_Dispatcher, 10, *m_Logic);
+        EXPECT_EQ(user.GetAiStateInfo().CurState(), AiStateId::Idle);
+        const std::vector<std::string> expected =
+            isClient ? std::vector<std::string>{"playerselfpursuitexit", "objpursuitexit"}
+                     : std::vector<std::string>{"objpursuitexit"};
+        EXPECT_EQ(m_Messages, expected) << isClient;
+    }
+}
+
+TEST_F(UserCommands, AUserIdlePicksAnEnemyOncePastTheGate)
+{
+    MechaInfo& user = m_Scene.AddUser(7, 4, 4);
+    m_Scene.AddUser(8, 4, 8, AiTestScene::c_NpcCamp);
+    m_Scene.Update();
+    user.GetAiStateInfo().ChangeToState(AiStateId::Idle);
+    AiLogicUtility::CommonIdleHandler(user, m_Dispatcher, 60, *m_Logic);
+    EXPECT_EQ(user.GetAiStateInfo().Target(), 0);
+    AiLogicUtility::CommonIdleHandler(user, m_Dispatcher, 60, *m_Logic);
+    EXPECT_EQ(user.GetAiStateInfo().Target(), 8);
+    EXPECT_EQ(user.GetAiStateInfo().CurState(), AiStateId::Pursuit);
 }
 
 // ---- Melee ----

@@ -86,8 +86,9 @@ TEST(FieldNpcRegistry, EveryFieldNpcLogicThatTheSampleNamesIsRegistered)
         CollectAiLogicIds(file, named);
     const AiLogicManager manager(AiLogicManager::BuiltInLogics(), true);
     for (const int id : named) {
-        if (c_FieldNpcLogicIds.contains(id))
+        if (c_FieldNpcLogicIds.contains(id)) {
             EXPECT_NE(manager.GetNpcStateLogic(id), nullptr) << id;
+        }
     }
 }
 
