@@ -30,7 +30,9 @@ const char* const c_Actions = "Id\tActionType\tActionParam\tDisMin\tDisMax\tTarg
                               "3\t6\t777\t0\t0\t\t\t\t\t100\t1\t1\tFalse\n"  // self-impact, long cool-down
                               "4\t1\t\t0\t0\t\t\t\t\t0\t1\t5\tFalse\n"       // stand for the events
                               "5\t3\t\t0\t0\t\t\t\t\t0\t1\t5\tFalse\n"       // run for the events
-                              "6\t4\t999\t0\t0\t\t\t\t\t0\t1\t5\tFalse\n";   // a skill the NPC lacks
+                              "6\t4\t999\t0\t0\t\t\t\t\t0\t1\t5\tFalse\n"    // a skill the NPC lacks
+                              "7\t1\t\t0\t0\t\t\t\t\t0\t0.5\t100\tTrue\n"    // a coin-toss stand
+                              "8\t1\t\t0\t0\t\t\t\t\t0\t0.5\t100\tFalse\n";  // the same, not interruptible
 
 const char* const c_Configs = "Id\tDescribe\tTargetPriorityQueue\tActionList\tMaxControlTime\tMaxControlEvent\t"
                               "MaxControlEventPlus\tGetUpEvent\n"
@@ -205,6 +207,37 @@ TEST_F(ActionDrive, ASkillActionWithASkillTheNpcLacksNeverStarts)
     CharacterInfo* target = m_Scene.m_Mechas.GetMechaInfo(7);
     EXPECT_FALSE(AiLogic_Npc_ActionDrive::IsAiActionSatifyWithOutProbability(npc, *target, *data.Actions[0]));
     EXPECT_NE(m_Logic->GetFitAiAction(npc), data.Actions[0].get());
+}
+
+TEST_F(ActionDrive, AnInterruptibleActionBelowFullWeightEndsEarlyByChance)
+{
+    m_Scene.AddUser(7, 8, 11);
+    m_Scene.Update();
+    NpcInfo& npc = AddNpc("");
+    Tick(npc);
+    npc.GetAiStateInfo().SetTarget(7);
+    CharacterInfo* target = m_Scene.m_Mechas.GetMechaInfo(7);
+    auto& data = AiLogic_Npc_ActionDrive::GetAiData(npc);
+    struct Case {
+        int id;
+        int lowEnds, highEnds;
+    };
+    for (const Case c : {Case{7, 60, 140}, Case{8, 0, 0}}) {
+        const std::unique_ptr<AiActionInfo> action = AiLogic_Npc_ActionDrive::CreateAiAction(c.id);
+        ASSERT_NE(action, nullptr);
+        int ends = 0;
+        for (int i = 0; i < 200; ++i) {
+            // Never run before, so only the weight can end it early.
+            action->SetLastStartTime(0);
+            action->SetStartTime(TimeUtility::GetServerMilliseconds());
+            data.ActiveAction = action.get();
+            m_Logic->ExecAiAction(npc, target, 100);
+            ends += data.ActiveAction == nullptr;
+        }
+        data.ActiveAction = nullptr;
+        EXPECT_GE(ends, c.lowEnds) << c.id;
+        EXPECT_LE(ends, c.highEnds) << c.id;
+    }
 }
 
 }  // namespace
