@@ -1,6 +1,9 @@
 #include "AiSystem/AiLogicManager.h"
 
 #include "AiSystem/AiLogic_DropOut_AutoPick.h"
+#include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
+#include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
+#include "AiSystem/AiLogic_Npc_ActionDrive.h"
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 #include "AiSystem/AiLogic_UserSelf_General.h"
 #include "AiSystem/AiLogic_User_Client.h"
@@ -82,6 +85,13 @@ const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
 {
     // The concrete logics add their rows here, in registration order.
     static const std::vector<AiLogicEntry> s_Entries = {
+        // Field NPCs: the action-driven, melee and ranged logics.
+        {AiLogic_Npc_ActionDrive::c_Id, AiLogicMap::Npc, AiLogicSetting::Always, &MakeNpc<AiLogic_Npc_ActionDrive>,
+         nullptr},
+        {AiLogic_FieldNpc_CommonMelee::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
+         &MakeNpc<AiLogic_FieldNpc_CommonMelee>, nullptr},
+        {AiLogic_FieldNpc_CommonRange::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
+         &MakeNpc<AiLogic_FieldNpc_CommonRange>, nullptr},
         // Client user, user-self general, auto-fight, user-self ranged and
         // drop-out auto-pick logics (the drop-out one belongs last).
         {10000, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_User_Client>},

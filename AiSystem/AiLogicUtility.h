@@ -11,7 +11,10 @@
 
 class AbstractNpcStateLogic;
 class AbstractUserStateLogic;
+class AiCommandDispatcher;
 class AiData_ForMoveCommand;
+class AiData_ForPatrolCommand;
+class AiData_ForPursuitCommand;
 class AiPathData;
 class AiStateInfo;
 class CharacterInfo;
@@ -93,6 +96,30 @@ public:
     // The patrol of an NPC whose first AI parameter is 1: the points of the
     // second parameter, then home.
     static void InitPatrolData(NpcInfo& npc);
+
+    // State handlers shared by the logics: Idle of users, Patrol of NPCs and
+    // the command states that stories and the world start.  They tell the
+    // stories how a command ended and leave the character in Idle or Pursuit.
+    static void CommonIdleHandler(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                  AbstractUserStateLogic& logic);
+    static void CommonPatrolHandler(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                    AbstractNpcStateLogic& logic);
+    static void DoMoveCommandState(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                   AbstractNpcStateLogic& logic);
+    static void DoMoveCommandState(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                   AbstractUserStateLogic& logic);
+    static void DoPursuitCommandState(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                      AbstractNpcStateLogic& logic);
+    static void DoPursuitCommandState(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                      AbstractUserStateLogic& logic);
+    static void DoPatrolCommandState(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
+                                     AbstractNpcStateLogic& logic);
+    // The command records in the character's AI data, or null.
+    static AiData_ForMoveCommand* GetAiDataForMoveCommand(NpcInfo& npc);
+    static AiData_ForMoveCommand* GetAiDataForMoveCommand(MechaInfo& mecha);
+    static AiData_ForPursuitCommand* GetAiDataForPursuitCommand(NpcInfo& npc);
+    static AiData_ForPursuitCommand* GetAiDataForPursuitCommand(MechaInfo& mecha);
+    static AiData_ForPatrolCommand* GetAiDataForPatrolCommand(NpcInfo& npc);
 
     // Path searches are kept while the goal cell and the map stay; with
     // this set, every step searches again (the reference for measurements).
