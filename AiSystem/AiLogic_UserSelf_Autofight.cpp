@@ -40,6 +40,15 @@ void AiLogic_UserSelf_Autofight::OnInitStateHandlers()
     using Self = AiLogic_UserSelf_Autofight;
     SetStateHandler(AiStateId::Idle, UserAiStateHandler::Bind(this, &Self::IdleHandler, "IdleHandler"));
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
+    // The command states that stories and the world start go to the shared handlers.
+    SetStateHandler(AiStateId::MoveCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
+                    }));
+    SetStateHandler(AiStateId::PursuitCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
+                    }));
     SetStateHandler(AiStateId::PatrolCommand,
                     UserAiStateHandler::Bind(this, &Self::PatrolCommandHandler, "PatrolCommandHandler"));
 }

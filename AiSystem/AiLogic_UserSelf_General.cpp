@@ -65,6 +65,15 @@ void AiLogic_UserSelf_General::OnInitStateHandlers()
     using Self = AiLogic_UserSelf_General;
     SetStateHandler(AiStateId::Idle, UserAiStateHandler::Bind(this, &Self::IdleHandler, "IdleHandler"));
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
+    // The command states that stories and the world start go to the shared handlers.
+    SetStateHandler(AiStateId::MoveCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
+                    }));
+    SetStateHandler(AiStateId::PursuitCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
+                    }));
     SetStateHandler(AiStateId::Move, UserAiStateHandler::Bind(this, &Self::MoveHandler, "MoveHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
 }

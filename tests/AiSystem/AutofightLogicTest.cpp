@@ -203,3 +203,20 @@ TEST_F(Autofight, ARunningSkillHoldsTheChase)
 }
 
 }
+
+namespace {
+
+TEST_F(Autofight, CommandStatesAreServed)
+{
+    LogCapture log;
+    Ai().AiDatas().AddData(AiData_ForMoveCommand({Move().GetPosition3D(), ScriptRuntime::Vector3(20, 0, 20)}));
+    Ai().ChangeToState(AiStateId::MoveCommand);
+    Run();
+    Run();
+    Ai().ChangeToState(AiStateId::PursuitCommand);
+    Run();
+    Run();
+    EXPECT_EQ(log.CountContaining("Illegal ai state"), 0u);
+}
+
+}

@@ -230,3 +230,22 @@ TEST_F(UserSelfRange, AnAttackOnAPointRaisesNothingAndLeavesNoAttackUnderWay)
 }
 
 }
+
+namespace {
+
+// Stories and the world put a player mecha into the command states; the
+// general logic serves them through the shared handlers.
+TEST_F(UserSelfGeneral, CommandStatesAreServed)
+{
+    LogCapture log;
+    Ai().AiDatas().AddData(AiData_ForMoveCommand({Move().GetPosition3D(), Vector3(20, 0, 20)}));
+    Ai().ChangeToState(AiStateId::MoveCommand);
+    Run();
+    Run();
+    Ai().ChangeToState(AiStateId::PursuitCommand);
+    Run();
+    Run();
+    EXPECT_EQ(log.CountContaining("Illegal ai state"), 0u);
+}
+
+}
