@@ -4,6 +4,7 @@
 #include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "AiSystem/AiLogic_Npc_ActionDrive.h"
+#include "AiSystem/AiLogic_UserMirror_General.h"
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 #include "AiSystem/AiLogic_UserSelf_General.h"
 #include "AiSystem/AiLogic_User_Client.h"
@@ -92,6 +93,9 @@ const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
          &MakeNpc<AiLogic_FieldNpc_CommonMelee>, nullptr},
         {AiLogic_FieldNpc_CommonRange::c_Id, AiLogicMap::Npc, AiLogicSetting::Always,
          &MakeNpc<AiLogic_FieldNpc_CommonRange>, nullptr},
+        // Mirror user: a user that no player controls fights by itself.
+        {AiLogic_UserMirror_General::c_Id, AiLogicMap::User, AiLogicSetting::Always, nullptr,
+         &MakeUser<AiLogic_UserMirror_General>},
         // Client user, user-self general, auto-fight, user-self ranged and
         // drop-out auto-pick logics (the drop-out one belongs last).
         {10000, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_User_Client>},

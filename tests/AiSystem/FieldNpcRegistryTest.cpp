@@ -92,4 +92,30 @@ TEST(FieldNpcRegistry, EveryFieldNpcLogicThatTheSampleNamesIsRegistered)
     }
 }
 
+// Scene units and partners are NPCs: every logic they name (0 means no AI)
+// must be found by the NPC tick in every process.
+TEST(FieldNpcRegistry, EveryNpcLogicThatTheSampleNamesIsRegistered)
+{
+    const std::filesystem::path root = DataRoot::Sample();
+    std::vector<std::filesystem::path> files = {root / "Public/NpcConfig.txt",
+                                                root / "Public/Partner/PartnerConfig.txt"};
+    for (const auto& entry : std::filesystem::directory_iterator(root / "Scene")) {
+        if (std::filesystem::exists(entry.path() / "Unit.txt"))
+            files.push_back(entry.path() / "Unit.txt");
+    }
+    for (const bool isClient : {true, false}) {
+        const AiLogicManager manager(AiLogicManager::BuiltInLogics(), isClient);
+        for (const auto& file : files) {
+            std::set<int> named;
+            CollectAiLogicIds(file, named);
+            for (const int id : named) {
+                if (id == 0)
+                    continue;
+                EXPECT_TRUE(manager.GetNpcStateLogic(id) || manager.GetAlwaysClientNpcStateLogic(id))
+                    << "logic " << id << " named in " << file << ", client " << isClient;
+            }
+        }
+    }
+}
+
 }  // namespace
