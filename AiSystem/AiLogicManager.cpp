@@ -4,6 +4,7 @@
 #include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "AiSystem/AiLogic_Npc_ActionDrive.h"
+#include "AiSystem/AiLogic_PvpUser_Server.h"
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 #include "AiSystem/AiLogic_UserSelf_General.h"
 #include "AiSystem/AiLogic_User_Client.h"
@@ -98,6 +99,9 @@ const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
         {10001, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelf_General>},
         {10002, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_UserSelf_Autofight>},
         {11000, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelfRange_General>},
+        // PvP battle robots: the form of processes other than the client.
+        {AiLogic_PvpUser_Server::c_Id, AiLogicMap::User, AiLogicSetting::ServerOnly, nullptr,
+         &MakeUser<AiLogic_PvpUser_Server>},
         {1001, AiLogicMap::AlwaysClientNpc, AiLogicSetting::Always, &MakeNpc<AiLogic_DropOut_AutoPick>, nullptr},
     };
     return s_Entries;
