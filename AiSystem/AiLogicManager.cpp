@@ -1,9 +1,11 @@
 #include "AiSystem/AiLogicManager.h"
 
+#include "AiSystem/AiLogicPvpUserClient.h"
 #include "AiSystem/AiLogic_DropOut_AutoPick.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonMelee.h"
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "AiSystem/AiLogic_Npc_ActionDrive.h"
+#include "AiSystem/AiLogic_PvpUser_Server.h"
 #include "AiSystem/AiLogic_UserMirror_General.h"
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 #include "AiSystem/AiLogic_UserSelf_General.h"
@@ -102,6 +104,12 @@ const std::vector<AiLogicEntry>& AiLogicManager::BuiltInLogics()
         {10001, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelf_General>},
         {10002, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr, &MakeUser<AiLogic_UserSelf_Autofight>},
         {11000, AiLogicMap::User, AiLogicSetting::Always, nullptr, &MakeUser<AiLogic_UserSelfRange_General>},
+        // PvP battle robots: the form of processes other than the client,
+        // and the client's form.
+        {AiLogic_PvpUser_Server::c_Id, AiLogicMap::User, AiLogicSetting::ServerOnly, nullptr,
+         &MakeUser<AiLogic_PvpUser_Server>},
+        {AiLogicPvpUserClient::c_Id, AiLogicMap::User, AiLogicSetting::ClientOnly, nullptr,
+         &MakeUser<AiLogicPvpUserClient>},
         {1001, AiLogicMap::AlwaysClientNpc, AiLogicSetting::Always, &MakeNpc<AiLogic_DropOut_AutoPick>, nullptr},
     };
     return s_Entries;
