@@ -118,4 +118,19 @@ TEST(FieldNpcRegistry, EveryNpcLogicThatTheSampleNamesIsRegistered)
     }
 }
 
+// The player table names the logic that drives a player's mecha when an AI
+// plays it; the client runs those logics.
+TEST(FieldNpcRegistry, EveryUserLogicThatThePlayerTableNamesIsRegisteredOnTheClient)
+{
+    std::set<int> named;
+    CollectAiLogicIds(std::filesystem::path(DataRoot::Sample()) / "Public/PlayerConfig.txt", named);
+    ASSERT_FALSE(named.empty());
+    const AiLogicManager manager(AiLogicManager::BuiltInLogics(), true);
+    for (const int id : named) {
+        if (id == 0)
+            continue;
+        EXPECT_TRUE(manager.GetUserStateLogic(id) || manager.GetAlwaysClientUserStateLogic(id)) << "logic " << id;
+    }
+}
+
 }  // namespace
