@@ -6,13 +6,6 @@
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
 
-namespace {
-[[noreturn]] void NotBuiltYet(const char* what)
-{
-    throw ClientException(std::string("not built yet: WorldSystem::") + what);
-}
-}  // namespace
-
 WorldSystem& WorldSystem::Instance()
 {
     static WorldSystem s_Instance;
@@ -90,56 +83,11 @@ const MerrowgateMessage::Msg_RC_MechaInfo* WorldSystem::GetSelectMechaInfo(std::
     return &_mechas[static_cast<std::size_t>(index)];
 }
 
-std::string WorldSystemProfiler::GenerateLogString(std::int64_t) const { NotBuiltYet("GenerateLogString"); }
-void WorldSystem::Init() { NotBuiltYet("Init"); }
-void WorldSystem::Tick() { NotBuiltYet("Tick"); }
-void WorldSystem::Reset() { NotBuiltYet("Reset"); }
-void WorldSystem::Release() { NotBuiltYet("Release"); }
-bool WorldSystem::ChangeScene(std::int32_t, bool) { NotBuiltYet("ChangeScene"); }
-std::int32_t WorldSystem::GetPlayerSelfActorId() const { NotBuiltYet("GetPlayerSelfActorId"); }
-std::int32_t WorldSystem::UserViewCount() const { NotBuiltYet("UserViewCount"); }
-MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_RC_MechaInfo&, std::int32_t)
+std::string WorldSystemProfiler::GenerateLogString(std::int64_t) const
 {
-    NotBuiltYet("CreateMechaSelf");
+    throw ClientException("not built yet: GenerateLogString");
 }
-MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_RC_MechaInfo&, std::int32_t, bool)
-{
-    NotBuiltYet("CreateBattleRobotInfo");
-}
-NpcInfo* WorldSystem::CreateNpc(std::int32_t, std::int32_t) { NotBuiltYet("CreateNpc"); }
-NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t, std::int32_t) { NotBuiltYet("CreateNpcByLinkId"); }
-void WorldSystem::DestroyCharacterById(std::int32_t) { NotBuiltYet("DestroyCharacterById"); }
-void WorldSystem::DropNpc(std::int32_t, std::int32_t, const std::string&, const std::string&, std::int32_t)
-{
-    NotBuiltYet("DropNpc");
-}
-void WorldSystem::SyncGfxNpcInfo(std::int32_t) { NotBuiltYet("SyncGfxNpcInfo"); }
-void WorldSystem::SyncGfxMechaInfo(std::int32_t) { NotBuiltYet("SyncGfxMechaInfo"); }
-void WorldSystem::SetCurMechaDead() { NotBuiltYet("SetCurMechaDead"); }
-void WorldSystem::RelivePlayer() { NotBuiltYet("RelivePlayer"); }
-void WorldSystem::HighlightPrompt(std::int32_t, const ObjectArray&) { NotBuiltYet("HighlightPrompt"); }
-void WorldSystem::SetBlockedShader(float, float, float, float, float, float) { NotBuiltYet("SetBlockedShader"); }
-void WorldSystem::NotifyMoveMeetObstacle(bool) { NotBuiltYet("NotifyMoveMeetObstacle"); }
-void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo>, std::int32_t)
-{
-    NotBuiltYet("SetMechas");
-}
-void WorldSystem::SelectMecha(std::int32_t) { NotBuiltYet("SelectMecha"); }
-void WorldSystem::SetTowerCampId(std::int32_t, std::int32_t, std::int32_t) { NotBuiltYet("SetTowerCampId"); }
-void WorldSystem::BattleStart() { NotBuiltYet("BattleStart"); }
-void WorldSystem::StartGame() { NotBuiltYet("StartGame"); }
-void WorldSystem::ReturnToLogin(bool) { NotBuiltYet("ReturnToLogin"); }
-void WorldSystem::QuitBattle() { NotBuiltYet("QuitBattle"); }
-void WorldSystem::PromptExceptionAndGotoMainCity() { NotBuiltYet("PromptExceptionAndGotoMainCity"); }
-void WorldSystem::PlayerSelfMove(const ScriptRuntime::Vector3&) { NotBuiltYet("PlayerSelfMove"); }
-void WorldSystem::PlayerSelfMoveToNpc(std::int32_t) { NotBuiltYet("PlayerSelfMoveToNpc"); }
-void WorldSystem::StartMissionFindPath(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                       std::int32_t, bool, std::int32_t)
-{
-    NotBuiltYet("StartMissionFindPath");
-}
-void WorldSystem::RemoveCityUser(std::uint64_t) { NotBuiltYet("RemoveCityUser"); }
-void WorldSystem::SetStoryState(std::int32_t) { NotBuiltYet("SetStoryState"); }
-ScriptRuntime::Vector3 WorldSystem::GetNpcPosition(std::int32_t) const { NotBuiltYet("GetNpcPosition"); }
-void WorldSystem::GuideMoved() { NotBuiltYet("GuideMoved"); }
-void WorldSystem::GuideAttacked() { NotBuiltYet("GuideAttacked"); }
+void WorldSystem::Init() { throw ClientException("not built yet: Init"); }
+void WorldSystem::Tick() { throw ClientException("not built yet: Tick"); }
+void WorldSystem::Reset() { throw ClientException("not built yet: Reset"); }
+void WorldSystem::Release() { throw ClientException("not built yet: Release"); }
