@@ -25,6 +25,7 @@ WorldSystem::WorldSystem()
     m_SceneLogicInfoMgr.SetSceneContext(&m_SceneContext);
     m_AiSystem.SetNpcManager(&m_NpcMgr);
     m_AiSystem.SetUserManager(&m_MechaMgr);
+    m_SceneLogicSystem.SetSceneLogicInfoManager(&m_SceneLogicInfoMgr);
 }
 
 WorldSystem::~WorldSystem() = default;

@@ -26,6 +26,7 @@
 #include "GameObjects/NpcManager.h"
 #include "GameObjects/SceneContextInfo.h"
 #include "GameObjects/SceneLogicInfoManager.h"
+#include "SceneLogic/SceneLogicSystem.h"
 #include "SpatialSystem/SpatialSystem.h"
 
 class CharacterInfo;
@@ -86,6 +87,7 @@ public:
     ::EquipmentManager& EquipmentManager() { return m_EquipMgr; }
     ::AiSystem& GetAiSystem() { return m_AiSystem; }
     ::SpatialSystem& GetSpatialSystem() { return m_SpatialSystem; }
+    ::SceneLogicSystem& GetSceneLogicSystem() { return m_SceneLogicSystem; }
     ::BlackBoard& GetBlackBoard() { return m_BlackBoard; }
     const WorldSystemProfiler& Profiler() const { return m_Profiler; }
 
@@ -289,6 +291,7 @@ private:
     ::MechaManager m_MechaMgr{16};
     ::SceneLogicInfoManager m_SceneLogicInfoMgr{256};
     ::AiSystem m_AiSystem;
+    ::SceneLogicSystem m_SceneLogicSystem;
     ::SpatialSystem m_SpatialSystem;
     ::BlackBoard m_BlackBoard;
     SceneContextInfo m_SceneContext;
