@@ -61,35 +61,6 @@ void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const 
     NotBuiltYet("GetPlayerInfoForCache");
 }
 void WorldSystem::RefixSkills(MechaInfo&) { NotBuiltYet("RefixSkills"); }
-void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo>, std::int32_t)
-{
-    NotBuiltYet("SetMechas");
-}
-void WorldSystem::SelectMecha(std::int32_t) { NotBuiltYet("SelectMecha"); }
-void WorldSystem::SetCurMechaDead() { NotBuiltYet("SetCurMechaDead"); }
-void WorldSystem::BattleStart() { NotBuiltYet("BattleStart"); }
-MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo&, std::int32_t)
-{
-    NotBuiltYet("CreateMechaSelf");
-}
-MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo&, std::int32_t, bool)
-{
-    NotBuiltYet("CreateBattleRobotInfo");
-}
-MechaInfo* WorldSystem::CreateMecha(std::int32_t, std::int32_t, std::int32_t) { NotBuiltYet("CreateMecha"); }
-void WorldSystem::CreateCurRobot(std::int32_t, bool) { NotBuiltYet("CreateCurRobot"); }
-MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t, bool) { NotBuiltYet("CreateCurRobotInfo"); }
-void WorldSystem::TickEquipment(MechaInfo&) { NotBuiltYet("TickEquipment"); }
-std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo*) const { NotBuiltYet("GetEquipActorID"); }
-void WorldSystem::CreateTowers() { NotBuiltYet("CreateTowers"); }
-void WorldSystem::ClearAllTowers() { NotBuiltYet("ClearAllTowers"); }
-void WorldSystem::SetTowerCampId(std::int32_t, std::int32_t, std::int32_t) { NotBuiltYet("SetTowerCampId"); }
-void WorldSystem::ChangeHero(std::int32_t) { NotBuiltYet("ChangeHero"); }
-void WorldSystem::ChangeHero() { NotBuiltYet("ChangeHero"); }
-void WorldSystem::ChangeHeroFromGfx() { NotBuiltYet("ChangeHeroFromGfx"); }
-void WorldSystem::DestroyCharacterById(std::int32_t) { NotBuiltYet("DestroyCharacterById"); }
-void WorldSystem::DestroyHero() { NotBuiltYet("DestroyHero"); }
-void WorldSystem::SwitchUnitId2ActorId(std::int32_t) { NotBuiltYet("SwitchUnitId2ActorId"); }
 void WorldSystem::NpcManager_OnDamage(std::int32_t, std::int32_t, bool, bool, std::int32_t, std::int32_t)
 {
     NotBuiltYet("NpcManager_OnDamage");
