@@ -41,6 +41,9 @@ public:
     // The robot in the current role's battle slot; false without a role or
     // a robot there.
     virtual bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const = 0;
+    virtual bool HasCurrentRole() const = 0;
+    // The current role's fighting-score callback (score, character id).
+    virtual void FightingScoreChanged(float score, int characterId) = 0;
 
     static ILobbyClient& Null();
 };
@@ -57,6 +60,8 @@ public:
     void SetRoleWaitMatchSceneId(int) override { }
     bool IsReadyForCityUsers() const override { return false; }
     bool GetBattleRobotsByIndex(int, LobbyBattleRobot&) const override { return false; }
+    bool HasCurrentRole() const override { return false; }
+    void FightingScoreChanged(float, int) override { }
 };
 
 inline ILobbyClient& ILobbyClient::Null()

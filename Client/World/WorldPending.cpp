@@ -10,61 +10,6 @@ namespace {
 }
 }  // namespace
 
-CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t) const { NotBuiltYet("GetCharacterByUnitId"); }
-std::int32_t WorldSystem::HeroId() const { NotBuiltYet("HeroId"); }
-std::int32_t WorldSystem::GetLivingUserCount() const { NotBuiltYet("GetLivingUserCount"); }
-std::int32_t WorldSystem::GetBattleNpcCount() const { NotBuiltYet("GetBattleNpcCount"); }
-std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo&, CharacterRelation) const
-{
-    NotBuiltYet("GetBattleNpcCount");
-}
-NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo&, CharacterRelation, float&) const
-{
-    NotBuiltYet("GetNearestNpc");
-}
-MechaInfo* WorldSystem::CreateUser(std::int32_t, std::int32_t) { NotBuiltYet("CreateUser"); }
-MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t, std::int32_t) { NotBuiltYet("CreatePlayerSelf"); }
-void WorldSystem::AddFightingScoreCB(MechaInfo&) { NotBuiltYet("AddFightingScoreCB"); }
-void WorldSystem::TickUsers() { NotBuiltYet("TickUsers"); }
-void WorldSystem::UpdateUserTalent(CharacterInfo&) { NotBuiltYet("UpdateUserTalent"); }
-void WorldSystem::SyncGfxUsersInfo() { NotBuiltYet("SyncGfxUsersInfo"); }
-void WorldSystem::SyncGfxMechaInfo(std::int32_t) { NotBuiltYet("SyncGfxMechaInfo"); }
-std::int32_t WorldSystem::CreateNpcEntity(std::int32_t) { NotBuiltYet("CreateNpcEntity"); }
-std::int32_t WorldSystem::CreateNpcEntity(std::int32_t, float) { NotBuiltYet("CreateNpcEntity"); }
-std::int32_t WorldSystem::CreateNpcEntityWithPos(std::int32_t, float, float, float, float)
-{
-    NotBuiltYet("CreateNpcEntityWithPos");
-}
-std::int32_t WorldSystem::CreateNpcAndAddAttr(std::int32_t, std::int32_t, std::int32_t)
-{
-    NotBuiltYet("CreateNpcAndAddAttr");
-}
-NpcInfo* WorldSystem::CreateNpc(std::int32_t, std::int32_t) { NotBuiltYet("CreateNpc"); }
-NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t, std::int32_t) { NotBuiltYet("CreateNpcByLinkId"); }
-std::int32_t WorldSystem::CreateNpcBornEffectEntity(std::int32_t, const std::string&)
-{
-    NotBuiltYet("CreateNpcBornEffectEntity");
-}
-void WorldSystem::CustomNpcByUnitId(NpcInfo&, std::int32_t) { NotBuiltYet("CustomNpcByUnitId"); }
-void WorldSystem::RefixNpcAttr(NpcInfo&) { NotBuiltYet("RefixNpcAttr"); }
-void WorldSystem::SyncGfxNpcInfo(std::int32_t) { NotBuiltYet("SyncGfxNpcInfo"); }
-void WorldSystem::ChangePlayerMoveMode(std::int32_t) { NotBuiltYet("ChangePlayerMoveMode"); }
-void WorldSystem::ChangeNpcMoveMode(std::int32_t, std::int32_t) { NotBuiltYet("ChangeNpcMoveMode"); }
-void WorldSystem::SwitchCombatState(std::int32_t, std::int32_t) { NotBuiltYet("SwitchCombatState"); }
-void WorldSystem::SetBlockedShader(std::uint32_t, float, float, std::uint32_t, float, float)
-{
-    NotBuiltYet("SetBlockedShader");
-}
-void WorldSystem::HighlightPrompt(std::int32_t, const ObjectArray&) { NotBuiltYet("HighlightPrompt"); }
-void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&)
-{
-    NotBuiltYet("GetPlayerInfoForCache");
-}
-void WorldSystem::RefixSkills(MechaInfo&) { NotBuiltYet("RefixSkills"); }
-void WorldSystem::NpcManager_OnDamage(std::int32_t, std::int32_t, bool, bool, std::int32_t, std::int32_t)
-{
-    NotBuiltYet("NpcManager_OnDamage");
-}
 void WorldSystem::UserManager_OnDamage(std::int32_t, std::int32_t, bool, bool, std::int32_t, std::int32_t)
 {
     NotBuiltYet("UserManager_OnDamage");
