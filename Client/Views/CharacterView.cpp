@@ -155,10 +155,10 @@ void CharacterView::UpdateMoveAnimation()
             }
             return;
         }
-        // IsCombat and m_Speed keep the previous run's values, so the next
-        // comparison is against that run.
+        // The run started is the one recorded: the next tick compares against
+        // it and does not start the same run again.
         m_CharacterAnimationInfo.IsMoving = true;
-        m_CharacterAnimationInfo.MoveMode = movement.GetMovementMode();
+        UpdateAnimInfo();
         StartMoveAnimation();
     } else if (m_CharacterAnimationInfo.IsMoving) {
         m_CharacterAnimationInfo.IsMoving = false;

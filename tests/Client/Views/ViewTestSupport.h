@@ -24,6 +24,7 @@
 #include "GameObjects/ISkillController.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
+#include "GameObjects/OperateType.h"
 
 namespace ViewTests {
 
@@ -224,6 +225,7 @@ public:
     {
         auto mecha = std::make_unique<MechaInfo>(id);
         mecha->SetModel(model);
+        mecha->SetHp(Operate_Type::OT_Absolute, 100);
         MechaInfo& ref = *mecha;
         m_Mechas[id] = std::move(mecha);
         return ref;
@@ -232,6 +234,7 @@ public:
     {
         auto npc = std::make_unique<NpcInfo>(id);
         npc->SetModel(model);
+        npc->SetHp(Operate_Type::OT_Absolute, 100);
         NpcInfo& ref = *npc;
         m_Npcs[id] = std::move(npc);
         return ref;
@@ -241,6 +244,7 @@ public:
     {
         NpcInfo& npc = AddNpc(id);
         npc.LoadData(linkId);
+        npc.SetHp(Operate_Type::OT_Absolute, 100);
         return npc;
     }
     EquipmentInfo& AddEquipment(int id, int ownerId, int slot, const std::string& model = "Weapon/Gun")
