@@ -88,6 +88,11 @@ TEST_F(EntityManagerTest, AnotherPlayersMechaIsMarkedAsOtherAndAMechaIsCreatedOn
     Entities().CreateMechaView(99);
     EXPECT_TRUE(m_Gfx.Lines.empty());
     EXPECT_EQ(Entities().UserViewCount(), 1);
+
+    MechaView* view = Entities().GetUserViewById(11);
+    view->AddEquip(8);
+    view->AddEquip(8);
+    EXPECT_EQ(view->GetAllEquips(), (std::vector<int>{8}));
 }
 
 TEST_F(EntityManagerTest, DestroyingAUserViewAlwaysAnnouncesTheDeathButShowsItOnlyWhenAsked)

@@ -3,6 +3,7 @@
 #include "Common/DataTable/Skill/ImpactLogicData.h"
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/ImpactInfo.h"
+#include "GameObjects/SkillInfo.h"
 #include "ImpactSystem/AbstractImpactLogic.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "ImpactSystem/Logics/ImpactLogic_DamageImmunityShield.h"
@@ -212,6 +213,20 @@ TEST_F(ImpactViewManagerTest, DamageIsRecordedForTheStatisticsOnlyInClientPveAnd
     m_World.Pve = true;
     AbstractImpactLogic::EventImpactLogicDamage.Raise(m_Sender, 11, 40, true, false, true);
     EXPECT_EQ(m_Sender->KillerId(), 11);
+}
+
+TEST_F(ImpactViewManagerTest, ASkillFromAnImpactStartsOnlyOutOfCoolDown)
+{
+    m_Sender->SetSkillController(&m_Controller);
+    SkillInfo* skill = m_Sender->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(300, 1));
+    m_World.ServerMs = 20'000;
+    skill->SetCDEndTime(21.0f);
+    AbstractImpactLogic::EventImpactLogicSkill.Raise(m_Sender, 300);
+    AbstractImpactLogic::EventImpactLogicSkill.Raise(m_Sender, 301);
+    EXPECT_TRUE(m_Controller.Calls.empty());
+    m_World.ServerMs = 21'000;
+    AbstractImpactLogic::EventImpactLogicSkill.Raise(m_Sender, 300);
+    EXPECT_EQ(m_Controller.Calls, (std::vector<std::string>{"Start 300 -1"}));
 }
 
 }  // namespace
