@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 
@@ -27,15 +29,24 @@ class SkillStore final : public ISkillConfig {
 public:
     void Clear() override { SkillConfigManager::Instance().Clear(); }
 };
+
+// The graphic hit reactions, as start-up and the root object's frame call them.
+class GfxImpacts final : public IGfxImpactSystem {
+public:
+    void Init() override { GfxImpactSystem::Instance().Init(); }
+    void Tick() override { GfxImpactSystem::Instance().Tick(); }
+};
 }
 
 void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
+    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
+    env.GfxImpactSystem.Wire(&s_GfxImpacts);
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }
