@@ -169,11 +169,7 @@ void AbstarctGfxImpactLogic::GeneralStopImpact(ImpactLogicInfo& logicInfo)
         ClearGfxStateFlag(target);
     }
     logicInfo.CustomDatas.Clear();
-    std::vector<Engine::ObjectRef<Engine::GameObject>> effects;
-    effects.swap(logicInfo.EffectsDelWithImpact);
-    for (const auto& effect : effects)
-        if (Engine::GameObject* obj = effect.Get())
-            ResourceSystem::RecycleObject(obj);
+    RecycleEffectsDelWithImpact(logicInfo);
     LogicSystem::NotifyGfxAnimationFinish(target, false);
     LogicSystem::NotifyGfxMoveControlFinish(target, logicInfo.ImpactId, false);
     LogicSystem::NotifyGfxStopImpact(logicInfo.Sender(), logicInfo.ImpactId, target);
@@ -219,7 +215,7 @@ void AbstarctGfxImpactLogic::SpawnEffect(ImpactLogicInfo& logicInfo, EffectInfo&
     if (!obj)
         return;
     if (keepForStop && effect.DelWithImpact)
-        logicInfo.EffectsDelWithImpact.emplace_back(obj);
+        logicInfo.EffectsDelWithImpact.push_back({obj, effect.StartTime + effect.PlayTime / 1000.0f});
     Engine::GameObject* target = logicInfo.Target();
     if (!target)
         return;
@@ -431,4 +427,18 @@ float AbstarctGfxImpactLogic::FrameTime() { return Engine::Time::DeltaTime(); }
 std::shared_ptr<SharedGameObjectInfo> AbstarctGfxImpactLogic::RecordOf(Engine::GameObject* obj)
 {
     return obj ? LogicSystem::GetSharedGameObjectInfo(obj) : nullptr;
+}
+
+void AbstarctGfxImpactLogic::RecycleEffectsDelWithImpact(ImpactLogicInfo& logicInfo)
+{
+    std::vector<SpawnedEffect> effects;
+    effects.swap(logicInfo.EffectsDelWithImpact);
+    const float now = Now();
+    for (const SpawnedEffect& effect : effects) {
+        Engine::GameObject* obj = effect.Get();
+        // An effect with a play time is the pool's again once that time is up.
+        const bool timed = effect.RecycleTime > 0.0f;
+        if (obj && (!timed || now < effect.RecycleTime))
+            ResourceSystem::RecycleObject(obj);
+    }
 }

@@ -82,6 +82,9 @@ protected:
     // Tells the logic the target's position and facing after a movement step.
     static void ReportPosition(Engine::GameObject* target);
     static std::shared_ptr<SharedGameObjectInfo> RecordOf(Engine::GameObject* obj);
+    // Gives the reaction's tied effects back to the resource pool, except those
+    // the pool already took back after their play time (they may be in use again).
+    static void RecycleEffectsDelWithImpact(ImpactLogicInfo& logicInfo);
     static float Now();
     static float FrameTime();
 };

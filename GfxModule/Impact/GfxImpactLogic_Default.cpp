@@ -1,6 +1,5 @@
 #include "GfxModule/Impact/GfxImpactLogic_Default.h"
 
-#include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/Profiler.h"
 
 void GfxImpactLogic_Default::StartImpact(ImpactLogicInfo&) { }
@@ -21,11 +20,7 @@ bool GfxImpactLogic_Default::OnOtherImpact(int, ImpactLogicInfo& logicInfo, bool
 
 void GfxImpactLogic_Default::StopImpact(ImpactLogicInfo& logicInfo)
 {
-    std::vector<Engine::ObjectRef<Engine::GameObject>> effects;
-    effects.swap(logicInfo.EffectsDelWithImpact);
-    for (const auto& effect : effects)
-        if (Engine::GameObject* obj = effect.Get())
-            ResourceSystem::RecycleObject(obj);
+    RecycleEffectsDelWithImpact(logicInfo);
     logicInfo.IsActive = false;
 }
 

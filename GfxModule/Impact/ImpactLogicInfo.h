@@ -34,6 +34,14 @@ enum class ImpactMovementType : int {
     Inherit = 2,
 };
 
+// An effect object a reaction spawned, and when the resource pool takes it
+// back by itself.
+struct SpawnedEffect {
+    Engine::ObjectRef<Engine::GameObject> Object;
+    float RecycleTime = 0.0f;
+    Engine::GameObject* Get() const { return Object.Get(); }
+};
+
 // The parsed form of one impact row, made once when the system starts.
 class ImpactCacheData {
 public:
@@ -122,7 +130,8 @@ public:
     const CurveMoveInfo* MovementInfo = nullptr;
     Engine::Quaternion MoveDir = Engine::Quaternion::Identity();
     std::vector<std::shared_ptr<EffectInfo>> EffectList;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> EffectsDelWithImpact;
+    // Effects to recycle when the reaction stops, while they are still its own.
+    std::vector<SpawnedEffect> EffectsDelWithImpact;
     // Curves of a row that had no cache entry.
     std::shared_ptr<ImpactCacheData> OwnCacheData;
 
