@@ -2,7 +2,21 @@
 // What the logic facade and the logic thread call of the lobby server client
 // (LobbyNetworkSystem).
 
+#include <string>
+#include <vector>
+
 class IActionQueue;
+
+// One robot of the player's battle roster, as the role keeps it.
+struct LobbyBattleRobot {
+    struct Equip {
+        int ItemId = 0;
+        int Level = 1;
+        int Slot = 0;
+    };
+    int RobotId = 0;
+    std::vector<Equip> Equips;
+};
 
 class ILobbyClient {
 public:
@@ -13,6 +27,29 @@ public:
     virtual void Tick() = 0;
     virtual void QuitClient() = 0;
 
+    // What the world asks of the lobby client (logic thread).
+    // UpdatePosition with the account guid and the player's city position.
+    virtual void SendUpdatePosition(float x, float z, float faceDir) = 0;
+    // ChangeCityScene: the lobby learns the new city scene.
+    virtual void ChangeCityScene(int sceneId) = 0;
+    virtual void QuitRoom(bool isQuitRoom) = 0;
+    // The current role's main-city scene; 0 without a role.
+    virtual int CitySceneId() const = 0;
+    // Copies the match wait into the current role, when there is one.
+    virtual void SetRoleWaitMatchSceneId(int sceneId) = 0;
+    // The lobby link is up and no login is running.
+    virtual bool IsReadyForCityUsers() const = 0;
+    // The robot in the current role's battle slot; false without a role or
+    // a robot there.
+    virtual bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const = 0;
+    virtual bool HasCurrentRole() const = 0;
+    // RequestUserPosition for one city user.
+    virtual void RequestUserPosition(unsigned long long guid) = 0;
+    // The progress text of a completed mission of the current role.
+    virtual bool CompletedMissionProgress(int missionId, std::string& progress) const = 0;
+    // The current role's fighting-score callback (score, character id).
+    virtual void FightingScoreChanged(float score, int characterId) = 0;
+
     static ILobbyClient& Null();
 };
 
@@ -21,6 +58,17 @@ public:
     void Init(IActionQueue&) override { }
     void Tick() override { }
     void QuitClient() override { }
+    void SendUpdatePosition(float, float, float) override { }
+    void ChangeCityScene(int) override { }
+    void QuitRoom(bool) override { }
+    int CitySceneId() const override { return 0; }
+    void SetRoleWaitMatchSceneId(int) override { }
+    bool IsReadyForCityUsers() const override { return false; }
+    bool GetBattleRobotsByIndex(int, LobbyBattleRobot&) const override { return false; }
+    bool HasCurrentRole() const override { return false; }
+    void RequestUserPosition(unsigned long long) override { }
+    bool CompletedMissionProgress(int, std::string&) const override { return false; }
+    void FightingScoreChanged(float, int) override { }
 };
 
 inline ILobbyClient& ILobbyClient::Null()
