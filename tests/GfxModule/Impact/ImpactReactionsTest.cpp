@@ -102,6 +102,21 @@ TEST_F(ImpactReactionsTest, AStiffnessFlinchesUntilItsHurtClipHasPlayedThrough)
     EXPECT_NEAR(locked[0].seconds + 0.04f, 17 * 0.04f, 1e-4f);  // with the step taken above
 }
 
+TEST_F(ImpactReactionsTest, AStiffnessOfACharacterWithoutTheHurtClipEndsOnItsFirstTick)
+{
+    LoadImpacts({{{"Id", "201"}, {"GfxLogicId", "1"}}});
+    AddCharacter(kSender);
+    AddCharacter(kTarget);
+    // A model whose action row names no hurt clip.
+    Info(kTarget)->AnimConfigId = 77;
+    Send(201);
+    EXPECT_EQ(Flags(kTarget), 1);
+    Step();
+    EXPECT_FALSE(Running(201));
+    EXPECT_EQ(Flags(kTarget), 0);
+    EXPECT_EQ(StopReports(), (std::vector<std::string>{"1002 201"}));
+}
+
 TEST_F(ImpactReactionsTest, AStiffnessPlaysTheHurtClipItsActionListNames)
 {
     LoadImpacts({{{"Id", "201"}, {"GfxLogicId", "1"}, {"AnimationType", "5"}},
@@ -334,7 +349,8 @@ TEST_F(ImpactReactionsTest, ADefaultReactionShowsItsEffectsForItsTimeAndRecycles
     bone->GetTransform().SetParent(&target->GetTransform(), false);
     Step();
     Send(101);
-    // Effects wait for a later frame than the start.
+    // Effects wait for a later frame than the start, also with no delay.
+    Impacts().Tick();
     EXPECT_EQ(ResourceManager::Instance().UsedCount(), 0);
     Step(0.05f);
     ASSERT_EQ(ResourceManager::Instance().UsedCount(), 1);
