@@ -270,25 +270,40 @@ TEST_F(ImpactReactionsTest, ACharacterThatDiesOnTheGroundStaysDownWithoutAGetUp)
         const char* what;
         int impact;
         int target;
-        // Seconds on the ground before the death is noticed; the lying time runs out at 1.3.
-        float lying;
+        // Noticed 0.2 s after the landing, or in the very tick in which the lying time runs out.
+        bool early;
     };
-    for (const Case& c : std::vector<Case>{{"hit-fly, early", 301, kTarget, 0.2f},
-                                           {"hit-fly, as the lying time runs out", 301, kTarget, 1.3f},
-                                           {"knock-down, early", 401, 3, 0.2f},
-                                           {"knock-down, as the lying time runs out", 401, 3, 1.3f}}) {
+    const float dt = 0.01f;
+    for (const Case& c : std::vector<Case>{{"hit-fly, early", 301, kTarget, true},
+                                           {"hit-fly, as the lying time runs out", 301, kTarget, false},
+                                           {"knock-down, early", 401, 3, true},
+                                           {"knock-down, as the lying time runs out", 401, 3, false}}) {
         SCOPED_TRACE(c.what);
         Info(c.target)->Blood = 100.0f;
         Info(c.target)->IsDead = false;
         Info(c.target)->GfxStateFlag = 0;
         m_Notification.Calls.clear();
         Send(c.impact, c.target);
-        while ((Flags(c.target) & 4) == 0 || (c.impact == 401 && !IsPlaying("FlyDownGround", c.target)))
-            Step(0.01f);
-        for (float t = 0.0f; t + 0.005f < c.lying; t += 0.01f)
-            Step(0.01f);
+        auto onGround = [&] {
+            ImpactLogicInfo& running = *Impacts().GetImpactInfoById(c.target, c.impact);
+            return c.impact == 301 ? GfxImpactLogic_HitFly::GetHitFlyParams(running).ImpactState ==
+                                         GfxImpactLogic_HitFly::HitFlyState::OnGround
+                                   : GfxImpactLogic_KnockDown::GetKnockDownParams(running).ImpactState ==
+                                         GfxImpactLogic_KnockDown::KnockDownState::OnGround;
+        };
+        while (!onGround())
+            Step(dt);
+        ImpactLogicInfo& info = *Impacts().GetImpactInfoById(c.target, c.impact);
+        const float landed = c.impact == 301 ? GfxImpactLogic_HitFly::GetHitFlyParams(info).HitGroundTime
+                                             : GfxImpactLogic_KnockDown::GetKnockDownParams(info).HitGroundTime;
+        // Landing clip (1 s, also the hit-fly's fall time) and the row's 0.3 s of lying.
+        const float lyingEnds = landed + kFlyDownGroundLength + 0.3f;
+        // The death is noticed in a tick half a step past that moment, the tick before it well short of it.
+        const float noticed = (c.early ? landed + 0.2f : lyingEnds) + dt / 2;
+        while (Engine::Time::GameTime() + 1.5f * dt < noticed)
+            Step(dt);
         Info(c.target)->Blood = 0.0f;
-        Step(0.01f);
+        Step(noticed - Engine::Time::GameTime());
         EXPECT_FALSE(Running(c.impact, c.target));
         EXPECT_TRUE(Info(c.target)->IsDead);
         // The dead keep the knock-down bit and never get the get-up bit.
