@@ -1,7 +1,7 @@
 #pragma once
 // The records of a running hit reaction: the reaction itself (pooled), its
-// timed effects (pooled), the parsed impact row they share, and the state
-// bits the reactions write into a character's shared record.
+// timed effects (pooled) and the parsed impact row they share.  The state
+// bits the reactions write (GfxCharacterState_Type) are the object model's.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "Common/Foundation/IPoolAllocatedObject.h"
 #include "Common/Foundation/ObjectPool.h"
 #include "Common/Foundation/TypedDataCollection.h"
+#include "GameObjects/CharacterStates.h"
 #include "GfxModule/Impact/ImpactCurves.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
@@ -17,15 +18,6 @@
 #include "Platform/Engine/Math/Vector3.h"
 
 class ImpactLogicData;
-
-// Bits of SharedGameObjectInfo::GfxStateFlag written by the hit reactions.
-enum class GfxCharacterState_Type : int {
-    Stiffness = 1,
-    HitFly = 2,
-    KnockDown = 4,
-    GetUp = 8,
-    Grab = 16,
-};
 
 // The impact row's MoveMode: which way the movement curve points.
 enum class ImpactMovementType : int {
