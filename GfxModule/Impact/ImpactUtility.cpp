@@ -16,13 +16,13 @@
 
 namespace {
 
-// Tried in this order at each position; a blank after a comma is a piece of its own.
+// Tried in this order at each position; a blank after a comma is an item of its own.
 constexpr std::array<std::string_view, 4> kListSplitString{",", " ", ", ", "|"};
 
-// Every piece between separators, empty ones included.
+// Every item between separators, empty ones included.
 std::vector<std::string_view> SplitKeepingEmpty(std::string_view text)
 {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> items;
     std::size_t start = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -37,12 +37,12 @@ std::vector<std::string_view> SplitKeepingEmpty(std::string_view text)
             ++pos;
             continue;
         }
-        pieces.push_back(text.substr(start, pos - start));
+        items.push_back(text.substr(start, pos - start));
         pos += matched;
         start = pos;
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
+    items.push_back(text.substr(start));
+    return items;
 }
 
 }
@@ -67,12 +67,12 @@ float ImpactUtility::RadianToDegree(float dir) { return dir * 180.0f / 3.1415927
 Engine::Vector3 ImpactUtility::ConvertVector3D(std::string_view vec)
 {
     try {
-        const std::vector<std::string_view> pieces = SplitKeepingEmpty(vec);
-        if (pieces.size() < 3)
+        const std::vector<std::string_view> items = SplitKeepingEmpty(vec);
+        if (items.size() < 3)
             throw ArgumentException("a vector needs three numbers, got \"" + std::string(vec) + "\"");
         std::array<float, 3> values{};
         for (std::size_t i = 0; i < 3; ++i)
-            values[i] = Converter::ParseFloat(pieces[i]);
+            values[i] = Converter::ParseFloat(items[i]);
         return {values[0], values[1], values[2]};
     } catch (const ClientException& e) {
         LogicSystem::LogicErrorLog("ImpactUtility.ConvertVector3D failed. ex:{0} st:{1}", ExceptionMessage(e),
