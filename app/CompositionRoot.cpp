@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
 #include "Client/World/WorldSystem.h"
@@ -9,6 +10,7 @@
 #include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
@@ -31,6 +33,13 @@ public:
 class SkillStore final : public ISkillConfig {
 public:
     void Clear() override { SkillConfigManager::Instance().Clear(); }
+};
+
+// The graphic hit reactions, as start-up and the root object's frame call them.
+class GfxImpacts final : public IGfxImpactSystem {
+public:
+    void Init() override { GfxImpactSystem::Instance().Init(); }
+    void Tick() override { GfxImpactSystem::Instance().Tick(); }
 };
 
 // The client world, as start-up and the root object call it.
@@ -62,6 +71,7 @@ void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
+    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
@@ -69,6 +79,7 @@ void CompositionRoot::Wire()
     env.World.Wire(&s_World);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
+    env.GfxImpactSystem.Wire(&s_GfxImpacts);
 }
 
 void CompositionRoot::Unwire()
