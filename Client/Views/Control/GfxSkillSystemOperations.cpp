@@ -1,0 +1,17 @@
+#include "Client/Views/Control/GfxSkillOperations.h"
+#include "Common/Foundation/ClientException.h"
+
+void GfxSkillSystemOperations::StartSkill(int, int, const SkillInfo&, float, bool, bool)
+{
+    throw ClientException("not built yet: GfxSkillSystemOperations::StartSkill");
+}
+
+void GfxSkillSystemOperations::StopSkill(int, int, bool)
+{
+    throw ClientException("not built yet: GfxSkillSystemOperations::StopSkill");
+}
+
+void GfxSkillSystemOperations::SendMessage(int, int, const std::string&)
+{
+    throw ClientException("not built yet: GfxSkillSystemOperations::SendMessage");
+}
