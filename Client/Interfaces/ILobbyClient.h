@@ -2,6 +2,8 @@
 // What the logic facade and the logic thread call of the lobby server client
 // (LobbyNetworkSystem).
 
+#include <cstdint>
+
 class IActionQueue;
 
 class ILobbyClient {
@@ -25,6 +27,8 @@ public:
     virtual void SetRoleWaitMatchSceneId(int sceneId) = 0;
     // The lobby link is up and no login is running.
     virtual bool IsReadyForCityUsers() const = 0;
+    // The current role's guid; 0 without a role.
+    virtual std::uint64_t CurrentRoleGuid() const { return 0; }
 
     static ILobbyClient& Null();
 };

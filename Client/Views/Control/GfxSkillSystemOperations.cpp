@@ -1,17 +1,21 @@
 #include "Client/Views/Control/GfxSkillOperations.h"
-#include "Common/Foundation/ClientException.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 
-void GfxSkillSystemOperations::StartSkill(int, int, const SkillInfo&, float, bool, bool)
+void GfxSkillSystemOperations::StartSkill(int actorId, int targetId, const SkillInfo& skillinfo, float facedir,
+                                          bool isNeedReloadSkill, bool isMoving)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::StartSkill");
+    if (m_System != nullptr)
+        m_System->StartSkill(actorId, targetId, skillinfo, facedir, isNeedReloadSkill, isMoving);
 }
 
-void GfxSkillSystemOperations::StopSkill(int, int, bool)
+void GfxSkillSystemOperations::StopSkill(int actorId, int skillId, bool isinterrupt)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::StopSkill");
+    if (m_System != nullptr)
+        m_System->StopSkill(actorId, skillId, isinterrupt);
 }
 
-void GfxSkillSystemOperations::SendMessage(int, int, const std::string&)
+void GfxSkillSystemOperations::SendMessage(int actorId, int skillId, const std::string& msgId)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::SendMessage");
+    if (m_System != nullptr)
+        m_System->SendMessage(actorId, skillId, msgId);
 }

@@ -274,10 +274,25 @@ SkillNode* SkillController::AddNextBasicSkill(SkillCategory category)
 SkillNode* SkillController::QuerySkillNode(SkillCategory category, int times) const
 {
     SkillNode* head = GetHead(category);
-    SkillNode* node = head;
-    for (int step = 1; step < times && node != nullptr; ++step)
-        node = node->NextSkillNode != nullptr ? node->NextSkillNode : head;
-    return node;
+    if (head == nullptr || times <= 1)
+        return head;
+    // The walk goes back to the head where the chain ends (or round a chain
+    // that loops on itself), so the step count is taken round the loop
+    // instead of walked: the skill bar may ask for any count.
+    std::vector<SkillNode*> chain;
+    std::size_t loopStart = 0;
+    for (SkillNode* node = head; node != nullptr; node = node->NextSkillNode) {
+        const auto seen = std::find(chain.begin(), chain.end(), node);
+        if (seen != chain.end()) {
+            loopStart = static_cast<std::size_t>(seen - chain.begin());
+            break;
+        }
+        chain.push_back(node);
+    }
+    const auto steps = static_cast<std::size_t>(times - 1);
+    if (steps < chain.size())
+        return chain[steps];
+    return chain[loopStart + (steps - loopStart) % (chain.size() - loopStart)];
 }
 
 SkillNode* SkillController::GetSkillNodeById(int skillid) const
@@ -289,17 +304,30 @@ SkillNode* SkillController::GetSkillNodeById(int skillid) const
     return nullptr;
 }
 
+namespace {
+// Links are set by whoever builds a tree (a buff may hand in any node): a
+// node met again is not searched twice, so a tree that loops back ends.
+SkillNode* FindInTree(SkillNode* node, int target_id, std::vector<const SkillNode*>& seen)
+{
+    if (node == nullptr || std::find(seen.begin(), seen.end(), node) != seen.end())
+        return nullptr;
+    seen.push_back(node);
+    if (node->SkillId == target_id)
+        return node;
+    if (SkillNode* found = FindInTree(node->NextSkillNode, target_id, seen))
+        return found;
+    if (SkillNode* found = FindInTree(node->SkillQ, target_id, seen))
+        return found;
+    return FindInTree(node->SkillE, target_id, seen);
+}
+}
+
 SkillNode* SkillController::FindSkillNodeInChildren(SkillNode* head, int target_id)
 {
     if (head == nullptr)
         return nullptr;
-    if (head->SkillId == target_id)
-        return head;
-    if (SkillNode* found = FindSkillNodeInChildren(head->NextSkillNode, target_id))
-        return found;
-    if (SkillNode* found = FindSkillNodeInChildren(head->SkillQ, target_id))
-        return found;
-    return FindSkillNodeInChildren(head->SkillE, target_id);
+    std::vector<const SkillNode*> seen;
+    return FindInTree(head, target_id, seen);
 }
 
 namespace {
