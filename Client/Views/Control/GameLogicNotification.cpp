@@ -351,7 +351,9 @@ void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int targe
         if (targetInfo == nullptr)
             return;
         const bool npcHitOnPlayer = target == services.PlayerSelfId() && (senderInfo->IsNpc() || senderInfo->IsAI());
-        if (!npcHitOnPlayer && senderInfo->AiOwnerGuid() != services.CurrentRoleGuid())
+        // Guid 0 is no role and no AI owner: it never makes this client the authority.
+        const std::uint64_t role = services.CurrentRoleGuid();
+        if (!npcHitOnPlayer && (role == 0 || senderInfo->AiOwnerGuid() != role))
             return;
     }
     const bool ret = services.SendImpactToCharacter(senderInfo, impactId, target, skillId, duration, srcPos, dir);
