@@ -247,10 +247,13 @@ void SkillController::OnSkillStart(SkillNode* node)
         older = std::move(m_WaiteSkillBuffer);
     }
     m_WaiteSkillBuffer.clear();
-    // A press of the same category that waited behind the started node goes on to the next step of the chain.
+    // A press of the same category that waited behind the started node goes
+    // on to the next step of the chain, aimed where that press touched.
     if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
-        older.back()->Category == node->Category)
-        PushSkill(node->Category, ScriptRuntime::Vector3());
+        older.back()->Category == node->Category) {
+        const ScriptRuntime::Vector3 touch = older.back()->TargetPos;
+        PushSkill(node->Category, touch);
+    }
     if (m_SkillStartHandler)
         m_SkillStartHandler();
 }

@@ -179,13 +179,16 @@ TEST_F(SkillControllerTest, AStartOfAChainNodeChangesTheIconAndAPressWaitingBehi
     SkillNode* head = controller.AddHead(21, SkillCategory::kSkillC);
     SkillNode* second = controller.MakeNode(22, SkillCategory::kSkillC);
     head->NextSkillNode = second;
-    controller.PushSkill(SkillCategory::kSkillC, ScriptRuntime::Vector3());
-    controller.PushSkill(SkillCategory::kSkillC, ScriptRuntime::Vector3());
+    controller.PushSkill(SkillCategory::kSkillC, ScriptRuntime::Vector3(1, 0, 1));
+    controller.PushSkill(SkillCategory::kSkillC, ScriptRuntime::Vector3(6, 0, 9));
     controller.OnTick();
     EXPECT_EQ(TakeEvents(),
               (std::vector<std::string>{"ui:ge_set_skill_enable 2 true", "ui:ge_skill_change_icon kSkillC 21 22"}));
-    // The older press was pushed again: the category's head waits once more.
+    // The older press was pushed again: the category's head waits once more,
+    // still aimed at the touch point, not at the origin.
     EXPECT_EQ(Ids(controller.WaiteSkillBuffer()), (std::vector<int>{21}));
+    EXPECT_FLOAT_EQ(head->TargetPos.X, 6);
+    EXPECT_FLOAT_EQ(head->TargetPos.Z, 9);
 }
 
 TEST_F(SkillControllerTest, AQOrEFollowUpStartsWithItsParentAndWaitsForItsTurn)
