@@ -3,8 +3,20 @@
 // (LobbyNetworkSystem).
 
 #include <cstdint>
+#include <vector>
 
 class IActionQueue;
+
+// One robot of the player's battle roster, as the role keeps it.
+struct LobbyBattleRobot {
+    struct Equip {
+        int ItemId = 0;
+        int Level = 1;
+        int Slot = 0;
+    };
+    int RobotId = 0;
+    std::vector<Equip> Equips;
+};
 
 class ILobbyClient {
 public:
@@ -27,6 +39,12 @@ public:
     virtual void SetRoleWaitMatchSceneId(int sceneId) = 0;
     // The lobby link is up and no login is running.
     virtual bool IsReadyForCityUsers() const = 0;
+    // The robot in the current role's battle slot; false without a role or
+    // a robot there.
+    virtual bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const = 0;
+    virtual bool HasCurrentRole() const = 0;
+    // The current role's fighting-score callback (score, character id).
+    virtual void FightingScoreChanged(float score, int characterId) = 0;
     // The current role's guid; 0 without a role.
     virtual std::uint64_t CurrentRoleGuid() const { return 0; }
 
@@ -44,6 +62,9 @@ public:
     int CitySceneId() const override { return 0; }
     void SetRoleWaitMatchSceneId(int) override { }
     bool IsReadyForCityUsers() const override { return false; }
+    bool GetBattleRobotsByIndex(int, LobbyBattleRobot&) const override { return false; }
+    bool HasCurrentRole() const override { return false; }
+    void FightingScoreChanged(float, int) override { }
 };
 
 inline ILobbyClient& ILobbyClient::Null()
