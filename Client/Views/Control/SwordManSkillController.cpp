@@ -255,7 +255,6 @@ bool SwordManSkillController::ForceStart(int skillid, int targetId)
                          skillid, current->SkillId);
         return false;
     }
-    m_Owner->ResetCross2StandRunTime();
     StartCurrentSkill(skillid, targetId, IsMovingForGfxStart());
     return true;
 }

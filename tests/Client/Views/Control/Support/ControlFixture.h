@@ -235,7 +235,7 @@ class ControlFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TimeUtility::SetLocalMillisecondsForTest(10000);
+        SetTimeMs(10000);
         GfxSystem::Instance().ResetForTests();
         GfxSystem::SetLogicInvoker(&m_LogicQueue);
         GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());
@@ -254,6 +254,7 @@ protected:
         LogSystem::SetOnOutput(LogSystemOutputDelegation());
         GfxSystem::Instance().ResetForTests();
         m_LogicQueue.HandleActions(100000);
+        TimeUtility::FreezeLocalMillisecondsForTest(-1);
     }
 
     // The skill bar's events, each as "ui:<name> <args>".
@@ -281,7 +282,8 @@ protected:
     void RunMain() { GfxSystem::Instance().GfxInvoker().HandleActions(100000); }
     // The logic thread's loop step: runs what the main thread queued.
     void RunLogic() { m_LogicQueue.HandleActions(100000); }
-    static void SetTimeMs(std::int64_t ms) { TimeUtility::SetLocalMillisecondsForTest(ms); }
+    // The local clock stands at ms until it is moved again.
+    static void SetTimeMs(std::int64_t ms) { TimeUtility::FreezeLocalMillisecondsForTest(ms); }
 
     // A skill record the character owns, in a category, with its input lock.
     static SkillInfo& GiveSkill(CharacterInfo& character, int skillId, SkillCategory category, float lockInput = 0)
