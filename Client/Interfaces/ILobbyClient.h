@@ -3,6 +3,7 @@
 // (LobbyNetworkSystem).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class IActionQueue;
@@ -43,6 +44,10 @@ public:
     // a robot there.
     virtual bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const = 0;
     virtual bool HasCurrentRole() const = 0;
+    // RequestUserPosition for one city user.
+    virtual void RequestUserPosition(unsigned long long guid) = 0;
+    // The progress text of a completed mission of the current role.
+    virtual bool CompletedMissionProgress(int missionId, std::string& progress) const = 0;
     // The current role's fighting-score callback (score, character id).
     virtual void FightingScoreChanged(float score, int characterId) = 0;
     // The current role's guid; 0 without a role.
@@ -64,6 +69,8 @@ public:
     bool IsReadyForCityUsers() const override { return false; }
     bool GetBattleRobotsByIndex(int, LobbyBattleRobot&) const override { return false; }
     bool HasCurrentRole() const override { return false; }
+    void RequestUserPosition(unsigned long long) override { }
+    bool CompletedMissionProgress(int, std::string&) const override { return false; }
     void FightingScoreChanged(float, int) override { }
 };
 

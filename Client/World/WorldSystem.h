@@ -306,6 +306,13 @@ private:
     ISkillController* AttachSkillController(CharacterInfo& character, std::unique_ptr<ISkillController> controller);
     void DetachSkillController(CharacterInfo& character);
     void ChangeHeroTo(std::int32_t heroId);
+    // No scene, or a PvE, city or corps scene: the stories hear of damage.
+    bool IsLocalStoryScene() const;
+    // A PvP, multi-player PvE or field scene: the room server runs it.
+    bool IsRoomScene() const;
+    void StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints);
+    void SwitchToAutoFight();
+    void PublishMissionFinished(bool withProgress);
     void UpdateTargetIndicator(MechaInfo& user, MechaView& view);
     // The current scene's map unit, or null.
     const Data_Unit* FindUnit(std::int32_t unitId) const;
