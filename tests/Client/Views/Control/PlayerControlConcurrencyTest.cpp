@@ -24,7 +24,7 @@ constexpr int c_Frames = 400;
 
 TEST(PlayerControlConcurrency, TheViewsReportsAndTheStartHandlerCrossThroughTheBridgesQueues)
 {
-    TimeUtility::FreezeLocalMillisecondsForTest(-1);
+    TimeUtility::FreezeLocalMilliseconds(-1);
     TimeUtility::SetLocalMillisecondsForTest(10000);
     TimeUtility::SetRemoteTimeOffset(0);
     GfxSystem::Instance().ResetForTests();

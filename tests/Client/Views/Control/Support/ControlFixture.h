@@ -254,7 +254,7 @@ protected:
         LogSystem::SetOnOutput(LogSystemOutputDelegation());
         GfxSystem::Instance().ResetForTests();
         m_LogicQueue.HandleActions(100000);
-        TimeUtility::FreezeLocalMillisecondsForTest(-1);
+        TimeUtility::FreezeLocalMilliseconds(-1);
     }
 
     // The skill bar's events, each as "ui:<name> <args>".
@@ -283,7 +283,7 @@ protected:
     // The logic thread's loop step: runs what the main thread queued.
     void RunLogic() { m_LogicQueue.HandleActions(100000); }
     // The local clock stands at ms until it is moved again.
-    static void SetTimeMs(std::int64_t ms) { TimeUtility::FreezeLocalMillisecondsForTest(ms); }
+    static void SetTimeMs(std::int64_t ms) { TimeUtility::FreezeLocalMilliseconds(ms); }
 
     // A skill record the character owns, in a category, with its input lock.
     static SkillInfo& GiveSkill(CharacterInfo& character, int skillId, SkillCategory category, float lockInput = 0)
