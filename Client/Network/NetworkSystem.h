@@ -51,6 +51,9 @@ public:
     static constexpr std::int64_t c_SendImpactDeltaTime = 100;
 
     static NetworkSystem& Instance();
+    // The client whose handler table is running on this thread (a test's
+    // own client included), else Instance(); the handlers act through it.
+    static NetworkSystem& Current();
 
     NetworkSystem();
     ~NetworkSystem() override;
@@ -104,10 +107,10 @@ public:
     void SetPongTimeout(std::int64_t ms) { m_PongTimeout = ms; }
     void SetMaxMessagesPerTick(std::size_t n) { m_MaxMessagesPerTick = n == 0 ? 1 : n; }
 
-    // The world the handlers and the quit operations act on; null: the
-    // world system itself.
+    // The world the handlers and the quit operations act on; null: a world
+    // without a scene (NullRoomWorld).
     void SetWorld(IRoomWorld* world) { m_World = world; }
-    IRoomWorld& World() const;
+    IRoomWorld& World();
 
     void RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler);
 
@@ -137,7 +140,8 @@ public:
 
 private:
     void InitMessageHandler();
-    void TryConnectServer(std::int64_t now);
+    void TryConnectServer();
+    void MsgDispatch(const IExtensible& msg);
     void CloseSocket();
     void OnConnected(std::uint64_t connection);
     void InternalPing(std::int64_t now);
@@ -178,4 +182,7 @@ private:
     std::int32_t m_CampId = 0;
     std::int32_t m_SceneId = 0;
     IRoomWorld* m_World = nullptr;
+    std::unique_ptr<IRoomWorld> m_NullWorld;
+    std::int64_t m_RoundtripSample = 0;  // of the current connection
+    std::int64_t m_OffsetSample = 0;
 };

@@ -1,5 +1,24 @@
 #include "Client/Network/RoomWorld.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Client/GameControler.h"
+#include "Client/Network/NetworkSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-IRoomWorld& DefaultRoomWorld() { throw ClientException("not built yet: DefaultRoomWorld"); }
+void NullRoomWorld::ReturnToLogin(bool quitBattle)
+{
+    if (quitBattle)
+        m_Network.QuitBattle(false);
+    else
+        m_Network.WaitDisconnect();
+    GfxSystem::PublishGfxEvent("ge_return_login", "ui");
+}
+
+void NullRoomWorld::QueueAction(std::function<void()> action)
+{
+    if (action)
+        action();
+}
+
+void NullRoomWorld::NotifyRoomServerConnected() { GameControler::NotifyRoomServerConnected(); }
+
+void NullRoomWorld::ChangeScene(std::int32_t sceneId) { GameControler::ChangeScene(sceneId); }
