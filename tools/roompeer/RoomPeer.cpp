@@ -23,10 +23,10 @@
 #include <utility>
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -474,7 +474,7 @@ void PrintHelp()
                  "  quit                stop the peer\n";
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,178 @@
+// The WebSocket client against the room server test peer: callbacks on the
+// client's own thread, binary and text frames, failures and closes.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "Platform/Net/RoomPeerProcess.h"
+#include "Platform/Net/WebSocketClient.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Recorder {
+    std::mutex lock;
+    std::vector<Bytes> frames;
+    std::vector<std::string> errors;
+    std::atomic<int> opened{0};
+    std::atomic<int> closed{0};
+
+    void Attach(Net::WebSocketClient& client)
+    {
+        client.OnOpened([this] { ++opened; });
+        client.OnClosed([this] { ++closed; });
+        client.OnError([this](const std::string& e) {
+            std::lock_guard<std::mutex> g(lock);
+            errors.push_back(e);
+        });
+        client.OnData([this](Bytes data) {
+            std::lock_guard<std::mutex> g(lock);
+            frames.push_back(std::move(data));
+        });
+    }
+    std::size_t FrameCount()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        return frames.size();
+    }
+};
+
+// A handshake frame with key 7: id 3, field 1 varint 7.
+const Bytes c_Handshake = {0x00, 0x03, 0x08, 0x07};
+
+TEST(WebSocketClientPeer, OpensSendsAndReceivesBinaryFrames)
+{
+    RoomPeerProcess peer({"--key", "7"});
+    Net::WebSocketClient client(peer.Url());
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+    EXPECT_EQ(rec.opened.load(), 1);
+
+    client.Send(c_Handshake);
+    ASSERT_TRUE(WaitUntil([&] { return rec.FrameCount() == 1; }));
+    {
+        std::lock_guard<std::mutex> g(rec.lock);
+        // Handshake result, id 4, auth_result 0.
+        EXPECT_EQ(rec.frames[0], (Bytes{0x00, 0x04, 0x08, 0x00}));
+    }
+    EXPECT_TRUE(peer.WaitForAnswer("clients", "clients 1 1"));
+
+    // Frames pushed by the room arrive whole and in order.
+    for (int i = 0; i < 50; ++i)
+        peer.Command("push 004A" + std::string(i % 2 ? "0801" : ""));
+    ASSERT_TRUE(WaitUntil([&] { return rec.FrameCount() == 51; }));
+    {
+        std::lock_guard<std::mutex> g(rec.lock);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(rec.frames[1 + i].size(), i % 2 ? 4u : 2u) << i;
+    }
+
+    client.Close();
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(rec.closed.load(), 1);
+    EXPECT_THROW(client.Send(c_Handshake), Net::WebSocketException);
+    client.Close();  // a second close does nothing
+    EXPECT_EQ(rec.closed.load(), 1);
+}
+
+TEST(WebSocketClientPeer, TextFramesReachTheMessageCallback)
+{
+    RoomPeerProcess peer;
+    Net::WebSocketClient control(peer.Url("/control"));
+    std::mutex lock;
+    std::vector<std::string> texts;
+    control.OnMessage([&](const std::string& t) {
+        std::lock_guard<std::mutex> g(lock);
+        texts.push_back(t);
+    });
+    control.Open();
+    ASSERT_TRUE(WaitUntil([&] { return control.IsOpen(); }));
+    control.SendText("clients");
+    control.SendText("bogus");
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> g(lock);
+        return texts.size() == 2;
+    }));
+    EXPECT_EQ(texts[0], "clients 0 0");
+    EXPECT_EQ(texts[1], "error unknown command: bogus");
+}
+
+TEST(WebSocketClientPeer, RefusedConnectReportsErrorThenClose)
+{
+    int freePort;
+    {
+        RoomPeerProcess peer;
+        freePort = peer.Port();
+    }  // the peer is gone: nothing listens there now
+    Net::WebSocketClient client("ws://127.0.0.1:" + std::to_string(freePort));
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(rec.opened.load(), 0);
+    std::lock_guard<std::mutex> g(rec.lock);
+    ASSERT_EQ(rec.errors.size(), 1u);
+    EXPECT_NE(rec.errors[0].find("connect"), std::string::npos) << rec.errors[0];
+}
+
+TEST(WebSocketClientPeer, DroppedConnectionIsReportedClosed)
+{
+    RoomPeerProcess peer;
+    Net::WebSocketClient client(peer.Url());
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+    ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0"));
+    peer.Command("drop");
+    ASSERT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }));
+    EXPECT_FALSE(client.IsOpen());
+}
+
+TEST(WebSocketClientPeer, CloseFromItsOwnCallbackDoesNotHang)
+{
+    RoomPeerProcess peer;
+    auto client = std::make_shared<Net::WebSocketClient>(peer.Url());
+    std::atomic<int> closed{0};
+    client->OnOpened([&] { client->Close(); });
+    client->OnClosed([&] { ++closed; });
+    client->Open();
+    ASSERT_TRUE(WaitUntil([&] { return closed.load() == 1; }));
+    EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
+    client.reset();
+}
+
+TEST(WebSocketClientPeer, SendsFromManyThreadsArriveWhole)
+{
+    RoomPeerProcess peer({"--any-key", "--echo"});
+    Net::WebSocketClient client(peer.Url());
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+    client.Send(c_Handshake);
+    ASSERT_TRUE(WaitUntil([&] { return rec.FrameCount() == 1; }));
+
+    constexpr int c_Threads = 4, c_PerThread = 100;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < c_Threads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < c_PerThread; ++i)
+                client.Send(Bytes{0x00, 0x10, 0x10, static_cast<std::uint8_t>(t)});
+        });
+    for (auto& t : threads)
+        t.join();
+    ASSERT_TRUE(WaitUntil([&] { return rec.FrameCount() == 1 + c_Threads * c_PerThread; }));
+    std::lock_guard<std::mutex> g(rec.lock);
+    for (std::size_t i = 1; i < rec.frames.size(); ++i)
+        ASSERT_EQ(rec.frames[i].size(), 4u);
+}
+
+}  // namespace
