@@ -2,13 +2,6 @@
 
 #include "Common/Foundation/ClientException.h"
 
-void MsgPongHandler::Execute(const IExtensible&) { throw ClientException("not built yet: MsgPongHandler::Execute"); }
-
-void MsgShakeHandsRetHandler::Execute(const IExtensible&)
-{
-    throw ClientException("not built yet: MsgShakeHandsRetHandler::Execute");
-}
-
 void Msg_CRC_Create_Handler::Execute(const IExtensible&)
 {
     throw ClientException("not built yet: Msg_CRC_Create_Handler::Execute");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -173,6 +177,38 @@ TEST(WebSocketClientPeer, SendsFromManyThreadsArriveWhole)
     std::lock_guard<std::mutex> g(rec.lock);
     for (std::size_t i = 1; i < rec.frames.size(); ++i)
         ASSERT_EQ(rec.frames[i].size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebSocketClientPeer, CloseAbandonsAConnectThatGetsNoAnswer)
+{
+    // Accepts the TCP connection (in the backlog) and never answers the upgrade.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+
+    Net::WebSocketClient client("ws://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
+    std::atomic<int> closed{0};
+    client.OnClosed([&] { ++closed; });
+    client.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Connecting);
+    auto before = std::chrono::steady_clock::now();
+    client.Close();
+    // Far below the handshake's own time-out of 30 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(closed.load(), 1);
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    ::close(listener);
 }
 
 }  // namespace
