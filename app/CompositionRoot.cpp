@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Network/NetworkSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "SkillSystem/SkillConfigManager.h"
@@ -36,6 +37,7 @@ void CompositionRoot::Wire()
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
+    env.RoomClient.Wire(&NetworkSystem::Instance());
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

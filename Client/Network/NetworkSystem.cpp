@@ -64,7 +64,7 @@ NetworkSystem& NetworkSystem::Instance()
 NetworkSystem& NetworkSystem::Current() { return t_Dispatching ? *t_Dispatching : Instance(); }
 
 NetworkSystem::NetworkSystem()
-    : m_NullWorld(std::make_unique<NullRoomWorld>(*this))
+    : m_DefaultWorld(std::make_unique<WorldRoomWorld>())
 {
     m_LastPingTime = TimeUtility::GetLocalMilliseconds();
 }
@@ -75,7 +75,7 @@ NetworkSystem::~NetworkSystem()
     CloseSocket();
 }
 
-IRoomWorld& NetworkSystem::World() { return m_World ? *m_World : *m_NullWorld; }
+IRoomWorld& NetworkSystem::World() { return m_World ? *m_World : *m_DefaultWorld; }
 
 void NetworkSystem::Init()
 {

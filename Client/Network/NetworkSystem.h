@@ -107,8 +107,8 @@ public:
     void SetPongTimeout(std::int64_t ms) { m_PongTimeout = ms; }
     void SetMaxMessagesPerTick(std::size_t n) { m_MaxMessagesPerTick = n == 0 ? 1 : n; }
 
-    // The world the handlers and the quit operations act on; null: a world
-    // without a scene (NullRoomWorld).
+    // The world the handlers and the quit operations act on; null: the
+    // client world (WorldRoomWorld).
     void SetWorld(IRoomWorld* world) { m_World = world; }
     IRoomWorld& World();
 
@@ -182,7 +182,7 @@ private:
     std::int32_t m_CampId = 0;
     std::int32_t m_SceneId = 0;
     IRoomWorld* m_World = nullptr;
-    std::unique_ptr<IRoomWorld> m_NullWorld;
+    std::unique_ptr<IRoomWorld> m_DefaultWorld;
     std::int64_t m_RoundtripSample = 0;  // of the current connection
     std::int64_t m_OffsetSample = 0;
 };
