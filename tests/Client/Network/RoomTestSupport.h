@@ -15,6 +15,7 @@
 #include "GameObjects/EquipmentInfo.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 
 // Every log line while it lives (from any thread).
 class RoomLogCapture {
@@ -73,7 +74,7 @@ public:
         auto& m = m_Mechas[id];
         m = std::make_unique<MechaInfo>(id);
         if (withView)
-            m_Views[id] = {ActorFor(id), true};
+            m_Views[id] = {ActorFor(id), true, nullptr};
         return *m;
     }
     NpcInfo& AddNpc(int id, bool withView = true)
@@ -81,7 +82,7 @@ public:
         auto& n = m_Npcs[id];
         n = std::make_unique<NpcInfo>(id);
         if (withView)
-            m_Views[id] = {ActorFor(id), true};
+            m_Views[id] = {ActorFor(id), true, nullptr};
         return *n;
     }
     EquipmentInfo& AddEquipment(int id, int ownerId)
@@ -179,10 +180,74 @@ public:
     void SetCurMechaDead() override { ++curMechaDead; }
     void RelivePlayer() override { ++relivePlayer; }
     void SetNeedAskBattleResult(bool need) override { needAskBattleResult = need; }
-    void SetTowerInfo(std::int32_t index, std::int32_t campId, std::int32_t status) override
+    void SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t status) override
     {
         towers[index] = {campId, status};
     }
+    void EnableRobotAi(MechaInfo& robot) override
+    {
+        robot.SetAIEnable(true);
+        robot.GetAiStateInfo().SetAiLogic(10004);
+    }
+    void InstallNpcSkillController(NpcInfo& npc) override { installedControllers.push_back(npc.GetId()); }
+    NpcInfo* SummonNpc(const MerrowgateMessage::Msg_CRC_SummonNpc& msg) override
+    {
+        if (!GetCharacterById(msg.summon_owner_id()))
+            return nullptr;
+        return &AddNpc(msg.npc_id(), false);
+    }
+    void RecalcAttributes(CharacterInfo& character) override { recalculated.push_back(character.GetId()); }
+    void NotifyUserEnter() override { ++userEntered; }
+    void SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> list, std::int32_t curIndex) override
+    {
+        mechaCount = static_cast<int>(list.size());
+        mechaIndex = curIndex;
+    }
+    void SetActivePartnerHpPercent(float percent) override { partnerHpPercent = percent; }
+    void HighlightPrompt(std::int32_t dictId, const std::vector<std::string>& args) override
+    {
+        prompts.push_back({dictId, args});
+    }
+    void SetBlockedShader(std::uint32_t, float, float, std::uint32_t, float, float) override { ++blockedShader; }
+    void SetEnableInput(bool enable) override { inputEnabled = enable; }
+    void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId, std::int32_t,
+                               std::int32_t, const ScriptRuntime::Vector3&, float) override
+    {
+        sentImpacts.push_back({sender ? sender->GetId() : 0, impactId, targetId});
+    }
+    void StopImpactById(CharacterInfo& target, std::int32_t impactId) override
+    {
+        stoppedImpacts.push_back({target.GetId(), impactId});
+    }
+    std::shared_ptr<SharedGameObjectInfo> SharedInfoOf(std::int32_t id) override
+    {
+        auto it = m_Views.find(id);
+        if (it == m_Views.end())
+            return nullptr;
+        if (!it->second.info)
+            it->second.info = std::make_shared<SharedGameObjectInfo>();
+        return it->second.info;
+    }
+    void AdjustCharacterPosition(std::int32_t id, float x, float z, double time, float) override
+    {
+        adjustedPositions.push_back({id, x, z, time});
+        if (CharacterInfo* c = GetCharacterById(id))
+            c->GetMovementStateInfo().SetPosition2D(x, z);
+    }
+    void AdjustCharacterFaceDir(std::int32_t id, float faceDir) override
+    {
+        if (CharacterInfo* c = GetCharacterById(id))
+            c->GetMovementStateInfo().SetFaceDir(faceDir);
+    }
+    void PlayStoryAnimation(std::int32_t id, std::int32_t, std::int64_t, bool) override
+    {
+        storyAnimations.push_back(id);
+    }
+    void StopGfxImpact(std::int32_t actor, std::int32_t impactId) override
+    {
+        stoppedGfxImpacts.push_back({actor, impactId});
+    }
+    void UpdateSpaceInfoViews(const MerrowgateMessage::Msg_RC_DebugSpaceInfo&) override { ++spaceInfoUpdates; }
     void ChangeScene(std::int32_t sceneId) override { changedScenes.push_back(sceneId); }
     std::int32_t CitySceneId() const override { return citySceneId; }
     void SyncGfxMechaInfo(std::int32_t id) override { syncedMechaInfo.push_back(id); }
@@ -191,11 +256,11 @@ public:
         auto it = m_Views.find(id);
         return it == m_Views.end() ? 0 : it->second.actor;
     }
-    void CreateMechaView(std::int32_t id) override { m_Views[id] = {ActorFor(id), true}; }
+    void CreateMechaView(std::int32_t id) override { m_Views[id] = {ActorFor(id), true, nullptr}; }
     void CreateNpcView(std::int32_t id) override
     {
         if (!m_Views.count(id))
-            m_Views[id] = {ActorFor(id), true};
+            m_Views[id] = {ActorFor(id), true, nullptr};
     }
     void DestroyUserView(std::int32_t id, bool dead) override
     {
@@ -238,11 +303,31 @@ public:
     std::vector<int> syncedMechaInfo;
     std::vector<int> createdSelf, createdRobots, destroyedCharacters, destroyedNpcViews;
     std::vector<std::pair<int, bool>> destroyedUserViews;
+    std::vector<int> installedControllers, recalculated, storyAnimations;
+    int userEntered = 0;
+    int mechaCount = -1, mechaIndex = 0;
+    float partnerHpPercent = -1;
+    std::vector<std::pair<int, std::vector<std::string>>> prompts;
+    int blockedShader = 0;
+    bool inputEnabled = true;
+    struct SentImpact {
+        int sender, impact, target;
+    };
+    std::vector<SentImpact> sentImpacts;
+    std::vector<std::pair<int, int>> stoppedImpacts, stoppedGfxImpacts;
+    struct Adjusted {
+        int id;
+        float x, z;
+        double time;
+    };
+    std::vector<Adjusted> adjustedPositions;
+    int spaceInfoUpdates = 0;
 
 private:
     struct View {
         int actor;
         bool visible;
+        std::shared_ptr<SharedGameObjectInfo> info;
     };
     NetworkSystem& m_Network;
     std::vector<std::function<void()>> m_Queued;
