@@ -95,7 +95,9 @@ void ApplyProperty(const Msg::Msg_RC_SyncProperty& msg)
     LogSystem::Info("---set {2} hp to {0}/{1}", msg.hp(), obj->GetActualProperty().HpMax(), msg.role_id());
     obj->SetHp(OT_Absolute, msg.hp());
     obj->SetEnergy(OT_Absolute, msg.np());
-    obj->SetStateFlag(OT_Absolute, msg.state());
+    // The whole word is replaced.
+    obj->SetStateFlag(OT_RemoveBit, ~0);
+    obj->SetStateFlag(OT_AddBit, msg.state());
 }
 
 }  // namespace
@@ -205,7 +207,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(CharacterInfo* sender)
     if (sender->GetId() != World().PlayerSelfId())
         return;
     for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        GfxSystem::PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
+        World().PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
 }
 
 void Msg_RC_ImpactRage_Handler::Execute(const IExtensible& m)
@@ -266,8 +268,8 @@ void Msg_RC_EnterScene_Handler::Execute(const IExtensible& m)
 void Msg_RC_StartCountDown_Handler::Execute(const IExtensible& m)
 {
     if (auto* msg = As<Msg::Msg_RC_StartCountDown>(m))
-        GfxSystem::PublishGfxEvent("ge_setmatchTime", "ui",
-                                   MakeArgs(msg->count_down_to_start(), msg->count_down_to_end(), 0));
+        World().PublishGfxEvent("ge_setmatchTime", "ui",
+                                MakeArgs(msg->count_down_to_start(), msg->count_down_to_end(), 0));
 }
 
 void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
@@ -278,7 +280,7 @@ void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
     const auto& towers = msg->power_tower();
     for (std::size_t i = 0; i < towers.size(); ++i)
         World().SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
-    GfxSystem::PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(*msg)});
+    World().PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(*msg)});
 }
 
 void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
@@ -287,8 +289,8 @@ void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
     if (!msg)
         return;
     World().SetNeedAskBattleResult(true);
-    GfxSystem::PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg->win_campid() == World().MyCampId()));
-    GfxSystem::PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(*msg)});
+    World().PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg->win_campid() == World().MyCampId()));
+    World().PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(*msg)});
 }
 
 void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const IExtensible& m)
@@ -345,7 +347,7 @@ void Msg_RC_PublishEvent_Handler::Execute(const IExtensible& m)
         if (msg->is_logic_event())
             GfxSystem::EventChannelForLogic().Publish(name, group, args);
         else
-            GfxSystem::PublishGfxEvent(name, group, std::move(args));
+            World().PublishGfxEvent(name, group, std::move(args));
     } catch (const std::exception& e) {
         LogSystem::Error("Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
                          ExceptionStackTrace(e));

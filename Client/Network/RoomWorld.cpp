@@ -157,6 +157,11 @@ void WorldRoomWorld::SetEnableInput(bool enable)
     PlayerControl::Instance().SetEnableRotateInput(enable);
 }
 
+void WorldRoomWorld::PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args)
+{
+    GfxSystem::PublishGfxEvent(name, group, std::move(args));
+}
+
 void WorldRoomWorld::SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
                                            std::int32_t skillId, std::int32_t duration,
                                            const ScriptRuntime::Vector3& senderPos, float senderDir)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/ObjectArray.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 
 class CharacterInfo;
@@ -80,6 +81,8 @@ public:
     virtual void SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1, std::uint32_t rimColor2,
                                   float rimPower2, float rimCutValue2) = 0;
     virtual void SetEnableInput(bool enable) = 0;
+    // An event on the graphics channel, queued for the main thread.
+    virtual void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) = 0;
 
     // Impacts.
     virtual void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
@@ -147,6 +150,7 @@ public:
     void SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1, std::uint32_t rimColor2,
                           float rimPower2, float rimCutValue2) override;
     void SetEnableInput(bool enable) override;
+    void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) override;
     void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
                                std::int32_t skillId, std::int32_t duration, const ScriptRuntime::Vector3& senderPos,
                                float senderDir) override;

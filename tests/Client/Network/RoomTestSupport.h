@@ -210,6 +210,15 @@ public:
     }
     void SetBlockedShader(std::uint32_t, float, float, std::uint32_t, float, float) override { ++blockedShader; }
     void SetEnableInput(bool enable) override { inputEnabled = enable; }
+    void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) override
+    {
+        published.push_back({name, group, std::move(args)});
+    }
+    struct Published {
+        std::string name, group;
+        ObjectArray args;
+    };
+    std::vector<Published> published;
     void SendImpactToCharacter(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId, std::int32_t,
                                std::int32_t, const ScriptRuntime::Vector3&, float) override
     {
