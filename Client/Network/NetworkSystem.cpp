@@ -260,7 +260,13 @@ void NetworkSystem::PushMsg(std::uint64_t connection, std::unique_ptr<IExtensibl
     m_QueuePair.push_back(std::move(msg));
 }
 
-void NetworkSystem::ProcessMsg()
+void NetworkSystem::QueueReceived(std::unique_ptr<IExtensible> msg)
+{
+    if (msg)
+        PushMsg(m_Connection.load(), std::move(msg));
+}
+
+std::size_t NetworkSystem::ProcessMsg()
 {
     std::vector<std::unique_ptr<IExtensible>> batch;
     {
@@ -281,6 +287,7 @@ void NetworkSystem::ProcessMsg()
             LogSystem::Error("ProcessMsg Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
         }
     }
+    return batch.size();
 }
 
 void NetworkSystem::MsgDispatch(const IExtensible& msg)

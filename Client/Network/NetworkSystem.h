@@ -76,6 +76,12 @@ public:
     // Hands a message made on the client to its handler now; a failure of
     // the handler passes to the caller.
     void Dispatch(const IExtensible& msg);
+    // Queues a decoded message as if the current connection had received it
+    // (the socket thread's path; also for tools that feed the client).
+    void QueueReceived(std::unique_ptr<IExtensible> msg);
+    // Hands up to the per-tick bound of queued messages to their handlers,
+    // oldest first; returns how many.  The tick calls it.
+    std::size_t ProcessMsg();
     // The clock update from one pong; `time` is the local time it is handled.
     void OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime);
 
@@ -145,7 +151,6 @@ private:
     void CloseSocket();
     void OnConnected(std::uint64_t connection);
     void InternalPing(std::int64_t now);
-    void ProcessMsg();
     void PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg);
     void ShutdownNetClient();
     void OnSocketData(std::uint64_t connection, std::vector<std::uint8_t> frame);

@@ -14,8 +14,10 @@
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomTestSupport.h"
 #include "Client/Network/Serialize.h"
+#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/CharacterStates.h"
 #include "Platform/Net/RoomPeerProcess.h"
 
 namespace {
@@ -315,6 +317,156 @@ TEST_F(RoomConnection, QuitSendsTheQuitAndClosesOnTheWorldsLaterTick)
     ASSERT_TRUE(peer.WaitForAnswer("received", "received 3 45 63"));
     world.RunQueuedActions();
     ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 0 0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The senders against a peer that echoes every frame: what leaves is what
+// comes back, decoded, to a recording handler.
+class RoomSenders : public RoomConnection {
+protected:
+    void SetUp() override
+    {
+        peer = std::make_unique<RoomPeerProcess>(std::vector<std::string>{"--any-key", "--echo"});
+        StartOn(*peer);
+        ASSERT_TRUE(TickUntil([&] { return network.State() == State::Ready; }));
+        for (std::int32_t id : Serialize::Ids())
+            if (id != 2 && id != 4)
+                network.RegisterMsgHandler(*Serialize::TypeOf(id), [this](const IExtensible& m) {
+                    echoed.push_back(Serialize::Decode(*Serialize::Encode(m)));
+                });
+    }
+    template <class T>
+    const T* WaitFor(std::size_t count)
+    {
+        if (!TickUntil([&] { return echoed.size() >= count; }))
+            return nullptr;
+        return dynamic_cast<const T*>(echoed[count - 1].get());
+    }
+    std::unique_ptr<RoomPeerProcess> peer;
+    std::vector<std::unique_ptr<IExtensible>> echoed;
+};
+
+TEST_F(RoomSenders, SkillStartsAndStopsCarryTheCharactersState)
+{
+    world.playerSelfId = 1;
+    MechaInfo& self = world.AddMecha(1);
+    self.GetMovementStateInfo().SetPosition(3, 4, 5);
+    self.GetMovementStateInfo().SetFaceDir(0.5f);
+    self.GetMovementStateInfo().SetWantFaceDir(0.75f);
+    self.SetIsMoving(true);
+    network.SyncPlayerSkill(&self, 301, true, 2);
+    auto* skill = WaitFor<Msg::Msg_CRC_Skill>(1);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->charactor_id(), 1);
+    EXPECT_EQ(skill->skill_id(), 301);
+    ASSERT_TRUE(skill->stand_pos());
+    EXPECT_EQ(skill->stand_pos()->x(), 3.0f);
+    EXPECT_EQ(skill->stand_pos()->z(), 5.0f);
+    EXPECT_EQ(skill->face_direction(), 0.5f);
+    EXPECT_EQ(skill->want_face_dir(), 0.75f);
+    EXPECT_TRUE(skill->need_stop());
+    EXPECT_EQ(skill->remain_num(), 2);
+    EXPECT_TRUE(skill->is_moving());
+    EXPECT_GT(skill->send_time(), 0);
+
+    // The player's stop carries only the skill; an equipment actor's its id
+    // and count; a summoned NPC's goes as the NPC stop; another's nothing.
+    network.SyncPlayerStopSkill(&self, 301, 9);
+    EquipmentInfo& gun = world.AddEquipment(50, 1);
+    network.SyncPlayerStopSkill(&gun, 302, 4);
+    NpcInfo& pet = world.AddNpc(60);
+    pet.SetOwnerId(1);
+    network.SyncPlayerStopSkill(&pet, 303, 0);
+    NpcInfo& stranger = world.AddNpc(61);
+    stranger.SetOwnerId(2);
+    network.SyncPlayerStopSkill(&stranger, 304, 0);
+    // A sleeping character sends nothing.
+    self.SetStateFlag(OT_AddBit, CST_Sleep);
+    network.SyncPlayerSkill(&self, 305, false, 0);
+    network.SyncPlayerStopSkill(&self, 305, 0);
+    network.SyncPickUpNpc(&pet);  // marks the end of the sequence
+
+    ASSERT_NE(WaitFor<Msg::Msg_CR_PickUpNpc>(5), nullptr);
+    auto* own = dynamic_cast<const Msg::Msg_CRC_StopSkill*>(echoed[1].get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->skill_id(), 301);
+    EXPECT_EQ(own->charactor_id(), 0);
+    EXPECT_EQ(own->remain_num(), 0);
+    auto* equip = dynamic_cast<const Msg::Msg_CRC_StopSkill*>(echoed[2].get());
+    ASSERT_NE(equip, nullptr);
+    EXPECT_EQ(equip->charactor_id(), 50);
+    EXPECT_EQ(equip->remain_num(), 4);
+    auto* npc = dynamic_cast<const Msg::Msg_CRC_NpcStopSkill*>(echoed[3].get());
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->npc_id(), 60);
+    EXPECT_EQ(npc->skill_id(), 303);
+    EXPECT_EQ(dynamic_cast<const Msg::Msg_CR_PickUpNpc*>(echoed[4].get())->npc_id(), 60);
+}
+
+TEST_F(RoomSenders, ImpactsOfOneIntervalLeaveAsOnePackage)
+{
+    MechaInfo& self = world.AddMecha(1);
+    network.RestImpactSend();
+    for (int target : {7, 9, 7})
+        network.SyncSendImpact(&self, 11, target, 21, 500, ScriptRuntime::Vector3(1, 2, 3), 0.5f);
+    auto* package = WaitFor<Msg::Msg_CRC_SendImpactToEntityPackage>(1);
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->impact_msgs().size(), 3u);
+    EXPECT_EQ(package->relation_target_id(), (std::vector<std::int32_t>{7, 9}));
+    EXPECT_FALSE(package->send_all_user());
+    EXPECT_TRUE(network.PendingImpacts().empty());
+
+    // An interval without impacts sends nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    for (int i = 0; i < 5; ++i)
+        network.Tick();
+    network.SyncGiveUpCombat();
+    ASSERT_NE(WaitFor<Msg::Msg_CR_GiveUpBattle>(2), nullptr);
+}
+
+TEST_F(RoomSenders, MovementAndStateReportsCarryTheObject)
+{
+    world.playerSelfId = 1;
+    MechaInfo& self = world.AddMecha(1);
+    self.GetMovementStateInfo().SetPosition(6, 0, 7);
+    self.GetMovementStateInfo().SetFaceDir(1.0f);
+    self.SetGfxStateFlag(4);
+    network.SyncGfxMoveControlStart(&self, 12, true);
+    network.SyncGfxMoveControlStop(&self, 12, false);
+    network.SyncCharacterGfxState(&self);
+    network.SyncStopGfxImpact(&self, 33, 44);
+    network.SyncFieldRelive();
+    network.SummonPartner();
+    ASSERT_NE(WaitFor<Msg::Msg_CR_SummonPartner>(6), nullptr);
+    auto* start = dynamic_cast<const Msg::Msg_CRC_GfxControlMoveStart*>(echoed[0].get());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->obj_id(), 1);
+    EXPECT_TRUE(start->is_skill());
+    ASSERT_TRUE(start->cur_pos());
+    EXPECT_EQ(start->cur_pos()->z(), 7.0f);
+    auto* stop = dynamic_cast<const Msg::Msg_CRC_GfxControlMoveStop*>(echoed[1].get());
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->is_skill());
+    EXPECT_EQ(stop->face_dir(), 1.0f);
+    EXPECT_EQ(dynamic_cast<const Msg::Msg_CR_SyncCharacterGfxState*>(echoed[2].get())->gfx_state(), 4);
+    auto* gfx = dynamic_cast<const Msg::Msg_CRC_StopGfxImpact*>(echoed[3].get());
+    EXPECT_EQ(gfx->target_Id(), 33);
+    EXPECT_EQ(gfx->impact_Id(), 44);
+    EXPECT_EQ(dynamic_cast<const Msg::Msg_CR_UserRelive*>(echoed[4].get())->room_id(), 1);
+    EXPECT_EQ(dynamic_cast<const Msg::Msg_CR_SummonPartner*>(echoed[5].get())->obj_id(), 1);
+}
+
+TEST_F(RoomSenders, AFailingHandlerIsLoggedAndTheNextMessageIsHandled)
+{
+    network.RegisterMsgHandler(typeid(Msg::Msg_CR_DlgClosed),
+                               [](const IExtensible&) { throw InvalidOperationException("handler broke"); });
+    network.SendMessage(Msg::Msg_CR_DlgClosed());
+    network.SyncGiveUpCombat();
+    ASSERT_NE(WaitFor<Msg::Msg_CR_GiveUpBattle>(1), nullptr);
+    EXPECT_EQ(log.Count("ProcessMsg Exception:handler broke"), 1);
 }
 
 }  // namespace
