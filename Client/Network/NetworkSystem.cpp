@@ -98,6 +98,7 @@ void NetworkSystem::Start(std::uint32_t key, const std::string& ip, std::int32_t
     m_CampId = campId;
     m_SceneId = sceneId;
     m_LastPongTime = 0;
+    m_HasPong = false;
     m_HasTriedConnect = false;
     m_CanSendMessage.store(false);
     {
@@ -141,10 +142,10 @@ void NetworkSystem::Tick()
         }
 
         now = TimeUtility::GetLocalMilliseconds();
-        if (m_LastPongTime > 0 && now - m_LastPongTime > m_PongTimeout) {
+        if (m_HasPong && now - m_LastPongTime > m_PongTimeout) {
             LogSystem::Warn("NetworkSystem: no pong from {0}:{1} for {2} ms, the room link is dead", m_Ip, m_Port,
                             now - m_LastPongTime);
-            m_LastPongTime = 0;
+            m_HasPong = false;
             World().ReturnToLogin(true);
             if (m_IsWaitStart.load())
                 return;
@@ -360,6 +361,7 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
         return;
     std::int64_t n = ++m_PingPongNumber;
     m_LastPongTime = TimeUtility::GetLocalMilliseconds();
+    m_HasPong = true;
     std::int64_t rtt = time - sendPingTime;
     std::int64_t offset = sendPongTime - time + rtt / 2;
     if (n == 1) {

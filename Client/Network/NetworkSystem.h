@@ -105,6 +105,8 @@ public:
     std::uint32_t Key() const { return m_Key; }
     std::int64_t PingPongNumber() const { return m_PingPongNumber; }
     std::int64_t LastPongTime() const { return m_LastPongTime; }
+    // A pong was accepted since the last Start (the time-out is armed).
+    bool HasPong() const { return m_HasPong; }
     // Messages received and not handled yet.
     std::size_t QueuedMessageCount() const;
 
@@ -169,6 +171,7 @@ private:
     std::int64_t m_PingPongNumber = 0;  // pongs accepted on the current connection
     std::int64_t m_LastPingTime = 0;
     std::int64_t m_LastPongTime = 0;
+    bool m_HasPong = false;  // the local clock starts at 0, so the time cannot say it
     std::int64_t m_LastTryConnectServerTime = 0;
     bool m_HasTriedConnect = false;
     std::int32_t m_PingInterval = c_DefaultPingInterval;

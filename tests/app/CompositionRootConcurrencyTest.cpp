@@ -97,8 +97,8 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     std::vector<std::string> lines = UnwiredLinesAfterQuit();
     ASSERT_EQ(lines.size(), 1u);
     const std::string expected =
-        "[Warn]:Environment: 15 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
-        "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, "
+        "[Warn]:Environment: 14 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
+        "ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, "
         "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, "
         "IBattlePlayerUpdater";
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];

@@ -142,7 +142,7 @@ TEST_F(RoomConnection, FirstPongSetsRoundTripAndOffsetAndPingsFollowTheInterval)
     StartOn(peer);
     ASSERT_TRUE(TickUntil([&] { return network.State() == State::Ready; }));
     ASSERT_TRUE(TickUntil([&] { return network.PingPongNumber() >= 1; }));
-    EXPECT_GT(network.LastPongTime(), 0);
+    EXPECT_TRUE(network.HasPong());
     EXPECT_GE(TimeUtility::AverageRoundtripTime(), 0);
     EXPECT_LT(TimeUtility::AverageRoundtripTime(), 1000);
     // The peer stamps pongs with the wall clock: the offset maps local time onto it.
@@ -186,6 +186,20 @@ TEST_F(RoomConnection, SilentRoomIsNoticedWithinThePongTimeout)
     EXPECT_EQ(log.CountAny("the room link is dead"), 1);
     EXPECT_GT(NetworkSystem::c_DefaultPongTimeout, NetworkSystem::c_DefaultPingInterval);
     EXPECT_LE(NetworkSystem::c_DefaultPongTimeout, 15000);
+}
+
+TEST_F(RoomConnection, APongInTheClocksFirstMillisecondStillArmsTheTimeout)
+{
+    RoomPeerProcess peer({"--key", "7"});
+    StartOn(peer);
+    network.SetPongTimeout(100);
+    TimeUtility::SetLocalMillisecondsForTest(0);
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    network.OnPong(now, now, 5000);
+    EXPECT_TRUE(network.HasPong());
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    network.Tick();
+    EXPECT_EQ(world.returnToLogin, 1);
 }
 
 TEST_F(RoomConnection, DroppedConnectionIsNoticedAndReconnected)

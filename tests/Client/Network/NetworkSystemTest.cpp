@@ -84,7 +84,7 @@ TEST_F(RoomClient, PongsSetTheRoundTripAndOffsetOfTheConnection)
     EXPECT_EQ(network.PingPongNumber(), 1);
     EXPECT_EQ(TimeUtility::AverageRoundtripTime(), 100);
     EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 50000 - 1000 + 50);
-    EXPECT_GT(network.LastPongTime(), 0);
+    EXPECT_TRUE(network.HasPong());
 
     // Later pongs weigh in at 0.3 of the new sample.
     network.OnPong(2000, 1800, 60000);  // rtt 200, offset sample 58100
