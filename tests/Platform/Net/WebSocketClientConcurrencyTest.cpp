@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "Platform/Net/FrameQueue.h"
 #include "Platform/Net/RoomPeerProcess.h"
 #include "Platform/Net/WebSocketClient.h"
 
@@ -209,6 +210,39 @@ TEST(WebSocketClientPeer, CloseAbandonsAConnectThatGetsNoAnswer)
     EXPECT_EQ(closed.load(), 1);
     EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
     ::close(listener);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WebSocketFrameQueue, TextAndBinaryFramesFromTheSocketThreadAreTakenInOrderInBoundedBatches)
+{
+    RoomPeerProcess peer;
+    Net::FrameQueue queue;
+    Net::WebSocketClient control(peer.Url("/control"));
+    control.OnMessage([&](const std::string& text) { queue.PushText(text); });
+    control.OnData([&](std::vector<std::uint8_t> data) { queue.PushBinary(std::move(data)); });
+    control.Open();
+    ASSERT_TRUE(WaitUntil([&] { return control.IsOpen(); }));
+    for (int i = 0; i < 10; ++i)
+        control.SendText(i % 2 ? "clients" : "bogus");
+    ASSERT_TRUE(WaitUntil([&] { return queue.Size() == 10; }));
+    std::vector<Net::ReceivedFrame> first = queue.Take(4);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_FALSE(first[0].binary);
+    EXPECT_EQ(first[0].Text(), "error unknown command: bogus");
+    EXPECT_EQ(first[1].Text(), "clients 0 0");
+    EXPECT_EQ(queue.Take(100).size(), 6u);
+    EXPECT_TRUE(queue.Take(100).empty());
+
+    queue.PushBinary({0, 1});
+    auto binary = queue.Take(1);
+    ASSERT_EQ(binary.size(), 1u);
+    EXPECT_TRUE(binary[0].binary);
+    queue.PushText("x");
+    queue.Clear();
+    EXPECT_EQ(queue.Size(), 0u);
 }
 
 }  // namespace
