@@ -8,6 +8,7 @@
 // one room (the clients that gave the same key) and records the ids that
 // every client sent.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -112,8 +113,10 @@ bool ReadVarintField(const Bytes& frame, int field, std::uint64_t& value)
 
 Bytes Frame(int id, const Bytes& body = {})
 {
-    Bytes frame{static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id & 0xFF)};
-    frame.insert(frame.end(), body.begin(), body.end());
+    Bytes frame(body.size() + 2);
+    frame[0] = static_cast<std::uint8_t>(id >> 8);
+    frame[1] = static_cast<std::uint8_t>(id & 0xFF);
+    std::copy(body.begin(), body.end(), frame.begin() + 2);
     return frame;
 }
 
