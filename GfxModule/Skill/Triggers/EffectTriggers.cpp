@@ -27,10 +27,13 @@ void ShowRenderers(Engine::GameObject& obj)
         renderer->SetEnabled(true);
 }
 
-void Register(Engine::GameObject* effect, SkillInstance& instance)
+// Registers the effect, then shows it; the speed is set once it is active,
+// so that the new effect plays at the instance's effect scale too.
+void RegisterAndShow(Engine::GameObject* effect, SkillInstance& instance)
 {
     EffectManager& manager = EffectManager::GetOrAdd(instance);
     manager.AddEffect(effect);
+    effect->SetActive(true);
     manager.SetParticleSpeed(instance.EffectScale());
 }
 
@@ -100,7 +103,8 @@ bool CharacterEffectTriger::Execute(Engine::GameObject* sender, SkillInstance& i
         transform.SetLocalScale(m_Scale);
         if (!m_IsAttach)
             transform.SetParent(nullptr, true);
-        Register(effect, instance);
+        RegisterAndShow(effect, instance);
+        return false;
     }
     // Activation starts the particle systems afresh.
     effect->SetActive(true);
@@ -159,8 +163,7 @@ bool SceneEffectTriger::Execute(Engine::GameObject* sender, SkillInstance& insta
     } else {
         transform.SetLocalRotation(m_Dir);
     }
-    Register(effect, instance);
-    effect->SetActive(true);
+    RegisterAndShow(effect, instance);
     return false;
 }
 
