@@ -46,7 +46,23 @@ std::unique_ptr<ISkillTriger> PlaySoundTriger::Clone() const
 void PlaySoundTriger::Reset()
 {
     m_IsResourcePreloaded = false;
-    m_AudioSource = {};
+    UseSource(nullptr);
+}
+
+void PlaySoundTriger::UseSource(Engine::AudioSource* source)
+{
+    m_AudioSource = source;
+    m_AudioSourceHandOut = source ? ResourceSystem::HandOutId(&source->GetGameObject()) : 0;
+}
+
+Engine::AudioSource* PlaySoundTriger::UsableSource() const
+{
+    Engine::AudioSource* source = m_AudioSource.Get();
+    if (!source)
+        return nullptr;
+    if (m_AudioSourceHandOut != 0 && ResourceSystem::HandOutId(&source->GetGameObject()) != m_AudioSourceHandOut)
+        return nullptr;
+    return source;
 }
 
 void PlaySoundTriger::Load(const ScriptableData::CallData& callData)
@@ -100,7 +116,7 @@ bool PlaySoundTriger::Execute(Engine::GameObject* sender, SkillInstance& instanc
         return false;
     const std::string& path = PickClipPath();
     auto clip = std::dynamic_pointer_cast<Engine::AudioClip>(ResourceSystem::GetSharedResource(path, true));
-    Engine::AudioSource* source = m_AudioSource.Get();
+    Engine::AudioSource* source = UsableSource();
     if (!clip || !source)
         return false;
     if (source->Loop()) {
@@ -133,15 +149,15 @@ void PlaySoundTriger::PreloadResource(Engine::GameObject* caster, SkillInstance&
         manager->AddAudioSource(DefaultAudioName, own);
     }
     if (Engine::AudioSource* registered = manager->GetAudioSource(m_Name)) {
-        m_AudioSource = registered;
+        UseSource(registered);
         return;
     }
     if (Engine::AudioSource* emitter = CreateNewAudioSource(caster)) {
         manager->AddAudioSource(m_Name, emitter);
-        m_AudioSource = emitter;
+        UseSource(emitter);
         return;
     }
-    m_AudioSource = own;
+    UseSource(own);
 }
 
 Engine::AudioSource* PlaySoundTriger::CreateNewAudioSource(Engine::GameObject* caster)
