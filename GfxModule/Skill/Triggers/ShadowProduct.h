@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 
-class ShadowProduct final {
+class ShadowProduct final : public ISkillProduct {
 public:
     // Stores the values and makes the copy at once (Start).
     ShadowProduct(Engine::GameObject* origObject, std::string shadowMaterial, std::string shaderName,

@@ -4,6 +4,7 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/Triggers/AudioManager.h"
 #include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "Platform/Engine/Audio/AudioClip.h"
@@ -18,7 +19,11 @@ namespace {
 
 bool IsSceneObject(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(); }
 
-bool HasDamagedEnemy(SkillInstance&) { return false; }
+bool HasDamagedEnemy(SkillInstance& instance)
+{
+    const SkillDamageManager* damage = instance.CustomDatas().GetData<SkillDamageManager>();
+    return damage && damage->IsDamagedEnemy();
+}
 
 }
 

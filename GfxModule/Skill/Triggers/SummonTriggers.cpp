@@ -1,6 +1,7 @@
 #include "GfxModule/Skill/Triggers/SummonTriggers.h"
 
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Skill/Triggers/ShadowProduct.h"
 #include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "Platform/Engine/Core/GameObject.h"

@@ -3,7 +3,8 @@
 // bridge's fresh engine and recording notification, a resource root with
 // effect, emitter and clip assets, a registered caster ("Hero", logic id 7)
 // with a "Body/Head" node, and skills loaded from script text and run
-// frame by frame on the caster.
+// frame by frame on the caster.  The triggers come from the registration
+// table, so a keyword missing from it fails its test.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
+#include "GfxModule/Skill/GfxTriggerTable.h"
 #include "GfxModule/Skill/Triggers/EffectTriggers.h"
 #include "GfxModule/Skill/Triggers/ObjectTriggers.h"
 #include "GfxModule/Skill/Triggers/SoundTriggers.h"
@@ -25,26 +27,6 @@
 
 namespace FxTests {
 
-inline void RegisterFxTriggers()
-{
-    SkillTrigerManager& manager = SkillTrigerManager::Instance();
-    manager.RegisterTrigerFactory<PlaySoundTriger>("playsound");
-    manager.RegisterTrigerFactory<StopSoundTrigger>("stopsound");
-    manager.RegisterTrigerFactory<CharacterEffectTriger>("charactereffect");
-    manager.RegisterTrigerFactory<SceneEffectTriger>("sceneeffect");
-    manager.RegisterTrigerFactory<StopEffectTrigger>("stopeffect");
-    manager.RegisterTrigerFactory<SummonObjectTrigger>("summonnpc");
-    manager.RegisterTrigerFactory<CreateShadowTrigger>("createshadow");
-    manager.RegisterTrigerFactory<ShaderPropertyTrigger>("shadercolor");
-    manager.RegisterTrigerFactory<SetLayerTrigger>("setlayer");
-    manager.RegisterTrigerFactory<SetChildVisibleTrigger>("setchildvisible");
-    manager.RegisterTrigerFactory<SetEnableTrigger>("setenable");
-    manager.RegisterTrigerFactory<SetUIVisibleTrigger>("setuivisible");
-    manager.RegisterTrigerFactory<SetlifeTimeTrigger>("setlifetime");
-    manager.RegisterTrigerFactory<DestroySelfTrigger>("destroyself");
-    manager.RegisterTrigerFactory<DestroySummonObjectTrigger>("destroysummonnpc");
-}
-
 class FxTriggerFixture : public BridgeTests::BridgeFixture {
 protected:
     static constexpr float FrameSeconds = 0.02f;
@@ -52,7 +34,7 @@ protected:
     void SetUp() override
     {
         BridgeFixture::SetUp();
-        RegisterFxTriggers();
+        RegisterGfxTriggers(SkillTrigerManager::Instance());
         using BridgeTests::WriteText;
         WriteText(m_Root / "Resources/Effects/Spark.prefab",
                   R"({"name":"Spark","components":[{"type":"ParticleSystem","fields":{"duration":1}}],)"
