@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/Triggers/AudioManager.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Support/FxTriggerFixture.h"
@@ -236,6 +237,32 @@ TEST_F(SoundTriggersTest, AnEmitterTakenBackByThePoolIsNoLongerTheRunsSource)
     EXPECT_EQ(AudioManager::Find(*skill)->GetAudioSource("hit"), nullptr);
     StepTo(*skill, 1000);
     EXPECT_TRUE(theirs->History().empty());
+}
+
+TEST_F(SoundTriggersTest, ANeedCollideSoundPlaysOnlyAfterTheSkillHasDamagedAnEnemy)
+{
+    Engine::AudioSource* own = GiveCasterASource();
+    auto skill = Load(R"(skill(1) { section(100) {
+        playsound(50, "default", "", 0, "Sounds/hit1", true);
+    }; };)");
+    ASSERT_TRUE(skill);
+    struct Run {
+        bool hasPool;
+        bool damaged;
+        bool plays;
+    };
+    for (const Run& run : {Run{false, false, false}, Run{true, false, false}, Run{true, true, true}}) {
+        SCOPED_TRACE(run.plays);
+        skill->Reset();
+        skill->Start(m_Caster);
+        own->ClearHistory();
+        if (run.hasPool)
+            skill->CustomDatas()
+                .AddData(std::make_shared<SkillDamageManager>(m_Caster))
+                ->SetIsDamagedEnemy(run.damaged);
+        StepTo(*skill, 60);
+        EXPECT_EQ(own->History().size(), run.plays ? 1u : 0u);
+    }
 }
 
 }
