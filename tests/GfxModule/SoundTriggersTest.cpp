@@ -265,4 +265,21 @@ TEST_F(SoundTriggersTest, ANeedCollideSoundPlaysOnlyAfterTheSkillHasDamagedAnEne
     }
 }
 
+TEST_F(SoundTriggersTest, TheFirstRegistrationOfANameWinsAMissingSourceIncluded)
+{
+    auto* first = Engine::CreateGameObject("A")->AddComponent<Engine::AudioSource>();
+    auto* second = Engine::CreateGameObject("B")->AddComponent<Engine::AudioSource>();
+    AudioManager manager;
+    manager.AddAudioSource("hit", first);
+    manager.AddAudioSource("hit", second);
+    manager.AddAudioSource("none", nullptr);
+    manager.AddAudioSource("none", second);
+    EXPECT_EQ(manager.GetAudioSource("hit"), first);
+    EXPECT_TRUE(manager.Contains("none"));
+    EXPECT_EQ(manager.GetAudioSource("none"), nullptr);
+    EXPECT_EQ(manager.GetAudioSource("other"), nullptr);
+    Engine::DestroyNow(&first->GetGameObject());
+    EXPECT_EQ(manager.GetAudioSource("hit"), nullptr);
+}
+
 }
