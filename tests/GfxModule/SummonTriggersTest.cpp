@@ -4,6 +4,8 @@
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Animation/AnimationState.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Support/FxTriggerFixture.h"
@@ -142,6 +144,8 @@ TEST_F(SummonTriggersTest, ACopyIsFrozenInThePoseAndRedrawnWithTheShadowLook)
     }
     m_Caster->GetTransform().SetPosition({3.0f, 0.0f, -2.0f});
     m_Caster->GetTransform().SetEulerAngles({0.0f, 45.0f, 0.0f});
+    m_Caster->AddComponent<Engine::BoxCollider>();
+    m_Caster->AddComponent<Engine::AudioSource>();
 
     auto product = ShadowProduct::Make(m_Caster, "Textures/Ghost", "Fx/Ghost", 100, 200, 0.6f, {"weapon"});
     Engine::GameObject* copy = product->ShadowObject();
@@ -170,6 +174,10 @@ TEST_F(SummonTriggersTest, ACopyIsFrozenInThePoseAndRedrawnWithTheShadowLook)
         EXPECT_EQ(copy->GetTransform().Find(part)->GetGameObject().GetComponent<Engine::MeshRenderer>()->Enabled(),
                   shown)
             << part;
+    // Only seen: the copy neither blocks nor sounds.
+    EXPECT_FALSE(copy->GetComponent<Engine::BoxCollider>()->Enabled());
+    EXPECT_TRUE(copy->GetComponent<Engine::AudioSource>()->Mute());
+    EXPECT_TRUE(m_Caster->GetComponent<Engine::BoxCollider>()->Enabled());
     EXPECT_TRUE(product->IsInIgnoreList("weap"));
     EXPECT_FALSE(product->IsInIgnoreList("weapon_l"));
 }

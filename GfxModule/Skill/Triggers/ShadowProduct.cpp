@@ -6,7 +6,9 @@
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Engine/Rendering/Texture.h"
 
@@ -45,6 +47,13 @@ void ShadowProduct::Start(Engine::GameObject* obj)
     }
     m_ShadowObject = copy;
     m_ShadowHandOut = ResourceSystem::HandOutId(copy);
+    // An afterimage is only seen: it neither blocks nor sounds.
+    for (Engine::Collider* collider : copy->GetComponentsInChildren<Engine::Collider>(true))
+        collider->SetEnabled(false);
+    for (Engine::AudioSource* audio : copy->GetComponentsInChildren<Engine::AudioSource>(true)) {
+        audio->Stop();
+        audio->SetMute(true);
+    }
     copy->GetTransform().SetPositionAndRotation(obj->GetTransform().Position(), obj->GetTransform().Rotation());
 
     auto* origAnimation = obj->GetComponent<Engine::Animation>();

@@ -4,6 +4,7 @@
 // given shader, texture and transparency, with chosen parts hidden.  The
 // copy holds its alpha for the hold time, fades out over the fade-out time
 // and then goes back to the pool, driven by a ShadowFadeOut on the copy.
+// The copy neither collides nor sounds.
 
 #include <cstdint>
 #include <memory>
