@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FxTriggerFixture.h"
 #include "GfxModule/Skill/Triggers/ShadowProduct.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
@@ -8,7 +9,6 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/Shader.h"
-#include "Support/FxTriggerFixture.h"
 
 using namespace FxTests;
 

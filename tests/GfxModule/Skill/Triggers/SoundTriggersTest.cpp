@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "FxTriggerFixture.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/Triggers/AudioManager.h"
 #include "Platform/Engine/Audio/AudioSource.h"
-#include "Support/FxTriggerFixture.h"
 
 using namespace FxTests;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "FxTriggerFixture.h"
 #include "GfxModule/Skill/Triggers/EffectManager.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
-#include "Support/FxTriggerFixture.h"
 
 using namespace FxTests;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "FxTriggerFixture.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
-#include "Support/FxTriggerFixture.h"
 
 using namespace FxTests;
 
