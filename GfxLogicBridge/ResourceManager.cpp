@@ -59,16 +59,40 @@ Engine::GameObject* ResourceManager::NewObject(const std::shared_ptr<Engine::Ass
     auto* tmpl = dynamic_cast<Engine::ObjectTemplate*>(prefab.get());
     if (!tmpl || !tmpl->Root())
         return nullptr;
-    const float now = Engine::Time::GameTime();
     const int resId = prefab->InstanceId();
     Engine::GameObject* obj = NewFromUnusedResources(resId);
     if (!obj)
         obj = Engine::Instantiate(*tmpl);
+    return HandOut(obj, resId, timeToRecycle);
+}
+
+Engine::GameObject* ResourceManager::NewObject(const Engine::GameObject* original, float timeToRecycle)
+{
+    if (!original || original->IsDestroyed())
+        return nullptr;
+    const int resId = original->InstanceId();
+    Engine::GameObject* obj = NewFromUnusedResources(resId);
+    if (!obj)
+        obj = Engine::Instantiate(*original);
+    return HandOut(obj, resId, timeToRecycle);
+}
+
+Engine::GameObject* ResourceManager::HandOut(Engine::GameObject* obj, int resId, float timeToRecycle)
+{
     if (!obj)
         return nullptr;
+    const float now = Engine::Time::GameTime();
     AddToUsedResources(obj, resId, timeToRecycle > 0.0f ? now + timeToRecycle : timeToRecycle);
     InitializeObject(obj);
     return obj;
+}
+
+std::uint64_t ResourceManager::HandOutId(const Engine::GameObject* obj) const
+{
+    if (!obj)
+        return 0;
+    std::shared_ptr<UsedResourceInfo> info;
+    return m_UsedResources.TryGetValue(obj->InstanceId(), info) && info ? info->m_HandOutId : 0;
 }
 
 bool ResourceManager::RecycleObject(Engine::GameObject* obj)
@@ -165,6 +189,7 @@ void ResourceManager::AddToUsedResources(Engine::GameObject* obj, int resId, flo
     info->m_Object = obj;
     info->m_ResId = resId;
     info->m_RecycleTime = recycleTime;
+    info->m_HandOutId = ++m_LastHandOutId;
     m_UsedResources.AddLast(objId, std::move(info));
 }
 

@@ -4,6 +4,7 @@
 // may be handed out with a recycle time (scaled game seconds), after which
 // Tick takes it back.  Scene loading empties both stores.  Main thread only.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ public:
         Engine::ObjectRef<Engine::GameObject> m_Object;
         int m_ResId = 0;
         float m_RecycleTime = 0.0f;
+        std::uint64_t m_HandOutId = 0;
         ObjectPool<UsedResourceInfo>* m_Pool = nullptr;
 
         void InitPool(ObjectPool<UsedResourceInfo>* pool) override { m_Pool = pool; }
@@ -53,7 +55,14 @@ public:
     Engine::GameObject* NewObject(const std::string& res, float timeToRecycle);
     Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab);
     Engine::GameObject* NewObject(const std::shared_ptr<Engine::Asset>& prefab, float timeToRecycle);
+    // A copy of a scene object that stands in for a template; the copies
+    // are pooled under the original.
+    Engine::GameObject* NewObject(const Engine::GameObject* original, float timeToRecycle = 0.0f);
     bool RecycleObject(Engine::GameObject* obj);
+    // Names one hand-out of a pooled object: a new number each time
+    // NewObject hands it out, 0 while the pool holds it unused or never had
+    // it, so a holder can tell its object from the same object handed out again.
+    std::uint64_t HandOutId(const Engine::GameObject* obj) const;
 
     // The object's animation state of that name, its clip loaded from
     // "Animations/" + name on first use; null without an animation
@@ -75,6 +84,7 @@ private:
     ResourceManager();
 
     Engine::GameObject* NewFromUnusedResources(int resId);
+    Engine::GameObject* HandOut(Engine::GameObject* obj, int resId, float timeToRecycle);
     void AddToUsedResources(Engine::GameObject* obj, int resId, float recycleTime);
     void RemoveFromUsedResources(int objId);
     void AddToUnusedResources(int resId, Engine::GameObject* obj);
@@ -87,6 +97,7 @@ private:
     std::unordered_map<int, std::deque<Engine::ObjectRef<Engine::GameObject>>> m_UnusedResources;
     ObjectPool<UsedResourceInfo> m_UsedResourceInfoPool;
     std::vector<std::string> m_WaitDeleteLoadedPrefabEntrys;
+    std::uint64_t m_LastHandOutId = 0;
 };
 
 // The public face of the same stores for engine-side code (main thread).
@@ -114,7 +125,12 @@ public:
     {
         return ResourceManager::Instance().NewObject(prefab, timeToRecycle);
     }
+    static Engine::GameObject* NewObject(const Engine::GameObject* original, float timeToRecycle = 0.0f)
+    {
+        return ResourceManager::Instance().NewObject(original, timeToRecycle);
+    }
     static bool RecycleObject(Engine::GameObject* obj) { return ResourceManager::Instance().RecycleObject(obj); }
+    static std::uint64_t HandOutId(const Engine::GameObject* obj) { return ResourceManager::Instance().HandOutId(obj); }
     static Engine::AnimationState* PrepareAnimation(Engine::GameObject* obj, const std::string& animName)
     {
         return ResourceManager::Instance().PrepareAnimation(obj, animName);

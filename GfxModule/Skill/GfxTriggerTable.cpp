@@ -1,7 +1,11 @@
 #include "GfxModule/Skill/GfxTriggerTable.h"
 
 #include "GfxModule/Skill/Triggers/AnimationTriggers.h"
+#include "GfxModule/Skill/Triggers/EffectTriggers.h"
+#include "GfxModule/Skill/Triggers/ObjectTriggers.h"
 #include "GfxModule/Skill/Triggers/SectionTriggers.h"
+#include "GfxModule/Skill/Triggers/SoundTriggers.h"
+#include "GfxModule/Skill/Triggers/SummonTriggers.h"
 
 namespace {
 
@@ -20,10 +24,10 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         {"animation", &Make<AnimationTriger>},
         // {"areadamage", &Make<AreaDamageTriger>},
         // {"colliderdamage", &Make<ColliderDamageTriger>},
-        // {"playsound", &Make<PlaySoundTriger>},
-        // {"stopsound", &Make<StopSoundTrigger>},
-        // {"charactereffect", &Make<CharacterEffectTriger>},
-        // {"sceneeffect", &Make<SceneEffectTriger>},
+        {"playsound", &Make<PlaySoundTriger>},
+        {"stopsound", &Make<StopSoundTrigger>},
+        {"charactereffect", &Make<CharacterEffectTriger>},
+        {"sceneeffect", &Make<SceneEffectTriger>},
         // {"charge", &Make<ChargeTriger>},
         // {"jump", &Make<JumpTriger>},
         // {"timescale", &Make<TimeScaleTriger>},
@@ -37,27 +41,27 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         {"setcross2othertime", &Make<SetCrossFadeTimeTrigger>},
         // {"findmovetarget", &Make<ChooseTargetTrigger>},
         {"addlockinputtime", &Make<AddLockInputTimeTrigger>},
-        // {"summonnpc", &Make<SummonObjectTrigger>},
+        {"summonnpc", &Make<SummonObjectTrigger>},
         // {"settransform", &Make<SetTransformTrigger>},
-        // {"destroyself", &Make<DestroySelfTrigger>},
-        // {"destroysummonnpc", &Make<DestroySummonObjectTrigger>},
-        // {"setchildvisible", &Make<SetChildVisibleTrigger>},
+        {"destroyself", &Make<DestroySelfTrigger>},
+        {"destroysummonnpc", &Make<DestroySummonObjectTrigger>},
+        {"setchildvisible", &Make<SetChildVisibleTrigger>},
         // {"rotate", &Make<RotateTrigger>},
-        // {"setenable", &Make<SetEnableTrigger>},
+        {"setenable", &Make<SetEnableTrigger>},
         {"gotosection", &Make<GotoSectionTrigger>},
-        // {"createshadow", &Make<CreateShadowTrigger>},
+        {"createshadow", &Make<CreateShadowTrigger>},
         // {"cleardamagepool", &Make<ClearDamagePoolTrigger>},
         // {"cleardamagestate", &Make<ClearDamageStateTrigger>},
         // {"checkonground", &Make<CheckOnGroundTrigger>},
         {"stopcursection", &Make<StopCurSectionTrigger>},
         // {"enablechangedir", &Make<EnableChangeDirTrigger>},
-        // {"stopeffect", &Make<StopEffectTrigger>},
+        {"stopeffect", &Make<StopEffectTrigger>},
         // {"setcamerafollowspeed", &Make<SetCameraFollowSpeed>},
         // {"resetcamerafollowspeed", &Make<ResetCameraFollowSpeed>},
         // {"movecamera", &Make<MoveCameraTrigger>},
         // {"facetotarget", &Make<FaceToTargetTrigger>},
         // {"rotatecamera", &Make<RotateCameraTrigger>},
-        // {"setlifetime", &Make<SetlifeTimeTrigger>},
+        {"setlifetime", &Make<SetlifeTimeTrigger>},
         // {"simulatemove", &Make<SimulateMoveTrigger>},
         // {"exchangeposition", &Make<ExchangePositionTrigger>},
         // {"fruitninjia", &Make<FruitNinjiaTrigger>},
@@ -67,7 +71,7 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         // {"storepos", &Make<StorePosTrigger>},
         // {"restorepos", &Make<RestorePosTrigger>},
         // {"blackscene", &Make<BlackSceneTrigger>},
-        // {"setuivisible", &Make<SetUIVisibleTrigger>},
+        {"setuivisible", &Make<SetUIVisibleTrigger>},
         // {"addimpacttotarget", &Make<AddImpactToTargetTrigger>},
         // {"grabtarget", &Make<GrabTargetTrigger>},
         // {"oncross", &Make<OnCrossTrigger>},
@@ -82,9 +86,9 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         // {"skyboxmaterial", &Make<SkyboxMaterialTrigger>},
         {"sonreleaseskill", &Make<SonReleaseSkillTrigger>},
         // {"setmaincamera", &Make<SetMainCamera>},
-        // {"setlayer", &Make<SetLayerTrigger>},
+        {"setlayer", &Make<SetLayerTrigger>},
         // {"palmhit", &Make<PalmHitTrigger>},
-        // {"shadercolor", &Make<ShaderPropertyTrigger>},
+        {"shadercolor", &Make<ShaderPropertyTrigger>},
         // {"locktarget", &Make<LockTargetTrigger>},
         // {"startcurvemovefortarget", &Make<CurveMovementForTargetTrigger>},
         // {"startcurvemovewithouttime", &Make<CurveMovementWithoutTimeTrigger>},

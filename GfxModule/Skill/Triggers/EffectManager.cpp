@@ -1,29 +1,64 @@
 #include "GfxModule/Skill/Triggers/EffectManager.h"
 
-#include "Common/Foundation/ClientException.h"
-#include "ScriptableData/CallData.h"
-#include "ScriptableData/FunctionData.h"
+#include <memory>
+
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "SkillSystem/SkillInstance.h"
 
-EffectManager& EffectManager::GetOrAdd(SkillInstance&)
+EffectManager& EffectManager::GetOrAdd(SkillInstance& instance)
 {
-    throw ClientException("not built yet: EffectManager::GetOrAdd");
+    if (EffectManager* manager = Find(instance))
+        return *manager;
+    return *instance.CustomDatas().AddData(std::make_shared<EffectManager>());
 }
 
-EffectManager* EffectManager::Find(SkillInstance&) { throw ClientException("not built yet: EffectManager::Find"); }
+EffectManager* EffectManager::Find(SkillInstance& instance) { return instance.CustomDatas().GetData<EffectManager>(); }
 
-void EffectManager::AddEffect(Engine::GameObject*) { throw ClientException("not built yet: EffectManager::AddEffect"); }
+void EffectManager::AddEffect(Engine::GameObject* obj)
+{
+    if (!obj)
+        return;
+    m_EffectObject.push_back({Engine::ObjectRef<Engine::GameObject>(obj), ResourceSystem::HandOutId(obj)});
+}
 
-void EffectManager::SetParticleSpeed(float) { throw ClientException("not built yet: EffectManager::SetParticleSpeed"); }
+Engine::GameObject* EffectManager::OwnObject(const EffectEntry& entry)
+{
+    Engine::GameObject* obj = entry.Object.Get();
+    if (!obj)
+        return nullptr;
+    // A pooled effect is ours only for the hand-out it was added with.
+    if (entry.HandOut != 0 && ResourceSystem::HandOutId(obj) != entry.HandOut)
+        return nullptr;
+    return obj;
+}
 
-void EffectManager::StopEffects() { throw ClientException("not built yet: EffectManager::StopEffects"); }
+void EffectManager::SetParticleSpeed(float speed)
+{
+    for (const EffectEntry& entry : m_EffectObject) {
+        Engine::GameObject* obj = OwnObject(entry);
+        if (!obj || !obj->ActiveSelf())
+            continue;
+        for (Engine::ParticleSystem* particles : obj->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            particles->SetPlaybackSpeed(speed);
+    }
+}
+
+void EffectManager::StopEffects()
+{
+    // The list is taken first: recycling runs engine hooks that might add effects.
+    std::vector<EffectEntry> effects;
+    effects.swap(m_EffectObject);
+    for (const EffectEntry& entry : effects)
+        if (Engine::GameObject* obj = OwnObject(entry))
+            ResourceSystem::RecycleObject(obj);
+}
 
 std::vector<Engine::GameObject*> EffectManager::Effects() const
 {
-    throw ClientException("not built yet: EffectManager::Effects");
-}
-
-Engine::GameObject* EffectManager::OwnObject(const EffectEntry&)
-{
-    throw ClientException("not built yet: EffectManager::OwnObject");
+    std::vector<Engine::GameObject*> effects;
+    for (const EffectEntry& entry : m_EffectObject)
+        if (Engine::GameObject* obj = OwnObject(entry))
+            effects.push_back(obj);
+    return effects;
 }

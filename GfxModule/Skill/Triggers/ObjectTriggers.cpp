@@ -1,132 +1,329 @@
 #include "GfxModule/Skill/Triggers/ObjectTriggers.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Rendering/Renderer.h"
+#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "ScriptableData/CallData.h"
-#include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
+
+namespace {
+
+bool IsSceneObject(const Engine::GameObject* obj) { return obj && !obj->IsDestroyed(); }
+
+void SetObjVisible(Engine::GameObject& obj, bool isShow)
+{
+    for (Engine::Renderer* renderer : obj.GetComponentsInChildren<Engine::Renderer>(false))
+        renderer->SetEnabled(isShow);
+}
+
+Engine::Transform* GetChildNodeByName(Engine::GameObject& obj, const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    if (obj.Name() == name)
+        return &obj.GetTransform();
+    return obj.GetTransform().FindDescendant(name, false);
+}
+
+void SetFollowEnable(bool enable)
+{
+    if (Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot"))
+        root->SendMessage("SetFollowEnable", enable, Engine::MessageOptions::DontRequireReceiver);
+}
+
+void ShowEffectAndSound(Engine::GameObject& obj, bool isStart)
+{
+    if (!isStart)
+        return;
+    if (Engine::Transform* hit = GetChildNodeByName(obj, "hit"))
+        if (auto* audio = hit->GetGameObject().GetComponent<Engine::AudioSource>()) {
+            audio->Stop();
+            audio->Play();
+        }
+    if (Engine::Transform* bow = GetChildNodeByName(obj, "bow"))
+        if (auto* particles = bow->GetGameObject().GetComponent<Engine::ParticleSystem>()) {
+            particles->Stop();
+            particles->Play();
+        }
+}
+
+// Triggers that read nothing but their start time.
+void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& startTime)
+{
+    if (callData.GetParamNum() >= 1)
+        startTime = TriggerParams::Int64(callData, 0);
+}
+
+}
+
+// ---- shadercolor ----
 
 std::unique_ptr<ISkillTriger> ShaderPropertyTrigger::Clone() const
 {
-    throw ClientException("not built yet: ShaderPropertyTrigger::Clone");
+    auto copy = std::make_unique<ShaderPropertyTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_gopath = m_gopath;
+    copy->m_shadername = m_shadername;
+    copy->m_startcolor = m_startcolor;
+    copy->m_changecolor = m_changecolor;
+    return copy;
 }
 
-bool ShaderPropertyTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ShaderPropertyTrigger::Reset() { m_material.reset(); }
+
+void ShaderPropertyTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ShaderPropertyTrigger::Execute");
+    if (callData.GetParamNum() < 6)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_RemainTime = TriggerParams::Int64(callData, 1);
+    m_gopath = TriggerParams::Text(callData, 2);
+    m_shadername = TriggerParams::Text(callData, 3);
+    m_startcolor = TriggerParams::ColorOf(TriggerParams::CallParam(callData, 4));
+    m_changecolor = TriggerParams::ColorOf(TriggerParams::CallParam(callData, 5));
 }
 
-void ShaderPropertyTrigger::Load(const ScriptableData::CallData&)
+bool ShaderPropertyTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
+                                    std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ShaderPropertyTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (curSectionTime > m_StartTime + m_RemainTime)
+        return false;
+    if (!IsSceneObject(sender))
+        return false;
+    if (!m_material) {
+        Engine::Transform* part = sender->GetTransform().Find(m_gopath);
+        auto* renderer = part ? part->GetGameObject().GetComponent<Engine::SkinnedMeshRenderer>() : nullptr;
+        if (renderer) {
+            for (const std::shared_ptr<Engine::Material>& material : renderer->GetMaterials()) {
+                if (!material)
+                    continue;
+                const std::shared_ptr<Engine::Shader> shader = material->GetShader();
+                if ((shader ? shader->Name() : material->ShaderName()) == m_shadername) {
+                    m_material = material;
+                    break;
+                }
+            }
+        }
+    }
+    if (m_material) {
+        const float seconds = static_cast<float>(curSectionTime - m_StartTime) / 1000.0f;
+        m_material->SetMainColor(
+            {m_startcolor.r + m_changecolor.r * seconds, m_startcolor.g + m_changecolor.g * seconds,
+             m_startcolor.b + m_changecolor.b * seconds, m_startcolor.a + m_changecolor.a * seconds});
+    }
+    return true;
 }
 
-void ShaderPropertyTrigger::Reset() { throw ClientException("not built yet: ShaderPropertyTrigger::Reset"); }
+// ---- setlayer ----
 
 std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const
 {
-    throw ClientException("not built yet: SetLayerTrigger::Clone");
+    auto copy = std::make_unique<SetLayerTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_LayerName = m_LayerName;
+    return copy;
 }
 
-bool SetLayerTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SetLayerTrigger::Reset()
 {
-    throw ClientException("not built yet: SetLayerTrigger::Execute");
+    m_IsInited = false;
+    RestoreLayer();
 }
 
-void SetLayerTrigger::Load(const ScriptableData::CallData&)
+void SetLayerTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetLayerTrigger::Load");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_RemainTime = TriggerParams::Float(callData, 1);
+    m_LayerName = TriggerParams::Text(callData, 2);
 }
 
-void SetLayerTrigger::Reset() { throw ClientException("not built yet: SetLayerTrigger::Reset"); }
+void SetLayerTrigger::RestoreLayer()
+{
+    if (Engine::GameObject* target = m_Target.Get())
+        target->SetLayer(m_OldLayer);
+    m_Target = {};
+}
 
-void SetLayerTrigger::RestoreLayer() { throw ClientException("not built yet: SetLayerTrigger::RestoreLayer"); }
+bool SetLayerTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (static_cast<float>(curSectionTime) > static_cast<float>(m_StartTime) + m_RemainTime) {
+        RestoreLayer();
+        return false;
+    }
+    if (m_IsInited)
+        return true;
+    if (IsSceneObject(sender)) {
+        m_IsInited = true;
+        const int layer = Engine::LayerMask::NameToLayer(m_LayerName);
+        if (layer < 0) {
+            // The caster keeps a valid layer: an unknown name changes nothing.
+            LogicSystem::GfxLog("setlayer: no layer named {0} for {1}", m_LayerName, sender->Name());
+            return true;
+        }
+        m_Target = sender;
+        m_OldLayer = sender->Layer();
+        sender->SetLayer(layer);
+    }
+    return true;
+}
+
+// ---- setchildvisible ----
 
 std::unique_ptr<ISkillTriger> SetChildVisibleTrigger::Clone() const
 {
-    throw ClientException("not built yet: SetChildVisibleTrigger::Clone");
+    return std::make_unique<SetChildVisibleTrigger>(*this);
 }
 
-bool SetChildVisibleTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SetChildVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetChildVisibleTrigger::Execute");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_ChildName = TriggerParams::Text(callData, 1);
+    m_IsShow = TriggerParams::Bool(callData, 2);
 }
 
-void SetChildVisibleTrigger::Load(const ScriptableData::CallData&)
+bool SetChildVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
+                                     std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SetChildVisibleTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (!IsSceneObject(sender))
+        return false;
+    if (Engine::Transform* child = GetChildNodeByName(*sender, m_ChildName))
+        SetObjVisible(child->GetGameObject(), m_IsShow);
+    return false;
 }
 
-std::unique_ptr<ISkillTriger> SetEnableTrigger::Clone() const
+// ---- setenable ----
+
+std::unique_ptr<ISkillTriger> SetEnableTrigger::Clone() const { return std::make_unique<SetEnableTrigger>(*this); }
+
+void SetEnableTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetEnableTrigger::Clone");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_AttributeName = TriggerParams::Text(callData, 1);
+    m_IsEnable = TriggerParams::Bool(callData, 2);
 }
 
-bool SetEnableTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+bool SetEnableTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                               std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SetEnableTrigger::Execute");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (!IsSceneObject(sender))
+        return false;
+    if (m_AttributeName == "CurveMove")
+        instance.SetIsCurveMoveEnable(m_IsEnable);
+    else if (m_AttributeName == "Rotate")
+        instance.SetIsRotateEnable(m_IsEnable);
+    else if (m_AttributeName == "Damage")
+        instance.SetIsDamageEnable(m_IsEnable);
+    else if (m_AttributeName == "Visible")
+        SetObjVisible(*sender, m_IsEnable);
+    else if (m_AttributeName == "CameraFollow")
+        SetFollowEnable(m_IsEnable);
+    else if (m_AttributeName == "SceneeffectAndSound")
+        ShowEffectAndSound(*sender, m_IsEnable);
+    return false;
 }
 
-void SetEnableTrigger::Load(const ScriptableData::CallData&)
-{
-    throw ClientException("not built yet: SetEnableTrigger::Load");
-}
+// ---- setuivisible ----
 
 std::unique_ptr<ISkillTriger> SetUIVisibleTrigger::Clone() const
 {
-    throw ClientException("not built yet: SetUIVisibleTrigger::Clone");
+    return std::make_unique<SetUIVisibleTrigger>(*this);
 }
 
-bool SetUIVisibleTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SetUIVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetUIVisibleTrigger::Execute");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_UIWindowName = TriggerParams::Text(callData, 1);
+    m_IsShow = TriggerParams::Bool(callData, 2);
 }
 
-void SetUIVisibleTrigger::Load(const ScriptableData::CallData&)
+bool SetUIVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SetUIVisibleTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (!IsSceneObject(sender))
+        return false;
+    LogicSystem::EventChannelForGfx().Publish(m_IsShow ? "show_ui" : "hide_ui", "ui", MakeArgs(m_UIWindowName));
+    return false;
 }
 
-std::unique_ptr<ISkillTriger> SetlifeTimeTrigger::Clone() const
+// ---- setlifetime ----
+
+std::unique_ptr<ISkillTriger> SetlifeTimeTrigger::Clone() const { return std::make_unique<SetlifeTimeTrigger>(*this); }
+
+void SetlifeTimeTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetlifeTimeTrigger::Clone");
+    if (callData.GetParamNum() < 2)
+        return;
+    m_StartTime = TriggerParams::Int64(callData, 0);
+    m_RemainTime = TriggerParams::Int64(callData, 1);
 }
 
-bool SetlifeTimeTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+bool SetlifeTimeTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SetlifeTimeTrigger::Execute");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (IsSceneObject(sender))
+        LogicSystem::NotifyGfxSetObjLifeTime(sender, m_RemainTime);
+    return false;
 }
 
-void SetlifeTimeTrigger::Load(const ScriptableData::CallData&)
+// ---- destroyself ----
+
+std::unique_ptr<ISkillTriger> DestroySelfTrigger::Clone() const { return std::make_unique<DestroySelfTrigger>(*this); }
+
+void DestroySelfTrigger::Load(const ScriptableData::CallData& callData) { LoadStartTime(callData, m_StartTime); }
+
+bool DestroySelfTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SetlifeTimeTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (IsSceneObject(sender))
+        LogicSystem::NotifyGfxDestroyObj(sender);
+    return false;
 }
 
-std::unique_ptr<ISkillTriger> DestroySelfTrigger::Clone() const
-{
-    throw ClientException("not built yet: DestroySelfTrigger::Clone");
-}
-
-bool DestroySelfTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
-{
-    throw ClientException("not built yet: DestroySelfTrigger::Execute");
-}
-
-void DestroySelfTrigger::Load(const ScriptableData::CallData&)
-{
-    throw ClientException("not built yet: DestroySelfTrigger::Load");
-}
+// ---- destroysummonnpc ----
 
 std::unique_ptr<ISkillTriger> DestroySummonObjectTrigger::Clone() const
 {
-    throw ClientException("not built yet: DestroySummonObjectTrigger::Clone");
+    return std::make_unique<DestroySummonObjectTrigger>(*this);
 }
 
-bool DestroySummonObjectTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void DestroySummonObjectTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: DestroySummonObjectTrigger::Execute");
+    LoadStartTime(callData, m_StartTime);
 }
 
-void DestroySummonObjectTrigger::Load(const ScriptableData::CallData&)
+bool DestroySummonObjectTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
+                                         std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: DestroySummonObjectTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (IsSceneObject(sender))
+        LogicSystem::NotifyGfxDestroySummonObject(sender);
+    return false;
 }

@@ -43,6 +43,9 @@ private:
     void PreloadResource(Engine::GameObject* caster, SkillInstance& instance);
     Engine::AudioSource* CreateNewAudioSource(Engine::GameObject* caster);
     const std::string& PickClipPath();
+    void UseSource(Engine::AudioSource* source);
+    // The source of this run, or null once the pool has taken its emitter back.
+    Engine::AudioSource* UsableSource() const;
 
     std::string m_Name;
     std::string m_AudioSourceName;
@@ -57,6 +60,8 @@ private:
     std::string m_BoneName;
     bool m_IsAttach = true;
     Engine::ObjectRef<Engine::AudioSource> m_AudioSource;
+    // The pool's hand-out of the source's object (0: not pooled).
+    std::uint64_t m_AudioSourceHandOut = 0;
     bool m_IsResourcePreloaded = false;
 };
 

@@ -6,6 +6,14 @@
 
 namespace Engine {
 
+Renderer::Renderer(const Renderer& other)
+    : Component(other)
+    , m_Materials(other.m_Materials)
+    , m_Owned(other.m_Materials.size(), false)
+    , m_Block(other.m_Block)
+    , m_SortingOrder(other.m_SortingOrder)
+{ }
+
 std::shared_ptr<Material> Renderer::SharedMaterial() const
 {
     return m_Materials.empty() ? nullptr : m_Materials.front();

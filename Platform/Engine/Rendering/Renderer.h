@@ -19,6 +19,12 @@ namespace Engine {
 
 class Renderer : public Component {
 public:
+    Renderer() = default;
+    // A copy (an instantiated object) shares the materials it was made with,
+    // the original's own copies among them, and makes its own on first use,
+    // so that changing one object's material never changes the other's.
+    Renderer(const Renderer& other);
+
     // The first shared material, or null.
     std::shared_ptr<Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Material> material);

@@ -13,8 +13,8 @@ skill(1001)
       playmode(0, 100);
     };
     movecontrol(true);
-    playsound(50, "sound1", "Sound/Skill/attack_01", 1000, 0, false);
-    charactereffect(80, "Effect/Skill/slash_01", 500, "Bip01", false);
+    playsound(50, "sound1", "", 1000, "Sound/Skill/attack_01", false);
+    charactereffect("Effect/Skill/slash_01", 500, "Bip01", 80, false);
     areadamage(200, 0, 1, 2, 2.5, true)
     {
       stateimpact("kDefault", 100101, 0);
@@ -53,7 +53,7 @@ skill(1001)
   };
   onmessage("hit")
   {
-    playsound(0, "hit", "Sound/Skill/hit_01", 300, 0, false);
+    playsound(0, "hit", "", 300, "Sound/Skill/hit_01", false);
   };
   onstop
   {

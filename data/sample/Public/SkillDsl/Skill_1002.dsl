@@ -5,8 +5,8 @@ skill(1002)
   {
     animation("Skill_02_01");
     movecontrol(true);
-    playsound(0, "swing", "Sound/Skill/swing_02", 800, 0, false);
-    charactereffect(60, "Effect/Skill/rising_cut", 600, "Bip01 R Hand", false);
+    playsound(0, "swing", "", 800, "Sound/Skill/swing_02", false);
+    charactereffect("Effect/Skill/rising_cut", 600, "Bip01 R Hand", 60, false);
     areadamage(180, 0, 1, 1.5, 2.5, true)
     {
       stateimpact("kDefault", 100102, 0);

@@ -10,8 +10,8 @@ skill(1003)
   section(900)
   {
     animation("Skill_03_02");
-    sceneeffect(0, "Effect/Skill/ground_crack", 1500, vector3(0, 0, 1.5), 0, false);
-    playsound(0, "slam", "Sound/Skill/slam_01", 1200, 0, false);
+    sceneeffect("Effect/Skill/ground_crack", 1500, vector3(0, 0, 1.5), 0);
+    playsound(0, "slam", "", 1200, "Sound/Skill/slam_01", false);
     shakecamera2(0, 300, false, true, vector3(0, 0.3, 0), vector3(0, 60, 0), vector3(0, 1, 0), vector3(0, 40, 0));
     areadamage(50, 0, 1.5, 0, 4, true)
     {

@@ -12,8 +12,8 @@ skill(1005)
   onmessage("parry")
   {
     animation("Guard_Parry");
-    playsound(0, "parry", "Sound/Skill/parry_01", 500, 0, false);
-    charactereffect(0, "Effect/Skill/parry_spark", 300, "Bip01 L Hand", false);
+    playsound(0, "parry", "", 500, "Sound/Skill/parry_01", false);
+    charactereffect("Effect/Skill/parry_spark", 300, "Bip01 L Hand", 0, false);
   };
   onstop
   {

@@ -6,7 +6,7 @@ skill(1102)
     animation("Skill_Vanish");
     findmovetarget(0, vector3(0, 0, 1), 8, 120, 0.5, 0.5, 0, -1);
     setchildvisible(100, "Body", false);
-    charactereffect(0, "Effect/Skill/smoke_puff", 600, "Bip01", false);
+    charactereffect("Effect/Skill/smoke_puff", 600, "Bip01", 0, false);
   };
   section(300)
   {

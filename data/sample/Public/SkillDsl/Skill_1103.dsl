@@ -4,7 +4,7 @@ skill(1103)
   section(700)
   {
     animation("Skill_03");
-    charactereffect(0, "Effect/Skill/venom_coat", 700, "Bip01 R Hand", true);
+    charactereffect("Effect/Skill/venom_coat", 700, "Bip01 R Hand", 0, true);
     colliderdamage(300, 200, true, true, 0, 0)
     {
       stateimpact("kDefault", 100103, 0);
@@ -13,7 +13,7 @@ skill(1103)
   };
   onmessage("hit", 1)
   {
-    playsound(0, "venom", "Sound/Skill/venom_01", 300, 0, false);
+    playsound(0, "venom", "", 300, "Sound/Skill/venom_01", false);
   };
   onstop
   {

@@ -5,9 +5,9 @@ skill(1201)
   {
     animation("Cast_01");
     facetotarget(0, 150);
-    charactereffect(100, "Effect/Skill/fire_charge", 400, "Bip01 R Hand", false);
+    charactereffect("Effect/Skill/fire_charge", 400, "Bip01 R Hand", 100, false);
     summonnpc(400, 90001, "Effect/Skill/fire_bolt", 0, vector3(0, 1, 1), 0, 1201);
-    playsound(400, "cast", "Sound/Skill/fire_01", 600, 0, false);
+    playsound(400, "cast", "", 600, "Sound/Skill/fire_01", false);
   };
   onstop
   {

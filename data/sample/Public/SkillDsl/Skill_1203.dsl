@@ -11,8 +11,8 @@ skill(1203)
   };
   section(1200)
   {
-    sceneeffect(0, "Effect/Skill/meteor_fall", 1500, vector3(0, 0, 6), 0, false);
-    playsound(400, "impact", "Sound/Skill/meteor_01", 1500, 0, false);
+    sceneeffect("Effect/Skill/meteor_fall", 1500, vector3(0, 0, 6), 0);
+    playsound(400, "impact", "", 1500, "Sound/Skill/meteor_01", false);
     shakecamera2(500, 500, false, true, vector3(0, 0.5, 0), vector3(0, 80, 0), vector3(0, 1, 0), vector3(0, 50, 0));
     areadamage(500, 0, 0, 6, 4.5, true)
     {

@@ -8,7 +8,7 @@ skill(320103)
     summonnpc(200, 90003, "Effect/Partner/shot_320103", 0, vector3(0, 1, 0.5), 0, 320103);
     summonnpc(400, 90003, "Effect/Partner/shot_320103", 0, vector3(0, 1, 0.5), 0, 320103);
     summonnpc(600, 90003, "Effect/Partner/shot_320103", 0, vector3(0, 1, 0.5), 0, 320103);
-    playsound(200, "cast", "Sound/Partner/cast_03", 600, 0, false);
+    playsound(200, "cast", "", 600, "Sound/Partner/cast_03", false);
   };
   onstop
   {

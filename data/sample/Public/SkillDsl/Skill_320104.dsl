@@ -10,7 +10,7 @@ skill(320104)
     summonnpc(640, 90003, "Effect/Partner/shot_320104", 0, vector3(0, 1, 0.5), 0, 320104);
     summonnpc(860, 90003, "Effect/Partner/shot_320104", 0, vector3(0, 1, 0.5), 0, 320104);
     summonnpc(1080, 90003, "Effect/Partner/shot_320104", 0, vector3(0, 1, 0.5), 0, 320104);
-    playsound(200, "cast", "Sound/Partner/cast_04", 600, 0, false);
+    playsound(200, "cast", "", 600, "Sound/Partner/cast_04", false);
   };
   onstop
   {

@@ -6,7 +6,7 @@ skill(320301)
     animation("Partner_Skill");
     facetotarget(0, 150);
     summonnpc(200, 90003, "Effect/Partner/shot_320301", 0, vector3(0, 1, 0.5), 0, 320301);
-    playsound(200, "cast", "Sound/Partner/cast_01", 600, 0, false);
+    playsound(200, "cast", "", 600, "Sound/Partner/cast_01", false);
   };
   onstop
   {

@@ -9,7 +9,7 @@ skill(320303)
     summonnpc(450, 90003, "Effect/Partner/shot_320303", 0, vector3(0, 1, 0.5), 0, 320303);
     summonnpc(700, 90003, "Effect/Partner/shot_320303", 0, vector3(0, 1, 0.5), 0, 320303);
     summonnpc(950, 90003, "Effect/Partner/shot_320303", 0, vector3(0, 1, 0.5), 0, 320303);
-    playsound(200, "cast", "Sound/Partner/cast_03", 600, 0, false);
+    playsound(200, "cast", "", 600, "Sound/Partner/cast_03", false);
   };
   onstop
   {

@@ -11,7 +11,7 @@ skill(320304)
     summonnpc(950, 90003, "Effect/Partner/shot_320304", 0, vector3(0, 1, 0.5), 0, 320304);
     summonnpc(1200, 90003, "Effect/Partner/shot_320304", 0, vector3(0, 1, 0.5), 0, 320304);
     summonnpc(1450, 90003, "Effect/Partner/shot_320304", 0, vector3(0, 1, 0.5), 0, 320304);
-    playsound(200, "cast", "Sound/Partner/cast_04", 600, 0, false);
+    playsound(200, "cast", "", 600, "Sound/Partner/cast_04", false);
   };
   onstop
   {

@@ -4,8 +4,8 @@ skill(5003)
   section(1200)
   {
     animation("Skill_Slam");
-    sceneeffect(0, "Effect/Monster/warning_circle", 1100, vector3(0, 0, 0), 0, false);
-    sceneeffect(1000, "Effect/Monster/quake", 1500, vector3(0, 0, 0), 0, false);
+    sceneeffect("Effect/Monster/warning_circle", 1100, vector3(0, 0, 0), 0);
+    sceneeffect("Effect/Monster/quake", 1500, vector3(0, 0, 0), 1000);
     shakecamera2(1000, 400, false, true, vector3(0, 0.4, 0), vector3(0, 70, 0), vector3(0, 1, 0), vector3(0, 45, 0));
     areadamage(1000, 0, 0, 0, 6, true)
     {
