@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,33 @@ TEST_F(WorldTickOrderTest, ASceneIsLoadedThenWaitsForItsEntryThenIsEntered)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "action"), 3);
     expectState(*scene, {false, false, true}, "entered");
     EXPECT_EQ(World().GetCurSceneId(), c_City);
+}
+
+TEST_F(WorldTickOrderTest, ASceneNotEnteredWithinAMinuteRaisesOneTimeOutPromptAMinute)
+{
+    Watch<std::any, std::any, std::any, std::any, std::any, std::any>("ge_show_dialog", "ui");
+    ASSERT_TRUE(World().ChangeScene(c_Stage));  // still loading: never entered
+    m_Stories.Take();
+    RunGfx();
+    struct Step {
+        std::int64_t advanceMs;
+        std::size_t prompts;
+        bool actionsRun;
+    };
+    const Step steps[] = {
+        {60'000, 0, false},                 // a minute after the change: not yet
+        {40, 1, true},                      // the prompt's tick runs the queued actions
+        {40, 0, false},                     // then the world idles again
+        {59'960, 0, false}, {40, 1, true},  // a minute after the last prompt
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(m_Now + step.advanceMs);
+        QueueRecordedAction();
+        AdvanceMs(step.advanceMs);
+        World().Tick();
+        EXPECT_EQ(RunGfx().size(), step.prompts);
+        EXPECT_EQ(!m_Stories.Take().empty(), step.actionsRun);
+    }
 }
 
 }  // namespace
