@@ -387,4 +387,56 @@ TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)
     EXPECT_EQ(m_LastBattleInfo.power_tower()[0].status_value(), 100);
 }
 
+// The same room behind the room client's own handlers: a stage is loaded,
+// entered for the first time, and counts as entered once the player's
+// chosen robot has been created.
+class StageEntryTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        NetworkSystem::Instance().Init();
+        std::istringstream robots("Id\tLevel\tAddHpMax\tEquipSlotType\tInitEquipList\n101\t1\t500\t\t\n");
+        RobotConfigProvider::Instance().Load(&robots);
+        std::istringstream aiRobots("Id\tLevel\tInitRobotId\n1\t1\t101\n");
+        AiRobotConfigProvider::Instance().Load(&aiRobots);
+        m_Lobby.robots = 2;
+        Environment::Instance().LobbyClient.Wire(&m_Lobby);
+    }
+    void TearDown() override
+    {
+        WorldFixture::TearDown();
+        NetworkSystem::Instance().Init();
+    }
+    void TickWorld()
+    {
+        AdvanceMs(40);
+        World().Tick();
+    }
+
+    FakeLobby m_Lobby;
+};
+
+TEST_F(StageEntryTest, AStageIsEnteredWhenThePlayersChosenRobotIsCreated)
+{
+    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    SceneResource* scene = World().GetCurScene();
+    EXPECT_TRUE(scene->IsWaitRoomServerConnect());
+    TickWorld();  // the first entry starts the room, which announces two robots
+    EXPECT_FALSE(scene->IsWaitRoomServerConnect());
+    EXPECT_FALSE(scene->IsSuccessEnter()) << "entering: no robot chosen yet";
+    ASSERT_NE(World().GetSelectMechaInfo(1), nullptr);
+    EXPECT_EQ(World().GetSelectMechaInfo(1)->mecha_id(), AiClientRoomManager::PlayerRobotId(1));
+    TickWorld();
+    EXPECT_FALSE(scene->IsSuccessEnter());
+
+    World().SelectMecha(1);
+    EXPECT_TRUE(scene->IsSuccessEnter());
+    ASSERT_NE(World().GetPlayerSelf(), nullptr);
+    EXPECT_EQ(World().PlayerSelfId(), AiClientRoomManager::PlayerRobotId(1));
+    EXPECT_EQ(AiClientDatas::Instance().users[0].CurMechaId, World().PlayerSelfId());
+    TickWorld();
+    EXPECT_TRUE(scene->IsSuccessEnter());
+}
+
 }  // namespace
