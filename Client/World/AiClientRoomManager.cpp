@@ -31,13 +31,12 @@ constexpr float c_Pi = 3.1415927f;
 
 std::int64_t Now() { return TimeUtility::GetServerMilliseconds(); }
 
-// The low 32 bits of a 64-bit time, as the room's 32-bit stamps keep it.
-std::int32_t Low32(std::int64_t ms) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms)); }
+// The low 32 bits of a guid: the ids the room hands out for robots and items.
+std::int32_t Low32(std::int64_t id) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(id)); }
 
-std::int32_t Add32(std::int32_t a, std::int32_t b)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
+// The room's stamps are full server milliseconds: a 32-bit stamp wraps within
+// weeks of server time and would end or spawn at once.
+std::int64_t NextSpawnTime(std::int64_t now) { return now + Helper::Random::Next(4000, 9000); }
 
 ILobbyClient& Lobby() { return Environment::Instance().LobbyClient.Get(); }
 
@@ -72,7 +71,7 @@ AiUser& AiClientDatas::AddUser(std::int32_t guid, std::int32_t campid)
     const std::int32_t playerMechas = users.empty() ? 1 : std::max(1, users.front().mechaCount);
     const std::int32_t n = Helper::Random::Next(1, playerMechas + 1);
     user.mechaCount = user.remainder = n;
-    user.nextMechaTime = Add32(Low32(Now()), Helper::Random::Next(4000, 9000));
+    user.nextMechaTime = NextSpawnTime(Now());
     const std::int32_t level = users.empty() ? 1 : users.front().level;
     if (const AiRobotConfig* config = AiRobotConfigProvider::Instance().GetRandomAiRobotConfigByLevel(level);
         config != nullptr && !config->m_InitRobotIdList.empty()) {
@@ -122,11 +121,27 @@ AiClientRoomManager& AiClientRoomManager::Instance()
 
 std::int32_t AiClientRoomManager::GetFakeGuid() { return ++fakeguid; }
 
+std::int32_t AiClientRoomManager::PlayerRobotId(std::int32_t slot)
+{
+    constexpr std::int32_t slots = (c_PlayerRobotIdEnd - c_PlayerRobotIdStart) / c_IdsPerPlayerRobot;
+    if (slot < 0 || slot >= slots)
+        return -1;
+    return c_PlayerRobotIdStart + slot * c_IdsPerPlayerRobot;
+}
+
+std::int32_t AiClientRoomManager::PlayerEquipId(std::int32_t slot, std::int32_t itemIndex)
+{
+    const std::int32_t robot = PlayerRobotId(slot);
+    if (robot < 0 || itemIndex < 0 || itemIndex + 1 >= c_IdsPerPlayerRobot)
+        return -1;
+    return robot + 1 + itemIndex;
+}
+
 void AiClientRoomManager::init()
 {
     const std::int64_t now = Now();
     timestamp = now;
-    endTimeStamp = Add32((startTime + endTime) * 1000, Low32(now));
+    endTimeStamp = now + static_cast<std::int64_t>(startTime + endTime) * 1000;
     initConfDatas();
     genRoomData();
 }
@@ -176,7 +191,7 @@ void AiClientRoomManager::genRoomData()
             Msg_RC_MechaInfo mecha;
             mecha.set_mecha_index(slot);
             mecha.set_mecha_config_id(robot.RobotId);
-            mecha.set_mecha_id(Low32(static_cast<std::int64_t>(robot.Guid)));
+            mecha.set_mecha_id(PlayerRobotId(slot));
             const RobotConfig* config = RobotConfigProvider::Instance().GetRobotConfigById(robot.RobotId);
             mecha.set_hp(config != nullptr ? config->m_AddHpMax : 0);
             for (std::size_t i = 0; i < robot.Equips.size(); ++i) {
@@ -184,7 +199,7 @@ void AiClientRoomManager::genRoomData()
                 Msg_RC_EquipInfo equip;
                 equip.set_equip_index(static_cast<std::int32_t>(i));
                 equip.set_equip_config_id(item.EquipConfigId);
-                equip.set_equip_id(Low32(static_cast<std::int64_t>(item.Guid)));
+                equip.set_equip_id(PlayerEquipId(slot, static_cast<std::int32_t>(i)));
                 const EquipConfig* row = EquipConfigProvider::Instance().GetEquipConfigById(item.EquipConfigId);
                 equip.set_bullet_num(row != nullptr ? row->m_MaxCapacity : 1);
                 mecha.equips().push_back(std::move(equip));
@@ -253,23 +268,27 @@ void AiClientRoomManager::OnMechaChoose(std::int32_t mechaIndex)
     create.set_scene_start_time(0);
     create.set_is_ai(false);
     Msg_MechaInfo mecha;
-    mecha.set_mecha_id(Low32(static_cast<std::int64_t>(robot.Guid)));
+    const std::int32_t robotId = PlayerRobotId(mechaIndex);
+    if (robotId < 0)
+        return;
+    mecha.set_mecha_id(robotId);
     mecha.set_mecha_config_id(robot.RobotId);
     const RobotConfig* config = RobotConfigProvider::Instance().GetRobotConfigById(robot.RobotId);
     mecha.set_level(config != nullptr ? config->m_Level : 1);
     mecha.set_position(MakePosition(pos));
     mecha.set_face_dirction(FaceOf(dir));
-    for (const LobbyBattleRobot::Equip& item : robot.Equips) {
+    for (std::size_t i = 0; i < robot.Equips.size(); ++i) {
+        const LobbyBattleRobot::Equip& item = robot.Equips[i];
         if (item.EquipConfigId == 0)
             continue;
         Msg_EquipInfo equip;
-        equip.set_equip_id(Low32(static_cast<std::int64_t>(item.Guid)));
+        equip.set_equip_id(PlayerEquipId(mechaIndex, static_cast<std::int32_t>(i)));
         equip.set_equip_config_id(item.EquipConfigId);
         equip.set_slot_num(item.Slot);
         mecha.equips().push_back(std::move(equip));
     }
     create.set_mecha(std::move(mecha));
-    datas.users.front().CurMechaId = Low32(static_cast<std::int64_t>(robot.Guid));
+    datas.users.front().CurMechaId = robotId;
     NetworkSystem::Instance().Dispatch(create);
 }
 
@@ -298,7 +317,7 @@ void AiClientRoomManager::TickUserInit()
     const std::int64_t now = Now();
     for (std::size_t i = 1; i < users.size() && i < 12; ++i) {
         AiUser& user = users[i];
-        if (user.CurMechaId == 0 && user.remainder >= 1 && now > static_cast<std::int64_t>(user.nextMechaTime)) {
+        if (user.CurMechaId == 0 && user.remainder >= 1 && now > user.nextMechaTime) {
             mechaCreateInWorld(user, i);
             return;
         }
@@ -351,9 +370,9 @@ void AiClientRoomManager::TickUserMove()
     const std::int64_t now = Now();
     if (now < timestamp + static_cast<std::int64_t>(startTime) * 1000)
         return;
-    if (now < static_cast<std::int64_t>(Add32(lastTickTime, 200)))
+    if (now < lastTickTime + 200)
         return;
-    lastTickTime = Low32(now);
+    lastTickTime = now;
     Msg_CRC_MovePackage package;
     for (const AiUser& user : AiClientDatas::Instance().users) {
         if (user.CurMechaId == 0)
@@ -413,7 +432,7 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
             if (mecha->Hp() < 1) {
                 user.statisticInfo.AddStatistic(mecha->GetCombatStatisticInfo());
                 --user.remainder;
-                user.nextMechaTime = Add32(Low32(now), Helper::Random::Next(4000, 9000));
+                user.nextMechaTime = NextSpawnTime(now);
                 Msg_RC_Dead dead;
                 dead.set_role_id(user.CurMechaId);
                 deaths.push_back(dead);
@@ -448,11 +467,10 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
     for (const Msg_RC_Dead& dead : deaths)
         NetworkSystem::Instance().Dispatch(dead);
 
-    const std::int32_t now32 = Low32(now);
-    if (info.m_BluePower >= 1 && info.m_RedPower >= 1 && outOfCamp4 <= 5 && outOfCamp3 <= 5 && endTimeStamp >= now32)
+    if (info.m_BluePower >= 1 && info.m_RedPower >= 1 && outOfCamp4 <= 5 && outOfCamp3 <= 5 && endTimeStamp >= now)
         return;
     std::int32_t winner = 0;
-    if (now32 > endTimeStamp) {
+    if (now > endTimeStamp) {
         winner = info.m_BluePower > info.m_RedPower ? 3 : 4;
     } else {
         winner = (outOfCamp3 > 5 || info.m_BluePower < 1) ? 4 : 3;

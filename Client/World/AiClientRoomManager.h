@@ -28,7 +28,7 @@ public:
     std::int32_t CurMechaId = 0;
     std::int32_t mechaCount = 0;
     std::int32_t level = 1;
-    std::int32_t nextMechaTime = 0;  // low 32 bits of the server clock
+    std::int64_t nextMechaTime = 0;  // server ms after which the next mecha may spawn
     CombatStatisticInfo statisticInfo;
 };
 
@@ -65,6 +65,16 @@ public:
 
     static constexpr std::int32_t c_StartFakeGuid = 65555555;
 
+    // The player's robots and their items get ids of their own block, by
+    // line-up slot and item position, so that no robot guid can fall on a
+    // city user, an NPC or an AI user's object.
+    static constexpr std::int32_t c_PlayerRobotIdStart = 40000;
+    static constexpr std::int32_t c_PlayerRobotIdEnd = 50000;  // excluded
+    static constexpr std::int32_t c_IdsPerPlayerRobot = 100;
+    // -1 for a slot or item position outside the block.
+    static std::int32_t PlayerRobotId(std::int32_t slot);
+    static std::int32_t PlayerEquipId(std::int32_t slot, std::int32_t itemIndex);
+
 private:
     AiClientRoomManager() = default;
 
@@ -88,11 +98,11 @@ private:
     std::int64_t timestamp = 0;
     std::int32_t startTime = 10;
     std::int32_t endTime = 600;
-    std::int32_t lastTickTime = 0;
+    std::int64_t lastTickTime = 0;  // server ms of the last move relay
     std::int32_t playerCamp = 3;
     std::int32_t opCamp = 4;
     std::int64_t timeToClose = -1;
-    std::int32_t endTimeStamp = 0;
+    std::int64_t endTimeStamp = 0;  // server ms at which the battle times out
     std::int32_t m_WinCamp = 0;
     bool m_HasReturned = false;
 };

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The mark of an NPC whose last-blow test has run; cleared when the NPC is reused.
+struct EmptiedByAHit { };
+
 constexpr int c_NpcTypeNoDamageNumbers = 10;
 constexpr int c_NpcTypeSmallMonster = 8;
 
@@ -83,11 +86,11 @@ void WorldSystem::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
             SendStory("objdamage", args);
             SendStory("npcdamage:" + std::to_string(npc->GetUnitId()), args);
         }
-        // The hit has been applied: it is the last blow when it took the NPC
-        // from above 0 to 0 or below and no other battle NPC is left.
-        const int hpAfter = npc->Hp();
-        const long long hpBefore = static_cast<long long>(hpAfter) - hpDamage;
-        if (hpDamage < 0 && hpAfter <= 0 && hpBefore > 0) {
+        // The hit has been applied and hit points stop at 0, so the NPC keeps a
+        // mark of the hit that emptied it: later hits on it are not judged again.
+        TypedDataCollection& marks = npc->GetAiStateInfo().AiDatas();
+        if (hpDamage < 0 && npc->Hp() <= 0 && marks.GetData<EmptiedByAHit>() == nullptr) {
+            marks.AddData(std::make_shared<EmptiedByAHit>());
             int others = 0;
             m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& other) {
                 if (other && other.get() != npc && other->EmptyBloodTime() <= 0 && other->IsCombatNpc() &&

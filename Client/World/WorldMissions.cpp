@@ -19,6 +19,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/Environment.h"
@@ -57,6 +58,11 @@ void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std
             user->GetMovementStateInfo().SetWantFaceDir(facedir);
             Stories().SendStoryMessage("cityusermove", MakeArgs(it->second, x, z));
         }
+        return;
+    }
+    // City users keep below the NPC ids, so that no look-up finds the wrong one.
+    if (m_NextCityUserId >= NpcManager::c_StartId) {
+        LogSystem::Error("AddCityUser {0}: no object id left for another city user", guid);
         return;
     }
     const std::int32_t id = m_NextCityUserId++;

@@ -393,6 +393,7 @@ void WorldSystem::ResetForTests()
     m_PlayerSelfId = -1;
     m_LastLogicTickTime = m_LastTryChangeSceneTime = m_LastPromptExceptionTime = 0;
     m_TickCount = m_LastTickUs = 0;
+    m_Profiler = WorldSystemProfiler{};
     m_IsCameraInCombatState = true;
     m_ForceUpdateCamerState = false;
     m_IsAreaClear = true;

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
+#include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SceneLoader.h"
 
 namespace WorldTests {
 
@@ -24,13 +26,44 @@ constexpr int c_Stage = 2001;
 constexpr int c_Arena = 3001;
 constexpr int c_ServerSelect = 4001;
 
+// Story calls of the world, in order: "preload:N", "start:N", "tick",
+// "gmtick", "reset" and the ids of the messages sent.
+class RecordingStories : public NullClientStoryCommands {
+public:
+    void PreloadStoryInstance(int id) override { calls.push_back("preload:" + std::to_string(id)); }
+    void StartStory(int id) override { calls.push_back("start:" + std::to_string(id)); }
+    void TickStories() override { calls.push_back("tick"); }
+    void TickGmStories() override { calls.push_back("gmtick"); }
+    void ResetStories() override { calls.push_back("reset"); }
+    void SendStoryMessage(const std::string& msgId, const ObjectArray&) override { calls.push_back(msgId); }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    std::vector<std::string> calls;
+};
+
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         TimeUtility::FreezeLocalMilliseconds(m_Now);
+        SceneLoader::LoadEndedCallback = {};
         GfxSystem::Instance().ResetForTests();
         WorldSystem::Instance().ResetForTests();
+        LoadSceneTables();
+    }
+    void TearDown() override
+    {
+        WorldSystem::Instance().ResetForTests();
+        GfxSystem::Instance().ResetForTests();
+        Environment::Instance().UnwireAll();
+        SceneLoader::LoadEndedCallback = {};
+        TimeUtility::FreezeLocalMilliseconds(-1);
+    }
+    WorldSystem& World() { return WorldSystem::Instance(); }
+    // The scene and drop-out tables of the fixture, in a provider without
+    // cached map data (drop the current scene first).
+    void LoadSceneTables()
+    {
+        SceneConfigProvider::Instance().Reset();
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
                                   "1\tCity\t0\tcity\t0\n"
                                   "2001\tStage\t1\tstage\t7\n"
@@ -41,14 +74,6 @@ protected:
                                  "7\t100\t30\t50\t2\t30\t1\t20\n");
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
     }
-    void TearDown() override
-    {
-        WorldSystem::Instance().ResetForTests();
-        GfxSystem::Instance().ResetForTests();
-        Environment::Instance().UnwireAll();
-        TimeUtility::FreezeLocalMilliseconds(-1);
-    }
-    WorldSystem& World() { return WorldSystem::Instance(); }
     void AdvanceMs(std::int64_t ms)
     {
         m_Now += ms;
@@ -69,7 +94,37 @@ protected:
         return std::exchange(m_GfxEvents, {});
     }
 
+    // Records the story calls of the world from now on.
+    RecordingStories& Stories()
+    {
+        Environment::Instance().StoryCommands.Wire(&m_Stories);
+        return m_Stories;
+    }
+    // The map data of a scene from a unit table's text, handed to the scene
+    // change's scene-data callback as the loader would.
+    const MapDataProvider* DeliverUnits(int sceneId, const std::string& units)
+    {
+        std::istringstream unitStream(units);
+        const MapDataProvider* map =
+            SceneConfigProvider::Instance().LoadSceneConfig(sceneId, nullptr, &unitStream, nullptr, nullptr);
+        if (!SceneLoader::LoadEndedCallback.IsEmpty())
+            SceneLoader::LoadEndedCallback(map);
+        // The loader lets its callbacks go once the level is in.
+        SceneLoader::LoadEndedCallback = {};
+        return map;
+    }
+    // Changes to the scene, delivers its units and finishes the level load.
+    SceneResource* LoadScene(int sceneId, const std::string& units = "Id\tPos\n1\t1,0,1\n")
+    {
+        if (!World().ChangeScene(sceneId, true))
+            return nullptr;
+        DeliverUnits(sceneId, units);
+        World().GetCurScene()->OnLoadFinish();
+        return World().GetCurScene();
+    }
+
     FreshDataTables m_Tables;
+    RecordingStories m_Stories;
     std::vector<std::string> m_GfxEvents;
     std::int64_t m_Now = 1'000'000;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <regex>
 
 #include "../../Common/Support/LogCapture.h"
@@ -123,11 +124,12 @@ TEST_F(WorldSystemTest, QueuedActionsWaitWhileTheSceneIsNotEntered)
 {
     ASSERT_TRUE(World().ChangeScene(c_Arena));  // PvP: waits for the room
     World().GetCurScene()->OnLoadFinish();
-    int ran = 0;
-    World().QueueAction(MyAction<>([&] { ++ran; }));
+    // The action is still queued when the test ends, and runs at the reset.
+    auto ran = std::make_shared<int>(0);
+    World().QueueAction(MyAction<>([ran] { ++*ran; }));
     AdvanceMs(40);
     World().Tick();
-    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(*ran, 0);
     EXPECT_TRUE(World().GetCurScene()->IsWaitRoomServerConnect()) << "no first entry while the room cannot send";
 }
 

@@ -1,0 +1,442 @@
+// The battle room the client simulates in PvE scenes, seen through the
+// messages it hands to the room client's dispatch: recording handlers stand
+// in for the room client's, and the create handler puts a plain mecha into
+// the world so that deaths and moves can be staged.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/World/AiClientRoomManager.h"
+#include "ClientProtoBuf/LobbyRequests.h"
+#include "ClientProtoBuf/RoomMessages.h"
+#include "Common/DataTable/Ai/AiRobotConfigProvider.h"
+#include "Common/DataTable/Item/RobotConfigProvider.h"
+#include "Common/DataTable/Scene/SceneLogicConfig.h"
+#include "Common/Foundation/Helper.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/PowerTowerLogicInfo.h"
+#include "GameObjects/SceneLogicInfo.h"
+#include "WorldFixture.h"
+
+using namespace WorldTests;
+using namespace MerrowgateMessage;
+
+namespace {
+
+constexpr int c_Robot = 101;
+constexpr int c_PowerTowerLogic = 20001;
+
+// A role with `robots` battle robots of config 101, all without items.
+class FakeLobby : public NullLobbyClient {
+public:
+    bool HasCurrentRole() const override { return true; }
+    bool GetCurrentRole(LobbyRoleInfo& role) const override
+    {
+        role.Guid = 0xABCD00000005ULL;
+        role.NickName = "pilot";
+        role.MatchKey = matchKey;
+        role.BattleRobotSlotCount = robots;
+        return true;
+    }
+    bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const override
+    {
+        if (index < 0 || index >= robots)
+            return false;
+        robot.RobotId = c_Robot;
+        robot.Guid = 0x7700000000ULL + static_cast<unsigned long long>(index);
+        return true;
+    }
+    void SendStageClear(const Msg_CL_StageClear& msg) override { stageClears.push_back(msg.m_WinCampId()); }
+
+    int matchKey = 0;
+    int robots = 1;
+    std::vector<int> stageClears;
+};
+
+class AiClientRoomTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        // A clock past 2^32 ms, as a server's in milliseconds since 1970 is.
+        m_Now = 0x1'0000'0000LL + 1'000'000;
+        WorldFixture::SetUp();
+        Helper::Random::Seed(11);
+        std::istringstream robots("Id\tLevel\tAddHpMax\tEquipSlotType\tInitEquipList\n101\t1\t500\t\t\n");
+        RobotConfigProvider::Instance().Load(&robots);
+        std::istringstream aiRobots("Id\tLevel\tInitRobotId\n1\t1\t101\n");
+        AiRobotConfigProvider::Instance().Load(&aiRobots);
+        Environment::Instance().LobbyClient.Wire(&m_Lobby);
+        Record<Msg_RC_EnterSceneResult>("EnterSceneResult");
+        Record<Msg_RC_StartCountDown>("StartCountDown");
+        Record<Msg_RC_BattleInfo>("BattleInfo", [this](const Msg_RC_BattleInfo& m) { m_LastBattleInfo = m; });
+        Record<Msg_RC_Dead>("Dead");
+        Record<Msg_CRC_MovePackage>(
+            "Move", [this](const Msg_CRC_MovePackage& m) { m_LastMoveCount = static_cast<int>(m.move_msgs().size()); });
+        Record<Msg_RC_SyncBattleResult>("Result",
+                                        [this](const Msg_RC_SyncBattleResult& m) { m_Winner = m.win_campid(); });
+        Record<Msg_CRC_Create>("Create", [this](const Msg_CRC_Create& m) {
+            MechaInfo* mecha = World().CreateUser(m.mecha()->mecha_id(), 0);
+            if (mecha == nullptr)
+                return;
+            mecha->SetCampId(m.camp_id());
+            mecha->GetActualProperty().SetHpMax(OT_Absolute, 100);
+            mecha->SetHp(OT_Absolute, 100);
+            m_Created.push_back(m.mecha()->mecha_id());
+        });
+        ASSERT_TRUE(World().ChangeScene(c_Stage, true));
+        DeliverUnits(c_Stage, "Id\tPos\n1\t1,0,1\n");
+    }
+    void TearDown() override
+    {
+        WorldFixture::TearDown();
+        // The room client's own handlers again, in place of the recorders.
+        NetworkSystem::Instance().Init();
+    }
+    template <class M>
+    void Record(const std::string& name, std::function<void(const M&)> also = {})
+    {
+        NetworkSystem::Instance().RegisterMsgHandler(typeid(M), [this, name, also](const IExtensible& msg) {
+            m_Messages.push_back(name);
+            if (also)
+                also(static_cast<const M&>(msg));
+        });
+    }
+    AiClientRoomManager& Room() { return AiClientRoomManager::Instance(); }
+    std::vector<AiUser>& Users() { return AiClientDatas::Instance().users; }
+    std::vector<std::string> Take() { return std::exchange(m_Messages, {}); }
+    void ChooseRobot(int index)
+    {
+        Msg_CR_ChooseMecha choose;
+        choose.set_mecha_index(index);
+        Room().ReciveInfo(choose);
+    }
+    // Ticks the room every 40 ms for that long; the messages it handed over.
+    std::vector<std::string> TickFor(std::int64_t ms)
+    {
+        for (std::int64_t t = 0; t < ms; t += 40) {
+            AdvanceMs(40);
+            Room().Tick();
+        }
+        return Take();
+    }
+    // The power-tower record whose broadcasts carry the deaths and the end test.
+    PowerTowerLogicInfo& Towers(int blue = 100, int red = 100)
+    {
+        m_TowerConfig.m_Id = 77;
+        m_TowerConfig.m_LogicId = c_PowerTowerLogic;
+        SceneLogicInfo* info = World().SceneLogicInfoManager().GetSceneLogicInfo(77);
+        if (info == nullptr)
+            info = World().SceneLogicInfoManager().AddSceneLogicInfo(77, &m_TowerConfig);
+        PowerTowerLogicInfo* towers = info->LogicDatas().GetData<PowerTowerLogicInfo>();
+        if (towers == nullptr)
+            towers = info->LogicDatas().AddData(std::make_shared<PowerTowerLogicInfo>());
+        towers->m_MaxPower = 100;
+        towers->m_BluePower = blue;
+        towers->m_RedPower = red;
+        return *towers;
+    }
+    // One broadcast asked for by the power-tower record.
+    std::vector<std::string> Broadcast(PowerTowerLogicInfo& towers)
+    {
+        towers.m_NeedBroad = true;
+        AdvanceMs(40);
+        Room().Tick();
+        return Take();
+    }
+    void SetOut(int first, int last)
+    {
+        for (int i = first; i <= last; ++i) {
+            Users()[static_cast<std::size_t>(i)].remainder = 0;
+            Users()[static_cast<std::size_t>(i)].CurMechaId = 0;
+        }
+    }
+
+    FakeLobby m_Lobby;
+    SceneLogicConfig m_TowerConfig;
+    std::vector<std::string> m_Messages;
+    std::vector<int> m_Created;
+    Msg_RC_BattleInfo m_LastBattleInfo;
+    int m_LastMoveCount = -1;
+    int m_Winner = 0;
+};
+
+TEST_F(AiClientRoomTest, TheRoomAnnouncesItselfThenTakesThePlayersChoice)
+{
+    Room().init();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"EnterSceneResult", "BattleInfo", "StartCountDown"}));
+    ASSERT_EQ(Users().size(), 12u);
+    EXPECT_FALSE(Users()[0].isAI);
+    EXPECT_EQ(m_LastBattleInfo.global_mecha().size(), 12u);
+    for (std::size_t i = 1; i < 12; ++i) {
+        EXPECT_EQ(Users()[i].CampId, i < 6 ? 3 : 4) << i;
+        EXPECT_EQ(Users()[i].mechaCount, 1) << "one robot for the player: one for each AI user";
+        EXPECT_EQ(Users()[i].GuidId, AiClientRoomManager::c_StartFakeGuid + static_cast<int>(i)) << i;
+    }
+    ChooseRobot(0);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Create"});
+    ASSERT_EQ(m_Created.size(), 1u);
+    EXPECT_EQ(m_Created[0], AiClientRoomManager::PlayerRobotId(0));
+    EXPECT_EQ(Users()[0].CurMechaId, m_Created[0]);
+    ChooseRobot(5);  // no robot in that slot
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(AiClientRoomTest, AiMechasSpawnOnePerTickOnlyAfterTheirWaitOnTheFullServerClock)
+{
+    Room().init();
+    Take();
+    // Every AI user waits 4 to 9 s before its first mecha.
+    EXPECT_TRUE(TickFor(3960).empty());
+    const std::vector<std::string> later = TickFor(5080);
+    EXPECT_EQ(std::count(later.begin(), later.end(), "Create"), 11);
+    EXPECT_EQ(m_Created.size(), 11u);
+    std::vector<int> sorted = m_Created;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "distinct ids";
+    for (int id : m_Created)
+        EXPECT_GT(id, AiClientRoomManager::c_StartFakeGuid + 11);
+}
+
+TEST_F(AiClientRoomTest, AiMechasSpawnAtOnePerTickOnceTheirTimeHasPassed)
+{
+    Room().init();
+    Take();
+    AdvanceMs(9000);
+    for (int tick = 1; tick <= 11; ++tick) {
+        AdvanceMs(40);
+        Room().Tick();
+        EXPECT_EQ(m_Created.size(), static_cast<std::size_t>(tick));
+    }
+    AdvanceMs(40);
+    Room().Tick();
+    EXPECT_EQ(m_Created.size(), 11u) << "the player's mecha is never spawned by the room";
+}
+
+TEST_F(AiClientRoomTest, MovesAreRelayedAtMostEvery200MsAfterTheCountDown)
+{
+    Room().init();
+    ChooseRobot(0);
+    Take();
+    const std::vector<std::string> countDown = TickFor(9960);
+    EXPECT_EQ(std::count(countDown.begin(), countDown.end(), "Move"), 0) << "no relay during the count-down";
+    std::vector<std::int64_t> relays;
+    for (int i = 0; i < 40; ++i) {
+        AdvanceMs(40);
+        Room().Tick();
+        const std::vector<std::string> got = Take();
+        if (std::count(got.begin(), got.end(), "Move") > 0)
+            relays.push_back(m_Now);
+    }
+    ASSERT_GE(relays.size(), 2u);
+    for (std::size_t i = 1; i < relays.size(); ++i)
+        EXPECT_GE(relays[i] - relays[i - 1], 200) << i;
+    EXPECT_EQ(m_LastMoveCount, 0) << "no AI target yet: an empty package";
+}
+
+TEST_F(AiClientRoomTest, ADeathIsReportedAfterTheBroadcastThatShowsIt)
+{
+    Room().init();
+    ChooseRobot(0);
+    TickFor(9800);
+    PowerTowerLogicInfo& towers = Towers();
+    const int victim = Users()[3].CurMechaId;
+    ASSERT_NE(victim, 0);
+    World().GetMechaInfoById(victim)->SetHp(OT_Absolute, 0);
+    EXPECT_EQ(Broadcast(towers), (std::vector<std::string>{"BattleInfo", "Dead"}));
+    EXPECT_EQ(Users()[3].CurMechaId, 0);
+    EXPECT_EQ(Users()[3].remainder, 0);
+    EXPECT_EQ(m_LastBattleInfo.global_mecha()[3].remainder(), 0);
+    EXPECT_EQ(m_LastBattleInfo.global_mecha()[3].hp_ratio(), 0);
+    EXPECT_EQ(m_LastBattleInfo.global_mecha()[4].hp_ratio(), 100);
+    // Out of mechas: never spawned again.
+    EXPECT_EQ(std::count(m_Created.begin(), m_Created.end(), victim), 1);
+    TickFor(10000);
+    EXPECT_EQ(Users()[3].CurMechaId, 0);
+}
+
+TEST_F(AiClientRoomTest, TheEndTestDecidesTheWinner)
+{
+    struct Case {
+        const char* what;
+        int blue, red;
+        int campThreeOut;  // AI allies out, and the player too when 6
+        int campFourOut;
+        bool timedOut;
+        int winner;  // 0: the battle goes on
+    };
+    const Case cases[] = {
+        {"both sides strong", 100, 100, 0, 0, false, 0},
+        {"five of each camp out", 100, 100, 5, 5, false, 0},
+        {"six enemies out", 100, 100, 0, 6, false, 3},
+        {"six of the player's camp out", 100, 100, 6, 0, false, 4},
+        {"the player's camp without power", 0, 50, 0, 0, false, 4},
+        {"the enemies without power", 50, 0, 0, 0, false, 3},
+        {"both without power", 0, 0, 0, 0, false, 4},
+        {"time-out, more blue power", 60, 40, 0, 0, true, 3},
+        {"time-out, a tie", 50, 50, 0, 0, true, 4},
+        {"time-out beside six of the player's camp out", 60, 40, 6, 0, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World().ResetForTests();
+        ASSERT_TRUE(World().ChangeScene(c_Stage, true));
+        m_Winner = 0;
+        Room().init();
+        Take();
+        PowerTowerLogicInfo& towers = Towers(c.blue, c.red);
+        if (c.campThreeOut == 6)
+            SetOut(0, 5);
+        else if (c.campThreeOut > 0)
+            SetOut(1, c.campThreeOut);
+        if (c.campFourOut > 0)
+            SetOut(6, 5 + c.campFourOut);
+        if (c.timedOut)
+            AdvanceMs(610'000);
+        const std::vector<std::string> got = Broadcast(towers);
+        EXPECT_EQ(std::count(got.begin(), got.end(), "Result"), c.winner != 0 ? 1 : 0);
+        EXPECT_EQ(Room().IsEnded(), c.winner != 0);
+        EXPECT_EQ(m_Winner, c.winner);
+    }
+}
+
+TEST_F(AiClientRoomTest, ABattleJustBeforeItsTimeOutGoesOn)
+{
+    Room().init();
+    Take();
+    PowerTowerLogicInfo& towers = Towers(60, 40);
+    AdvanceMs(610'000 - 40);
+    Broadcast(towers);  // exactly at the time-out: not yet over
+    EXPECT_FALSE(Room().IsEnded());
+    Broadcast(towers);
+    EXPECT_TRUE(Room().IsEnded());
+    EXPECT_EQ(m_Winner, 3);
+}
+
+TEST_F(AiClientRoomTest, ABattleThatStartsJustBeforeThe32BitClockTurnsNegativeRunsItsFullLength)
+{
+    m_Now = 0x1'7FFF'0000LL;  // the low 32 bits reach 2^31 - 1 within 66 s
+    TimeUtility::FreezeLocalMilliseconds(m_Now);
+    Room().init();
+    Take();
+    PowerTowerLogicInfo& towers = Towers(60, 40);
+    AdvanceMs(10'000);  // before the low 32 bits of the clock turn negative
+    Broadcast(towers);
+    EXPECT_FALSE(Room().IsEnded());
+    AdvanceMs(600'000);
+    Broadcast(towers);
+    EXPECT_TRUE(Room().IsEnded());
+    EXPECT_EQ(m_Winner, 3);
+}
+
+TEST_F(AiClientRoomTest, AMatchedStageReportsToTheLobbyInsteadOfALocalResult)
+{
+    for (int matchKey : {0, 1}) {
+        SCOPED_TRACE(matchKey);
+        m_Lobby.matchKey = matchKey;
+        m_Lobby.stageClears.clear();
+        Room().init();
+        Take();
+        PowerTowerLogicInfo& towers = Towers(0, 50);
+        const std::vector<std::string> got = Broadcast(towers);
+        EXPECT_EQ(std::count(got.begin(), got.end(), "Result"), matchKey == 0 ? 1 : 0);
+        EXPECT_EQ(m_Lobby.stageClears, matchKey == 0 ? std::vector<int>{} : std::vector<int>{4});
+        EXPECT_TRUE(Room().IsEnded());
+    }
+}
+
+TEST_F(AiClientRoomTest, AfterTheEndNothingHappensAndTheReturnToTheLoginIsMadeOnce)
+{
+    Watch<>("ge_return_login", "ui");
+    Room().init();
+    ChooseRobot(0);
+    PowerTowerLogicInfo& towers = Towers(100, 0);
+    Broadcast(towers);
+    ASSERT_TRUE(Room().IsEnded());
+    RunGfx();
+    towers.m_NeedBroad = true;
+    EXPECT_TRUE(TickFor(4960).empty()) << "no spawn, relay or broadcast after the end";
+    EXPECT_TRUE(RunGfx().empty());
+    TickFor(200);
+    TickFor(2000);
+    EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_return_login/ui"});
+}
+
+TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)
+{
+    Room().init();
+    ChooseRobot(0);
+    PowerTowerLogicInfo& towers = Towers();
+    towers.m_MaxPower = 0;
+    towers.m_HoldSec = 0;
+    towers.m_Tower.resize(1);
+    towers.m_Tower[0].m_RemainTime = 3.0f;
+    World().GetMechaInfoById(Users()[0].CurMechaId)->GetActualProperty().SetHpMax(OT_Absolute, 0);
+    Broadcast(towers);
+    EXPECT_EQ(m_LastBattleInfo.power_resource()->blue_resource(), 0);
+    EXPECT_EQ(m_LastBattleInfo.global_mecha()[0].hp_ratio(), 0);
+    ASSERT_EQ(m_LastBattleInfo.power_tower().size(), 1u);
+    EXPECT_EQ(m_LastBattleInfo.power_tower()[0].status_value(), 100);
+}
+
+// The same room behind the room client's own handlers: a stage is loaded,
+// entered for the first time, and counts as entered once the player's
+// chosen robot has been created.
+class StageEntryTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        NetworkSystem::Instance().Init();
+        std::istringstream robots("Id\tLevel\tAddHpMax\tEquipSlotType\tInitEquipList\n101\t1\t500\t\t\n");
+        RobotConfigProvider::Instance().Load(&robots);
+        std::istringstream aiRobots("Id\tLevel\tInitRobotId\n1\t1\t101\n");
+        AiRobotConfigProvider::Instance().Load(&aiRobots);
+        m_Lobby.robots = 2;
+        Environment::Instance().LobbyClient.Wire(&m_Lobby);
+    }
+    void TearDown() override
+    {
+        WorldFixture::TearDown();
+        NetworkSystem::Instance().Init();
+    }
+    void TickWorld()
+    {
+        AdvanceMs(40);
+        World().Tick();
+    }
+
+    FakeLobby m_Lobby;
+};
+
+TEST_F(StageEntryTest, AStageIsEnteredWhenThePlayersChosenRobotIsCreated)
+{
+    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    SceneResource* scene = World().GetCurScene();
+    EXPECT_TRUE(scene->IsWaitRoomServerConnect());
+    TickWorld();  // the first entry starts the room, which announces two robots
+    EXPECT_FALSE(scene->IsWaitRoomServerConnect());
+    EXPECT_FALSE(scene->IsSuccessEnter()) << "entering: no robot chosen yet";
+    ASSERT_NE(World().GetSelectMechaInfo(1), nullptr);
+    EXPECT_EQ(World().GetSelectMechaInfo(1)->mecha_id(), AiClientRoomManager::PlayerRobotId(1));
+    TickWorld();
+    EXPECT_FALSE(scene->IsSuccessEnter());
+
+    World().SelectMecha(1);
+    EXPECT_TRUE(scene->IsSuccessEnter());
+    ASSERT_NE(World().GetPlayerSelf(), nullptr);
+    EXPECT_EQ(World().PlayerSelfId(), AiClientRoomManager::PlayerRobotId(1));
+    EXPECT_EQ(AiClientDatas::Instance().users[0].CurMechaId, World().PlayerSelfId());
+    TickWorld();
+    EXPECT_TRUE(scene->IsSuccessEnter());
+}
+
+}  // namespace
