@@ -9,8 +9,7 @@
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "GameObjects/PresetInfo.h"
-// SkillCategory: the one the bridge's notifications carry.
-#include "GfxLogicBridge/IGameLogicNotification.h"
+#include "GfxLogicBridge/SkillCategory.h"
 
 class SkillLogicData;
 
