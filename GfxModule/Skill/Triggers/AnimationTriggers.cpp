@@ -6,6 +6,7 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/EffectManager.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -14,10 +15,6 @@
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
-#if __has_include("GfxModule/Skill/Triggers/EffectManager.h")
-#include "GfxModule/Skill/Triggers/EffectManager.h"
-#define GFX_HAS_EFFECT_MANAGER 1
-#endif
 
 using Param = ScriptableDataUtility;
 
@@ -269,13 +266,8 @@ void LockFrameTriger::Reset()
 
 void LockFrameTriger::SetParticleSpeed(SkillInstance& instance, float speed)
 {
-#ifdef GFX_HAS_EFFECT_MANAGER
     if (auto* effects = instance.CustomDatas().GetData<EffectManager>())
         effects->SetParticleSpeed(speed);
-#else
-    (void)instance;
-    (void)speed;
-#endif
 }
 
 void LockFrameTriger::SetSkillTimeScale(SkillInstance& instance, float effectSpeed, float moveSpeed, float skillSpeed)
