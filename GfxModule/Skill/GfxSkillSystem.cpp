@@ -48,12 +48,14 @@ GfxSkillSystem& GfxSkillSystem::Instance()
 void GfxSkillSystem::Init()
 {
     TriggerUtil::RefreshCharacterLayer();
-    // The finger hooks and the registrations are process-wide; a second Init adds nothing.
-    if (m_IsInited)
-        return;
-    m_IsInited = true;
-    GfxSystem::OnFingerDown += FingerStatus(&TriggerUtil::OnFingerDown);
-    GfxSystem::OnFingerUp += FingerStatus(&TriggerUtil::OnFingerUp);
+    // Taken off first, so that a second Init does not hook them twice.
+    const FingerStatus fingerDown(&TriggerUtil::OnFingerDown);
+    const FingerStatus fingerUp(&TriggerUtil::OnFingerUp);
+    GfxSystem::OnFingerDown -= fingerDown;
+    GfxSystem::OnFingerUp -= fingerUp;
+    GfxSystem::OnFingerDown += fingerDown;
+    GfxSystem::OnFingerUp += fingerUp;
+    // The manager keeps the first factory of a keyword, so registering again changes nothing.
     RegisterGfxTriggers(SkillTrigerManager::Instance());
 }
 

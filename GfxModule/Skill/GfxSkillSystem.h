@@ -127,5 +127,4 @@ private:
     std::map<int, std::vector<std::shared_ptr<SkillInstanceInfo>>> m_SkillInstancePool;
     std::vector<std::shared_ptr<ISkillProduct>> m_SkillProducts;
     std::vector<RunningSkillKey> m_TickRemoveObj;
-    bool m_IsInited = false;
 };
