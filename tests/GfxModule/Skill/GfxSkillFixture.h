@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -167,7 +168,8 @@ protected:
     {
         std::ostringstream rows;
         rows << "Id\tLogicDataFile\n";
-        m_SkillRows.push_back(skillId);
+        if (std::find(m_SkillRows.begin(), m_SkillRows.end(), skillId) == m_SkillRows.end())
+            m_SkillRows.push_back(skillId);
         for (int id : m_SkillRows)
             rows << id << "\tSkill_" << id << ".dsl\n";
         m_Tables = std::make_unique<FreshDataTables>();
