@@ -209,6 +209,31 @@ TEST_F(GfxSkillSystemTest, TheSameSkillOnTwoObjectsRunsTwiceWithoutSharingAKey)
     EXPECT_EQ(Skills().FindRunningInstance(12, 45), nullptr);
 }
 
+TEST_F(GfxSkillSystemTest, InstanceAndSkillIdsThatJoinToTheSameDigitsStillRunApart)
+{
+    // Object ids a and a * 10 + 1 with skills 145 and 45 both join to a145.
+    Engine::GameObject* first = AddActor(20, "First");
+    const int a = first->InstanceId();
+    ASSERT_GT(a, 0);
+    while (true) {
+        auto probe = std::make_shared<Engine::AnimationClip>("counter");
+        if (probe->InstanceId() + 1 >= a * 10 + 1)
+            break;
+    }
+    Engine::GameObject* second = AddActor(21, "Second");
+    ASSERT_EQ(second->InstanceId(), a * 10 + 1);
+    AddSkill(145, R"(skill(145) { section(200) { gfxprobe(0, "long"); }; onstop { gfxprobe(0, "long stop"); }; };)");
+    AddSkill(45, R"(skill(45) { section(200) { gfxprobe(0, "short"); }; onstop { gfxprobe(0, "short stop"); }; };)");
+    Start(20, 145);
+    Start(21, 45);
+    EXPECT_EQ(Skills().RunningSkillCount(), 2);
+    SkillFrame();
+    Skills().StopSkill(21, 45, false);
+    EXPECT_NE(Skills().FindRunningInstance(20, 145), nullptr);
+    EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"long", "short", "short stop"}));
+    EXPECT_EQ(Reports(), std::vector<std::string>{"OnGfxStopSkill 121 45"});
+}
+
 TEST_F(GfxSkillSystemTest, ASkillWithoutARowOrWithoutAScriptIsNotStartedAndLogged)
 {
     Start(1, 7777);
