@@ -2,7 +2,20 @@
 // What the logic facade and the logic thread call of the lobby server client
 // (LobbyNetworkSystem).
 
+#include <vector>
+
 class IActionQueue;
+
+// One robot of the player's battle roster, as the role keeps it.
+struct LobbyBattleRobot {
+    struct Equip {
+        int ItemId = 0;
+        int Level = 1;
+        int Slot = 0;
+    };
+    int RobotId = 0;
+    std::vector<Equip> Equips;
+};
 
 class ILobbyClient {
 public:
@@ -25,6 +38,9 @@ public:
     virtual void SetRoleWaitMatchSceneId(int sceneId) = 0;
     // The lobby link is up and no login is running.
     virtual bool IsReadyForCityUsers() const = 0;
+    // The robot in the current role's battle slot; false without a role or
+    // a robot there.
+    virtual bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const = 0;
 
     static ILobbyClient& Null();
 };
@@ -40,6 +56,7 @@ public:
     int CitySceneId() const override { return 0; }
     void SetRoleWaitMatchSceneId(int) override { }
     bool IsReadyForCityUsers() const override { return false; }
+    bool GetBattleRobotsByIndex(int, LobbyBattleRobot&) const override { return false; }
 };
 
 inline ILobbyClient& ILobbyClient::Null()

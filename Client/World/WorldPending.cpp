@@ -10,12 +10,9 @@ namespace {
 }
 }  // namespace
 
-bool WorldSystem::ChangeScene(std::int32_t, bool) { NotBuiltYet("ChangeScene"); }
 CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t) const { NotBuiltYet("GetCharacterByUnitId"); }
 std::int32_t WorldSystem::HeroId() const { NotBuiltYet("HeroId"); }
-std::int32_t WorldSystem::GetPlayerSelfActorId() const { NotBuiltYet("GetPlayerSelfActorId"); }
 std::int32_t WorldSystem::GetLivingUserCount() const { NotBuiltYet("GetLivingUserCount"); }
-bool WorldSystem::IsPlayerInCombatState() const { NotBuiltYet("IsPlayerInCombatState"); }
 std::int32_t WorldSystem::GetBattleNpcCount() const { NotBuiltYet("GetBattleNpcCount"); }
 std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo&, CharacterRelation) const
 {
@@ -25,7 +22,6 @@ NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo&, CharacterRelation, flo
 {
     NotBuiltYet("GetNearestNpc");
 }
-std::int32_t WorldSystem::UserViewCount() const { NotBuiltYet("UserViewCount"); }
 MechaInfo* WorldSystem::CreateUser(std::int32_t, std::int32_t) { NotBuiltYet("CreateUser"); }
 MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t, std::int32_t) { NotBuiltYet("CreatePlayerSelf"); }
 void WorldSystem::AddFightingScoreCB(MechaInfo&) { NotBuiltYet("AddFightingScoreCB"); }
@@ -65,35 +61,6 @@ void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const 
     NotBuiltYet("GetPlayerInfoForCache");
 }
 void WorldSystem::RefixSkills(MechaInfo&) { NotBuiltYet("RefixSkills"); }
-void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo>, std::int32_t)
-{
-    NotBuiltYet("SetMechas");
-}
-void WorldSystem::SelectMecha(std::int32_t) { NotBuiltYet("SelectMecha"); }
-void WorldSystem::SetCurMechaDead() { NotBuiltYet("SetCurMechaDead"); }
-void WorldSystem::BattleStart() { NotBuiltYet("BattleStart"); }
-MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo&, std::int32_t)
-{
-    NotBuiltYet("CreateMechaSelf");
-}
-MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo&, std::int32_t, bool)
-{
-    NotBuiltYet("CreateBattleRobotInfo");
-}
-MechaInfo* WorldSystem::CreateMecha(std::int32_t, std::int32_t, std::int32_t) { NotBuiltYet("CreateMecha"); }
-void WorldSystem::CreateCurRobot(std::int32_t, bool) { NotBuiltYet("CreateCurRobot"); }
-MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t, bool) { NotBuiltYet("CreateCurRobotInfo"); }
-void WorldSystem::TickEquipment(MechaInfo&) { NotBuiltYet("TickEquipment"); }
-std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo*) const { NotBuiltYet("GetEquipActorID"); }
-void WorldSystem::CreateTowers() { NotBuiltYet("CreateTowers"); }
-void WorldSystem::ClearAllTowers() { NotBuiltYet("ClearAllTowers"); }
-void WorldSystem::SetTowerCampId(std::int32_t, std::int32_t, std::int32_t) { NotBuiltYet("SetTowerCampId"); }
-void WorldSystem::ChangeHero(std::int32_t) { NotBuiltYet("ChangeHero"); }
-void WorldSystem::ChangeHero() { NotBuiltYet("ChangeHero"); }
-void WorldSystem::ChangeHeroFromGfx() { NotBuiltYet("ChangeHeroFromGfx"); }
-void WorldSystem::DestroyCharacterById(std::int32_t) { NotBuiltYet("DestroyCharacterById"); }
-void WorldSystem::DestroyHero() { NotBuiltYet("DestroyHero"); }
-void WorldSystem::SwitchUnitId2ActorId(std::int32_t) { NotBuiltYet("SwitchUnitId2ActorId"); }
 void WorldSystem::NpcManager_OnDamage(std::int32_t, std::int32_t, bool, bool, std::int32_t, std::int32_t)
 {
     NotBuiltYet("NpcManager_OnDamage");
@@ -115,13 +82,6 @@ void WorldSystem::DropNpc(DropOutType, std::int32_t, const std::string&, const s
     NotBuiltYet("DropNpc");
 }
 void WorldSystem::RelivePlayer() { NotBuiltYet("RelivePlayer"); }
-void WorldSystem::ChangeSceneFromGfx(std::int32_t) { NotBuiltYet("ChangeSceneFromGfx"); }
-void WorldSystem::StartGame() { NotBuiltYet("StartGame"); }
-void WorldSystem::CreateSceneLogics() { NotBuiltYet("CreateSceneLogics"); }
-void WorldSystem::PromptExceptionAndGotoMainCity() { NotBuiltYet("PromptExceptionAndGotoMainCity"); }
-void WorldSystem::ReturnToLogin(bool) { NotBuiltYet("ReturnToLogin"); }
-void WorldSystem::QuitBattle() { NotBuiltYet("QuitBattle"); }
-void WorldSystem::DestroyObstacleObjects() { NotBuiltYet("DestroyObstacleObjects"); }
 void WorldSystem::AddCityUser(std::uint64_t, std::int32_t, const std::string&, float, float, float, const std::string&,
                               std::int32_t)
 {
