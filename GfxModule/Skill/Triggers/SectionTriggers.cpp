@@ -4,6 +4,7 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -11,10 +12,6 @@
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
-#if __has_include("GfxModule/Skill/Triggers/MoveTargetInfo.h")
-#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
-#define GFX_HAS_MOVE_TARGET_INFO 1
-#endif
 
 using Param = ScriptableDataUtility;
 
@@ -50,13 +47,8 @@ void TargetCondition::Load(const ScriptableData::CallData& callData)
 
 bool TargetCondition::IsSatisfied(Engine::GameObject*, SkillInstance& instance) const
 {
-    bool hasTarget = false;
-#ifdef GFX_HAS_MOVE_TARGET_INFO
-    if (const auto* info = instance.CustomDatas().GetData<MoveTargetInfo>())
-        hasTarget = info->Target.Get() != nullptr;
-#else
-    (void)instance;
-#endif
+    const auto* info = instance.CustomDatas().GetData<MoveTargetInfo>();
+    const bool hasTarget = info != nullptr && info->Target.Get() != nullptr;
     return hasTarget == m_IsNeedTarget;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "GfxModule/Skill/Triggers/SectionTriggers.h"
 #include "GfxSkillFixture.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -93,6 +94,36 @@ TEST_F(SectionTriggersTest, AJumpWaitsForItsConditionsUntilItsRemainTimeHasPasse
             SkillFrame();
         }
         EXPECT_EQ(Count("jumped") == 1 && Count("skipped") == 0, c.Jumps);
+        Skills().StopSkill(1, 9200, true);
+    }
+}
+
+TEST_F(SectionTriggersTest, ATargetConditionJumpsOnceATargetIsChosenWithinTheRemainTime)
+{
+    Engine::GameObject* target = AddActor(2, "Target", 4);
+    struct Case {
+        std::int64_t Remain;
+        int ChosenAtFrame;  // -1: never
+        bool Jumps;
+    };
+    const Case cases[] = {{0, -1, false}, {500, 30, true}, {500, 45, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Remain << " " << c.ChosenAtFrame);
+        Probes().clear();
+        Skills().ResetForTest();
+        AddSkill(9200, R"(skill(9200) {
+            section(2000) { gotosection(300, 1, )" +
+                           std::to_string(c.Remain) +
+                           R"() { targetcondition(true); }; };
+            section(100) { gfxprobe(0, "jumped"); };
+        };)");
+        Start(1, 9200);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame == c.ChosenAtFrame)
+                Running()->CustomDatas().AddData(MoveTargetInfo(target, 0.0f, 0.0f, false));
+            SkillFrame();
+        }
+        EXPECT_EQ(Count("jumped"), c.Jumps ? 1u : 0u);
         Skills().StopSkill(1, 9200, true);
     }
 }
