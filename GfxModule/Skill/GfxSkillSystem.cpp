@@ -17,11 +17,22 @@
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillInstance.h"
+#include "SkillSystem/SkillScriptFiles.h"
 #include "SkillSystem/SkillTrigerManager.h"
 
 namespace {
 
 constexpr float c_Pi = 3.1415927f;
+
+// "Public/SkillDsl/" and the row's file name; the skill table names some
+// files with that folder already, which is not doubled.
+std::string SkillScriptPath(const std::string& dataFile)
+{
+    const std::string folder = std::string(c_SkillScriptFolder) + "/";
+    if (dataFile.compare(0, folder.size(), folder) == 0)
+        return dataFile;
+    return folder + dataFile;
+}
 
 void ReportFacing(Engine::GameObject* obj, float direction, bool alsoWanted)
 {
@@ -105,7 +116,7 @@ std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::NewSkillInsta
         LogSystem::Error("Can't find skill config, skill:{0} !", skillId);
         return nullptr;
     }
-    const std::string path = HomePath::GetAbsolutePath("Public/SkillDsl/" + row->SkillDataFile);
+    const std::string path = HomePath::GetAbsolutePath(SkillScriptPath(row->SkillDataFile));
     SkillConfigManager::Instance().LoadSkillIfNotExist(skillId, path);
     std::unique_ptr<SkillInstance> instance = SkillConfigManager::Instance().NewSkillInstance(skillId);
     if (!instance) {

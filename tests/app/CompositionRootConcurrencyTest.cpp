@@ -97,13 +97,14 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     std::vector<std::string> lines = UnwiredLinesAfterQuit();
     ASSERT_EQ(lines.size(), 1u);
     const std::string expected =
-        "[Warn]:Environment: 15 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
-        "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, "
+        "[Warn]:Environment: 14 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
+        "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxImpactSystem, "
         "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, "
         "IBattlePlayerUpdater";
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("ISkillConfig"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IGfxSkillSystem"), std::string::npos) << lines[0];
 }
 
 TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)

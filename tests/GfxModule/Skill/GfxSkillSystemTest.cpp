@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
+#include "Common/Support/DataRoot.h"
 #include "GfxSkillFixture.h"
 #include "Platform/Engine/Core/Transform.h"
 
@@ -248,6 +252,25 @@ TEST_F(GfxSkillSystemTest, ASkillWithoutARowOrWithoutAScriptIsNotStartedAndLogge
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "[Error]:Can't load skill config, skill:9002 !");
     EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(GfxSkillSystemTest, TheFirstCastLoadsTheScriptFromTheSkillFolderWhateverWayTheRowNamesIt)
+{
+    const std::filesystem::path root = m_Root / "data";
+    BridgeTests::WriteText(root / "Public/SkillDsl/Skill_9301.dsl",
+                           R"(skill(9301) { section(40) { gfxprobe(0, "short name"); }; };)");
+    BridgeTests::WriteText(root / "Public/SkillDsl/Skill_9302.dsl",
+                           R"(skill(9302) { section(40) { gfxprobe(0, "full name"); }; };)");
+    DataRoot dataRoot(root.string());
+    std::istringstream rows("Id\tLogicDataFile\n9301\tSkill_9301.dsl\n9302\tPublic/SkillDsl/Skill_9302.dsl\n");
+    FreshDataTables tables;
+    ASSERT_TRUE(SkillConfigProvider::Instance().LoadSkillConfig(&rows));
+    Start(1, 9301);
+    SkillFrames(5);
+    Start(1, 9302);
+    SkillFrames(5);
+    EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"short name", "full name"}));
+    EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
 }
 
 TEST_F(GfxSkillSystemTest, AFailingTriggerEndsItsOwnRunWhileTheOthersGoOn)
