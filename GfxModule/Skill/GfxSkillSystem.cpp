@@ -161,7 +161,7 @@ void GfxSkillSystem::StopSkill(int actorId, int skillId, bool isinterrupt)
     if (obj == nullptr)
         return;
     auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
-    if (it == m_SkillLogicInfos.end())
+    if (it == m_SkillLogicInfos.end() || it->second.IsStopped())
         return;
     SkillInstance& instance = it->second.SkillInst();
     if (isinterrupt)
@@ -169,6 +169,12 @@ void GfxSkillSystem::StopSkill(int actorId, int skillId, bool isinterrupt)
     else
         instance.OnSkillStop(obj, 0);
     StopSkillInstance(it->second, isinterrupt);
+    if (m_IsTicking) {
+        // A trigger stopped it while the map is walked.
+        it->second.MarkStopped();
+        m_TickRemoveObj.push_back(it->first);
+        return;
+    }
     m_SkillLogicInfos.erase(it);
 }
 
@@ -197,7 +203,7 @@ void GfxSkillSystem::SendMessage(int actorId, int skillId, const std::string& ms
     if (obj == nullptr)
         return;
     auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
-    if (it != m_SkillLogicInfos.end())
+    if (it != m_SkillLogicInfos.end() && !it->second.IsStopped())
         it->second.SkillInst().SendMessage(msgId);
 }
 
@@ -206,7 +212,10 @@ void GfxSkillSystem::Tick()
     Engine::ProfilerSection profile("GfxSkillSystem.Tick");
     // Float arithmetic cut towards zero: 1/60 s gives 16,666 us.
     const auto delta = static_cast<std::int64_t>(Engine::Time::DeltaTime() * 1000.0f * 1000.0f);
+    m_IsTicking = true;
     for (auto& [key, info] : m_SkillLogicInfos) {
+        if (info.IsStopped())
+            continue;
         Engine::GameObject* sender = info.Sender();
         SkillInstance& instance = info.SkillInst();
         try {
@@ -223,8 +232,10 @@ void GfxSkillSystem::Tick()
                              ExceptionStackTrace(e));
         }
         StopSkillInstance(info);
+        info.MarkStopped();
         m_TickRemoveObj.push_back(key);
     }
+    m_IsTicking = false;
     for (const RunningSkillKey& key : m_TickRemoveObj)
         m_SkillLogicInfos.erase(key);
     m_TickRemoveObj.clear();
@@ -305,7 +316,7 @@ SkillInstance* GfxSkillSystem::FindRunningInstance(int actorId, int skillId) con
     if (obj == nullptr)
         return nullptr;
     auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
-    return it == m_SkillLogicInfos.end() ? nullptr : &it->second.SkillInst();
+    return it == m_SkillLogicInfos.end() || it->second.IsStopped() ? nullptr : &it->second.SkillInst();
 }
 
 int GfxSkillSystem::PooledInstanceCount(int skillId) const

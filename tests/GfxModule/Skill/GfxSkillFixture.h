@@ -6,7 +6,7 @@
 // as the root object runs it: engine frame, bridge tick, skill tick.
 //
 // A probe trigger, "gfxprobe"(start, "name" [, span ms]), records when it
-// acted into the instance's data bag; "gfxfail"(start) throws when it acts.
+// acted; "gfxfail"(start) throws when it acts.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +115,30 @@ protected:
     }
 };
 
+// "gfxstop"(start, actor id, skill id): stops a running skill from inside a tick.
+class StopTrigger final : public GfxSkillTriger<StopTrigger> {
+public:
+    bool Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t curSectionTime) override
+    {
+        if (curSectionTime < m_StartTime)
+            return true;
+        GfxSkillSystem::Instance().StopSkill(m_ActorId, m_SkillId, false);
+        return false;
+    }
+
+protected:
+    void Load(const ScriptableData::CallData& call) override
+    {
+        m_StartTime = std::stoll(std::string(call.GetParamId(0)));
+        m_ActorId = std::stoi(std::string(call.GetParamId(1)));
+        m_SkillId = std::stoi(std::string(call.GetParamId(2)));
+    }
+
+private:
+    int m_ActorId = 0;
+    int m_SkillId = 0;
+};
+
 class GfxSkillFixture : public BridgeTests::BridgeFixture {
 protected:
     void SetUp() override
@@ -129,6 +153,7 @@ protected:
         GfxSkillSystem::Instance().Init();
         SkillTrigerManager::Instance().RegisterTrigerFactory<ProbeTrigger>("gfxprobe");
         SkillTrigerManager::Instance().RegisterTrigerFactory<FailTrigger>("gfxfail");
+        SkillTrigerManager::Instance().RegisterTrigerFactory<StopTrigger>("gfxstop");
     }
     void TearDown() override
     {

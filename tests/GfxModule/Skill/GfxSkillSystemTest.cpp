@@ -289,6 +289,18 @@ TEST_F(GfxSkillSystemTest, AFailingTriggerEndsItsOwnRunWhileTheOthersGoOn)
     EXPECT_NE(std::find(reports.begin(), reports.end(), "OnGfxStopSkill 101 9003"), reports.end());
 }
 
+TEST_F(GfxSkillSystemTest, ASkillStoppedFromInsideATickStopsOnceAndLeavesTheMapAfterIt)
+{
+    AddActor(2, "Second");
+    AddSkill(9004, R"(skill(9004) { section(100) { gfxstop(20, 1, 9001); gfxstop(20, 2, 9004); }; };)");
+    Start(1, 9001);
+    Start(2, 9004);
+    SkillFrames(3);
+    EXPECT_EQ(Skills().RunningSkillCount(), 0);
+    EXPECT_EQ(ProbeNames(), (std::vector<std::string>{"first", "stop"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"OnGfxStopSkill 101 9001", "OnGfxStopSkill 102 9004"}));
+}
+
 TEST_F(GfxSkillSystemTest, TheStartHookSeesEveryStartWithItsObjectAndSkill)
 {
     std::vector<std::pair<Engine::GameObject*, int>> starts;
