@@ -32,6 +32,8 @@
 #include "SpatialSystem/SpatialSystem.h"
 
 class CharacterInfo;
+class Data_Unit;
+class MechaView;
 class EquipmentInfo;
 class MapDataProvider;
 class MechaInfo;
@@ -304,6 +306,18 @@ private:
     ISkillController* AttachSkillController(CharacterInfo& character, std::unique_ptr<ISkillController> controller);
     void DetachSkillController(CharacterInfo& character);
     void ChangeHeroTo(std::int32_t heroId);
+    // No scene, or a PvE, city or corps scene: the stories hear of damage.
+    bool IsLocalStoryScene() const;
+    // A PvP, multi-player PvE or field scene: the room server runs it.
+    bool IsRoomScene() const;
+    void StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints);
+    void SwitchToAutoFight();
+    void PublishMissionFinished(bool withProgress);
+    void UpdateTargetIndicator(MechaInfo& user, MechaView& view);
+    // The current scene's map unit, or null.
+    const Data_Unit* FindUnit(std::int32_t unitId) const;
+    // An NPC from a map unit with a ready skill controller; id 0 lets the manager choose.
+    NpcInfo* AddNpcWithController(const Data_Unit& unit, std::int32_t id);
     // Main-thread halves of the towers.
     void RealCreateTower(const std::vector<std::pair<float, float>>& places);
     void RealClearAllTowers();
