@@ -7,6 +7,7 @@
 #include "Client/Interfaces/IWorld.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
+#include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
@@ -79,6 +80,7 @@ void CompositionRoot::Wire()
     static WorldEntry s_World;
     env.World.Wire(&s_World);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
+    env.EntityViews.Wire(&EntityViews::Instance());
 }
 
 void CompositionRoot::Unwire()
