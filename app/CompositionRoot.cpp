@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
@@ -43,6 +46,13 @@ public:
     void ClearSkillInstancePool() override { GfxSkillSystem::Instance().ClearSkillInstancePool(); }
 };
 
+// The graphic hit reactions, as start-up and the root object's frame call them.
+class GfxImpacts final : public IGfxImpactSystem {
+public:
+    void Init() override { GfxImpactSystem::Instance().Init(); }
+    void Tick() override { GfxImpactSystem::Instance().Tick(); }
+};
+
 // The client world, as start-up and the root object call it.
 class WorldEntry final : public IWorld {
 public:
@@ -73,6 +83,7 @@ void CompositionRoot::Wire()
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
     static GfxSkills s_GfxSkills;
+    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
@@ -81,6 +92,8 @@ void CompositionRoot::Wire()
     env.World.Wire(&s_World);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
+    env.GfxImpactSystem.Wire(&s_GfxImpacts);
+    env.PlayerControl.Wire(&PlayerControl::Instance());
 }
 
 void CompositionRoot::Unwire()
