@@ -6,10 +6,11 @@
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
+#include "Client/Network/NetworkSystem.h"
 #include "Client/Views/Control/PlayerControl.h"
+#include "Client/Views/EntityViews.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
-#include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
@@ -94,6 +95,7 @@ void CompositionRoot::Wire()
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
+    env.RoomClient.Wire(&NetworkSystem::Instance());
 }
 
 void CompositionRoot::Unwire()

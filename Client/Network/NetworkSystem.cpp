@@ -1,8 +1,59 @@
 #include "Client/Network/NetworkSystem.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomWorld.h"
+#include "Client/Network/Serialize.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/CharacterStates.h"
+#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/MechaInfo.h"
 #include "Platform/Net/WebSocketClient.h"
+#include "ProtobufSerializer/ProtobufSerializer.h"
+
+namespace Msg = MerrowgateMessage;
+
+namespace {
+thread_local NetworkSystem* t_Dispatching = nullptr;
+
+// Marks the client whose handlers run on this thread for the handlers' look-ups.
+class DispatchScope {
+public:
+    explicit DispatchScope(NetworkSystem* system)
+        : m_Previous(t_Dispatching)
+    {
+        t_Dispatching = system;
+    }
+    ~DispatchScope() { t_Dispatching = m_Previous; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    NetworkSystem* m_Previous;
+};
+
+std::string MessageName(const IExtensible& msg)
+{
+    static const ProtobufSerializer s_Codec;
+    int key = s_Codec.GetKeyImpl(typeid(msg));
+    std::string_view name = ProtobufSerializer::FullName(key);
+    return name.empty() ? std::string(typeid(msg).name()) : std::string(name);
+}
+
+Msg::Position GroundPosition(const CharacterInfo& character)
+{
+    const ScriptRuntime::Vector3& pos = character.GetMovementStateInfo().GetPosition3D();
+    Msg::Position position;
+    position.set_x(pos.X);
+    position.set_z(pos.Z);
+    return position;
+}
+}  // namespace
 
 NetworkSystem& NetworkSystem::Instance()
 {
@@ -10,63 +61,529 @@ NetworkSystem& NetworkSystem::Instance()
     return s_Instance;
 }
 
-NetworkSystem::NetworkSystem() = default;
-NetworkSystem::~NetworkSystem() = default;
+NetworkSystem& NetworkSystem::Current() { return t_Dispatching ? *t_Dispatching : Instance(); }
 
-#define ROOM_NOT_BUILT(name) throw ClientException("not built yet: NetworkSystem::" name)
-
-void NetworkSystem::Init() { ROOM_NOT_BUILT("Init"); }
-void NetworkSystem::Start(std::uint32_t, const std::string&, std::int32_t, std::int32_t, std::int32_t, std::int32_t)
+NetworkSystem::NetworkSystem()
+    : m_DefaultWorld(std::make_unique<WorldRoomWorld>())
 {
-    ROOM_NOT_BUILT("Start");
+    m_LastPingTime = TimeUtility::GetLocalMilliseconds();
 }
-void NetworkSystem::Tick() { ROOM_NOT_BUILT("Tick"); }
-bool NetworkSystem::SendMessage(const IExtensible&) { ROOM_NOT_BUILT("SendMessage"); }
-void NetworkSystem::Dispatch(const IExtensible&) { ROOM_NOT_BUILT("Dispatch"); }
-void NetworkSystem::OnPong(std::int64_t, std::int64_t, std::int64_t) { ROOM_NOT_BUILT("OnPong"); }
-void NetworkSystem::QuitBattle(bool) { ROOM_NOT_BUILT("QuitBattle"); }
-void NetworkSystem::QuitBattlePassive() { ROOM_NOT_BUILT("QuitBattlePassive"); }
-void NetworkSystem::WaitDisconnect() { ROOM_NOT_BUILT("WaitDisconnect"); }
-void NetworkSystem::ShutdownNet() { ROOM_NOT_BUILT("ShutdownNet"); }
-void NetworkSystem::QuitClient() { ROOM_NOT_BUILT("QuitClient"); }
-void NetworkSystem::Release() { ROOM_NOT_BUILT("Release"); }
-NetworkSystem::ConnectionState NetworkSystem::State() const { ROOM_NOT_BUILT("State"); }
-std::size_t NetworkSystem::QueuedMessageCount() const { ROOM_NOT_BUILT("QueuedMessageCount"); }
-IRoomWorld& NetworkSystem::World() const { return m_World ? *m_World : DefaultRoomWorld(); }
+
+NetworkSystem::~NetworkSystem()
+{
+    // The socket's callbacks name this object: end them before it goes.
+    CloseSocket();
+}
+
+IRoomWorld& NetworkSystem::World() { return m_World ? *m_World : *m_DefaultWorld; }
+
+void NetworkSystem::Init()
+{
+    Serialize::Init();
+    InitMessageHandler();
+    m_IsWaitStart.store(true);
+    m_CanSendMessage.store(false);
+    RestImpactSend();
+}
+
+void NetworkSystem::Start(std::uint32_t key, const std::string& ip, std::int32_t port, std::int32_t heroId,
+                          std::int32_t campId, std::int32_t sceneId)
+{
+    // A socket of an earlier battle would never hand-shake again: close it.
+    CloseSocket();
+    m_Key.store(key);
+    m_Ip = ip;
+    m_Port = port;
+    m_HeroId = heroId;
+    m_CampId = campId;
+    m_SceneId = sceneId;
+    m_LastPongTime = 0;
+    m_HasPong = false;
+    m_HasTriedConnect = false;
+    m_CanSendMessage.store(false);
+    {
+        std::lock_guard<std::mutex> guard(m_QueueLock);
+        m_QueuePair.clear();
+    }
+    m_IsWaitStart.store(false);
+    LogSystem::Info("NetworkSystem.Start ip:{0} port:{1} heroId:{2} campId:{3} sceneId:{4}", ip, port, heroId, campId,
+                    sceneId);
+}
+
+NetworkSystem::ConnectionState NetworkSystem::State() const
+{
+    if (m_IsWaitStart.load())
+        return ConnectionState::Idle;
+    std::shared_ptr<Net::WebSocketClient> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_SocketLock);
+        socket = m_Websocket;
+    }
+    if (!socket || !socket->IsOpen())
+        return ConnectionState::Connecting;
+    return m_CanSendMessage.load() ? ConnectionState::Ready : ConnectionState::Unconfirmed;
+}
+
+std::size_t NetworkSystem::QueuedMessageCount() const
+{
+    std::lock_guard<std::mutex> guard(m_QueueLock);
+    return m_QueuePair.size();
+}
+
+void NetworkSystem::Tick()
+{
+    if (m_IsWaitStart.load())
+        return;
+    try {
+        std::int64_t now = TimeUtility::GetLocalMilliseconds();
+        if (now - m_LastSendImpactTime > c_SendImpactDeltaTime) {
+            SendAllImpact();
+            RestImpactSend();
+        }
+
+        now = TimeUtility::GetLocalMilliseconds();
+        if (m_HasPong && now - m_LastPongTime > m_PongTimeout) {
+            LogSystem::Warn("NetworkSystem: no pong from {0}:{1} for {2} ms, the room link is dead", m_Ip, m_Port,
+                            now - m_LastPongTime);
+            m_HasPong = false;
+            World().ReturnToLogin(true);
+            if (m_IsWaitStart.load())
+                return;
+        }
+
+        std::shared_ptr<Net::WebSocketClient> socket;
+        {
+            std::lock_guard<std::mutex> guard(m_SocketLock);
+            socket = m_Websocket;
+        }
+        if (!socket || !socket->IsOpen()) {
+            bool connecting = socket && socket->State() == Net::WebSocketState::Connecting;
+            if (connecting && now - m_LastTryConnectServerTime > c_ConnectTimeout) {
+                LogSystem::Warn(">> 连接服务器{0}:{1}失败！", m_Ip, m_Port);
+                CloseSocket();
+                connecting = false;
+            }
+            if (!connecting && (!m_HasTriedConnect || now - m_LastTryConnectServerTime > c_ReconnectInterval)) {
+                m_HasTriedConnect = true;
+                m_LastTryConnectServerTime = now;
+                TryConnectServer();
+            }
+        }
+
+        now = TimeUtility::GetLocalMilliseconds();
+        if (m_CanSendMessage.load() && now - m_LastPingTime >= m_PingInterval)
+            InternalPing(now);
+
+        ProcessMsg();
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void NetworkSystem::TryConnectServer()
+{
+    std::string url = "ws://" + m_Ip + ":" + std::to_string(m_Port);
+    try {
+        CloseSocket();
+        auto socket = std::make_shared<Net::WebSocketClient>(url);
+        std::uint64_t connection = m_Connection.fetch_add(1) + 1;
+        socket->OnOpened([this, connection] { OnConnected(connection); });
+        socket->OnError([](const std::string& error) { LogSystem::Error("{0}", error); });
+        socket->OnClosed([this, connection] { OnSocketClosed(connection); });
+        socket->OnMessage([](const std::string&) {});
+        socket->OnData(
+            [this, connection](std::vector<std::uint8_t> frame) { OnSocketData(connection, std::move(frame)); });
+        // The new connection learns its own clock from its first pong.
+        m_PingPongNumber = 0;
+        m_LastPingTime = TimeUtility::GetLocalMilliseconds();
+        {
+            std::lock_guard<std::mutex> guard(m_SocketLock);
+            m_Websocket = socket;
+        }
+        socket->Open();
+    } catch (const std::exception& e) {
+        LogSystem::Error(">> 连接服务器{0}:{1}失败！ {2}", m_Ip, m_Port, ExceptionMessage(e));
+        CloseSocket();
+    }
+}
+
+void NetworkSystem::CloseSocket()
+{
+    std::shared_ptr<Net::WebSocketClient> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_SocketLock);
+        socket.swap(m_Websocket);
+    }
+    // Outside the lock: the close waits for the socket thread, whose
+    // callbacks take it to send.
+    if (socket)
+        socket->Close();
+}
+
+void NetworkSystem::OnConnected(std::uint64_t connection)
+{
+    if (connection != m_Connection.load())
+        return;
+    try {
+        Msg::Msg_CR_ShakeHands shake;
+        shake.set_auth_key(m_Key.load());
+        SendMessage(shake);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Error: Websocket_Opened {0}", ExceptionStackTrace(e));
+    }
+}
+
+void NetworkSystem::OnSocketClosed(std::uint64_t connection)
+{
+    if (connection != m_Connection.load())
+        return;
+    m_CanSendMessage.store(false);
+    LogSystem::Info("NetworkSystem: room socket {0}:{1} closed", m_Ip, m_Port);
+}
+
+void NetworkSystem::OnSocketData(std::uint64_t connection, std::vector<std::uint8_t> frame)
+{
+    try {
+        std::unique_ptr<IExtensible> msg = Serialize::Decode(frame);
+        if (msg)
+            PushMsg(connection, std::move(msg));
+    } catch (const std::exception& e) {
+        LogSystem::Error("Decode Message exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void NetworkSystem::PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg)
+{
+    std::lock_guard<std::mutex> guard(m_QueueLock);
+    // A frame still in flight from a closed connection belongs to no battle.
+    if (connection != m_Connection.load())
+        return;
+    m_QueuePair.push_back(std::move(msg));
+}
+
+void NetworkSystem::QueueReceived(std::unique_ptr<IExtensible> msg)
+{
+    if (msg)
+        PushMsg(m_Connection.load(), std::move(msg));
+}
+
+std::size_t NetworkSystem::ProcessMsg()
+{
+    std::vector<std::unique_ptr<IExtensible>> batch;
+    {
+        std::lock_guard<std::mutex> guard(m_QueueLock);
+        std::size_t count = std::min(m_QueuePair.size(), m_MaxMessagesPerTick);
+        batch.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            batch.push_back(std::move(m_QueuePair.front()));
+            m_QueuePair.pop_front();
+        }
+    }
+    // The queue lock is free while the handlers run, so the socket thread
+    // keeps queueing.
+    for (auto& msg : batch) {
+        try {
+            MsgDispatch(*msg);
+        } catch (const std::exception& e) {
+            LogSystem::Error("ProcessMsg Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        }
+    }
+    return batch.size();
+}
+
+void NetworkSystem::MsgDispatch(const IExtensible& msg)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);
+    DispatchScope scope(this);
+    m_Dispatch.Dispatch(msg);
+}
+
+void NetworkSystem::Dispatch(const IExtensible& msg) { MsgDispatch(msg); }
+
+bool NetworkSystem::SendMessage(const IExtensible& msg)
+{
+    std::optional<std::vector<std::uint8_t>> frame;
+    try {
+        frame = Serialize::Encode(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+        return false;
+    }
+    if (!frame) {
+        LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}",
+                         "no room message id for " + MessageName(msg), CurrentStackTrace());
+        return false;
+    }
+    std::shared_ptr<Net::WebSocketClient> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_SocketLock);
+        socket = m_Websocket;
+    }
+    try {
+        if (!socket || !socket->IsOpen())
+            throw Net::WebSocketException("room socket is not open, " + MessageName(msg) + " not sent");
+        socket->Send(*frame);
+        return true;
+    } catch (const std::exception& e) {
+        LogSendFailure(ExceptionMessage(e), CurrentStackTrace());
+        return false;
+    }
+}
+
+void NetworkSystem::LogSendFailure(const std::string& message, const std::string& trace)
+{
+    // Once per connection: a closed link would otherwise log every send.
+    std::uint64_t connection = m_Connection.load();
+    if (m_SendFailureLogged.exchange(connection) == connection)
+        return;
+    LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}", message, trace);
+}
+
+void NetworkSystem::InternalPing(std::int64_t now)
+{
+    std::shared_ptr<Net::WebSocketClient> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_SocketLock);
+        socket = m_Websocket;
+    }
+    if (!socket || !socket->IsOpen())
+        return;
+    m_LastPingTime = now;
+    Msg::Msg_Ping ping;
+    ping.set_send_ping_time(now);
+    SendMessage(ping);
+}
+
+void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime)
+{
+    if (time < sendPingTime)
+        return;
+    std::int64_t n = ++m_PingPongNumber;
+    m_LastPongTime = TimeUtility::GetLocalMilliseconds();
+    m_HasPong = true;
+    std::int64_t rtt = time - sendPingTime;
+    std::int64_t offset = sendPongTime - time + rtt / 2;
+    if (n == 1) {
+        // The first pong of a connection replaces what an earlier room taught.
+        m_RoundtripSample = rtt;
+        m_OffsetSample = offset;
+    } else {
+        m_RoundtripSample =
+            static_cast<std::int64_t>(static_cast<float>(rtt) * 0.3f + static_cast<float>(m_RoundtripSample) * 0.7f);
+        m_OffsetSample = m_OffsetSample + (offset - m_OffsetSample) * 3 / 10;
+    }
+    TimeUtility::SetAverageRoundtripTime(m_RoundtripSample);
+    TimeUtility::SetRemoteTimeOffset(m_OffsetSample);
+}
+
+void NetworkSystem::QuitBattle(bool isForce)
+{
+    m_IsWaitStart.store(true);
+    RestImpactSend();
+    std::shared_ptr<Net::WebSocketClient> socket;
+    {
+        std::lock_guard<std::mutex> guard(m_SocketLock);
+        socket = m_Websocket;
+    }
+    if (socket && socket->IsOpen()) {
+        Msg::Msg_CR_Quit quit;
+        quit.set_is_force(isForce);
+        SendMessage(quit);
+    }
+    ShutdownNetClient();
+}
+
+void NetworkSystem::QuitBattlePassive()
+{
+    m_IsWaitStart.store(true);
+    RestImpactSend();
+    ShutdownNetClient();
+}
+
+void NetworkSystem::ShutdownNetClient()
+{
+    // Closed during a later world tick, so that what was sent just now leaves
+    // first; a newer connection made in between is left alone.
+    std::uint64_t connection = m_Connection.load();
+    World().QueueAction([this, connection] {
+        if (connection == m_Connection.load())
+            CloseSocket();
+    });
+}
+
+void NetworkSystem::WaitDisconnect()
+{
+    try {
+        CloseSocket();
+    } catch (const std::exception& e) {
+        LogSystem::Error("WaitDisconnect Error:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void NetworkSystem::ShutdownNet() { CloseSocket(); }
+void NetworkSystem::QuitClient() { CloseSocket(); }
+void NetworkSystem::Release() { CloseSocket(); }
+
 void NetworkSystem::RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler)
 {
     m_Dispatch.RegisterHandler(type, std::move(handler));
 }
-void NetworkSystem::SyncPlayerSkill(CharacterInfo*, std::int32_t, bool, std::int32_t)
+
+// Senders.
+
+void NetworkSystem::SyncPlayerSkill(CharacterInfo* entity, std::int32_t skillId, bool needStop, std::int32_t count)
 {
-    ROOM_NOT_BUILT("SyncPlayerSkill");
+    if (!entity || entity->IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
+        return;
+    const MovementStateInfo& move = entity->GetMovementStateInfo();
+    Msg::Msg_CRC_Skill msg;
+    msg.set_charactor_id(entity->GetId());
+    msg.set_skill_id(skillId);
+    msg.set_stand_pos(GroundPosition(*entity));
+    msg.set_face_direction(move.GetFaceDir());
+    msg.set_want_face_dir(move.GetWantFaceDir());
+    msg.set_send_time(TimeUtility::GetServerMilliseconds());
+    msg.set_need_stop(needStop);
+    msg.set_remain_num(count);
+    msg.set_is_moving(entity->IsMoving());
+    SendMessage(msg);
 }
-void NetworkSystem::SyncPlayerStopSkill(CharacterInfo*, std::int32_t, std::int32_t)
+
+void NetworkSystem::SyncPlayerStopSkill(CharacterInfo* entity, std::int32_t skillId, std::int32_t remainNum)
 {
-    ROOM_NOT_BUILT("SyncPlayerStopSkill");
+    if (!entity || entity->IsHaveStateFlag(static_cast<int>(CharacterState_Type::CST_Sleep)))
+        return;
+    std::int32_t playerId = World().PlayerSelfId();
+    if (entity->GetId() == playerId) {
+        Msg::Msg_CRC_StopSkill msg;
+        msg.set_skill_id(skillId);
+        SendMessage(msg);
+    } else if (entity->OwnerId() == playerId && dynamic_cast<EquipmentInfo*>(entity)) {
+        Msg::Msg_CRC_StopSkill msg;
+        msg.set_charactor_id(entity->GetId());
+        msg.set_skill_id(skillId);
+        msg.set_remain_num(remainNum);
+        SendMessage(msg);
+    } else if (entity->OwnerId() == playerId) {
+        Msg::Msg_CRC_NpcStopSkill msg;
+        msg.set_npc_id(entity->GetId());
+        msg.set_skill_id(skillId);
+        SendMessage(msg);
+    }
 }
-void NetworkSystem::SyncSendImpact(CharacterInfo*, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                   const ScriptRuntime::Vector3&, float, std::int32_t, std::int64_t)
+
+void NetworkSystem::SyncSendImpact(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId,
+                                   std::int32_t skillId, std::int32_t duration, const ScriptRuntime::Vector3& senderPos,
+                                   float senderDir, std::int32_t, std::int64_t)
 {
-    ROOM_NOT_BUILT("SyncSendImpact");
+    if (!sender)
+        return;
+    Msg::Msg_CRC_SendImpactToEntity msg;
+    msg.set_sender_id(sender->GetId());
+    msg.set_impact_id(impactId);
+    msg.set_target_id(targetId);
+    msg.set_skill_id(skillId);
+    msg.set_duration(duration);
+    Msg::Position3D pos;
+    pos.set_x(senderPos.X);
+    pos.set_y(senderPos.Y);
+    pos.set_z(senderPos.Z);
+    msg.set_sender_pos(pos);
+    msg.set_sender_dir(senderDir);
+    m_Impacts.push_back(std::move(msg));
+    if (std::find(m_ImpactTargets.begin(), m_ImpactTargets.end(), targetId) == m_ImpactTargets.end())
+        m_ImpactTargets.push_back(targetId);
 }
-void NetworkSystem::SyncStopGfxImpact(CharacterInfo*, std::int32_t, std::int32_t)
+
+void NetworkSystem::SendAllImpact()
 {
-    ROOM_NOT_BUILT("SyncStopGfxImpact");
+    if (m_Impacts.empty())
+        return;
+    Msg::Msg_CRC_SendImpactToEntityPackage package;
+    package.impact_msgs() = m_Impacts;
+    package.relation_target_id() = m_ImpactTargets;
+    SendMessage(package);
 }
-void NetworkSystem::SyncGfxMoveControlStart(CharacterInfo*, std::int32_t, bool)
+
+void NetworkSystem::RestImpactSend()
 {
-    ROOM_NOT_BUILT("SyncGfxMoveControlStart");
+    m_LastSendImpactTime = TimeUtility::GetLocalMilliseconds();
+    m_Impacts.clear();
+    m_ImpactTargets.clear();
 }
-void NetworkSystem::SyncGfxMoveControlStop(CharacterInfo*, std::int32_t, bool)
+
+void NetworkSystem::SyncStopGfxImpact(CharacterInfo*, std::int32_t targetId, std::int32_t impactId)
 {
-    ROOM_NOT_BUILT("SyncGfxMoveControlStop");
+    Msg::Msg_CRC_StopGfxImpact msg;
+    msg.set_target_Id(targetId);
+    msg.set_impact_Id(impactId);
+    SendMessage(msg);
 }
-void NetworkSystem::SyncCharacterGfxState(CharacterInfo*) { ROOM_NOT_BUILT("SyncCharacterGfxState"); }
-void NetworkSystem::SyncPickUpNpc(CharacterInfo*) { ROOM_NOT_BUILT("SyncPickUpNpc"); }
-void NetworkSystem::SyncFieldRelive() { ROOM_NOT_BUILT("SyncFieldRelive"); }
-void NetworkSystem::SyncGiveUpCombat() { ROOM_NOT_BUILT("SyncGiveUpCombat"); }
-void NetworkSystem::SummonPartner() { ROOM_NOT_BUILT("SummonPartner"); }
-void NetworkSystem::SyncPlayerToMove(const MerrowgateMessage::Msg_CRC_Move&) { ROOM_NOT_BUILT("SyncPlayerToMove"); }
-void NetworkSystem::SendAllImpact() { ROOM_NOT_BUILT("SendAllImpact"); }
-void NetworkSystem::RestImpactSend() { ROOM_NOT_BUILT("RestImpactSend"); }
+
+void NetworkSystem::SyncGfxMoveControlStart(CharacterInfo* obj, std::int32_t id, bool isSkill)
+{
+    if (!obj)
+        return;
+    Msg::Msg_CRC_GfxControlMoveStart msg;
+    msg.set_obj_id(obj->GetId());
+    msg.set_skill_or_impact_id(id);
+    msg.set_is_skill(isSkill);
+    msg.set_cur_pos(GroundPosition(*obj));
+    msg.set_send_time(TimeUtility::GetServerMilliseconds());
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncGfxMoveControlStop(CharacterInfo* obj, std::int32_t id, bool isSkill)
+{
+    if (!obj)
+        return;
+    Msg::Msg_CRC_GfxControlMoveStop msg;
+    msg.set_obj_id(obj->GetId());
+    msg.set_skill_or_impact_id(id);
+    msg.set_is_skill(isSkill);
+    msg.set_target_pos(GroundPosition(*obj));
+    msg.set_face_dir(obj->GetMovementStateInfo().GetFaceDir());
+    msg.set_send_time(TimeUtility::GetServerMilliseconds());
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncCharacterGfxState(CharacterInfo* character)
+{
+    if (!character)
+        return;
+    Msg::Msg_CR_SyncCharacterGfxState msg;
+    msg.set_obj_id(character->GetId());
+    msg.set_gfx_state(character->GfxStateFlag());
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncPickUpNpc(CharacterInfo* character)
+{
+    if (!character)
+        return;
+    Msg::Msg_CR_PickUpNpc msg;
+    msg.set_npc_id(character->GetId());
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncFieldRelive()
+{
+    Msg::Msg_CR_UserRelive msg;
+    msg.set_room_id(1);
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncGiveUpCombat() { SendMessage(Msg::Msg_CR_GiveUpBattle()); }
+
+void NetworkSystem::SummonPartner()
+{
+    MechaInfo* self = World().GetPlayerSelf();
+    if (!self)
+        return;
+    Msg::Msg_CR_SummonPartner msg;
+    msg.set_obj_id(self->GetId());
+    SendMessage(msg);
+}
+
+void NetworkSystem::SyncPlayerToMove(const Msg::Msg_CRC_Move& msg) { SendMessage(msg); }

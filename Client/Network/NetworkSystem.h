@@ -51,6 +51,9 @@ public:
     static constexpr std::int64_t c_SendImpactDeltaTime = 100;
 
     static NetworkSystem& Instance();
+    // The client whose handler table is running on this thread (a test's
+    // own client included), else Instance(); the handlers act through it.
+    static NetworkSystem& Current();
 
     NetworkSystem();
     ~NetworkSystem() override;
@@ -73,6 +76,12 @@ public:
     // Hands a message made on the client to its handler now; a failure of
     // the handler passes to the caller.
     void Dispatch(const IExtensible& msg);
+    // Queues a decoded message as if the current connection had received it
+    // (the socket thread's path; also for tools that feed the client).
+    void QueueReceived(std::unique_ptr<IExtensible> msg);
+    // Hands up to the per-tick bound of queued messages to their handlers,
+    // oldest first; returns how many.  The tick calls it.
+    std::size_t ProcessMsg();
     // The clock update from one pong; `time` is the local time it is handled.
     void OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime);
 
@@ -96,6 +105,8 @@ public:
     std::uint32_t Key() const { return m_Key; }
     std::int64_t PingPongNumber() const { return m_PingPongNumber; }
     std::int64_t LastPongTime() const { return m_LastPongTime; }
+    // A pong was accepted since the last Start (the time-out is armed).
+    bool HasPong() const { return m_HasPong; }
     // Messages received and not handled yet.
     std::size_t QueuedMessageCount() const;
 
@@ -105,9 +116,9 @@ public:
     void SetMaxMessagesPerTick(std::size_t n) { m_MaxMessagesPerTick = n == 0 ? 1 : n; }
 
     // The world the handlers and the quit operations act on; null: the
-    // world system itself.
+    // client world (WorldRoomWorld).
     void SetWorld(IRoomWorld* world) { m_World = world; }
-    IRoomWorld& World() const;
+    IRoomWorld& World();
 
     void RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler);
 
@@ -137,11 +148,11 @@ public:
 
 private:
     void InitMessageHandler();
-    void TryConnectServer(std::int64_t now);
+    void TryConnectServer();
+    void MsgDispatch(const IExtensible& msg);
     void CloseSocket();
     void OnConnected(std::uint64_t connection);
     void InternalPing(std::int64_t now);
-    void ProcessMsg();
     void PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg);
     void ShutdownNetClient();
     void OnSocketData(std::uint64_t connection, std::vector<std::uint8_t> frame);
@@ -160,6 +171,7 @@ private:
     std::int64_t m_PingPongNumber = 0;  // pongs accepted on the current connection
     std::int64_t m_LastPingTime = 0;
     std::int64_t m_LastPongTime = 0;
+    bool m_HasPong = false;  // the local clock starts at 0, so the time cannot say it
     std::int64_t m_LastTryConnectServerTime = 0;
     bool m_HasTriedConnect = false;
     std::int32_t m_PingInterval = c_DefaultPingInterval;
@@ -178,4 +190,7 @@ private:
     std::int32_t m_CampId = 0;
     std::int32_t m_SceneId = 0;
     IRoomWorld* m_World = nullptr;
+    std::unique_ptr<IRoomWorld> m_DefaultWorld;
+    std::int64_t m_RoundtripSample = 0;  // of the current connection
+    std::int64_t m_OffsetSample = 0;
 };

@@ -25,6 +25,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
 
     asio::io_context ioc;
     tcp::resolver resolver{ioc};
+    asio::steady_timer closeTimer{ioc};
     websocket::stream<beast::tcp_stream> ws{ioc};
     beast::flat_buffer buffer;
     std::deque<Outgoing> outgoing;  // I/O thread only
@@ -42,15 +43,20 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
     MessageHandler message;
     DataHandler data;
 
+    // Every failure ends the connection.  The I/O loop is stopped outright:
+    // the stream's own time-out timers would otherwise keep it running.
     void Fail(const beast::error_code& ec, const char* what)
     {
-        // A close that we asked for ends the pending operations with "aborted".
-        if (closeRequested && (ec == asio::error::operation_aborted || ec == websocket::error::closed))
-            return;
-        if (ec == websocket::error::closed)
-            return;  // the peer's orderly close: reported by the close callback only
-        if (error)
+        bool expected = (closeRequested && ec == asio::error::operation_aborted) || ec == websocket::error::closed;
+        if (!expected && error)
             error(std::string(what) + ": " + ec.message());
+        Finish();
+    }
+
+    void Finish()
+    {
+        DropSocket();
+        ioc.stop();
     }
 
     void Start()
@@ -139,15 +145,22 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
         auto self = shared_from_this();
         if (current == WebSocketState::Open) {
             // Give an orderly close a moment, then drop the socket in any case.
-            beast::get_lowest_layer(ws).expires_after(std::chrono::milliseconds(500));
-            ws.async_close(websocket::close_code::normal, [self](beast::error_code) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(self->ws).socket().close(ignored);
+            closeTimer.expires_after(std::chrono::milliseconds(500));
+            closeTimer.async_wait([self](beast::error_code ec) {
+                if (ec != asio::error::operation_aborted)
+                    self->Finish();
             });
+            ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Finish(); });
         } else {
-            beast::error_code ignored;
-            beast::get_lowest_layer(ws).socket().close(ignored);
+            Finish();
         }
+    }
+
+    void DropSocket()
+    {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws).socket().close(ignored);
     }
 
     void Run()

@@ -1,0 +1,497 @@
+// Handlers of the room's decisions in a battle (skills, impacts, damage and
+// properties), of the battle's flow and results, and of the room's scripted
+// commands (events, engine messages, camera and interface).
+
+#include <charconv>
+#include <set>
+#include <utility>
+
+#include "Client/Network/RoomHandlerSupport.h"
+#include "Client/Network/RoomMessageHandlers.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/ISkillController.h"
+#include "GameObjects/KillRefreshSkill.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "GameObjects/SkillInfo.h"
+#include "GameObjects/TalentAttribute.h"
+#include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
+
+namespace Msg = MerrowgateMessage;
+using namespace RoomHandlers;
+
+namespace {
+
+// Events that a room may publish by name: the battle interface's own, never
+// a GM or lobby event.
+const std::set<std::pair<std::string, std::string>>& PublishableEvents()
+{
+    static const std::set<std::pair<std::string, std::string>> s_Events = {
+        {"ge_hitcount", "ui"},       {"pve_boss_enter", "ui_effect"}, {"pve_checkpoint_begin", "ui_effect"},
+        {"ge_show_pvpmap", "ui"},    {"ge_show_marsloading", "ui"},   {"ge_show_marsloading", "ui_effect"},
+        {"ge_ko_animation", "ui"},   {"ge_pvp_result", "ui"},         {"ge_just_counttime", "ui"},
+        {"query_rank_result", "ui"}, {"ge_stop_countdown", "ui"},
+    };
+    return s_Events;
+}
+
+// Engine messages that a room may send to scene objects by name.
+const std::set<std::string>& SendableGfxMessages()
+{
+    static const std::set<std::string> s_Messages = {
+        "CameraFollow",   "CameraFollowImmediately",
+        "CameraLookat",   "CameraLookatImmediately",
+        "CameraYaw",      "CameraHeight",
+        "CameraDistance", "CameraEnable",
+        "TriggerStory",   "ShowUi",
+        "OpenDoor",       "CloseDoor",
+        "OnEventDead",
+    };
+    return s_Messages;
+}
+
+std::any ConvertArg(std::int32_t type, const std::string& text)
+{
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    switch (type) {
+    case 0:
+        return std::any();
+    case 1: {
+        std::int32_t value = 0;
+        auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || ptr != end || text.empty())
+            throw ArgumentException("not an integer: \"" + text + "\"");
+        return value;
+    }
+    case 2: {
+        float value = 0;
+        auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || ptr != end || text.empty())
+            throw ArgumentException("not a number: \"" + text + "\"");
+        return value;
+    }
+    default:
+        return text;
+    }
+}
+
+// One argument goes by itself, any other number as the array.
+std::any EngineArgument(ObjectArray args)
+{
+    if (args.size() == 1)
+        return std::move(args[0]);
+    return std::any(std::move(args));
+}
+
+std::any FloatPair(float a, float b) { return std::any(std::vector<float>{a, b}); }
+
+void ApplyProperty(const Msg::Msg_RC_SyncProperty& msg)
+{
+    CharacterInfo* obj = World().GetCharacterById(msg.role_id());
+    if (!obj)
+        return;
+    LogSystem::Info("---set {2} hp to {0}/{1}", msg.hp(), obj->GetActualProperty().HpMax(), msg.role_id());
+    obj->SetHp(OT_Absolute, msg.hp());
+    obj->SetEnergy(OT_Absolute, msg.np());
+    // The whole word is replaced.
+    obj->SetStateFlag(OT_RemoveBit, ~0);
+    obj->SetStateFlag(OT_AddBit, msg.state());
+}
+
+}  // namespace
+
+template <class EventArg>
+ObjectArray RoomHandlers::ConvertArgs(const std::vector<EventArg>& args)
+{
+    ObjectArray converted;
+    converted.reserve(args.size());
+    for (const EventArg& arg : args)
+        converted.push_back(ConvertArg(arg.val_type(), arg.str_val().value_or("")));
+    return converted;
+}
+
+// Skills, impacts, damage and properties.
+
+void Msg_RC_AddSkill_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_AddSkill>(m);
+    if (!msg)
+        return;
+    CharacterInfo* obj = World().GetCharacterById(msg->obj_id());
+    if (obj && !obj->GetSkillStateInfo().GetSkillInfoById(msg->skill_id()))
+        obj->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(msg->skill_id(), 0));
+}
+
+void Msg_RC_RemoveSkill_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_RemoveSkill>(m);
+    if (!msg)
+        return;
+    if (CharacterInfo* obj = World().GetCharacterById(msg->obj_id()))
+        obj->GetSkillStateInfo().RemoveSkill(msg->skill_id());
+}
+
+void Msg_RC_RefreshItemSkills_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_RefreshItemSkills>(m);
+    if (!msg)
+        return;
+    if (auto* user = dynamic_cast<MechaInfo*>(World().GetCharacterById(msg->role_id())))
+        user->RefreshItemSkills();
+}
+
+void Msg_RC_NpcSkill_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_NpcSkill>(m);
+    if (!msg)
+        return;
+    auto* npc = dynamic_cast<NpcInfo*>(World().GetCharacterById(msg->npc_id()));
+    if (!npc)
+        return;
+    LogSystem::Info("Receive Msg_RC_NpcSkill, EntityId={0}, SkillId={1}", msg->npc_id(), msg->skill_id());
+    float x = msg->stand_pos() ? msg->stand_pos()->x() : 0;
+    float z = msg->stand_pos() ? msg->stand_pos()->z() : 0;
+    SetGround(*npc, x, z);
+    npc->GetMovementStateInfo().SetFaceDir(msg->face_direction());
+    npc->GetMovementStateInfo().SetWantFaceDir(msg->face_direction());
+    if (World().ActorIdOf(msg->npc_id())) {
+        if (auto info = World().SharedInfoOf(msg->npc_id())) {
+            info->FaceDir = msg->face_direction();
+            info->WantFaceDir = msg->face_direction();
+        }
+        MoveActor(msg->npc_id(), x, z);
+    }
+    if (ISkillController* controller = npc->SkillController())
+        controller->ForceStartSkill(msg->skill_id(), -1);
+}
+
+void Msg_RC_ImpactDamage_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_ImpactDamage>(m);
+    if (!msg)
+        return;
+    CharacterInfo* obj = World().GetCharacterById(msg->role_id());
+    if (!obj)
+        return;
+    LogSystem::Info("Msg_RC_ImpactDamage_Handler before---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
+                    obj->GetActualProperty().HpMax(), msg->role_id(), msg->hp());
+    obj->SetHp(OT_Relative, msg->hp());
+    LogSystem::Info("Msg_RC_ImpactDamage_Handler after ---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
+                    obj->GetActualProperty().HpMax(), msg->role_id(), msg->hp());
+    obj->SetAttackerInfo(msg->attacker_id(), 0, msg->is_killer(), false, false, msg->hp(), msg->energy());
+    UpdateEntitySuperArmorShield(obj, msg->hp());
+    if (msg->is_killer())
+        if (CharacterInfo* attacker = World().GetCharacterById(msg->attacker_id()))
+            UpdateKillTalent(attacker);
+}
+
+void Msg_RC_ImpactDamage_Handler::UpdateEntitySuperArmorShield(CharacterInfo* character, std::int32_t damage)
+{
+    if (character)
+        ImpactLogic_SuperArmorShield::OnDamageReported(*character, damage);
+}
+
+void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(CharacterInfo* sender)
+{
+    if (!sender)
+        return;
+    auto* talent = dynamic_cast<KillRefreshSkill*>(
+        sender->GetTalentManager().GetTalentAttribute(AttributeId::kKillRefreshAllSkills));
+    if (!talent || !talent->IsActive())
+        return;
+    talent->AddKillCount(*sender);
+    if (!talent->RefreshSkill(*sender))
+        return;
+    if (sender->GetId() != World().PlayerSelfId())
+        return;
+    for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
+        World().PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
+}
+
+void Msg_RC_ImpactRage_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_ImpactRage>(m);
+    if (!msg)
+        return;
+    if (CharacterInfo* obj = World().GetCharacterById(msg->role_id()))
+        obj->SetRage(OT_Absolute, msg->rage());
+}
+
+void Msg_RC_StopImpact_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_StopImpact>(m);
+    if (!msg)
+        return;
+    if (CharacterInfo* obj = World().GetCharacterById(msg->obj_id()))
+        World().StopImpactById(*obj, msg->impact_id());
+}
+
+void Msg_RC_SyncProperty_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_SyncProperty>(m))
+        ApplyProperty(*msg);
+}
+
+void Msg_RC_SyncPropertyPackage_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_SyncPropertyPackage>(m))
+        for (const auto& property : msg->properties())
+            ApplyProperty(property);
+}
+
+void Msg_RC_UpdateCoefficient_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_UpdateCoefficient>(m);
+    if (!msg)
+        return;
+    CharacterInfo* obj = World().GetCharacterById(msg->obj_id());
+    if (!obj)
+        return;
+    obj->SetHpMaxCoefficient(msg->hpmax_coefficient());
+    obj->SetEnergyMaxCoefficient(msg->hpmax_coefficient());
+    World().RecalcAttributes(*obj);
+}
+
+// Battle flow.
+
+void Msg_RC_EnterScene_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_EnterSceneResult>(m);
+    if (!msg)
+        return;
+    World().SetMechas(msg->mechas(), msg->cur_mecha_index());
+    World().SetMyCampId(msg->camp_id());
+}
+
+void Msg_RC_StartCountDown_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_StartCountDown>(m))
+        World().PublishGfxEvent("ge_setmatchTime", "ui",
+                                MakeArgs(msg->count_down_to_start(), msg->count_down_to_end(), 0));
+}
+
+void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_BattleInfo>(m);
+    if (!msg)
+        return;
+    const auto& towers = msg->power_tower();
+    for (std::size_t i = 0; i < towers.size(); ++i)
+        World().SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
+    World().PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(*msg)});
+}
+
+void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_SyncBattleResult>(m);
+    if (!msg)
+        return;
+    World().SetNeedAskBattleResult(true);
+    World().PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg->win_campid() == World().MyCampId()));
+    World().PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(*msg)});
+}
+
+void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_SyncCombatStatisticInfo>(m);
+    if (!msg)
+        return;
+    if (MechaInfo* user = World().GetMechaInfoById(msg->role_id()))
+        user->GetCombatStatisticInfo().SetDeadCount(msg->dead_count());
+}
+
+void Msg_RC_SyncSceneKillNpc_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_SceneKillCount>(m))
+        LogSystem::Info("Msg_RC_SceneKillCount, COUNT={0} ", msg->kill_count());
+}
+
+void Msg_RC_PvpCombatInfo_Handler::Execute(const IExtensible&) { }
+
+void Msg_RC_MissionCompleted_Handler::Execute(const IExtensible&) { }
+
+void Msg_RC_ChangeScene_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_ChangeScene>(m);
+    if (!msg)
+        return;
+    NetworkSystem::Current().QuitBattle(false);
+    std::int32_t target = msg->main_scene_id() < 1 ? World().CitySceneId() : msg->main_scene_id();
+    World().ChangeScene(target);
+}
+
+void Msg_RC_DebugSpaceInfo_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_DebugSpaceInfo>(m))
+        World().UpdateSpaceInfoViews(*msg);
+}
+
+// Events, engine messages, camera and interface commands.
+
+void Msg_RC_PublishEvent_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_PublishEvent>(m);
+    if (!msg)
+        return;
+    std::string name = msg->ev_name().value_or("");
+    std::string group = msg->group().value_or("");
+    if (!PublishableEvents().count({name, group})) {
+        LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" is not one a room may publish",
+                        name, group);
+        return;
+    }
+    try {
+        ObjectArray args = ConvertArgs(msg->args());
+        if (msg->is_logic_event())
+            GfxSystem::EventChannelForLogic().Publish(name, group, args);
+        else
+            World().PublishGfxEvent(name, group, std::move(args));
+    } catch (const std::exception& e) {
+        LogSystem::Error("Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+void Msg_RC_SendGfxMessage_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_SendGfxMessage>(m);
+    if (!msg)
+        return;
+    std::string method = msg->msg().value_or("");
+    std::string name = msg->name().value_or("");
+    if (!SendableGfxMessages().count(method)) {
+        LogSystem::Warn("Msg_RC_SendGfxMessage_Handler: message \"{0}\" to \"{1}\" is not one a room may send", method,
+                        name);
+        return;
+    }
+    try {
+        std::any arg = EngineArgument(ConvertArgs(msg->args()));
+        if (msg->is_with_tag())
+            GfxSystem::SendMessageWithTag(name, method, std::move(arg));
+        else
+            GfxSystem::SendMessage(name, method, std::move(arg));
+    } catch (const std::exception& e) {
+        LogSystem::Error("Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+void Msg_RC_SendGfxMessageById_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_SendGfxMessageById>(m);
+    if (!msg)
+        return;
+    int actor = World().ActorIdOf(msg->obj_id());
+    if (!actor)
+        return;
+    std::string method = msg->msg().value_or("");
+    if (!SendableGfxMessages().count(method)) {
+        LogSystem::Warn("Msg_RC_SendGfxMessageById_Handler: message \"{0}\" to object {1} is not one a room may send",
+                        method, msg->obj_id());
+        return;
+    }
+    try {
+        GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg->args())));
+    } catch (const std::exception& e) {
+        LogSystem::Error("Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+void Msg_RC_CameraFollow_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_CameraFollow>(m);
+    if (!msg)
+        return;
+    if (int actor = World().ActorIdOf(msg->obj_id()))
+        GfxSystem::SendMessage("GfxGameRoot", msg->is_immediately() ? "CameraFollowImmediately" : "CameraFollow",
+                               actor);
+}
+
+void Msg_RC_CameraLookat_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_CameraLookat>(m))
+        GfxSystem::SendMessage("GfxGameRoot", msg->is_immediately() ? "CameraLookatImmediately" : "CameraLookat",
+                               std::any(std::vector<float>{msg->x(), msg->y(), msg->z()}));
+}
+
+void Msg_RC_CameraYaw_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_CameraYaw>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "CameraYaw",
+                               FloatPair(msg->yaw(), static_cast<float>(msg->smooth_lag())));
+}
+
+void Msg_RC_CameraHeight_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_CameraHeight>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "CameraHeight",
+                               FloatPair(msg->height(), static_cast<float>(msg->smooth_lag())));
+}
+
+void Msg_RC_CameraDistance_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_CameraDistance>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "CameraDistance",
+                               FloatPair(msg->distance(), static_cast<float>(msg->smooth_lag())));
+}
+
+void Msg_RC_CameraEnable_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_CameraEnable>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "CameraEnable",
+                               std::any(MakeArgs(msg->camera_name().value_or(""), msg->is_enable())));
+}
+
+void Msg_RC_LockFrame_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_LockFrame>(m))
+        GfxSystem::SetTimeScale(msg->scale());
+}
+
+void Msg_RC_PlayAnimation_Handler::Execute(const IExtensible& m)
+{
+    auto* msg = As<Msg::Msg_RC_PlayAnimation>(m);
+    if (msg && World().ActorIdOf(msg->obj_id()))
+        World().PlayStoryAnimation(msg->obj_id(), msg->anim_type(), static_cast<std::int64_t>(msg->anim_time()),
+                                   msg->is_queued());
+}
+
+void Msg_RC_ShowDlg_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_ShowDlg>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", msg->dialog_id());
+}
+
+void Msg_RC_ShowUi_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_ShowUi>(m))
+        GfxSystem::SendMessage("GfxGameRoot", "ShowUi", msg->is_show());
+}
+
+void Msg_RC_ShowWall_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_ShowWall>(m))
+        GfxSystem::SendMessage(msg->wall_name().value_or(""), msg->is_show() ? "OpenDoor" : "CloseDoor", std::any());
+}
+
+void Msg_RC_EnableInput_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_EnableInput>(m))
+        World().SetEnableInput(msg->is_enable());
+}
+
+void Msg_RC_HighlightPrompt_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_HighlightPrompt>(m))
+        World().HighlightPrompt(msg->dict_id(), msg->argument());
+}
+
+void Msg_RC_SetBlockedShader_Handler::Execute(const IExtensible& m)
+{
+    if (auto* msg = As<Msg::Msg_RC_SetBlockedShader>(m))
+        World().SetBlockedShader(msg->rim_color_1(), msg->rim_power_1(), msg->rim_cutvalue_1(), msg->rim_color_2(),
+                                 msg->rim_power_2(), msg->rim_cutvalue_2());
+}

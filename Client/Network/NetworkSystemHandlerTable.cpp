@@ -1,0 +1,88 @@
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Network/RoomMessageHandlers.h"
+
+namespace Msg = MerrowgateMessage;
+
+void NetworkSystem::InitMessageHandler()
+{
+    RegisterMsgHandler(typeid(Msg::Msg_Pong), &MsgPongHandler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ShakeHands_Ret), &MsgShakeHandsRetHandler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_Create), &Msg_CRC_Create_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_Enter), &Msg_RC_Enter_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_Disappear), &Msg_RC_Disappear_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_Dead), &Msg_RC_Dead_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_Revive), &Msg_RC_Revive_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_Exit), &Msg_CRC_Exit_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_MoveStart), &Msg_CRC_Move_Handler::OnMoveStart);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_MoveStop), &Msg_CRC_Move_Handler::OnMoveStop);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_MoveMeetObstacle), &Msg_CRC_MoveMeetObstacle_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_Face), &Msg_CRC_Face_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_Skill), &Msg_CRC_Skill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_StopSkill), &Msg_CRC_StopSkill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_UserMove), &Msg_RC_UserMove_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_UserFace), &Msg_RC_UserFace_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CreateNpc), &Msg_RC_CreateNpc_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_DestroyNpc), &Msg_RC_DestroyNpc_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcEnter), &Msg_RC_NpcEnter_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcMove), &Msg_RC_NpcMove_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcFace), &Msg_RC_NpcFace_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcTarget), &Msg_RC_NpcTarget_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcSkill), &Msg_RC_NpcSkill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_NpcStopSkill), &Msg_CRC_NpcStopSkill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcDead), &Msg_RC_NpcDead_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_NpcDisappear), &Msg_RC_NpcDisappear_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SyncProperty), &Msg_RC_SyncProperty_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_DebugSpaceInfo), &Msg_RC_DebugSpaceInfo_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SyncCombatStatisticInfo), &Msg_RC_SyncCombatStatisticInfo_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_PvpCombatInfo), &Msg_RC_PvpCombatInfo_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_SendImpactToEntity), &Msg_CRC_SendImpactToEntity_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_StopGfxImpact), &Msg_CRC_StopGfxImpact_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ImpactDamage), &Msg_RC_ImpactDamage_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ImpactRage), &Msg_RC_ImpactRage_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_InteractObject), &Msg_CRC_InteractObject_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ControlObject), &Msg_RC_ControlObject_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_RefreshItemSkills), &Msg_RC_RefreshItemSkills_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_HighlightPrompt), &Msg_RC_HighlightPrompt_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_MissionCompleted), &Msg_RC_MissionCompleted_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ChangeScene), &Msg_RC_ChangeScene_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CampChanged), &Msg_RC_CampChanged_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_EnableInput), &Msg_RC_EnableInput_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ShowUi), &Msg_RC_ShowUi_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ShowWall), &Msg_RC_ShowWall_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ShowDlg), &Msg_RC_ShowDlg_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraLookat), &Msg_RC_CameraLookat_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraFollow), &Msg_RC_CameraFollow_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_GfxControlMoveStart), &Msg_CRC_GfxControlMoveStart_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_GfxControlMoveStop), &Msg_CRC_GfxControlMoveStop_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_UpdateCoefficient), &Msg_RC_UpdateCoefficient_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_AdjustPosition), &Msg_RC_AdjustPosition_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_LockFrame), &Msg_RC_LockFrame_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_PlayAnimation), &Msg_RC_PlayAnimation_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraYaw), &Msg_RC_CameraYaw_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraHeight), &Msg_RC_CameraHeight_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraDistance), &Msg_RC_CameraDistance_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SetBlockedShader), &Msg_RC_SetBlockedShader_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_StartCountDown), &Msg_RC_StartCountDown_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_PublishEvent), &Msg_RC_PublishEvent_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_CameraEnable), &Msg_RC_CameraEnable_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SendGfxMessage), &Msg_RC_SendGfxMessage_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SendGfxMessageById), &Msg_RC_SendGfxMessageById_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_AddSkill), &Msg_RC_AddSkill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_RemoveSkill), &Msg_RC_RemoveSkill_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_StopImpact), &Msg_RC_StopImpact_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_SummonNpc), &Msg_CRC_SummonNpc_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SyncNpcOwnerId), &Msg_RC_SyncNpcOwnerId_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_DropNpc), &Msg_RC_DropNpc_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_UserReliveResult), &Msg_RC_UserReliveResult_Handle::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SceneKillCount), &Msg_RC_SyncSceneKillNpc_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_ChooseMechaResult), &Msg_RC_ChooseMechaResult_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_Move), &Msg_CRC_Move_new_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_EnterSceneResult), &Msg_RC_EnterScene_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_BattleInfo), &Msg_RC_Battleinfo_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SyncBattleResult), &Msg_RC_SyncBattleResult_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_MovePackage), &Msg_CRC_Move_Package_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_ChangeTarget), &Msg_CRC_ChangeTarget_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_RC_SyncPropertyPackage), &Msg_RC_SyncPropertyPackage_Handler::Execute);
+    RegisterMsgHandler(typeid(Msg::Msg_CRC_SendImpactToEntityPackage),
+                       &Msg_CRC_SendImpactToEntityPackage_Handler::Execute);
+}

@@ -1,0 +1,196 @@
+// The room client without a connection: the handler table, the clock update
+// from pongs, sends that cannot go out, the idle state and the impact batch.
+
+#include <gtest/gtest.h>
+
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Network/RoomMessageHandlers.h"
+#include "Client/Network/RoomTestSupport.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/TimeUtility.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+class RoomClient : public ::testing::Test {
+protected:
+    RoomClient()
+        : world(network)
+    {
+        network.SetWorld(&world);
+        network.Init();
+        TimeUtility::SetAverageRoundtripTime(0);
+        TimeUtility::SetRemoteTimeOffset(0);
+    }
+    RoomLogCapture log;
+    NetworkSystem network;
+    FixtureRoomWorld world;
+};
+
+TEST_F(RoomClient, TheTableHandsEachMessageToTheHandlerOfItsExactClass)
+{
+    // Every message the room sends that has a handler reaches it; a derived
+    // class does not.
+    struct DerivedYaw : Msg::Msg_RC_CameraYaw { };
+    int yaws = 0;
+    network.RegisterMsgHandler(typeid(Msg::Msg_RC_CameraYaw), [&](const IExtensible&) { ++yaws; });
+    network.Dispatch(Msg::Msg_RC_CameraYaw());
+    network.Dispatch(DerivedYaw());
+    EXPECT_EQ(yaws, 1);
+
+    // A second registration replaces the first.
+    network.RegisterMsgHandler(typeid(Msg::Msg_RC_CameraYaw), [&](const IExtensible&) { yaws += 10; });
+    network.Dispatch(Msg::Msg_RC_CameraYaw());
+    EXPECT_EQ(yaws, 11);
+
+    // A message without a handler is dropped silently.
+    network.Dispatch(Msg::Msg_RC_UpdateUserBattleInfo());
+    network.Dispatch(Msg::Msg_CR_Quit());
+    EXPECT_EQ(log.All(), "");
+}
+
+TEST_F(RoomClient, DispatchPassesAHandlersFailureToTheCaller)
+{
+    network.RegisterMsgHandler(typeid(Msg::Msg_RC_ShowUi),
+                               [](const IExtensible&) { throw InvalidOperationException("refused"); });
+    EXPECT_THROW(network.Dispatch(Msg::Msg_RC_ShowUi()), InvalidOperationException);
+    // The dispatch lock was released: the next dispatch runs.
+    int shown = 0;
+    network.RegisterMsgHandler(typeid(Msg::Msg_RC_ShowUi), [&](const IExtensible&) { ++shown; });
+    network.Dispatch(Msg::Msg_RC_ShowUi());
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(RoomClient, TheHandshakeResultEnablesSendingOrReturnsToTheLogin)
+{
+    Msg::Msg_RC_ShakeHands_Ret ret;
+    network.Dispatch(ret);
+    EXPECT_TRUE(network.CanSendMessage());
+    EXPECT_EQ(world.connectedNotices, 1);
+
+    network.SetCanSendMessage(false);
+    ret.set_auth_result(Msg::Msg_RC_ShakeHands_Ret::RetType::ERROR);
+    network.Dispatch(ret);
+    EXPECT_FALSE(network.CanSendMessage());
+    EXPECT_EQ(world.returnToLogin, 1);
+    EXPECT_EQ(log.Count("auth failed !!!", Log_Type::LT_Info), 1);
+}
+
+TEST_F(RoomClient, PongsSetTheRoundTripAndOffsetOfTheConnection)
+{
+    // First pong: the round trip exactly, the offset from that one sample.
+    network.OnPong(1000, 900, 50000);
+    EXPECT_EQ(network.PingPongNumber(), 1);
+    EXPECT_EQ(TimeUtility::AverageRoundtripTime(), 100);
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 50000 - 1000 + 50);
+    EXPECT_TRUE(network.HasPong());
+
+    // Later pongs weigh in at 0.3 of the new sample.
+    network.OnPong(2000, 1800, 60000);  // rtt 200, offset sample 58100
+    EXPECT_EQ(TimeUtility::AverageRoundtripTime(), static_cast<std::int64_t>(200 * 0.3f + 100 * 0.7f));
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 49050 + (58100 - 49050) * 3 / 10);
+
+    // A pong from the future changes nothing.
+    std::int64_t offset = TimeUtility::RemoteTimeOffset();
+    network.OnPong(3000, 3001, 1);
+    EXPECT_EQ(network.PingPongNumber(), 2);
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), offset);
+
+    // Times beyond 32 bits keep their value.
+    NetworkSystem other;
+    other.OnPong(0x2'0000'0010LL, 0x2'0000'0000LL, 0x3'0000'0000LL);
+    EXPECT_EQ(TimeUtility::AverageRoundtripTime(), 16);
+    EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 0x3'0000'0000LL - 0x2'0000'0010LL + 8);
+}
+
+TEST_F(RoomClient, ThePongHandlerFeedsTheClientThatDispatchesIt)
+{
+    Msg::Msg_Pong pong;
+    pong.set_send_ping_time(TimeUtility::GetLocalMilliseconds());
+    pong.set_send_pong_time(123456789);
+    network.Dispatch(pong);
+    EXPECT_EQ(network.PingPongNumber(), 1);
+}
+
+TEST_F(RoomClient, SendingWithoutASocketFailsAndIsLoggedOncePerConnection)
+{
+    Msg::Msg_CR_GiveUpBattle giveUp;
+    EXPECT_FALSE(network.SendMessage(giveUp));
+    EXPECT_FALSE(network.SendMessage(giveUp));
+    network.SetCanSendMessage(true);  // the flag alone does not make a socket
+    EXPECT_FALSE(network.SendMessage(giveUp));
+    EXPECT_EQ(log.Count("NetworkSystem.SendMessage throw Exception:"), 1);
+    EXPECT_EQ(log.Count("room socket is not open, MerrowgateMessage.Msg_CR_GiveUpBattle not sent"), 1);
+
+    // A class without an id is refused, and said so every time.
+    EXPECT_FALSE(network.SendMessage(Msg::Msg_RC_QuitResult()));
+    EXPECT_EQ(log.Count("no room message id for MerrowgateMessage.Msg_RC_QuitResult"), 1);
+}
+
+TEST_F(RoomClient, IdleTicksDoNothingAndStartLeavesIdle)
+{
+    EXPECT_EQ(network.State(), NetworkSystem::ConnectionState::Idle);
+    EXPECT_TRUE(network.IsWaitStart());
+    network.Tick();
+    EXPECT_EQ(log.All(), "");
+    network.Start(5, "127.0.0.1", 1, 2, 3, 4);
+    EXPECT_FALSE(network.IsWaitStart());
+    EXPECT_EQ(network.Key(), 5u);
+    EXPECT_EQ(network.HeroId(), 2);
+    EXPECT_EQ(network.CampId(), 3);
+    EXPECT_EQ(network.SceneId(), 4);
+    EXPECT_EQ(log.Count("NetworkSystem.Start ip:127.0.0.1 port:1 heroId:2 campId:3 sceneId:4", Log_Type::LT_Info), 1);
+    network.QuitBattlePassive();
+    EXPECT_TRUE(network.IsWaitStart());
+    world.RunQueuedActions();
+}
+
+TEST_F(RoomClient, ImpactsAreBatchedWithDistinctTargetsAndClearedOnQuit)
+{
+    MechaInfo& sender = world.AddMecha(3);
+    for (int target : {7, 9, 7})
+        network.SyncSendImpact(&sender, 11, target, 21, 500, ScriptRuntime::Vector3(1, 2, 3), 0.5f, 4, 99);
+    ASSERT_EQ(network.PendingImpacts().size(), 3u);
+    EXPECT_EQ(network.PendingImpactTargets(), (std::vector<std::int32_t>{7, 9}));
+    const auto& first = network.PendingImpacts()[0];
+    EXPECT_EQ(first.sender_id(), 3);
+    EXPECT_EQ(first.impact_id(), 11);
+    EXPECT_EQ(first.skill_id(), 21);
+    EXPECT_EQ(first.duration(), 500);
+    ASSERT_TRUE(first.sender_pos());
+    EXPECT_EQ(first.sender_pos()->y(), 2.0f);
+    EXPECT_EQ(first.sender_dir(), 0.5f);
+
+    network.QuitBattle(false);
+    EXPECT_TRUE(network.PendingImpacts().empty());
+    EXPECT_TRUE(network.PendingImpactTargets().empty());
+    world.RunQueuedActions();
+}
+
+TEST_F(RoomClient, TheInitialTableHasEveryHandlerOfTheRoomMessages)
+{
+    // The relayed moves go to the two operations of one handler; the new move
+    // message to its own handler.
+    MechaInfo& mecha = world.AddMecha(5);
+    Msg::Msg_CRC_MoveStart start;
+    start.set_role_id(5);
+    start.set_dir(1.0f);
+    network.Dispatch(start);
+    EXPECT_TRUE(mecha.IsMoving());
+    Msg::Msg_CRC_MoveStop stop;
+    stop.set_role_id(5);
+    network.Dispatch(stop);
+    EXPECT_FALSE(mecha.IsMoving());
+    Msg::Msg_CRC_Move move;
+    move.set_role_id(5);
+    Msg::Position3D p;
+    p.set_x(4);
+    p.set_y(1);
+    p.set_z(6);
+    move.set_position(p);
+    network.Dispatch(move);
+    EXPECT_EQ(mecha.GetMovementStateInfo().GetPosition3D().Z, 6.0f);
+}
+
+}  // namespace

@@ -1,0 +1,552 @@
+// The room message handlers on a fixture world: mechas created, moved,
+// skilled, damaged, killed and revived, NPCs created and destroyed, the
+// battle's flow and result, and the events a room may publish by name.
+
+#include <gtest/gtest.h>
+
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Network/RoomMessageHandlers.h"
+#include "Client/Network/RoomTestSupport.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/CharacterStates.h"
+#include "GameObjects/ISkillController.h"
+#include "GameObjects/SkillInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+// Records the skill starts and stops that the handlers order.
+class RecordingSkillController : public ISkillController {
+public:
+    SkillNode* GetHead(int) override { return nullptr; }
+    SkillNode* InitCategorySkillNode(const std::vector<std::unique_ptr<SkillInfo>>&, const SkillInfo&) override
+    {
+        return nullptr;
+    }
+    SkillNode* ChangeCategorySkill(int, SkillNode*) override { return nullptr; }
+    void PushSkill(int, const ScriptRuntime::Vector3&) override { }
+    bool ForceStartSkill(int skillId, int target) override
+    {
+        calls.push_back("start " + std::to_string(skillId) + " " + std::to_string(target));
+        return true;
+    }
+    bool ForceStartTargetLoopSkill(int skillId, int loop) override
+    {
+        calls.push_back("loop " + std::to_string(skillId) + " " + std::to_string(loop));
+        return true;
+    }
+    bool ForceStartTargetSkill(int skillId) override
+    {
+        calls.push_back("target " + std::to_string(skillId));
+        return true;
+    }
+    void ForceInterruptCurSkill() override { calls.push_back("interrupt"); }
+    std::vector<std::string> calls;
+};
+
+class RoomHandlers : public ::testing::Test {
+protected:
+    RoomHandlers()
+        : world(network)
+    {
+        GfxSystem::Instance().ResetForTests();
+        GfxSystem::Init();
+        network.SetWorld(&world);
+        network.Init();
+    }
+    ~RoomHandlers() override { GfxSystem::Instance().ResetForTests(); }
+
+    using Published = FixtureRoomWorld::Published;
+    // What the handlers published on the graphics channel.
+    std::vector<Published> Events() { return world.published; }
+    std::vector<std::string> EventNames()
+    {
+        std::vector<std::string> names;
+        for (auto& p : Events())
+            names.push_back(p.name + "/" + p.group);
+        return names;
+    }
+
+    RoomLogCapture log;
+    NetworkSystem network;
+    FixtureRoomWorld world;
+};
+
+Msg::Msg_CRC_Create CreateMessage(int id, bool self, int camp = 1)
+{
+    Msg::Msg_CRC_Create create;
+    Msg::Msg_MechaInfo mecha;
+    mecha.set_mecha_id(id);
+    Msg::Position pos;
+    pos.set_x(10);
+    pos.set_z(20);
+    mecha.set_position(pos);
+    mecha.set_face_dirction(1.25f);
+    create.set_mecha(mecha);
+    create.set_is_player_self(self);
+    create.set_camp_id(camp);
+    create.set_guid(777);
+    create.set_nickname(std::string("Pilot") + std::to_string(id));
+    create.set_scene_start_time(5000);
+    return create;
+}
+
+TEST_F(RoomHandlers, CreateMakesTheOwnMechaOrARobotOnce)
+{
+    network.Dispatch(CreateMessage(1, true));
+    MechaInfo* self = world.GetMechaInfoById(1);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(world.createdSelf, (std::vector<int>{1}));
+    EXPECT_EQ(self->GetMovementStateInfo().PositionX(), 10.0f);
+    EXPECT_EQ(self->GetMovementStateInfo().PositionZ(), 20.0f);
+    EXPECT_EQ(self->GetMovementStateInfo().GetFaceDir(), 1.25f);
+    EXPECT_EQ(self->Guid(), 777u);
+    EXPECT_TRUE(self->CustomData().has_value());
+    EXPECT_EQ(self->GetNickName(), "Pilot1");
+    EXPECT_FALSE(self->GetAIEnable());
+    EXPECT_EQ(world.sceneStartTime, 5000);
+    EXPECT_EQ(world.userEntered, 1);
+    EXPECT_TRUE(world.HasView(1));
+
+    // The same id again changes nothing, even as the player's own.
+    network.Dispatch(CreateMessage(1, true));
+    EXPECT_EQ(world.createdSelf.size(), 1u);
+
+    // Another player's mecha in a PvE scene runs the robot AI.
+    world.pveScene = true;
+    world.sceneStartTime = 0;
+    network.Dispatch(CreateMessage(2, false, 2));
+    MechaInfo* robot = world.GetMechaInfoById(2);
+    ASSERT_NE(robot, nullptr);
+    EXPECT_TRUE(robot->GetAIEnable());
+    EXPECT_EQ(robot->GetAiStateInfo().AiLogic(), 10004);
+    EXPECT_EQ(world.sceneStartTime, 0);  // not observing
+    EXPECT_EQ(world.syncedMechaInfo, (std::vector<int>{1, 2}));
+}
+
+TEST_F(RoomHandlers, MovesFollowTheRoomForOthersAndOnlyCorrectTheOwnMecha)
+{
+    MechaInfo& self = world.AddMecha(1);
+    world.playerSelfId = 1;
+    MechaInfo& other = world.AddMecha(2);
+    TimeUtility::SetAverageRoundtripTime(40);
+
+    for (int id : {1, 2}) {
+        Msg::Msg_CRC_MoveStart start;
+        start.set_role_id(id);
+        Msg::Position pos;
+        pos.set_x(3);
+        pos.set_z(4);
+        start.set_position(pos);
+        start.set_dir(0.5f);
+        network.Dispatch(start);
+    }
+    ASSERT_EQ(world.adjustedPositions.size(), 2u);
+    EXPECT_EQ(world.adjustedPositions[0].time, 40.0);
+    EXPECT_FALSE(self.IsMoving());
+    EXPECT_TRUE(other.IsMoving());
+    EXPECT_EQ(other.GetMovementStateInfo().GetMoveDir(), 0.5f);
+
+    // The new move message: position, wanted facing and the view's event in degrees.
+    Msg::Msg_CRC_Move move;
+    move.set_role_id(2);
+    Msg::Position3D target;
+    target.set_x(7);
+    target.set_y(1);
+    target.set_z(8);
+    move.set_position(target);
+    move.set_dir(3.1415927f);
+    network.Dispatch(move);
+    EXPECT_EQ(other.GetMovementStateInfo().GetPosition3D().X, 7.0f);
+    EXPECT_EQ(other.GetMovementStateInfo().GetWantFaceDir(), 3.1415927f);
+    auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "move_player");
+    EXPECT_EQ(events[0].group, "control");
+    EXPECT_EQ(std::any_cast<int>(events[0].args[0]), FixtureRoomWorld::ActorFor(2));
+    EXPECT_FLOAT_EQ(std::any_cast<float>(events[0].args[2]), 180.0f);
+
+    // A room move push switches the user to the client user logic and state 8; a stop to state 9.
+    Msg::Msg_RC_UserMove userMove;
+    userMove.set_role_id(2);
+    userMove.set_is_moving(true);
+    userMove.set_target_pos_x(30);
+    userMove.set_target_pos_z(40);
+    userMove.set_velocity_coefficient(1.5f);
+    network.Dispatch(userMove);
+    EXPECT_EQ(other.GetAiStateInfo().AiLogic(), 10000);
+    EXPECT_EQ(other.GetAiStateInfo().CurState(), 8);
+    EXPECT_EQ(other.VelocityCoefficient(), 1.5f);
+    EXPECT_EQ(other.GetMovementStateInfo().TargetPosition().Z, 40.0f);
+    userMove.set_is_moving(false);
+    userMove.set_cur_pos_x(-5);
+    userMove.set_cur_pos_z(-6);
+    network.Dispatch(userMove);
+    EXPECT_EQ(other.GetAiStateInfo().CurState(), 9);
+    EXPECT_FALSE(other.IsMoving());
+    EXPECT_EQ(other.GetMovementStateInfo().PositionX(), -5.0f);
+
+    // A sleeping mecha ignores a relayed turn.
+    other.SetStateFlag(OT_AddBit, CST_Sleep);
+    Msg::Msg_CRC_Face face;
+    face.set_role_id(2);
+    face.set_face_direction(2.0f);
+    network.Dispatch(face);
+    EXPECT_NE(other.GetMovementStateInfo().GetFaceDir(), 2.0f);
+}
+
+TEST_F(RoomHandlers, RelayedSkillsStartOnOthersButNotOnTheOwnMecha)
+{
+    MechaInfo& self = world.AddMecha(1);
+    world.playerSelfId = 1;
+    MechaInfo& other = world.AddMecha(2);
+    RecordingSkillController selfSkills, otherSkills;
+    self.SetSkillController(&selfSkills);
+    other.SetSkillController(&otherSkills);
+
+    for (int id : {1, 2}) {
+        Msg::Msg_CRC_Skill skill;
+        skill.set_charactor_id(id);
+        skill.set_skill_id(300);
+        Msg::Position pos;
+        pos.set_x(1);
+        pos.set_z(2);
+        skill.set_stand_pos(pos);
+        skill.set_face_direction(0.25f);
+        skill.set_is_moving(true);
+        network.Dispatch(skill);
+        skill.set_need_stop(true);
+        skill.set_remain_num(3);
+        network.Dispatch(skill);
+    }
+    EXPECT_TRUE(selfSkills.calls.empty());
+    EXPECT_EQ(otherSkills.calls, (std::vector<std::string>{"target 300", "loop 300 3"}));
+    EXPECT_TRUE(self.IsMoving());
+    EXPECT_EQ(self.GetMovementStateInfo().GetFaceDir(), 0.25f);
+
+    // A hidden mecha keeps its place but still starts the skill.
+    other.SetStateFlag(OT_AddBit, CST_Hidden);
+    Msg::Msg_CRC_Skill hidden;
+    hidden.set_charactor_id(2);
+    hidden.set_skill_id(301);
+    Msg::Position far;
+    far.set_x(99);
+    hidden.set_stand_pos(far);
+    network.Dispatch(hidden);
+    EXPECT_EQ(other.GetMovementStateInfo().PositionX(), 1.0f);
+    EXPECT_EQ(otherSkills.calls.back(), "target 301");
+
+    Msg::Msg_CRC_StopSkill stop;
+    stop.set_charactor_id(1);
+    network.Dispatch(stop);
+    EXPECT_EQ(selfSkills.calls, (std::vector<std::string>{"interrupt"}));
+    self.SetSkillController(nullptr);
+    other.SetSkillController(nullptr);
+}
+
+TEST_F(RoomHandlers, DamageLowersHitPointsAndRefreshesProperties)
+{
+    NpcInfo& npc = world.AddNpc(40);
+    npc.GetActualProperty().SetHpMax(OT_Absolute, 100);
+    npc.SetHp(OT_Absolute, 30);
+
+    Msg::Msg_RC_ImpactDamage damage;
+    damage.set_role_id(40);
+    damage.set_attacker_id(1);
+    damage.set_hp(-50);
+    network.Dispatch(damage);
+    EXPECT_EQ(npc.Hp(), 0);  // at least 0
+    EXPECT_EQ(log.Count("Msg_RC_ImpactDamage_Handler before---set 40 hp to 30/100, damage:-50", Log_Type::LT_Info), 1);
+    damage.set_hp(150);
+    network.Dispatch(damage);
+    EXPECT_EQ(npc.Hp(), 150);  // not capped
+
+    Msg::Msg_RC_SyncProperty property;
+    property.set_role_id(40);
+    property.set_hp(77);
+    property.set_state(CST_BODY | CST_Sleep);
+    Msg::Msg_RC_SyncPropertyPackage package;
+    package.properties().push_back(property);
+    network.Dispatch(package);
+    EXPECT_EQ(npc.Hp(), 77);
+    EXPECT_EQ(npc.StateFlag(), CST_BODY | CST_Sleep);
+
+    Msg::Msg_RC_UpdateCoefficient coefficient;
+    coefficient.set_obj_id(40);
+    coefficient.set_hpmax_coefficient(1.5f);
+    network.Dispatch(coefficient);
+    EXPECT_EQ(npc.HpMaxCoefficient(), 1.5f);
+    EXPECT_EQ(npc.EnergyMaxCoefficient(), 1.5f);
+    EXPECT_EQ(world.recalculated, (std::vector<int>{40}));
+
+    Msg::Msg_RC_AddSkill add;
+    add.set_obj_id(40);
+    add.set_skill_id(9);
+    network.Dispatch(add);
+    network.Dispatch(add);
+    EXPECT_EQ(npc.GetSkillStateInfo().GetAllSkill().size(), 1u);
+    Msg::Msg_RC_RemoveSkill remove;
+    remove.set_obj_id(40);
+    remove.set_skill_id(9);
+    network.Dispatch(remove);
+    EXPECT_TRUE(npc.GetSkillStateInfo().GetAllSkill().empty());
+}
+
+TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
+{
+    world.myCampId = 1;
+    world.playerSelfId = 1;
+    MechaInfo& self = world.AddMecha(1);
+    self.SetNickName("Me");
+    self.SetCampId(1);
+    MechaInfo& victim = world.AddMecha(2);
+    victim.SetNickName("Foe");
+    victim.SetCampId(2);
+    victim.SetHp(OT_Absolute, 10);
+    EquipmentInfo& gun = world.AddEquipment(50, 1);
+    gun.SetName("Rail");
+
+    Msg::Msg_RC_Dead dead;
+    dead.set_role_id(2);
+    dead.set_killer_id(50);
+    network.Dispatch(dead);
+    EXPECT_EQ(world.GetMechaInfoById(2), nullptr);
+    EXPECT_EQ(world.destroyedUserViews, (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(world.curMechaDead, 0);
+    auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "ge_on_kill");
+    EXPECT_EQ(std::any_cast<std::string>(events[0].args[0]),
+              "<color=#3ab3ff>Me</color> [Rail] <color=#ff3000>Foe</color>");
+
+    // Revive after death finds nothing.
+    Msg::Msg_RC_Revive revive;
+    revive.set_role_id(2);
+    network.Dispatch(revive);
+    EXPECT_EQ(world.relivePlayer, 0);
+
+    // The player's own death tells the world; a killer that is no equipment gives no feed.
+    world.published.clear();
+    dead.set_role_id(1);
+    dead.set_killer_id(999);
+    network.Dispatch(dead);
+    EXPECT_EQ(world.curMechaDead, 1);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(RoomHandlers, ReviveRestoresTheUserAndItsView)
+{
+    world.playerSelfId = 1;
+    MechaInfo& self = world.AddMecha(1);
+    self.SetStateFlag(OT_AddBit, CST_BODY);
+    world.SetViewVisible(1, false);
+    Msg::Msg_RC_Revive revive;
+    revive.set_role_id(1);
+    revive.set_camp_id(3);
+    Msg::Position pos;
+    pos.set_x(12);
+    pos.set_z(13);
+    revive.set_position(pos);
+    revive.set_face_direction(0.75f);
+    network.Dispatch(revive);
+    EXPECT_EQ(self.GetCampId(), 3);
+    EXPECT_FALSE(self.IsHaveStateFlag(CST_BODY));
+    EXPECT_EQ(self.GetMovementStateInfo().PositionZ(), 13.0f);
+    EXPECT_EQ(self.GetMovementStateInfo().PositionY(), 0.0f);
+    EXPECT_EQ(world.relivePlayer, 1);
+    EXPECT_TRUE(world.ViewVisible(1));
+    EXPECT_EQ(world.SharedInfoOf(1)->FaceDir.load(), 0.75f);
+    EXPECT_EQ(log.Count("[Camera State] FollowCharacter:1", Log_Type::LT_Info), 1);
+}
+
+TEST_F(RoomHandlers, NpcsAreCreatedOnceAndDestroyedWithTheirViews)
+{
+    world.missingUnit = 404;
+    Msg::Msg_RC_CreateNpc create;
+    create.set_npc_id(60);
+    create.set_unit_id(404);
+    network.Dispatch(create);
+    EXPECT_EQ(world.GetCharacterById(60), nullptr);
+    EXPECT_FALSE(world.HasView(60));
+
+    create.set_unit_id(-1);
+    create.set_link_id(1234);
+    create.set_camp_id(2);
+    create.set_level(7);
+    network.Dispatch(create);
+    auto* npc = dynamic_cast<NpcInfo*>(world.GetCharacterById(60));
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->GetLinkId(), 1234);
+    EXPECT_EQ(npc->GetLevel(), 7);
+    EXPECT_EQ(npc->GetCampId(), 2);
+    EXPECT_TRUE(world.HasView(60));
+    EXPECT_EQ(world.installedControllers, (std::vector<int>{60}));
+    network.Dispatch(create);
+    EXPECT_EQ(log.Count("NpcCreate obj already exist:60 unit:-1", Log_Type::LT_Info), 1);
+
+    Msg::Msg_RC_NpcDead dead;
+    dead.set_npc_id(60);
+    network.Dispatch(dead);
+    EXPECT_EQ(npc->Hp(), 0);
+    Msg::Msg_RC_DestroyNpc destroy;
+    destroy.set_npc_id(60);
+    network.Dispatch(destroy);
+    EXPECT_EQ(world.GetCharacterById(60), nullptr);
+    EXPECT_EQ(world.destroyedNpcViews, (std::vector<int>{60}));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ge_del_npc_hpbar/ui", "ge_del_npc_hpbar/ui"}));
+}
+
+TEST_F(RoomHandlers, TheBattleFlowReachesTheWorldAndTheInterface)
+{
+    Msg::Msg_RC_EnterSceneResult enter;
+    enter.mechas().resize(2);
+    enter.set_cur_mecha_index(-1);
+    enter.set_camp_id(2);
+    network.Dispatch(enter);
+    EXPECT_EQ(world.mechaCount, 2);
+    EXPECT_EQ(world.mechaIndex, -1);
+    EXPECT_EQ(world.myCampId, 2);
+
+    Msg::Msg_RC_StartCountDown countDown;
+    countDown.set_count_down_to_start(5);
+    countDown.set_count_down_to_end(300);
+    network.Dispatch(countDown);
+
+    Msg::Msg_RC_BattleInfo info;
+    info.power_tower().resize(2);
+    info.power_tower()[1].set_index(9);
+    info.power_tower()[1].set_camp_id(2);
+    info.power_tower()[1].set_status(1);
+    network.Dispatch(info);
+    EXPECT_EQ(world.towers.at(1), std::make_pair(2, 1));  // by list position, not index
+
+    for (int winner : {2, 1}) {
+        Msg::Msg_RC_SyncBattleResult result;
+        result.set_win_campid(winner);
+        network.Dispatch(result);
+    }
+    EXPECT_TRUE(world.needAskBattleResult);
+
+    auto events = Events();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].name, "ge_setmatchTime");
+    EXPECT_EQ(std::any_cast<int>(events[0].args[1]), 300);
+    EXPECT_EQ(std::any_cast<int>(events[0].args[2]), 0);
+    EXPECT_EQ(events[1].name, "ge_refresh_BattleInfo");
+    EXPECT_NE(std::any_cast<Msg::Msg_RC_BattleInfo>(&events[1].args[0]), nullptr);
+    EXPECT_EQ(events[2].name, "ge_battle_result");
+    EXPECT_TRUE(std::any_cast<bool>(events[2].args[0]));
+    EXPECT_EQ(events[3].name, "ge_refresh_BattleResultInfo");
+    EXPECT_FALSE(std::any_cast<bool>(events[4].args[0]));
+
+    Msg::Msg_RC_ChangeScene change;
+    world.citySceneId = 1001;
+    network.Dispatch(change);
+    EXPECT_EQ(world.changedScenes, (std::vector<int>{1001}));
+    EXPECT_TRUE(network.IsWaitStart());
+    world.RunQueuedActions();
+}
+
+TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
+{
+    auto publish = [&](const std::string& name, const std::string& group,
+                       std::vector<std::pair<int, std::string>> args) {
+        Msg::Msg_RC_PublishEvent ev;
+        ev.set_ev_name(name);
+        ev.set_group(group);
+        for (auto& [type, text] : args) {
+            Msg::Msg_RC_PublishEvent::EventArg arg;
+            arg.set_val_type(type);
+            arg.set_str_val(text);
+            ev.args().push_back(arg);
+        }
+        network.Dispatch(ev);
+    };
+    publish("ge_hitcount", "ui", {{1, "12"}, {2, "0.5"}, {0, "x"}, {3, "text"}});
+    publish("ge_gm_command", "lobby", {{3, "additem"}});
+    publish("ge_hitcount", "lobby", {});
+    publish("ge_hitcount", "ui", {{1, "twelve"}});
+    auto events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(std::any_cast<int>(events[0].args[0]), 12);
+    EXPECT_EQ(std::any_cast<float>(events[0].args[1]), 0.5f);
+    EXPECT_FALSE(events[0].args[2].has_value());
+    EXPECT_EQ(std::any_cast<std::string>(events[0].args[3]), "text");
+    EXPECT_EQ(log.Count("event \"ge_gm_command\" in group \"lobby\" is not one a room may publish", Log_Type::LT_Warn),
+              1);
+    EXPECT_EQ(log.Count("event \"ge_hitcount\" in group \"lobby\"", Log_Type::LT_Warn), 1);
+    EXPECT_EQ(log.Count("Msg_RC_PublishEvent_Handler throw exception:"), 1);
+
+    // Logic events run at once on the logic channel.
+    int heard = 0;
+    auto receipt =
+        GfxSystem::EventChannelForLogic().Subscribe("ge_stop_countdown", "ui", MyAction<>([&heard] { ++heard; }));
+    Msg::Msg_RC_PublishEvent logic;
+    logic.set_is_logic_event(true);
+    logic.set_ev_name(std::string("ge_stop_countdown"));
+    logic.set_group(std::string("ui"));
+    network.Dispatch(logic);
+    EXPECT_EQ(heard, 1);
+
+    // Engine messages by name: only the methods the room commands use.
+    Msg::Msg_RC_SendGfxMessage gfx;
+    gfx.set_name(std::string("GfxGameRoot"));
+    gfx.set_msg(std::string("QuitGame"));
+    network.Dispatch(gfx);
+    EXPECT_EQ(log.Count("message \"QuitGame\" to \"GfxGameRoot\" is not one a room may send", Log_Type::LT_Warn), 1);
+}
+
+TEST_F(RoomHandlers, InterfaceCommandsReachTheWorld)
+{
+    Msg::Msg_RC_EnableInput input;
+    input.set_is_enable(false);
+    network.Dispatch(input);
+    EXPECT_FALSE(world.inputEnabled);
+
+    Msg::Msg_RC_HighlightPrompt prompt;
+    prompt.set_dict_id(42);
+    prompt.argument() = {"a", "b"};
+    network.Dispatch(prompt);
+    ASSERT_EQ(world.prompts.size(), 1u);
+    EXPECT_EQ(world.prompts[0].second, (std::vector<std::string>{"a", "b"}));
+
+    world.AddMecha(3);
+    Msg::Msg_RC_PlayAnimation anim;
+    anim.set_obj_id(3);
+    network.Dispatch(anim);
+    anim.set_obj_id(4);  // no view: nothing
+    network.Dispatch(anim);
+    EXPECT_EQ(world.storyAnimations, (std::vector<int>{3}));
+}
+
+TEST_F(RoomHandlers, AFailingHandlerOfAPackageKeepsTheElementsBeforeIt)
+{
+    world.AddMecha(1);
+    Msg::Msg_CRC_MovePackage package;
+    for (float x : {1.0f, 2.0f}) {
+        Msg::Msg_CRC_Move move;
+        move.set_role_id(1);
+        Msg::Position3D p;
+        p.set_x(x);
+        move.set_position(p);
+        package.move_msgs().push_back(move);
+    }
+    network.Dispatch(package);
+    EXPECT_EQ(world.GetCharacterById(1)->GetMovementStateInfo().PositionX(), 2.0f);
+
+    // A relayed exit of another mecha hides its plates and removes it.
+    world.playerSelfId = 9;
+    Msg::Msg_CRC_Exit exit;
+    exit.set_role_id(1);
+    network.Dispatch(exit);
+    EXPECT_EQ(world.GetCharacterById(1), nullptr);
+    auto names = EventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ge_hide_wine/wine"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ge_hide_name_plate/ui"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,533 @@
+// roompeer: a room server for tests and local runs.  Listens on 127.0.0.1
+// only.  Game clients connect to ws://127.0.0.1:<port>/ and send binary room
+// frames (two-byte big-endian id, protobuf body); a control client connects
+// to ws://127.0.0.1:<port>/control and sends text commands (see --help).
+//
+// The peer checks the handshake key, answers pings with pongs stamped with
+// its own clock, relays the relayed-message family between the clients of
+// one room (the clients that gave the same key) and records the ids that
+// every client sent.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <utility>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = asio::ip::tcp;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+constexpr int c_IdPing = 1;
+constexpr int c_IdPong = 2;
+constexpr int c_IdShakeHands = 3;
+constexpr int c_IdShakeHandsRet = 4;
+
+// Ids of the messages that one client sends and the room relays to the others.
+const std::set<int> c_RelayedIds = {6, 11, 12, 13, 14, 15, 16, 17, 25, 37, 38, 41, 61, 62, 84, 94, 98, 99, 100};
+
+std::int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void PutVarint(Bytes& out, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(value | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+// Reads the varint field `field` of a flat body; false when absent or malformed.
+bool ReadVarintField(const Bytes& frame, int field, std::uint64_t& value)
+{
+    std::size_t pos = 2;
+    auto varint = [&](std::uint64_t& v) {
+        v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (pos >= frame.size())
+                return false;
+            std::uint8_t b = frame[pos++];
+            v |= std::uint64_t(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    };
+    bool found = false;
+    while (pos < frame.size()) {
+        std::uint64_t tag;
+        if (!varint(tag))
+            return false;
+        int wire = int(tag & 7);
+        std::uint64_t v = 0;
+        if (wire == 0) {
+            if (!varint(v))
+                return false;
+            if (int(tag >> 3) == field) {
+                value = v;
+                found = true;
+            }
+        } else if (wire == 2) {
+            if (!varint(v) || v > frame.size() - pos)
+                return false;
+            pos += std::size_t(v);
+        } else if (wire == 1) {
+            pos += 8;
+        } else if (wire == 5) {
+            pos += 4;
+        } else {
+            return false;
+        }
+    }
+    return found && pos == frame.size();
+}
+
+Bytes Frame(int id, const Bytes& body = {})
+{
+    Bytes frame(body.size() + 2);
+    frame[0] = static_cast<std::uint8_t>(id >> 8);
+    frame[1] = static_cast<std::uint8_t>(id & 0xFF);
+    std::copy(body.begin(), body.end(), frame.begin() + 2);
+    return frame;
+}
+
+bool FromHex(const std::string& text, Bytes& out)
+{
+    out.clear();
+    std::string digits;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            digits.push_back(c);
+    if (digits.size() % 2)
+        return false;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        char* end = nullptr;
+        std::string pair = digits.substr(i, 2);
+        long v = std::strtol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2)
+            return false;
+        out.push_back(static_cast<std::uint8_t>(v));
+    }
+    return true;
+}
+
+struct Options {
+    unsigned short port = 0;
+    std::uint32_t key = 0;
+    bool anyKey = false;
+    bool echo = false;
+};
+
+class Server;
+
+// One game client's connection.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
+        : m_Server(server)
+        , m_Ws(std::move(ws))
+        , m_Wake(m_Ws.get_executor())
+        , m_Number(number)
+    {
+        m_Wake.expires_at(asio::steady_timer::time_point::max());
+    }
+
+    asio::awaitable<void> Run();
+    void Send(Bytes frame)
+    {
+        if (m_Closed)
+            return;
+        m_Outgoing.push_back(std::move(frame));
+        m_Wake.cancel_one();
+    }
+    void Drop()
+    {
+        m_Closed = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_Ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(m_Ws).socket().close(ignored);
+        m_Wake.cancel();
+    }
+    bool Authenticated() const { return m_Authenticated; }
+    std::uint32_t Key() const { return m_Key; }
+    int Number() const { return m_Number; }
+    const std::vector<int>& ReceivedIds() const { return m_ReceivedIds; }
+
+private:
+    asio::awaitable<void> Writer();
+    void Handle(const Bytes& frame);
+
+    Server& m_Server;
+    websocket::stream<beast::tcp_stream> m_Ws;
+    asio::steady_timer m_Wake;
+    std::deque<Bytes> m_Outgoing;
+    bool m_Closed = false;
+    bool m_Authenticated = false;
+    std::uint32_t m_Key = 0;
+    int m_Number;
+    std::vector<int> m_ReceivedIds;
+};
+
+class Server {
+public:
+    Server(asio::io_context& ioc, Options options)
+        : m_Ioc(ioc)
+        , m_Options(options)
+        , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
+    { }
+
+    unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
+    const Options& Opts() const { return m_Options; }
+    asio::awaitable<void> Accept();
+
+    // Stalled: frames from game clients wait unread until then.
+    std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
+
+    void Relay(Session& from, const Bytes& frame)
+    {
+        for (auto& weak : m_Sessions)
+            if (auto s = weak.lock(); s && s.get() != &from && s->Authenticated() && s->Key() == from.Key())
+                s->Send(frame);
+    }
+    void Forget(Session& session)
+    {
+        for (auto& weak : m_Sessions)
+            if (auto s = weak.lock(); s && s.get() == &session)
+                m_Finished.push_back(s->ReceivedIds());
+    }
+    bool Echo() const { return m_Echo; }
+
+    // A control command; the answer goes back to the control client.
+    std::string Command(const std::string& line);
+
+private:
+    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
+    std::vector<std::shared_ptr<Session>> Live()
+    {
+        std::vector<std::shared_ptr<Session>> live;
+        for (auto& weak : m_Sessions)
+            if (auto s = weak.lock())
+                live.push_back(s);
+        return live;
+    }
+
+    asio::io_context& m_Ioc;
+    Options m_Options;
+    tcp::acceptor m_Acceptor;
+    std::vector<std::weak_ptr<Session>> m_Sessions;
+    std::vector<std::vector<int>> m_Finished;
+    std::chrono::steady_clock::time_point m_StallUntil{};
+    bool m_Echo = false;
+    int m_Accepted = 0;
+};
+
+asio::awaitable<void> Session::Run()
+{
+    auto self = shared_from_this();
+    asio::co_spawn(m_Ws.get_executor(), Writer(), asio::detached);
+    beast::flat_buffer buffer;
+    for (;;) {
+        beast::error_code ec;
+        co_await m_Ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            break;
+        auto data = buffer.data();
+        const auto* begin = static_cast<const std::uint8_t*>(data.data());
+        Bytes frame(begin, begin + data.size());
+        buffer.consume(buffer.size());
+        while (std::chrono::steady_clock::now() < m_Server.StallUntil()) {
+            asio::steady_timer wait(m_Ws.get_executor(), m_Server.StallUntil());
+            co_await wait.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+        }
+        if (m_Closed)
+            break;
+        if (m_Ws.got_binary())
+            Handle(frame);
+    }
+    m_Server.Forget(*this);
+    m_Closed = true;
+    m_Wake.cancel();
+}
+
+asio::awaitable<void> Session::Writer()
+{
+    auto self = shared_from_this();
+    for (;;) {
+        while (!m_Outgoing.empty() && !m_Closed) {
+            Bytes frame = std::move(m_Outgoing.front());
+            m_Outgoing.pop_front();
+            beast::error_code ec;
+            m_Ws.binary(true);
+            co_await m_Ws.async_write(asio::buffer(frame), asio::redirect_error(asio::use_awaitable, ec));
+            if (ec) {
+                m_Closed = true;
+                co_return;
+            }
+        }
+        if (m_Closed)
+            co_return;
+        beast::error_code ec;
+        m_Wake.expires_at(asio::steady_timer::time_point::max());
+        co_await m_Wake.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+    }
+}
+
+void Session::Handle(const Bytes& frame)
+{
+    if (frame.size() < 2)
+        return;
+    int id = frame[0] * 256 + frame[1];
+    m_ReceivedIds.push_back(id);
+    if (id == c_IdShakeHands) {
+        std::uint64_t key = 0;
+        bool ok = ReadVarintField(frame, 1, key) &&
+                  (m_Server.Opts().anyKey || static_cast<std::uint32_t>(key) == m_Server.Opts().key);
+        m_Authenticated = ok;
+        m_Key = static_cast<std::uint32_t>(key);
+        Bytes body;
+        PutVarint(body, 1 << 3);
+        PutVarint(body, ok ? 0 : 1);
+        Send(Frame(c_IdShakeHandsRet, body));
+        return;
+    }
+    if (id == c_IdPing) {
+        std::uint64_t pingTime = 0;
+        ReadVarintField(frame, 1, pingTime);
+        Bytes body;
+        PutVarint(body, 1 << 3);
+        PutVarint(body, pingTime);
+        PutVarint(body, 2 << 3);
+        PutVarint(body, static_cast<std::uint64_t>(NowMs()));
+        Send(Frame(c_IdPong, body));
+        return;
+    }
+    if (!m_Authenticated)
+        return;
+    if (m_Server.Echo())
+        Send(frame);
+    if (c_RelayedIds.count(id))
+        m_Server.Relay(*this, frame);
+}
+
+asio::awaitable<void> Server::Accept()
+{
+    for (;;) {
+        tcp::socket socket = co_await m_Acceptor.async_accept(asio::use_awaitable);
+        asio::co_spawn(
+            m_Ioc,
+            [this, socket = std::move(socket)]() mutable -> asio::awaitable<void> {
+                beast::flat_buffer buffer;
+                beast::http::request<beast::http::string_body> request;
+                beast::error_code ec;
+                beast::tcp_stream stream(std::move(socket));
+                co_await beast::http::async_read(stream, buffer, request,
+                                                 asio::redirect_error(asio::use_awaitable, ec));
+                if (ec || !websocket::is_upgrade(request))
+                    co_return;
+                websocket::stream<beast::tcp_stream> ws(std::move(stream));
+                co_await ws.async_accept(request, asio::redirect_error(asio::use_awaitable, ec));
+                if (ec)
+                    co_return;
+                if (request.target() == "/control") {
+                    co_await Control(std::move(ws));
+                    co_return;
+                }
+                auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
+                m_Sessions.push_back(session);
+                co_await session->Run();
+            },
+            asio::detached);
+    }
+}
+
+asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
+{
+    beast::flat_buffer buffer;
+    for (;;) {
+        beast::error_code ec;
+        co_await ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            co_return;
+        std::string line = beast::buffers_to_string(buffer.data());
+        buffer.consume(buffer.size());
+        std::string answer = Command(line);
+        ws.text(true);
+        co_await ws.async_write(asio::buffer(answer), asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            co_return;
+        if (line == "quit") {
+            m_Ioc.stop();
+            co_return;
+        }
+    }
+}
+
+std::string Server::Command(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    auto live = Live();
+    if (verb == "clients") {
+        int ready = 0;
+        for (auto& s : live)
+            ready += s->Authenticated() ? 1 : 0;
+        return "clients " + std::to_string(live.size()) + " " + std::to_string(ready);
+    }
+    if (verb == "push" || verb == "flood") {
+        std::size_t count = 1;
+        if (verb == "flood")
+            in >> count;
+        std::string hex;
+        std::getline(in, hex);
+        Bytes frame;
+        if (!FromHex(hex, frame))
+            return "error bad hex";
+        for (auto& s : live)
+            for (std::size_t i = 0; i < count; ++i)
+                s->Send(frame);
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "drop") {
+        for (auto& s : live)
+            s->Drop();
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "stall") {
+        long ms = 0;
+        in >> ms;
+        m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        return "ok";
+    }
+    if (verb == "echo") {
+        std::string mode;
+        in >> mode;
+        m_Echo = mode == "on";
+        return "ok";
+    }
+    if (verb == "received") {
+        // Ids that the clients sent, the finished connections first.
+        std::ostringstream out;
+        out << "received";
+        for (auto& ids : m_Finished)
+            for (int id : ids)
+                out << ' ' << id;
+        for (auto& s : live)
+            for (int id : s->ReceivedIds())
+                out << ' ' << id;
+        return out.str();
+    }
+    if (verb == "quit")
+        return "ok";
+    return "error unknown command: " + verb;
+}
+
+void PrintHelp()
+{
+    std::cout << "roompeer: a room server for tests and local runs (loopback only).\n"
+                 "\n"
+                 "usage: roompeer [--port N] [--key K | --any-key] [--echo]\n"
+                 "  --port N    listen on 127.0.0.1:N (0, the default: a free port)\n"
+                 "  --key K     the handshake key that is accepted (default 0)\n"
+                 "  --any-key   accept every key\n"
+                 "  --echo      send every frame of a client back to it as well\n"
+                 "\n"
+                 "The first line on standard output is \"roompeer listening on 127.0.0.1:<port>\".\n"
+                 "Game clients connect to ws://127.0.0.1:<port>/; the peer answers the handshake\n"
+                 "(result 0 for the right key, else 1), answers pings with pongs stamped with its\n"
+                 "clock in milliseconds and relays the relayed messages between the clients of one\n"
+                 "key.  Text commands on ws://127.0.0.1:<port>/control, one per frame, answered\n"
+                 "with one text frame:\n"
+                 "  clients             \"clients <connected> <hand-shaken>\"\n"
+                 "  push <hex>          send the frame to every client\n"
+                 "  flood <n> <hex>     send the frame n times to every client\n"
+                 "  drop                drop every client's connection without a close\n"
+                 "  stall <ms>          read nothing from the clients for ms milliseconds\n"
+                 "  echo on|off         send every client frame back to its sender\n"
+                 "  received            the ids of every frame the clients sent, in order\n"
+                 "  quit                stop the peer\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "roompeer: " << name << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        try {
+            if (arg == "--help" || arg == "-h") {
+                PrintHelp();
+                return 0;
+            } else if (arg == "--port") {
+                unsigned long port = std::stoul(value("--port"));
+                if (port > 65535)
+                    throw std::out_of_range("port");
+                options.port = static_cast<unsigned short>(port);
+            } else if (arg == "--key") {
+                options.key = static_cast<std::uint32_t>(std::stoul(value("--key")));
+            } else if (arg == "--any-key") {
+                options.anyKey = true;
+            } else if (arg == "--echo") {
+                options.echo = true;
+            } else {
+                std::cerr << "roompeer: unknown argument " << arg << " (see --help)\n";
+                return 2;
+            }
+        } catch (const std::exception&) {
+            std::cerr << "roompeer: bad value for " << arg << "\n";
+            return 2;
+        }
+    }
+    try {
+        asio::io_context ioc;
+        Server server(ioc, options);
+        if (options.echo)
+            server.Command("echo on");
+        std::cout << "roompeer listening on 127.0.0.1:" << server.Port() << std::endl;
+        asio::signal_set signals(ioc, SIGINT, SIGTERM);
+        signals.async_wait([&](const beast::error_code&, int) { ioc.stop(); });
+        asio::co_spawn(ioc, server.Accept(), asio::detached);
+        ioc.run();
+    } catch (const std::exception& e) {
+        std::cerr << "roompeer: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
