@@ -103,20 +103,16 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     for (const std::string& name : unwired) names += (names.empty() ? "" : ", ") + name;
     const std::string expected = "[Warn]:Environment: " + std::to_string(unwired.size()) +
                                  " interface(s) on their null implementation: " + names;
-    const std::string expected =
-        "[Warn]:Environment: 14 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
-        "ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, "
-        "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, "
-        "IBattlePlayerUpdater";
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("IWindowManager"), std::string::npos) << "the front end's windows are not built yet";
     EXPECT_EQ(lines[0].find("IWorld"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("ISkillConfig"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("IGfxSkillSystem"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IEntityViews"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IGfxImpactSystem"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IPlayerControl"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IRoomClient"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IGfxSkillSystem"), std::string::npos) << lines[0];
 }
 
 TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)
