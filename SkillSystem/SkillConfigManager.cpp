@@ -4,6 +4,7 @@
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ScriptableData/ScriptableDataFile.h"
+#include "SkillSystem/SkillTrigerManager.h"
 
 SkillConfigManager& SkillConfigManager::Instance()
 {
@@ -36,10 +37,10 @@ bool SkillConfigManager::LoadSkill(const std::string& file, std::string* error)
     }
 }
 
-bool SkillConfigManager::LoadSkillText(std::string_view text)
+bool SkillConfigManager::LoadSkillText(std::string_view text, const std::string& resourceName)
 {
     ScriptableData::ScriptableDataFile dataFile;
-    if (!dataFile.LoadFromString(text, "skill"))
+    if (!dataFile.LoadFromString(text, resourceName))
         return false;
     Load(dataFile, 0);
     return true;
@@ -53,6 +54,7 @@ void SkillConfigManager::LoadSkillIfNotExist(int id, const std::string& file)
 
 void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile, int filter)
 {
+    std::string refused;
     for (const auto& info : dataFile.ScriptableDatas()) {
         if (!info || info->GetId() != "skill")
             continue;
@@ -70,6 +72,17 @@ void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
         auto instance = std::make_shared<SkillInstance>();
         try {
             instance->Init(*info);
+        } catch (const UnknownTrigerException& e) {
+            // Only this skill is refused; the file's other skills still load.
+            const std::string where =
+                e.Line() >= 0 ? StringFormat("{0}:{1}", info->GetResourceName(), e.Line()) : info->GetResourceName();
+            std::string failure =
+                StringFormat("skill {0} not loaded: unknown trigger keyword '{1}' at {2}", *id, e.Keyword(), where);
+            LogSystem::Error("{0}", failure);
+            if (!refused.empty())
+                refused += "; ";
+            refused += failure;
+            continue;
         } catch (const std::exception& e) {
             // A trigger that cannot read its parameters ends the file's load too.
             throw FormatException(StringFormat("{0} in {1}", ExceptionMessage(e), info->GetResourceName()));
@@ -84,6 +97,8 @@ void SkillConfigManager::Load(const ScriptableData::ScriptableDataFile& dataFile
         if (added)
             LogSystem::Debug("ParseSkill {0}", *id);
     }
+    if (!refused.empty())
+        throw FormatException(refused);
 }
 
 bool SkillConfigManager::ExistSkill(int id) const { return GetSkillInstanceResource(id) != nullptr; }

@@ -78,6 +78,7 @@ public:
     std::int64_t CurTime() const { return m_CurTime / 1000; }
     // The unscaled delta of the last tick, microseconds.
     std::int64_t OrigDelta() const { return m_OrigDelta; }
+    float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     float EffectScale() const { return m_EffectScale; }
     void SetEffectScale(float scale) { m_EffectScale = scale; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Client/Interfaces/IGfxImpactSystem.h"
+#include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
 #include "Client/Network/NetworkSystem.h"
@@ -13,6 +14,7 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
@@ -35,6 +37,14 @@ public:
 class SkillStore final : public ISkillConfig {
 public:
     void Clear() override { SkillConfigManager::Instance().Clear(); }
+};
+
+// The graphic skill system, as the logic facade and the root object drive it.
+class GfxSkills final : public IGfxSkillSystem {
+public:
+    void Init() override { GfxSkillSystem::Instance().Init(); }
+    void Tick() override { GfxSkillSystem::Instance().Tick(); }
+    void ClearSkillInstancePool() override { GfxSkillSystem::Instance().ClearSkillInstancePool(); }
 };
 
 // The graphic hit reactions, as start-up and the root object's frame call them.
@@ -73,10 +83,12 @@ void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
+    static GfxSkills s_GfxSkills;
     static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
+    env.GfxSkillSystem.Wire(&s_GfxSkills);
     static WorldEntry s_World;
     env.World.Wire(&s_World);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));

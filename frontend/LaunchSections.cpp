@@ -213,7 +213,7 @@ void InitSkillDSL::LoadScriptText(const std::string& name, std::string_view text
 {
     result.Order.push_back(name);
     try {
-        if (SkillConfigManager::Instance().LoadSkillText(text))
+        if (SkillConfigManager::Instance().LoadSkillText(text, name))
             ++result.ScriptsLoaded;
         else
             ScriptFailed(name, "the script does not parse", result);

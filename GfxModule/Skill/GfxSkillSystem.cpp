@@ -1,7 +1,49 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/SkillInfo.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
+#include "GfxModule/Skill/GfxTriggerTable.h"
+#include "GfxModule/Skill/TriggerUtil.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Core/Profiler.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillInstance.h"
+#include "SkillSystem/SkillScriptFiles.h"
+#include "SkillSystem/SkillTrigerManager.h"
+
+namespace {
+
+constexpr float c_Pi = 3.1415927f;
+
+// "Public/SkillDsl/" and the row's file name; the skill table names some
+// files with that folder already, which is not doubled.
+std::string SkillScriptPath(const std::string& dataFile)
+{
+    const std::string folder = std::string(c_SkillScriptFolder) + "/";
+    if (dataFile.compare(0, folder.size(), folder) == 0)
+        return dataFile;
+    return folder + dataFile;
+}
+
+void ReportFacing(Engine::GameObject* obj, float direction, bool alsoWanted)
+{
+    const Engine::Vector3 pos = obj->GetTransform().Position();
+    if (alsoWanted)
+        LogicSystem::NotifyGfxUpdatePositionAndDir(obj, pos.x, pos.y, pos.z, 0.0f, direction, 0.0f);
+    else
+        LogicSystem::NotifyGfxUpdatePosition(obj, pos.x, pos.y, pos.z, 0.0f, direction, 0.0f);
+}
+
+}  // namespace
 
 GfxSkillSystem::SkillLogicInfo::SkillLogicInfo(Engine::GameObject* obj, std::shared_ptr<SkillInstanceInfo> info)
     : m_Sender(obj)
@@ -14,89 +56,279 @@ GfxSkillSystem& GfxSkillSystem::Instance()
     return s_Instance;
 }
 
-void GfxSkillSystem::Init() { throw ClientException("not built yet: GfxSkillSystem::Init"); }
-void GfxSkillSystem::Tick() { throw ClientException("not built yet: GfxSkillSystem::Tick"); }
+void GfxSkillSystem::Init()
+{
+    TriggerUtil::RefreshCharacterLayer();
+    // Taken off first, so that a second Init does not hook them twice.
+    const FingerStatus fingerDown(&TriggerUtil::OnFingerDown);
+    const FingerStatus fingerUp(&TriggerUtil::OnFingerUp);
+    GfxSystem::OnFingerDown -= fingerDown;
+    GfxSystem::OnFingerUp -= fingerUp;
+    GfxSystem::OnFingerDown += fingerDown;
+    GfxSystem::OnFingerUp += fingerUp;
+    // The manager keeps the first factory of a keyword, so registering again changes nothing.
+    RegisterGfxTriggers(SkillTrigerManager::Instance());
+}
+
+void GfxSkillSystem::StartSkill(int actorId, int targetId, const SkillInfo& skillinfo, float, bool, bool isMoving)
+{
+    Engine::GameObject* obj = LogicSystem::GetGameObject(actorId);
+    if (obj == nullptr)
+        return;
+    const RunningSkillKey key = GetLogicInfoKey(obj->InstanceId(), skillinfo.SkillId);
+    if (m_SkillLogicInfos.contains(key))
+        return;
+    if (auto* audio = obj->GetComponent<Engine::AudioSource>())
+        audio->Play();
+    if (Engine::GameObject* fire = TriggerUtil::GetSubGameObjectByName(obj, "GunPoint_00/Fire"))
+        if (auto* particles = fire->GetComponent<Engine::ParticleSystem>())
+            particles->Play();
+    Engine::GameObject* target = LogicSystem::GetGameObject(targetId);
+    std::shared_ptr<SkillInstanceInfo> info = NewSkillInstance(skillinfo);
+    if (!info)
+        return;
+    SkillInstance& instance = *info->m_SkillInstance;
+    instance.SetIsEquipSkill(false);
+    instance.SetIsMoving(isMoving);
+    info->isEquipSkill = false;
+    instance.SetTarget(target);
+    instance.SetTargetID(targetId);
+    const int skillId = info->m_SkillId;
+    m_SkillLogicInfos.emplace(GetLogicInfoKey(obj->InstanceId(), skillId), SkillLogicInfo(obj, info));
+    if (!m_SkillLogicInfos.contains(GetLogicInfoKey(obj->InstanceId(), skillId)))
+        return;
+    if (OnGfxShillStart)
+        OnGfxShillStart(obj, skillId);
+    LogicSystem::NotifyGfxAnimationStart(obj, true);
+    instance.Start(obj);
+}
+
+std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::NewSkillInstance(const SkillInfo& skillinfo)
+{
+    const int skillId = skillinfo.SkillId;
+    if (auto pooled = GetUnusedSkillInstanceInfoFromPool(skillId)) {
+        pooled->m_IsUsed = true;
+        return pooled;
+    }
+    const auto* row = dynamic_cast<const SkillLogicData*>(
+        SkillConfigProvider::Instance().ExtractData(SkillConfigType::SCT_SKILL, skillId));
+    if (row == nullptr || row->SkillDataFile.empty()) {
+        LogSystem::Error("Can't find skill config, skill:{0} !", skillId);
+        return nullptr;
+    }
+    const std::string path = HomePath::GetAbsolutePath(SkillScriptPath(row->SkillDataFile));
+    SkillConfigManager::Instance().LoadSkillIfNotExist(skillId, path);
+    std::unique_ptr<SkillInstance> instance = SkillConfigManager::Instance().NewSkillInstance(skillId);
+    if (!instance) {
+        LogSystem::Error("Can't load skill config, skill:{0} !", skillId);
+        return nullptr;
+    }
+    auto info = std::make_shared<SkillInstanceInfo>();
+    info->m_SkillId = skillId;
+    info->m_SkillInstance = std::move(instance);
+    info->m_IsUsed = true;
+    AddSkillInstanceInfoToPool(skillId, info);
+    return info;
+}
+
+std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::GetUnusedSkillInstanceInfoFromPool(int skillId)
+{
+    auto it = m_SkillInstancePool.find(skillId);
+    if (it == m_SkillInstancePool.end())
+        return nullptr;
+    for (const auto& info : it->second)
+        if (!info->m_IsUsed)
+            return info;
+    return nullptr;
+}
+
+void GfxSkillSystem::AddSkillInstanceInfoToPool(int skillId, std::shared_ptr<SkillInstanceInfo> info)
+{
+    std::vector<std::shared_ptr<SkillInstanceInfo>>& list = m_SkillInstancePool[skillId];
+    list.clear();
+    list.push_back(std::move(info));
+}
+
+void GfxSkillSystem::RecycleSkillInstance(SkillInstanceInfo& info)
+{
+    info.m_SkillInstance->Reset();
+    info.m_IsUsed = false;
+}
+
+void GfxSkillSystem::StopSkill(int actorId, int skillId, bool isinterrupt)
+{
+    Engine::GameObject* obj = LogicSystem::GetGameObject(actorId);
+    if (obj == nullptr)
+        return;
+    auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
+    if (it == m_SkillLogicInfos.end() || it->second.IsStopped())
+        return;
+    SkillInstance& instance = it->second.SkillInst();
+    if (isinterrupt)
+        instance.OnInterrupt(obj, 0);
+    else
+        instance.OnSkillStop(obj, 0);
+    StopSkillInstance(it->second, isinterrupt);
+    if (m_IsTicking) {
+        // A trigger stopped it while the map is walked.
+        it->second.MarkStopped();
+        m_TickRemoveObj.push_back(it->first);
+        return;
+    }
+    m_SkillLogicInfos.erase(it);
+}
+
+void GfxSkillSystem::StopSkillInstance(SkillLogicInfo& info, bool isinterrupt)
+{
+    SkillInstance& instance = info.SkillInst();
+    Engine::GameObject* sender = info.Sender();
+    const bool controlsMove = instance.IsControlMove();
+    if (!isinterrupt) {
+        if (controlsMove) {
+            LogicSystem::NotifyGfxMoveControlFinish(sender, info.SkillId(), true);
+            instance.SetIsControlMove(false);
+        }
+        LogicSystem::NotifyGfxAnimationFinish(sender, true);
+        LogicSystem::NotifyGfxStopSkill(sender, info.SkillId());
+    } else if (controlsMove) {
+        // The logic asked for the interruption: nothing goes back.
+        instance.SetIsControlMove(false);
+    }
+    RecycleSkillInstance(info.Info());
+}
+
+void GfxSkillSystem::SendMessage(int actorId, int skillId, const std::string& msgId)
+{
+    Engine::GameObject* obj = LogicSystem::GetGameObject(actorId);
+    if (obj == nullptr)
+        return;
+    auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
+    if (it != m_SkillLogicInfos.end() && !it->second.IsStopped())
+        it->second.SkillInst().SendMessage(msgId);
+}
+
+void GfxSkillSystem::Tick()
+{
+    Engine::ProfilerSection profile("GfxSkillSystem.Tick");
+    // Float arithmetic cut towards zero: 1/60 s gives 16,666 us.
+    const auto delta = static_cast<std::int64_t>(Engine::Time::DeltaTime() * 1000.0f * 1000.0f);
+    m_IsTicking = true;
+    for (auto& [key, info] : m_SkillLogicInfos) {
+        if (info.IsStopped())
+            continue;
+        Engine::GameObject* sender = info.Sender();
+        SkillInstance& instance = info.SkillInst();
+        try {
+            if (LogicSystem::ExistGameObject(sender)) {
+                instance.Tick(sender, delta);
+                if (!instance.IsFinished())
+                    continue;
+            } else {
+                instance.OnSkillStop(sender, 0);
+            }
+        } catch (const std::exception& e) {
+            // One failing script must not stop the others; its run ends as a normal stop.
+            LogSystem::Error("GfxSkillSystem.Tick skill {0} failed: {1}\n{2}", info.SkillId(), ExceptionMessage(e),
+                             ExceptionStackTrace(e));
+        }
+        StopSkillInstance(info);
+        info.MarkStopped();
+        m_TickRemoveObj.push_back(key);
+    }
+    m_IsTicking = false;
+    for (const RunningSkillKey& key : m_TickRemoveObj)
+        m_SkillLogicInfos.erase(key);
+    m_TickRemoveObj.clear();
+}
+
 void GfxSkillSystem::ClearSkillInstancePool() { m_SkillInstancePool.clear(); }
-void GfxSkillSystem::StartSkill(int, int, const SkillInfo&, float, bool, bool)
-{
-    throw ClientException("not built yet: GfxSkillSystem::StartSkill");
-}
-void GfxSkillSystem::StopSkill(int, int, bool) { throw ClientException("not built yet: GfxSkillSystem::StopSkill"); }
-void GfxSkillSystem::SendMessage(int, int, const std::string&)
-{
-    throw ClientException("not built yet: GfxSkillSystem::SendMessage");
-}
+
 void GfxSkillSystem::AddSkillProduct(std::shared_ptr<ISkillProduct>) { }
-void GfxSkillSystem::ChangeDir(Engine::GameObject*, float)
+
+void GfxSkillSystem::ChangeDir(Engine::GameObject* obj, float direction)
 {
-    throw ClientException("not built yet: GfxSkillSystem::ChangeDir");
+    if (obj == nullptr)
+        return;
+    obj->GetTransform().SetRotation(Engine::Quaternion::Euler(0.0f, direction * 180.0f / c_Pi, 0.0f));
+    ReportFacing(obj, direction, false);
 }
-void GfxSkillSystem::ChangeAllDir(Engine::GameObject*, float)
+
+void GfxSkillSystem::ChangeAllDir(Engine::GameObject* obj, float direction)
 {
-    throw ClientException("not built yet: GfxSkillSystem::ChangeAllDir");
+    if (obj == nullptr)
+        return;
+    obj->GetTransform().SetRotation(Engine::Quaternion::Euler(0.0f, direction * 180.0f / c_Pi, 0.0f));
+    ReportFacing(obj, direction, true);
 }
-void GfxSkillSystem::ChangeDir(Engine::GameObject*, const Engine::Vector3&)
+
+void GfxSkillSystem::ChangeDir(Engine::GameObject* obj, const Engine::Vector3& dir)
 {
-    throw ClientException("not built yet: GfxSkillSystem::ChangeDir");
+    if (obj == nullptr)
+        return;
+    const Engine::Vector3 flat(dir.x, 0.0f, dir.z);
+    if (flat.SqrMagnitude() > 0.0f)
+        obj->GetTransform().SetForward(flat);
+    const float yaw = obj->GetTransform().Rotation().EulerAngles().y * c_Pi / 180.0f;
+    ReportFacing(obj, yaw, false);
 }
-void GfxSkillSystem::PushSkill(Engine::GameObject*, SkillCategory, const Engine::Vector3&)
+
+void GfxSkillSystem::PushSkill(Engine::GameObject* obj, SkillCategory category, const Engine::Vector3& targetpos)
 {
-    throw ClientException("not built yet: GfxSkillSystem::PushSkill");
+    LogicSystem::NotifyGfxStartSkill(obj, category, targetpos.x, targetpos.y, targetpos.z);
 }
-void GfxSkillSystem::BreakSkill(Engine::GameObject*, SkillCategory)
+
+void GfxSkillSystem::BreakSkill(Engine::GameObject* obj, SkillCategory category)
 {
-    throw ClientException("not built yet: GfxSkillSystem::BreakSkill");
+    LogicSystem::NotifyGfxBreakSkill(obj, category);
 }
-void GfxSkillSystem::ChangeSkillControlMode(Engine::GameObject*, SkillControlMode)
+
+void GfxSkillSystem::ChangeSkillControlMode(Engine::GameObject* obj, SkillControlMode mode)
 {
-    throw ClientException("not built yet: GfxSkillSystem::ChangeSkillControlMode");
+    if (obj != nullptr)
+        LogicSystem::NotifyGfxChangeSkillControlMode(obj, mode);
 }
+
 void GfxSkillSystem::ChangeSkillControlMode(Engine::GameObject* obj, bool touch)
 {
     ChangeSkillControlMode(obj, touch ? SkillControlMode::kTouch : SkillControlMode::kJoystick);
 }
-void GfxSkillSystem::StartAttack(Engine::GameObject*, const Engine::Vector3&)
+
+void GfxSkillSystem::StartAttack(Engine::GameObject* obj, const Engine::Vector3& targetpos)
 {
-    throw ClientException("not built yet: GfxSkillSystem::StartAttack");
+    LogicSystem::NotifyGfxStartAttack(obj, targetpos.x, targetpos.y, targetpos.z);
 }
-void GfxSkillSystem::StopAttack(Engine::GameObject*)
+
+void GfxSkillSystem::StopAttack(Engine::GameObject* obj) { LogicSystem::NotifyGfxStopAttack(obj); }
+
+void GfxSkillSystem::PushEquipSkill(Engine::GameObject* robot, int solt)
 {
-    throw ClientException("not built yet: GfxSkillSystem::StopAttack");
+    RobotLogicSystem::NotifyGfxStartEquipSkill(robot, solt);
 }
-void GfxSkillSystem::PushEquipSkill(Engine::GameObject*, int)
+
+void GfxSkillSystem::BreakEquipSkill(Engine::GameObject* robot, int solt)
 {
-    throw ClientException("not built yet: GfxSkillSystem::PushEquipSkill");
+    RobotLogicSystem::NotifyGfxBreakEquipSkill(robot, solt);
 }
-void GfxSkillSystem::BreakEquipSkill(Engine::GameObject*, int)
+
+SkillInstance* GfxSkillSystem::FindRunningInstance(int actorId, int skillId) const
 {
-    throw ClientException("not built yet: GfxSkillSystem::BreakEquipSkill");
+    Engine::GameObject* obj = LogicSystem::GetGameObject(actorId);
+    if (obj == nullptr)
+        return nullptr;
+    auto it = m_SkillLogicInfos.find(GetLogicInfoKey(obj->InstanceId(), skillId));
+    return it == m_SkillLogicInfos.end() || it->second.IsStopped() ? nullptr : &it->second.SkillInst();
 }
-SkillInstance* GfxSkillSystem::FindRunningInstance(int, int) const
+
+int GfxSkillSystem::PooledInstanceCount(int skillId) const
 {
-    throw ClientException("not built yet: GfxSkillSystem::FindRunningInstance");
+    auto it = m_SkillInstancePool.find(skillId);
+    return it == m_SkillInstancePool.end() ? 0 : static_cast<int>(it->second.size());
 }
-int GfxSkillSystem::PooledInstanceCount(int) const
+
+void GfxSkillSystem::ResetForTest()
 {
-    throw ClientException("not built yet: GfxSkillSystem::PooledInstanceCount");
-}
-void GfxSkillSystem::ResetForTest() { throw ClientException("not built yet: GfxSkillSystem::ResetForTest"); }
-std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::NewSkillInstance(const SkillInfo&)
-{
-    throw ClientException("not built yet: GfxSkillSystem::NewSkillInstance");
-}
-std::shared_ptr<GfxSkillSystem::SkillInstanceInfo> GfxSkillSystem::GetUnusedSkillInstanceInfoFromPool(int)
-{
-    throw ClientException("not built yet: GfxSkillSystem::GetUnusedSkillInstanceInfoFromPool");
-}
-void GfxSkillSystem::AddSkillInstanceInfoToPool(int, std::shared_ptr<SkillInstanceInfo>)
-{
-    throw ClientException("not built yet: GfxSkillSystem::AddSkillInstanceInfoToPool");
-}
-void GfxSkillSystem::RecycleSkillInstance(SkillInstanceInfo&)
-{
-    throw ClientException("not built yet: GfxSkillSystem::RecycleSkillInstance");
-}
-void GfxSkillSystem::StopSkillInstance(SkillLogicInfo&, bool)
-{
-    throw ClientException("not built yet: GfxSkillSystem::StopSkillInstance");
+    m_SkillLogicInfos.clear();
+    m_SkillInstancePool.clear();
+    m_TickRemoveObj.clear();
+    OnGfxShillStart = {};
 }

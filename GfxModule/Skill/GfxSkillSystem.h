@@ -56,8 +56,12 @@ public:
         SkillInstance& SkillInst() const { return *m_SkillInfo->m_SkillInstance; }
         SkillInstanceInfo& Info() const { return *m_SkillInfo; }
         bool IsEquipSkill() const { return m_SkillInfo->isEquipSkill; }
+        // Stopped from inside a tick, waiting to leave the map after it.
+        bool IsStopped() const { return m_IsStopped; }
+        void MarkStopped() { m_IsStopped = true; }
 
     private:
+        bool m_IsStopped = false;
         Engine::ObjectRef<Engine::GameObject> m_Sender;
         // Shared with the pool, which may drop it while it runs.
         std::shared_ptr<SkillInstanceInfo> m_SkillInfo;
@@ -127,5 +131,6 @@ private:
     std::map<int, std::vector<std::shared_ptr<SkillInstanceInfo>>> m_SkillInstancePool;
     std::vector<std::shared_ptr<ISkillProduct>> m_SkillProducts;
     std::vector<RunningSkillKey> m_TickRemoveObj;
-    bool m_IsInited = false;
+    // Inside Tick: a stop then leaves the map only after the traversal.
+    bool m_IsTicking = false;
 };

@@ -38,6 +38,9 @@ public:
     // The character layers ("Player", "Monster", "NoBlockPlayer",
     // "NoBlockMonster", "Default", "OtherRobot"), looked up once.
     static int CHARACTER_LAYER();
+    // Looks the character layers up again (the graphic skill system's Init,
+    // once the scene's layers are named).
+    static void RefreshCharacterLayer();
 
     // ---- Counters and finger state ----
     // 1, 2, 3... across every trigger of the process.

@@ -1,6 +1,9 @@
-// The trigger registry: the first factory of a keyword stays, unknown
-// keywords are left out (and logged in the client), and a trigger's Init
+// The trigger registry: the first factory of a keyword stays, a skill naming
+// an unknown keyword is refused (the others load), and a trigger's Init
 // reaches the Load that matches how its statement was written.
+
+#include <cstdio>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -40,26 +43,55 @@ TEST(SkillTrigerManager, ASecondFactoryForAKeywordIsDroppedAndTheFirstStays)
     EXPECT_EQ(manager.GetFactory("empty"), nullptr);
 }
 
-TEST(SkillTrigerManager, AnUnknownKeywordIsLeftOutAndLoggedOnlyInTheClient)
+TEST(SkillTrigerManager, AnUnknownKeywordRefusesItsSkillWithFileLineAndKeywordWhileTheOthersLoad)
 {
     RegisterTestTrigers();
-    const char* text = R"(skill(1) { section(100) { record(0, "a"); sparkle(5); record(1, "b"); }; };)";
+    // The parser dates a statement by the token before it, so the unknown
+    // one shares its line with that token here.
+    const char* text = "skill(1) { section(100) { record(0, \"a\"); }; };\n"
+                       "skill(2) {\n"
+                       "  section(100) {\n"
+                       "    record(0, \"a\"); sparkle(5);\n"
+                       "  };\n"
+                       "};\n"
+                       "skill(3) { section(100) { record(0, \"b\"); }; };\n";
     for (bool client : {true, false}) {
         SCOPED_TRACE(client);
         ClientFlag flag(client);
         LogCapture log;
         SkillConfigManager store;
         const std::int64_t before = SkillTrigerManager::Instance().UnknownTrigerCount();
-        ASSERT_TRUE(store.LoadSkillText(text));
-        EXPECT_EQ(store.GetSkillInstanceResource(1)->Section(0)->LoadedTrigerCount(), 2);
+        try {
+            store.LoadSkillText(text, "Skill_7.dsl");
+            ADD_FAILURE() << "a skill with an unknown trigger loaded";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), "skill 2 not loaded: unknown trigger keyword 'sparkle' at Skill_7.dsl:4");
+        }
+        EXPECT_TRUE(store.ExistSkill(1));
+        EXPECT_FALSE(store.ExistSkill(2));
+        EXPECT_TRUE(store.ExistSkill(3));
         EXPECT_EQ(SkillTrigerManager::Instance().UnknownTrigerCount(), before + 1);
-        const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
-        if (client)
-            EXPECT_EQ(errors, std::vector<std::string>{"[Error]:CreateTriger failed, unkown type:sparkle"});
-        else
-            EXPECT_TRUE(errors.empty());
-        EXPECT_EQ(log.CountContaining("[Debug]:CreateTriger, type:record triger:SkillTests::RecordTriger"), 2u);
+        EXPECT_EQ(
+            log.Texts(Log_Type::LT_Error),
+            std::vector<std::string>{"[Error]:skill 2 not loaded: unknown trigger keyword 'sparkle' at Skill_7.dsl:4"});
     }
+}
+
+TEST(SkillTrigerManager, AFileWithAnUnknownKeywordReportsItsLoadAsFailed)
+{
+    RegisterTestTrigers();
+    const std::string path = ::testing::TempDir() + "unknown_trigger_skill.dsl";
+    {
+        std::ofstream file(path);
+        file << "skill(11) { section(10) { glitter(1); }; };\nskill(12) { section(10) { record(0, \"a\"); }; };\n";
+    }
+    SkillConfigManager store;
+    std::string error;
+    EXPECT_FALSE(store.LoadSkill(path, &error));
+    EXPECT_NE(error.find("unknown trigger keyword 'glitter' at " + path + ":1"), std::string::npos) << error;
+    EXPECT_FALSE(store.ExistSkill(11));
+    EXPECT_TRUE(store.ExistSkill(12));
+    std::remove(path.c_str());
 }
 
 TEST(SkillTrigerManager, InitReachesTheLoadForTheFormOfItsStatement)

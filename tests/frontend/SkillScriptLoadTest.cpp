@@ -11,12 +11,14 @@
 
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/LogCapture.h"
+#include "GfxModule/Skill/GfxTriggerTable.h"
 #include "FrontendTestSupport.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillScriptFiles.h"
+#include "SkillSystem/SkillTrigerManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
 #include "tools/packtables/TablePacker.h"
@@ -227,6 +229,8 @@ TEST_F(SkillScriptLoadTest, AnEmptyBundleIsUnloadedAtOnceAndTheSectionEndsOneFra
 
 TEST_F(SkillScriptLoadTest, EverySampleSkillLoadsInBothModesWithNoFailure)
 {
+    // The client registers every trigger keyword before the launch loads scripts.
+    RegisterGfxTriggers(SkillTrigerManager::Instance());
     fs::copy(DataRoot::Sample(), Root(), fs::copy_options::recursive);
     RunPackaged();
     const SkillScriptLoadResult packaged = InitSkillDSL::LastResult();

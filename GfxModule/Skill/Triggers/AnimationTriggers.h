@@ -88,7 +88,7 @@ public:
     void Reset() override;
     void Init();
     using AbstractSkillTriger::Init;
-    void SetSkillTimeScale(SkillInstance& instance, float effectSpeed, float moveSpeed, float skillSpeed) const;
+    void SetSkillTimeScale(SkillInstance& instance, float effectSpeed, float moveSpeed, float skillSpeed);
 
     std::string m_AnimName;
     bool m_IsNeedCollide = false;
@@ -109,9 +109,13 @@ protected:
     void Load(const ScriptableData::FunctionData& funcData) override;
 
 private:
-    // Run state: the scales changed by the lock, so that a reset in the
-    // middle of it can put them back.
+    static void SetParticleSpeed(SkillInstance& instance, float speed);
+
+    // Run state: the scales the lock found, so that a reset in the middle
+    // of it can put them back (the instance owns this trigger).
     bool m_HasChangedScales = false;
-    bool m_IsFinished = false;
     SkillInstance* m_Instance = nullptr;
+    float m_SavedSkillScale = 1.0f;
+    float m_SavedEffectScale = 1.0f;
+    float m_SavedMoveScale = 1.0f;
 };
