@@ -25,6 +25,7 @@ WorldSystem::WorldSystem()
     m_SceneLogicInfoMgr.SetSceneContext(&m_SceneContext);
     m_AiSystem.SetNpcManager(&m_NpcMgr);
     m_AiSystem.SetUserManager(&m_MechaMgr);
+    m_SceneLogicSystem.SetSceneLogicInfoManager(&m_SceneLogicInfoMgr);
 }
 
 WorldSystem::~WorldSystem() = default;
@@ -73,8 +74,6 @@ CharacterInfo* WorldSystem::GetCharacterById(std::int32_t id) const
 }
 
 MechaInfo* WorldSystem::GetMechaInfoById(std::int32_t id) const { return m_MechaMgr.GetMechaInfo(id); }
-
-void WorldSystem::SetWaitMatchSceneId(std::int32_t id) { m_WaitMatchSceneId = id; }
 
 const MerrowgateMessage::Msg_RC_MechaInfo* WorldSystem::GetSelectMechaInfo(std::int32_t index) const
 {
