@@ -9,6 +9,7 @@
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
 #include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/LayerMask.h"
@@ -243,6 +244,12 @@ void ColliderScript::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("SetOnDestroy", &ColliderScript::SetOnDestroy);
 }
 
+void ColliderScript::RegisterComponent()
+{
+    static const bool s_Registered = Engine::ComponentRegistry::Register<ColliderScript>("ColliderScript");
+    (void)s_Registered;
+}
+
 void ColliderScript::OnTriggerEnter(Engine::Collider& other) { m_OnTrigerEnter.InvokeIfAny(&other); }
 
 void ColliderScript::OnTriggerExit(Engine::Collider& other) { m_OnTrigerExit.InvokeIfAny(&other); }
@@ -280,6 +287,8 @@ std::unique_ptr<ISkillTriger> ColliderDamageTriger::Clone() const
 
 void ColliderDamageTriger::Load(const ScriptableData::FunctionData& funcData)
 {
+    // Before any collider template that carries the component is made.
+    ColliderScript::RegisterComponent();
     if (const ScriptableData::CallData* call = funcData.GetCall(); call != nullptr && call->GetParamNum() >= 6) {
         m_StartTime = Int64(*call, 0);
         m_RemainTime = Int64(*call, 1);

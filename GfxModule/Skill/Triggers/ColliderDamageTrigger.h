@@ -129,6 +129,8 @@ private:
 class ColliderScript final : public Engine::Component {
 public:
     static void DeclareMethods(Engine::MethodTable& methods);
+    // Under "ColliderScript", so that collider templates can carry it.
+    static void RegisterComponent();
 
     void SetOnTriggerEnter(ColliderHandler handler) { m_OnTrigerEnter += handler; }
     void SetOnTriggerExit(ColliderHandler handler) { m_OnTrigerExit += handler; }
