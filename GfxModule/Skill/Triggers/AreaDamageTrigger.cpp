@@ -83,7 +83,8 @@ void AreaDamageTriger::Load(const ScriptableData::FunctionData& funcData)
             m_StateImpacts[impact->m_State] = impact;
         } else if (id == "showtip") {
             m_IsShowTip = true;
-            m_ShowTime = Int64(*sub, 0);
+            if (sub->GetParamNum() >= 1)
+                m_ShowTime = Int64(*sub, 0);
             if (sub->GetParamNum() >= 4)
                 m_Color = Engine::Color(Float(*sub, 1), Float(*sub, 2), Float(*sub, 3), 1.0f);
         } else if (id == "breaksuperarmorimpact") {
