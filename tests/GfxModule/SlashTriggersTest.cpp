@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ImpactTriggersFixture.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Rendering/Camera.h"
 
 using namespace DamageTests;
@@ -150,6 +154,39 @@ TEST_F(SlashTest, AHeaderWithTooFewTimesOrATwiceWrittenDirectionDoesNotLoad)
     ASSERT_NE(triger->DirectionAnim(CrossDirection::kUnknown), nullptr);
     EXPECT_EQ(triger->DirectionAnim(CrossDirection::kUnknown)->onceAnimationName, "c");
     EXPECT_EQ(triger->DirectionAnim(CrossDirection::kBottomLeft), nullptr);
+}
+
+TEST_F(SlashTest, TheStillSlashPlaysTheBottomLeftAnimationThenItsLoopAndStartsAgain)
+{
+    auto* animation = m_Hero->AddComponent<Engine::Animation>();
+    auto clip = [](const char* name, float seconds) {
+        auto made = std::make_shared<Engine::AnimationClip>(name);
+        made->SetLength(seconds);
+        return made;
+    };
+    animation->AddClip(clip("slash", 0.25f));
+    animation->AddClip(clip("wait", 1.0f));
+    Start("skill(940) { section(2000) { fruitninjia(0, 1000, 0) { directionanim(BottomLeft, slash, wait);"
+          " directionanim(TopRight, never, never); }; }; };",
+          940, m_Hero);
+    std::vector<std::string> playing;
+    auto* triger = [this] { return dynamic_cast<const FruitNinjiaTrigger*>(m_Skill->Section(0)->LoadedTriger(0)); }();
+    ASSERT_NE(triger, nullptr);
+    for (int tick = 0; tick < 8; ++tick) {
+        Run(1, 125);
+        const DirectionAnimInfo* current = triger->CurDirectionAnim();
+        playing.push_back(current == nullptr              ? "-"
+                          : animation->IsPlaying("slash") ? "slash"
+                          : animation->IsPlaying("wait")  ? "wait"
+                                                          : "?");
+    }
+    // Once "slash" has played its 250 ms the entry turns to "wait" and is
+    // dropped in the same tick; the next tick starts "slash" again.
+    EXPECT_EQ(playing[0], "slash");
+    EXPECT_NE(std::find(playing.begin(), playing.end(), "-"), playing.end());
+    EXPECT_EQ(std::count(playing.begin(), playing.end(), "?"), 0);
+    EXPECT_EQ(triger->DirectionAnim(CrossDirection::kTopRight)->CurAnimSection(),
+              DirectionAnimInfo::AnimSection::kNone);
 }
 
 TEST(SlashDirection, TheCornerFollowsTheSignsOfTheMove)
