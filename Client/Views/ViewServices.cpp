@@ -1,0 +1,55 @@
+#include "Client/Views/ViewServices.h"
+
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/World/GameObjectIdManager.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/Environment.h"
+
+namespace {
+ViewServices*& Installed()
+{
+    static ViewServices* s_Installed = nullptr;
+    return s_Installed;
+}
+WorldSystem& World() { return WorldSystem::Instance(); }
+}
+
+ViewServices& ViewServices::Current()
+{
+    static ViewServices s_Default;
+    ViewServices* installed = Installed();
+    return installed ? *installed : s_Default;
+}
+
+void ViewServices::Install(ViewServices* services) { Installed() = services; }
+
+std::int64_t ViewServices::ServerMilliseconds() { return TimeUtility::GetServerMilliseconds(); }
+std::int64_t ViewServices::LocalMilliseconds() { return TimeUtility::GetLocalMilliseconds(); }
+int ViewServices::NextActorId() { return GameObjectIdManager::Instance().GenNextId(); }
+
+CharacterInfo* ViewServices::GetCharacterById(int id) { return World().GetCharacterById(id); }
+MechaInfo* ViewServices::GetMechaInfo(int id) { return World().MechaManager().GetMechaInfo(id); }
+NpcInfo* ViewServices::GetNpcInfo(int id) { return World().NpcManager().GetNpcInfo(id); }
+EquipmentInfo* ViewServices::GetEquipmentInfo(int id) { return World().EquipmentManager().GetEquipmentInfo(id); }
+MechaInfo* ViewServices::GetPlayerSelf() { return World().GetPlayerSelf(); }
+int ViewServices::PlayerSelfId() { return World().PlayerSelfId(); }
+bool ViewServices::IsObserver() { return World().IsObserver(); }
+void ViewServices::SyncGfxNpcInfo(int id) { World().SyncGfxNpcInfo(id); }
+bool ViewServices::IsPvpScene() { return World().IsPvpScene(); }
+bool ViewServices::IsMultiPveScene() { return World().IsMultiPveScene(); }
+bool ViewServices::IsFieldScene() { return World().IsFieldScene(); }
+bool ViewServices::IsPureClientScene() { return World().IsPureClientScene(); }
+bool ViewServices::IsPveScene() { return World().IsPveScene(); }
+bool ViewServices::IsCorpsScene() { return World().IsCorpsScene(); }
+
+void ViewServices::SendStoryMessage(const std::string& msgId, const ObjectArray& args)
+{
+    Environment::Instance().StoryCommands->SendStoryMessage(msgId, args);
+}
+void ViewServices::SyncPickUpNpc(CharacterInfo& npc) { NetworkSystem::Instance().SyncPickUpNpc(&npc); }
+void ViewServices::SyncStopGfxImpact(CharacterInfo* sender, int targetId, int impactId)
+{
+    NetworkSystem::Instance().SyncStopGfxImpact(sender, targetId, impactId);
+}
