@@ -1,9 +1,13 @@
 #include "GfxModule/Skill/GfxTriggerTable.h"
 
 #include "GfxModule/Skill/Triggers/AnimationTriggers.h"
+#include "GfxModule/Skill/Triggers/AreaDamageTrigger.h"
+#include "GfxModule/Skill/Triggers/ColliderDamageTrigger.h"
 #include "GfxModule/Skill/Triggers/EffectTriggers.h"
+#include "GfxModule/Skill/Triggers/ImpactTriggers.h"
 #include "GfxModule/Skill/Triggers/ObjectTriggers.h"
 #include "GfxModule/Skill/Triggers/SectionTriggers.h"
+#include "GfxModule/Skill/Triggers/SlashTriggers.h"
 #include "GfxModule/Skill/Triggers/SoundTriggers.h"
 #include "GfxModule/Skill/Triggers/SummonTriggers.h"
 
@@ -22,8 +26,8 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
     static const std::vector<GfxTriggerRow> s_Rows{
         // {"movecontrol", &Make<MoveControlTriger>},
         {"animation", &Make<AnimationTriger>},
-        // {"areadamage", &Make<AreaDamageTriger>},
-        // {"colliderdamage", &Make<ColliderDamageTriger>},
+        {"areadamage", &Make<AreaDamageTriger>},
+        {"colliderdamage", &Make<ColliderDamageTriger>},
         {"playsound", &Make<PlaySoundTriger>},
         {"stopsound", &Make<StopSoundTrigger>},
         {"charactereffect", &Make<CharacterEffectTriger>},
@@ -31,7 +35,7 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         // {"charge", &Make<ChargeTriger>},
         // {"jump", &Make<JumpTriger>},
         // {"timescale", &Make<TimeScaleTriger>},
-        // {"addimpacttoself", &Make<AddImpactToSelfTrigger>},
+        {"addimpacttoself", &Make<AddImpactToSelfTrigger>},
         {"lockframe", &Make<LockFrameTriger>},
         // {"movechild", &Make<MoveChildTrigger>},
         {"addbreaksection", &Make<BreakSectionTrigger>},
@@ -39,7 +43,7 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         // {"shakecamera2", &Make<ShakeCamera2Trigger>},
         {"setanimspeed", &Make<AnimationSpeedTrigger>},
         {"setcross2othertime", &Make<SetCrossFadeTimeTrigger>},
-        // {"findmovetarget", &Make<ChooseTargetTrigger>},
+        {"findmovetarget", &Make<ChooseTargetTrigger>},
         {"addlockinputtime", &Make<AddLockInputTimeTrigger>},
         {"summonnpc", &Make<SummonObjectTrigger>},
         // {"settransform", &Make<SetTransformTrigger>},
@@ -50,8 +54,8 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         {"setenable", &Make<SetEnableTrigger>},
         {"gotosection", &Make<GotoSectionTrigger>},
         {"createshadow", &Make<CreateShadowTrigger>},
-        // {"cleardamagepool", &Make<ClearDamagePoolTrigger>},
-        // {"cleardamagestate", &Make<ClearDamageStateTrigger>},
+        {"cleardamagepool", &Make<ClearDamagePoolTrigger>},
+        {"cleardamagestate", &Make<ClearDamageStateTrigger>},
         // {"checkonground", &Make<CheckOnGroundTrigger>},
         {"stopcursection", &Make<StopCurSectionTrigger>},
         // {"enablechangedir", &Make<EnableChangeDirTrigger>},
@@ -64,7 +68,7 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         {"setlifetime", &Make<SetlifeTimeTrigger>},
         // {"simulatemove", &Make<SimulateMoveTrigger>},
         // {"exchangeposition", &Make<ExchangePositionTrigger>},
-        // {"fruitninjia", &Make<FruitNinjiaTrigger>},
+        {"fruitninjia", &Make<FruitNinjiaTrigger>},
         {"oninput", &Make<OnInputTrigger>},
         // {"move2targetpos", &Make<Move2TargetPosTrigger>},
         // {"crosssummonmove", &Make<CrossSummonMoveTrigger>},
@@ -72,24 +76,24 @@ const std::vector<GfxTriggerRow>& GfxTriggerTable()
         // {"restorepos", &Make<RestorePosTrigger>},
         // {"blackscene", &Make<BlackSceneTrigger>},
         {"setuivisible", &Make<SetUIVisibleTrigger>},
-        // {"addimpacttotarget", &Make<AddImpactToTargetTrigger>},
-        // {"grabtarget", &Make<GrabTargetTrigger>},
-        // {"oncross", &Make<OnCrossTrigger>},
+        {"addimpacttotarget", &Make<AddImpactToTargetTrigger>},
+        {"grabtarget", &Make<GrabTargetTrigger>},
+        {"oncross", &Make<OnCrossTrigger>},
         // {"fieldofview", &Make<FieldOfViewTrigger>},
         {"forbidnextskill", &Make<ForbidNextSkillTrigger>},
         {"playpartanimation", &Make<PlayPartAnimTrigger>},
         // {"cullingmask", &Make<CullingMaskTrigger>},
-        // {"parrycheck", &Make<ParryCheckTrigger>},
-        // {"parrycheckover", &Make<ParryCheckOverTrigger>},
+        {"parrycheck", &Make<ParryCheckTrigger>},
+        {"parrycheckover", &Make<ParryCheckOverTrigger>},
         // {"facetoattacker", &Make<FaceToAttackerTrigger>},
         {"removebreaksection", &Make<RemoveBreakSectionTrigger>},
         // {"skyboxmaterial", &Make<SkyboxMaterialTrigger>},
         {"sonreleaseskill", &Make<SonReleaseSkillTrigger>},
         // {"setmaincamera", &Make<SetMainCamera>},
         {"setlayer", &Make<SetLayerTrigger>},
-        // {"palmhit", &Make<PalmHitTrigger>},
+        {"palmhit", &Make<PalmHitTrigger>},
         {"shadercolor", &Make<ShaderPropertyTrigger>},
-        // {"locktarget", &Make<LockTargetTrigger>},
+        {"locktarget", &Make<LockTargetTrigger>},
         // {"startcurvemovefortarget", &Make<CurveMovementForTargetTrigger>},
         // {"startcurvemovewithouttime", &Make<CurveMovementWithoutTimeTrigger>},
         // {"movesync", &Make<MoveSyncTriger>},

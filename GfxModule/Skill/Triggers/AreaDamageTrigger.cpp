@@ -1,60 +1,298 @@
 #include "GfxModule/Skill/Triggers/AreaDamageTrigger.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <algorithm>
+
+#include "Common/Foundation/Helper.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxModule/Skill/ScriptableDataUtility.h"
+#include "GfxModule/Skill/SkillDamageManager.h"
+#include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "ScriptableData/CallData.h"
+#include "ScriptableData/FunctionData.h"
+#include "SkillSystem/SkillInstance.h"
+
+namespace {
+
+using namespace DamageTriggerParams;
+
+SkillDamageManager& PoolOf(SkillInstance& instance, Engine::GameObject* owner)
+{
+    if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
+        return *pool;
+    return *instance.CustomDatas().AddData(std::make_shared<SkillDamageManager>(owner));
+}
+
+const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* node)
+{
+    return dynamic_cast<const ScriptableData::CallData*>(node);
+}
+
+}
+
+// ---- area damage ----
 
 std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const
 {
-    throw ClientException("not built yet: AreaDamageTriger::Clone");
+    auto copy = std::make_unique<AreaDamageTriger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RelativeCenter = m_RelativeCenter;
+    copy->m_Range = m_Range;
+    copy->m_ImpactList = m_ImpactList;
+    copy->m_IsClearWhenFinish = m_IsClearWhenFinish;
+    copy->m_IsShowTip = m_IsShowTip;
+    copy->m_ShowTime = m_ShowTime;
+    copy->m_Color = m_Color;
+    copy->m_BlockMeaning = m_BlockMeaning;
+    for (const auto& [state, impacts] : m_StateImpacts)
+        copy->m_StateImpacts[state] = impacts;
+    for (const auto& [state, impacts] : m_BreakSuperArmorImpacts)
+        copy->m_BreakSuperArmorImpacts[state] = impacts;
+    return copy;
 }
 
-void AreaDamageTriger::Reset() { throw ClientException("not built yet: AreaDamageTriger::Reset"); }
-
-bool AreaDamageTriger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void AreaDamageTriger::Reset()
 {
-    throw ClientException("not built yet: AreaDamageTriger::Execute");
+    IsInitBreakSuperArmor = false;
+    m_BreakSuperArmor = false;
 }
 
-void AreaDamageTriger::Load(const ScriptableData::CallData&)
+void AreaDamageTriger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: AreaDamageTriger::Load");
+    if (callData.GetParamNum() < 6)
+        return;
+    m_StartTime = Int64(callData, 0);
+    m_RelativeCenter = Engine::Vector3(Float(callData, 1), Float(callData, 2), Float(callData, 3));
+    m_Range = Float(callData, 4);
+    m_IsClearWhenFinish = Bool(callData, 5);
 }
 
-void AreaDamageTriger::Load(const ScriptableData::FunctionData&)
+void AreaDamageTriger::Load(const ScriptableData::FunctionData& funcData)
 {
-    throw ClientException("not built yet: AreaDamageTriger::Load");
+    if (const ScriptableData::CallData* call = funcData.GetCall())
+        Load(*call);
+    for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
+        const ScriptableData::CallData* sub = AsCall(statement);
+        if (sub == nullptr)
+            continue;
+        const std::string_view id = sub->GetId();
+        if (id == "stateimpact") {
+            auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
+            m_StateImpacts[impact->m_State] = impact;
+        } else if (id == "showtip") {
+            m_IsShowTip = true;
+            if (sub->GetParamNum() >= 1)
+                m_ShowTime = Int64(*sub, 0);
+            if (sub->GetParamNum() >= 4)
+                m_Color = Engine::Color(Float(*sub, 1), Float(*sub, 2), Float(*sub, 3), 1.0f);
+        } else if (id == "breaksuperarmorimpact") {
+            m_BlockMeaning = true;
+            auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
+            m_BreakSuperArmorImpacts[impact->m_State] = impact;
+        }
+    }
 }
+
+bool AreaDamageTriger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                               std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (!IsInitBreakSuperArmor) {
+        IsInitBreakSuperArmor = true;
+        if (auto info = LogicSystem::GetSharedGameObjectInfo(sender))
+            m_BreakSuperArmor = info->StopSuperArmor.load();
+    }
+    if (!instance.IsDamageEnable())
+        return false;
+    const Engine::Vector3 center = sender->GetTransform().TransformPoint(m_RelativeCenter);
+    const std::vector<Engine::Collider*> hits = Engine::Physics::OverlapSphere(
+        center, m_Range, Engine::LayerMask{static_cast<std::uint32_t>(TriggerUtil::CHARACTER_LAYER())});
+    SkillDamageManager& pool = PoolOf(instance, sender);
+    const std::int64_t hitCountId = TriggerUtil::NextHitCountId();
+    const StateImpactTable& table = m_BlockMeaning && m_BreakSuperArmor ? m_BreakSuperArmorImpacts : m_StateImpacts;
+    for (Engine::Collider* collider : hits) {
+        Engine::GameObject* obj = &collider->GetGameObject();
+        if (!SkillDamageManager::IsEnemy(sender, obj))
+            continue;
+        pool.SetIsDamagedEnemy(true);
+        pool.SendImpactToObject(sender, obj, &table, instance.SkillId(), hitCountId);
+        if (!m_IsClearWhenFinish)
+            pool.AddDamagedObject(obj);
+    }
+    if (pool.IsDamagedEnemy())
+        instance.SendMessage("oncollide");
+    return false;
+}
+
+// ---- target choice ----
 
 std::unique_ptr<ISkillTriger> ChooseTargetTrigger::Clone() const
 {
-    throw ClientException("not built yet: ChooseTargetTrigger::Clone");
+    auto copy = std::make_unique<ChooseTargetTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_SignForSkill = m_SignForSkill;
+    copy->m_NeedCollider = m_NeedCollider;
+    copy->m_Center = m_Center;
+    copy->m_Radius = m_Radius;
+    copy->m_Degree = m_Degree;
+    copy->m_DistancePriority = m_DistancePriority;
+    copy->m_DegreePriority = m_DegreePriority;
+    copy->m_ToTargetDistanceRatio = m_ToTargetDistanceRatio;
+    copy->m_ToTargetConstDistance = m_ToTargetConstDistance;
+    copy->m_IsAdjustMove = m_IsAdjustMove;
+    copy->m_IsFiltSuperArmer = m_IsFiltSuperArmer;
+    copy->m_Relation = m_Relation;
+    copy->m_FiltStates = m_FiltStates;
+    return copy;
 }
 
-bool ChooseTargetTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ChooseTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ChooseTargetTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num < 8)
+        return;
+    m_StartTime = Int64(callData, 0);
+    m_Center = ScriptableDataUtility::CalcVector3(AsCall(callData.GetParam(1)));
+    m_Radius = Float(callData, 2);
+    m_Degree = Float(callData, 3);
+    m_DistancePriority = Float(callData, 4);
+    m_DegreePriority = Float(callData, 5);
+    m_ToTargetDistanceRatio = Float(callData, 6);
+    m_ToTargetConstDistance = Float(callData, 7);
+    if (num >= 9)
+        m_IsAdjustMove = Bool(callData, 8);
+    if (num >= 10) {
+        const std::string_view relation = callData.GetParamId(9);
+        if (relation == "friend")
+            m_Relation = CharacterRelation::RELATION_FRIEND;
+        else if (relation == "owner")
+            m_Relation = CharacterRelation::RELATION_OWNER;
+        else if (relation == "sons")
+            m_Relation = CharacterRelation::RELATION_FITSIGNSONS;
+        else
+            m_Relation = CharacterRelation::RELATION_ENEMY;
+    }
 }
 
-void ChooseTargetTrigger::Load(const ScriptableData::CallData&)
+void ChooseTargetTrigger::Load(const ScriptableData::FunctionData& funcData)
 {
-    throw ClientException("not built yet: ChooseTargetTrigger::Load");
+    if (const ScriptableData::CallData* call = funcData.GetCall())
+        Load(*call);
+    for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
+        const ScriptableData::CallData* sub = AsCall(statement);
+        if (sub == nullptr)
+            continue;
+        const std::string_view id = sub->GetId();
+        const int num = sub->GetParamNum();
+        if (id == "filtstate" && num >= 1) {
+            const BeHitState state = TriggerUtil::GetBeHitStateFromStr(Text(*sub, 0));
+            if (std::find(m_FiltStates.begin(), m_FiltStates.end(), state) == m_FiltStates.end())
+                m_FiltStates.push_back(state);
+        } else if (id == "filtsupperarmer") {
+            m_IsFiltSuperArmer = true;
+        } else if (id == "signforskill" && num >= 1) {
+            m_SignForSkill = Int(*sub, 0);
+            if (num >= 2)
+                m_NeedCollider = Bool(*sub, 1);
+        }
+    }
 }
 
-void ChooseTargetTrigger::Load(const ScriptableData::FunctionData&)
+bool ChooseTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                  std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ChooseTargetTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    Engine::Transform& transform = sender->GetTransform();
+    const Engine::Vector3 center = transform.TransformPoint(m_Center);
+    std::vector<Engine::GameObject*> candidates;
+    if (m_Relation == CharacterRelation::RELATION_FITSIGNSONS && !m_NeedCollider) {
+        candidates = TriggerUtil::FindTargetInProgeny(center, m_Radius, sender, m_SignForSkill, m_Degree);
+    } else {
+        std::vector<Engine::GameObject*> inSector =
+            TriggerUtil::FindTargetInSector(center, m_Radius, transform.Forward(), transform.Position(), m_Degree);
+        candidates = TriggerUtil::FiltByRelation(sender, inSector, m_Relation, m_SignForSkill);
+    }
+    std::erase_if(candidates, [this](Engine::GameObject* candidate) {
+        if (m_IsFiltSuperArmer) {
+            auto info = LogicSystem::GetSharedGameObjectInfo(candidate);
+            if (info && info->IsSuperArmor.load())
+                return true;
+        }
+        const BeHitState state = SkillDamageManager::GetBeHitState(candidate);
+        return std::find(m_FiltStates.begin(), m_FiltStates.end(), state) != m_FiltStates.end();
+    });
+    Engine::GameObject* target =
+        TriggerUtil::GetObjectByPriority(sender, candidates, m_DistancePriority, m_DegreePriority, m_Radius, m_Degree);
+    if (target != nullptr)
+        instance.CustomDatas().AddData(
+            std::make_shared<MoveTargetInfo>(target, m_ToTargetDistanceRatio, m_ToTargetConstDistance, m_IsAdjustMove));
+    return false;
 }
+
+// ---- the target given at the start ----
 
 std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const
 {
-    throw ClientException("not built yet: LockTargetTrigger::Clone");
+    auto copy = std::make_unique<LockTargetTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_IsAdjustMove = m_IsAdjustMove;
+    copy->m_MinToTargetDistanceRatio = m_MinToTargetDistanceRatio;
+    copy->m_MaxToTargetDistanceRatio = m_MaxToTargetDistanceRatio;
+    copy->m_ToMinTargetConstDistance = m_ToMinTargetConstDistance;
+    copy->m_ToMaxTargetConstDistance = m_ToMaxTargetConstDistance;
+    return copy;
 }
 
-bool LockTargetTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void LockTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: LockTargetTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 1)
+        m_StartTime = Int64(callData, 0);
+    if (num >= 2)
+        m_IsAdjustMove = Bool(callData, 1);
+    if (num >= 4) {
+        m_MinToTargetDistanceRatio = Float(callData, 2);
+        m_MaxToTargetDistanceRatio = Float(callData, 3);
+    }
+    if (num >= 6) {
+        m_ToMinTargetConstDistance = Float(callData, 4);
+        m_ToMaxTargetConstDistance = Float(callData, 5);
+    }
 }
 
-void LockTargetTrigger::Load(const ScriptableData::CallData&)
+namespace {
+
+// Uniform in [low, high]; the value itself when both ends are equal.
+float RandomBetween(float low, float high)
 {
-    throw ClientException("not built yet: LockTargetTrigger::Load");
+    if (low == high)
+        return low;
+    const float value = low + Helper::Random::NextFloat() * (high - low);
+    return std::clamp(value, std::min(low, high), std::max(low, high));
+}
+
+}
+
+bool LockTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    Engine::GameObject* target = instance.Target();
+    if (target == nullptr || target->IsDestroyed())
+        return false;
+    instance.CustomDatas().AddData(std::make_shared<MoveTargetInfo>(
+        target, RandomBetween(m_MinToTargetDistanceRatio, m_MaxToTargetDistanceRatio),
+        RandomBetween(m_ToMinTargetConstDistance, m_ToMaxTargetConstDistance), m_IsAdjustMove));
+    return false;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameObjects/CharacterStates.h"
+#include "GfxModule/Skill/BeHitState.h"
 #include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector3.h"
@@ -31,6 +32,8 @@ public:
     std::int64_t ShowTime() const { return m_ShowTime; }
     const Engine::Color& TipColor() const { return m_Color; }
     bool HasBreakSuperArmorImpacts() const { return m_BlockMeaning; }
+    const StateImpactTable& StateImpacts() const { return m_StateImpacts; }
+    const StateImpactTable& BreakSuperArmorImpacts() const { return m_BreakSuperArmorImpacts; }
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -41,9 +44,11 @@ private:
     float m_Range = 0.0f;
     bool m_IsClearWhenFinish = false;
     std::shared_ptr<std::vector<int>> m_ImpactList = std::make_shared<std::vector<int>>();
+    StateImpactTable m_StateImpacts;
     bool m_IsShowTip = false;
     std::int64_t m_ShowTime = 0;
     Engine::Color m_Color{0.5f, 1.0f, 0.5f, 1.0f};
+    StateImpactTable m_BreakSuperArmorImpacts;
     bool IsInitBreakSuperArmor = false;
     bool m_BreakSuperArmor = false;
     bool m_BlockMeaning = false;
@@ -68,6 +73,7 @@ public:
     bool IsAdjustMove() const { return m_IsAdjustMove; }
     bool IsFiltSuperArmer() const { return m_IsFiltSuperArmer; }
     CharacterRelation Relation() const { return m_Relation; }
+    const std::vector<BeHitState>& FiltStates() const { return m_FiltStates; }
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -86,6 +92,7 @@ private:
     bool m_IsAdjustMove = true;
     bool m_IsFiltSuperArmer = false;
     CharacterRelation m_Relation = CharacterRelation::RELATION_ENEMY;
+    std::vector<BeHitState> m_FiltStates;
 };
 
 class LockTargetTrigger final : public AbstractSkillTriger {

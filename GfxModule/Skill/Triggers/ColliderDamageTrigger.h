@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Common/Foundation/Delegate.h"
+#include "GfxModule/Skill/BeHitState.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Math/Quaternion.h"
@@ -86,6 +87,7 @@ public:
     // Builds the volume for one run; lifeSeconds is how long it stays.
     void CreateTriger(Engine::GameObject* obj, float lifeSeconds, const ColliderHandler& onEnter,
                       const ColliderHandler& onExit, const ColliderDestroyHandler& onDestroy);
+    const StateImpactTable& GetStateImpacts() const { return *m_StateImpacts; }
     const AttachConfig& GetAttachConfig() const { return *m_AttachConfig; }
     // The message for contacts with that layer; empty when none.
     std::string GetCollideLayerMessage(int layer) const;
@@ -118,6 +120,7 @@ private:
     Engine::Vector3 m_Size;
     Engine::Quaternion m_Eular{0.0f, 0.0f, 0.0f, 0.0f};
     bool m_IsShow = false;
+    std::shared_ptr<StateImpactTable> m_StateImpacts = std::make_shared<StateImpactTable>();
     std::shared_ptr<std::map<int, std::string>> m_CollideLayerHandler = std::make_shared<std::map<int, std::string>>();
     Engine::ObjectRef<Engine::GameObject> m_Collider;
 };
@@ -126,6 +129,8 @@ private:
 class ColliderScript final : public Engine::Component {
 public:
     static void DeclareMethods(Engine::MethodTable& methods);
+    // Under "ColliderScript", so that collider templates can carry it.
+    static void RegisterComponent();
 
     void SetOnTriggerEnter(ColliderHandler handler) { m_OnTrigerEnter += handler; }
     void SetOnTriggerExit(ColliderHandler handler) { m_OnTrigerExit += handler; }
@@ -145,6 +150,8 @@ class ColliderDamageTriger final : public AbstractSkillTriger {
 public:
     ColliderDamageTriger();
     ~ColliderDamageTriger() override;
+
+    using AbstractSkillTriger::Init;
 
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -172,6 +179,8 @@ private:
     struct HandlerLink;
 
     void Init(Engine::GameObject* sender, SkillInstance& instance);
+    // The run's damage pool; null before Init and after Reset.
+    SkillDamageManager* Pool() const;
     void UpdateHitCount();
     void AddMoreTimeEffectObject(Engine::GameObject* obj);
     void UpdateMoreTimeEffectObjects(SkillInstance& instance);
@@ -191,7 +200,6 @@ private:
     bool m_IsInited = false;
     SkillInstance* m_OwnSkill = nullptr;
     Engine::ObjectRef<Engine::GameObject> m_Owner;
-    SkillDamageManager* m_DamageManager = nullptr;
     std::vector<EffectObjectInfo> m_MoreTimesEffectObjects;
     std::vector<AttachTargetInfo> m_AttachedObjects;
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_LeaveDelObjects;

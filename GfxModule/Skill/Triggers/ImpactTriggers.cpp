@@ -1,159 +1,448 @@
 #include "GfxModule/Skill/Triggers/ImpactTriggers.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxModule/Skill/SkillDamageManager.h"
+#include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
+#include "ScriptableData/CallData.h"
+#include "ScriptableData/FunctionData.h"
+#include "SkillSystem/SkillInstance.h"
+
+namespace {
+
+using namespace DamageTriggerParams;
+
+// Reports one impact from the caster straight to the logic: no enemy
+// test, no pool entry, the caster's own skill even for a summon.
+void ReportImpact(Engine::GameObject* caster, Engine::GameObject* target, int impactId, std::int64_t remainTime,
+                  int skillId)
+{
+    const Engine::Vector3 pos = caster->GetTransform().Position();
+    LogicSystem::NotifyGfxHitTarget(caster, impactId, target, 0, skillId, static_cast<int>(remainTime), pos.x, pos.y,
+                                    pos.z, TriggerUtil::GetObjFaceDir(caster), 0);
+}
+
+// The chosen target of the run, or null when none is chosen or it is gone.
+Engine::GameObject* ChosenTarget(SkillInstance& instance)
+{
+    const MoveTargetInfo* info = instance.CustomDatas().GetData<MoveTargetInfo>();
+    return info ? info->Target.Get() : nullptr;
+}
+
+}
+
+// ---- add impact ----
 
 std::unique_ptr<ISkillTriger> AddImpactToSelfTrigger::Clone() const
 {
-    throw ClientException("not built yet: AddImpactToSelfTrigger::Clone");
+    auto copy = std::make_unique<AddImpactToSelfTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_ImpactId = m_ImpactId;
+    copy->m_RemainTime = m_RemainTime;
+    return copy;
 }
 
-bool AddImpactToSelfTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void AddImpactToSelfTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: AddImpactToSelfTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 2) {
+        m_StartTime = Int64(callData, 0);
+        m_ImpactId = Int(callData, 1);
+    }
+    if (num >= 3)
+        m_RemainTime = Int64(callData, 2);
 }
 
-void AddImpactToSelfTrigger::Load(const ScriptableData::CallData&)
+bool AddImpactToSelfTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                     std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: AddImpactToSelfTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    ReportImpact(sender, sender, m_ImpactId, m_RemainTime, instance.SkillId());
+    return false;
 }
 
 std::unique_ptr<ISkillTriger> AddImpactToTargetTrigger::Clone() const
 {
-    throw ClientException("not built yet: AddImpactToTargetTrigger::Clone");
+    auto copy = std::make_unique<AddImpactToTargetTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_ImpactId = m_ImpactId;
+    copy->m_RemainTime = m_RemainTime;
+    return copy;
 }
 
-bool AddImpactToTargetTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void AddImpactToTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: AddImpactToTargetTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 2) {
+        m_StartTime = Int64(callData, 0);
+        m_ImpactId = Int(callData, 1);
+    }
+    if (num >= 3)
+        m_RemainTime = Int64(callData, 2);
 }
 
-void AddImpactToTargetTrigger::Load(const ScriptableData::CallData&)
+bool AddImpactToTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                       std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: AddImpactToTargetTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (Engine::GameObject* target = ChosenTarget(instance))
+        ReportImpact(sender, target, m_ImpactId, m_RemainTime, instance.SkillId());
+    return false;
 }
+
+// ---- pool resets and the end of a parry watch ----
 
 std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
 {
-    throw ClientException("not built yet: ClearDamagePoolTrigger::Clone");
+    auto copy = std::make_unique<ClearDamagePoolTrigger>();
+    copy->m_StartTime = m_StartTime;
+    return copy;
 }
 
-bool ClearDamagePoolTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ClearDamagePoolTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ClearDamagePoolTrigger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = Int64(callData, 0);
 }
 
-void ClearDamagePoolTrigger::Load(const ScriptableData::CallData&)
+bool ClearDamagePoolTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                     std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ClearDamagePoolTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
+        pool->ClearDamagePoool();
+    return false;
 }
 
 std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
 {
-    throw ClientException("not built yet: ClearDamageStateTrigger::Clone");
+    auto copy = std::make_unique<ClearDamageStateTrigger>();
+    copy->m_StartTime = m_StartTime;
+    return copy;
 }
 
-bool ClearDamageStateTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ClearDamageStateTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ClearDamageStateTrigger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = Int64(callData, 0);
 }
 
-void ClearDamageStateTrigger::Load(const ScriptableData::CallData&)
+bool ClearDamageStateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                      std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ClearDamageStateTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
+        pool->SetIsDamagedEnemy(false);
+    return false;
 }
 
 std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
 {
-    throw ClientException("not built yet: ParryCheckOverTrigger::Clone");
+    auto copy = std::make_unique<ParryCheckOverTrigger>();
+    copy->m_StartTime = m_StartTime;
+    return copy;
 }
 
-bool ParryCheckOverTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ParryCheckOverTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ParryCheckOverTrigger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = Int64(callData, 0);
 }
 
-void ParryCheckOverTrigger::Load(const ScriptableData::CallData&)
+bool ParryCheckOverTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
+                                    std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ParryCheckOverTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (auto info = LogicSystem::GetSharedGameObjectInfo(sender))
+        info->HandleEventCheckHitCanRelease = nullptr;
+    return false;
 }
+
+// ---- grab ----
 
 std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const
 {
-    throw ClientException("not built yet: GrabTargetTrigger::Clone");
+    auto copy = std::make_unique<GrabTargetTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_IsGrab = m_IsGrab;
+    copy->m_SourceNode = m_SourceNode;
+    copy->m_TargetNode = m_TargetNode;
+    copy->m_UpdateTime = m_UpdateTime;
+    return copy;
 }
 
-bool GrabTargetTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void GrabTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: GrabTargetTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 2) {
+        m_StartTime = Int64(callData, 0);
+        m_IsGrab = Bool(callData, 1);
+    }
+    if (num >= 5) {
+        m_SourceNode = Text(callData, 2);
+        m_TargetNode = Text(callData, 3);
+        m_UpdateTime = Int64(callData, 4);
+    }
 }
 
-void GrabTargetTrigger::Load(const ScriptableData::CallData&)
+bool GrabTargetTrigger::Init(Engine::GameObject* obj)
 {
-    throw ClientException("not built yet: GrabTargetTrigger::Load");
+    m_IsInited = true;
+    return !IsGameObjectSupperArmer(obj);
 }
 
-bool GrabTargetTrigger::Init(Engine::GameObject*) { throw ClientException("not built yet: GrabTargetTrigger::Init"); }
-
-bool GrabTargetTrigger::IsGameObjectSupperArmer(Engine::GameObject*)
+bool GrabTargetTrigger::IsGameObjectSupperArmer(Engine::GameObject* obj)
 {
-    throw ClientException("not built yet: GrabTargetTrigger::IsGameObjectSupperArmer");
+    auto info = LogicSystem::GetSharedGameObjectInfo(obj);
+    return info && info->IsSuperArmor.load();
 }
 
-PalmHitTrigger::~PalmHitTrigger() = default;
+bool GrabTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    Engine::GameObject* target = ChosenTarget(instance);
+    if (target == nullptr)
+        return false;
+    if (!m_IsGrab) {
+        target->GetTransform().SetParent(nullptr, true);
+        Engine::Vector3 dropPoint;
+        if (TriggerUtil::NeedCalculateNpcDropPoint(sender, target, dropPoint))
+            target->GetTransform().SetPosition(dropPoint);
+        return false;
+    }
+    if (!m_IsInited && !Init(target))
+        return false;
+    if (TriggerUtil::AttachNodeToNode(sender, m_SourceNode, target, m_TargetNode))
+        TriggerUtil::UpdateObjPosition(target);
+    return curSectionTime < m_StartTime + m_UpdateTime;
+}
+
+// ---- palm buttons ----
+
+PalmHitTrigger::~PalmHitTrigger() { Unsubscribe(); }
 
 std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const
 {
-    throw ClientException("not built yet: PalmHitTrigger::Clone");
+    auto copy = std::make_unique<PalmHitTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_LeftMessage = m_LeftMessage;
+    copy->m_RightMessage = m_RightMessage;
+    return copy;
 }
 
-void PalmHitTrigger::Reset() { throw ClientException("not built yet: PalmHitTrigger::Reset"); }
-
-bool PalmHitTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: PalmHitTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 2) {
+        m_StartTime = Int64(callData, 0);
+        m_RemainTime = Int64(callData, 1);
+    }
+    if (num >= 3)
+        m_LeftMessage = Message(callData, 2);
+    if (num >= 4)
+        m_RightMessage = Message(callData, 3);
 }
 
-void PalmHitTrigger::Load(const ScriptableData::CallData&)
+void PalmHitTrigger::Unsubscribe()
 {
-    throw ClientException("not built yet: PalmHitTrigger::Load");
+    PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+    if (m_EventLeft.has_value())
+        channel.Unsubscribe(m_EventLeft);
+    if (m_EventRight.has_value())
+        channel.Unsubscribe(m_EventRight);
+    m_EventLeft.reset();
+    m_EventRight.reset();
 }
 
-void PalmHitTrigger::Left() { throw ClientException("not built yet: PalmHitTrigger::Left"); }
+void PalmHitTrigger::Reset()
+{
+    m_IsInited = false;
+    m_skillinstance = nullptr;
+    Unsubscribe();
+    LogicSystem::EventChannelForGfx().Publish("ge_show_palm", "ui", MakeArgs(false));
+    m_LastButton = SignForMagicEx::None;
+}
 
-void PalmHitTrigger::Right() { throw ClientException("not built yet: PalmHitTrigger::Right"); }
+bool PalmHitTrigger::Execute(Engine::GameObject*, SkillInstance& instance, std::int64_t, std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (curSectionTime > m_StartTime + m_RemainTime)
+        return false;
+    if (!m_IsInited) {
+        m_IsInited = true;
+        m_skillinstance = &instance;
+        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+        channel.Publish("ge_show_palm", "ui", MakeArgs(true));
+        m_EventLeft = channel.Subscribe("ge_ui_leftpalm", "ui", MyAction<>::Bind(this, &PalmHitTrigger::Left, "Left"));
+        m_EventRight =
+            channel.Subscribe("ge_ui_rightpalm", "ui", MyAction<>::Bind(this, &PalmHitTrigger::Right, "Right"));
+    }
+    return true;
+}
 
-void PalmHitTrigger::Unsubscribe() { throw ClientException("not built yet: PalmHitTrigger::Unsubscribe"); }
+void PalmHitTrigger::Left()
+{
+    if (m_skillinstance == nullptr)
+        return;
+    if (m_LastButton == SignForMagicEx::None || m_LastButton == SignForMagicEx::Right) {
+        m_skillinstance->SendMessage(m_LeftMessage);
+        m_LastButton = SignForMagicEx::Left;
+    }
+}
+
+void PalmHitTrigger::Right()
+{
+    if (m_skillinstance == nullptr)
+        return;
+    if (m_LastButton == SignForMagicEx::None || m_LastButton == SignForMagicEx::Left) {
+        m_skillinstance->SendMessage(m_RightMessage);
+        m_LastButton = SignForMagicEx::Right;
+    }
+}
+
+// ---- parry ----
 
 struct ParryCheckTrigger::HookLink {
     ParryCheckTrigger* Trigger = nullptr;
 };
 
-ParryCheckTrigger::ParryCheckTrigger() = default;
-ParryCheckTrigger::~ParryCheckTrigger() = default;
+ParryCheckTrigger::ParryCheckTrigger()
+    : m_Link(std::make_shared<HookLink>())
+{
+    m_Link->Trigger = this;
+}
+
+ParryCheckTrigger::~ParryCheckTrigger() { m_Link->Trigger = nullptr; }
 
 std::unique_ptr<ISkillTriger> ParryCheckTrigger::Clone() const
 {
-    throw ClientException("not built yet: ParryCheckTrigger::Clone");
+    auto copy = std::make_unique<ParryCheckTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_CheckDelay = m_CheckDelay;
+    copy->m_MessageParryTrue = m_MessageParryTrue;
+    copy->m_MessageParryFalse = m_MessageParryFalse;
+    copy->m_BlockMeaning = m_BlockMeaning;
+    copy->m_CAMessage = m_CAMessage;
+    copy->m_CAStartTime = m_CAStartTime;
+    copy->m_CARemainTime = m_CARemainTime;
+    return copy;
 }
 
-void ParryCheckTrigger::Reset() { throw ClientException("not built yet: ParryCheckTrigger::Reset"); }
-
-bool ParryCheckTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void ParryCheckTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: ParryCheckTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num >= 2) {
+        m_StartTime = Int64(callData, 0);
+        m_RemainTime = Int64(callData, 1);
+    }
+    if (num >= 3)
+        m_CheckDelay = Int64(callData, 2);
+    if (num >= 4)
+        m_MessageParryTrue = Message(callData, 3);
+    if (num >= 5)
+        m_MessageParryFalse = Message(callData, 4);
 }
 
-void ParryCheckTrigger::Load(const ScriptableData::CallData&)
+void ParryCheckTrigger::Load(const ScriptableData::FunctionData& funcData)
 {
-    throw ClientException("not built yet: ParryCheckTrigger::Load");
+    if (const ScriptableData::CallData* call = funcData.GetCall())
+        Load(*call);
+    for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
+        const auto* sub = dynamic_cast<const ScriptableData::CallData*>(statement);
+        if (sub == nullptr || sub->GetId() != "counterattack")
+            continue;
+        m_BlockMeaning = true;
+        const int num = sub->GetParamNum();
+        if (num >= 2) {
+            m_CAStartTime = Int64(*sub, 0);
+            m_CARemainTime = Int64(*sub, 1);
+        }
+        if (num >= 3)
+            m_CAMessage = Message(*sub, 2);
+    }
 }
 
-void ParryCheckTrigger::Load(const ScriptableData::FunctionData&)
+void ParryCheckTrigger::Reset()
 {
-    throw ClientException("not built yet: ParryCheckTrigger::Load");
+    m_LastCheckTime = 0;
+    m_AddBlockTime = 0;
+    m_IsFirstCheck = true;
+    m_IsInited = false;
+    m_Counterattack = false;
+    m_SkillInstance = nullptr;
 }
 
-void ParryCheckTrigger::CheckHitCanRelease(Engine::GameObject*, int)
+bool ParryCheckTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: ParryCheckTrigger::CheckHitCanRelease");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (curSectionTime > m_StartTime + m_RemainTime)
+        return false;
+    if (!m_IsInited) {
+        m_IsInited = true;
+        m_SkillInstance = &instance;
+        if (auto info = LogicSystem::GetSharedGameObjectInfo(sender)) {
+            std::weak_ptr<HookLink> link = m_Link;
+            info->HandleEventCheckHitCanRelease = EventCheckHitCanRelease([link](Engine::GameObject* attacker, int id) {
+                if (auto alive = link.lock(); alive && alive->Trigger)
+                    alive->Trigger->CheckHitCanRelease(attacker, id);
+            });
+            m_AddBlockTime = info->AddBlockTime.load();
+        }
+    }
+    m_Counterattack =
+        m_CAStartTime <= curSectionTime && curSectionTime <= m_CAStartTime + m_CARemainTime + m_AddBlockTime;
+    return true;
+}
+
+void ParryCheckTrigger::CheckHitCanRelease(Engine::GameObject* attacker, int impactId)
+{
+    if (attacker == nullptr || m_SkillInstance == nullptr)
+        return;
+    const std::int64_t now = TimeUtility::GetServerMilliseconds();
+    m_SkillInstance->CustomDatas().AddData(std::make_shared<GameObjectBox>(attacker));
+    if (m_BlockMeaning && m_Counterattack) {
+        if (!m_CAMessage.empty())
+            m_SkillInstance->SendMessage(m_CAMessage);
+        return;
+    }
+    if (!m_IsFirstCheck && now - m_LastCheckTime < m_CheckDelay)
+        return;
+    const auto* row = SkillConfigProvider::Instance().ImpactLogicDataMgr().GetDataById(impactId);
+    if (row != nullptr) {
+        const std::string& message = row->BreakParry ? m_MessageParryFalse : m_MessageParryTrue;
+        if (!message.empty())
+            m_SkillInstance->SendMessage(message);
+    }
+    m_LastCheckTime = now;
+    m_IsFirstCheck = false;
 }

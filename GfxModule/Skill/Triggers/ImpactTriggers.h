@@ -102,6 +102,7 @@ public:
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
+    using AbstractSkillTriger::Init;
     // Marks the run started; whether the object may be grabbed (no super
     // armour, or no record).
     bool Init(Engine::GameObject* obj);

@@ -1,83 +1,345 @@
 #include "GfxModule/Skill/Triggers/SlashTriggers.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/SkillDamageManager.h"
+#include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "GfxModule/Skill/Triggers/SectionTriggers.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationState.h"
+#include "ScriptableData/CallData.h"
+#include "ScriptableData/FunctionData.h"
+#include "SkillSystem/SkillInstance.h"
 
-void DirectionAnimInfo::Init(Engine::GameObject*) { throw ClientException("not built yet: DirectionAnimInfo::Init"); }
+namespace {
 
-void DirectionAnimInfo::Start() { throw ClientException("not built yet: DirectionAnimInfo::Start"); }
+using namespace DamageTriggerParams;
 
-void DirectionAnimInfo::PlayAnimation(const std::string&, Engine::WrapMode)
+const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* node)
 {
-    throw ClientException("not built yet: DirectionAnimInfo::PlayAnimation");
+    return dynamic_cast<const ScriptableData::CallData*>(node);
 }
 
-void DirectionAnimInfo::Update() { throw ClientException("not built yet: DirectionAnimInfo::Update"); }
+// The header reads all three values as soon as one is written.
+void LoadSlashHeader(const ScriptableData::CallData& call, std::int64_t& start, std::int64_t& remain,
+                     std::int64_t& interval)
+{
+    if (call.GetParamNum() < 1)
+        return;
+    start = Int64(call, 0);
+    remain = Int64(call, 1);
+    interval = Int64(call, 2);
+}
+
+// Counts the cool-downs down by the tick and drops the ones that are over.
+void CoolDown(std::vector<DamageObjectInfo>& cooling, std::int64_t delta)
+{
+    const float seconds = TriggerUtil::ConvertToSecond(delta);
+    for (std::size_t i = cooling.size(); i-- > 0;) {
+        cooling[i].remainDamageCD -= seconds;
+        if (cooling[i].remainDamageCD < 0.0f)
+            cooling.erase(cooling.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+bool IsCoolingDown(const std::vector<DamageObjectInfo>& cooling, Engine::GameObject* obj)
+{
+    for (const DamageObjectInfo& entry : cooling) {
+        if (entry.obj.Get() == obj)
+            return true;
+    }
+    return false;
+}
+
+// One ray through the slash position: every enemy under it without a
+// cool-down is hit, and gets one.
+bool DamageUnderRay(Engine::GameObject* caster, SkillInstance& instance, const Engine::Vector3& pos,
+                    const StateImpactTable& table, std::int64_t interval, std::vector<DamageObjectInfo>& cooling)
+{
+    SkillDamageManager* pool = SkillDamageManager::Find(instance);
+    if (pool == nullptr)
+        pool = instance.CustomDatas().AddData(std::make_shared<SkillDamageManager>(caster));
+    const std::vector<Engine::GameObject*> candidates =
+        TriggerUtil::FiltEnimy(caster, TriggerUtil::GetRayHitObjects(TriggerUtil::CHARACTER_LAYER(), pos));
+    int finalSkillId = -1;
+    Engine::GameObject* finalOwner = TriggerUtil::GetFinalOwner(caster, -1, finalSkillId);
+    const std::int64_t hitCountId = TriggerUtil::NextHitCountId();
+    bool hit = false;
+    for (Engine::GameObject* candidate : candidates) {
+        if (!SkillDamageManager::IsEnemy(caster, candidate) || IsCoolingDown(cooling, candidate))
+            continue;
+        pool->SendImpactToObject(finalOwner, candidate, &table, finalSkillId, hitCountId);
+        cooling.push_back(DamageObjectInfo{candidate, static_cast<float>(interval) / 1000.0f});
+        hit = true;
+    }
+    if (hit) {
+        pool->SetIsDamagedEnemy(true);
+        instance.SendMessage("oncollide");
+    }
+    return hit;
+}
+
+}
+
+// ---- direction animations ----
+
+void DirectionAnimInfo::Init(Engine::GameObject* owner)
+{
+    m_Owner = owner;
+    m_Animation = owner ? owner->GetComponent<Engine::Animation>() : nullptr;
+}
+
+void DirectionAnimInfo::Start()
+{
+    PlayAnimation(onceAnimationName, Engine::WrapMode::Once);
+    m_CurAnimSection = AnimSection::kCrossSection;
+}
+
+void DirectionAnimInfo::PlayAnimation(const std::string& name, Engine::WrapMode mode)
+{
+    Engine::Animation* animation = m_Animation.Get();
+    if (animation == nullptr)
+        return;
+    Engine::AnimationState* state = animation->GetState(name);
+    if (state == nullptr)
+        return;
+    state->SetWrap(mode);
+    animation->CrossFade(name, 0.1f);
+}
+
+void DirectionAnimInfo::Update()
+{
+    if (m_CurAnimSection != AnimSection::kCrossSection)
+        return;
+    Engine::Animation* animation = m_Animation.Get();
+    if (animation != nullptr && animation->IsPlaying(onceAnimationName))
+        return;
+    PlayAnimation(loopAnimationName, Engine::WrapMode::Loop);
+    m_CurAnimSection = AnimSection::kWaitSection;
+}
+
+// ---- fruitninjia ----
 
 std::unique_ptr<ISkillTriger> FruitNinjiaTrigger::Clone() const
 {
-    throw ClientException("not built yet: FruitNinjiaTrigger::Clone");
+    auto copy = std::make_unique<FruitNinjiaTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_DamageInterval = m_DamageInterval;
+    for (const auto& [state, impacts] : m_StateImpacts)
+        copy->m_StateImpacts[state] = impacts;
+    for (const auto& [direction, info] : m_DirectionAnims)
+        copy->m_DirectionAnims[direction] = info->Clone();
+    return copy;
 }
 
-void FruitNinjiaTrigger::Reset() { throw ClientException("not built yet: FruitNinjiaTrigger::Reset"); }
-
-bool FruitNinjiaTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void FruitNinjiaTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: FruitNinjiaTrigger::Execute");
+    LoadSlashHeader(callData, m_StartTime, m_RemainTime, m_DamageInterval);
 }
 
-void FruitNinjiaTrigger::Load(const ScriptableData::CallData&)
+namespace {
+
+CrossDirection DirectionFromText(std::string_view text)
 {
-    throw ClientException("not built yet: FruitNinjiaTrigger::Load");
+    if (text == "TopLeft")
+        return CrossDirection::kTopLeft;
+    if (text == "TopRight")
+        return CrossDirection::kTopRight;
+    if (text == "BottomLeft")
+        return CrossDirection::kBottomLeft;
+    if (text == "BottomRight")
+        return CrossDirection::kBottomRight;
+    return CrossDirection::kUnknown;
 }
 
-void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData&)
-{
-    throw ClientException("not built yet: FruitNinjiaTrigger::Load");
 }
 
-bool FruitNinjiaTrigger::DamageCrossObjects(Engine::GameObject*, SkillInstance&, const Engine::Vector3&)
+void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData& funcData)
 {
-    throw ClientException("not built yet: FruitNinjiaTrigger::DamageCrossObjects");
+    if (const ScriptableData::CallData* call = funcData.GetCall())
+        Load(*call);
+    for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
+        const ScriptableData::CallData* sub = AsCall(statement);
+        if (sub == nullptr || sub->GetParamNum() == 0)
+            continue;
+        const std::string_view id = sub->GetId();
+        if (id == "stateimpact") {
+            auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
+            m_StateImpacts[impact->m_State] = impact;
+        } else if (id == "directionanim" && sub->GetParamNum() >= 3) {
+            auto info = std::make_unique<DirectionAnimInfo>();
+            info->direction = DirectionFromText(sub->GetParamId(0));
+            info->onceAnimationName = Text(*sub, 1);
+            info->loopAnimationName = Text(*sub, 2);
+            if (m_DirectionAnims.contains(info->direction))
+                throw FormatException("directionanim '" + Text(*sub, 0) + "' is written twice in fruitninjia");
+            m_DirectionAnims[info->direction] = std::move(info);
+        }
+    }
 }
+
+const DirectionAnimInfo* FruitNinjiaTrigger::DirectionAnim(CrossDirection direction) const
+{
+    auto it = m_DirectionAnims.find(direction);
+    return it == m_DirectionAnims.end() ? nullptr : it->second.get();
+}
+
+void FruitNinjiaTrigger::Reset()
+{
+    // Only a slash that announced its start announces its end.
+    const bool wasRunning = m_IsInited;
+    m_IsInited = false;
+    m_CurDirectionAnimInfo = nullptr;
+    if (wasRunning)
+        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
+}
+
+CrossDirection FruitNinjiaTrigger::GetDirection(const Engine::Vector3& pos, const Engine::Vector3& lastPos)
+{
+    const float dx = pos.x - lastPos.x;
+    const float dy = pos.y - lastPos.y;
+    if (dx >= 0.0f)
+        return dy >= 0.0f ? CrossDirection::kBottomLeft : CrossDirection::kTopLeft;
+    return dy >= 0.0f ? CrossDirection::kBottomRight : CrossDirection::kTopRight;
+}
+
+bool FruitNinjiaTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                                 std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (curSectionTime > m_StartTime + m_RemainTime)
+        return false;
+    if (sender == nullptr)
+        return false;
+    if (!m_IsInited) {
+        m_IsInited = true;
+        m_LastTouchPos = Engine::Vector3();
+        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        for (auto& [direction, info] : m_DirectionAnims)
+            info->Init(sender);
+    }
+    if (m_CurDirectionAnimInfo != nullptr)
+        m_CurDirectionAnimInfo->Update();
+    const Engine::Vector3 pos = GetTouchPos();
+    const Engine::Vector3 lastPos = m_LastTouchPos;
+    CoolDown(m_DamageCDObjects, delta);
+    DamageCrossObjects(sender, instance, pos);
+    UpdateDirectionAnim(pos, lastPos);
+    m_LastTouchPos = pos;
+    return true;
+}
+
+bool FruitNinjiaTrigger::DamageCrossObjects(Engine::GameObject* sender, SkillInstance& instance,
+                                            const Engine::Vector3& pos)
+{
+    return DamageUnderRay(sender, instance, pos, m_StateImpacts, m_DamageInterval, m_DamageCDObjects);
+}
+
+void FruitNinjiaTrigger::UpdateDirectionAnim(const Engine::Vector3& pos, const Engine::Vector3& lastPos)
+{
+    if (m_CurDirectionAnimInfo != nullptr) {
+        if (m_CurDirectionAnimInfo->IsCrossOver()) {
+            m_CurDirectionAnimInfo->Stop();
+            m_CurDirectionAnimInfo = nullptr;
+        }
+        return;
+    }
+    auto it = m_DirectionAnims.find(GetDirection(pos, lastPos));
+    if (it == m_DirectionAnims.end())
+        return;
+    m_CurDirectionAnimInfo = it->second.get();
+    m_CurDirectionAnimInfo->Start();
+}
+
+// ---- oncross ----
 
 std::unique_ptr<ISkillTriger> OnCrossTrigger::Clone() const
 {
-    throw ClientException("not built yet: OnCrossTrigger::Clone");
+    auto copy = std::make_unique<OnCrossTrigger>();
+    copy->m_StartTime = m_StartTime;
+    copy->m_RemainTime = m_RemainTime;
+    copy->m_DamageInterval = m_DamageInterval;
+    for (const auto& [state, impacts] : m_StateImpacts)
+        copy->m_StateImpacts[state] = impacts;
+    copy->m_MessageLoopMode = m_MessageLoopMode;
+    copy->m_IsNeedDamage = m_IsNeedDamage;
+    copy->m_MessageConfig = m_MessageConfig;
+    return copy;
 }
 
-void OnCrossTrigger::Reset() { throw ClientException("not built yet: OnCrossTrigger::Reset"); }
-
-bool OnCrossTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void OnCrossTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: OnCrossTrigger::Execute");
+    LoadSlashHeader(callData, m_StartTime, m_RemainTime, m_DamageInterval);
 }
 
-void OnCrossTrigger::Load(const ScriptableData::CallData&)
+void OnCrossTrigger::Load(const ScriptableData::FunctionData& funcData)
 {
-    throw ClientException("not built yet: OnCrossTrigger::Load");
+    if (const ScriptableData::CallData* call = funcData.GetCall())
+        Load(*call);
+    for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
+        const ScriptableData::CallData* sub = AsCall(statement);
+        if (sub == nullptr || sub->GetParamNum() == 0)
+            continue;
+        const std::string_view id = sub->GetId();
+        if (id == "stateimpact") {
+            auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
+            m_StateImpacts[impact->m_State] = impact;
+        } else if (id == "message" && sub->GetParamNum() >= 4) {
+            m_MessageLoopMode = Text(*sub, 0);
+            m_IsNeedDamage = Bool(*sub, 1);
+            for (int i = 2; i + 1 < sub->GetParamNum(); i += 2) {
+                auto config = std::make_shared<MessageConfig>();
+                config->Message = Text(*sub, i);
+                config->NextMessageInterval = Int64(*sub, i + 1);
+                m_MessageConfig.push_back(std::move(config));
+            }
+        }
+    }
 }
 
-void OnCrossTrigger::Load(const ScriptableData::FunctionData&)
+void OnCrossTrigger::Reset()
 {
-    throw ClientException("not built yet: OnCrossTrigger::Load");
+    // Only a slash that announced its start announces its end.
+    const bool wasRunning = m_IsInited;
+    m_IsInited = false;
+    if (wasRunning)
+        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
 }
 
-bool OnCrossTrigger::DamageCrossObjects(Engine::GameObject*, SkillInstance&, const Engine::Vector3&)
+bool OnCrossTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                             std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: OnCrossTrigger::DamageCrossObjects");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (curSectionTime > m_StartTime + m_RemainTime)
+        return false;
+    if (sender == nullptr)
+        return false;
+    if (!m_IsInited) {
+        m_IsInited = true;
+        m_LastTouchPos = Engine::Vector3();
+        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        m_CurMessageIndex = 0;
+        m_IsHaveMessage = !m_MessageConfig.empty();
+        if (m_IsHaveMessage)
+            m_NextMessageTime = 0;
+    }
+    const Engine::Vector3 pos = GetTouchPos();
+    CoolDown(m_DamageCDObjects, delta);
+    const bool hit = DamageCrossObjects(sender, instance, pos);
+    if (m_IsHaveMessage && (hit || !m_IsNeedDamage) && curSectionTime >= m_NextMessageTime) {
+        const MessageConfig& config = *m_MessageConfig[static_cast<std::size_t>(m_CurMessageIndex)];
+        instance.SendMessage(config.Message);
+        m_NextMessageTime = curSectionTime + config.NextMessageInterval;
+        m_CurMessageIndex = (m_CurMessageIndex + 1) % static_cast<int>(m_MessageConfig.size());
+    }
+    m_LastTouchPos = pos;
+    return true;
 }
 
-CrossDirection FruitNinjiaTrigger::GetDirection(const Engine::Vector3&, const Engine::Vector3&)
+bool OnCrossTrigger::DamageCrossObjects(Engine::GameObject* sender, SkillInstance& instance, const Engine::Vector3& pos)
 {
-    throw ClientException("not built yet: FruitNinjiaTrigger::GetDirection");
-}
-
-const DirectionAnimInfo* FruitNinjiaTrigger::DirectionAnim(CrossDirection) const
-{
-    throw ClientException("not built yet: FruitNinjiaTrigger::DirectionAnim");
-}
-
-void FruitNinjiaTrigger::UpdateDirectionAnim(const Engine::Vector3&, const Engine::Vector3&)
-{
-    throw ClientException("not built yet: FruitNinjiaTrigger::UpdateDirectionAnim");
+    return DamageUnderRay(sender, instance, pos, m_StateImpacts, m_DamageInterval, m_DamageCDObjects);
 }

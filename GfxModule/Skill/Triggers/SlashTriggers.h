@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GfxModule/Skill/BeHitState.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
@@ -21,7 +22,7 @@ namespace Engine {
 class Animation;
 enum class WrapMode : std::uint8_t;
 }
-class MessageConfig;
+struct MessageConfig;
 class SkillInstance;
 
 // The corner a slash comes from.
@@ -72,6 +73,7 @@ public:
 
     std::int64_t RemainTime() const { return m_RemainTime; }
     std::int64_t DamageInterval() const { return m_DamageInterval; }
+    const StateImpactTable& StateImpacts() const { return m_StateImpacts; }
     // Null when the direction has no entry.
     const DirectionAnimInfo* DirectionAnim(CrossDirection direction) const;
     const DirectionAnimInfo* CurDirectionAnim() const { return m_CurDirectionAnimInfo; }
@@ -87,6 +89,7 @@ private:
 
     std::int64_t m_RemainTime = 0;
     std::int64_t m_DamageInterval = 0;
+    StateImpactTable m_StateImpacts;
     std::map<CrossDirection, std::unique_ptr<DirectionAnimInfo>> m_DirectionAnims;
     bool m_IsInited = false;
     Engine::Vector3 m_LastTouchPos;
@@ -105,6 +108,7 @@ public:
 
     std::int64_t RemainTime() const { return m_RemainTime; }
     std::int64_t DamageInterval() const { return m_DamageInterval; }
+    const StateImpactTable& StateImpacts() const { return m_StateImpacts; }
     const std::string& MessageLoopMode() const { return m_MessageLoopMode; }
     bool IsNeedDamage() const { return m_IsNeedDamage; }
     const std::vector<std::shared_ptr<MessageConfig>>& Messages() const { return m_MessageConfig; }
@@ -119,6 +123,7 @@ private:
 
     std::int64_t m_RemainTime = 0;
     std::int64_t m_DamageInterval = 0;
+    StateImpactTable m_StateImpacts;
     std::string m_MessageLoopMode;
     bool m_IsNeedDamage = false;
     std::vector<std::shared_ptr<MessageConfig>> m_MessageConfig;

@@ -31,6 +31,7 @@ skill(1001)
     findmovetarget(0, vector3(0, 0, 1), 3, 60, 0.5, 0.5, 0, -0.5);
     colliderdamage(150, 300, true, true, 0, 0)
     {
+      sceneboxcollider(vector3(2, 2, 2.5), vector3(0, 1, 1.25), eular(0, 0, 0), true, false);
       stateimpact("kDefault", 100103, 0);
     };
     shakecamera2(300, 200, false, true, vector3(0, 0.2, 0), vector3(0, 50, 0), vector3(0, 1, 0), vector3(0, 30, 0));

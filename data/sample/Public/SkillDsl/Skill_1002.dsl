@@ -19,6 +19,7 @@ skill(1002)
     jump(0, 6, 0.3, 0.25);
     colliderdamage(100, 250, true, false, 0, 0)
     {
+      sceneboxcollider(vector3(2, 2, 2), vector3(0, 1, 1), eular(0, 0, 0), true, false);
       stateimpact("kDefault", 100101, 0);
     };
     facetotarget(0, 200);

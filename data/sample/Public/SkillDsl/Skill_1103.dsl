@@ -7,6 +7,7 @@ skill(1103)
     charactereffect("Effect/Skill/venom_coat", 700, "Bip01 R Hand", 0, true);
     colliderdamage(300, 200, true, true, 0, 0)
     {
+      sceneboxcollider(vector3(3, 2, 3), vector3(0, 1, 1.5), eular(0, 0, 0), true, false);
       stateimpact("kDefault", 100103, 0);
     };
     addimpacttotarget(350, 100202);
