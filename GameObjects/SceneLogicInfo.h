@@ -25,6 +25,7 @@ public:
     void SetSceneLogicConfig(const SceneLogicConfig* config) { m_SceneLogicConfig = config; }
 
     bool IsLogicFinished() const { return m_IsLogicFinished; }
+    void SetIsLogicFinished(bool finished) { m_IsLogicFinished = finished; }
     bool IsLogicPaused() const { return m_IsLogicPaused; }
     void SetIsLogicPaused(bool paused) { m_IsLogicPaused = paused; }
     bool IsFirstRun() const { return m_IsFirstRun; }

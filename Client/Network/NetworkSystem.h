@@ -1,0 +1,181 @@
+#pragma once
+// The room server client: one WebSocket connection at a time to the battle
+// room, the key handshake, pings that keep the link alive and the clock
+// offset, the receive queue that the logic tick drains into the handler
+// table, and the senders of the player's battle actions.
+//
+// States: idle (waiting for a Start), connecting, unconfirmed (socket open,
+// handshake out) and ready (handshake accepted).  Everything runs on the
+// logic thread except the socket callbacks, which decode on the socket's
+// I/O thread and queue.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Network/MessageDispatch.h"
+#include "ClientProtoBuf/IExtensible.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
+
+class CharacterInfo;
+class IRoomWorld;
+namespace Net {
+class WebSocketClient;
+}
+
+class NetworkSystem final : public IRoomClient {
+public:
+    enum class ConnectionState : std::int32_t {
+        Idle = 0,
+        Connecting = 1,
+        Unconfirmed = 2,
+        Ready = 3,
+    };
+
+    // Pong silence after which the link counts as dead and the client
+    // returns to the login: two missed pings and some slack.
+    static constexpr std::int64_t c_DefaultPongTimeout = 12000;
+    static constexpr std::int32_t c_DefaultPingInterval = 5000;
+    // Gap between the starts of two connect attempts, and how long one may take.
+    static constexpr std::int64_t c_ReconnectInterval = 2000;
+    static constexpr std::int64_t c_ConnectTimeout = 3000;
+    // Received messages handled per tick at most; the rest wait for the next.
+    static constexpr std::size_t c_DefaultMaxMessagesPerTick = 512;
+    static constexpr std::int64_t c_SendImpactDeltaTime = 100;
+
+    static NetworkSystem& Instance();
+
+    NetworkSystem();
+    ~NetworkSystem() override;
+    NetworkSystem(const NetworkSystem&) = delete;
+    NetworkSystem& operator=(const NetworkSystem&) = delete;
+
+    // Fills the id table and the handler table; idle afterwards.
+    void Init() override;
+    // Leaves idle for a battle on the given room: an open socket of an
+    // earlier battle is closed first and the queue emptied; the next tick
+    // connects (asynchronously) and the open socket hand-shakes with `key`.
+    void Start(std::uint32_t key, const std::string& ip, std::int32_t port, std::int32_t heroId, std::int32_t campId,
+               std::int32_t sceneId);
+    void Tick() override;
+
+    // Encodes and sends one room message as one binary frame.  False (and
+    // an error line, once per connection) when there is no open socket;
+    // false with an error line for a class without an id.
+    bool SendMessage(const IExtensible& msg);
+    // Hands a message made on the client to its handler now; a failure of
+    // the handler passes to the caller.
+    void Dispatch(const IExtensible& msg);
+    // The clock update from one pong; `time` is the local time it is handled.
+    void OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime);
+
+    void QuitBattle(bool isForce) override;
+    void QuitBattlePassive();
+    void WaitDisconnect();
+    void ShutdownNet();
+    void QuitClient() override;
+    void Release() override;
+
+    ConnectionState State() const;
+    bool IsWaitStart() const { return m_IsWaitStart.load(); }
+    bool CanSendMessage() const { return m_CanSendMessage.load(); }
+    void SetCanSendMessage(bool v) { m_CanSendMessage.store(v); }
+    std::int32_t HeroId() const { return m_HeroId; }
+    void SetHeroId(std::int32_t id) { m_HeroId = id; }
+    std::int32_t CampId() const { return m_CampId; }
+    void SetCampId(std::int32_t id) { m_CampId = id; }
+    std::int32_t SceneId() const { return m_SceneId; }
+    void SetSceneId(std::int32_t id) { m_SceneId = id; }
+    std::uint32_t Key() const { return m_Key; }
+    std::int64_t PingPongNumber() const { return m_PingPongNumber; }
+    std::int64_t LastPongTime() const { return m_LastPongTime; }
+    // Messages received and not handled yet.
+    std::size_t QueuedMessageCount() const;
+
+    // Tuning, for tests and tools.
+    void SetPingInterval(std::int32_t ms) { m_PingInterval = ms; }
+    void SetPongTimeout(std::int64_t ms) { m_PongTimeout = ms; }
+    void SetMaxMessagesPerTick(std::size_t n) { m_MaxMessagesPerTick = n == 0 ? 1 : n; }
+
+    // The world the handlers and the quit operations act on; null: the
+    // world system itself.
+    void SetWorld(IRoomWorld* world) { m_World = world; }
+    IRoomWorld& World() const;
+
+    void RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler);
+
+    // Player action senders.  A null character sends nothing.
+    void SyncPlayerSkill(CharacterInfo* entity, std::int32_t skillId, bool needStop, std::int32_t count);
+    void SyncPlayerStopSkill(CharacterInfo* entity, std::int32_t skillId, std::int32_t remainNum);
+    // Adds to the impact batch, sent at most every 100 ms; the hit count
+    // values are not sent.
+    void SyncSendImpact(CharacterInfo* sender, std::int32_t impactId, std::int32_t targetId, std::int32_t skillId,
+                        std::int32_t duration, const ScriptRuntime::Vector3& senderPos, float senderDir,
+                        std::int32_t hitCount = 0, std::int64_t hitCountId = 0);
+    void SyncStopGfxImpact(CharacterInfo* sender, std::int32_t targetId, std::int32_t impactId);
+    void SyncGfxMoveControlStart(CharacterInfo* obj, std::int32_t id, bool isSkill);
+    void SyncGfxMoveControlStop(CharacterInfo* obj, std::int32_t id, bool isSkill);
+    void SyncCharacterGfxState(CharacterInfo* character);
+    void SyncPickUpNpc(CharacterInfo* character);
+    void SyncFieldRelive();
+    void SyncGiveUpCombat();
+    void SummonPartner();
+    void SyncPlayerToMove(const MerrowgateMessage::Msg_CRC_Move& msg);
+
+    // The impact batch, for the flush and for tests.
+    const std::vector<MerrowgateMessage::Msg_CRC_SendImpactToEntity>& PendingImpacts() const { return m_Impacts; }
+    const std::vector<std::int32_t>& PendingImpactTargets() const { return m_ImpactTargets; }
+    void SendAllImpact();
+    void RestImpactSend();
+
+private:
+    void InitMessageHandler();
+    void TryConnectServer(std::int64_t now);
+    void CloseSocket();
+    void OnConnected(std::uint64_t connection);
+    void InternalPing(std::int64_t now);
+    void ProcessMsg();
+    void PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg);
+    void ShutdownNetClient();
+    void OnSocketData(std::uint64_t connection, std::vector<std::uint8_t> frame);
+    void OnSocketClosed(std::uint64_t connection);
+    void LogSendFailure(const std::string& message, const std::string& trace);
+
+    std::shared_ptr<Net::WebSocketClient> m_Websocket;
+    mutable std::mutex m_SocketLock;             // guards m_Websocket against the senders of other threads
+    std::atomic<std::uint64_t> m_Connection{0};  // the current connection's number
+    std::atomic<std::uint64_t> m_SendFailureLogged{~0ull};
+
+    std::int64_t m_LastSendImpactTime = 0;
+    std::vector<std::int32_t> m_ImpactTargets;
+    std::vector<MerrowgateMessage::Msg_CRC_SendImpactToEntity> m_Impacts;
+
+    std::int64_t m_PingPongNumber = 0;  // pongs accepted on the current connection
+    std::int64_t m_LastPingTime = 0;
+    std::int64_t m_LastPongTime = 0;
+    std::int64_t m_LastTryConnectServerTime = 0;
+    bool m_HasTriedConnect = false;
+    std::int32_t m_PingInterval = c_DefaultPingInterval;
+    std::int64_t m_PongTimeout = c_DefaultPongTimeout;
+    std::size_t m_MaxMessagesPerTick = c_DefaultMaxMessagesPerTick;
+    std::string m_Ip;
+    std::int32_t m_Port = 0;
+    std::atomic<bool> m_IsWaitStart{true};
+    std::atomic<bool> m_CanSendMessage{false};
+    MessageDispatch m_Dispatch;
+    std::recursive_mutex m_DispatchLock;
+    mutable std::mutex m_QueueLock;
+    std::deque<std::unique_ptr<IExtensible>> m_QueuePair;
+    std::atomic<std::uint32_t> m_Key{0};
+    std::int32_t m_HeroId = 0;
+    std::int32_t m_CampId = 0;
+    std::int32_t m_SceneId = 0;
+    IRoomWorld* m_World = nullptr;
+};

@@ -1,0 +1,141 @@
+#pragma once
+// Skill triggers that change the caster's scene object or the running
+// instance, or report to the logic: a material tint over time
+// ("shadercolor"), a render layer for a span ("setlayer"), a part shown or
+// hidden ("setchildvisible"), instance and caster features switched
+// ("setenable"), a window shown or hidden ("setuivisible"), and the life
+// time, destruction and summon destruction reports ("setlifetime",
+// "destroyself", "destroysummonnpc").  p0 is the start time of each.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Color.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "SkillSystem/AbstractSkillTriger.h"
+
+class ShaderPropertyTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override;
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    // Milliseconds.
+    std::int64_t m_RemainTime = 0;
+    std::shared_ptr<Engine::Material> m_material;
+    std::string m_gopath;
+    std::string m_shadername;
+    Engine::Color m_startcolor = Engine::Color::White();
+    // Change per second.
+    Engine::Color m_changecolor = Engine::Color::White();
+};
+
+class SetLayerTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override;
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    void RestoreLayer();
+
+    // Milliseconds.
+    float m_RemainTime = 0.0f;
+    std::string m_LayerName;
+    bool m_IsInited = false;
+    Engine::ObjectRef<Engine::GameObject> m_Target;
+    int m_OldLayer = 0;
+};
+
+class SetChildVisibleTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    std::string m_ChildName;
+    bool m_IsShow = false;
+};
+
+class SetEnableTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    std::string m_AttributeName;
+    bool m_IsEnable = false;
+};
+
+class SetUIVisibleTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    std::string m_UIWindowName;
+    bool m_IsShow = false;
+};
+
+class SetlifeTimeTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    // Milliseconds of life left to report.
+    std::int64_t m_RemainTime = 0;
+};
+
+class DestroySelfTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+};
+
+class DestroySummonObjectTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Skill triggers that play and stop sounds: "playsound" plays a clip drawn
+// at random from its group on a source of the caster, its own or a pooled
+// emitter placed at or on it; "stopsound" stops a source by name.  The
+// sources of one run are shared by name through the instance's AudioManager.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Vector3.h"
+#include "SkillSystem/AbstractSkillTriger.h"
+
+class PlaySoundTriger final : public AbstractSkillTriger {
+public:
+    // The name under which the caster's own audio source is registered.
+    static const std::string DefaultAudioName;
+
+    PlaySoundTriger();
+
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override;
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+    // Read-back of the loaded values.
+    const std::string& Name() const { return m_Name; }
+    const std::vector<std::string>& AudioGroup() const { return m_AudioGroup; }
+    float Volume() const { return m_volume; }
+    bool IsBoneSound() const { return m_IsBoneSound; }
+    bool IsAttach() const { return m_IsAttach; }
+    const Engine::Vector3& Position() const { return m_Position; }
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+    void Load(const ScriptableData::FunctionData& funcData) override;
+
+private:
+    void PreloadResource(Engine::GameObject* caster, SkillInstance& instance);
+    Engine::AudioSource* CreateNewAudioSource(Engine::GameObject* caster);
+    const std::string& PickClipPath();
+
+    std::string m_Name;
+    std::string m_AudioSourceName;
+    // Milliseconds, counted with the start time.
+    std::int64_t m_AudioSourceLifeTime = 0;
+    std::vector<std::string> m_AudioGroup;
+    bool m_IsNeedCollide = false;
+    float m_volume = 1.0f;
+    std::mt19937 m_Random;
+    bool m_IsBoneSound = false;
+    Engine::Vector3 m_Position = Engine::Vector3::Zero();
+    std::string m_BoneName;
+    bool m_IsAttach = true;
+    Engine::ObjectRef<Engine::AudioSource> m_AudioSource;
+    bool m_IsResourcePreloaded = false;
+};
+
+class StopSoundTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override { }
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+
+private:
+    std::string m_Name;
+};

@@ -1,0 +1,256 @@
+#include "Platform/Net/WebSocketClient.h"
+
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+namespace Net {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace asio = boost::asio;
+using tcp = boost::asio::ip::tcp;
+
+struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Impl> {
+    struct Outgoing {
+        std::vector<std::uint8_t> bytes;
+        bool binary;
+    };
+
+    asio::io_context ioc;
+    tcp::resolver resolver{ioc};
+    websocket::stream<beast::tcp_stream> ws{ioc};
+    beast::flat_buffer buffer;
+    std::deque<Outgoing> outgoing;  // I/O thread only
+    bool writing = false;
+    bool closeRequested = false;  // I/O thread only
+    bool closedReported = false;
+    std::atomic<WebSocketState> state{WebSocketState::None};
+    std::thread thread;
+    std::mutex threadLock;
+    std::string host, port, target;
+
+    OpenedHandler opened;
+    ErrorHandler error;
+    ClosedHandler closed;
+    MessageHandler message;
+    DataHandler data;
+
+    void Fail(const beast::error_code& ec, const char* what)
+    {
+        // A close that we asked for ends the pending operations with "aborted".
+        if (closeRequested && (ec == asio::error::operation_aborted || ec == websocket::error::closed))
+            return;
+        if (ec == websocket::error::closed)
+            return;  // the peer's orderly close: reported by the close callback only
+        if (error)
+            error(std::string(what) + ": " + ec.message());
+    }
+
+    void Start()
+    {
+        auto self = shared_from_this();
+        resolver.async_resolve(host, port, [self](beast::error_code ec, tcp::resolver::results_type results) {
+            if (ec || self->closeRequested)
+                return self->Fail(ec ? ec : asio::error::operation_aborted, "resolve");
+            beast::get_lowest_layer(self->ws).async_connect(
+                results, [self](beast::error_code ec2, const tcp::resolver::results_type::endpoint_type& ep) {
+                    if (ec2 || self->closeRequested)
+                        return self->Fail(ec2 ? ec2 : asio::error::operation_aborted, "connect");
+                    self->ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+                    std::string hostHeader = self->host + ":" + std::to_string(ep.port());
+                    self->ws.async_handshake(hostHeader, self->target, [self](beast::error_code ec3) {
+                        if (ec3 || self->closeRequested)
+                            return self->Fail(ec3 ? ec3 : asio::error::operation_aborted, "handshake");
+                        self->state.store(WebSocketState::Open, std::memory_order_release);
+                        if (self->opened)
+                            self->opened();
+                        self->Read();
+                    });
+                });
+        });
+    }
+
+    void Read()
+    {
+        auto self = shared_from_this();
+        ws.async_read(buffer, [self](beast::error_code ec, std::size_t) {
+            if (ec)
+                return self->Fail(ec, "read");
+            bool binary = self->ws.got_binary();
+            auto bytes = self->buffer.data();
+            const auto* begin = static_cast<const std::uint8_t*>(bytes.data());
+            std::vector<std::uint8_t> frame(begin, begin + bytes.size());
+            self->buffer.consume(self->buffer.size());
+            if (binary) {
+                if (self->data)
+                    self->data(std::move(frame));
+            } else if (self->message) {
+                self->message(std::string(frame.begin(), frame.end()));
+            }
+            if (!self->closeRequested)
+                self->Read();
+        });
+    }
+
+    void Queue(Outgoing out)
+    {
+        if (closeRequested || state.load() != WebSocketState::Open)
+            return;
+        outgoing.push_back(std::move(out));
+        if (!writing)
+            Write();
+    }
+
+    void Write()
+    {
+        writing = true;
+        auto self = shared_from_this();
+        ws.binary(outgoing.front().binary);
+        ws.async_write(asio::buffer(outgoing.front().bytes), [self](beast::error_code ec, std::size_t) {
+            self->outgoing.pop_front();
+            self->writing = false;
+            if (ec)
+                return self->Fail(ec, "write");
+            if (self->closeRequested) {
+                self->outgoing.clear();
+                return;
+            }
+            if (!self->outgoing.empty())
+                self->Write();
+        });
+    }
+
+    void RequestClose()
+    {
+        if (closeRequested)
+            return;
+        closeRequested = true;
+        WebSocketState current = state.load();
+        if (current != WebSocketState::Closed)
+            state.store(WebSocketState::Closing);
+        resolver.cancel();
+        auto self = shared_from_this();
+        if (current == WebSocketState::Open) {
+            // Give an orderly close a moment, then drop the socket in any case.
+            beast::get_lowest_layer(ws).expires_after(std::chrono::milliseconds(500));
+            ws.async_close(websocket::close_code::normal, [self](beast::error_code) {
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().close(ignored);
+            });
+        } else {
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws).socket().close(ignored);
+        }
+    }
+
+    void Run()
+    {
+        try {
+            ioc.run();
+        } catch (const std::exception& e) {
+            if (error)
+                error(std::string("io: ") + e.what());
+        }
+        bool wasUsed = state.exchange(WebSocketState::Closed) != WebSocketState::None;
+        if (wasUsed && !closedReported) {
+            closedReported = true;
+            if (closed)
+                closed();
+        }
+    }
+};
+
+WebSocketClient::WebSocketClient(std::string url)
+    : m_Url(std::move(url))
+    , m_Impl(std::make_shared<Impl>())
+{ }
+
+WebSocketClient::~WebSocketClient() { Close(); }
+
+void WebSocketClient::OnOpened(OpenedHandler handler) { m_Impl->opened = std::move(handler); }
+void WebSocketClient::OnError(ErrorHandler handler) { m_Impl->error = std::move(handler); }
+void WebSocketClient::OnClosed(ClosedHandler handler) { m_Impl->closed = std::move(handler); }
+void WebSocketClient::OnMessage(MessageHandler handler) { m_Impl->message = std::move(handler); }
+void WebSocketClient::OnData(DataHandler handler) { m_Impl->data = std::move(handler); }
+
+WebSocketState WebSocketClient::State() const { return m_Impl->state.load(std::memory_order_acquire); }
+
+bool WebSocketClient::ParseUrl(const std::string& url, std::string& host, std::string& port, std::string& target)
+{
+    const std::string scheme = "ws://";
+    if (url.compare(0, scheme.size(), scheme) != 0)
+        return false;
+    std::string rest = url.substr(scheme.size());
+    std::size_t slash = rest.find('/');
+    std::string authority = rest.substr(0, slash);
+    target = slash == std::string::npos ? "/" : rest.substr(slash);
+    std::size_t colon = authority.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == authority.size())
+        return false;
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+    if (port.size() > 5)
+        return false;
+    unsigned value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value > 0 && value <= 65535;
+}
+
+void WebSocketClient::Open()
+{
+    Impl& impl = *m_Impl;
+    std::lock_guard<std::mutex> guard(impl.threadLock);
+    if (impl.state.load() != WebSocketState::None)
+        throw WebSocketException("websocket already opened: " + m_Url);
+    if (!ParseUrl(m_Url, impl.host, impl.port, impl.target))
+        throw WebSocketException("bad websocket url: " + m_Url);
+    impl.state.store(WebSocketState::Connecting);
+    std::shared_ptr<Impl> self = m_Impl;
+    asio::post(impl.ioc, [self] { self->Start(); });
+    impl.thread = std::thread([self] { self->Run(); });
+}
+
+void WebSocketClient::Send(std::span<const std::uint8_t> data)
+{
+    if (!IsOpen())
+        throw WebSocketException("websocket is not open: " + m_Url);
+    std::shared_ptr<Impl> self = m_Impl;
+    Impl::Outgoing out{std::vector<std::uint8_t>(data.begin(), data.end()), true};
+    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+}
+
+void WebSocketClient::SendText(const std::string& text)
+{
+    if (!IsOpen())
+        throw WebSocketException("websocket is not open: " + m_Url);
+    std::shared_ptr<Impl> self = m_Impl;
+    Impl::Outgoing out{std::vector<std::uint8_t>(text.begin(), text.end()), false};
+    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+}
+
+void WebSocketClient::Close()
+{
+    std::shared_ptr<Impl> self = m_Impl;
+    std::lock_guard<std::mutex> guard(self->threadLock);
+    if (!self->thread.joinable())
+        return;
+    asio::post(self->ioc, [self] { self->RequestClose(); });
+    if (self->thread.get_id() == std::this_thread::get_id()) {
+        self->thread.detach();  // ends on its own; the callbacks hold the state alive
+        return;
+    }
+    self->thread.join();
+}
+
+}  // namespace Net

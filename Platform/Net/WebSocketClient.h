@@ -1,0 +1,81 @@
+#pragma once
+// A small WebSocket client: one connection to a "ws://host:port/path" URL,
+// served by its own I/O thread.  Opening is asynchronous; the callbacks
+// (open, error, close, text message, binary data) arrive on that thread.
+// Sends may come from any thread; each is one whole frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Net {
+
+// A send or open that cannot be done (the socket is not open, a bad URL).
+class WebSocketException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class WebSocketState : std::int32_t {
+    None = 0,  // made, not opened yet
+    Connecting = 1,
+    Open = 2,
+    Closing = 3,
+    Closed = 4,
+};
+
+class WebSocketClient {
+public:
+    using OpenedHandler = std::function<void()>;
+    using ErrorHandler = std::function<void(const std::string& error)>;
+    using ClosedHandler = std::function<void()>;
+    using MessageHandler = std::function<void(const std::string& text)>;
+    using DataHandler = std::function<void(std::vector<std::uint8_t> data)>;
+
+    explicit WebSocketClient(std::string url);
+    ~WebSocketClient();
+    WebSocketClient(const WebSocketClient&) = delete;
+    WebSocketClient& operator=(const WebSocketClient&) = delete;
+
+    // Set before Open; they are not changed afterwards.
+    void OnOpened(OpenedHandler handler);
+    void OnError(ErrorHandler handler);
+    void OnClosed(ClosedHandler handler);
+    void OnMessage(MessageHandler handler);
+    void OnData(DataHandler handler);
+
+    const std::string& Url() const { return m_Url; }
+
+    // Starts resolving, connecting and the WebSocket handshake on the I/O
+    // thread and returns at once.  A URL that cannot be parsed raises
+    // WebSocketException.  A failure later arrives as error then close.
+    void Open();
+    WebSocketState State() const;
+    bool IsOpen() const { return State() == WebSocketState::Open; }
+
+    // One binary (or text) frame.  Raises WebSocketException when the
+    // socket is not open; frames queued before a close may still be lost.
+    void Send(std::span<const std::uint8_t> data);
+    void SendText(const std::string& text);
+
+    // Starts the closing handshake (or abandons a connect in progress) and
+    // waits for the I/O thread to end; the close callback runs once, before
+    // this returns, if the socket had been opened or was opening.  Safe to
+    // call more than once and from any thread except the I/O thread itself,
+    // where it only starts the close.
+    void Close();
+
+    // Splits "ws://host:port/path"; false for anything else.
+    static bool ParseUrl(const std::string& url, std::string& host, std::string& port, std::string& target);
+
+private:
+    struct Impl;
+    std::string m_Url;
+    std::shared_ptr<Impl> m_Impl;  // shared with the I/O thread, which may outlive a close from a callback
+};
+
+}  // namespace Net

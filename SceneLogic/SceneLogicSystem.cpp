@@ -1,0 +1,38 @@
+#include "SceneLogic/SceneLogicSystem.h"
+
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/SceneLogicInfoManager.h"
+#include "SceneLogic/SceneLogicManager.h"
+
+void SceneLogicSystem::Tick()
+{
+    const std::int64_t now = TimeUtility::GetServerMilliseconds();
+    if (m_LastTickTime == 0) {
+        m_LastTickTime = now;
+        return;
+    }
+    const std::int64_t delta = now - m_LastTickTime;
+    m_LastTickTime = now;
+    if (m_SceneLogicInfoMgr == nullptr)
+        return;
+
+    // Nothing is caught here: a throwing logic ends the pass, and what is
+    // left (removals, deferred additions) waits for the next tick.
+    m_SceneLogicInfoMgr->SceneLogicInfos().VisitValues([&](std::unique_ptr<SceneLogicInfo>& info) {
+        if (info == nullptr)
+            return;
+        if (ISceneLogic* logic = SceneLogicManager::Instance().GetSceneLogic(info->LogicId())) {
+            logic->Execute(*info, delta);
+        }
+        if (info->IsLogicFinished())
+            m_SceneLogicInfos.push_back(info.get());
+    });
+    std::vector<int> finished;
+    finished.reserve(m_SceneLogicInfos.size());
+    for (SceneLogicInfo* info : m_SceneLogicInfos)
+        finished.push_back(info->GetId());
+    m_SceneLogicInfos.clear();
+    for (int id : finished)
+        m_SceneLogicInfoMgr->RemoveSceneLogicInfo(id);
+    m_SceneLogicInfoMgr->ExecuteDelayAdd();
+}
