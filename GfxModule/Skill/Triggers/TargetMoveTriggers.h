@@ -50,6 +50,8 @@ private:
 class JumpTriger final : public AbstractSkillTriger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
+    // Each run records its own base height.
+    void Reset() override { m_HasInitY = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
