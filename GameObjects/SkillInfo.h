@@ -9,27 +9,9 @@
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "GameObjects/PresetInfo.h"
+#include "GfxLogicBridge/SkillCategory.h"
 
 class SkillLogicData;
-
-enum class SkillCategory : int {
-    kNone = 0,
-    kAttack = 1,
-    kSkillA = 2,
-    kSkillB = 3,
-    kSkillC = 4,
-    kSkillD = 5,
-    kSkillQ = 6,
-    kSkillE = 7,
-    kRoll = 8,
-    kHold = 9,
-    kEx = 10,
-    kFlashAttack = 11,
-    kCombat2Idle = 12,
-    kBeCool = 13,
-    kExPvp = 14,
-    kBlock = 15,
-};
 
 // A window of a running skill in which it may be broken.
 struct BreakSection {

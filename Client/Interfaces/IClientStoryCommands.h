@@ -1,5 +1,10 @@
 #pragma once
-// What start-up calls of the client's story commands and GM commands.
+// What start-up and the world call of the client's story host, its story
+// commands and the GM commands.
+
+#include <string>
+
+#include "Common/Foundation/ObjectArray.h"
 
 class IClientStoryCommands {
 public:
@@ -8,12 +13,30 @@ public:
     // client's story commands and values, then the GM commands.
     virtual void Init() = 0;
 
+    // What the world asks of the client story host and the GM story runner
+    // (logic thread).
+    virtual void PreloadStoryInstance(int storyId) = 0;
+    virtual void StartStory(int storyId) = 0;
+    virtual void TickStories() = 0;
+    virtual void TickGmStories() = 0;
+    // Queues a story message in every running story.
+    virtual void SendStoryMessage(const std::string& msgId, const ObjectArray& args) = 0;
+    // Stops and recycles the running stories, clears their globals and the
+    // instance pool (a scene change).
+    virtual void ResetStories() = 0;
+
     static IClientStoryCommands& Null();
 };
 
 class NullClientStoryCommands : public IClientStoryCommands {
 public:
     void Init() override { }
+    void PreloadStoryInstance(int) override { }
+    void StartStory(int) override { }
+    void TickStories() override { }
+    void TickGmStories() override { }
+    void SendStoryMessage(const std::string&, const ObjectArray&) override { }
+    void ResetStories() override { }
 };
 
 inline IClientStoryCommands& IClientStoryCommands::Null()

@@ -122,20 +122,6 @@ void WorldSystem::PromptExceptionAndGotoMainCity() { NotBuiltYet("PromptExceptio
 void WorldSystem::ReturnToLogin(bool) { NotBuiltYet("ReturnToLogin"); }
 void WorldSystem::QuitBattle() { NotBuiltYet("QuitBattle"); }
 void WorldSystem::DestroyObstacleObjects() { NotBuiltYet("DestroyObstacleObjects"); }
-void WorldSystem::UpdateCamera() { NotBuiltYet("UpdateCamera"); }
-void WorldSystem::TickSystemByCharacters() { NotBuiltYet("TickSystemByCharacters"); }
-void WorldSystem::TickScrollMessage() { NotBuiltYet("TickScrollMessage"); }
-void WorldSystem::TickPve() { NotBuiltYet("TickPve"); }
-void WorldSystem::TickRecover() { NotBuiltYet("TickRecover"); }
-void WorldSystem::InitScrollMessageInfos(const std::vector<const ScrollMessageConfig*>&)
-{
-    NotBuiltYet("InitScrollMessageInfos");
-}
-void WorldSystem::OnAreaClear(std::int32_t) { NotBuiltYet("OnAreaClear"); }
-void WorldSystem::OnStageClearLockFrame() { NotBuiltYet("OnStageClearLockFrame"); }
-void WorldSystem::OnAutoFight() { NotBuiltYet("OnAutoFight"); }
-void WorldSystem::OnStopAutoFight() { NotBuiltYet("OnStopAutoFight"); }
-bool WorldSystem::IsPlayAutoFight() const { NotBuiltYet("IsPlayAutoFight"); }
 void WorldSystem::AddCityUser(std::uint64_t, std::int32_t, const std::string&, float, float, float, const std::string&,
                               std::int32_t)
 {

@@ -75,8 +75,6 @@ CharacterInfo* WorldSystem::GetCharacterById(std::int32_t id) const
 
 MechaInfo* WorldSystem::GetMechaInfoById(std::int32_t id) const { return m_MechaMgr.GetMechaInfo(id); }
 
-void WorldSystem::SetWaitMatchSceneId(std::int32_t id) { m_WaitMatchSceneId = id; }
-
 const MerrowgateMessage::Msg_RC_MechaInfo* WorldSystem::GetSelectMechaInfo(std::int32_t index) const
 {
     if (index < 0 || index >= static_cast<std::int32_t>(_mechas.size()))

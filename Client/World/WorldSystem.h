@@ -101,7 +101,8 @@ public:
     std::int32_t LoadedSceneId() const { return m_CurSceneId.load(std::memory_order_relaxed); }
     bool GetLookAt(float& x, float& y, float& z) const;
     std::int64_t SceneStartTime() const { return m_SceneStartTime; }
-    void SetSceneStartTime(std::int64_t ms) { m_SceneStartTime = ms; }
+    // Also the scene context's start time.
+    void SetSceneStartTime(std::int64_t ms);
     std::int32_t WaitMatchSceneId() const { return m_WaitMatchSceneId; }
     void SetWaitMatchSceneId(std::int32_t id);
 
@@ -237,6 +238,9 @@ public:
     void OnAutoFight();
     void OnStopAutoFight();
     bool IsPlayAutoFight() const;
+    // The local date and time the notices use, in seconds since the epoch;
+    // a negative value returns to the device clock.
+    void SetLocalDateTimeForTest(std::int64_t seconds) { m_LocalDateTimeForTest = seconds; }
 
     // --- city users ---------------------------------------------------------------------
     void AddCityUser(std::uint64_t guid, std::int32_t heroid, const std::string& nick, float x, float z, float facedir,
@@ -331,6 +335,8 @@ private:
         std::int64_t m_LastSendTime = 0;
     };
     std::vector<ScrollMessageInfo> m_ScrollMessageInfos;
+    std::int64_t m_LocalDateTimeForTest = -1;
+    std::int64_t LocalDateTimeSeconds() const;
 
     // Mechas and towers.
     std::vector<MerrowgateMessage::Msg_RC_MechaInfo> _mechas;

@@ -18,7 +18,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-struct RecordingLobby final : ILobbyClient {
+struct RecordingLobby final : NullLobbyClient {
     explicit RecordingLobby(Calls& calls)
         : m_Calls(calls)
     { }
