@@ -149,7 +149,8 @@ void MainCamera::Place(float maxStep)
         return;
     Engine::Transform& transform = camera->GetGameObject().GetTransform();
     const Engine::Vector3 desired = DesiredPosition();
-    transform.SetPosition(maxStep < 0.0f ? desired : Engine::Vector3::MoveTowards(transform.Position(), desired, maxStep));
+    transform.SetPosition(maxStep < 0.0f ? desired
+                                         : Engine::Vector3::MoveTowards(transform.Position(), desired, maxStep));
     LookAtTarget();
 }
 

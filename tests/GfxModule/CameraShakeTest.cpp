@@ -40,7 +40,7 @@ TEST(AxisShakerTest, OnePeriodSwingsToHalfTheAmplitudeOnEachSideAndBack)
     const struct {
         float Now;
         float Position;
-    } steps[] = {{0.05f, 0.25f}, {0.1f, 0.5f}, {0.15f, 0.25f}, {0.2f, 0.0f},
+    } steps[] = {{0.05f, 0.25f},  {0.1f, 0.5f},  {0.15f, 0.25f}, {0.2f, 0.0f},
                  {0.25f, -0.25f}, {0.3f, -0.5f}, {0.35f, -0.25f}};
     for (const auto& step : steps) {
         shaker.Tick(step.Now);
@@ -126,8 +126,7 @@ protected:
     static std::string Shake(const char* flags, const char* follow = "")
     {
         return std::string("section(3000) { shakecamera2(0, 2000, ") + flags +
-               ", vector3(1, 0, 0), vector3(400, 400, 400), vector3(5, 5, 5), vector3(50, 50, 50)" + follow +
-               "); };";
+               ", vector3(1, 0, 0), vector3(400, 400, 400), vector3(5, 5, 5), vector3(50, 50, 50)" + follow + "); };";
     }
 };
 
@@ -181,8 +180,7 @@ TEST_F(CameraShakeTest, NeedingAHitWithoutOneDropsTheShakeForTheRun)
 
 TEST_F(CameraShakeTest, ACameraMoveTakesTheCameraAndTheShakeEndsWithoutReleasingIt)
 {
-    Start(Shake("false, false", ", false") +
-          "section(1000) { };");
+    Start(Shake("false, false", ", false") + "section(1000) { };");
     Tick(0);
     const int token = TriggerUtil::ControlCamera(true, true);
     ASSERT_GT(token, 0);

@@ -111,7 +111,6 @@ TEST_F(CameraTriggersTest, ACameraTurnFollowsTheScaledSkillTime)
 
 TEST_F(CameraTriggersTest, FollowSpeedAndDistanceReachTheFollowCamera)
 {
-    m_Follow->OnStart();
     Start("section(1000) { setcamerafollowspeed(0, 12, 1.5, 40, 3, 3); setmaincamera(0, 200, 6, 4); "
           "resetcamerafollowspeed(500); };");
     Tick(0);

@@ -5,7 +5,6 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/CameraMoveParams.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "ScriptableData/CallData.h"
 #include "SkillSystem/SkillInstance.h"
@@ -144,10 +143,10 @@ void ShakeCamera2Trigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 8)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
-    m_IsNeedCollide = CameraMoveParams::Bool(callData, 2);
-    m_IsRelativeUser = CameraMoveParams::Bool(callData, 3);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
+    m_IsNeedCollide = ScriptableDataUtility::ParamBool(callData, 2);
+    m_IsRelativeUser = ScriptableDataUtility::ParamBool(callData, 3);
     const ScriptableData::CallData* amplitudeCall = CallParam(callData, 4);
     const ScriptableData::CallData* periodCall = CallParam(callData, 5);
     const ScriptableData::CallData* speedCall = CallParam(callData, 6);
@@ -163,7 +162,7 @@ void ShakeCamera2Trigger::Load(const ScriptableData::CallData& callData)
     m_YShakeInfo = std::make_unique<AxisShaker>(remain, amplitude.y, period.y / 1000.0f, speed.y, percent.y);
     m_ZShakeInfo = std::make_unique<AxisShaker>(remain, amplitude.z, period.z / 1000.0f, speed.z, percent.z);
     if (callData.GetParamNum() > 8)
-        m_IsFollow = CameraMoveParams::Bool(callData, 8);
+        m_IsFollow = ScriptableDataUtility::ParamBool(callData, 8);
 }
 
 void ShakeCamera2Trigger::ReleaseCamera()
@@ -183,7 +182,7 @@ bool ShakeCamera2Trigger::Init(SkillInstance& instance)
 {
     if (m_IsNeedCollide) {
         const SkillDamageManager* damage = instance.CustomDatas().GetData<SkillDamageManager>();
-        if (damage == nullptr || !damage->m_IsDamagedEnemy)
+        if (damage == nullptr || !damage->IsDamagedEnemy())
             return false;
     }
     if (!HasShakers())

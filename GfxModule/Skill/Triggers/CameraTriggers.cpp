@@ -5,7 +5,6 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/CameraMoveParams.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Rendering/Camera.h"
@@ -70,18 +69,18 @@ void MoveCameraTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int(callData, 0);
-    m_IsLookAt = CameraMoveParams::Bool(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt(callData, 0);
+    m_IsLookAt = ScriptableDataUtility::ParamBool(callData, 1);
     m_SectionList.clear();
     for (int first = 2; num >= first + 7; first += 7) {
         auto section = std::make_shared<MoveSectionInfo>();
-        section->moveTime = CameraMoveParams::Float(callData, first);
-        section->speedVect = Engine::Vector3(CameraMoveParams::Float(callData, first + 1),
-                                             CameraMoveParams::Float(callData, first + 2),
-                                             CameraMoveParams::Float(callData, first + 3));
-        section->accelVect = Engine::Vector3(CameraMoveParams::Float(callData, first + 4),
-                                             CameraMoveParams::Float(callData, first + 5),
-                                             CameraMoveParams::Float(callData, first + 6));
+        section->moveTime = ScriptableDataUtility::ParamFloat(callData, first);
+        section->speedVect = Engine::Vector3(ScriptableDataUtility::ParamFloat(callData, first + 1),
+                                             ScriptableDataUtility::ParamFloat(callData, first + 2),
+                                             ScriptableDataUtility::ParamFloat(callData, first + 3));
+        section->accelVect = Engine::Vector3(ScriptableDataUtility::ParamFloat(callData, first + 4),
+                                             ScriptableDataUtility::ParamFloat(callData, first + 5),
+                                             ScriptableDataUtility::ParamFloat(callData, first + 6));
         m_SectionList.push_back(std::move(section));
     }
     if (!m_SectionList.empty())
@@ -188,8 +187,8 @@ void RotateCameraTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
     const ScriptableData::ISyntaxComponent* speed = callData.GetParam(2);
     m_RotateSpeed = speed && speed->GetSyntaxKind() == ScriptableData::SyntaxKind::Call
                         ? ScriptableDataUtility::CalcVector3(static_cast<const ScriptableData::CallData*>(speed))
@@ -242,18 +241,21 @@ void RotateCameraTrigger::Reset()
 
 // ---- Follow speed and distance
 
-std::unique_ptr<ISkillTriger> SetCameraFollowSpeed::Clone() const { return std::make_unique<SetCameraFollowSpeed>(*this); }
+std::unique_ptr<ISkillTriger> SetCameraFollowSpeed::Clone() const
+{
+    return std::make_unique<SetCameraFollowSpeed>(*this);
+}
 
 void SetCameraFollowSpeed::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 6)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_MaxDistance = CameraMoveParams::Float(callData, 1);
-    m_MinDistance = CameraMoveParams::Float(callData, 2);
-    m_MaxSpeed = CameraMoveParams::Float(callData, 3);
-    m_MinSpeed = CameraMoveParams::Float(callData, 4);
-    m_Power = CameraMoveParams::Int(callData, 5);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_MaxDistance = ScriptableDataUtility::ParamFloat(callData, 1);
+    m_MinDistance = ScriptableDataUtility::ParamFloat(callData, 2);
+    m_MaxSpeed = ScriptableDataUtility::ParamFloat(callData, 3);
+    m_MinSpeed = ScriptableDataUtility::ParamFloat(callData, 4);
+    m_Power = ScriptableDataUtility::ParamInt(callData, 5);
 }
 
 std::string SetCameraFollowSpeed::FollowSpeedText() const
@@ -281,7 +283,7 @@ void ResetCameraFollowSpeed::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 1)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
 bool ResetCameraFollowSpeed::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
@@ -308,10 +310,10 @@ void SetMainCamera::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 4)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
-    m_Distance = CameraMoveParams::Float(callData, 2);
-    m_Height = CameraMoveParams::Float(callData, 3);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
+    m_Distance = ScriptableDataUtility::ParamFloat(callData, 2);
+    m_Height = ScriptableDataUtility::ParamFloat(callData, 3);
 }
 
 void SetMainCamera::Restore() { SendToCameraRoot(m_MainCameraObj.Get(), "ResetDistanceAndHeight"); }
@@ -344,8 +346,7 @@ void SetMainCamera::Reset()
 // ---- Span overrides
 
 template <class Value>
-bool SpanOverrideTrigger<Value>::Execute(Engine::GameObject*, SkillInstance&, std::int64_t,
-                                         std::int64_t curSectionTime)
+bool SpanOverrideTrigger<Value>::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
@@ -393,11 +394,11 @@ void CullingMaskTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
     std::uint32_t mask = 0;
     for (int i = 2; i < num; ++i)
-        mask |= LayerBit(CameraMoveParams::Text(callData, i));
+        mask |= LayerBit(ScriptableDataUtility::ParamString(callData, i));
     m_SpanValue = static_cast<int>(mask);
 }
 
@@ -424,9 +425,9 @@ void FieldOfViewTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
-    m_SpanValue = CameraMoveParams::Float(callData, 2);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
+    m_SpanValue = ScriptableDataUtility::ParamFloat(callData, 2);
 }
 
 float FieldOfViewTrigger::FieldOfView()
@@ -452,10 +453,10 @@ void SkyboxMaterialTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
     m_SpanValue = std::dynamic_pointer_cast<Engine::Material>(
-        ResourceSystem::GetSharedResource(CameraMoveParams::Text(callData, 2), true));
+        ResourceSystem::GetSharedResource(ScriptableDataUtility::ParamString(callData, 2), true));
 }
 
 std::shared_ptr<Engine::Material> SkyboxMaterialTrigger::SkyBoxMeterial() { return Engine::RenderSettings::Skybox(); }
@@ -485,15 +486,15 @@ void BlackSceneTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 6)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_CameraPerfab = CameraMoveParams::Text(callData, 1);
-    m_BlackPercent = CameraMoveParams::Float(callData, 2);
-    m_FadeInTime = CameraMoveParams::Int64(callData, 3);
-    m_RemainTime = CameraMoveParams::Int64(callData, 4);
-    m_FadeOutTime = CameraMoveParams::Int64(callData, 5);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_CameraPerfab = ScriptableDataUtility::ParamString(callData, 1);
+    m_BlackPercent = ScriptableDataUtility::ParamFloat(callData, 2);
+    m_FadeInTime = ScriptableDataUtility::ParamInt64(callData, 3);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 4);
+    m_FadeOutTime = ScriptableDataUtility::ParamInt64(callData, 5);
     m_IgnoreLayers.clear();
     for (int i = 6; i < num; ++i)
-        m_IgnoreLayers.push_back(CameraMoveParams::Text(callData, i));
+        m_IgnoreLayers.push_back(ScriptableDataUtility::ParamString(callData, i));
 }
 
 Engine::Camera* BlackSceneTrigger::BlackCamera() const
@@ -538,8 +539,7 @@ void BlackSceneTrigger::SetBlackPercent(float percent)
         obj->SendMessage("SetBlackPercent", m_BlackPercent * percent, c_Optional);
 }
 
-bool BlackSceneTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
-                                std::int64_t curSectionTime)
+bool BlackSceneTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
@@ -597,11 +597,11 @@ void TimeScaleTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_StartTime = CameraMoveParams::Int64(callData, 0);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
     if (num > 1)
-        m_TimeScale = CameraMoveParams::Float(callData, 1);
+        m_TimeScale = ScriptableDataUtility::ParamFloat(callData, 1);
     if (num > 2)
-        m_EndTime = static_cast<float>(CameraMoveParams::Int64(callData, 2));
+        m_EndTime = static_cast<float>(ScriptableDataUtility::ParamInt64(callData, 2));
     m_FixedDeltaTime = Engine::Time::FixedDeltaTime();
 }
 

@@ -4,9 +4,9 @@
 
 #include "Common/Foundation/Helper.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
-#include "GfxModule/Skill/Triggers/AreaDamageTriger.h"
+#include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/CameraMoveParams.h"
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "ScriptableData/CallData.h"
 #include "SkillSystem/SkillInstance.h"
@@ -25,8 +25,9 @@ Engine::GameObject* MoveTarget(const MoveTargetInfo* info) { return info ? info-
 
 Engine::Vector3 ReadVector(const ScriptableData::CallData& call, int first)
 {
-    return Engine::Vector3(CameraMoveParams::Float(call, first), CameraMoveParams::Float(call, first + 1),
-                           CameraMoveParams::Float(call, first + 2));
+    return Engine::Vector3(ScriptableDataUtility::ParamFloat(call, first),
+                           ScriptableDataUtility::ParamFloat(call, first + 1),
+                           ScriptableDataUtility::ParamFloat(call, first + 2));
 }
 
 // Cuts a displacement into pieces of at most the longest step; `place`
@@ -147,13 +148,13 @@ void CurveMovementTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_IsLockRotate = CameraMoveParams::Bool(callData, 1);
-    m_UseCurMove = CameraMoveParams::Bool(callData, 2);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_IsLockRotate = ScriptableDataUtility::ParamBool(callData, 1);
+    m_UseCurMove = ScriptableDataUtility::ParamBool(callData, 2);
     m_SectionList.clear();
     for (int first = 3; first + 7 <= num; first += 7) {
         auto section = std::make_shared<MoveSectionInfo>();
-        section->moveTime = CameraMoveParams::Float(callData, first);
+        section->moveTime = ScriptableDataUtility::ParamFloat(callData, first);
         section->speedVect = ReadVector(callData, first + 1);
         section->accelVect = ReadVector(callData, first + 4);
         m_SectionList.push_back(std::move(section));
@@ -206,8 +207,9 @@ Engine::Vector3 CurveMovementTrigger::Move(Engine::GameObject& obj, const Engine
                                            const Engine::Vector3& accel, float time)
 {
     Engine::Transform& transform = obj.GetTransform();
-    MoveInPieces(speed * time + accel * (time * time / 2.0f), m_MaxMoveStep,
-                 [&](const Engine::Vector3& local, bool) { TriggerUtil::MoveObjTo(&obj, transform.TransformPoint(local)); });
+    MoveInPieces(speed * time + accel * (time * time / 2.0f), m_MaxMoveStep, [&](const Engine::Vector3& local, bool) {
+        TriggerUtil::MoveObjTo(&obj, transform.TransformPoint(local));
+    });
     TriggerUtil::UpdateObjPosition(&obj);
     return speed + accel * time;
 }
@@ -274,14 +276,14 @@ void CurveMovementWithoutTimeTrigger::Load(const ScriptableData::CallData& callD
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_IsLockRotate = CameraMoveParams::Bool(callData, 1);
-    m_AreaRadio = CameraMoveParams::Int(callData, 2);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_IsLockRotate = ScriptableDataUtility::ParamBool(callData, 1);
+    m_AreaRadio = ScriptableDataUtility::ParamInt(callData, 2);
     m_SectionList.clear();
     for (int first = 3; first + 8 <= num; first += 8) {
         auto section = std::make_shared<MoveSectionInfo>();
-        section->minMoveTime = CameraMoveParams::Float(callData, first);
-        section->moveTime = CameraMoveParams::Float(callData, first + 1);
+        section->minMoveTime = ScriptableDataUtility::ParamFloat(callData, first);
+        section->moveTime = ScriptableDataUtility::ParamFloat(callData, first + 1);
         section->speedVect = ReadVector(callData, first + 2);
         section->accelVect = ReadVector(callData, first + 5);
         m_SectionList.push_back(std::move(section));
@@ -362,18 +364,18 @@ void CurveMovementForTargetTrigger::Load(const ScriptableData::CallData& callDat
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_IsLockRotate = CameraMoveParams::Bool(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_IsLockRotate = ScriptableDataUtility::ParamBool(callData, 1);
     m_SectionList.clear();
     for (int first = 2; first + 10 <= num; first += 10) {
         auto section = std::make_shared<MoveSectionInfo>();
-        section->moveTime = CameraMoveParams::Float(callData, first);
+        section->moveTime = ScriptableDataUtility::ParamFloat(callData, first);
         section->speedVect = ReadVector(callData, first + 1);
         section->accelVect = ReadVector(callData, first + 4);
-        section->rangeCoefficient = CameraMoveParams::Float(callData, first + 7);
-        section->curvCoefficient = CameraMoveParams::Float(callData, first + 8) +
+        section->rangeCoefficient = ScriptableDataUtility::ParamFloat(callData, first + 7);
+        section->curvCoefficient = ScriptableDataUtility::ParamFloat(callData, first + 8) +
                                    static_cast<float>(Helper::Random::Next(20) - 10) / 10.0f;
-        section->heightSpeedCofficient = CameraMoveParams::Float(callData, first + 9);
+        section->heightSpeedCofficient = ScriptableDataUtility::ParamFloat(callData, first + 9);
         m_SectionList.push_back(std::move(section));
     }
     m_IsCurveMoving = !m_SectionList.empty();
@@ -393,8 +395,7 @@ void CurveMovementForTargetTrigger::CalNewSpeedWithTarget(Engine::GameObject& ob
     Engine::GameObject* target = MoveTarget(info);
     if (target == nullptr || !info->IsAdjustMove)
         return;
-    const float distance =
-        Engine::Vector3::Distance(target->GetTransform().Position(), obj.GetTransform().Position());
+    const float distance = Engine::Vector3::Distance(target->GetTransform().Position(), obj.GetTransform().Position());
     for (const auto& section : m_SectionListCopy) {
         section->moveTime = SafeDivide(distance, section->speedVect.z);
         section->accelVect.z = 0.0f;
@@ -428,7 +429,8 @@ void CurveMovementForTargetTrigger::Correct(Engine::GameObject& obj, SkillInstan
         active.status -= 10;
         height = percent / 10;
     }
-    const Engine::Vector3 aim = target->GetTransform().Position() + Engine::Vector3(0.0f, static_cast<float>(height), 0.0f);
+    const Engine::Vector3 aim =
+        target->GetTransform().Position() + Engine::Vector3(0.0f, static_cast<float>(height), 0.0f);
     const Engine::GameObject* frame = m_StartTransform.Get();
     const Engine::Quaternion frameRotation = frame ? frame->GetTransform().Rotation() : obj.GetTransform().Rotation();
     Engine::Vector3 local = Engine::Quaternion::Inverse(frameRotation) * (aim - obj.GetTransform().Position());

@@ -7,7 +7,6 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/CameraMoveParams.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Physics.h"
@@ -64,8 +63,8 @@ void Move2TargetPosTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_MoveTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_MoveTime = ScriptableDataUtility::ParamInt64(callData, 1);
 }
 
 void Move2TargetPosTrigger::Load(const ScriptableData::FunctionData& funcData)
@@ -86,11 +85,11 @@ void Move2TargetPosTrigger::Load(const ScriptableData::FunctionData& funcData)
             if (call.GetParamNum() < 2)
                 continue;
             const ScriptableData::ISyntaxComponent* center = call.GetParam(0);
-            m_RelativeCenter = center && center->GetSyntaxKind() == ScriptableData::SyntaxKind::Call
-                                   ? ScriptableDataUtility::CalcVector3(
-                                         static_cast<const ScriptableData::CallData*>(center))
-                                   : Engine::Vector3::Zero();
-            m_Radius = CameraMoveParams::Float(call, 1);
+            m_RelativeCenter =
+                center && center->GetSyntaxKind() == ScriptableData::SyntaxKind::Call
+                    ? ScriptableDataUtility::CalcVector3(static_cast<const ScriptableData::CallData*>(center))
+                    : Engine::Vector3::Zero();
+            m_Radius = ScriptableDataUtility::ParamFloat(call, 1);
         }
     }
 }
@@ -115,12 +114,13 @@ Engine::Vector3 Move2TargetPosTrigger::GetOwnerRandomPos(Engine::GameObject& obj
     const float u = unit(generator);
     const float w = unit(generator);
     const Engine::Transform& ownerTransform = owner->GetTransform();
-    const Engine::Vector3 candidate = ownerTransform.TransformPoint(Engine::Vector3(
-        m_RelativeCenter.x + m_Radius * u, m_RelativeCenter.y, m_RelativeCenter.z + m_Radius * w));
+    const Engine::Vector3 candidate = ownerTransform.TransformPoint(
+        Engine::Vector3(m_RelativeCenter.x + m_Radius * u, m_RelativeCenter.y, m_RelativeCenter.z + m_Radius * w));
     return CalcValidRandomPos(ownerTransform.Position(), candidate);
 }
 
-Engine::Vector3 Move2TargetPosTrigger::CalcValidRandomPos(const Engine::Vector3& start, const Engine::Vector3& candidate)
+Engine::Vector3 Move2TargetPosTrigger::CalcValidRandomPos(const Engine::Vector3& start,
+                                                          const Engine::Vector3& candidate)
 {
     const Engine::Vector3 from(start.x, candidate.y + 3.0f, start.z);
     const Engine::Vector3 to(candidate.x, candidate.y + 3.0f, candidate.z);
@@ -188,13 +188,13 @@ void JumpTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_Duration = CameraMoveParams::Float(callData, 0);
+        m_Duration = ScriptableDataUtility::ParamFloat(callData, 0);
     if (num > 1)
-        m_Height = CameraMoveParams::Float(callData, 1);
+        m_Height = ScriptableDataUtility::ParamFloat(callData, 1);
     if (num > 2)
-        m_Velocity = CameraMoveParams::Float(callData, 2);
+        m_Velocity = ScriptableDataUtility::ParamFloat(callData, 2);
     if (num > 3)
-        m_StartTime = CameraMoveParams::Int64(callData, 3);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 3);
     DeriveArc();
 }
 
@@ -250,11 +250,11 @@ void ChargeTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_Duration = CameraMoveParams::Int64(callData, 0);
+        m_Duration = ScriptableDataUtility::ParamInt64(callData, 0);
     if (num > 1)
-        m_Velocity = CameraMoveParams::Float(callData, 1);
+        m_Velocity = ScriptableDataUtility::ParamFloat(callData, 1);
     if (num > 2)
-        m_StartTime = CameraMoveParams::Int64(callData, 2);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 2);
 }
 
 bool ChargeTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t delta, std::int64_t curSectionTime)
@@ -293,11 +293,11 @@ void CrossSummonMoveTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 5)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_IsSummon = CameraMoveParams::Bool(callData, 1);
-    m_StartIndex = CameraMoveParams::Int(callData, 2);
-    m_EndIndex = CameraMoveParams::Int(callData, 3);
-    m_MoveTime = CameraMoveParams::Int64(callData, 4);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_IsSummon = ScriptableDataUtility::ParamBool(callData, 1);
+    m_StartIndex = ScriptableDataUtility::ParamInt(callData, 2);
+    m_EndIndex = ScriptableDataUtility::ParamInt(callData, 3);
+    m_MoveTime = ScriptableDataUtility::ParamInt64(callData, 4);
 }
 
 std::vector<int> CrossSummonMoveTrigger::GetSummonList(Engine::GameObject& obj) const
@@ -364,10 +364,8 @@ bool CrossSummonMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&,
     if (summon != nullptr) {
         const std::int64_t hopStart = m_NextSummonBeginTime - m_MoveTime;
         const std::int64_t elapsed = std::min(m_MoveTime, curSectionTime - hopStart);
-        const float fraction =
-            m_MoveTime == 0 ? 1.0f : static_cast<float>(elapsed) / static_cast<float>(m_MoveTime);
-        TriggerUtil::MoveObjTo(sender,
-                               Engine::Vector3::Lerp(m_StartPos, summon->GetTransform().Position(), fraction));
+        const float fraction = m_MoveTime == 0 ? 1.0f : static_cast<float>(elapsed) / static_cast<float>(m_MoveTime);
+        TriggerUtil::MoveObjTo(sender, Engine::Vector3::Lerp(m_StartPos, summon->GetTransform().Position(), fraction));
         TriggerUtil::UpdateObjPosition(sender);
         if (curSectionTime <= m_NextSummonBeginTime)
             return true;
@@ -394,7 +392,7 @@ void ExchangePositionTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 1)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
 bool ExchangePositionTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,

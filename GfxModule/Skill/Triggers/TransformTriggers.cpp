@@ -8,9 +8,8 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/AreaDamageTriger.h"
-#include "GfxModule/Skill/Triggers/CameraMoveParams.h"
 #include "GfxModule/Skill/Triggers/ImpactTriggers.h"
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "Platform/Engine/Math/VectorRotation.h"
 #include "ScriptableData/CallData.h"
 #include "SkillSystem/SkillInstance.h"
@@ -49,24 +48,27 @@ bool IsAfterWindow(std::int64_t curSectionTime, std::int64_t start, std::int64_t
 
 // ---- SetTransformTrigger
 
-std::unique_ptr<ISkillTriger> SetTransformTrigger::Clone() const { return std::make_unique<SetTransformTrigger>(*this); }
+std::unique_ptr<ISkillTriger> SetTransformTrigger::Clone() const
+{
+    return std::make_unique<SetTransformTrigger>(*this);
+}
 
 void SetTransformTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num < 6)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_BoneName = CameraMoveParams::Text(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_BoneName = ScriptableDataUtility::ParamString(callData, 1);
     if (m_BoneName == " ")
         m_BoneName.clear();
     m_Postion = VectorParam(callData, 2);
     const ScriptableData::CallData* rotation = CallParam(callData, 3);
     m_Rotate = rotation ? ScriptableDataUtility::CalcEularRotation(rotation).EulerAngles() : Engine::Vector3::Zero();
-    m_RelativeType = CameraMoveParams::Text(callData, 4);
-    m_IsAttach = CameraMoveParams::Bool(callData, 5);
+    m_RelativeType = ScriptableDataUtility::ParamString(callData, 4);
+    m_IsAttach = ScriptableDataUtility::ParamBool(callData, 5);
     if (num > 6)
-        m_IsUseTerrainHeight = CameraMoveParams::Bool(callData, 6);
+        m_IsUseTerrainHeight = ScriptableDataUtility::ParamBool(callData, 6);
     if (num > 7)
         m_RandomRotate = VectorParam(callData, 7);
 }
@@ -148,7 +150,7 @@ std::unique_ptr<ISkillTriger> StorePosTrigger::Clone() const { return std::make_
 void StorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = CameraMoveParams::Int64(callData, 0);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
 bool StorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -167,7 +169,7 @@ std::unique_ptr<ISkillTriger> RestorePosTrigger::Clone() const { return std::mak
 void RestorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = CameraMoveParams::Int64(callData, 0);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
 bool RestorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -194,11 +196,11 @@ void MoveChildTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_StartTime = CameraMoveParams::Int64(callData, 0);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
     if (num > 1)
-        m_ChildName = CameraMoveParams::Text(callData, 1);
+        m_ChildName = ScriptableDataUtility::ParamString(callData, 1);
     if (num > 2)
-        m_NodeName = CameraMoveParams::Text(callData, 2);
+        m_NodeName = ScriptableDataUtility::ParamString(callData, 2);
 }
 
 bool MoveChildTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
@@ -219,8 +221,8 @@ void RotateTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
     m_RotateSpeed = VectorParam(callData, 2);
 }
 
@@ -249,10 +251,10 @@ void FaceToTargetTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
     if (num > 2) {
-        m_RotateSpeed.y = Helper::DegreeToRadian(CameraMoveParams::Float(callData, 2));
+        m_RotateSpeed.y = Helper::DegreeToRadian(ScriptableDataUtility::ParamFloat(callData, 2));
         m_IsHaveRotateSpeed = true;
     }
 }
@@ -290,8 +292,8 @@ void FaceToAttackerTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
 }
 
 bool FaceToAttackerTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -304,8 +306,8 @@ bool FaceToAttackerTrigger::Execute(Engine::GameObject* sender, SkillInstance& i
     const GameObjectBox* box = instance.CustomDatas().GetData<GameObjectBox>();
     Engine::GameObject* attacker = box ? box->MyGameObject() : nullptr;
     if (attacker != nullptr && LogicSystem::ExistGameObject(attacker))
-        GfxSkillSystem::ChangeAllDir(
-            sender, YawOf(attacker->GetTransform().Position() - sender->GetTransform().Position()));
+        GfxSkillSystem::ChangeAllDir(sender,
+                                     YawOf(attacker->GetTransform().Position() - sender->GetTransform().Position()));
     return true;
 }
 
@@ -323,8 +325,8 @@ void EnableChangeDirTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_RemainTime = CameraMoveParams::Int64(callData, 1);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
 }
 
 void EnableChangeDirTrigger::PublishGestureEnable(bool enable)
@@ -371,7 +373,7 @@ std::unique_ptr<ISkillTriger> MoveControlTriger::Clone() const { return std::mak
 void MoveControlTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_IsControlMove = CameraMoveParams::IsTrueText(callData, 0);
+        m_IsControlMove = callData.GetParamId(0) == "true";
 }
 
 bool MoveControlTriger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t, std::int64_t)
@@ -391,7 +393,7 @@ std::unique_ptr<ISkillTriger> MoveSyncTriger::Clone() const { return std::make_u
 void MoveSyncTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_sycnMove = CameraMoveParams::IsTrueText(callData, 0);
+        m_sycnMove = callData.GetParamId(0) == "true";
 }
 
 bool MoveSyncTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t)
@@ -409,11 +411,10 @@ std::unique_ptr<ISkillTriger> SimulateMoveTrigger::Clone() const
 void SimulateMoveTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = CameraMoveParams::Int64(callData, 0);
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
-bool SimulateMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
-                                  std::int64_t curSectionTime)
+bool SimulateMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
@@ -433,9 +434,9 @@ void CheckOnGroundTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = CameraMoveParams::Int64(callData, 0);
-    m_GroundHeight = CameraMoveParams::Float(callData, 1);
-    m_Message = CameraMoveParams::Text(callData, 2);
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_GroundHeight = ScriptableDataUtility::ParamFloat(callData, 1);
+    m_Message = ScriptableDataUtility::ParamString(callData, 2);
 }
 
 bool CheckOnGroundTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,

@@ -14,6 +14,7 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
+#include "GfxModule/Skill/GfxTriggerTable.h"
 #include "GfxModule/Skill/MainCamera.h"
 #include "GfxModule/Skill/Triggers/CameraShakeTrigger.h"
 #include "GfxModule/Skill/Triggers/CameraTriggers.h"
@@ -69,42 +70,6 @@ public:
     int Applies = 0;
 };
 
-inline void RegisterMoveAndCameraTrigers()
-{
-    SkillTrigerManager& manager = SkillTrigerManager::Instance();
-    manager.RegisterTrigerFactory<MoveControlTriger>("movecontrol");
-    manager.RegisterTrigerFactory<ChargeTriger>("charge");
-    manager.RegisterTrigerFactory<JumpTriger>("jump");
-    manager.RegisterTrigerFactory<TimeScaleTriger>("timescale");
-    manager.RegisterTrigerFactory<MoveChildTrigger>("movechild");
-    manager.RegisterTrigerFactory<CurveMovementTrigger>("startcurvemove");
-    manager.RegisterTrigerFactory<ShakeCamera2Trigger>("shakecamera2");
-    manager.RegisterTrigerFactory<SetTransformTrigger>("settransform");
-    manager.RegisterTrigerFactory<RotateTrigger>("rotate");
-    manager.RegisterTrigerFactory<CheckOnGroundTrigger>("checkonground");
-    manager.RegisterTrigerFactory<EnableChangeDirTrigger>("enablechangedir");
-    manager.RegisterTrigerFactory<SetCameraFollowSpeed>("setcamerafollowspeed");
-    manager.RegisterTrigerFactory<ResetCameraFollowSpeed>("resetcamerafollowspeed");
-    manager.RegisterTrigerFactory<MoveCameraTrigger>("movecamera");
-    manager.RegisterTrigerFactory<FaceToTargetTrigger>("facetotarget");
-    manager.RegisterTrigerFactory<RotateCameraTrigger>("rotatecamera");
-    manager.RegisterTrigerFactory<SimulateMoveTrigger>("simulatemove");
-    manager.RegisterTrigerFactory<ExchangePositionTrigger>("exchangeposition");
-    manager.RegisterTrigerFactory<Move2TargetPosTrigger>("move2targetpos");
-    manager.RegisterTrigerFactory<CrossSummonMoveTrigger>("crosssummonmove");
-    manager.RegisterTrigerFactory<StorePosTrigger>("storepos");
-    manager.RegisterTrigerFactory<RestorePosTrigger>("restorepos");
-    manager.RegisterTrigerFactory<BlackSceneTrigger>("blackscene");
-    manager.RegisterTrigerFactory<FieldOfViewTrigger>("fieldofview");
-    manager.RegisterTrigerFactory<CullingMaskTrigger>("cullingmask");
-    manager.RegisterTrigerFactory<FaceToAttackerTrigger>("facetoattacker");
-    manager.RegisterTrigerFactory<SkyboxMaterialTrigger>("skyboxmaterial");
-    manager.RegisterTrigerFactory<SetMainCamera>("setmaincamera");
-    manager.RegisterTrigerFactory<CurveMovementForTargetTrigger>("startcurvemovefortarget");
-    manager.RegisterTrigerFactory<CurveMovementWithoutTimeTrigger>("startcurvemovewithouttime");
-    manager.RegisterTrigerFactory<MoveSyncTriger>("movesync");
-}
-
 class CameraMoveFixture : public BridgeTests::BridgeFixture {
 protected:
     static constexpr int c_CasterId = 1;
@@ -114,7 +79,7 @@ protected:
     {
         BridgeFixture::SetUp();
         InstallLogic();
-        RegisterMoveAndCameraTrigers();
+        RegisterGfxTriggers(SkillTrigerManager::Instance());
         m_CameraRoot = Engine::GameObject::FindActive("GfxGameRoot");
         m_Follow = m_CameraRoot->AddComponent<MainCamera>();
         m_Recorder = m_CameraRoot->AddComponent<CameraMessageRecorder>();
