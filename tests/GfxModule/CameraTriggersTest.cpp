@@ -134,7 +134,7 @@ TEST_F(CameraTriggersTest, SpanOverridesRestoreTheValueInForceWhenTheSpanBegan)
 {
     m_Camera->SetCullingMask(Engine::LayerMask{0x0Fu});
     m_Camera->SetFieldOfView(60.0f);
-    const auto sky = std::make_shared<Engine::Material>();
+    const auto sky = std::make_shared<Engine::Material>("Sky");
     Engine::RenderSettings::SetSkybox(sky);
     Start("section(1000) { cullingmask(100, 200, \"Player\", \"NotALayer\"); fieldofview(100, 200, 35); "
           "skyboxmaterial(100, 200, \"Prefabs/NotAMaterial\"); };");
