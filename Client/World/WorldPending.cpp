@@ -10,12 +10,9 @@ namespace {
 }
 }  // namespace
 
-bool WorldSystem::ChangeScene(std::int32_t, bool) { NotBuiltYet("ChangeScene"); }
 CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t) const { NotBuiltYet("GetCharacterByUnitId"); }
 std::int32_t WorldSystem::HeroId() const { NotBuiltYet("HeroId"); }
-std::int32_t WorldSystem::GetPlayerSelfActorId() const { NotBuiltYet("GetPlayerSelfActorId"); }
 std::int32_t WorldSystem::GetLivingUserCount() const { NotBuiltYet("GetLivingUserCount"); }
-bool WorldSystem::IsPlayerInCombatState() const { NotBuiltYet("IsPlayerInCombatState"); }
 std::int32_t WorldSystem::GetBattleNpcCount() const { NotBuiltYet("GetBattleNpcCount"); }
 std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo&, CharacterRelation) const
 {
@@ -25,7 +22,6 @@ NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo&, CharacterRelation, flo
 {
     NotBuiltYet("GetNearestNpc");
 }
-std::int32_t WorldSystem::UserViewCount() const { NotBuiltYet("UserViewCount"); }
 MechaInfo* WorldSystem::CreateUser(std::int32_t, std::int32_t) { NotBuiltYet("CreateUser"); }
 MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t, std::int32_t) { NotBuiltYet("CreatePlayerSelf"); }
 void WorldSystem::AddFightingScoreCB(MechaInfo&) { NotBuiltYet("AddFightingScoreCB"); }
@@ -115,13 +111,6 @@ void WorldSystem::DropNpc(DropOutType, std::int32_t, const std::string&, const s
     NotBuiltYet("DropNpc");
 }
 void WorldSystem::RelivePlayer() { NotBuiltYet("RelivePlayer"); }
-void WorldSystem::ChangeSceneFromGfx(std::int32_t) { NotBuiltYet("ChangeSceneFromGfx"); }
-void WorldSystem::StartGame() { NotBuiltYet("StartGame"); }
-void WorldSystem::CreateSceneLogics() { NotBuiltYet("CreateSceneLogics"); }
-void WorldSystem::PromptExceptionAndGotoMainCity() { NotBuiltYet("PromptExceptionAndGotoMainCity"); }
-void WorldSystem::ReturnToLogin(bool) { NotBuiltYet("ReturnToLogin"); }
-void WorldSystem::QuitBattle() { NotBuiltYet("QuitBattle"); }
-void WorldSystem::DestroyObstacleObjects() { NotBuiltYet("DestroyObstacleObjects"); }
 void WorldSystem::AddCityUser(std::uint64_t, std::int32_t, const std::string&, float, float, float, const std::string&,
                               std::int32_t)
 {

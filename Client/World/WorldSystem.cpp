@@ -1,10 +1,25 @@
 #include "Client/World/WorldSystem.h"
 
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/Control/PlayerControl.h"
+#include "Client/Views/ControlSystemOperation.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/MechaView.h"
+#include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "Common/Foundation/ZQProfiler.h"
 #include "GameObjects/EquipmentInfo.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/ResUpdateHandler.h"
+#include "StorySystem/StoryConfigManager.h"
 
 WorldSystem& WorldSystem::Instance()
 {
@@ -82,11 +97,285 @@ const MerrowgateMessage::Msg_RC_MechaInfo* WorldSystem::GetSelectMechaInfo(std::
     return &_mechas[static_cast<std::size_t>(index)];
 }
 
-std::string WorldSystemProfiler::GenerateLogString(std::int64_t) const
+std::string WorldSystemProfiler::GenerateLogString(std::int64_t tickTime) const
 {
-    throw ClientException("not built yet: GenerateLogString");
+    std::string text = StringFormat("WorldSystem.Tick consume {0}\n", tickTime);
+    const std::pair<const char*, std::int64_t> lines[] = {
+        {"=>sceneTickTime:", sceneTickTime},
+        {"=>entityMgrTickTime:", entityMgrTickTime},
+        {"=>controlSystemTickTime:", controlSystemTickTime},
+        {"=>movementSystemTickTime:", movementSystemTickTime},
+        {"=>spatialSystemTickTime:", spatialSystemTickTime},
+        {"=>aiSystemTickTime:", aiSystemTickTime},
+        {"=>sceneLogicSystemTickTime:", sceneLogicSystemTickTime},
+        {"=>storySystemTickTime:", storySystemTickTime},
+        {"=>usersTickTime:", usersTickTime},
+        {"=>npcsTickTime:", npcsTickTime},
+        {"=>combatSystemTickTime:", combatSystemTickTime},
+    };
+    for (const auto& [label, value] : lines) {
+        text += label;
+        text += std::to_string(value);
+        text += '\n';
+    }
+    return text;
 }
-void WorldSystem::Init() { throw ClientException("not built yet: Init"); }
-void WorldSystem::Tick() { throw ClientException("not built yet: Tick"); }
-void WorldSystem::Reset() { throw ClientException("not built yet: Reset"); }
-void WorldSystem::Release() { throw ClientException("not built yet: Release"); }
+
+void WorldSystem::Init()
+{
+    m_IsObserver = false;
+    m_CurScene.reset();
+    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
+    // The world lives as long as the process, so its receipts are not kept.
+    channel.Subscribe("ge_change_hero", "game",
+                      MyAction<>::Bind(this, &WorldSystem::ChangeHeroFromGfx, "ChangeHeroFromGfx"));
+    channel.Subscribe("ge_change_player_movemode", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
+    channel.Subscribe("ge_change_npc_movemode", "game",
+                      MyAction<int, int>::Bind(this, &WorldSystem::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
+    channel.Subscribe("ge_change_scene", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
+    channel.Subscribe("ge_resetdsl", "game", MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
+    channel.Subscribe("ge_execscript", "game", MyAction<std::string>([this](std::string file) { ExecScript(file); }));
+    channel.Subscribe("ge_execcommand", "game", MyAction<std::string>([this](std::string cmd) { ExecCommand(cmd); }));
+    channel.Subscribe("ge_switch_actorid", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
+    channel.Subscribe("ge_switch_combatstate", "game",
+                      MyAction<int, int>::Bind(this, &WorldSystem::SwitchCombatState, "SwitchCombatState"));
+    channel.Subscribe("ge_set_story_state", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::SetStoryState, "SetStoryState"));
+    channel.Subscribe("ge_area_clear", "game", MyAction<int>::Bind(this, &WorldSystem::OnAreaClear, "OnAreaClear"));
+    channel.Subscribe("ge_lock_frame", "game",
+                      MyAction<>::Bind(this, &WorldSystem::OnStageClearLockFrame, "OnStageClearLockFrame"));
+    channel.Subscribe("ge_auto_fight", "game", MyAction<>::Bind(this, &WorldSystem::OnAutoFight, "OnAutoFight"));
+    channel.Subscribe("ge_stop_auto_fight", "game",
+                      MyAction<>::Bind(this, &WorldSystem::OnStopAutoFight, "OnStopAutoFight"));
+    channel.Subscribe("ge_mission_pathfinding_arrived", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::MissionPathfindingArrived, "MissionPathfindingArrived"));
+    channel.Subscribe("ge_mission_dlg_over", "game",
+                      MyAction<int>::Bind(this, &WorldSystem::MissionDlgOver, "MissionDlgOver"));
+
+    m_NpcMgr.OnDamage = DamageDelegation::Bind(this, &WorldSystem::NpcManager_OnDamage, "NpcManager_OnDamage");
+    m_MechaMgr.OnDamage = DamageDelegation::Bind(this, &WorldSystem::UserManager_OnDamage, "UserManager_OnDamage");
+    m_MechaMgr.OnGainMoney =
+        GainMoneyDelegation::Bind(this, &WorldSystem::UserManager_GainMoney, "UserManager_GainMoney");
+    RegisterUIEvent();
+    ResUpdateHandler::HandleGetPlayerCurSkillInfo = MyAction<std::vector<int>, std::vector<int>>(
+        [this](std::vector<int> users, std::vector<int> skills) { GetPlayerInfoForCache(users, skills); });
+}
+
+void WorldSystem::RegisterUIEvent()
+{
+    GfxSystem::EventChannelForLogic().Subscribe("ge_select_mecha", "game",
+                                                MyAction<int>::Bind(this, &WorldSystem::SelectMecha, "SelectMecha"));
+}
+
+bool WorldSystem::CanEnterFirstTime() const
+{
+    if (m_CurScene->IsWaitSceneLoad() || !m_CurScene->IsWaitRoomServerConnect())
+        return false;
+    return m_CurScene->IsPureClientScene() || m_CurScene->IsPve() || m_CurScene->IsServerSelectScene() ||
+           NetworkSystem::Instance().CanSendMessage();
+}
+
+void WorldSystem::FirstEnterScene()
+{
+    ZQProfiler::Start("WorldSystem.FirstEnterScene");
+    const std::int32_t sceneId = m_CurScene->ResId();
+    GfxSystem::PublishGfxEvent("ge_enter_scene", "ui", MakeArgs(sceneId));
+    IClientStoryCommands& stories = Environment::Instance().StoryCommands.Get();
+    for (int storyId = 1; storyId <= 9; ++storyId)
+        stories.PreloadStoryInstance(storyId);
+    PlayerControl::Instance().Reset();
+    m_IsStroyProceed = false;
+    m_IsCameraInCombatState = true;
+    m_ForceUpdateCamerState = true;
+    m_IsAreaClear = true;
+    if (m_CurScene->IsPve()) {
+        DestroyHero();
+        CreateSceneLogics();
+        CreateTowers();
+        AiClientRoomManager::Instance().init();
+    } else if (m_CurScene->IsPureClientScene()) {
+        CreateSceneLogics();
+        StartGame();
+        m_CurScene->NotifyUserEnter();
+        stories.StartStory(1);
+    } else {
+        DestroyHero();
+        CreateSceneLogics();
+        if (m_CurScene->IsPvp()) {
+            CreateTowers();
+            NetworkSystem::Instance().SendMessage(MerrowgateMessage::Msg_CR_EnterScene{});
+            LogSystem::Info("send Msg_CR_EnterScene to roomserver");
+            m_CurScene->NotifyUserEnter();
+        }
+    }
+    if (m_CurScene->IsServerSelectScene())
+        m_CurScene->NotifyUserEnter();
+    if (m_CurScene->IsPve() || m_CurScene->IsPureClientScene())
+        SyncGfxUsersInfo();
+    m_CurScene->SetIsWaitRoomServerConnect(false);
+    ZQProfiler::Stop("WorldSystem.FirstEnterScene");
+}
+
+void WorldSystem::Tick()
+{
+    const std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    if (now < m_LastLogicTickTime + 40)
+        return;
+    m_LastLogicTickTime = now;
+    TimeSnapshot& snapshot = TimeSnapshot::Instance();
+    snapshot.Start();
+    snapshot.DoCheckPoint();
+
+    if (m_CurScene == nullptr) {
+        m_DelayActionProcessor.HandleActions(1000);
+        return;
+    }
+    if (CanEnterFirstTime())
+        FirstEnterScene();
+
+    if (!m_CurScene->IsSuccessEnter()) {
+        if (now > m_LastTryChangeSceneTime + 60000) {
+            m_LastTryChangeSceneTime = now;
+            PromptExceptionAndGotoMainCity();
+        } else if (now > m_LastPromptExceptionTime + 10000) {
+            return;
+        }
+    }
+    m_Profiler.sceneTickTime = snapshot.DoCheckPoint();
+    m_DelayActionProcessor.HandleActions(1000);
+    // An action may have changed the scene.
+    if (m_CurScene == nullptr || !m_CurScene->IsSuccessEnter())
+        return;
+
+    EntityManager::Instance().Tick();
+    m_Profiler.entityMgrTickTime = snapshot.DoCheckPoint();
+    ControlSystemOperation::Tick();
+    m_Profiler.controlSystemTickTime = snapshot.DoCheckPoint();
+    m_Profiler.movementSystemTickTime = snapshot.DoCheckPoint();
+    m_SpatialSystem.Tick();
+    m_Profiler.spatialSystemTickTime = snapshot.DoCheckPoint();
+    m_AiSystem.AlwaysClientTick();
+    if (m_Profiler.spatialSystemTickTime > 50000) {
+        LogSystem::Warn("*** SpatialSystem tick time is {0}", m_Profiler.spatialSystemTickTime);
+        m_MechaMgr.Mechas().VisitValues([](std::unique_ptr<MechaInfo>& user) {
+            if (user)
+                LogSystem::Warn("===>User:{0} Pos:{1}", user->GetId(), user->GetMovementStateInfo().GetPosition3D());
+        });
+        m_NpcMgr.Npcs().VisitValues([](std::unique_ptr<NpcInfo>& npc) {
+            if (npc)
+                LogSystem::Warn("===>Npc:{0} Pos:{1}", npc->GetId(), npc->GetMovementStateInfo().GetPosition3D());
+        });
+    }
+    TickMoveMeetObstacle();
+    TickUsers();
+    m_Profiler.usersTickTime = snapshot.DoCheckPoint();
+    m_Profiler.npcsTickTime = snapshot.DoCheckPoint();
+    UpdateCamera();
+    try {
+        TickSystemByCharacters();
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+    m_Profiler.combatSystemTickTime = snapshot.DoCheckPoint();
+    TickScrollMessage();
+    const bool pureClient = m_CurScene->IsPureClientScene();
+    const bool pve = m_CurScene->IsPve();
+    if (pureClient) {
+        TickCityUsers();
+        m_AiSystem.Tick();
+    }
+    if (pve) {
+        m_SceneLogicSystem.Tick();
+        AiClientRoomManager::Instance().Tick();
+    }
+    if (pureClient || pve)
+        TickPve();
+    if (pve)
+        TickRecover();
+    Environment::Instance().StoryCommands->TickGmStories();
+    m_SceneLogicSystem.Tick();
+    m_Profiler.sceneLogicSystemTickTime = snapshot.DoCheckPoint();
+    const std::int64_t tickTime = snapshot.End();
+    if (tickTime > 30000)
+        LogSystem::Info("*** PerformanceWarning: {0}", m_Profiler.GenerateLogString(tickTime));
+    MissionPathFindingTick();
+}
+
+void WorldSystem::Reset()
+{
+    LogSystem::Info("WorldSystem.Reset Destory Objects...");
+    DestroyObstacleObjects();
+    EntityManager& views = EntityManager::Instance();
+    std::vector<int> ids;
+    m_EquipMgr.Equips().VisitValues([&](std::unique_ptr<EquipmentInfo>& e) {
+        if (e)
+            ids.push_back(e->GetId());
+    });
+    for (int id : ids)
+        views.DestroyEquipmentView(id);
+    ids.clear();
+    m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& m) {
+        if (m)
+            ids.push_back(m->GetId());
+    });
+    for (int id : ids)
+        views.DestroyUserView(id, false);
+    ids.clear();
+    m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& n) {
+        if (n)
+            ids.push_back(n->GetId());
+    });
+    for (int id : ids)
+        views.DestroyNpcView(id);
+    LogSystem::Info("WorldSystem.Reset Destory Objects Finish.");
+
+    // The spatial system may still hold the characters in its buffers: it is
+    // reset together with the managers that free them.
+    m_MechaMgr.Reset();
+    m_NpcMgr.Reset();
+    m_EquipMgr.Reset();
+    m_SceneLogicInfoMgr.Reset();
+    m_SceneLogicSystem.Reset();
+    m_SpatialSystem.Reset();
+    m_AiSystem.Reset();
+    m_BlackBoard.Reset();
+    m_PlayerSelf = nullptr;
+
+    m_CityUsers.clear();
+    m_LastCityUserTickTime = 0;
+    m_CurCityUserTickCount = 0;
+    m_NextCityUserId = 2;
+    m_CurCityUserWithModelCount = 0;
+    m_WaitMatchSceneId = -1;
+    ClearAllTowers();
+    ControlSystemOperation::Reset();
+    Environment::Instance().StoryCommands->ResetStories();
+    StoryConfigManager::Instance().Clear();
+}
+
+void WorldSystem::Release()
+{
+    if (m_CurScene != nullptr)
+        m_CurScene->Release();
+}
+
+IActionQueue& WorldSystem::ActionQueue() { return m_DelayActionProcessor; }
+
+bool WorldSystem::IsPlayerInCombatState() const
+{
+    const MechaView* view =
+        m_PlayerSelf != nullptr ? EntityManager::Instance().GetUserViewById(m_PlayerSelf->GetId()) : nullptr;
+    return view != nullptr && view->IsCombatState();
+}
+
+std::int32_t WorldSystem::GetPlayerSelfActorId() const
+{
+    const MechaView* view =
+        m_PlayerSelf != nullptr ? EntityManager::Instance().GetUserViewById(m_PlayerSelf->GetId()) : nullptr;
+    return view != nullptr ? view->Actor() : 0;
+}
+
+std::int32_t WorldSystem::UserViewCount() const { return EntityManager::Instance().UserViewCount(); }

@@ -78,6 +78,7 @@ public:
     // 1,000 actions per tick, first in first out.
     void QueueAction(MyAction<> action);
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
+    IActionQueue& ActionQueue();
 
     // --- owned systems --------------------------------------------------------
     SceneContextInfo& SceneContext() { return m_SceneContext; }
@@ -288,6 +289,10 @@ public:
 
 private:
     WorldSystem();
+    void RegisterUIEvent();
+    bool CanEnterFirstTime() const;
+    void FirstEnterScene();
+    void OnSceneDataLoaded(std::int32_t sceneId, const MapDataProvider* provider);
     ~WorldSystem();
 
     ::EquipmentManager m_EquipMgr{48};

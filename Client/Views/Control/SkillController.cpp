@@ -1,0 +1,310 @@
+#include "Client/Views/Control/SkillController.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+void SkillNodeQueue::add(SkillNode* node)
+{
+    // The newest entry goes first when the history is full, as the game always did.
+    if (static_cast<int>(m_LastSkillNode.size()) >= maxSize)
+        m_LastSkillNode.erase(m_LastSkillNode.begin() + (maxSize - 1));
+    if (node != nullptr) {
+        const auto same = std::find_if(m_LastSkillNode.begin(), m_LastSkillNode.end(), [node](const SkillNode* entry) {
+            return entry != nullptr && entry->Category == node->Category;
+        });
+        if (same != m_LastSkillNode.end())
+            m_LastSkillNode.erase(same);
+    }
+    m_LastSkillNode.push_back(node);
+}
+
+SkillController::SkillController() = default;
+SkillController::~SkillController() = default;
+
+std::vector<int>& SkillController::UnlockedSkills()
+{
+    static std::vector<int> s_UnlockedSkills;
+    return s_UnlockedSkills;
+}
+
+SkillNode* SkillController::NewSkillNode()
+{
+    m_Nodes.push_back(std::make_unique<SkillNode>());
+    return m_Nodes.back().get();
+}
+
+void SkillController::PublishUi(const std::string& evt, ObjectArray args)
+{
+    GfxSystem::PublishGfxEvent(evt, "ui", std::move(args));
+}
+
+SkillNode* SkillController::InitCategorySkillNode(const std::vector<std::unique_ptr<SkillInfo>>&, const SkillInfo& ss)
+{
+    SkillNode* node = NewSkillNode();
+    node->SkillId = ss.SkillId;
+    node->Category = ss.Category;
+    return node;
+}
+
+SkillNode* SkillController::GetHead(SkillCategory category) const
+{
+    for (const auto& [key, head] : m_SkillCategoryDict) {
+        if (key == category)
+            return head;
+    }
+    return nullptr;
+}
+
+SkillNode* SkillController::ChangeCategorySkill(SkillCategory category, SkillNode* new_head)
+{
+    for (auto& entry : m_SkillCategoryDict) {
+        if (entry.first == category)
+            return std::exchange(entry.second, new_head);
+    }
+    m_SkillCategoryDict.emplace_back(category, new_head);
+    return nullptr;
+}
+
+void SkillController::Init() { }
+
+void SkillController::StartAttack(const ScriptRuntime::Vector3& targetpos)
+{
+    LogSystem::Debug("-----start attack");
+    m_IsHaveBreakSkillTask = false;
+    SetFaceDir(targetpos);
+    if (CanInput(SkillCategory::kAttack)) {
+        if (SkillNode* node = AddAttackNode())
+            node->TargetPos = targetpos;
+    }
+    m_IsAttacking = true;
+}
+
+void SkillController::StopAttack() { m_IsAttacking = false; }
+
+void SkillController::AddBreakSection(int, int, int, int, bool, const std::string&) { }
+bool SkillController::ForceStartSkill(int, int) { return true; }
+bool SkillController::ForceStartTargetLoopSkill(int, int) { return true; }
+bool SkillController::ForceStartTargetSkill(int) { return true; }
+void SkillController::ForceInterruptCurSkill() { }
+void SkillController::RemoveBreakSectionByType(int, int) { }
+bool SkillController::StopSkill(SkillNode*, int) { return false; }
+bool SkillController::IsPlayerSelf() const { return false; }
+void SkillController::RegisterSkillQECanInputHandler(SkillQECanInputHandler) { }
+
+void SkillController::RegisterSkillStartHandler(SkillStartHandler handler) { m_SkillStartHandler = std::move(handler); }
+
+void SkillController::PostSkillStart(SkillNode*) { }
+const SkillInputData* SkillController::GetSkillInputData(SkillCategory) const { return nullptr; }
+void SkillController::CancelBreakSkillTask() { m_IsHaveBreakSkillTask = false; }
+void SkillController::SetFaceDir(const ScriptRuntime::Vector3&) { }
+
+void SkillController::HideSkillTip(SkillCategory)
+{
+    if (IsPlayerSelf() && m_ControlMode == SkillControlMode::kTouch)
+        PublishUi("hide_skill_tip");
+}
+
+void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vector3& targetpos)
+{
+    m_IsHaveBreakSkillTask = false;
+    if (!CanInput(category)) {
+        LogSystem::Debug("skill can't input");
+        return;
+    }
+    SkillNode* node = AddNextBasicSkill(category);
+    if (IsSkillInCD(node)) {
+        HideSkillTip(category);
+        LogSystem::Debug("-----skill is in cd");
+        if (IsPlayerSelf()) {
+            if (m_ControlMode == SkillControlMode::kTouch)
+                PublishUi("ge_skill_false");
+            else
+                PublishUi("ge_skill_cannot_cast", MakeArgs(SkillCannotCastType::kInCD));
+        }
+        if (!m_WaiteSkillBuffer.empty())
+            m_WaiteSkillBuffer.pop_back();
+    } else if (node != nullptr) {
+        node->TargetPos = targetpos;
+    } else {
+        HideSkillTip(category);
+        LogSystem::Debug("----not find skill {0}", category);
+        if (category != SkillCategory::kSkillQ && category != SkillCategory::kSkillE && IsPlayerSelf())
+            PublishUi("ge_skill_false");
+    }
+}
+
+void SkillController::BreakSkill(SkillCategory category) { BreakCurSkill(SKILL_PRESS_UP, category); }
+
+std::vector<SkillNode*> SkillController::QuerySkillQE(SkillCategory category, int times) const
+{
+    std::vector<SkillNode*> result;
+    if (const SkillNode* node = QuerySkillNode(category, times)) {
+        if (node->SkillQ != nullptr)
+            result.push_back(node->SkillQ);
+        if (node->SkillE != nullptr)
+            result.push_back(node->SkillE);
+    }
+    return result;
+}
+
+float SkillController::GetLockInputTime(SkillNode*, SkillCategory) const { return 0; }
+bool SkillController::IsSkillActive(SkillNode* node) { return node != nullptr; }
+bool SkillController::IsSkillCanBreak(SkillNode*, SkillNode*) { return m_CurSkillNode == nullptr; }
+
+bool SkillController::IsSkillCanBreak(SkillNode* node, int, bool& isinterrupt, std::string& skillmessage)
+{
+    isinterrupt = false;
+    skillmessage.clear();
+    return node == nullptr;
+}
+
+bool SkillController::IsSkillCanStart(SkillNode*, SkillCannotCastType& reason)
+{
+    reason = SkillCannotCastType::kUnknow;
+    return true;
+}
+
+bool SkillController::IsCategorySkillInCD(SkillCategory category) { return IsSkillInCD(GetHead(category)); }
+bool SkillController::IsSkillInCD(SkillNode*) { return false; }
+bool SkillController::StartSkill(SkillNode*) { return true; }
+bool SkillController::BreakCurSkill(int, SkillCategory) { return true; }
+bool SkillController::ForceStartLoopSkill(int, int, int) { return true; }
+bool SkillController::StopSkill(SkillNode*, SkillNode*) { return true; }
+void SkillController::UpdateInputTime() { }
+
+void SkillController::OnTick()
+{
+    if (m_CurSkillNode != nullptr && m_CurSkillNode->IsAlreadyPressUp && StopSkill(m_CurSkillNode, SKILL_PRESS_UP))
+        m_CurSkillNode->IsAlreadyPressUp = false;
+    UpdateInputTime();
+    if (m_WaiteSkillBuffer.empty())
+        return;
+    SkillNode* candidate = m_WaiteSkillBuffer.back();
+    if (candidate == nullptr) {
+        m_WaiteSkillBuffer.erase(std::find(m_WaiteSkillBuffer.begin(), m_WaiteSkillBuffer.end(), nullptr));
+        return;
+    }
+    // A Q or E follow-up pushed right after its parent starts with the parent
+    // and waits for its own turn.
+    SkillNode* heldBack = nullptr;
+    if ((candidate->Category == SkillCategory::kSkillQ || candidate->Category == SkillCategory::kSkillE) &&
+        m_WaiteSkillBuffer.size() >= 2) {
+        SkillNode* before = m_WaiteSkillBuffer[m_WaiteSkillBuffer.size() - 2];
+        const SkillNode* link = nullptr;
+        if (before != nullptr)
+            link = candidate->Category == SkillCategory::kSkillE ? before->SkillE : before->SkillQ;
+        if (link != nullptr && link->SkillId == candidate->SkillId) {
+            heldBack = candidate;
+            candidate = before;
+        }
+    }
+    if (m_CurSkillNode != nullptr && !IsSkillCanBreak(m_CurSkillNode, candidate))
+        return;
+    SkillCannotCastType reason = SkillCannotCastType::kUnknow;
+    if (IsSkillCanStart(candidate, reason)) {
+        if (m_CurSkillNode != nullptr && StopSkill(m_CurSkillNode, candidate))
+            m_CurSkillNode->IsAlreadyPressUp = false;
+        if (!StartSkill(candidate))
+            return;
+        OnSkillStart(candidate);
+        if (heldBack != nullptr)
+            m_WaiteSkillBuffer.push_back(heldBack);
+        PostSkillStart(candidate);
+        return;
+    }
+    LogSystem::Debug("skill can't start");
+    if (IsPlayerSelf()) {
+        PublishUi("ge_skill_cannot_cast", MakeArgs(reason));
+        PublishUi("ge_skill_false");
+        HideSkillTip(candidate->Category);
+    }
+    m_WaiteSkillBuffer.clear();
+}
+
+void SkillController::OnSkillStart(SkillNode* node)
+{
+    HideSkillTip(SkillCategory::kNone);
+    m_LastSkillNode.add(m_CurSkillNode);
+    m_CurSkillNode = node;
+    node->StartTime = static_cast<float>(TimeUtility::GetLocalMilliseconds()) / 1000.0f;
+    node->IsCDChecked = false;
+    node->IsInputTimeChecked = false;
+    if (IsPlayerSelf()) {
+        PublishUi("ge_set_skill_enable", MakeArgs(static_cast<int>(node->Category) - 2, true));
+        if (node->NextSkillNode != nullptr)
+            PublishUi("ge_skill_change_icon", MakeArgs(node->Category, node->SkillId, node->NextSkillNode->SkillId));
+    }
+    std::vector<SkillNode*> older;
+    if (!m_WaiteSkillBuffer.empty()) {
+        m_WaiteSkillBuffer.pop_back();
+        older = std::move(m_WaiteSkillBuffer);
+    }
+    m_WaiteSkillBuffer.clear();
+    // A press of the same category that waited behind the started node goes on to the next step of the chain.
+    if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
+        older.back()->Category == node->Category)
+        PushSkill(node->Category, ScriptRuntime::Vector3());
+    if (m_SkillStartHandler)
+        m_SkillStartHandler();
+}
+
+SkillNode* SkillController::AddAttackNode() { return AddNextBasicSkill(SkillCategory::kAttack); }
+
+bool SkillController::CanInput(SkillCategory next_category) const
+{
+    return TimeUtility::GetLocalSeconds() >= GetLockInputTime(m_CurSkillNode, next_category);
+}
+
+SkillNode* SkillController::AddNextBasicSkill(SkillCategory category)
+{
+    SkillNode* head = GetHead(category);
+    if (head == nullptr || head->IsLocked)
+        return nullptr;
+    m_WaiteSkillBuffer.push_back(head);
+    return head;
+}
+
+SkillNode* SkillController::QuerySkillNode(SkillCategory category, int times) const
+{
+    SkillNode* head = GetHead(category);
+    SkillNode* node = head;
+    for (int step = 1; step < times && node != nullptr; ++step)
+        node = node->NextSkillNode != nullptr ? node->NextSkillNode : head;
+    return node;
+}
+
+SkillNode* SkillController::GetSkillNodeById(int skillid) const
+{
+    for (const auto& entry : m_SkillCategoryDict) {
+        if (SkillNode* found = FindSkillNodeInChildren(entry.second, skillid))
+            return found;
+    }
+    return nullptr;
+}
+
+SkillNode* SkillController::FindSkillNodeInChildren(SkillNode* head, int target_id)
+{
+    if (head == nullptr)
+        return nullptr;
+    if (head->SkillId == target_id)
+        return head;
+    if (SkillNode* found = FindSkillNodeInChildren(head->NextSkillNode, target_id))
+        return found;
+    if (SkillNode* found = FindSkillNodeInChildren(head->SkillQ, target_id))
+        return found;
+    return FindSkillNodeInChildren(head->SkillE, target_id);
+}
+
+void SkillController::RegisterSkillStartHandlerFromGfx(int, SkillStartHandler)
+{
+    throw ClientException("not built yet: SkillController::RegisterSkillStartHandlerFromGfx");
+}
+
+void SkillController::RegisterSkillQECanInputHandlerFromGfx(int, SkillQECanInputHandler)
+{
+    throw ClientException("not built yet: SkillController::RegisterSkillQECanInputHandlerFromGfx");
+}

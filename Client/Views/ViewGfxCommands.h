@@ -1,0 +1,63 @@
+#pragma once
+// The graphic commands that the logic-side views send to the main thread.
+// The default forwards each one to the bridge (GfxSystem), which queues it;
+// a test or a benchmark installs its own to record or count the commands.
+// Logic thread only.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/Foundation/ObjectArray.h"
+
+class SharedGameObjectInfo;
+
+class ViewGfxCommands {
+public:
+    virtual ~ViewGfxCommands() = default;
+
+    // The commands in use: the bridge's unless one was installed.
+    static ViewGfxCommands& Current();
+    // Installs commands (null goes back to the bridge's); the caller keeps
+    // them alive until it installs null again.
+    static void Install(ViewGfxCommands* commands);
+
+    virtual void CreateGameObject(int id, const std::string& resource, std::shared_ptr<SharedGameObjectInfo> info);
+    virtual void CreateGameObject(int id, const std::string& resource, float x, float y, float z, float rx, float ry,
+                                  float rz, bool attachTerrain);
+    virtual void CreateGameObjectForAttach(int id, const std::string& resource);
+    virtual void CreateAndAttachGameObject(const std::string& resource, int parentId, const std::string& path,
+                                           float recycleTime);
+    virtual void CreateAndAttachParticle(const std::string& resource, int parentId, const std::string& path,
+                                         float scale, float recycleTime);
+    virtual void CreateAndAttachParticleByPosition(const std::string& resource, float scale, float x, float y, float z,
+                                                   float recycleTime);
+    virtual void AttachGameObject(int id, int parentId);
+    virtual void DestroyGameObject(int id);
+    virtual void SetGameObjectVisible(int id, bool visible);
+    virtual void UpdateGameObjectLocalPosition2D(int id, float x, float z);
+    virtual void MarkPlayerSelf(int id);
+    virtual void MarkPlayerOther(int id);
+    virtual void BindEquipmentObject(int robotActorId, int objId, int slot, int slotPos);
+    virtual void ShowMechaDead(int actorId, std::shared_ptr<const std::vector<int>> equips);
+
+    virtual void CrossFadeAnimation(int id, const std::string& animationName, float fadeLength);
+    virtual void CrossFadeQueuedAnimation(int id, const std::string& animationName);
+    virtual void SetAnimationSpeed(int id, const std::string& animationName, float speed);
+    virtual void StopAnimation(int id, const std::string& animationName);
+    virtual void PlaySound(int id, const std::string& name, float pitch);
+    virtual void SetShader(int id, const std::string& shaderPath);
+
+    virtual void SendMessage(const std::string& objName, const std::string& msg, std::any arg);
+    virtual void SendMessage(int objId, const std::string& msg, std::any arg);
+    virtual void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args);
+
+    // Main-thread calls of the graphic modules, queued as graphic actions.
+    virtual void MoveChildToNode(int actorId, const std::string& childName, const std::string& nodeName);
+    virtual void SendImpactToCharacter(int senderActor, int targetActor, int impactId, float x, float y, float z,
+                                       float dir, int forceLogicId);
+    virtual void StopGfxImpact(int targetActor, int impactId);
+    virtual void StopAllGfxImpact(int targetActor);
+};

@@ -1,0 +1,131 @@
+#pragma once
+// The slash triggers: every tick of their span they cast the main camera's
+// ray through the slash position on the screen and damage the enemies
+// under it, each at most once per cool-down.  "fruitninjia" also plays an
+// animation chosen by the slash direction; "oncross" sends a cycle of timed
+// skill messages.  Both announce their span on the graphics channel
+// ("ex_skill_start", "ex_skill_end" in group "skill").
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Vector3.h"
+#include "SkillSystem/AbstractSkillTriger.h"
+
+namespace Engine {
+class Animation;
+enum class WrapMode : std::uint8_t;
+}
+class MessageConfig;
+class SkillInstance;
+
+// The corner a slash comes from.
+enum class CrossDirection : int { kUnknown = 0, kTopLeft = 1, kTopRight = 2, kBottomLeft = 3, kBottomRight = 4 };
+
+class DamageObjectInfo {
+public:
+    Engine::ObjectRef<Engine::GameObject> obj;
+    // Seconds until it may be hit again.
+    float remainDamageCD = 0.0f;
+};
+
+class DirectionAnimInfo {
+public:
+    enum class AnimSection : int { kNone = 0, kCrossSection = 1, kWaitSection = 2 };
+
+    virtual ~DirectionAnimInfo() = default;
+    virtual std::unique_ptr<DirectionAnimInfo> Clone() const { return std::make_unique<DirectionAnimInfo>(*this); }
+
+    void Init(Engine::GameObject* owner);
+    void Start();
+    void PlayAnimation(const std::string& name, Engine::WrapMode mode);
+    void Update();
+    bool IsCrossOver() const { return m_CurAnimSection == AnimSection::kWaitSection; }
+    void Stop() { m_CurAnimSection = AnimSection::kNone; }
+    AnimSection CurAnimSection() const { return m_CurAnimSection; }
+
+    CrossDirection direction = CrossDirection::kUnknown;
+    std::string onceAnimationName;
+    std::string loopAnimationName;
+
+private:
+    Engine::ObjectRef<Engine::GameObject> m_Owner;
+    Engine::ObjectRef<Engine::Animation> m_Animation;
+    AnimSection m_CurAnimSection = AnimSection::kNone;
+};
+
+class FruitNinjiaTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override;
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+    // The slash position on the screen: always the zero vector.
+    Engine::Vector3 GetTouchPos() const { return Engine::Vector3(); }
+    static CrossDirection GetDirection(const Engine::Vector3& pos, const Engine::Vector3& lastPos);
+
+    std::int64_t RemainTime() const { return m_RemainTime; }
+    std::int64_t DamageInterval() const { return m_DamageInterval; }
+    // Null when the direction has no entry.
+    const DirectionAnimInfo* DirectionAnim(CrossDirection direction) const;
+    const DirectionAnimInfo* CurDirectionAnim() const { return m_CurDirectionAnimInfo; }
+    std::size_t CoolingDownCount() const { return m_DamageCDObjects.size(); }
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+    void Load(const ScriptableData::FunctionData& funcData) override;
+
+private:
+    bool DamageCrossObjects(Engine::GameObject* sender, SkillInstance& instance, const Engine::Vector3& pos);
+    void UpdateDirectionAnim(const Engine::Vector3& pos, const Engine::Vector3& lastPos);
+
+    std::int64_t m_RemainTime = 0;
+    std::int64_t m_DamageInterval = 0;
+    std::map<CrossDirection, std::unique_ptr<DirectionAnimInfo>> m_DirectionAnims;
+    bool m_IsInited = false;
+    Engine::Vector3 m_LastTouchPos;
+    std::vector<DamageObjectInfo> m_DamageCDObjects;
+    DirectionAnimInfo* m_CurDirectionAnimInfo = nullptr;
+};
+
+class OnCrossTrigger final : public AbstractSkillTriger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+    void Reset() override;
+    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                 std::int64_t curSectionTime) override;
+
+    Engine::Vector3 GetTouchPos() const { return Engine::Vector3(); }
+
+    std::int64_t RemainTime() const { return m_RemainTime; }
+    std::int64_t DamageInterval() const { return m_DamageInterval; }
+    const std::string& MessageLoopMode() const { return m_MessageLoopMode; }
+    bool IsNeedDamage() const { return m_IsNeedDamage; }
+    const std::vector<std::shared_ptr<MessageConfig>>& Messages() const { return m_MessageConfig; }
+    std::size_t CoolingDownCount() const { return m_DamageCDObjects.size(); }
+
+protected:
+    void Load(const ScriptableData::CallData& callData) override;
+    void Load(const ScriptableData::FunctionData& funcData) override;
+
+private:
+    bool DamageCrossObjects(Engine::GameObject* sender, SkillInstance& instance, const Engine::Vector3& pos);
+
+    std::int64_t m_RemainTime = 0;
+    std::int64_t m_DamageInterval = 0;
+    std::string m_MessageLoopMode;
+    bool m_IsNeedDamage = false;
+    std::vector<std::shared_ptr<MessageConfig>> m_MessageConfig;
+    bool m_IsInited = false;
+    Engine::Vector3 m_LastTouchPos;
+    std::vector<DamageObjectInfo> m_DamageCDObjects;
+    bool m_IsHaveMessage = false;
+    std::int64_t m_NextMessageTime = 0;
+    int m_CurMessageIndex = 0;
+};
