@@ -14,23 +14,6 @@ using namespace CameraMoveTests;
 
 namespace {
 
-// Ticks a shaker from 0 to `until` in steps of `step` seconds and returns
-// the largest |offset| seen in each period of length `period`.
-std::vector<float> PeakPerPeriod(AxisShaker& shaker, float until, float step, float period)
-{
-    std::vector<float> peaks;
-    const int ticks = static_cast<int>(std::lround(until / step));
-    for (int i = 1; i <= ticks; ++i) {
-        const float now = static_cast<float>(i) * step;
-        shaker.Tick(now);
-        const auto index = static_cast<std::size_t>((now - step / 2) / period);
-        if (peaks.size() <= index)
-            peaks.resize(index + 1, 0.0f);
-        peaks[index] = std::fmax(peaks[index], std::fabs(shaker.CurPos));
-    }
-    return peaks;
-}
-
 TEST(AxisShakerTest, OnePeriodSwingsToHalfTheAmplitudeOnEachSideAndBack)
 {
     // Amplitude 1, period 0.4 s, start speed 5: no acceleration in the
@@ -50,15 +33,25 @@ TEST(AxisShakerTest, OnePeriodSwingsToHalfTheAmplitudeOnEachSideAndBack)
 
 TEST(AxisShakerTest, EachPeriodKeepsItsPercentageAndTheAxisStopsBelowATenThousandth)
 {
+    // At a quarter and at three quarters of each 0.4 s period the axis
+    // stands at plus and minus half that period's amplitude.
     AxisShaker shaker(6.0f, 1.0f, 0.4f, 5.0f, 50.0f);
     shaker.Init(0.0f, 0.0f);
-    const std::vector<float> peaks = PeakPerPeriod(shaker, 6.0f, 0.01f, 0.4f);
-    ASSERT_GE(peaks.size(), 14u);
-    float expected = 0.5f;
-    for (std::size_t period = 0; period < 13; ++period) {
-        EXPECT_NEAR(peaks[period], expected, expected * 0.05f) << "period " << period;
-        expected *= 0.5f;
+    float amplitude = 1.0f;
+    for (int period = 0; period < 13; ++period) {
+        SCOPED_TRACE(period);
+        for (int step = 1; step <= 40; ++step) {
+            shaker.Tick(static_cast<float>(period * 40 + step) * 0.01f);
+            if (step == 10) {
+                EXPECT_NEAR(shaker.CurPos, amplitude / 2.0f, amplitude * 0.01f + 1e-5f);
+            } else if (step == 30) {
+                EXPECT_NEAR(shaker.CurPos, -amplitude / 2.0f, amplitude * 0.01f + 1e-5f);
+            }
+        }
+        amplitude *= 0.5f;
     }
+    for (int i = 13 * 40 + 1; i <= 600; ++i)
+        shaker.Tick(static_cast<float>(i) * 0.01f);
     // 0.5^13 is still above 0.0001, 0.5^14 is not: the 14th period end stops it.
     EXPECT_TRUE(shaker.IsOver());
     EXPECT_NEAR(shaker.CurAmplitude(), std::pow(0.5f, 14.0f), 1e-7f);
