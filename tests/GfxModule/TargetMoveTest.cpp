@@ -94,6 +94,30 @@ TEST_F(TargetMoveTest, AGlideToNoTargetKeepsTheCasterInPlaceAndUnturned)
     EXPECT_NEAR(m_Caster->GetTransform().EulerAngles().y, 30.0f, 1e-3f);
 }
 
+TEST_F(TargetMoveTest, ARandomPointLiesInTheOwnersAreaOnTheGround)
+{
+    Engine::GameObject* ground = Engine::CreateGameObject("Ground");
+    ground->SetLayer(16);
+    ground->GetTransform().SetPosition({0, -0.1f, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 0.2f, 100});
+    Engine::GameObject* owner = AddActor(2, "Owner", 102);
+    owner->GetTransform().SetPosition({10, 0, 0});
+    owner->GetTransform().SetEulerAngles({0, 90, 0});
+    Info(c_CasterId)->SummonOwnerActorId = 2;
+    for (int run = 0; run < 5; ++run) {
+        m_Caster->GetTransform().SetPosition({0, 0, 0});
+        Start("section(300) { move2targetpos(0, 0) { ownerrandompos(vector3(2, 0, 3), 1); }; };");
+        Tick();
+        // The owner faces +x: its local x runs along world -z, its local z along world +x.
+        const Engine::Vector3 pos = CasterPosition();
+        EXPECT_GE(pos.x, 13.0f - 1e-4f);
+        EXPECT_LT(pos.x, 14.0f);
+        EXPECT_LE(pos.z, -2.0f + 1e-4f);
+        EXPECT_GT(pos.z, -3.0f);
+        EXPECT_NEAR(pos.y, 0.0f, 1e-4f);
+    }
+}
+
 TEST_F(TargetMoveTest, ARandomPointBehindAnAirWallIsPulledBackToTheWall)
 {
     Engine::LayerMask::DefineLayer(12, "AirWall");
