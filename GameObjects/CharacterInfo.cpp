@@ -284,6 +284,7 @@ void CharacterInfo::ResetCharacterInfo()
     m_IsMoving = false;
     m_CampId = 0;
     m_DeadTime = 0;
+    m_GfxDead = false;
     m_EmptyBloodTime = 0;
     m_ParticleScale = 1;
     m_MeetEnemyImpact = 0;

@@ -111,6 +111,9 @@ public:
     void SetCanDead(bool v) { m_CanDead = v; }
     std::int64_t DeadTime() const { return m_DeadTime; }
     void SetDeadTime(std::int64_t ms) { m_DeadTime = ms; }
+    // The graphics side has played the death.
+    bool GfxDead() const { return m_GfxDead; }
+    void SetGfxDead(bool v) { m_GfxDead = v; }
     std::int64_t EmptyBloodTime() const { return m_EmptyBloodTime; }
     void SetEmptyBloodTime(std::int64_t ms) { m_EmptyBloodTime = ms; }
     void SetBloodNum(int n) { m_BloodNum = n; }
@@ -355,6 +358,7 @@ protected:
     int m_StoryListenFlag = 0;
     std::int64_t m_EmptyBloodTime = 0;
     std::int64_t m_DeadTime = 0;
+    bool m_GfxDead = false;
     bool m_CauseStiff = true;
     bool m_AcceptStiff = true;
     bool m_AcceptStiffEffect = true;

@@ -1,13 +1,17 @@
 #include "SceneLogic/SceneLogicManager.h"
 
+#include "SceneLogic/SceneLogic_PowerTower.h"
+
 SceneLogicManager& SceneLogicManager::Instance()
 {
     static SceneLogicManager s_Instance;
     return s_Instance;
 }
 
-// The scene logics register themselves as they are built.
-SceneLogicManager::SceneLogicManager() = default;
+SceneLogicManager::SceneLogicManager()
+{
+    Register(SceneLogic_PowerTower::c_LogicId, std::make_unique<SceneLogic_PowerTower>());
+}
 
 ISceneLogic* SceneLogicManager::GetSceneLogic(std::int32_t logicId) const
 {

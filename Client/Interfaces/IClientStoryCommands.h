@@ -24,6 +24,13 @@ public:
     // Stops and recycles the running stories, clears their globals and the
     // instance pool (a scene change).
     virtual void ResetStories() = 0;
+    // Empties the pool of idle story instances; running stories go on.
+    virtual void ClearStoryInstancePool() = 0;
+    // The GM story runner: reset, load a file or a text, start a story.
+    virtual void GmReset() = 0;
+    virtual void GmLoadStory(const std::string& file) = 0;
+    virtual void GmLoadStoryText(const std::string& text) = 0;
+    virtual void GmStartStory(int storyId) = 0;
 
     static IClientStoryCommands& Null();
 };
@@ -37,6 +44,11 @@ public:
     void TickGmStories() override { }
     void SendStoryMessage(const std::string&, const ObjectArray&) override { }
     void ResetStories() override { }
+    void ClearStoryInstancePool() override { }
+    void GmReset() override { }
+    void GmLoadStory(const std::string&) override { }
+    void GmLoadStoryText(const std::string&) override { }
+    void GmStartStory(int) override { }
 };
 
 inline IClientStoryCommands& IClientStoryCommands::Null()

@@ -1,12 +1,48 @@
 #pragma once
 // The battle room that the client simulates by itself in PvE scenes: it
-// makes the users and their mechas, runs the count-down, the spawns, the
-// moves and the end of the battle, and feeds the room client's handlers the
-// messages a room server would send.  Logic thread only.
+// makes the player and eleven AI users, spawns their mechas, relays the AI
+// moves, reports deaths and the power towers, decides the end and hands the
+// room client's handlers the messages a room server would send.  Logic
+// thread only.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "GameObjects/CombatStatisticInfo.h"
+
+class Data_Unit;
 class IExtensible;
+class PowerTowerLogicInfo;
+
+// One simulated user.
+class AiUser {
+public:
+    std::vector<std::int32_t> mechas;  // robot config ids; the next spawn is mechas[remainder - 1]
+    std::int32_t GuidId = 0;
+    std::int32_t CampId = 0;
+    std::string NickName = "noName";
+    bool isAI = false;
+    bool isSelf = true;
+    std::int32_t remainder = 0;
+    std::int32_t CurMechaId = 0;
+    std::int32_t mechaCount = 0;
+    std::int32_t level = 1;
+    std::int32_t nextMechaTime = 0;  // low 32 bits of the server clock
+    CombatStatisticInfo statisticInfo;
+};
+
+class AiClientDatas {
+public:
+    static AiClientDatas& Instance();
+
+    AiUser& AddUser(std::int32_t guid, std::int32_t campid);
+    void CalcRankListByCamp(std::int32_t winnerCampID);
+    void ResetDatas();
+
+    std::vector<AiUser> users;
+    std::int32_t matchKey = 0;
+};
 
 class AiClientRoomManager {
 public:
@@ -20,7 +56,40 @@ public:
     void ReciveInfo(const IExtensible& msg);
     std::int32_t GetFakeGuid();
 
+    // The battle has been decided (tests and the offline summary).
+    bool IsEnded() const { return timeToClose > 0; }
+    std::int32_t WinCamp() const { return m_WinCamp; }
+
+    static constexpr std::int32_t c_StartFakeGuid = 65555555;
+
 private:
     AiClientRoomManager() = default;
-    std::int32_t fakeguid = 65555555;
+
+    void initConfDatas();
+    void genRoomData();
+    void genPlayerData();
+    void battleInfoCreate();
+    void mechaCreateInWorld(AiUser& user, std::size_t index);
+    void OnMechaChoose(std::int32_t mechaIndex);
+    void TickUserInit();
+    void TickUserMove();
+    void TickOtherSceneLogic();
+    void BroadCastPowerTowerMsg(PowerTowerLogicInfo& info);
+    void StageClearMsgBuilder(std::int32_t winCampId);
+    void TrainModeBattleResult(std::int32_t winCampId);
+    std::int64_t TotalDamageCal();
+
+    const Data_Unit* camp3 = nullptr;
+    const Data_Unit* camp4 = nullptr;
+    std::int32_t fakeguid = c_StartFakeGuid;
+    std::int64_t timestamp = 0;
+    std::int32_t startTime = 10;
+    std::int32_t endTime = 600;
+    std::int32_t lastTickTime = 0;
+    std::int32_t playerCamp = 3;
+    std::int32_t opCamp = 4;
+    std::int64_t timeToClose = -1;
+    std::int32_t endTimeStamp = 0;
+    std::int32_t m_WinCamp = 0;
+    bool m_HasReturned = false;
 };

@@ -379,3 +379,30 @@ std::int32_t WorldSystem::GetPlayerSelfActorId() const
 }
 
 std::int32_t WorldSystem::UserViewCount() const { return EntityManager::Instance().UserViewCount(); }
+
+void WorldSystem::ResetForTests()
+{
+    Reset();
+    m_CurScene.reset();
+    m_DelayActionProcessor.HandleActions(1 << 20);
+    m_CurSceneId.store(0);
+    m_LastSceneID = 0;
+    m_SceneStartTime = 0;
+    m_PlayerSelfId = -1;
+    m_LastLogicTickTime = m_LastTryChangeSceneTime = m_LastPromptExceptionTime = 0;
+    m_IsCameraInCombatState = true;
+    m_ForceUpdateCamerState = false;
+    m_IsAreaClear = true;
+    m_IsStroyProceed = false;
+    m_LastTickTimeForTickPerSecond = m_LastScrollMessageTickTime = 0;
+    m_ScrollMessageInfos.clear();
+    m_LocalDateTimeForTest = -1;
+    _mechas.clear();
+    mechaCount = 0;
+    myCampId = 0;
+    allWeaponDis.clear();
+    gameStarted = needAskBattleResult = hasBadge = false;
+    m_DebugObstacleActors.clear();
+    m_IsAlreadyNotifyMeetObstacle = false;
+    m_MissionPathFindingState = 0;
+}

@@ -22,14 +22,18 @@
 #include "GameObjects/BlackBoard.h"
 #include "GameObjects/CharacterStates.h"
 #include "GameObjects/EquipmentManager.h"
+#include "GameObjects/ISkillController.h"
 #include "GameObjects/MechaManager.h"
 #include "GameObjects/NpcManager.h"
 #include "GameObjects/SceneContextInfo.h"
 #include "GameObjects/SceneLogicInfoManager.h"
+#include "Platform/Engine/Rendering/MaterialPropertyBlock.h"
 #include "SceneLogic/SceneLogicSystem.h"
 #include "SpatialSystem/SpatialSystem.h"
 
 class CharacterInfo;
+class Data_Unit;
+class MechaView;
 class EquipmentInfo;
 class MapDataProvider;
 class MechaInfo;
@@ -37,7 +41,10 @@ class NpcInfo;
 class SceneResource;
 class ScrollMessageConfig;
 
+class ISkillController;
+
 namespace Engine {
+struct Color;
 class GameObject;
 class MaterialPropertyBlock;
 class MeshRenderer;
@@ -79,6 +86,8 @@ public:
     void QueueAction(MyAction<> action);
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args);
     IActionQueue& ActionQueue();
+    // Back to the state of a fresh process: no scene, nothing queued (tests).
+    void ResetForTests();
 
     // --- owned systems --------------------------------------------------------
     SceneContextInfo& SceneContext() { return m_SceneContext; }
@@ -293,6 +302,26 @@ private:
     bool CanEnterFirstTime() const;
     void FirstEnterScene();
     void OnSceneDataLoaded(std::int32_t sceneId, const MapDataProvider* provider);
+    // The world owns the skill controllers of the characters it creates.
+    ISkillController* AttachSkillController(CharacterInfo& character, std::unique_ptr<ISkillController> controller);
+    void DetachSkillController(CharacterInfo& character);
+    void ChangeHeroTo(std::int32_t heroId);
+    // No scene, or a PvE, city or corps scene: the stories hear of damage.
+    bool IsLocalStoryScene() const;
+    // A PvP, multi-player PvE or field scene: the room server runs it.
+    bool IsRoomScene() const;
+    void StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints);
+    void SwitchToAutoFight();
+    void PublishMissionFinished(bool withProgress);
+    void UpdateTargetIndicator(MechaInfo& user, MechaView& view);
+    // The current scene's map unit, or null.
+    const Data_Unit* FindUnit(std::int32_t unitId) const;
+    // An NPC from a map unit with a ready skill controller; id 0 lets the manager choose.
+    NpcInfo* AddNpcWithController(const Data_Unit& unit, std::int32_t id);
+    // Main-thread halves of the towers.
+    void RealCreateTower(const std::vector<std::pair<float, float>>& places);
+    void RealClearAllTowers();
+    void SetTowerRenderColor(std::int32_t index, const Engine::Color& color);
     ~WorldSystem();
 
     ::EquipmentManager m_EquipMgr{48};
@@ -349,9 +378,12 @@ private:
     std::vector<std::string> towerPosStrArray;
     std::int32_t towerCount = 0;
     std::vector<std::int32_t> curTowerCamps;
+    bool m_HasTowerCamps = false;
     // Main thread only.
     std::vector<Engine::GameObject*> towers;
     std::vector<Engine::MeshRenderer*> TowerRenders;
+    std::unique_ptr<Engine::MaterialPropertyBlock> prop;
+    std::unordered_map<const CharacterInfo*, std::unique_ptr<ISkillController>> m_SkillControllers;
 
     // City users.
     std::unordered_map<std::uint64_t, std::int32_t> m_CityUsers;

@@ -23,6 +23,8 @@ std::int64_t TimeUtility::GetElapsedTimeUs()
 
 std::int64_t TimeUtility::GetLocalMilliseconds()
 {
+    if (const std::int64_t frozen = s_FrozenLocalMs.load(std::memory_order_relaxed); frozen >= 0)
+        return frozen;
     return (GetElapsedTimeUs() - Instance().m_StartTimeUs.load(std::memory_order_relaxed)) / 1000;
 }
 

@@ -40,6 +40,12 @@ public:
 
     // For tests: local milliseconds as if the clock had started `ms` ago.
     static void SetLocalMillisecondsForTest(std::int64_t ms);
+    // For tests: the local clock stands still at `ms` until it is moved again
+    // or released with a negative value.
+    static void FreezeLocalMillisecondsForTest(std::int64_t ms)
+    {
+        s_FrozenLocalMs.store(ms, std::memory_order_relaxed);
+    }
 
 private:
     TimeUtility();
@@ -48,6 +54,7 @@ private:
     static inline std::atomic<std::int64_t> s_AverageRoundtripTime{0};
     static inline std::atomic<std::int64_t> s_RemoteTimeOffset{0};
     static inline std::atomic<float> s_GfxFps{0.0f};
+    static inline std::atomic<std::int64_t> s_FrozenLocalMs{-1};
 
     std::atomic<std::int64_t> m_StartTimeUs{0};
     std::atomic<std::int64_t> m_ClientTickTimeUs{0};

@@ -1,0 +1,491 @@
+// Users and NPCs of the world: look-ups and counts, creation from the
+// player table and from map units, the per-tick pass over users, the
+// life-triggered super armour, name plates, and the requests that change
+// move modes, combat state and the blocked-view shader.
+
+#include <cmath>
+
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/CharacterView.h"
+#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/MechaView.h"
+#include "Client/Views/NpcView.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
+#include "Common/DataTable/Scene/MapDataProvider.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "Common/Shapes/Geometry.h"
+#include "GameObjects/LifeTriggerSuperArmor.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "GameObjects/UserAttrCalculator.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
+#include "ImpactSystem/ImpactSystem.h"
+
+namespace {
+
+GfxUserInfo UserInfoOf(const MechaInfo& user, int actor)
+{
+    GfxUserInfo info;
+    info.m_ActorId = actor;
+    info.m_HeroId = user.GetLinkId();
+    info.m_Level = user.GetLevel();
+    info.m_Nick = user.GetNickName();
+    info.m_CorpsName = user.GetCorpsName();
+    info.m_CorpsIconIndex = user.GetCorpsIconIndex();
+    return info;
+}
+
+void SetMoveMode(CharacterInfo& character, std::int32_t mode)
+{
+    if (mode == 1) {
+        character.GetActualProperty().SetMoveSpeed(OT_Absolute, character.GetBaseProperty().WalkSpeed());
+        character.GetMovementStateInfo().SetMovementMode(MovementMode::LowSpeed);
+    } else if (mode == 2) {
+        character.GetActualProperty().SetMoveSpeed(OT_Absolute, character.GetBaseProperty().RunSpeed());
+        character.GetMovementStateInfo().SetMovementMode(MovementMode::Normal);
+    }
+}
+
+}  // namespace
+
+// --- look-ups and counts ----------------------------------------------------------
+
+CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t unitId) const
+{
+    return m_NpcMgr.GetNpcInfoByUnitId(unitId);
+}
+
+std::int32_t WorldSystem::HeroId() const { return NetworkSystem::Instance().HeroId(); }
+
+std::int32_t WorldSystem::GetLivingUserCount() const
+{
+    return m_PlayerSelf != nullptr && !m_PlayerSelf->IsDead() ? 1 : 0;
+}
+
+std::int32_t WorldSystem::GetBattleNpcCount() const
+{
+    std::int32_t count = 0;
+    const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (npc && npc->EmptyBloodTime() <= 0 && npc->IsCombatNpc())
+            ++count;
+    });
+    return count;
+}
+
+std::int32_t WorldSystem::GetBattleNpcCount(const CharacterInfo& src, CharacterRelation relation) const
+{
+    std::int32_t count = 0;
+    const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (npc && npc->EmptyBloodTime() <= 0 && npc->IsCombatNpc() &&
+            CharacterInfo::GetRelation(&src, npc.get()) == relation) {
+            ++count;
+        }
+    });
+    return count;
+}
+
+NpcInfo* WorldSystem::GetNearestNpc(const CharacterInfo& src, CharacterRelation relation, float& minPowDist) const
+{
+    minPowDist = 99999;
+    NpcInfo* nearest = nullptr;
+    const ScriptRuntime::Vector3 from = src.GetMovementStateInfo().GetPosition3D();
+    const_cast<::NpcManager&>(m_NpcMgr).Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (!npc || !npc->IsCombatNpc() || CharacterInfo::GetRelation(&src, npc.get()) != relation)
+            return;
+        const float d = Geometry::DistanceSquare(from, npc->GetMovementStateInfo().GetPosition3D());
+        if (d < minPowDist) {
+            minPowDist = d;
+            nearest = npc.get();
+        }
+    });
+    return nearest;
+}
+
+// --- users --------------------------------------------------------------------------
+
+MechaInfo* WorldSystem::CreateUser(std::int32_t id, std::int32_t resId)
+{
+    MechaInfo* user = m_MechaMgr.AddMecha(id, resId);
+    if (user == nullptr)
+        return nullptr;
+    user->SetSceneContext(&m_SceneContext);
+    // The controller is made here and initialised by whoever gives the user its skills.
+    auto controller = std::make_unique<SwordManSkillController>(user, &GfxSkillSystem::Instance());
+    user->SetSkillController(controller.get());
+    m_SkillControllers[user] = std::move(controller);
+    m_SpatialSystem.AddObj(user->SpaceObject());
+    return user;
+}
+
+MechaInfo* WorldSystem::CreatePlayerSelf(std::int32_t id, std::int32_t resId)
+{
+    MechaInfo* user = CreateUser(id, resId);
+    if (user == nullptr)
+        return nullptr;
+    m_PlayerSelf = user;
+    m_PlayerSelfId = id;
+    AddFightingScoreCB(*user);
+    return user;
+}
+
+void WorldSystem::AddFightingScoreCB(MechaInfo& user)
+{
+    if (!Environment::Instance().LobbyClient->HasCurrentRole())
+        return;
+    user.AddPropertyInfoChangeCB(MyAction<float, int>(
+        [](float score, int id) { Environment::Instance().LobbyClient->FightingScoreChanged(score, id); }));
+}
+
+void WorldSystem::TickUsers()
+{
+    std::vector<NpcInfo*> destroy;
+    const bool roomScene =
+        m_CurScene != nullptr && (m_CurScene->IsPvp() || m_CurScene->IsMultiPve() || m_CurScene->IsField());
+    m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& entry) {
+        if (!entry)
+            return;
+        MechaInfo& user = *entry;
+        if (ISkillController* controller = user.SkillController())
+            controller->OnTick();
+        TickEquipment(user);
+        if (user.LevelChanged() || user.GetSkillStateInfo().BuffChanged() || user.ParterChanged() ||
+            user.CorpsLevelChanged()) {
+            UserAttrCalculator::Calc(user);
+            user.SetLevelChanged(false);
+            user.GetSkillStateInfo().SetBuffChanged(false);
+            user.SetParterChanged(false);
+            user.SetCorpsLevelChanged(false);
+        }
+        const bool isSelf = user.GetId() == m_PlayerSelfId;
+        if (roomScene && user.IsGfxStateFlagChanged() && isSelf) {
+            user.SetIsGfxStateFlagChanged(false);
+            NetworkSystem::Instance().SyncCharacterGfxState(&user);
+        }
+        UpdateUserTalent(user);
+        if (isSelf) {
+            if (MechaView* view = EntityManager::Instance().GetUserViewById(user.GetId()))
+                UpdateTargetIndicator(user, *view);
+        }
+        if (user.IsDead() && !isSelf && user.DeadTime() <= 0) {
+            user.SetDeadTime(TimeUtility::GetServerMilliseconds());
+            for (NpcInfo* summon : user.GetSkillStateInfo().GetSummonObject()) {
+                if (summon != nullptr && summon->FollowSummonerDead())
+                    destroy.push_back(summon);
+            }
+            if (m_CurScene == nullptr || !m_CurScene->IsPvap()) {
+                if (NpcInfo* partner = m_NpcMgr.GetNpcInfo(user.PartnerId()))
+                    partner->SetNeedDelete(true);
+            }
+        }
+    });
+    for (NpcInfo* npc : destroy) {
+        PlayNpcDeadEffect(*npc);
+        DestroyNpc(*npc);
+    }
+}
+
+void WorldSystem::UpdateTargetIndicator(MechaInfo& user, MechaView& view)
+{
+    const bool fightScene = m_CurScene != nullptr && (m_CurScene->IsPve() || m_CurScene->IsMultiPve() ||
+                                                      m_CurScene->IsField() || m_CurScene->IsCorps());
+    if (!fightScene) {
+        view.SetIndicatorInfo(false, 0, 1);
+        return;
+    }
+    const std::int32_t enemies = GetBattleNpcCount(user, RELATION_ENEMY);
+    if (enemies <= 0) {
+        view.SetIndicatorInfo(true, 0, 0);
+        return;
+    }
+    if (enemies > 3) {
+        view.SetIndicatorInfo(false, 0, 1);
+        return;
+    }
+    float distanceSquared = 0;
+    NpcInfo* nearest = GetNearestNpc(user, RELATION_ENEMY, distanceSquared);
+    if (nearest != nullptr && distanceSquared > user.IndicatorDis() * user.IndicatorDis()) {
+        const ScriptRuntime::Vector3 offset =
+            nearest->GetMovementStateInfo().GetPosition3D() - user.GetMovementStateInfo().GetPosition3D();
+        view.SetIndicatorInfo(true, Geometry::GetDirFromVector(offset), 1);
+    } else {
+        view.SetIndicatorInfo(false, 0, 1);
+    }
+}
+
+void WorldSystem::UpdateUserTalent(CharacterInfo& info)
+{
+    auto* armor = dynamic_cast<LifeTriggerSuperArmor*>(
+        info.GetTalentManager().GetTalentAttribute(AttributeId::kLifeTriggerSuperArmor));
+    if (armor == nullptr)
+        return;
+    if (armor->UpdateHp(info.Hp(), info.GetActualProperty().HpMax())) {
+        ImpactSystem::Instance().SendImpactToCharacter(&info, armor->SuperArmorImpact, info.GetId(), -1, -1,
+                                                       info.GetMovementStateInfo().GetPosition3D(),
+                                                       info.GetMovementStateInfo().GetFaceDir());
+    }
+}
+
+void WorldSystem::SyncGfxUsersInfo()
+{
+    auto list = std::make_shared<std::vector<GfxUserInfo>>();
+    m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {
+        if (!user)
+            return;
+        if (MechaView* view = EntityManager::Instance().GetUserViewById(user->GetId()))
+            list->push_back(UserInfoOf(*user, view->Actor()));
+    });
+    const std::shared_ptr<const std::vector<GfxUserInfo>> shared = list;
+    GfxSystem::PublishGfxEvent("ge_show_name_plates", "ui", ObjectArray{std::any(shared)});
+    GfxSystem::PublishGfxEvent("ge_show_players_hpbar", "ui", ObjectArray{std::any(shared)});
+    GfxSystem::PublishGfxEvent("ge_show_player_corps_infos", "ui", ObjectArray{std::any(shared)});
+}
+
+void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
+{
+    MechaInfo* user = m_MechaMgr.GetMechaInfo(objId);
+    if (user == nullptr || objId == m_PlayerSelfId)
+        return;
+    MechaView* view = EntityManager::Instance().GetUserViewById(objId);
+    if (view == nullptr)
+        return;
+    GfxUserInfo info = UserInfoOf(*user, view->Actor());
+    info.m_CampId = user->GetCampId() == myCampId ? 1 : 0;
+    GfxSystem::PublishGfxEvent("ge_show_name_plate", "ui", ObjectArray{std::any(info)});
+}
+
+// --- NPCs -----------------------------------------------------------------------------
+
+const Data_Unit* WorldSystem::FindUnit(std::int32_t unitId) const
+{
+    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+        return nullptr;
+    return dynamic_cast<const Data_Unit*>(m_CurScene->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
+}
+
+NpcInfo* WorldSystem::AddNpcWithController(const Data_Unit& unit, std::int32_t id)
+{
+    NpcInfo* npc = id == 0 ? m_NpcMgr.AddNpc(unit) : m_NpcMgr.AddNpc(id, unit);
+    if (npc == nullptr)
+        return nullptr;
+    AttachSkillController(*npc, std::make_unique<SwordManSkillController>(npc, &GfxSkillSystem::Instance()));
+    return npc;
+}
+
+std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return 0;
+    NpcInfo* npc = m_NpcMgr.AddNpc(*unit);
+    if (npc == nullptr)
+        return 0;
+    RefixNpcAttr(*npc);
+    AttachSkillController(*npc, std::make_unique<SwordManSkillController>(npc, &GfxSkillSystem::Instance()));
+    if (npc->Hp() != 0) {
+        EntityManager::Instance().CreateNpcView(npc->GetId());
+        CustomNpcByUnitId(*npc, unitId);
+    }
+    return npc->GetId();
+}
+
+std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId, float rnd)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return 0;
+    NpcInfo* npc = AddNpcWithController(*unit, 0);
+    if (npc == nullptr)
+        return 0;
+    if (!Geometry::IsSamePoint(unit->m_Pos2, ScriptRuntime::Vector3::Zero)) {
+        npc->GetMovementStateInfo().SetPosition(unit->m_Pos * (1 - rnd) + unit->m_Pos2 * rnd);
+    } else {
+        npc->GetMovementStateInfo().SetPosition(unit->m_Pos);
+    }
+    EntityManager::Instance().CreateNpcView(npc->GetId());
+    CustomNpcByUnitId(*npc, unitId);
+    return npc->GetId();
+}
+
+std::int32_t WorldSystem::CreateNpcEntityWithPos(std::int32_t unitId, float x, float y, float z, float rotateAngle)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return 0;
+    NpcInfo* npc = AddNpcWithController(*unit, 0);
+    if (npc == nullptr)
+        return 0;
+    npc->GetMovementStateInfo().SetPosition(x, y, z);
+    npc->GetMovementStateInfo().SetFaceDir(rotateAngle);
+    EntityManager::Instance().CreateNpcView(npc->GetId());
+    return npc->GetId();
+}
+
+std::int32_t WorldSystem::CreateNpcAndAddAttr(std::int32_t unitId, std::int32_t, std::int32_t level)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return 0;
+    NpcInfo* npc = AddNpcWithController(*unit, 0);
+    if (npc == nullptr)
+        return 0;
+    npc->SetLevel(level);
+    EntityManager::Instance().CreateNpcView(npc->GetId());
+    CustomNpcByUnitId(*npc, unitId);
+    return npc->GetId();
+}
+
+NpcInfo* WorldSystem::CreateNpc(std::int32_t id, std::int32_t unitId)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return nullptr;
+    return AddNpcWithController(*unit, id);
+}
+
+NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
+{
+    Data_Unit unit;
+    unit.m_Id = -1;
+    unit.m_LinkId = linkId;
+    return AddNpcWithController(unit, id);
+}
+
+std::int32_t WorldSystem::CreateNpcBornEffectEntity(std::int32_t unitId, const std::string& effect)
+{
+    if (const Data_Unit* unit = FindUnit(unitId)) {
+        EntityManager::Instance().CreateNpcBornEffectView(unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z, effect, 1.0f);
+    }
+    return 0;
+}
+
+void WorldSystem::CustomNpcByUnitId(NpcInfo& npc, std::int32_t unitId)
+{
+    const Data_Unit* unit = FindUnit(unitId);
+    if (unit == nullptr)
+        return;
+    if (auto* view = dynamic_cast<NpcView*>(EntityManager::Instance().GetCharacterViewById(npc.GetId()))) {
+        view->SetIdleAnim(unit->m_IdleAnims);
+    }
+}
+
+void WorldSystem::RefixNpcAttr(NpcInfo& npcInfo)
+{
+    if (m_CurScene == nullptr || !m_CurScene->IsCorps())
+        return;
+    std::vector<int>& ids = m_SceneContext.BossIdList();
+    std::vector<int>& hps = m_SceneContext.BossHpList();
+    for (std::size_t i = 0; i < ids.size() && i < hps.size(); ++i) {
+        if (ids[i] != npcInfo.GetLinkId())
+            continue;
+        npcInfo.SetHp(OT_Absolute, hps[i]);
+        ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+        hps.erase(hps.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+void WorldSystem::SyncGfxNpcInfo(std::int32_t objId)
+{
+    NpcInfo* npc = m_NpcMgr.GetNpcInfo(objId);
+    if (npc == nullptr)
+        return;
+    NpcView* view = EntityManager::Instance().GetNpcViewById(objId);
+    if (view == nullptr)
+        return;
+    GfxUserInfo info;
+    info.m_ActorId = view->Actor();
+    info.m_HeroId = npc->GetLinkId();
+    info.m_Level = npc->GetLevel();
+    info.m_CampId = npc->GetCampId();
+    GfxSystem::PublishGfxEvent("ge_show_npc_name_plate", "ui", ObjectArray{std::any(info)});
+    GfxSystem::PublishGfxEvent("ge_show_npc_hpbar", "ui", ObjectArray{std::any(info)});
+}
+
+// --- requests ---------------------------------------------------------------------------
+
+void WorldSystem::ChangePlayerMoveMode(std::int32_t mode)
+{
+    try {
+        if (m_PlayerSelf != nullptr)
+            SetMoveMode(*m_PlayerSelf, mode);
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void WorldSystem::ChangeNpcMoveMode(std::int32_t objId, std::int32_t mode)
+{
+    if (CharacterInfo* character = GetCharacterById(objId))
+        SetMoveMode(*character, mode);
+}
+
+void WorldSystem::SwitchCombatState(std::int32_t objId, std::int32_t timeCoefficient)
+{
+    try {
+        CharacterInfo* character = GetCharacterById(objId);
+        if (character == nullptr)
+            return;
+        if (timeCoefficient < 1) {
+            character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
+            return;
+        }
+        CharacterView* view = EntityManager::Instance().GetCharacterViewById(objId);
+        if (view == nullptr)
+            return;
+        character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
+        view->EnterCombatState();
+        view->UpdateLastLeaveCombatTime();
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, float rimCutValue1,
+                                   std::uint32_t rimColor2, float rimPower2, float rimCutValue2)
+{
+    if (!GlobalVariables::Instance().IsHD() || m_PlayerSelf == nullptr)
+        return;
+    EntityManager& views = EntityManager::Instance();
+    if (MechaView* self = views.GetUserViewById(m_PlayerSelfId))
+        GfxSystem::SetBlockedShader(self->Actor(), rimColor1, rimPower1, rimCutValue1);
+    auto apply = [&](const CharacterInfo& other, int actor) {
+        if (CharacterInfo::GetRelation(m_PlayerSelf, &other) == RELATION_FRIEND) {
+            GfxSystem::SetBlockedShader(actor, rimColor1, rimPower1, rimCutValue1);
+        } else {
+            GfxSystem::SetBlockedShader(actor, rimColor2, rimPower2, rimCutValue2);
+        }
+    };
+    m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {
+        if (!user || user->GetId() == m_PlayerSelfId)
+            return;
+        if (MechaView* view = views.GetUserViewById(user->GetId()))
+            apply(*user, view->Actor());
+    });
+    m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (!npc)
+            return;
+        if (NpcView* view = views.GetNpcViewById(npc->GetId()))
+            apply(*npc, view->Actor());
+    });
+}
+
+void WorldSystem::HighlightPrompt(std::int32_t dict, const ObjectArray& args)
+{
+    GfxSystem::PublishGfxEvent("ge_highlight_prompt", "ui", MakeArgs(Dict::FormatArray(dict, args)));
+}
+
+void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { }
+
+void WorldSystem::RefixSkills(MechaInfo&) { }

@@ -1,0 +1,268 @@
+// Damage and money callbacks of the object managers, destroying NPCs, kill
+// income, pick-ups and reviving the player.
+
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Views/CharacterView.h"
+#include "Client/Views/Control/PlayerControl.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/NpcView.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/Data_SceneDropOut.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
+#include "Common/DataTable/Skill/ImpactLogicData.h"
+#include "GameObjects/ImpactInfo.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "ImpactSystem/IImpactLogic.h"
+#include "ImpactSystem/ImpactLogicManager.h"
+
+namespace {
+
+constexpr int c_NpcTypeNoDamageNumbers = 10;
+constexpr int c_NpcTypeSmallMonster = 8;
+
+int PickUpLinkId(DropOutType type)
+{
+    switch (type) {
+    case DropOutType::GOLD:
+        return 110001;
+    case DropOutType::HP:
+        return 110002;
+    case DropOutType::MP:
+        return 110003;
+    case DropOutType::MULT_GOLD:
+        return 110004;
+    }
+    return 0;
+}
+
+void SendStory(const std::string& msg, const ObjectArray& args)
+{
+    Environment::Instance().StoryCommands->SendStoryMessage(msg, args);
+}
+
+bool ListensToDamage(const CharacterInfo& c)
+{
+    return c.IsHaveStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
+}
+
+void PublishPosition(const char* evt, const CharacterInfo& c, ObjectArray tail)
+{
+    const ScriptRuntime::Vector3 pos = c.GetMovementStateInfo().GetPosition3D();
+    ObjectArray args = MakeArgs(pos.X, pos.Y, pos.Z);
+    for (std::any& a : tail)
+        args.push_back(std::move(a));
+    GfxSystem::PublishGfxEvent(evt, "ui", std::move(args));
+}
+
+}  // namespace
+
+bool WorldSystem::IsLocalStoryScene() const
+{
+    return m_CurScene == nullptr || m_CurScene->IsPve() || m_CurScene->IsPureClientScene() || m_CurScene->IsCorps();
+}
+
+void WorldSystem::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
+                                      bool isCritical, std::int32_t hpDamage, std::int32_t npDamage)
+{
+    if (caster != m_PlayerSelfId) {
+        CharacterInfo* attacker = GetCharacterById(caster);
+        if (attacker == nullptr || attacker->OwnerId() != m_PlayerSelfId)
+            return;
+    }
+    NpcInfo* npc = m_NpcMgr.GetNpcInfo(receiver);
+    if (npc == nullptr)
+        return;
+    if (IsLocalStoryScene()) {
+        if (ListensToDamage(*npc)) {
+            const ObjectArray args = MakeArgs(receiver, caster, hpDamage, npDamage, isCritical ? 1 : 0);
+            SendStory("objdamage", args);
+            SendStory("npcdamage:" + std::to_string(npc->GetUnitId()), args);
+        }
+        // The hit has been applied: it is the last blow when it took the NPC
+        // from above 0 to 0 or below and no other battle NPC is left.
+        const int hpAfter = npc->Hp();
+        const long long hpBefore = static_cast<long long>(hpAfter) - hpDamage;
+        if (hpDamage < 0 && hpAfter <= 0 && hpBefore > 0) {
+            int others = 0;
+            m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& other) {
+                if (other && other.get() != npc && other->EmptyBloodTime() <= 0 && other->IsCombatNpc() &&
+                    !other->IsDead())
+                    ++others;
+            });
+            if (others == 0)
+                SendStory("finalblow", MakeArgs(receiver));
+        }
+    }
+    if (npc->NpcType() == c_NpcTypeNoDamageNumbers)
+        return;
+    PublishPosition(isCritical ? "ge_npc_cdamage" : "ge_npc_odamage", *npc, MakeArgs(hpDamage, isOrdinaryDamage));
+    if (npc->NpcType() == c_NpcTypeSmallMonster) {
+        GfxSystem::PublishGfxEvent("ge_small_monster_healthbar", "ui",
+                                   MakeArgs(npc->Hp(), npc->GetActualProperty().HpMax(), hpDamage, npc->GetName()));
+    }
+}
+
+void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caster, bool isOrdinaryDamage,
+                                       bool isCritical, std::int32_t hpDamage, std::int32_t npDamage)
+{
+    CharacterInfo* attacker = GetCharacterById(caster);
+    const bool involvesPlayer = receiver == m_PlayerSelfId || caster == m_PlayerSelfId;
+    if (m_CurScene != nullptr && m_CurScene->IsPvp()) {
+        if (!involvesPlayer)
+            return;
+        auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+        if (user == nullptr)
+            return;
+        if (hpDamage > 0) {
+            PublishPosition("ge_hero_blood", *user, MakeArgs(hpDamage));
+        } else {
+            PublishPosition(isCritical ? "ge_npc_cdamage" : "ge_npc_odamage", *user,
+                            MakeArgs(hpDamage, isOrdinaryDamage));
+        }
+        if (npDamage >= 1)
+            PublishPosition("ge_hero_energy", *user, MakeArgs(npDamage));
+        return;
+    }
+    if (!involvesPlayer && (attacker == nullptr || attacker->OwnerId() != m_PlayerSelfId))
+        return;
+    auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+    if (user == nullptr)
+        return;
+    if (user == m_PlayerSelf && IsLocalStoryScene() && ListensToDamage(*user)) {
+        const ObjectArray args = MakeArgs(receiver, caster, hpDamage, npDamage, isCritical ? 1 : 0);
+        SendStory("objdamage", args);
+        SendStory("playerselfdamage", args);
+    }
+    if (hpDamage != 0)
+        PublishPosition("ge_hero_blood", *user, MakeArgs(hpDamage));
+    if (npDamage != 0)
+        PublishPosition("ge_hero_energy", *user, MakeArgs(npDamage));
+}
+
+void WorldSystem::UserManager_GainMoney(std::int32_t receiver, std::int32_t money)
+{
+    auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
+    if (user == nullptr)
+        return;
+    PublishPosition("ge_gain_money", *user, MakeArgs(money));
+}
+
+void WorldSystem::DestroyNpc(NpcInfo& ni)
+{
+    const std::int32_t id = ni.GetId();
+    if (ni.IsCombatNpc()) {
+        CalcKillIncome(ni);
+        ni.SetDeadTime(0);
+        if (ISkillController* controller = ni.SkillController())
+            controller->ForceInterruptCurSkill();
+    }
+    if (m_NpcMgr.GetNpcInfo(id) != nullptr) {
+        if (NpcView* view = EntityManager::Instance().GetNpcViewById(id)) {
+            GfxSystem::PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(view->Actor()));
+        }
+    }
+    EntityManager::Instance().DestroyNpcView(id);
+    DestroyCharacterById(id);
+}
+
+void WorldSystem::PlayNpcDeadEffect(NpcInfo& ni)
+{
+    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(ni.GetId())) {
+        GfxSystem::SendMessage(view->Actor(), "OnEventDead", std::any(ni.NpcType()));
+    }
+}
+
+void WorldSystem::CalcKillIncome(NpcInfo& npc)
+{
+    if (m_CurScene != nullptr && !m_CurScene->IsPureClientScene() && !m_CurScene->IsPve())
+        return;
+    if (npc.KillerId() != m_PlayerSelfId)
+        return;
+    if (m_CurScene == nullptr || m_CurScene->SceneDropOut() == nullptr)
+        return;
+    const Data_SceneDropOut& row = *m_CurScene->SceneDropOut();
+    const int unitId = npc.GetUnitId();
+    if (const int gold = m_CurScene->GetDropMoney(unitId); gold > 0)
+        DropNpc(DropOutType::GOLD, row.m_GoldModel, row.m_GoldParticle, gold, npc);
+    if (const int hp = m_CurScene->GetDropHp(unitId); hp > 0)
+        DropNpc(DropOutType::HP, row.m_HpModel, row.m_HpParticle, hp, npc);
+    if (const int mp = m_CurScene->GetDropMp(unitId); mp > 0)
+        DropNpc(DropOutType::MP, row.m_MpModel, row.m_MpParticle, mp, npc);
+}
+
+void WorldSystem::DropNpc(DropOutType dropType, const std::string& model, const std::string& particle,
+                          std::int32_t value, NpcInfo& npc)
+{
+    DropNpc(dropType, npc.GetId(), model, particle, value);
+}
+
+void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const std::string& model,
+                          const std::string& particle, std::int32_t value)
+{
+    Data_Unit unit;
+    unit.m_Id = -1;
+    unit.m_LinkId = PickUpLinkId(dropType);
+    unit.m_AiLogic = 1001;
+    unit.m_RotAngle = 0;
+    if (fromNpcId <= 0 || m_PlayerSelf == nullptr)
+        return;
+    CharacterInfo* source = GetCharacterById(fromNpcId);
+    if (source == nullptr)
+        return;
+    NpcInfo* drop = m_NpcMgr.AddNpc(unit);
+    if (drop == nullptr)
+        return;
+    drop->GetMovementStateInfo().SetPosition(source->GetMovementStateInfo().GetPosition3D());
+    drop->GetMovementStateInfo().SetFaceDir(0);
+    drop->GetMovementStateInfo().SetIsMoving(false);
+    drop->SetAIEnable(true);
+    drop->SetCampId(m_PlayerSelf->GetCampId());
+    drop->SetOwnerId(m_PlayerSelf->GetId());
+    auto info = std::make_shared<DropOutInfo>();
+    info->DropType = dropType;
+    info->Model = model;
+    info->Particle = particle;
+    info->Value = value;
+    drop->GetAiStateInfo().AiDatas().AddData(std::move(info));
+    drop->SetModel(model);
+    EntityManager::Instance().CreateNpcView(drop->GetId());
+}
+
+void WorldSystem::RelivePlayer()
+{
+    if (m_PlayerSelf == nullptr)
+        return;
+    MechaInfo& player = *m_PlayerSelf;
+    player.SetHp(OT_Absolute, player.GetActualProperty().HpMax());
+    player.SetEnergy(OT_Absolute, player.GetActualProperty().EnergyMax());
+    player.SetDeadTime(0);
+    player.SetGfxDead(false);
+    std::vector<std::pair<IImpactLogic*, int>> stops;
+    for (const auto& impact : player.GetSkillStateInfo().GetAllImpact()) {
+        if (impact == nullptr || impact->ConfigData == nullptr)
+            continue;
+        IImpactLogic* logic = ImpactLogicManager::Instance().GetImpactLogic(impact->ConfigData->ImpactLogicId);
+        if (logic != nullptr && impact->ConfigData->ImpactType != 3)
+            stops.emplace_back(logic, impact->m_ImpactId);
+    }
+    for (auto [logic, impactId] : stops)
+        logic->StopImpact(&player, impactId);
+    player.GetSkillStateInfo().RemoveAllImpact();
+    player.SetGfxStateFlag(0);
+    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(player.GetId())) {
+        if (const auto& shared = view->ObjectInfo()) {
+            shared->IsDead.store(false);
+            shared->GfxStateFlag.store(0);
+        }
+    }
+    PlayerControl& control = PlayerControl::Instance();
+    control.SetEnableMoveInput(true);
+    control.SetEnableRotateInput(true);
+    control.SetEnableSkillInput(true);
+    GfxSystem::PublishGfxEvent("ge_on_role_relive", "ui");
+}

@@ -1,0 +1,492 @@
+// The room's robot roster and the battle start, robots with their weapons,
+// the weapons' per-tick signals, capture-point towers, hero changes and the
+// removal of characters.
+
+#include <sstream>
+
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/CharacterView.h"
+#include "Client/Views/Control/EquipSkillController.h"
+#include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/EquipmentView.h"
+#include "Client/Views/MechaView.h"
+#include "Client/Views/NpcView.h"
+#include "Client/World/AiClientRoomManager.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
+#include "Common/DataTable/Scene/MapDataProvider.h"
+#include "Common/DataTable/Scene/SceneLogicConfig.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/MaterialPropertyBlock.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/Shader.h"
+
+namespace {
+constexpr int c_PowerTowerLogic = 20001;
+}
+
+// --- skill controllers, which the world owns for its characters ------------------
+
+ISkillController* WorldSystem::AttachSkillController(CharacterInfo& character,
+                                                     std::unique_ptr<ISkillController> controller)
+{
+    ISkillController* raw = controller.get();
+    m_SkillControllers[&character] = std::move(controller);
+    character.SetSkillController(raw);
+    raw->Init();
+    return raw;
+}
+
+void WorldSystem::DetachSkillController(CharacterInfo& character)
+{
+    character.SetSkillController(nullptr);
+    m_SkillControllers.erase(&character);
+}
+
+// --- roster and battle start ------------------------------------------------------
+
+void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> list, std::int32_t curIndex)
+{
+    _mechas = std::move(list);
+    mechaCount = static_cast<std::int32_t>(_mechas.size());
+    if (curIndex < 0) {
+        gameStarted = false;
+        GfxSystem::PublishGfxEvent("ge_showSelectRobot", "ui", MakeArgs(3.0f));
+    } else {
+        SelectMecha(curIndex);
+        gameStarted = true;
+    }
+    GfxSystem::PublishGfxEvent("ge_show_battle", "ui", MakeArgs(false));
+}
+
+void WorldSystem::SelectMecha(std::int32_t index)
+{
+    if (index < 0 || index >= mechaCount || index >= static_cast<std::int32_t>(_mechas.size()) || m_CurScene == nullptr)
+        return;
+    MerrowgateMessage::Msg_CR_ChooseMecha msg;
+    msg.set_mecha_config_id(_mechas[static_cast<std::size_t>(index)].mecha_config_id());
+    msg.set_mecha_index(index);
+    if (m_CurScene->IsPve()) {
+        AiClientRoomManager::Instance().ReciveInfo(msg);
+    } else {
+        NetworkSystem::Instance().SendMessage(msg);
+    }
+}
+
+void WorldSystem::SetCurMechaDead()
+{
+    GfxSystem::PublishGfxEvent("ge_CurMechaDead", "ui");
+    bool allDead = true;
+    for (MerrowgateMessage::Msg_RC_MechaInfo& entry : _mechas) {
+        if (entry.mecha_id() == m_PlayerSelfId) {
+            entry.set_hp(0);
+        } else if (entry.hp() != 0) {
+            allDead = false;
+        }
+    }
+    if (allDead) {
+        GfxSystem::PublishGfxEvent("ge_ShowObserverUI", "ui");
+        return;
+    }
+    GfxSystem::PublishGfxEvent("ge_hidenOperationUI", "ui");
+    GfxSystem::PublishGfxEvent("ge_showSelectRobot", "ui", MakeArgs(0.0f));
+}
+
+void WorldSystem::BattleStart()
+{
+    gameStarted = true;
+    GfxSystem::PublishGfxEvent("ge_matchStart", "ui");
+    if (m_PlayerSelf != nullptr)
+        GfxSystem::PublishGfxEvent("ge_showSkill", "ui");
+}
+
+// --- robots -------------------------------------------------------------------------
+
+MechaInfo* WorldSystem::CreateMecha(std::int32_t mechaID, std::int32_t configID, std::int32_t campId)
+{
+    MechaInfo* robot = m_MechaMgr.AddRobotUser(mechaID, configID);
+    if (robot == nullptr)
+        return nullptr;
+    robot->SetSceneContext(&m_SceneContext);
+    AttachSkillController(*robot, std::make_unique<SwordManSkillController>(robot, &GfxSkillSystem::Instance()));
+    m_SpatialSystem.AddObj(robot->SpaceObject());
+    robot->SetCampId(campId);
+    return robot;
+}
+
+MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_MechaInfo& msgInfo, std::int32_t campId,
+                                              bool isSelf)
+{
+    MechaInfo* robot = CreateMecha(msgInfo.mecha_id(), msgInfo.mecha_config_id(), campId);
+    if (robot == nullptr)
+        return nullptr;
+    robot->SetLevel(msgInfo.level());
+    std::vector<EquipmentInfo*> equips(msgInfo.equips().size(), nullptr);
+    for (std::size_t i = 0; i < msgInfo.equips().size(); ++i) {
+        const MerrowgateMessage::Msg_EquipInfo& item = msgInfo.equips()[i];
+        EquipmentInfo* weapon = m_EquipMgr.AddEquipment(item.equip_id(), item.equip_config_id(), 1);
+        if (weapon == nullptr)
+            continue;
+        equips[i] = weapon;
+        weapon->SetSceneContext(&m_SceneContext);
+        weapon->SetSlot(item.slot_num());
+        weapon->SetSlotPos(robot->GetSlotPos(item.slot_num()));
+        weapon->SetUISlot(robot->GetSlotUIPos(item.slot_num()));
+        weapon->SetOwnerId(robot->GetId());
+        weapon->SetCampId(campId);
+        AttachSkillController(*weapon,
+                              std::make_unique<EquipSkillController>(weapon, &GfxSkillSystem::Instance(), isSelf));
+        if (isSelf)
+            allWeaponDis.push_back(weapon->GetAttackRange());
+    }
+    robot->SetEquipmentInfo(std::move(equips));
+    return robot;
+}
+
+MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& mechaInfo, std::int32_t campId)
+{
+    allWeaponDis.clear();
+    if (m_PlayerSelf != nullptr) {
+        EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+        DestroyCharacterById(m_PlayerSelf->GetId());
+    }
+    MechaInfo* robot = CreateBattleRobotInfo(mechaInfo, campId, true);
+    if (robot != nullptr) {
+        m_PlayerSelf = robot;
+        m_PlayerSelfId = robot->GetId();
+    }
+    if (gameStarted)
+        GfxSystem::PublishGfxEvent("ge_showSkill", "ui");
+    GfxSystem::PublishGfxEvent("ge_hide_select_robot", "ui");
+    return robot;
+}
+
+MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t index, bool isSelf)
+{
+    LobbyBattleRobot slot;
+    if (!Environment::Instance().LobbyClient->GetBattleRobotsByIndex(index, slot))
+        return nullptr;
+    MechaInfo* robot = CreateMecha(1, slot.RobotId, NetworkSystem::Instance().CampId());
+    if (robot == nullptr)
+        return nullptr;
+    robot->SetSceneContext(&m_SceneContext);
+    std::vector<EquipmentInfo*> equips(slot.Equips.size(), nullptr);
+    for (std::size_t i = 0; i < slot.Equips.size(); ++i) {
+        const LobbyBattleRobot::Equip& item = slot.Equips[i];
+        EquipmentInfo* weapon = m_EquipMgr.AddEquipment(item.ItemId, item.Level);
+        if (weapon == nullptr)
+            continue;
+        equips[i] = weapon;
+        weapon->SetSceneContext(&m_SceneContext);
+        weapon->SetSlot(item.Slot);
+        weapon->SetSlotPos(robot->GetSlotPos(item.Slot));
+        weapon->SetUISlot(robot->GetSlotUIPos(item.Slot));
+        weapon->SetOwnerId(1);
+        weapon->SetCampId(robot->GetCampId());
+        AttachSkillController(*weapon,
+                              std::make_unique<EquipSkillController>(weapon, &GfxSkillSystem::Instance(), isSelf));
+    }
+    robot->SetEquipmentInfo(std::move(equips));
+    return robot;
+}
+
+void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
+{
+    if (index < 0)
+        return;
+    if (m_PlayerSelf != nullptr) {
+        EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+        DestroyCharacterById(m_PlayerSelf->GetId());
+    }
+    MechaInfo* robot = CreateCurRobotInfo(index, isSelf);
+    if (robot == nullptr)
+        return;
+    m_PlayerSelf = robot;
+    m_PlayerSelfId = robot->GetId();
+    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+        return;
+    const int unitId = GlobalVariables::GetUnitIdByCampId(NetworkSystem::Instance().CampId());
+    const auto* unit =
+        dynamic_cast<const Data_Unit*>(m_CurScene->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
+    if (unit == nullptr)
+        return;
+    robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
+    robot->GetMovementStateInfo().SetFaceDir(unit->m_RotAngle);
+    robot->SetAIEnable(true);
+    EntityManager::Instance().CreatePlayerSelfView(m_PlayerSelfId);
+    if (MechaView* view = EntityManager::Instance().GetUserViewById(m_PlayerSelfId))
+        view->SetVisible(true);
+}
+
+void WorldSystem::TickEquipment(MechaInfo& info)
+{
+    const int count = info.EquipCount();
+    float distanceSquared = -1;
+    bool hasTarget = false;
+    if (info.TargetId() != -1) {
+        if (MechaInfo* target = m_MechaMgr.GetMechaInfo(info.TargetId())) {
+            distanceSquared =
+                (info.GetMovementStateInfo().GetPosition3D() - target->GetMovementStateInfo().GetPosition3D())
+                    .LengthSquared();
+            hasTarget = true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        EquipmentInfo* weapon = info.GetEquipByIndex(i);
+        if (weapon == nullptr)
+            continue;
+        if (ISkillController* controller = weapon->SkillController())
+            controller->OnTick();
+        weapon->OnTick(TimeUtility::GetLocalSeconds());
+        if (hasTarget) {
+            if (weapon->CanTarget()) {
+                if (distanceSquared > weapon->FixedAtkRange())
+                    weapon->SetCanTarget(false);
+            } else if (distanceSquared <= weapon->FixedAtkRange()) {
+                weapon->SetCanTarget(true);
+            }
+        }
+        if (weapon->HasFlag(EquipmentInfo::Equip_Flag_SetBullet)) {
+            GfxSystem::PublishGfxEvent("ge_setBullet", "ui", MakeArgs(weapon->GetSlot(), weapon->CurBullet()));
+            weapon->ClearFlag(EquipmentInfo::Equip_Flag_SetBullet);
+        }
+        if (weapon->HasFlag(EquipmentInfo::Equip_Flag_AddBullet)) {
+            GfxSystem::PublishGfxEvent("ge_adBullet", "ui", MakeArgs(weapon->GetSlot()));
+            weapon->ClearFlag(EquipmentInfo::Equip_Flag_AddBullet);
+        }
+        if (weapon->HasFlag(EquipmentInfo::Equip_Flag_Reload)) {
+            GfxSystem::PublishGfxEvent("ge_reload", "ui", MakeArgs(weapon->GetSlot()));
+            GfxSystem::WeaponReLoad(GetEquipActorID(weapon));
+            weapon->ClearFlag(EquipmentInfo::Equip_Flag_Reload);
+        }
+        if (weapon->HasFlag(EquipmentInfo::Equip_Flag_ReloadOver))
+            weapon->ClearFlag(EquipmentInfo::Equip_Flag_ReloadOver);
+    }
+}
+
+std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo* equipInfo) const
+{
+    if (equipInfo == nullptr)
+        return -1;
+    const EquipmentView* view = EntityManager::Instance().GetEquipmentViewById(equipInfo->GetId());
+    return view != nullptr ? view->Actor() : -1;
+}
+
+// --- towers -------------------------------------------------------------------------
+
+void WorldSystem::CreateTowers()
+{
+    SceneLogicInfo* logic = m_SceneLogicInfoMgr.GetSceneLogicInfoByLogicId(c_PowerTowerLogic);
+    if (logic == nullptr || logic->GetSceneLogicConfig() == nullptr)
+        return;
+    const auto& params = logic->GetSceneLogicConfig()->m_Params;
+    if (!params || params->size() < 2)
+        return;
+    std::istringstream words((*params)[1]);
+    towerPosStrArray.clear();
+    for (std::string word; words >> word;)
+        towerPosStrArray.push_back(word);
+    towerCount = static_cast<std::int32_t>(towerPosStrArray.size() / 2);
+    std::vector<std::pair<float, float>> places;
+    for (std::int32_t i = 0; i < towerCount; ++i) {
+        try {
+            places.emplace_back(std::stof(towerPosStrArray[static_cast<std::size_t>(2 * i)]),
+                                std::stof(towerPosStrArray[static_cast<std::size_t>(2 * i + 1)]));
+        } catch (const std::exception&) {
+            LogSystem::Error("CreateTowers: tower {0} has no position in \"{1}\"", i, (*params)[1]);
+            places.emplace_back(0.0f, 0.0f);
+        }
+    }
+    curTowerCamps.assign(static_cast<std::size_t>(towerCount), 0);
+    m_HasTowerCamps = true;
+    GfxSystem::QueueGfxAction(MyAction<>([this, places] { RealCreateTower(places); }));
+}
+
+void WorldSystem::RealCreateTower(const std::vector<std::pair<float, float>>& places)
+{
+    towers.assign(places.size(), nullptr);
+    TowerRenders.assign(places.size(), nullptr);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto [x, z] = places[i];
+        const float y = LogicSystem::SampleTerrainHeight(x, z);
+        Engine::GameObject* tower = ResourceManager::Instance().NewObject("Common/CapturePoint");
+        if (tower == nullptr)
+            continue;
+        if (Engine::Transform* vfx = tower->GetTransform().Find("CaptureVFX")) {
+            TowerRenders[i] = vfx->GetGameObject().GetComponent<Engine::MeshRenderer>();
+        }
+        tower->GetTransform().SetPosition(Engine::Vector3(x, y, z));
+        towers[i] = tower;
+    }
+}
+
+void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState)
+{
+    if (!m_HasTowerCamps || index < 0 || index >= static_cast<std::int32_t>(curTowerCamps.size()))
+        return;
+    const std::int32_t holder = campState == 1 ? 0 : campId;
+    if (holder == curTowerCamps[static_cast<std::size_t>(index)])
+        return;
+    curTowerCamps[static_cast<std::size_t>(index)] = holder;
+    const Engine::Color color = holder == 0          ? Engine::Color(1, 1, 1, 1)
+                                : holder == myCampId ? Engine::Color(0.23f, 0.77f, 1, 1)
+                                                     : Engine::Color(1, 0.21f, 0.21f, 1);
+    GfxSystem::QueueGfxAction(MyAction<>([this, index, color] { SetTowerRenderColor(index, color); }));
+}
+
+void WorldSystem::SetTowerRenderColor(std::int32_t index, const Engine::Color& color)
+{
+    if (index < 0 || index >= static_cast<std::int32_t>(TowerRenders.size()))
+        return;
+    Engine::MeshRenderer* renderer = TowerRenders[static_cast<std::size_t>(index)];
+    if (renderer == nullptr)
+        return;
+    if (prop == nullptr)
+        prop = std::make_unique<Engine::MaterialPropertyBlock>();
+    *prop = renderer->GetPropertyBlock();
+    prop->SetColor("_Color", color);
+    renderer->SetPropertyBlock(*prop);
+}
+
+void WorldSystem::ClearAllTowers()
+{
+    curTowerCamps.clear();
+    m_HasTowerCamps = false;
+    GfxSystem::QueueGfxAction(MyAction<>([this] { RealClearAllTowers(); }));
+}
+
+void WorldSystem::RealClearAllTowers()
+{
+    for (Engine::GameObject*& tower : towers) {
+        if (tower == nullptr)
+            continue;
+        if (ResourceManager::Instance().RecycleObject(tower)) {
+            tower->SetActive(false);
+        } else {
+            Engine::Destroy(tower);
+        }
+        tower = nullptr;
+    }
+    towers.clear();
+    TowerRenders.clear();
+    towerCount = 0;
+}
+
+// --- heroes and removal ------------------------------------------------------------------
+
+void WorldSystem::ChangeHeroTo(std::int32_t heroId)
+{
+    if (m_PlayerSelf == nullptr)
+        return;
+    const ScriptRuntime::Vector3 pos = m_PlayerSelf->GetMovementStateInfo().GetPosition3D();
+    const float dir = m_PlayerSelf->GetMovementStateInfo().GetFaceDir();
+    const int hp = m_PlayerSelf->Hp();
+    const int rage = m_PlayerSelf->Rage();
+    EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+    DestroyCharacterById(m_PlayerSelf->GetId());
+    NetworkSystem::Instance().SetHeroId(heroId);
+    if (NetworkSystem::Instance().HeroId() == 0)
+        NetworkSystem::Instance().SetHeroId(1);
+    MechaInfo* user = CreateUser(1, NetworkSystem::Instance().HeroId());
+    if (user == nullptr)
+        return;
+    m_PlayerSelf = user;
+    m_PlayerSelfId = 1;
+    AddFightingScoreCB(*user);
+    user->SetCampId(NetworkSystem::Instance().CampId());
+    user->GetMovementStateInfo().SetPosition(pos);
+    user->GetMovementStateInfo().SetFaceDir(dir);
+    user->SetHp(OT_Absolute, hp);
+    user->SetRage(OT_Absolute, rage);
+    EntityManager::Instance().CreatePlayerSelfView(1);
+    if (MechaView* view = EntityManager::Instance().GetUserViewById(1))
+        view->SetVisible(true);
+}
+
+void WorldSystem::ChangeHero(std::int32_t heroid)
+{
+    try {
+        ChangeHeroTo(heroid);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void WorldSystem::ChangeHero()
+{
+    try {
+        ChangeHeroTo((NetworkSystem::Instance().HeroId() + 1) % 5);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void WorldSystem::ChangeHeroFromGfx()
+{
+    try {
+        ChangeHero();
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void WorldSystem::DestroyCharacterById(std::int32_t id)
+{
+    if (NpcInfo* npc = m_NpcMgr.GetNpcInfo(id)) {
+        DetachSkillController(*npc);
+        m_NpcMgr.RemoveNpc(id);
+    }
+    if (id == m_PlayerSelfId)
+        m_PlayerSelf = nullptr;
+    if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id)) {
+        for (int i = 0; i < user->EquipCount(); ++i) {
+            if (EquipmentInfo* weapon = user->GetEquipByIndex(i))
+                DetachSkillController(*weapon);
+        }
+        DetachSkillController(*user);
+        ISpaceObject* space = user->SpaceObject();
+        m_MechaMgr.RemoveMecha(id);
+        user->SetSceneContext(nullptr);
+        m_SpatialSystem.RemoveObj(space);
+    }
+}
+
+void WorldSystem::DestroyHero()
+{
+    if (m_PlayerSelf == nullptr)
+        return;
+    EntityManager::Instance().DestroyUserView(m_PlayerSelfId, false);
+    DestroyCharacterById(m_PlayerSelfId);
+    GfxSystem::ClearPlayerSelf();
+}
+
+void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
+{
+    try {
+        NpcInfo* npc = m_NpcMgr.GetNpcInfoByUnitId(unitId);
+        if (npc == nullptr)
+            return;
+        if (NpcView* view = EntityManager::Instance().GetNpcViewById(npc->GetId())) {
+            GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(view->Actor()));
+        }
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}

@@ -1,0 +1,495 @@
+// City users reported by the lobby, mission path finding and moves to NPCs
+// and points, obstacle reports to the room, and the script, GM and debug
+// hooks of the world.
+
+#include <cmath>
+
+#include "AiSystem/AiLogicData.h"
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/MechaView.h"
+#include "Client/World/GameObjectIdManager.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/Data_SceneConfig.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
+#include "Common/DataTable/Scene/MapDataProvider.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "SpatialSystem/BlockType.h"
+
+namespace {
+
+enum MissionPathFindingState : std::int32_t { Idle = 0, Start = 1, Finding = 2 };
+enum MissionStateType : std::int32_t { UNRECEIVE = 0, RECEIVE = 1, COMPLETED = 2 };
+constexpr int c_MissionFinish = 1;  // MissionOperationType.FINISH
+constexpr int c_MoveCommandState = 11;
+constexpr int c_AutoFightLogic = 10002;
+
+IClientStoryCommands& Stories() { return Environment::Instance().StoryCommands.Get(); }
+ILobbyClient& Lobby() { return Environment::Instance().LobbyClient.Get(); }
+
+}  // namespace
+
+// --- city users ---------------------------------------------------------------------------
+
+void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std::string& nick, float x, float z,
+                              float facedir, const std::string& corpsName, std::int32_t corpsIconIndex)
+{
+    if (x < 0 || z < 0 || !IsPureClientScene() || m_PlayerSelf == nullptr)
+        return;
+    const ScriptRuntime::Vector3 self = m_PlayerSelf->GetMovementStateInfo().GetPosition3D();
+    if (x < 10)
+        x = self.X + static_cast<float>(Helper::Random::Next(10)) - 5;
+    if (z < 10)
+        z = self.Z + static_cast<float>(Helper::Random::Next(10)) - 5;
+    if (auto it = m_CityUsers.find(guid); it != m_CityUsers.end()) {
+        if (MechaInfo* user = m_MechaMgr.GetMechaInfo(it->second)) {
+            user->GetMovementStateInfo().SetWantFaceDir(facedir);
+            Stories().SendStoryMessage("cityusermove", MakeArgs(it->second, x, z));
+        }
+        return;
+    }
+    const std::int32_t id = m_NextCityUserId++;
+    if (m_CurCityUserWithModelCount > 29) {
+        heroid += 200;
+    } else {
+        ++m_CurCityUserWithModelCount;
+    }
+    MechaInfo* user = CreateUser(id, heroid);
+    if (user == nullptr)
+        return;
+    m_CityUsers[guid] = id;
+    user->SetCampId(3);
+    user->SetNickName(nick);
+    user->GetMovementStateInfo().SetPosition2D(x, z);
+    user->GetMovementStateInfo().SetFaceDir(facedir);
+    user->SetCorpsName(corpsName);
+    user->SetCorpsIconIndex(corpsIconIndex);
+    EntityManager::Instance().CreateMechaView(id);
+    SyncGfxMechaInfo(id);
+}
+
+void WorldSystem::UpdateCityUser(std::uint64_t guid, float x, float z, float facedir, const std::string& corpsName,
+                                 std::int32_t iconIndex)
+{
+    if (!IsPureClientScene() || m_PlayerSelf == nullptr)
+        return;
+    auto it = m_CityUsers.find(guid);
+    if (it == m_CityUsers.end())
+        return;
+    MechaInfo* user = m_MechaMgr.GetMechaInfo(it->second);
+    if (user == nullptr)
+        return;
+    user->GetMovementStateInfo().SetWantFaceDir(facedir);
+    const ScriptRuntime::Vector3 pos = user->GetMovementStateInfo().GetPosition3D();
+    const float dx = pos.X - x;
+    const float dz = pos.Z - z;
+    if (dx * dx + pos.Y * pos.Y + dz * dz >= 4) {
+        Stories().SendStoryMessage("cityusermove", MakeArgs(it->second, x, z));
+    } else {
+        user->GetMovementStateInfo().SetFaceDir(facedir);
+    }
+    user->SetCorpsName(corpsName);
+    user->SetCorpsIconIndex(iconIndex);
+    SyncGfxMechaInfo(it->second);
+}
+
+void WorldSystem::RemoveCityUser(std::uint64_t guid)
+{
+    if (!IsPureClientScene())
+        return;
+    auto it = m_CityUsers.find(guid);
+    if (it == m_CityUsers.end())
+        return;
+    const std::int32_t id = it->second;
+    m_CityUsers.erase(it);
+    if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id);
+        user != nullptr && user->GetLinkId() >= 0 && user->GetLinkId() <= 199) {
+        --m_CurCityUserWithModelCount;
+    }
+    if (MechaView* view = EntityManager::Instance().GetUserViewById(id)) {
+        for (const char* evt :
+             {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"}) {
+            GfxSystem::PublishGfxEvent(evt, "ui", MakeArgs(view->Actor()));
+        }
+    }
+    EntityManager::Instance().DestroyUserView(id, false);
+    if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id)) {
+        DetachSkillController(*user);
+        m_SpatialSystem.RemoveObj(user->SpaceObject());
+    }
+    m_MechaMgr.RemoveMecha(id);
+}
+
+void WorldSystem::TickCityUsers()
+{
+    if (!Lobby().IsReadyForCityUsers())
+        return;
+    const std::int64_t now = TimeUtility::GetServerMilliseconds();
+    if (now <= m_LastCityUserTickTime + 1000)
+        return;
+    m_LastCityUserTickTime = now;
+    if (m_CurCityUserTickCount % 10 == 0 && m_PlayerSelf != nullptr) {
+        const MovementStateInfo& move = m_PlayerSelf->GetMovementStateInfo();
+        Lobby().SendUpdatePosition(move.PositionX(), move.GetPosition3D().Z, move.GetFaceDir());
+    }
+    if (!m_CityUsers.empty()) {
+        std::size_t index = static_cast<std::size_t>(m_CurCityUserTickCount) % m_CityUsers.size();
+        auto it = m_CityUsers.begin();
+        std::advance(it, static_cast<std::ptrdiff_t>(index));
+        Lobby().RequestUserPosition(it->first);
+    }
+    m_CurCityUserTickCount = (m_CurCityUserTickCount + 1) % 30;
+}
+
+// --- mission path finding ------------------------------------------------------------------
+
+void WorldSystem::StartMissionFindPath(std::int32_t missionID, std::int32_t sceneID, std::int32_t npcLinkID,
+                                       std::int32_t monsterLinkID, std::int32_t storyID, std::int32_t state,
+                                       bool autoFinish, std::int32_t logicMove)
+{
+    m_CurPathFindingMissionID = missionID;
+    m_SceneID = sceneID;
+    m_NpcLinkID = npcLinkID;
+    m_MonsterLinkID = monsterLinkID;
+    m_StoryID = storyID;
+    m_MissionState = state;
+    m_autoFinish = autoFinish;
+    m_logicMove = logicMove;
+    m_MissionPathFindingState = Start;
+}
+
+void WorldSystem::MissionPathFindingTick()
+{
+    if (!IsPureClientScene() && !IsFieldScene())
+        return;
+    if (m_MissionPathFindingState != Start || m_CurPathFindingMissionID <= 0 || m_SceneID != LoadedSceneId())
+        return;
+    if (m_NpcLinkID >= 1) {
+        PlayerSelfMoveToNpc(m_NpcLinkID);
+    } else if (m_MonsterLinkID >= 1) {
+        PlayerSelfMoveToNpc(m_MonsterLinkID);
+    } else if (m_logicMove >= 1) {
+        LogicSystem::SendStoryMessage("cityplayermove", MakeArgs(m_logicMove));
+        m_MissionPathFindingState = Finding;
+    }
+}
+
+void WorldSystem::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints)
+{
+    UserAiStateInfo& ai = m_PlayerSelf->GetAiStateInfo();
+    AiData_ForMoveCommand* data = ai.AiDatas().GetData<AiData_ForMoveCommand>();
+    if (data == nullptr)
+        data = ai.AiDatas().AddData(std::make_shared<AiData_ForMoveCommand>(waypoints));
+    data->WayPoints = std::move(waypoints);
+    data->Index = 0;
+    data->EstimateFinishTime = 0;
+    data->IsFinish = false;
+    m_PlayerSelf->SetAIEnable(true);
+    ai.ChangeToState(c_MoveCommandState);
+}
+
+void WorldSystem::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
+{
+    OnStopAutoFight();
+    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(false));
+    if (m_PlayerSelf == nullptr)
+        return;
+    const std::shared_ptr<SharedGameObjectInfo> shared = LogicSystem::PlayerSelfInfo();
+    if (shared == nullptr || shared->X.load() != m_PlayerSelf->GetMovementStateInfo().PositionX())
+        return;
+    const std::int32_t unitId = GetUnitIdByLinkId(unitLinkID);
+    const Data_Unit* unit = unitId != 0 ? FindUnit(unitId) : nullptr;
+    if (unit == nullptr) {
+        m_MissionPathFindingState = Idle;
+        m_CurPathFindingMissionID = 0;
+        return;
+    }
+    const ScriptRuntime::Vector3 target = unit->m_Pos;
+    if (!m_SpatialSystem.CanPass(target, 1))
+        return;
+    std::vector<ScriptRuntime::Vector3> waypoints =
+        m_SpatialSystem.FindPath(m_PlayerSelf->GetMovementStateInfo().GetPosition3D(), target, 1);
+    waypoints.push_back(target);
+    CalculatePathEnding(waypoints);
+    StartMoveCommand(std::move(waypoints));
+    m_MissionPathFindingState = Finding;
+}
+
+void WorldSystem::PlayerSelfMove(const ScriptRuntime::Vector3& pos)
+{
+    OnStopAutoFight();
+    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(false));
+    if (m_PlayerSelf == nullptr || !m_SpatialSystem.CanPass(pos, 1))
+        return;
+    std::vector<ScriptRuntime::Vector3> waypoints =
+        m_SpatialSystem.FindPath(m_PlayerSelf->GetMovementStateInfo().GetPosition3D(), pos, 1);
+    waypoints.push_back(pos);
+    StartMoveCommand(std::move(waypoints));
+    m_MissionPathFindingState = Finding;
+}
+
+void WorldSystem::CalculatePathEnding(std::vector<ScriptRuntime::Vector3>& waypoints)
+{
+    if (waypoints.size() < 3)
+        return;
+    std::size_t n = waypoints.size();
+    ScriptRuntime::Vector3 end = CaclEndPos(waypoints[n - 2], waypoints[n - 1], 1.5f);
+    if (end == waypoints[n - 2]) {
+        waypoints.pop_back();
+        n = waypoints.size();
+        end = CaclEndPos(waypoints[n - 2], waypoints[n - 1], 1.4f);
+    }
+    waypoints[n - 1] = end;
+}
+
+ScriptRuntime::Vector3 WorldSystem::CaclEndPos(const ScriptRuntime::Vector3& spos, const ScriptRuntime::Vector3& tpos,
+                                               float distant) const
+{
+    const double angle = std::atan2(static_cast<double>(tpos.X - spos.X), static_cast<double>(tpos.Z - spos.Z));
+    const ScriptRuntime::Vector3 flat(tpos.X, 0, tpos.Z);
+    const float d = (flat - spos).Length() - distant;
+    if (d < 0)
+        return spos;
+    return spos +
+           ScriptRuntime::Vector3(static_cast<float>(d * std::sin(angle)), 0, static_cast<float>(d * std::cos(angle)));
+}
+
+std::int32_t WorldSystem::GetUnitIdByLinkId(std::int32_t unitLinkID) const
+{
+    if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
+        return 0;
+    for (const auto& unit : m_CurScene->StaticData()->GetUnitMgr().Rows()) {
+        if (unit != nullptr && unit->m_LinkId == unitLinkID)
+            return unit->GetId();
+    }
+    return 0;
+}
+
+ScriptRuntime::Vector3 WorldSystem::GetNpcPosition(std::int32_t unitID) const
+{
+    const Data_Unit* unit = FindUnit(unitID);
+    return unit != nullptr ? unit->m_Pos : ScriptRuntime::Vector3::Zero;
+}
+
+void WorldSystem::SwitchToAutoFight()
+{
+    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(true));
+    if (m_PlayerSelf == nullptr)
+        return;
+    m_PlayerSelf->SetAIEnable(true);
+    m_PlayerSelf->GetAiStateInfo().SetAiLogic(c_AutoFightLogic);
+}
+
+void WorldSystem::PublishMissionFinished(bool withProgress)
+{
+    if (withProgress) {
+        std::string progress;
+        if (Lobby().HasCurrentRole() && Lobby().CompletedMissionProgress(m_CurPathFindingMissionID, progress)) {
+            LogicSystem::PublishLogicEvent("ge_about_task", "task",
+                                           MakeArgs(m_CurPathFindingMissionID, c_MissionFinish, progress));
+        }
+        return;
+    }
+    LogicSystem::PublishLogicEvent("ge_about_task", "task",
+                                   MakeArgs(m_CurPathFindingMissionID, c_MissionFinish, std::string("已完成")));
+}
+
+void WorldSystem::MissionPathfindingArrived(std::int32_t id)
+{
+    if (m_MissionPathFindingState != Finding || id != m_PlayerSelfId)
+        return;
+    if (m_NpcLinkID >= 1 && m_StoryID > 0) {
+        GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", std::any(m_StoryID));
+        if (m_MissionState == UNRECEIVE)
+            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+        return;
+    }
+    if (m_NpcLinkID >= 1) {
+        if (m_MissionState == COMPLETED)
+            PublishMissionFinished(true);
+        if (m_MissionState == UNRECEIVE) {
+            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+            SwitchToAutoFight();
+        }
+        if (m_autoFinish)
+            PublishMissionFinished(false);
+    } else if (m_MonsterLinkID >= 1) {
+        SwitchToAutoFight();
+    } else {
+        return;
+    }
+    m_MissionPathFindingState = Idle;
+    m_CurPathFindingMissionID = 0;
+}
+
+void WorldSystem::MissionDlgOver(std::int32_t storyid)
+{
+    if (m_MissionPathFindingState != Finding)
+        return;
+    if (m_NpcLinkID > 0 && storyid == m_StoryID) {
+        if (m_MissionState == COMPLETED)
+            PublishMissionFinished(true);
+        if (m_MissionState == UNRECEIVE)
+            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+        if (m_autoFinish)
+            PublishMissionFinished(false);
+    }
+    m_MissionPathFindingState = Idle;
+    m_CurPathFindingMissionID = 0;
+}
+
+void WorldSystem::NotifyMoveMeetObstacle(bool force)
+{
+    if ((!force && m_IsAlreadyNotifyMeetObstacle) || m_PlayerSelf == nullptr)
+        return;
+    MerrowgateMessage::Msg_CRC_MoveMeetObstacle msg;
+    msg.set_cur_pos_x(m_PlayerSelf->GetMovementStateInfo().PositionX());
+    msg.set_cur_pos_z(m_PlayerSelf->GetMovementStateInfo().GetPosition3D().Z);
+    msg.set_send_time(TimeUtility::GetServerMilliseconds());
+    NetworkSystem::Instance().SendMessage(msg);
+    m_IsAlreadyNotifyMeetObstacle = true;
+}
+
+void WorldSystem::TickMoveMeetObstacle()
+{
+    if (m_PlayerSelf == nullptr)
+        return;
+    const MovementStateInfo& move = m_PlayerSelf->GetMovementStateInfo();
+    if (!move.IsMoving() || !move.IsMoveMeetObstacle())
+        return;
+    if (TimeUtility::GetLocalMilliseconds() < m_LastNotifyMoveMeetObstacleTime + 100)
+        return;
+    NotifyMoveMeetObstacle(true);
+    m_LastNotifyMoveMeetObstacleTime = TimeUtility::GetLocalMilliseconds();
+}
+
+void WorldSystem::GuideMoved() { Stories().SendStoryMessage("guidemoved", {}); }
+
+void WorldSystem::GuideAttacked() { Stories().SendStoryMessage("guideattacked", {}); }
+
+// --- script, GM and debug hooks ----------------------------------------------------------
+
+bool WorldSystem::IsRoomScene() const
+{
+    return m_CurScene != nullptr && (m_CurScene->IsPvp() || m_CurScene->IsMultiPve() || m_CurScene->IsField());
+}
+
+void WorldSystem::ResetDsl()
+{
+    if (IsLocalStoryScene()) {
+        Stories().ResetStories();
+        Stories().ClearStoryInstancePool();
+        for (int storyId = 1; storyId <= 9; ++storyId)
+            Stories().PreloadStoryInstance(storyId);
+        Stories().StartStory(1);
+    } else if (IsRoomScene()) {
+        MerrowgateMessage::Msg_CR_GmCommand msg;
+        msg.set_type(0);
+        NetworkSystem::Instance().SendMessage(msg);
+    }
+}
+
+void WorldSystem::ExecScript(const std::string& scriptFile)
+{
+    if (IsLocalStoryScene()) {
+        std::string file = scriptFile;
+        if (GlobalVariables::Instance().IsDevice())
+            file = HomePath::GetAbsolutePath(file);
+        Stories().GmReset();
+        Stories().GmLoadStory(file);
+        Stories().GmStartStory(1);
+    } else if (IsRoomScene()) {
+        MerrowgateMessage::Msg_CR_GmCommand msg;
+        msg.set_type(1);
+        msg.set_content(scriptFile);
+        NetworkSystem::Instance().SendMessage(msg);
+    }
+}
+
+void WorldSystem::ExecCommand(const std::string& cmd)
+{
+    Stories().GmReset();
+    Stories().GmLoadStoryText("script(1){onmessage(\"start\"){" + cmd + "}}");
+    Stories().GmStartStory(1);
+    if (IsRoomScene()) {
+        MerrowgateMessage::Msg_CR_GmCommand msg;
+        msg.set_type(2);
+        msg.set_content(cmd);
+        NetworkSystem::Instance().SendMessage(msg);
+    }
+}
+
+void WorldSystem::SetStoryState(std::int32_t state)
+{
+    m_IsStroyProceed = state != 0;
+    m_ForceUpdateCamerState = true;
+    const Data_SceneConfig* row = m_CurScene != nullptr ? m_CurScene->SceneConfig() : nullptr;
+    if (row != nullptr && row->m_Type == 1 && row->m_SubType == 0) {
+        GfxSystem::PublishGfxEvent("ge_pause_or_resume_backgroud_music", "music", MakeArgs(state > 0 ? 1 : 0, 1));
+    }
+}
+
+void WorldSystem::SwitchDebug()
+{
+    const bool debug = !GlobalVariables::Instance().IsDebug();
+    GlobalVariables::Instance().SetIsDebug(debug);
+    if (IsRoomScene()) {
+        MerrowgateMessage::Msg_CR_SwitchDebug msg;
+        msg.set_is_debug(debug);
+        NetworkSystem::Instance().SendMessage(msg);
+    }
+    ShowObstacle(debug);
+}
+
+void WorldSystem::ShowObstacle(bool isShow)
+{
+    if (m_IsDebugObstacleCreated) {
+        for (std::int32_t id : m_DebugObstacleActors)
+            GfxSystem::SetGameObjectVisible(id, isShow);
+        return;
+    }
+    if (m_PlayerSelf == nullptr)
+        return;
+    CellManager& cells = m_SpatialSystem.GetCellManager();
+    const float h = cells.GetCellWidth() * 0.5f;
+    auto vertices = std::make_shared<std::vector<float>>();
+    auto triangles = std::make_shared<std::vector<int>>();
+    auto flush = [&] {
+        const int id = GameObjectIdManager::Instance().GenNextId();
+        GfxSystem::CreateGameObjectWithMeshData(id, vertices, triangles, "Obstacle", true);
+        m_DebugObstacleActors.push_back(id);
+        vertices = std::make_shared<std::vector<float>>();
+        triangles = std::make_shared<std::vector<int>>();
+    };
+    for (std::int32_t row = 0; row < cells.GetMaxRow(); ++row) {
+        for (std::int32_t col = 0; col < cells.GetMaxCol(); ++col) {
+            if (BlockType::GetBlockType(cells.GetCellStatus(row, col)) == 0)
+                continue;
+            const ScriptRuntime::Vector3 c = cells.GetCellCenter(row, col);
+            const bool full = vertices->size() >= 30000;
+            const int b = static_cast<int>(vertices->size() / 3);
+            for (float v :
+                 {c.X - h, 0.0f, c.Z - h, c.X + h, 0.0f, c.Z - h, c.X - h, 0.0f, c.Z + h, c.X + h, 0.0f, c.Z + h}) {
+                vertices->push_back(v);
+            }
+            for (int t : {b, b + 2, b + 1, b + 1, b + 2, b + 3})
+                triangles->push_back(t);
+            if (full)
+                flush();
+        }
+    }
+    if (!vertices->empty())
+        flush();
+    m_IsDebugObstacleCreated = true;
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/World/GameObjectIdManager.h"
+#include "Common/Foundation/Helper.h"
+#include "GameObjects/MechaInfo.h"
+#include "WorldFixture.h"
+
+using namespace WorldTests;
+
+namespace {
+
+class WorldSystemTest : public WorldFixture { };
+
+TEST_F(WorldSystemTest, TicksAtMostEvery40MsAndWithoutASceneOnlyRunsQueuedActions)
+{
+    int ran = 0;
+    World().QueueAction(MyAction<>([&] { ++ran; }));
+    World().Tick();
+    EXPECT_EQ(ran, 1);
+
+    World().QueueAction(MyAction<>([&] { ++ran; }));
+    AdvanceMs(39);
+    World().Tick();
+    EXPECT_EQ(ran, 1) << "39 ms after the last tick: nothing runs";
+    AdvanceMs(1);
+    World().Tick();
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(WorldSystemTest, AtMostAThousandQueuedActionsRunPerTick)
+{
+    int ran = 0;
+    for (int i = 0; i < 1500; ++i)
+        World().QueueAction(MyAction<>([&] { ++ran; }));
+    World().Tick();
+    EXPECT_EQ(ran, 1000);
+    AdvanceMs(40);
+    World().Tick();
+    EXPECT_EQ(ran, 1500);
+}
+
+TEST_F(WorldSystemTest, SceneKindsWithoutASceneAndIdsFromOne)
+{
+    EXPECT_TRUE(World().IsPureClientScene());
+    EXPECT_TRUE(World().IsServerSelectScene());
+    EXPECT_FALSE(World().IsPveScene());
+    EXPECT_FALSE(World().IsPvpScene());
+    EXPECT_FALSE(World().IsMultiPveScene());
+    EXPECT_FALSE(World().IsFieldScene());
+    EXPECT_FALSE(World().IsCorpsScene());
+    EXPECT_EQ(World().GetCurSceneId(), 0);
+    float x = 1, y = 1, z = 1;
+    EXPECT_FALSE(World().GetLookAt(x, y, z));
+    EXPECT_EQ(x + y + z, 0.0f);
+    EXPECT_FALSE(World().IsLoadedPureClientScene());
+
+    const int first = GameObjectIdManager::Instance().GenNextId();
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(GameObjectIdManager::Instance().GenNextId(), first + 1);
+}
+
+TEST_F(WorldSystemTest, ASceneWithoutATableRowIsRefusedBeforeAnythingIsReset)
+{
+    LogCapture log;
+    EXPECT_TRUE(World().ChangeScene(c_Stage));
+    SceneResource* stage = World().GetCurScene();
+    ASSERT_NE(stage, nullptr);
+    stage->OnLoadFinish();
+
+    EXPECT_FALSE(World().ChangeScene(999999, true));
+    EXPECT_EQ(World().GetCurScene(), stage) << "the current scene stays";
+    EXPECT_EQ(log.CountContaining("ChangeScene 999999 refused"), 1u);
+}
+
+TEST_F(WorldSystemTest, ChangeSceneRefusalsFollowTheSceneState)
+{
+    LogCapture log;
+    ASSERT_TRUE(World().ChangeScene(c_Stage));
+    SceneResource* stage = World().GetCurScene();
+    // The level is still loading: refused, forced or not.
+    EXPECT_FALSE(World().ChangeScene(c_Arena));
+    EXPECT_FALSE(World().ChangeScene(c_Arena, true));
+    EXPECT_EQ(log.CountContaining("changeScene return false because wait scene load"), 1u);
+    // Loaded but not entered: refused unless forced.
+    stage->OnLoadFinish();
+    EXPECT_FALSE(World().ChangeScene(c_Arena));
+    EXPECT_EQ(log.CountContaining("changeScene return false"), 3u);
+    // Entered, same scene: nothing happens.
+    stage->NotifyUserEnter();
+    EXPECT_TRUE(World().ChangeScene(c_Stage));
+    EXPECT_EQ(World().GetCurScene(), stage);
+    EXPECT_EQ(log.CountContaining("changeScene return true"), 1u);
+    // Forced to the same scene: a new resource.
+    EXPECT_TRUE(World().ChangeScene(c_Stage, true));
+    EXPECT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetLastSceneId(), c_Stage);
+}
+
+TEST_F(WorldSystemTest, SceneKindsFollowTheTableType)
+{
+    struct Case {
+        int scene;
+        bool pureClient, pve, pvp, serverSelect;
+    };
+    for (Case c : {Case{c_City, true, false, false, false}, Case{c_Stage, false, true, false, false},
+                   Case{c_Arena, false, false, true, false}, Case{c_ServerSelect, false, false, false, true}}) {
+        World().ResetForTests();
+        ASSERT_TRUE(World().ChangeScene(c.scene)) << c.scene;
+        EXPECT_EQ(World().IsPureClientScene(), c.pureClient) << c.scene;
+        EXPECT_EQ(World().IsPveScene(), c.pve) << c.scene;
+        EXPECT_EQ(World().IsPvpScene(), c.pvp) << c.scene;
+        EXPECT_EQ(World().IsServerSelectScene(), c.serverSelect) << c.scene;
+        EXPECT_FALSE(World().IsCorpsScene());
+        EXPECT_FALSE(World().IsMobaScene());
+    }
+}
+
+TEST_F(WorldSystemTest, QueuedActionsWaitWhileTheSceneIsNotEntered)
+{
+    ASSERT_TRUE(World().ChangeScene(c_Arena));  // PvP: waits for the room
+    World().GetCurScene()->OnLoadFinish();
+    int ran = 0;
+    World().QueueAction(MyAction<>([&] { ++ran; }));
+    AdvanceMs(40);
+    World().Tick();
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(World().GetCurScene()->IsWaitRoomServerConnect()) << "no first entry while the room cannot send";
+}
+
+TEST_F(WorldSystemTest, ProfilerTextListsEveryStretch)
+{
+    const std::string text = World().Profiler().GenerateLogString(30001);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 12);
+    EXPECT_EQ(text.rfind("WorldSystem.Tick consume 30001\n", 0), 0u);
+    EXPECT_NE(text.find("=>spatialSystemTickTime:0\n"), std::string::npos);
+    EXPECT_NE(text.find("=>combatSystemTickTime:0\n"), std::string::npos);
+}
+
+TEST_F(WorldSystemTest, AreaClearPublishesItsEventsAndAdvancesTheBattleStage)
+{
+    Watch<int>("pve_area_clear", "ui_effect");
+    Watch<int, int, int, int>("ge_pve_fightinfo", "ui");
+    const int stage = World().GetAiSystem().CurBattleStage();
+    World().OnAreaClear(2);
+    EXPECT_EQ(World().GetAiSystem().CurBattleStage(), stage + 1);
+    const std::vector<std::string> events = RunGfx();
+    EXPECT_EQ(events, (std::vector<std::string>{"pve_area_clear/ui_effect", "ge_pve_fightinfo/ui"}));
+}
+
+}  // namespace
