@@ -178,3 +178,19 @@ TEST_F(CurveMoveTest, TheHomingCurveArrivesAtTheTargetAndItsFrameIsGoneAfterRese
 }
 
 }
+
+namespace {
+
+TEST_F(CurveMoveTest, AStepTooLongToCutIsRefusedWithAnErrorLine)
+{
+    Start("section(1000) { startcurvemove(0, true, false, 1, 0, 0, 100000000000000000000, 0, 0, 0); };");
+    ClearLog();
+    Tick(0);
+    Tick();
+    ExpectNear(CasterPosition(), {0, 0, 0});
+    const std::vector<std::string> errors = LogLines(Log_Type::LT_Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("curve move: a step of"), std::string::npos) << errors.front();
+}
+
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Common/Foundation/Helper.h"
+#include "Common/Foundation/LogSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
@@ -35,6 +36,13 @@ Engine::Vector3 ReadVector(const ScriptableData::CallData& call, int first)
 template <class Place>
 void MoveInPieces(Engine::Vector3 displacement, float maxStep, Place&& place)
 {
+    // A step this long comes only from a broken script; cutting it would never end.
+    constexpr float c_MaxPieces = 1000.0f;
+    const float length = displacement.Magnitude();
+    if (!std::isfinite(length) || length > maxStep * c_MaxPieces) {
+        LogSystem::Error("curve move: a step of {0} units is refused", length);
+        return;
+    }
     while (displacement.Magnitude() > maxStep) {
         const Engine::Vector3 piece = displacement.Normalized() * maxStep;
         place(piece, false);
