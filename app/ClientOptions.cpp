@@ -68,6 +68,9 @@ std::string ClientUsage()
            "  --seconds S         stop after S seconds of game time\n"
            "  --fixed-dt MS       step every frame by MS milliseconds, 0.1 to 1000\n"
            "                      (deterministic runs; without it frames follow the wall clock)\n"
+           "  --stage ID          play an offline battle on the PvE stage ID (no server: the client\n"
+           "                      simulates the room), print its summary and stop when it ends\n"
+           "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
            "  --debug             debug mode: console script and GM commands are honoured\n"
@@ -82,6 +85,7 @@ std::string ClientUsage()
            "  4   a bounded run (--frames, --seconds, --exit-after-launch) whose launch completed\n"
            "      with problems (a table or bundle missing or unreadable; the problem lines say which)\n"
            "  5   --exit-after-launch, and the frames or seconds ran out before the launch completed\n"
+           "  6   --stage, and the battle could not start or had not ended when the run stopped\n"
            "  64  a bad command line\n"
            "  66  the --data folder does not exist\n"
            "  73  the --persistent or --log folder cannot be made or written\n";
@@ -166,6 +170,24 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
                 return parsed;
             }
             o.FixedDtMs = ms;
+        } else if (flag == "--stage") {
+            long id = 0;
+            if (!value(text))
+                return parsed;
+            if (!ParseNumber(text, id) || id <= 0 || id > 2147483647L) {
+                parsed.Error = "--stage takes a scene id, not \"" + text + "\"";
+                return parsed;
+            }
+            o.Stage = static_cast<int>(id);
+        } else if (flag == "--seed") {
+            long seed = 0;
+            if (!value(text))
+                return parsed;
+            if (!ParseNumber(text, seed) || seed < 0 || seed > 4294967295L) {
+                parsed.Error = "--seed takes a whole number from 0 to 4294967295, not \"" + text + "\"";
+                return parsed;
+            }
+            o.Seed = static_cast<unsigned>(seed);
         } else {
             parsed.Error = "unknown flag " + flag;
             return parsed;

@@ -14,6 +14,8 @@ struct ClientExit {
     static constexpr int LaunchProblems = 4;
     // --exit-after-launch, and the frames or seconds ran out before the launch completed.
     static constexpr int StoppedBeforeLaunch = 5;
+    // --stage, and the battle failed to start or had not ended when the run stopped.
+    static constexpr int BattleNotFinished = 6;
     static constexpr int Usage = 64;
     static constexpr int NoDataFolder = 66;
     static constexpr int FolderNotWritable = 73;
@@ -32,6 +34,8 @@ struct ClientOptions {
     std::optional<double> Seconds;
     std::optional<float> FixedDtMs;
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
+    std::optional<int> Stage;             // an offline battle on that PvE stage
+    std::optional<unsigned> Seed;         // the random seed of both threads
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;
     bool Quiet = false;
@@ -39,7 +43,7 @@ struct ClientOptions {
     bool Help = false;
 
     // Ends by itself: after a frame count, a game time, or the launch.
-    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch; }
+    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch || Stage; }
 };
 
 // Parses argv; a bad flag or value gives an error text instead.

@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
+#include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/InitData.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -27,15 +34,56 @@ class SkillStore final : public ISkillConfig {
 public:
     void Clear() override { SkillConfigManager::Instance().Clear(); }
 };
+
+// The graphic hit reactions, as start-up and the root object's frame call them.
+class GfxImpacts final : public IGfxImpactSystem {
+public:
+    void Init() override { GfxImpactSystem::Instance().Init(); }
+    void Tick() override { GfxImpactSystem::Instance().Tick(); }
+};
+
+// The client world, as start-up and the root object call it.
+class WorldEntry final : public IWorld {
+public:
+    void Init() override { WorldSystem::Instance().Init(); }
+    void Tick() override { WorldSystem::Instance().Tick(); }
+    void Release() override { WorldSystem::Instance().Release(); }
+    void ChangeScene(std::int32_t sceneId) override { WorldSystem::Instance().ChangeScene(sceneId); }
+    void OnRoomServerConnected() override { WorldSystem::Instance().OnRoomServerConnected(); }
+    void SetCurSceneId(std::int32_t sceneId) override { WorldSystem::Instance().SetCurSceneId(sceneId); }
+    bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
+    bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
+    bool IsPvpScene() const override { return WorldSystem::Instance().IsPvpScene(); }
+    bool IsMultiPveScene() const override { return WorldSystem::Instance().IsMultiPveScene(); }
+};
+
+// The scroll messages go to the world once their table has loaded.
+void HandScrollMessagesToWorld()
+{
+    std::vector<const ScrollMessageConfig*> rows;
+    for (const auto& row : ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData())
+        rows.push_back(row.get());
+    WorldSystem::Instance().InitScrollMessageInfos(rows);
+}
 }
 
 void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
+    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
+    static WorldEntry s_World;
+    env.World.Wire(&s_World);
+    InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
+    env.EntityViews.Wire(&EntityViews::Instance());
+    env.GfxImpactSystem.Wire(&s_GfxImpacts);
 }
 
-void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }
+void CompositionRoot::Unwire()
+{
+    Environment::Instance().UnwireAll();
+    InitData::SetScrollMessageSink({});
+}

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -17,6 +19,12 @@
 #include <vector>
 
 #include "Client/GameControler.h"
+#include "Client/GameLogicThread.h"
+#include "Client/World/OfflineBattle.h"
+#include "Client/World/OfflineLobbyClient.h"
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/Environment.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Platform/Engine/Assets/Resources.h"
@@ -81,6 +89,18 @@ private:
     int m_Last = -1;
 };
 
+// An offline battle that has not ended after this much game time has failed.
+constexpr double c_StageGameTimeLimitSeconds = 20 * 60;
+
+bool ReadFile(const std::string& path, std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
 int ShownPercent(const LaunchMng& launch)
 {
     return std::min(100, int(float(launch.loadedPercent) * LaunchMng::loadRate));
@@ -130,7 +150,34 @@ int main(int argc, char** argv)
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
     GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug});
     CompositionRoot::Wire();
+
+    // An offline battle: a local role stands in for the lobby's; with a fixed
+    // frame delta the logic thread steps once per frame on a clock that
+    // follows game time, so that one seed gives one battle.
+    static OfflineLobbyClient s_OfflineLobby;
+    const bool stepped = options.Stage && options.FixedDtMs;
+    if (options.Stage) {
+        std::string roleText;
+        std::string error;
+        const std::string rolePath = options.DataPath + "/Client/OfflineRole.json";
+        if (!ReadFile(rolePath, roleText) || !s_OfflineLobby.Load(roleText, error)) {
+            std::fprintf(stderr, "client: no offline role in %s%s%s\n", rolePath.c_str(), error.empty() ? "" : ": ",
+                         error.c_str());
+            return ClientExit::BattleNotFinished;
+        }
+        Environment::Instance().LobbyClient.Wire(&s_OfflineLobby);
+        if (stepped) {
+            GameControler::LogicThread().SetStepped(true);
+            TimeUtility::FreezeLocalMilliseconds(0);
+        }
+    }
+    if (options.Seed) {
+        Helper::Random::Seed(*options.Seed);
+        const unsigned seed = *options.Seed;
+        GameControler::LogicThread().QueueAction(MyAction<>([seed] { Helper::Random::Seed(seed); }));
+    }
     GameLogic::CreateRoot();
+    bool stageStarted = false;
 
     ProgressBar progress(!options.Quiet);
     auto started = std::chrono::steady_clock::now();
@@ -157,6 +204,30 @@ int main(int argc, char** argv)
         }
         Engine::RunFrame(dt);
         ++frame;
+        if (options.Stage && GameControler::IsLogicRunning()) {
+            if (!stageStarted && LaunchMng::Launched()) {
+                stageStarted = true;
+                const int stage = *options.Stage;
+                GameControler::LogicThread().QueueAction(MyAction<>([stage] { OfflineBattle::Instance().Start(stage); }));
+            }
+            if (stageStarted)
+                GameControler::LogicThread().QueueAction(MyAction<>([] { OfflineBattle::Instance().Tick(); }));
+        }
+        if (stepped) {
+            TimeUtility::FreezeLocalMilliseconds(static_cast<std::int64_t>(Engine::Time::GameTimeAsDouble() * 1000.0));
+            GameControler::LogicThread().Step();
+        }
+        if (options.Stage && OfflineBattle::Instance().IsFinished()) {
+            const OfflineBattle::Summary summary = OfflineBattle::Instance().GetSummary();
+            std::printf("%s\n", OfflineBattle::Format(summary).c_str());
+            std::fflush(stdout);
+            if (!summary.Ended)
+                status = ClientExit::BattleNotFinished;
+            break;
+        }
+        if (options.Stage && !options.Frames && !options.Seconds &&
+            Engine::Time::GameTimeAsDouble() > c_StageGameTimeLimitSeconds)
+            break;
         if (LaunchMng::Exists())
             progress.Show(ShownPercent(LaunchMng::Instance()));
         if (!launchReported && (LaunchMng::Launched() || LaunchMng::IsFailed())) {
@@ -206,12 +277,19 @@ int main(int argc, char** argv)
         if (options.ExitAfterLaunch && !g_StopRequested.load())
             status = ClientExit::StoppedBeforeLaunch;
     }
+    if (options.Stage && !OfflineBattle::Instance().IsFinished()) {
+        std::printf("Offline battle on stage %d had not ended after %.1f s of game time\n", *options.Stage,
+                    Engine::Time::GameTimeAsDouble());
+        if (status == ClientExit::Ok)
+            status = ClientExit::BattleNotFinished;
+    }
     // Only a run that ends by itself reports its launch problems in its status.
     if (status == ClientExit::Ok && launchProblems && options.IsBounded())
         status = ClientExit::LaunchProblems;
     const GameControler::LogicLogger& logger = GameControler::LogicLoggerInstance();
     std::string logFile = logger.IsOpen() ? logger.FilePath() : std::string();
     // Application-quit hooks: the logic thread stops, the log is flushed and closed.
+    TimeUtility::FreezeLocalMilliseconds(-1);
     Engine::Shutdown();
     std::printf("Logic log: %s\n", logFile.empty() ? "(none: the log file could not be opened)" : logFile.c_str());
     return status;

@@ -34,6 +34,7 @@ public:
     void SetVisible(bool value) { m_Visible = UpdateVisible(value); }
     bool CanAffectPlayerSelf() const;
     IdleState GetIdleState() const { return m_IdleState; }
+    std::int64_t IdleInterval() const { return m_IdleInterval; }
     const CharacterAnimationInfo& AnimationInfo() const { return m_CharacterAnimationInfo; }
     const Data_ActionConfig* CurActionConfig() const { return m_CurActionConfig; }
 

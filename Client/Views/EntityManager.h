@@ -58,7 +58,7 @@ public:
     void DestroyUnusedSpaceInfoViews();
     int SpaceInfoViewCount() const { return m_SpaceInfoViews.Count(); }
 
-    // Destroys every view (a scene reset); the scene objects go through the bridge.
+    // Forgets every view without a command: their scene objects left with the scene.
     void Reset();
 
 private:

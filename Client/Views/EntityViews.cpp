@@ -1,6 +1,7 @@
 #include "Client/Views/EntityViews.h"
 
 #include "Client/Views/AiViewManager.h"
+#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ImpactViewManager.h"
 #include "Client/Views/SceneLogicViewManager.h"
@@ -14,5 +15,4 @@ void EntityViews::CreateEntityManager() { EntityManager::Instance().Init(); }
 void EntityViews::InitAiViews() { AiViewManager::Instance().Init(); }
 void EntityViews::InitSceneLogicViews() { SceneLogicViewManager::Instance().Init(); }
 void EntityViews::InitImpactViews() { ImpactViewManager::Instance().Init(); }
-// The controllers' notification sink is wired here once it exists.
-IGameLogicNotification* EntityViews::LogicNotification() { return nullptr; }
+IGameLogicNotification* EntityViews::LogicNotification() { return &GameLogicNotification::Instance(); }

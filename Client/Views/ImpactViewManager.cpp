@@ -1,12 +1,97 @@
 #include "Client/Views/ImpactViewManager.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <algorithm>
+
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/ViewGfxCommands.h"
+#include "Client/Views/ViewServices.h"
+#include "Common/DataTable/Skill/ImpactLogicData.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/ISkillController.h"
+#include "GameObjects/ImpactInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "ImpactSystem/AbstractImpactLogic.h"
+#include "ImpactSystem/ImpactSystem.h"
+#include "ImpactSystem/Logics/ImpactLogic_DamageImmunityShield.h"
+#include "ImpactSystem/Logics/ImpactLogic_ParamCopy.h"
+#include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 
 namespace {
-[[noreturn]] void NotBuilt(const char* m)
+// The graphic reaction configured for the impact; 0 the default one, 1 stiffness.
+constexpr int c_ConfiguredReaction = -1;
+constexpr int c_DefaultReaction = 0;
+constexpr int c_StiffnessReaction = 1;
+
+ViewServices& Services() { return ViewServices::Current(); }
+ViewGfxCommands& Gfx() { return ViewGfxCommands::Current(); }
+EntityManager& Entities() { return EntityManager::Instance(); }
+
+using ImmunityShield = ImpactLogic_DamageImmunityShield::DamageImmunityShieldInfo;
+using ArmorShield = ImpactLogic_SuperArmorShield::SuperArmorShieldInfo;
+
+// The view, the active impact and its shield record of a shield event, or nulls.
+template <class Shield>
+struct ShieldTarget {
+    CharacterView* View = nullptr;
+    Shield* Record = nullptr;
+};
+
+template <class Shield>
+ShieldTarget<Shield> FindShield(CharacterInfo* obj, int impactId)
 {
-    throw ClientException(std::string("not built yet: ImpactViewManager::") + m);
+    if (!obj)
+        return {};
+    CharacterView* view = Entities().GetCharacterViewById(obj->GetId());
+    ImpactInfo* impact = obj->GetSkillStateInfo().GetImpactInfoById(impactId);
+    if (!view || !impact)
+        return {};
+    Shield* record = impact->LogicDatas.GetData<Shield>();
+    if (!record)
+        return {};
+    return {view, record};
 }
+
+template <class Shield>
+void StartShield(CharacterInfo* obj, int impactId, int kind)
+{
+    ShieldTarget<Shield> shield = FindShield<Shield>(obj, impactId);
+    if (!shield.Record)
+        return;
+    shield.Record->EffectActor = Services().NextActorId();
+    Gfx().CreateGameObjectForAttach(shield.Record->EffectActor, shield.Record->EffectPath);
+    Gfx().AttachGameObject(shield.Record->EffectActor, shield.View->Actor());
+    Gfx().PublishGfxEvent("ge_start_monster_sheild", "ui", ObjectArray{std::any(shield.View->Actor()), std::any(kind)});
+}
+
+void UpdateShield(CharacterView& view, int remain, int max)
+{
+    const float ratio = max > 0 ? static_cast<float>(remain) / static_cast<float>(max) : 0.0f;
+    Gfx().PublishGfxEvent("ge_update_monster_sheild", "ui", ObjectArray{std::any(view.Actor()), std::any(ratio)});
+}
+
+template <class Shield>
+void StopShield(CharacterInfo* obj, int impactId)
+{
+    ShieldTarget<Shield> shield = FindShield<Shield>(obj, impactId);
+    if (!shield.Record)
+        return;
+    Gfx().DestroyGameObject(shield.Record->EffectActor);
+    Gfx().PublishGfxEvent("ge_end_monster_sheild", "ui", ObjectArray{std::any(shield.View->Actor())});
+}
+
+}
+
+template <class... A>
+void ImpactViewManager::Hear(ImpactEvent<A...>& evt, void (ImpactViewManager::*handler)(A...), const char* name)
+{
+    struct Holder final : SubscriptionBase {
+        explicit Holder(typename ImpactEvent<A...>::Subscription s)
+            : Subscription(std::move(s))
+        { }
+        typename ImpactEvent<A...>::Subscription Subscription;
+    };
+    m_Subscriptions.push_back(std::make_unique<Holder>(evt.Subscribe(MyAction<A...>::Bind(this, handler, name))));
 }
 
 ImpactViewManager& ImpactViewManager::Instance()
@@ -14,23 +99,198 @@ ImpactViewManager& ImpactViewManager::Instance()
     static ImpactViewManager s_Instance;
     return s_Instance;
 }
-void ImpactViewManager::Init() { NotBuilt("Init"); }
-void ImpactViewManager::OnSendImpact(CharacterInfo*, int, int, ScriptRuntime::Vector3, float)
+
+void ImpactViewManager::Init()
 {
-    NotBuilt("OnSendImpact");
+    if (IsSubscribed())
+        return;
+    using Self = ImpactViewManager;
+    Hear(ImpactSystem::EventSendImpact, &Self::OnSendImpact, "OnSendImpact");
+    Hear(ImpactSystem::EventStopImpact, &Self::OnStopImpact, "OnStopImpact");
+    Hear(ImpactSystem::EventGfxStopImpact, &Self::OnGfxStopImpact, "OnGfxStopImpact");
+    Hear(ImpactSystem::EventStopAllImpact, &Self::OnStopAllImpact, "OnStopAllImpact");
+    Hear(AbstractImpactLogic::EventImpactLogicDamage, &Self::OnImpactDamage, "OnImpactDamage");
+    Hear(AbstractImpactLogic::EventImpactLogicSkill, &Self::OnImpactSkill, "OnImpactSkill");
+    Hear(AbstractImpactLogic::EventImpactLogicEffect, &Self::OnImpactEffect, "OnImpactEffect");
+    Hear(AbstractImpactLogic::EventImpactLogicScreenTip, &Self::OnImpactScreenTip, "OnImpactScreenTip");
+    Hear(AbstractImpactLogic::EventRefreshSkill, &Self::OnRefreshSkill, "OnRefreshSkill");
+    Hear(ImpactLogic_DamageImmunityShield::EventStartDamageImmunityShiled, &Self::OnStartDamageImmunityShiled,
+         "OnStartDamageImmunityShiled");
+    Hear(ImpactLogic_DamageImmunityShield::EventUpdateDamageImmunityShiled, &Self::OnUpdateDamageImmunityShiled,
+         "OnUpdateDamageImmunityShiled");
+    Hear(ImpactLogic_DamageImmunityShield::EventStopDamageImmunityShiled, &Self::OnStopDamageImmunityShiled,
+         "OnStopDamageImmunityShiled");
+    Hear(ImpactLogic_SuperArmorShield::EventStartSuperArmorShield, &Self::OnStartSuperArmorShiled,
+         "OnStartSuperArmorShiled");
+    Hear(ImpactLogic_SuperArmorShield::EventUpdateSuperArmorShield, &Self::OnUpdateSuperArmorShiled,
+         "OnUpdateSuperArmorShiled");
+    Hear(ImpactLogic_SuperArmorShield::EventStopSuperArmorShield, &Self::OnStopSuperArmorShiled,
+         "OnStopSuperArmorShiled");
+    Hear(ImpactLogic_HitRecover::EventImpactHitRecover, &Self::OnHitRecover, "OnHitRecover");
 }
-void ImpactViewManager::OnStopImpact(CharacterInfo*, int, int) { NotBuilt("OnStopImpact"); }
-void ImpactViewManager::OnGfxStopImpact(CharacterInfo*, int, int) { NotBuilt("OnGfxStopImpact"); }
-void ImpactViewManager::OnStopAllImpact(CharacterInfo*, int, int) { NotBuilt("OnStopAllImpact"); }
-void ImpactViewManager::OnImpactDamage(CharacterInfo*, int, int, bool, bool, bool) { NotBuilt("OnImpactDamage"); }
-void ImpactViewManager::OnImpactSkill(CharacterInfo*, int) { NotBuilt("OnImpactSkill"); }
-void ImpactViewManager::OnImpactEffect(CharacterInfo*, std::string, std::string, float) { NotBuilt("OnImpactEffect"); }
-void ImpactViewManager::OnImpactScreenTip(CharacterInfo*, std::string) { NotBuilt("OnImpactScreenTip"); }
-void ImpactViewManager::OnRefreshSkill(CharacterInfo*) { NotBuilt("OnRefreshSkill"); }
-void ImpactViewManager::OnStartDamageImmunityShiled(CharacterInfo*, int) { NotBuilt("OnStartDamageImmunityShiled"); }
-void ImpactViewManager::OnUpdateDamageImmunityShiled(CharacterInfo*, int) { NotBuilt("OnUpdateDamageImmunityShiled"); }
-void ImpactViewManager::OnStopDamageImmunityShiled(CharacterInfo*, int) { NotBuilt("OnStopDamageImmunityShiled"); }
-void ImpactViewManager::OnStartSuperArmorShiled(CharacterInfo*, int) { NotBuilt("OnStartSuperArmorShiled"); }
-void ImpactViewManager::OnUpdateSuperArmorShiled(CharacterInfo*, int) { NotBuilt("OnUpdateSuperArmorShiled"); }
-void ImpactViewManager::OnStopSuperArmorShiled(CharacterInfo*, int) { NotBuilt("OnStopSuperArmorShiled"); }
-void ImpactViewManager::OnHitRecover(CharacterInfo*, std::string, int) { NotBuilt("OnHitRecover"); }
+
+void ImpactViewManager::OnSendImpact(CharacterInfo* sender, int targetId, int impactId, ScriptRuntime::Vector3 srcPos,
+                                     float srcDir)
+{
+    if (!sender)
+        return;
+    CharacterView* senderView = Entities().GetCharacterViewById(sender->GetId());
+    CharacterView* targetView = Entities().GetCharacterViewById(targetId);
+    CharacterInfo* target = Services().GetCharacterById(targetId);
+    if (!senderView || !targetView || !target)
+        return;
+    ImpactInfo* info = target->GetSkillStateInfo().GetImpactInfoById(impactId);
+    if (!info)
+        return;
+    const ImpactLogicData* config = info->ConfigData;
+    if (targetId == Services().PlayerSelfId() && config)
+        Gfx().PublishGfxEvent("plb_shake_camera", "game", ObjectArray{std::any(config->shakeCameraInfo)});
+
+    int forceLogicId = c_ConfiguredReaction;
+    if (!sender->CauseStiff() || target->SuperArmor() || target->UltraArmor() || target->NoShowSuperArmor()) {
+        forceLogicId = c_DefaultReaction;
+        info->m_IsGfxControl = false;
+    }
+    if (const auto* npc = dynamic_cast<const NpcInfo*>(target)) {
+        if (npc->NpcType() == NpcInfo::c_TypeNoDamageNumbers) {
+            forceLogicId = c_StiffnessReaction;
+            info->m_IsGfxControl = true;
+        }
+        const std::vector<int> noFigures;
+        const std::vector<int>& figures = config ? config->TargetFigure : noFigures;
+        if (std::find(figures.begin(), figures.end(), npc->NpcFigure()) == figures.end()) {
+            forceLogicId = c_DefaultReaction;
+            info->m_IsGfxControl = false;
+        }
+    }
+    const int configuredReaction = config ? config->ImpactGfxLogicId : 0;
+    if (forceLogicId == c_StiffnessReaction || (forceLogicId == c_ConfiguredReaction && configuredReaction != 0)) {
+        if (ISkillController* controller = target->SkillController())
+            controller->ForceInterruptCurSkill();
+        else
+            LogSystem::Warn("{0} does't have a skillcontroller", target->GetName());
+    }
+    Gfx().SendImpactToCharacter(senderView->Actor(), targetView->Actor(), impactId, srcPos.X, srcPos.Y, srcPos.Z,
+                                srcDir, forceLogicId);
+}
+
+void ImpactViewManager::OnStopImpact(CharacterInfo*, int targetId, int impactId)
+{
+    if (CharacterView* view = Entities().GetCharacterViewById(targetId))
+        Gfx().StopGfxImpact(view->Actor(), impactId);
+}
+
+void ImpactViewManager::OnStopAllImpact(CharacterInfo*, int targetId, int)
+{
+    if (CharacterView* view = Entities().GetCharacterViewById(targetId))
+        Gfx().StopAllGfxImpact(view->Actor());
+}
+
+void ImpactViewManager::OnGfxStopImpact(CharacterInfo* sender, int targetId, int impactId)
+{
+    ViewServices& services = Services();
+    CharacterInfo* target = services.GetCharacterById(targetId);
+    if (!target || !(services.IsPvpScene() || services.IsMultiPveScene() || services.IsFieldScene()))
+        return;
+    // Each rule on its own: in a field scene the player's own reaction is reported twice.
+    const int playerSelfId = services.PlayerSelfId();
+    if (targetId == playerSelfId)
+        services.SyncStopGfxImpact(sender, targetId, impactId);
+    if (target->OwnerId() == playerSelfId)
+        services.SyncStopGfxImpact(sender, targetId, impactId);
+    if (services.IsFieldScene())
+        services.SyncStopGfxImpact(sender, targetId, impactId);
+}
+
+void ImpactViewManager::OnImpactDamage(CharacterInfo* entity, int attackerId, int damage, bool isKiller,
+                                       bool isCritical, bool isOrdinary)
+{
+    ViewServices& services = Services();
+    if (!entity || !(services.IsPureClientScene() || services.IsPveScene() || services.IsCorpsScene()))
+        return;
+    entity->SetAttackerInfo(attackerId, 0, isKiller, isOrdinary, isCritical, damage, 0);
+}
+
+void ImpactViewManager::OnImpactSkill(CharacterInfo* entity, int skillId)
+{
+    if (!entity || !entity->SkillController())
+        return;
+    SkillInfo* skill = entity->GetSkillStateInfo().GetSkillInfoById(skillId);
+    if (!skill)
+        return;
+    const float now = static_cast<float>(Services().ServerMilliseconds()) / 1000.0f;
+    if (skill->IsInCd(now))
+        return;
+    entity->SkillController()->ForceStartSkill(skillId, -1);
+    skill->BeginCD();
+}
+
+void ImpactViewManager::OnImpactEffect(CharacterInfo* target, std::string effectPath, std::string bonePath,
+                                       float recycleTime)
+{
+    if (!target)
+        return;
+    if (CharacterView* view = Entities().GetCharacterViewById(target->GetId()))
+        Gfx().CreateAndAttachGameObject(effectPath, view->Actor(), bonePath, recycleTime);
+}
+
+void ImpactViewManager::OnImpactScreenTip(CharacterInfo* target, std::string tip)
+{
+    if (!target)
+        return;
+    const ScriptRuntime::Vector3& pos = target->GetMovementStateInfo().GetPosition3D();
+    Gfx().PublishGfxEvent("ge_screen_tip", "ui",
+                          ObjectArray{std::any(pos.X), std::any(pos.Y + 2.0f), std::any(pos.Z), std::any(true),
+                                      std::any(std::move(tip))});
+}
+
+void ImpactViewManager::OnRefreshSkill(CharacterInfo*)
+{
+    for (const char* group : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
+        Gfx().PublishGfxEvent("ge_cast_skill_cd", "ui", ObjectArray{std::any(std::string(group)), std::any(0)});
+}
+
+void ImpactViewManager::OnStartDamageImmunityShiled(CharacterInfo* obj, int impactId)
+{
+    StartShield<ImmunityShield>(obj, impactId, 1);
+}
+
+void ImpactViewManager::OnUpdateDamageImmunityShiled(CharacterInfo* obj, int impactId)
+{
+    ShieldTarget<ImmunityShield> shield = FindShield<ImmunityShield>(obj, impactId);
+    if (shield.Record)
+        UpdateShield(*shield.View, shield.Record->CountRemain, shield.Record->CountMax);
+}
+
+void ImpactViewManager::OnStopDamageImmunityShiled(CharacterInfo* obj, int impactId)
+{
+    StopShield<ImmunityShield>(obj, impactId);
+}
+
+void ImpactViewManager::OnStartSuperArmorShiled(CharacterInfo* obj, int impactId)
+{
+    StartShield<ArmorShield>(obj, impactId, 0);
+}
+
+void ImpactViewManager::OnUpdateSuperArmorShiled(CharacterInfo* obj, int impactId)
+{
+    ShieldTarget<ArmorShield> shield = FindShield<ArmorShield>(obj, impactId);
+    if (shield.Record)
+        UpdateShield(*shield.View, shield.Record->DamageRemain, shield.Record->DamageMax);
+}
+
+void ImpactViewManager::OnStopSuperArmorShiled(CharacterInfo* obj, int impactId)
+{
+    StopShield<ArmorShield>(obj, impactId);
+}
+
+void ImpactViewManager::OnHitRecover(CharacterInfo* entity, std::string attribute, int value)
+{
+    if (!entity)
+        return;
+    const char* evt = attribute == "HP" ? "ge_hero_blood" : attribute == "MP" ? "ge_hero_energy" : nullptr;
+    if (!evt)
+        return;
+    const ScriptRuntime::Vector3& pos = entity->GetMovementStateInfo().GetPosition3D();
+    Gfx().PublishGfxEvent(evt, "ui", ObjectArray{std::any(pos.X), std::any(pos.Y), std::any(pos.Z), std::any(value)});
+}

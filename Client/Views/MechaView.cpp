@@ -1,37 +1,202 @@
 #include "Client/Views/MechaView.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <algorithm>
+
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/ViewGfxCommands.h"
+#include "Client/Views/ViewServices.h"
+#include "GameObjects/AddPushBackTime.h"
+#include "GameObjects/BreakSuperArmor.h"
+#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/GetupGainSuperArmor.h"
 #include "GameObjects/MechaInfo.h"
+#include "ImpactSystem/ImpactSystem.h"
 
 namespace {
-[[noreturn]] void NotBuilt(const char* m) { throw ClientException(std::string("not built yet: MechaView::") + m); }
+ViewGfxCommands& Gfx() { return ViewGfxCommands::Current(); }
 }
 
 CharacterInfo* MechaView::GetOwner() const { return m_Mecha; }
-void MechaView::Create(MechaInfo*) { NotBuilt("Create"); }
+
 void MechaView::Init()
 {
     m_Mecha = nullptr;
     if (m_Weapons)
         m_Weapons->clear();
 }
-void MechaView::Update() { NotBuilt("Update"); }
-void MechaView::UpdateAttr() { NotBuilt("UpdateAttr"); }
-void MechaView::UpdateAnimation() { NotBuilt("UpdateAnimation"); }
-void MechaView::UpdateIndicator() { NotBuilt("UpdateIndicator"); }
-void MechaView::UpdateGetupTalent(MechaInfo*) { NotBuilt("UpdateGetupTalent"); }
+
+void MechaView::Create(MechaInfo* mecha)
+{
+    Init();
+    if (!mecha)
+        return;
+    m_Mecha = mecha;
+    SharedGameObjectInfo& info = *m_ObjectInfo;
+    info.UnitId = mecha->GetUnitId();
+    info.CampId = mecha->GetCampId();
+    info.LinkId = mecha->GetLinkId();
+    const CharacterProperty& property = mecha->GetActualProperty();
+    info.MoveSpeed = property.MoveSpeed();
+    info.HeadTurnSpeed = property.HeadRotateSpeed();
+    info.BodyTurnSpeed = property.BodyRoateSpeed();
+    const MovementStateInfo& movement = mecha->GetMovementStateInfo();
+    CreateActor(mecha->GetId(), mecha->GetModel(), movement.GetPosition3D(), movement.GetFaceDir(), mecha->Scale(),
+                GetAddBlockTime(mecha), GetBreakSuperArmor(mecha));
+    InitAnimationSets();
+    info.IsPlayer = true;
+    if (mecha->GetId() == ViewServices::Current().PlayerSelfId())
+        Gfx().MarkPlayerSelf(m_Actor);
+    else
+        Gfx().MarkPlayerOther(m_Actor);
+    Gfx().PublishGfxEvent("create_player", "control", ObjectArray{std::any(m_Actor), std::any(info.CampId.load())});
+    UpdateEquipment();
+}
+
+std::int64_t MechaView::GetAddBlockTime(MechaInfo* obj)
+{
+    if (!obj)
+        return 0;
+    auto* talent =
+        dynamic_cast<AddPushBackTime*>(obj->GetTalentManager().GetTalentAttribute(AttributeId::kAddPushBackTime));
+    return talent && talent->IsActive() ? talent->GetPushBackTime() : 0;
+}
+
+bool MechaView::GetBreakSuperArmor(MechaInfo* obj)
+{
+    if (!obj)
+        return false;
+    auto* talent =
+        dynamic_cast<BreakSuperArmor*>(obj->GetTalentManager().GetTalentAttribute(AttributeId::kBreakSuperArmor));
+    return talent && talent->IsActive() && talent->GetBreakSuperArmor();
+}
+
+void MechaView::UpdateEquipment()
+{
+    if (!m_Mecha)
+        return;
+    EntityManager& entities = EntityManager::Instance();
+    for (int index = 0; index < m_Mecha->EquipCount(); ++index) {
+        EquipmentInfo* equip = m_Mecha->GetEquipByIndex(index);
+        if (!equip)
+            continue;
+        entities.CreateEquipmentView(equip->GetId());
+        if (EquipmentView* view = entities.GetEquipmentViewById(equip->GetId()))
+            AddEquip(view->Actor());
+    }
+}
+
+void MechaView::AddEquip(int equipID)
+{
+    if (!m_Weapons)
+        m_Weapons.emplace();
+    if (std::find(m_Weapons->begin(), m_Weapons->end(), equipID) == m_Weapons->end())
+        m_Weapons->push_back(equipID);
+}
+
+std::vector<int> MechaView::GetAllEquips() const { return m_Weapons ? *m_Weapons : std::vector<int>{}; }
+
+void MechaView::DestoryEquipments()
+{
+    if (!m_Mecha)
+        return;
+    for (int index = 0; index < m_Mecha->EquipCount(); ++index) {
+        if (EquipmentInfo* equip = m_Mecha->GetEquipByIndex(index))
+            EntityManager::Instance().DestroyEquipmentView(equip->GetId());
+    }
+}
+
+void MechaView::Destroy()
+{
+    DestroyActor();
+    // The aim indicator is the view's own scene object: it goes with the mecha.
+    if (m_IndicatorActor != 0) {
+        Gfx().DestroyGameObject(m_IndicatorActor);
+        m_IndicatorActor = 0;
+    }
+    DestoryEquipments();
+}
+
+void MechaView::Update()
+{
+    UpdateAttr();
+    UpdateAnimation();
+    UpdateIndicator();
+}
+
+void MechaView::UpdateAttr()
+{
+    if (!m_Mecha)
+        return;
+    SharedGameObjectInfo& info = *m_ObjectInfo;
+    const CharacterProperty& property = m_Mecha->GetActualProperty();
+    info.Blood = static_cast<float>(m_Mecha->Hp());
+    info.MaxBlood = static_cast<float>(property.HpMax());
+    info.Energy = static_cast<float>(m_Mecha->Energy());
+    info.MaxEnergy = static_cast<float>(property.EnergyMax());
+    info.FightingScore = m_Mecha->FightingScore();
+    info.Rage = static_cast<float>(m_Mecha->Rage());
+    info.MaxRage = static_cast<float>(property.RageMax());
+    info.IsSuperArmor = m_Mecha->SuperArmor() || m_Mecha->UltraArmor() || m_Mecha->NoShowSuperArmor();
+    m_Mecha->SetGfxStateFlag(info.GfxStateFlag);
+    UpdateGetupTalent(m_Mecha);
+}
+
+void MechaView::UpdateGetupTalent(MechaInfo* entity)
+{
+    if (!entity)
+        return;
+    auto* talent = dynamic_cast<GetupGainSuperArmor*>(
+        entity->GetTalentManager().GetTalentAttribute(AttributeId::kGetupGainSuperArmor));
+    if (!talent || !talent->UpdateState(m_ObjectInfo->GfxStateFlag))
+        return;
+    const MovementStateInfo& movement = entity->GetMovementStateInfo();
+    ImpactSystem::Instance().SendImpactToCharacter(entity, talent->SuperArmorImpact, entity->GetId(), -1, -1,
+                                                   movement.GetPosition3D(), movement.GetFaceDir());
+}
+
+void MechaView::UpdateAnimation()
+{
+    if (!CanAffectPlayerSelf())
+        return;
+    UpdateStoryAnim();
+    if (IsPlayingStoryAnim() || !m_Mecha)
+        return;
+    UpdateState();
+    if (!m_ObjectInfo->IsGfxAnimation()) {
+        UpdateMoveAnimation();
+        UpdateDead();
+        UpdateIdle();
+    } else {
+        m_CharacterAnimationInfo.Reset();
+        m_IdleState = IdleState::kNotIdle;
+    }
+}
+
+void MechaView::UpdateIndicator()
+{
+    if (!m_Mecha)
+        return;
+    SharedGameObjectInfo& info = *m_ObjectInfo;
+    info.IsIndicatorVisible = m_IndicatorVisible;
+    info.IndicatorDir = m_IndicatorDir;
+    info.IndicatorType = m_IndicatorTargetType;
+}
+
 void MechaView::SetIndicatorInfo(bool visible, float dir, int targetType)
 {
     m_IndicatorVisible = visible;
     m_IndicatorDir = dir;
     m_IndicatorTargetType = targetType;
 }
-void MechaView::CreateIndicatorActor() { NotBuilt("CreateIndicatorActor"); }
-std::int64_t MechaView::GetAddBlockTime(MechaInfo*) { NotBuilt("GetAddBlockTime"); }
-bool MechaView::GetBreakSuperArmor(MechaInfo*) { NotBuilt("GetBreakSuperArmor"); }
-void MechaView::UpdateEquipment() { NotBuilt("UpdateEquipment"); }
-void MechaView::AddEquip(int) { NotBuilt("AddEquip"); }
-std::vector<int> MechaView::GetAllEquips() const { return m_Weapons ? *m_Weapons : std::vector<int>{}; }
-void MechaView::Destroy() { NotBuilt("Destroy"); }
-void MechaView::DestoryEquipments() { NotBuilt("DestoryEquipments"); }
+
+void MechaView::CreateIndicatorActor()
+{
+    if (!m_Mecha)
+        return;
+    m_IndicatorActor = ViewServices::Current().NextActorId();
+    Gfx().CreateGameObject(m_IndicatorActor, m_Mecha->GetIndicatorModel(), 0, 0, 0, 0, 0, 0, false);
+    Gfx().SetGameObjectVisible(m_IndicatorActor, false);
+    Gfx().SendMessage(m_IndicatorActor, "SetOwner", std::any(m_Actor));
+}
+
 bool MechaView::UpdateVisible(bool visible) { return visible; }

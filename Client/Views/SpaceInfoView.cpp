@@ -1,13 +1,27 @@
 #include "Client/Views/SpaceInfoView.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Client/Views/ViewGfxCommands.h"
+#include "Client/Views/ViewServices.h"
 
 SpaceInfoView::SpaceInfoView()
     : m_ObjectInfo(std::make_shared<SharedGameObjectInfo>())
 { }
-void SpaceInfoView::Create(int, bool) { throw ClientException("not built yet: SpaceInfoView::Create"); }
-void SpaceInfoView::Update(float, float, float, float)
+
+void SpaceInfoView::Create(int objId, bool isPlayer)
 {
-    throw ClientException("not built yet: SpaceInfoView::Update");
+    m_ObjId = objId;
+    m_Actor = ViewServices::Current().NextActorId();
+    ViewGfxCommands::Current().CreateGameObject(m_Actor, isPlayer ? c_PlayerResource : c_OtherResource, m_ObjectInfo);
 }
-void SpaceInfoView::Destroy() { throw ClientException("not built yet: SpaceInfoView::Destroy"); }
+
+void SpaceInfoView::Update(float x, float, float z, float dir)
+{
+    SharedGameObjectInfo& info = *m_ObjectInfo;
+    info.X = x;
+    info.Y = 0.0f;
+    info.Z = z;
+    info.FaceDir = dir;
+    info.DataChangedByLogic = true;
+}
+
+void SpaceInfoView::Destroy() { ViewGfxCommands::Current().DestroyGameObject(m_Actor); }

@@ -1,7 +1,7 @@
 #include "Client/Views/ViewGfxCommands.h"
 
-#include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Skill/TriggerUtil.h"
 
 namespace {
 ViewGfxCommands*& Installed()
@@ -104,19 +104,8 @@ void ViewGfxCommands::PublishGfxEvent(const std::string& evt, const std::string&
     GfxSystem::PublishGfxEvent(evt, group, std::move(args));
 }
 
-void ViewGfxCommands::MoveChildToNode(int, const std::string&, const std::string&)
+void ViewGfxCommands::MoveChildToNode(int actorId, const std::string& childName, const std::string& nodeName)
 {
-    throw ClientException("not built yet: ViewGfxCommands::MoveChildToNode");
-}
-void ViewGfxCommands::SendImpactToCharacter(int, int, int, float, float, float, float, int)
-{
-    throw ClientException("not built yet: ViewGfxCommands::SendImpactToCharacter");
-}
-void ViewGfxCommands::StopGfxImpact(int, int)
-{
-    throw ClientException("not built yet: ViewGfxCommands::StopGfxImpact");
-}
-void ViewGfxCommands::StopAllGfxImpact(int)
-{
-    throw ClientException("not built yet: ViewGfxCommands::StopAllGfxImpact");
+    GfxSystem::QueueGfxAction(
+        MyAction<>([actorId, childName, nodeName] { TriggerUtil::MoveChildToNode(actorId, childName, nodeName); }));
 }

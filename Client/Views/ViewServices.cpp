@@ -1,6 +1,11 @@
 #include "Client/Views/ViewServices.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/World/GameObjectIdManager.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/Environment.h"
 
 namespace {
 ViewServices*& Installed()
@@ -8,10 +13,7 @@ ViewServices*& Installed()
     static ViewServices* s_Installed = nullptr;
     return s_Installed;
 }
-[[noreturn]] void NotBuilt(const char* method)
-{
-    throw ClientException(std::string("not built yet: ViewServices::") + method);
-}
+WorldSystem& World() { return WorldSystem::Instance(); }
 }
 
 ViewServices& ViewServices::Current()
@@ -23,23 +25,31 @@ ViewServices& ViewServices::Current()
 
 void ViewServices::Install(ViewServices* services) { Installed() = services; }
 
-CharacterInfo* ViewServices::GetCharacterById(int) { NotBuilt("GetCharacterById"); }
-MechaInfo* ViewServices::GetMechaInfo(int) { NotBuilt("GetMechaInfo"); }
-NpcInfo* ViewServices::GetNpcInfo(int) { NotBuilt("GetNpcInfo"); }
-EquipmentInfo* ViewServices::GetEquipmentInfo(int) { NotBuilt("GetEquipmentInfo"); }
-MechaInfo* ViewServices::GetPlayerSelf() { NotBuilt("GetPlayerSelf"); }
-int ViewServices::PlayerSelfId() { NotBuilt("PlayerSelfId"); }
-bool ViewServices::IsObserver() { NotBuilt("IsObserver"); }
-void ViewServices::SyncGfxNpcInfo(int) { NotBuilt("SyncGfxNpcInfo"); }
-bool ViewServices::IsPvpScene() { NotBuilt("IsPvpScene"); }
-bool ViewServices::IsMultiPveScene() { NotBuilt("IsMultiPveScene"); }
-bool ViewServices::IsFieldScene() { NotBuilt("IsFieldScene"); }
-bool ViewServices::IsPureClientScene() { NotBuilt("IsPureClientScene"); }
-bool ViewServices::IsPveScene() { NotBuilt("IsPveScene"); }
-bool ViewServices::IsCorpsScene() { NotBuilt("IsCorpsScene"); }
-void ViewServices::SendStoryMessage(const std::string&, const ObjectArray&) { NotBuilt("SendStoryMessage"); }
-void ViewServices::SyncPickUpNpc(CharacterInfo&) { NotBuilt("SyncPickUpNpc"); }
-void ViewServices::SyncStopGfxImpact(CharacterInfo*, int, int) { NotBuilt("SyncStopGfxImpact"); }
-bool ViewServices::ForceInterruptCurSkill(CharacterInfo&) { NotBuilt("ForceInterruptCurSkill"); }
-bool ViewServices::ForceStartSkill(CharacterInfo&, int, int) { NotBuilt("ForceStartSkill"); }
-bool ViewServices::ForceStartTargetSkill(CharacterInfo&, int) { NotBuilt("ForceStartTargetSkill"); }
+std::int64_t ViewServices::ServerMilliseconds() { return TimeUtility::GetServerMilliseconds(); }
+std::int64_t ViewServices::LocalMilliseconds() { return TimeUtility::GetLocalMilliseconds(); }
+int ViewServices::NextActorId() { return GameObjectIdManager::Instance().GenNextId(); }
+
+CharacterInfo* ViewServices::GetCharacterById(int id) { return World().GetCharacterById(id); }
+MechaInfo* ViewServices::GetMechaInfo(int id) { return World().MechaManager().GetMechaInfo(id); }
+NpcInfo* ViewServices::GetNpcInfo(int id) { return World().NpcManager().GetNpcInfo(id); }
+EquipmentInfo* ViewServices::GetEquipmentInfo(int id) { return World().EquipmentManager().GetEquipmentInfo(id); }
+MechaInfo* ViewServices::GetPlayerSelf() { return World().GetPlayerSelf(); }
+int ViewServices::PlayerSelfId() { return World().PlayerSelfId(); }
+bool ViewServices::IsObserver() { return World().IsObserver(); }
+void ViewServices::SyncGfxNpcInfo(int id) { World().SyncGfxNpcInfo(id); }
+bool ViewServices::IsPvpScene() { return World().IsPvpScene(); }
+bool ViewServices::IsMultiPveScene() { return World().IsMultiPveScene(); }
+bool ViewServices::IsFieldScene() { return World().IsFieldScene(); }
+bool ViewServices::IsPureClientScene() { return World().IsPureClientScene(); }
+bool ViewServices::IsPveScene() { return World().IsPveScene(); }
+bool ViewServices::IsCorpsScene() { return World().IsCorpsScene(); }
+
+void ViewServices::SendStoryMessage(const std::string& msgId, const ObjectArray& args)
+{
+    Environment::Instance().StoryCommands->SendStoryMessage(msgId, args);
+}
+void ViewServices::SyncPickUpNpc(CharacterInfo& npc) { NetworkSystem::Instance().SyncPickUpNpc(&npc); }
+void ViewServices::SyncStopGfxImpact(CharacterInfo* sender, int targetId, int impactId)
+{
+    NetworkSystem::Instance().SyncStopGfxImpact(sender, targetId, impactId);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // What the logic-side views ask of the client world and of their other
-// neighbours (the room client, the client stories, the skill controllers).
+// neighbours (the clocks, the room client, the client stories).
 // The default answers from WorldSystem and those subsystems; a test
 // installs its own world.  Logic thread only.
 
@@ -24,6 +24,12 @@ public:
     // them alive until it installs null again.
     static void Install(ViewServices* services);
 
+    // ---- Clocks and ids ----
+    virtual std::int64_t ServerMilliseconds();
+    virtual std::int64_t LocalMilliseconds();
+    // The next scene-object id (1, 2, 3, ... for the life of the process).
+    virtual int NextActorId();
+
     // ---- The world ----
     virtual CharacterInfo* GetCharacterById(int id);
     virtual MechaInfo* GetMechaInfo(int id);
@@ -45,10 +51,4 @@ public:
     virtual void SendStoryMessage(const std::string& msgId, const ObjectArray& args);
     virtual void SyncPickUpNpc(CharacterInfo& npc);
     virtual void SyncStopGfxImpact(CharacterInfo* sender, int targetId, int impactId);
-
-    // ---- The skill controller of a character ----
-    // False when the character has no controller.
-    virtual bool ForceInterruptCurSkill(CharacterInfo& character);
-    virtual bool ForceStartSkill(CharacterInfo& character, int skillId, int targetId);
-    virtual bool ForceStartTargetSkill(CharacterInfo& character, int skillId);
 };

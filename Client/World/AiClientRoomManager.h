@@ -59,6 +59,9 @@ public:
     // The battle has been decided (tests and the offline summary).
     bool IsEnded() const { return timeToClose > 0; }
     std::int32_t WinCamp() const { return m_WinCamp; }
+    // Server ms when the room started, and when the end was decided.
+    std::int64_t StartTimestamp() const { return timestamp; }
+    std::int64_t EndTimestamp() const { return timeToClose; }
 
     static constexpr std::int32_t c_StartFakeGuid = 65555555;
 

@@ -299,6 +299,8 @@ void WorldSystem::Tick()
     m_SceneLogicSystem.Tick();
     m_Profiler.sceneLogicSystemTickTime = snapshot.DoCheckPoint();
     const std::int64_t tickTime = snapshot.End();
+    ++m_TickCount;
+    m_LastTickUs = tickTime;
     if (tickTime > 30000)
         LogSystem::Info("*** PerformanceWarning: {0}", m_Profiler.GenerateLogString(tickTime));
     MissionPathFindingTick();
@@ -390,6 +392,7 @@ void WorldSystem::ResetForTests()
     m_SceneStartTime = 0;
     m_PlayerSelfId = -1;
     m_LastLogicTickTime = m_LastTryChangeSceneTime = m_LastPromptExceptionTime = 0;
+    m_TickCount = m_LastTickUs = 0;
     m_IsCameraInCombatState = true;
     m_ForceUpdateCamerState = false;
     m_IsAreaClear = true;

@@ -100,6 +100,10 @@ public:
     ::SceneLogicSystem& GetSceneLogicSystem() { return m_SceneLogicSystem; }
     ::BlackBoard& GetBlackBoard() { return m_BlackBoard; }
     const WorldSystemProfiler& Profiler() const { return m_Profiler; }
+    // World ticks that ran past the 40 ms cadence, and the length of the last
+    // one that reached its end, in microseconds.
+    std::int64_t TickCount() const { return m_TickCount; }
+    std::int64_t LastTickUs() const { return m_LastTickUs; }
 
     // --- the current scene ------------------------------------------------------
     SceneResource* GetCurScene() const { return m_CurScene.get(); }
@@ -345,6 +349,8 @@ private:
     std::int32_t m_PlayerSelfId = -1;
 
     std::int64_t m_LastLogicTickTime = 0;
+    std::int64_t m_TickCount = 0;
+    std::int64_t m_LastTickUs = 0;
     std::int64_t m_LastTryChangeSceneTime = 0;
     std::int64_t m_LastPromptExceptionTime = 0;
 

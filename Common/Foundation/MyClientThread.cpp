@@ -16,14 +16,32 @@ void MyClientThread::Start()
     if (m_Thread.joinable())
         return;
     m_IsRun.store(true, std::memory_order_relaxed);
+    {
+        std::lock_guard lock(m_StepLock);
+        m_LoopEnded = false;
+    }
     m_Thread = std::thread(&MyClientThread::Loop, this);
 }
 
 void MyClientThread::Stop()
 {
-    m_IsRun.store(false, std::memory_order_relaxed);
+    {
+        std::lock_guard lock(m_StepLock);
+        m_IsRun.store(false, std::memory_order_relaxed);
+    }
+    m_StepSignal.notify_all();
     if (m_Thread.joinable())
         m_Thread.join();
+}
+
+void MyClientThread::Step()
+{
+    std::unique_lock lock(m_StepLock);
+    if (!m_Stepped || !m_Thread.joinable() || m_LoopEnded)
+        return;
+    const std::uint64_t target = ++m_StepsGranted;
+    m_StepSignal.notify_all();
+    m_StepSignal.wait(lock, [&] { return m_StepsDone >= target || m_LoopEnded; });
 }
 
 void MyClientThread::QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)
@@ -47,6 +65,13 @@ void MyClientThread::Loop()
         else
             OnStart();
         while (m_IsRun.load(std::memory_order_relaxed)) {
+            if (m_Stepped) {
+                std::unique_lock lock(m_StepLock);
+                m_StepSignal.wait(
+                    lock, [&] { return m_StepsGranted > m_StepsDone || !m_IsRun.load(std::memory_order_relaxed); });
+                if (!m_IsRun.load(std::memory_order_relaxed))
+                    break;
+            }
             try {
                 if (OnTickEvent)
                     OnTickEvent();
@@ -60,7 +85,15 @@ void MyClientThread::Loop()
                 LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", "unknown exception",
                                  CurrentStackTrace());
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(m_TickSleepTime));
+            if (m_Stepped) {
+                {
+                    std::lock_guard lock(m_StepLock);
+                    ++m_StepsDone;
+                }
+                m_StepSignal.notify_all();
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(m_TickSleepTime));
+            }
         }
         if (OnQuitEvent)
             OnQuitEvent();
@@ -71,4 +104,10 @@ void MyClientThread::Loop()
     } catch (...) {
         LogSystem::Error("ClientThread.Loop throw exception:{0}\n{1}", "unknown exception", CurrentStackTrace());
     }
+    // A host waiting in Step is let go however the loop ended.
+    {
+        std::lock_guard lock(m_StepLock);
+        m_LoopEnded = true;
+    }
+    m_StepSignal.notify_all();
 }

@@ -9,8 +9,10 @@
 // calls into a part of the object that is already gone.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -35,6 +37,14 @@ public:
     // Ends the loop after the cycle under way and waits, without a time
     // limit, until the quit hook has run.  Not from the thread itself.
     void Stop();
+
+    // Stepped mode, set before Start: instead of sleeping between cycles the
+    // thread waits for Step, so that a host can run the logic in lockstep
+    // with its frames (a reproducible run).  Step grants one cycle and
+    // returns when it has run, or at once when the thread is not running.
+    void SetStepped(bool stepped) { m_Stepped = stepped; }
+    bool IsStepped() const { return m_Stepped; }
+    void Step();
 
     using IActionQueue::QueueActionWithDelegation;
     // Any thread, before Start too.
@@ -62,4 +72,11 @@ private:
     std::int32_t m_TickSleepTime = 10;
     std::int32_t m_ActionNumPerTick = 100;
     std::unique_ptr<ClientAsyncActionProcessor> m_ActionQueue;
+
+    bool m_Stepped = false;
+    std::mutex m_StepLock;
+    std::condition_variable m_StepSignal;
+    std::uint64_t m_StepsGranted = 0;  // under m_StepLock
+    std::uint64_t m_StepsDone = 0;     // under m_StepLock
+    bool m_LoopEnded = false;          // under m_StepLock
 };

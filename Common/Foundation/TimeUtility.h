@@ -40,12 +40,9 @@ public:
 
     // For tests: local milliseconds as if the clock had started `ms` ago.
     static void SetLocalMillisecondsForTest(std::int64_t ms);
-    // For tests: the local clock stands still at `ms` until it is moved again
-    // or released with a negative value.
-    static void FreezeLocalMillisecondsForTest(std::int64_t ms)
-    {
-        s_FrozenLocalMs.store(ms, std::memory_order_relaxed);
-    }
+    // The local clock stands still at `ms` until it is moved again or released
+    // with a negative value: tests, and stepped runs that follow game time.
+    static void FreezeLocalMilliseconds(std::int64_t ms) { s_FrozenLocalMs.store(ms, std::memory_order_relaxed); }
 
 private:
     TimeUtility();

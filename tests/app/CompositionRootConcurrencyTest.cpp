@@ -96,14 +96,20 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     Launch(true);
     std::vector<std::string> lines = UnwiredLinesAfterQuit();
     ASSERT_EQ(lines.size(), 1u);
-    const std::string expected =
-        "[Warn]:Environment: 15 interface(s) on their null implementation: IWorld, IEntityViews, IPlayerControl, "
-        "IRoomClient, ILobbyClient, IClientStoryCommands, IGfxSkillSystem, IGfxImpactSystem, "
-        "IWindowManager, IHallFrontend, IStoryDialogs, IResourceUpdate, IMainCity, IAdsController, "
-        "IBattlePlayerUpdater";
+    // The list names exactly the entries the environment still holds unwired,
+    // in its order; what the composition root wires is not in it.
+    const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
+    std::string names;
+    for (const std::string& name : unwired) names += (names.empty() ? "" : ", ") + name;
+    const std::string expected = "[Warn]:Environment: " + std::to_string(unwired.size()) +
+                                 " interface(s) on their null implementation: " + names;
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("IWindowManager"), std::string::npos) << "the front end's windows are not built yet";
+    EXPECT_EQ(lines[0].find("IWorld"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("ISkillConfig"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IEntityViews"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IGfxImpactSystem"), std::string::npos) << lines[0];
 }
 
 TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)

@@ -28,7 +28,7 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TimeUtility::FreezeLocalMillisecondsForTest(m_Now);
+        TimeUtility::FreezeLocalMilliseconds(m_Now);
         GfxSystem::Instance().ResetForTests();
         WorldSystem::Instance().ResetForTests();
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
@@ -46,13 +46,13 @@ protected:
         WorldSystem::Instance().ResetForTests();
         GfxSystem::Instance().ResetForTests();
         Environment::Instance().UnwireAll();
-        TimeUtility::FreezeLocalMillisecondsForTest(-1);
+        TimeUtility::FreezeLocalMilliseconds(-1);
     }
     WorldSystem& World() { return WorldSystem::Instance(); }
     void AdvanceMs(std::int64_t ms)
     {
         m_Now += ms;
-        TimeUtility::FreezeLocalMillisecondsForTest(m_Now);
+        TimeUtility::FreezeLocalMilliseconds(m_Now);
     }
     // Records each publication of that graphic event, taking those arguments.
     template <class... A>

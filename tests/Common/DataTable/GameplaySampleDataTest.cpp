@@ -264,12 +264,13 @@ TEST_F(GameplaySampleData, ScenesAndTheirTablesResolve)
                     << what;
             }
         }
-        // The two camp units place the camera and six mechas per camp.
+        // The two camp units place the camera and six mechas per camp; the
+        // simulated room uses entries 1 to 6 (the player the blue entry 6).
         for (int campUnit : {20001, 20002}) {
             const auto* unit = dynamic_cast<const Data_Unit*>(map->ExtractData(DataMap_Type::DT_Unit, campUnit));
             ASSERT_NE(unit, nullptr) << where << " unit " << campUnit;
             if (isBattle) {
-                EXPECT_EQ(unit->m_BirthPos.size(), 6u) << where << " unit " << campUnit;
+                EXPECT_GE(unit->m_BirthPos.size(), 6u) << where << " unit " << campUnit;
             }
         }
         std::set<int> camps;

@@ -224,4 +224,40 @@ TEST(MyClientThreadConcurrency, StopBeforeStartAndTwiceIsHarmless)
     thread.Stop();
 }
 
+TEST(MyClientThreadConcurrency, SteppedThreadRunsOneCycleAndItsActionsPerStep)
+{
+    MyClientThread thread;
+    thread.SetStepped(true);
+    std::atomic<int> ticks{0};
+    std::atomic<int> actions{0};
+    thread.OnTickEvent = MyAction<>([&] { ticks.fetch_add(1); });
+    for (int i = 0; i < 150; ++i)
+        thread.QueueAction(MyAction<>([&] { actions.fetch_add(1); }));
+    thread.Start();
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(ticks.load(), 0) << "no cycle runs before a step";
+
+    thread.Step();
+    EXPECT_EQ(ticks.load(), 1);
+    EXPECT_EQ(actions.load(), 100);
+    thread.Step();
+    EXPECT_EQ(ticks.load(), 2);
+    EXPECT_EQ(actions.load(), 150);
+
+    thread.Stop();
+    thread.Step();  // returns at once once the loop has ended
+    EXPECT_EQ(ticks.load(), 2);
+}
+
+TEST(MyClientThreadConcurrency, StepLetsGoWhenTheLoopEndsUnderIt)
+{
+    MyClientThread thread;
+    thread.SetStepped(true);
+    thread.OnStartEvent = MyAction<>([] { throw ClientException("no start"); });
+    thread.Start();
+    thread.Step();  // the loop ended in its start hook: this must not wait forever
+    thread.Stop();
+    SUCCEED();
+}
+
 }

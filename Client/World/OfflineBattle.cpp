@@ -1,0 +1,109 @@
+#include "Client/World/OfflineBattle.h"
+
+#include "Client/World/AiClientRoomManager.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/MechaInfo.h"
+
+namespace {
+// A new robot is asked for at most this often while the player has none.
+constexpr std::int64_t c_ChooseIntervalMs = 1000;
+}
+
+OfflineBattle& OfflineBattle::Instance()
+{
+    static OfflineBattle s_Instance;
+    return s_Instance;
+}
+
+void OfflineBattle::Start(std::int32_t sceneId)
+{
+    m_SceneId = sceneId;
+    m_Started = true;
+    LogSystem::Info("offline battle: entering stage {0}", sceneId);
+    if (!WorldSystem::Instance().ChangeScene(sceneId, true)) Finish(StringFormat("the stage {0} could not be entered", sceneId));
+}
+
+void OfflineBattle::Tick()
+{
+    if (!m_Started || IsFinished()) return;
+    WorldSystem& world = WorldSystem::Instance();
+    SceneResource* scene = world.GetCurScene();
+    if (scene == nullptr || scene->ResId() != m_SceneId) return;
+    if (!scene->IsPve()) {
+        Finish(StringFormat("stage {0} is not a PvE stage", m_SceneId));
+        return;
+    }
+    if (world.TickCount() != m_LastSeenTick && scene->IsSuccessEnter()) {
+        m_LastSeenTick = world.TickCount();
+        ++m_Ticks;
+        m_TickSumUs += world.LastTickUs();
+        if (world.LastTickUs() > m_WorstUs) m_WorstUs = world.LastTickUs();
+    }
+    AiClientRoomManager& room = AiClientRoomManager::Instance();
+    if (room.IsEnded()) {
+        Finish({});
+        return;
+    }
+    const std::int64_t now = TimeUtility::GetServerMilliseconds();
+    MechaInfo* player = world.GetPlayerSelf();
+    if (player == nullptr || player->IsDead()) {
+        if (now - m_LastChooseTime < c_ChooseIntervalMs) return;
+        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
+            if (entry->hp() != 0) {
+                m_LastChooseTime = now;
+                world.SelectMecha(i);
+                break;
+            }
+        }
+        return;
+    }
+    if (m_EnterTime < 0) m_EnterTime = now;
+    if (!world.IsPlayAutoFight()) world.OnAutoFight();
+}
+
+void OfflineBattle::Finish(std::string failure)
+{
+    Summary summary;
+    summary.Ended = failure.empty();
+    summary.Failure = std::move(failure);
+    summary.SceneId = m_SceneId;
+    AiClientRoomManager& room = AiClientRoomManager::Instance();
+    summary.WinCamp = room.WinCamp();
+    for (const AiUser& user : AiClientDatas::Instance().users) {
+        CampResult& camp = user.CampId == 3 ? summary.Blue : summary.Red;
+        camp.Kills += user.statisticInfo.KillMechaCount();
+        camp.DamageDealt += user.statisticInfo.TotalDamageFromMyself();
+    }
+    const std::int64_t start = m_EnterTime >= 0 ? m_EnterTime : room.StartTimestamp();
+    summary.DurationMs = room.EndTimestamp() > 0 && start > 0 ? room.EndTimestamp() - start : 0;
+    summary.WorldTicks = m_Ticks;
+    summary.AverageTickUs = m_Ticks > 0 ? static_cast<double>(m_TickSumUs) / static_cast<double>(m_Ticks) : 0.0;
+    summary.WorstTickUs = m_WorstUs;
+    {
+        std::lock_guard lock(m_SummaryLock);
+        m_Summary = summary;
+    }
+    LogSystem::Info("{0}", Format(summary));
+    m_Finished.store(true, std::memory_order_release);
+}
+
+OfflineBattle::Summary OfflineBattle::GetSummary() const
+{
+    std::lock_guard lock(m_SummaryLock);
+    return m_Summary;
+}
+
+std::string OfflineBattle::Format(const Summary& s)
+{
+    if (!s.Failure.empty()) return "Offline battle failed: " + s.Failure;
+    const char* winner = s.WinCamp == 3 ? "blue (the player's camp)" : s.WinCamp == 4 ? "red" : "none";
+    return StringFormat(
+        "Offline battle on stage {0}: winner {1}; blue {2} kills, {3} damage dealt; red {4} kills, {5} damage dealt; "
+        "{6:F1} s of game time, {7} world ticks, {8:F1} us average, {9} us worst",
+        s.SceneId, winner, s.Blue.Kills, s.Blue.DamageDealt, s.Red.Kills, s.Red.DamageDealt,
+        static_cast<double>(s.DurationMs) / 1000.0, s.WorldTicks, s.AverageTickUs / 1.0, s.WorstTickUs);
+}

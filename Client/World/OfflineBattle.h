@@ -1,0 +1,61 @@
+#pragma once
+// An offline battle: the client enters a PvE stage with no server, the
+// simulated room fields the player and eleven AI users, the player's mecha
+// fights under auto fight, and when the room has decided the battle a
+// summary is ready.  Logic thread only, except Summary/IsFinished, which the
+// host reads after the logic thread has stepped.
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+class OfflineBattle {
+public:
+    struct CampResult {
+        std::int32_t Kills = 0;
+        std::int64_t DamageDealt = 0;
+    };
+    struct Summary {
+        bool Ended = false;
+        std::int32_t SceneId = 0;
+        std::int32_t WinCamp = 0;
+        CampResult Blue;  // camp 3, the player's
+        CampResult Red;   // camp 4
+        std::int64_t DurationMs = 0;  // game time from the entry to the result
+        std::int64_t WorldTicks = 0;
+        double AverageTickUs = 0;
+        std::int64_t WorstTickUs = 0;
+        std::string Failure;  // set when the battle could not start
+    };
+
+    static OfflineBattle& Instance();
+
+    // Starts the change to the stage (logic thread).
+    void Start(std::int32_t sceneId);
+    // Once per logic step: chooses the player's robot when the room asks for
+    // one, switches the player's mecha to auto fight, and gathers the tick
+    // times and, at the end, the summary.
+    void Tick();
+
+    bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
+    Summary GetSummary() const;
+    // The summary as the client prints it.
+    static std::string Format(const Summary& summary);
+
+private:
+    OfflineBattle() = default;
+    void Finish(std::string failure);
+
+    std::int32_t m_SceneId = 0;
+    bool m_Started = false;
+    std::int64_t m_EnterTime = -1;
+    std::int64_t m_LastChooseTime = -100000;
+    std::int64_t m_LastSeenTick = 0;
+    std::int64_t m_TickSumUs = 0;
+    std::int64_t m_Ticks = 0;
+    std::int64_t m_WorstUs = 0;
+    std::atomic<bool> m_Finished{false};
+    mutable std::mutex m_SummaryLock;
+    Summary m_Summary;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The lobby side of an offline battle: with no lobby server, a role read from
+// a local file stands in for the current role (its guid, name and battle
+// robots), and what would go to the lobby is logged instead.
+
+#include <string>
+#include <vector>
+
+#include "Client/Interfaces/ILobbyClient.h"
+
+class OfflineLobbyClient final : public NullLobbyClient {
+public:
+    // The role file's text (JSON); false, with the reason, when it does not
+    // describe a role with at least one robot.
+    bool Load(const std::string& json, std::string& error);
+
+    bool HasCurrentRole() const override { return m_Loaded; }
+    bool GetCurrentRole(LobbyRoleInfo& role) const override;
+    bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const override;
+    int CitySceneId() const override { return m_CitySceneId; }
+    void SendStageClear(const MerrowgateMessage::Msg_CL_StageClear& msg) override;
+
+private:
+    bool m_Loaded = false;
+    LobbyRoleInfo m_Role;
+    int m_CitySceneId = 0;
+    std::vector<LobbyBattleRobot> m_Robots;
+};

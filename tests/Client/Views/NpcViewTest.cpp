@@ -1,0 +1,226 @@
+#include "Client/Views/ViewTestSupport.h"
+#include "GameObjects/CharacterStates.h"
+#include "GameObjects/OperateType.h"
+
+using namespace ViewTests;
+
+namespace {
+
+class NpcViewTest : public ViewFixture {
+protected:
+    void SetUp() override
+    {
+        ViewFixture::SetUp();
+        std::istringstream rows(
+            "Id\tNpcType\tNpcFigure\tModel\tBornEffect\tBornEffectTime\tBornAnimTime\tTauntSound\tActionId\tCanMove\n"
+            "500\t0\t1\tNpc/Ogre\tEffect/Born\t2\t1500\tSound/Roar\t1\t1\n"
+            "503\t3\t1\tNpc/Horse\t\t0\t0\t\t1\t1\n"
+            "504\t4\t1\tNpc/Chest\t\t0\t0\t\t1\t1\n"
+            "506\t6\t1\tNpc/Bird\t\t0\t0\t\t1\t1\n");
+        NpcConfigProvider::Instance().LoadNpcConfig(&rows);
+    }
+    NpcView* MakeNpcView(int id, int row)
+    {
+        m_World.AddNpcFromRow(id, row);
+        Entities().CreateNpcView(id);
+        return Entities().GetNpcViewById(id);
+    }
+    std::vector<std::string> TickAfter(std::int64_t ms)
+    {
+        m_World.ServerMs += ms;
+        Entities().Tick();
+        return m_Gfx.Take();
+    }
+};
+
+TEST_F(NpcViewTest, AnNpcIsBornWithItsEffectPlaysItsBirthOnceThenTauntsWithItsSound)
+{
+    NpcInfo& npc = m_World.AddNpcFromRow(40, 500);
+    npc.SetIsBorning(true);
+    Entities().CreateNpcView(40);
+    EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Create 1 Npc/Ogre", "Particle Effect/Born 1 '' " +
+                                                                               Text(npc.ParticleScale()) + " 2"}));
+    NpcView* view = Entities().GetNpcViewById(40);
+    EXPECT_TRUE(view->ObjectInfo()->IsNpc);
+    EXPECT_FALSE(view->ObjectInfo()->IsFloat);
+
+    EXPECT_EQ(TickAfter(0),
+              (std::vector<std::string>{"CrossFade 1 A/Born 0.3", "Speed 1 A/Born 1", "Shader 1 QOR/NormalMonster"}));
+    EXPECT_TRUE(TickAfter(40).empty()) << "the birth animation is not sent again while it plays";
+    EXPECT_TRUE(TickAfter(40).empty());
+
+    npc.SetIsBorning(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Stand 0.5"}));
+
+    npc.SetIsTaunt(true);
+    EXPECT_EQ(TickAfter(40),
+              (std::vector<std::string>{"CrossFade 1 A/Taunt 0.3", "Speed 1 A/Taunt 1", "Sound 1 Sound/Roar 0"}));
+    EXPECT_TRUE(TickAfter(40).empty());
+    npc.SetIsTaunt(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Stop 1 A/Taunt", "CrossFade 1 A/Stand 0.5"}));
+}
+
+TEST_F(NpcViewTest, ASimulatedSummonMirrorsItsSummonerAndIsHandedBackWhenDestroyed)
+{
+    MechaInfo& owner = m_World.AddMecha(11);
+    Entities().CreateMechaView(11);
+    MechaView* ownerView = Entities().GetUserViewById(11);
+    NpcInfo& summon = m_World.AddNpc(40);
+    summon.SetSummonOwnerId(11);
+    summon.SetIsSimulateMove(true);
+    owner.GetSkillStateInfo().AddSummonObject(&summon);
+    Entities().CreateNpcView(40);
+    NpcView* view = Entities().GetNpcViewById(40);
+    view->ObjectInfo()->SummonOwnerActorId = ownerView->Actor();
+    ownerView->ObjectInfo()->Summons.Add(view->Actor());
+    m_Gfx.Take();
+
+    owner.GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 6.0f);
+    owner.GetMovementStateInfo().SetIsMoving(true);
+    owner.GetMovementStateInfo().SetFaceDir(1.0f);
+    owner.GetMovementStateInfo().SetWantFaceDir(1.25f);
+    TickAfter(0);
+    EXPECT_TRUE(summon.GetMovementStateInfo().IsMoving());
+    EXPECT_TRUE(view->ObjectInfo()->IsLogicMoving);
+    EXPECT_EQ(view->ObjectInfo()->MoveSpeed, 6.0f);
+    EXPECT_EQ(view->ObjectInfo()->FaceDir, 1.0f);
+    EXPECT_EQ(view->ObjectInfo()->WantFaceDir, 1.25f);
+
+    // A summoner that a graphic skill moves leaves its summon standing.
+    ownerView->ObjectInfo()->IsSkillGfxMoveControl = true;
+    TickAfter(40);
+    EXPECT_FALSE(summon.GetMovementStateInfo().IsMoving());
+    EXPECT_FALSE(view->ObjectInfo()->IsLogicMoving);
+
+    ownerView->EnterCombatState();
+    TickAfter(40);
+    EXPECT_TRUE(view->IsCombatState());
+
+    m_Gfx.Take();
+    Entities().DestroyNpcView(40);
+    EXPECT_EQ(m_Gfx.Take(), (std::vector<std::string>{"Destroy 2"}));
+    EXPECT_TRUE(ownerView->ObjectInfo()->Summons.Snapshot().empty());
+    EXPECT_TRUE(owner.GetSkillStateInfo().GetSummonObject().empty());
+}
+
+TEST_F(NpcViewTest, TheShaderFollowsArmourAndHurtAndIsSentOnlyWhenItChanges)
+{
+    NpcView* view = MakeNpcView(40, 500);
+    NpcInfo& npc = *m_World.GetNpcInfo(40);
+    m_Gfx.Take();
+    npc.SetSuperArmor(true);
+    EXPECT_EQ(TickAfter(0).back(), "Shader 1 QOR/Basic Outline");
+    EXPECT_TRUE(m_Gfx.Starting("Shader").empty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(TickAfter(40).empty()) << "an armoured NPC keeps its outline without a command every tick";
+
+    npc.SetHurtStatus(true);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 GUI/Text Shader"}));
+    npc.SetHurtStatus(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 QOR/Basic Outline"}));
+    npc.SetSuperArmor(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Shader 1 QOR/NormalMonster"}));
+    EXPECT_EQ(view->ObjectInfo()->m_ShaderPath, "QOR/NormalMonster");
+    EXPECT_FALSE(npc.IsArmorChanged());
+}
+
+TEST_F(NpcViewTest, ARiderlessMountSleepsAndAnOpenedChestShowsItsOpenAnimationEachOnce)
+{
+    MakeNpcView(40, 503);
+    NpcInfo& chest = m_World.AddNpcFromRow(41, 504);
+    Entities().CreateNpcView(41);
+    chest.SetStateFlag(Operate_Type::OT_AddBit, static_cast<int>(CharacterState_Type::CST_Opened));
+    m_Gfx.Take();
+
+    EXPECT_EQ(TickAfter(0), (std::vector<std::string>{"CrossFade 1 A/Sleep 0.3", "Speed 1 A/Sleep 1",
+                                                      "CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
+    m_World.GetNpcInfo(40)->GetMovementStateInfo().SetIsMoving(true);
+    m_World.GetNpcInfo(40)->SetIsTaunt(true);
+    EXPECT_TRUE(TickAfter(40).empty()) << "no move, taunt or idle while asleep; no shader for a non-combat NPC";
+
+    // Once a story animation has played over it, the hold is sent again.
+    Entities().GetNpcViewById(41)->PlayStoryAnimation(Animation_Type::AT_Taunt, 100, false);
+    m_Gfx.Take();
+    TickAfter(40);
+    EXPECT_EQ(TickAfter(100), (std::vector<std::string>{"CrossFade 2 A/Opened 0.3", "Speed 2 A/Opened 1"}));
+}
+
+TEST_F(NpcViewTest, AFloatingNpcIsMarkedFloatingAndAVisibleDeadNpcStaysVisible)
+{
+    NpcView* bird = MakeNpcView(40, 506);
+    EXPECT_TRUE(bird->ObjectInfo()->IsFloat);
+    m_World.GetNpcInfo(40)->SetHp(Operate_Type::OT_Absolute, 0);
+    m_Gfx.Take();
+    bird->SetVisible(true);
+    EXPECT_TRUE(bird->Visible());
+    bird->SetVisible(false);
+    EXPECT_FALSE(bird->Visible());
+    EXPECT_TRUE(m_Gfx.Lines.empty());
+}
+
+TEST_F(NpcViewTest, IdleAnimationsAreKeptOnceEachInTheOrderGiven)
+{
+    NpcView* view = MakeNpcView(40, 500);
+    view->SetIdleAnim({9, 12, 9});
+    view->SetIdleAnim({12, 13});
+    EXPECT_EQ(view->IdleAnims(), (std::vector<Animation_Type>{Animation_Type::AT_Hurt0, Animation_Type::AT_SlowMove,
+                                                              Animation_Type::AT_FastMove}));
+    NpcView empty;
+    EXPECT_EQ(static_cast<int>(empty.GetNextIdleAnim()), -1);
+}
+
+TEST_F(NpcViewTest, AnIdleNpcStandsThenPlaysOneOfItsIdlesFollowedByTheQueuedIdleStand)
+{
+    NpcView* view = MakeNpcView(40, 500);
+    NpcInfo& npc = *m_World.GetNpcInfo(40);
+    npc.GetAiStateInfo().ChangeToState(1);
+    view->SetIdleAnim({static_cast<int>(Animation_Type::AT_Idle0)});
+    m_Gfx.Take();
+
+    EXPECT_EQ(TickAfter(0),
+              (std::vector<std::string>{"CrossFade 1 A/Stand 0.3", "Speed 1 A/Stand 1", "Shader 1 QOR/NormalMonster"}));
+    EXPECT_EQ(view->GetIdleState(), IdleState::kBegin);
+    const std::int64_t interval = view->IdleInterval();
+    EXPECT_GE(interval, 3000);
+    EXPECT_LT(interval, 7000);
+
+    // Moving keeps the cycle where it is; it resumes when the NPC stops.
+    npc.GetMovementStateInfo().SetIsMoving(true);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"Speed 1 A/Run 0", "CrossFade 1 A/Run 0.3"}));
+    npc.GetMovementStateInfo().SetIsMoving(false);
+    EXPECT_EQ(TickAfter(40), (std::vector<std::string>{"CrossFade 1 A/Stand 0.3"}));
+    EXPECT_EQ(view->GetIdleState(), IdleState::kBegin);
+
+    EXPECT_TRUE(TickAfter(interval - 80).empty());
+    EXPECT_EQ(TickAfter(1), (std::vector<std::string>{"CrossFade 1 A/Idle0 0.3", "Speed 1 A/Idle0 1",
+                                                      "Queued 1 A/IdleStand", "Speed 1 A/IdleStand 1"}));
+}
+
+TEST_F(NpcViewTest, PositionChangesOfTheGraphicsSideReachTheLogic)
+{
+    NpcView* view = MakeNpcView(40, 500);
+    NpcInfo& npc = *m_World.GetNpcInfo(40);
+    SharedGameObjectInfo& info = *view->ObjectInfo();
+    info.X = 3.0f;
+    info.Z = 4.0f;
+    info.FaceDir = 2.0f;
+    info.DataChangedByGfx = true;
+    TickAfter(0);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 3.0f);
+    EXPECT_FALSE(info.DataChangedByGfx);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 0.0f) << "outside graphic control the facing stays the logic's";
+
+    info.IsImpactGfxMoveControl = true;
+    info.X = 5.0f;
+    info.FaceDir = 2.0f;
+    info.WantFaceDir = 2.5f;
+    info.DataChangedByGfx = true;
+    info.WantDirChangedByGfx = true;
+    TickAfter(40);
+    EXPECT_EQ(npc.GetMovementStateInfo().PositionX(), 5.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetFaceDir(), 2.0f);
+    EXPECT_EQ(npc.GetMovementStateInfo().GetWantFaceDir(), 2.5f);
+    EXPECT_FALSE(info.WantDirChangedByGfx);
+}
+
+}  // namespace
