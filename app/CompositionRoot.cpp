@@ -5,6 +5,7 @@
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Client/Views/EntityViews.h"
@@ -80,6 +81,7 @@ void CompositionRoot::Wire()
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
+    env.PlayerControl.Wire(&PlayerControl::Instance());
 }
 
 void CompositionRoot::Unwire()
