@@ -52,6 +52,8 @@ private:
 
 class ShakeCamera2Trigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

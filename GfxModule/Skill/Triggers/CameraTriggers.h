@@ -24,6 +24,8 @@ class Camera;
 
 class MoveCameraTrigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -52,6 +54,8 @@ private:
 
 class RotateCameraTrigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -185,6 +189,8 @@ protected:
 
 class BlackSceneTrigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

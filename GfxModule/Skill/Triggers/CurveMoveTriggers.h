@@ -19,6 +19,8 @@ using MoveSectionList = std::vector<std::shared_ptr<MoveSectionInfo>>;
 // clock and the run loop; subclasses adapt the sections and pick the frame.
 class CurveMovementTriggerBase : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
     void Reset() override;
@@ -56,6 +58,8 @@ protected:
 // Moves in the caster's own space (rotation, position and scale at each step).
 class CurveMovementTrigger final : public CurveMovementTriggerBase {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:
@@ -90,6 +94,8 @@ protected:
 
 class CurveMovementWithoutTimeTrigger final : public FramedCurveMovementTrigger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:
@@ -105,6 +111,8 @@ private:
 
 class CurveMovementForTargetTrigger final : public FramedCurveMovementTrigger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
 
 protected:

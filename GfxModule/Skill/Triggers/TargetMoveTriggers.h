@@ -18,6 +18,8 @@ enum class TargetPosType : int { kNone = 0, kOwnerLastTouchPos = 1, kOwnerRandom
 
 class Move2TargetPosTrigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -50,6 +52,8 @@ private:
 class JumpTriger final : public AbstractSkillTriger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
+    // Each run records its own base height.
+    void Reset() override { m_HasInitY = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
 
@@ -87,6 +91,8 @@ private:
 
 class CrossSummonMoveTrigger final : public AbstractSkillTriger {
 public:
+    // The statement form; the run set-up below shares the name.
+    using AbstractSkillTriger::Init;
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,

@@ -1,215 +1,453 @@
 #include "GfxModule/Skill/Triggers/TransformTriggers.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <cmath>
+
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
+#include "GfxModule/Skill/ScriptableDataUtility.h"
+#include "GfxModule/Skill/TriggerUtil.h"
+#include "GfxModule/Skill/Triggers/ImpactTriggers.h"
+#include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
+#include "Platform/Engine/Math/VectorRotation.h"
+#include "ScriptableData/CallData.h"
+#include "SkillSystem/SkillInstance.h"
+
+namespace {
+
+// Yaw in radians from the world's forward axis.
+float YawOf(const Engine::Vector3& direction) { return std::atan2(direction.x, direction.z); }
+
+const ScriptableData::CallData* CallParam(const ScriptableData::CallData& call, int index)
+{
+    const ScriptableData::ISyntaxComponent* param = call.GetParam(index);
+    if (param == nullptr || param->GetSyntaxKind() != ScriptableData::SyntaxKind::Call)
+        return nullptr;
+    return static_cast<const ScriptableData::CallData*>(param);
+}
+
+Engine::Vector3 VectorParam(const ScriptableData::CallData& call, int index)
+{
+    const ScriptableData::CallData* vector = CallParam(call, index);
+    return vector ? ScriptableDataUtility::CalcVector3(vector) : Engine::Vector3::Zero();
+}
+
+Engine::GameObject* MoveTarget(SkillInstance& instance)
+{
+    const MoveTargetInfo* info = instance.CustomDatas().GetData<MoveTargetInfo>();
+    return info ? info->Target.Get() : nullptr;
+}
+
+bool IsAfterWindow(std::int64_t curSectionTime, std::int64_t start, std::int64_t length)
+{
+    return curSectionTime > start + length;
+}
+
+}
+
+// ---- SetTransformTrigger
 
 std::unique_ptr<ISkillTriger> SetTransformTrigger::Clone() const
 {
-    throw ClientException("not built yet: SetTransformTrigger::Clone");
+    return std::make_unique<SetTransformTrigger>(*this);
 }
 
-bool SetTransformTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SetTransformTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SetTransformTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num < 6)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_BoneName = ScriptableDataUtility::ParamString(callData, 1);
+    if (m_BoneName == " ")
+        m_BoneName.clear();
+    m_Postion = VectorParam(callData, 2);
+    const ScriptableData::CallData* rotation = CallParam(callData, 3);
+    m_Rotate = rotation ? ScriptableDataUtility::CalcEularRotation(rotation).EulerAngles() : Engine::Vector3::Zero();
+    m_RelativeType = ScriptableDataUtility::ParamString(callData, 4);
+    m_IsAttach = ScriptableDataUtility::ParamBool(callData, 5);
+    if (num > 6)
+        m_IsUseTerrainHeight = ScriptableDataUtility::ParamBool(callData, 6);
+    if (num > 7)
+        m_RandomRotate = VectorParam(callData, 7);
 }
 
-void SetTransformTrigger::Load(const ScriptableData::CallData&)
+void SetTransformTrigger::Attach(Engine::GameObject& obj, Engine::GameObject& reference, const Engine::Vector3& euler)
 {
-    throw ClientException("not built yet: SetTransformTrigger::Load");
+    Engine::Transform* node = m_BoneName.empty() ? nullptr : TriggerUtil::GetChildNodeByName(&reference, m_BoneName);
+    if (node == nullptr)
+        node = &reference.GetTransform();
+    Engine::Transform& transform = obj.GetTransform();
+    transform.SetParent(node, false);
+    transform.SetLocalPosition(m_Postion);
+    transform.SetLocalRotation(Engine::Quaternion::Euler(euler));
+    if (!m_IsAttach)
+        transform.SetParent(nullptr, true);
 }
 
-std::unique_ptr<ISkillTriger> StorePosTrigger::Clone() const
+void SetTransformTrigger::AttachToObject(Engine::GameObject& obj, Engine::GameObject& reference)
 {
-    throw ClientException("not built yet: StorePosTrigger::Clone");
+    Attach(obj, reference, m_Rotate);
 }
 
-bool StorePosTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SetTransformTrigger::AttachToObjectForRandomRotate(Engine::GameObject& obj, Engine::GameObject& reference)
 {
-    throw ClientException("not built yet: StorePosTrigger::Execute");
+    auto spread = [](float width) { return Helper::Random::NextFloat() * width - width / 2.0f; };
+    const float x = m_Rotate.x + spread(m_RandomRotate.x);
+    const float y = m_Rotate.y + spread(m_RandomRotate.y);
+    const float z = m_Rotate.z + spread(m_RandomRotate.z);
+    Attach(obj, reference, Engine::Vector3(x, y, z));
 }
 
-void StorePosTrigger::Load(const ScriptableData::CallData&)
+void SetTransformTrigger::SetTransformRelativeSelf(Engine::GameObject& obj)
 {
-    throw ClientException("not built yet: StorePosTrigger::Load");
+    Engine::Transform& transform = obj.GetTransform();
+    const Engine::Vector3 position = transform.TransformPoint(m_Postion);
+    const Engine::Quaternion rotation = transform.Rotation() * Engine::Quaternion::Euler(m_Rotate);
+    transform.SetPositionAndRotation(position, rotation);
 }
 
-std::unique_ptr<ISkillTriger> RestorePosTrigger::Clone() const
+void SetTransformTrigger::SetTransformRelativeOwner(Engine::GameObject& obj)
 {
-    throw ClientException("not built yet: RestorePosTrigger::Clone");
+    const auto info = LogicSystem::GetSharedGameObjectInfo(&obj);
+    if (!info || info->SummonOwnerActorId.load() < 0) {
+        SetTransformRelativeSelf(obj);
+        return;
+    }
+    if (Engine::GameObject* owner = LogicSystem::GetGameObject(info->SummonOwnerActorId.load()))
+        AttachToObjectForRandomRotate(obj, *owner);
 }
 
-bool RestorePosTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+bool SetTransformTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                  std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: RestorePosTrigger::Execute");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (m_RelativeType == "RelativeOwner") {
+        SetTransformRelativeOwner(*sender);
+    } else if (m_RelativeType == "RelativeSelf") {
+        SetTransformRelativeSelf(*sender);
+    } else if (m_RelativeType == "RelativeTarget") {
+        if (Engine::GameObject* target = MoveTarget(instance))
+            AttachToObject(*sender, *target);
+    } else if (m_RelativeType == "RelativeWorld") {
+        sender->GetTransform().SetPositionAndRotation(m_Postion, Engine::Quaternion::Euler(m_Rotate));
+    }
+    if (m_IsUseTerrainHeight)
+        TriggerUtil::MoveObjTo(sender, TriggerUtil::GetGroundPos(sender->GetTransform().Position()));
+    TriggerUtil::UpdateObjWantDir(sender);
+    TriggerUtil::UpdateObjTransform(sender);
+    return false;
 }
 
-void RestorePosTrigger::Load(const ScriptableData::CallData&)
+// ---- Stored positions
+
+std::unique_ptr<ISkillTriger> StorePosTrigger::Clone() const { return std::make_unique<StorePosTrigger>(*this); }
+
+void StorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: RestorePosTrigger::Load");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
-std::unique_ptr<ISkillTriger> MoveChildTrigger::Clone() const
+bool StorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                              std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: MoveChildTrigger::Clone");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    instance.CustomDatas().AddData(sender->GetTransform().Position());
+    return false;
 }
 
-bool MoveChildTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+std::unique_ptr<ISkillTriger> RestorePosTrigger::Clone() const { return std::make_unique<RestorePosTrigger>(*this); }
+
+void RestorePosTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: MoveChildTrigger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
-void MoveChildTrigger::Load(const ScriptableData::CallData&)
+bool RestorePosTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: MoveChildTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    // Nothing stored in this run: the object stays where it is.
+    const Engine::Vector3* stored = instance.CustomDatas().GetData<Engine::Vector3>();
+    if (stored == nullptr)
+        return false;
+    TriggerUtil::MoveObjTo(sender, *stored);
+    TriggerUtil::UpdateObjPosition(sender);
+    return false;
 }
 
-std::unique_ptr<ISkillTriger> RotateTrigger::Clone() const
+// ---- MoveChildTrigger
+
+std::unique_ptr<ISkillTriger> MoveChildTrigger::Clone() const { return std::make_unique<MoveChildTrigger>(*this); }
+
+void MoveChildTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: RotateTrigger::Clone");
+    const int num = callData.GetParamNum();
+    if (num > 0)
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    if (num > 1)
+        m_ChildName = ScriptableDataUtility::ParamString(callData, 1);
+    if (num > 2)
+        m_NodeName = ScriptableDataUtility::ParamString(callData, 2);
 }
 
-bool RotateTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+bool MoveChildTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: RotateTrigger::Execute");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    TriggerUtil::MoveChildToNode(sender, m_ChildName, m_NodeName);
+    return false;
 }
 
-void RotateTrigger::Load(const ScriptableData::CallData&)
+// ---- Turning
+
+std::unique_ptr<ISkillTriger> RotateTrigger::Clone() const { return std::make_unique<RotateTrigger>(*this); }
+
+void RotateTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: RotateTrigger::Load");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
+    m_RotateSpeed = VectorParam(callData, 2);
+}
+
+bool RotateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                            std::int64_t curSectionTime)
+{
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (IsAfterWindow(curSectionTime, m_StartTime, m_RemainTime) || !instance.IsRotateEnable())
+        return false;
+    sender->GetTransform().Rotate(m_RotateSpeed * (static_cast<float>(delta) / 1000000.0f), Engine::Space::Self);
+    return true;
 }
 
 std::unique_ptr<ISkillTriger> FaceToTargetTrigger::Clone() const
 {
-    throw ClientException("not built yet: FaceToTargetTrigger::Clone");
+    auto clone = std::make_unique<FaceToTargetTrigger>(*this);
+    clone->m_IsExecuted = false;
+    return clone;
 }
 
-bool FaceToTargetTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void FaceToTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: FaceToTargetTrigger::Execute");
+    const int num = callData.GetParamNum();
+    if (num < 2)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
+    if (num > 2) {
+        m_RotateSpeed.y = Helper::DegreeToRadian(ScriptableDataUtility::ParamFloat(callData, 2));
+        m_IsHaveRotateSpeed = true;
+    }
 }
 
-void FaceToTargetTrigger::Load(const ScriptableData::CallData&)
+bool FaceToTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
+                                  std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: FaceToTargetTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (m_IsExecuted && IsAfterWindow(curSectionTime, m_StartTime, m_RemainTime))
+        return false;
+    m_IsExecuted = true;
+    Engine::GameObject* target = MoveTarget(instance);
+    if (target == nullptr)
+        return true;
+    const Engine::Transform& transform = sender->GetTransform();
+    const Engine::Vector3 toTarget = target->GetTransform().Position() - transform.Position();
+    float angle = YawOf(toTarget);
+    if (m_IsHaveRotateSpeed && m_RotateSpeed.y != 0.0f) {
+        const float maxTurn = m_RotateSpeed.y * TriggerUtil::ConvertToSecond(delta);
+        angle = YawOf(Engine::RotateTowards(transform.Forward(), toTarget, maxTurn, 0.0f));
+    }
+    GfxSkillSystem::ChangeDir(sender, angle);
+    return true;
 }
 
 std::unique_ptr<ISkillTriger> FaceToAttackerTrigger::Clone() const
 {
-    throw ClientException("not built yet: FaceToAttackerTrigger::Clone");
+    return std::make_unique<FaceToAttackerTrigger>(*this);
 }
 
-bool FaceToAttackerTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void FaceToAttackerTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: FaceToAttackerTrigger::Execute");
+    if (callData.GetParamNum() < 2)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
 }
 
-void FaceToAttackerTrigger::Load(const ScriptableData::CallData&)
+bool FaceToAttackerTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                    std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: FaceToAttackerTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr || IsAfterWindow(curSectionTime, m_StartTime, m_RemainTime))
+        return false;
+    const GameObjectBox* box = instance.CustomDatas().GetData<GameObjectBox>();
+    Engine::GameObject* attacker = box ? box->MyGameObject() : nullptr;
+    if (attacker != nullptr && LogicSystem::ExistGameObject(attacker))
+        GfxSkillSystem::ChangeAllDir(sender,
+                                     YawOf(attacker->GetTransform().Position() - sender->GetTransform().Position()));
+    return true;
 }
+
+// ---- EnableChangeDirTrigger
 
 std::unique_ptr<ISkillTriger> EnableChangeDirTrigger::Clone() const
 {
-    throw ClientException("not built yet: EnableChangeDirTrigger::Clone");
+    auto clone = std::make_unique<EnableChangeDirTrigger>();
+    clone->m_StartTime = m_StartTime;
+    clone->m_RemainTime = m_RemainTime;
+    return clone;
 }
 
-bool EnableChangeDirTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void EnableChangeDirTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: EnableChangeDirTrigger::Execute");
+    if (callData.GetParamNum() < 2)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_RemainTime = ScriptableDataUtility::ParamInt64(callData, 1);
 }
 
-void EnableChangeDirTrigger::Load(const ScriptableData::CallData&)
+void EnableChangeDirTrigger::PublishGestureEnable(bool enable)
 {
-    throw ClientException("not built yet: EnableChangeDirTrigger::Load");
+    LogicSystem::EventChannelForGfx().Publish("set_gesture_enable", "ui", MakeArgs(enable));
 }
 
-std::unique_ptr<ISkillTriger> MoveControlTriger::Clone() const
+bool EnableChangeDirTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
+                                     std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: MoveControlTriger::Clone");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (IsAfterWindow(curSectionTime, m_StartTime, m_RemainTime)) {
+        PublishGestureEnable(true);
+        return false;
+    }
+    if (!m_IsInited) {
+        m_SharedObjInfo = LogicSystem::GetSharedGameObjectInfo(sender);
+        if (!m_SharedObjInfo)
+            return false;
+        m_IsInited = true;
+        PublishGestureEnable(false);
+        m_SharedObjInfo->IsSkillGfxRotateControl = false;
+    }
+    GfxSkillSystem::ChangeDir(sender, m_SharedObjInfo->WantFaceDir.load());
+    return true;
 }
 
-bool MoveControlTriger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void EnableChangeDirTrigger::Reset()
 {
-    throw ClientException("not built yet: MoveControlTriger::Execute");
+    m_IsInited = false;
+    if (m_SharedObjInfo)
+        m_SharedObjInfo->IsSkillGfxRotateControl = false;
+    m_SharedObjInfo.reset();
+    PublishGestureEnable(true);
 }
 
-void MoveControlTriger::Load(const ScriptableData::CallData&)
+// ---- Movement hand-over
+
+std::unique_ptr<ISkillTriger> MoveControlTriger::Clone() const { return std::make_unique<MoveControlTriger>(*this); }
+
+void MoveControlTriger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: MoveControlTriger::Load");
+    if (callData.GetParamNum() >= 1)
+        m_IsControlMove = callData.GetParamId(0) == "true";
 }
 
-std::unique_ptr<ISkillTriger> MoveSyncTriger::Clone() const
+bool MoveControlTriger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t, std::int64_t)
 {
-    throw ClientException("not built yet: MoveSyncTriger::Clone");
+    if (sender == nullptr)
+        return false;
+    if (m_IsControlMove)
+        LogicSystem::NotifyGfxMoveControlStart(sender, instance.SkillId(), true);
+    else
+        LogicSystem::NotifyGfxMoveControlFinish(sender, instance.SkillId(), true);
+    instance.SetIsControlMove(m_IsControlMove);
+    return false;
 }
 
-bool MoveSyncTriger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+std::unique_ptr<ISkillTriger> MoveSyncTriger::Clone() const { return std::make_unique<MoveSyncTriger>(*this); }
+
+void MoveSyncTriger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: MoveSyncTriger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_sycnMove = callData.GetParamId(0) == "true";
 }
 
-void MoveSyncTriger::Load(const ScriptableData::CallData&)
+bool MoveSyncTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t)
 {
-    throw ClientException("not built yet: MoveSyncTriger::Load");
+    if (sender != nullptr)
+        LogicSystem::NotifyGfxMoveSync(sender, m_sycnMove);
+    return false;
 }
 
 std::unique_ptr<ISkillTriger> SimulateMoveTrigger::Clone() const
 {
-    throw ClientException("not built yet: SimulateMoveTrigger::Clone");
+    return std::make_unique<SimulateMoveTrigger>(*this);
 }
 
-bool SimulateMoveTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void SimulateMoveTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: SimulateMoveTrigger::Execute");
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
 }
 
-void SimulateMoveTrigger::Load(const ScriptableData::CallData&)
+bool SimulateMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: SimulateMoveTrigger::Load");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender != nullptr)
+        LogicSystem::NotifyGfxSimulateMove(sender);
+    return false;
 }
+
+// ---- CheckOnGroundTrigger
 
 std::unique_ptr<ISkillTriger> CheckOnGroundTrigger::Clone() const
 {
-    throw ClientException("not built yet: CheckOnGroundTrigger::Clone");
+    return std::make_unique<CheckOnGroundTrigger>(*this);
 }
 
-bool CheckOnGroundTrigger::Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t)
+void CheckOnGroundTrigger::Load(const ScriptableData::CallData& callData)
 {
-    throw ClientException("not built yet: CheckOnGroundTrigger::Execute");
+    if (callData.GetParamNum() < 3)
+        return;
+    m_StartTime = ScriptableDataUtility::ParamInt64(callData, 0);
+    m_GroundHeight = ScriptableDataUtility::ParamFloat(callData, 1);
+    m_Message = ScriptableDataUtility::ParamString(callData, 2);
 }
 
-void CheckOnGroundTrigger::Load(const ScriptableData::CallData&)
+bool CheckOnGroundTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                   std::int64_t curSectionTime)
 {
-    throw ClientException("not built yet: CheckOnGroundTrigger::Load");
-}
-
-void SetTransformTrigger::SetTransformRelativeOwner(Engine::GameObject&)
-{
-    throw ClientException("not built yet: SetTransformTrigger::SetTransformRelativeOwner");
-}
-
-void SetTransformTrigger::SetTransformRelativeSelf(Engine::GameObject&)
-{
-    throw ClientException("not built yet: SetTransformTrigger::SetTransformRelativeSelf");
-}
-
-void SetTransformTrigger::AttachToObject(Engine::GameObject&, Engine::GameObject&)
-{
-    throw ClientException("not built yet: SetTransformTrigger::AttachToObject");
-}
-
-void SetTransformTrigger::AttachToObjectForRandomRotate(Engine::GameObject&, Engine::GameObject&)
-{
-    throw ClientException("not built yet: SetTransformTrigger::AttachToObjectForRandomRotate");
-}
-
-void SetTransformTrigger::Attach(Engine::GameObject&, Engine::GameObject&, const Engine::Vector3&)
-{
-    throw ClientException("not built yet: SetTransformTrigger::Attach");
-}
-
-void EnableChangeDirTrigger::Reset() { throw ClientException("not built yet: EnableChangeDirTrigger::Reset"); }
-
-void EnableChangeDirTrigger::PublishGestureEnable(bool)
-{
-    throw ClientException("not built yet: EnableChangeDirTrigger::PublishGestureEnable");
+    if (curSectionTime < m_StartTime)
+        return true;
+    if (sender == nullptr)
+        return false;
+    if (TriggerUtil::GetHeightWithGround(sender) > m_GroundHeight)
+        return true;
+    instance.SendMessage(m_Message);
+    return false;
 }

@@ -27,7 +27,7 @@ skill(1001)
   section(700)
   {
     animation("Attack_02", 0);
-    startcurvemove(100, true, 0.2, 0, 0, 8, 0, 0, -20);
+    startcurvemove(100, true, false, 0.2, 0, 0, 8, 0, 0, -20);
     findmovetarget(0, vector3(0, 0, 1), 3, 60, 0.5, 0.5, 0, -0.5);
     colliderdamage(150, 300, true, true, 0, 0)
     {

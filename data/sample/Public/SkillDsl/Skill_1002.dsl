@@ -16,7 +16,7 @@ skill(1002)
   section(600)
   {
     animation("Skill_02_02");
-    jump(0, 6, 0.3, 0.25);
+    jump(500, 3, 0.004, 0);
     colliderdamage(100, 250, true, false, 0, 0)
     {
       sceneboxcollider(vector3(2, 2, 2), vector3(0, 1, 1), eular(0, 0, 0), true, false);

@@ -5,7 +5,7 @@ skill(1003)
   {
     animation("Skill_03_01");
     movecontrol(true);
-    charge(100, 250, 12, 0, 0, 0);
+    charge(350, 0.012, 100);
   };
   section(900)
   {

@@ -5,7 +5,7 @@ skill(1004)
   {
     animation("Skill_04");
     movecontrol(true);
-    startcurvemove(0, true, 0.25, 0, 0, 20, 0, 0, -40);
+    startcurvemove(0, true, false, 0.25, 0, 0, 20, 0, 0, -40);
     charactereffect("Effect/Skill/dash_trail", 400, "Bip01", 0, true);
     setenable(0, "CharacterController", false);
   };

@@ -10,7 +10,7 @@ skill(1102)
   };
   section(300)
   {
-    move2targetpos(0, 0.1, vector3(0, 0, -1.2));
+    settransform(0, " ", vector3(0, 0, -1.2), eular(0, 0, 0), "RelativeTarget", false, true);
     setchildvisible(100, "Body", true);
     facetotarget(100, 100);
     animation("Skill_Appear", 100);

@@ -6,7 +6,7 @@ skill(1203)
     animation("Cast_03");
     movecontrol(true);
     timescale(0, 0.5, 300);
-    blackscene(0, 800, 0.6);
+    blackscene(0, "Camera/BlackSceneCamera", 0.6, 100, 500, 200);
     storepos(0);
   };
   section(1200)
@@ -26,7 +26,6 @@ skill(1203)
   };
   oninterrupt
   {
-    blackscene(0, 0, 0);
     movecontrol(false);
   };
 };
