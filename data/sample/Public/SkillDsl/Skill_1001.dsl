@@ -45,7 +45,6 @@ skill(1001)
       stateimpact("kDefault", 100104, 0);
       breaksuperarmorimpact("kDefault", 100105, 0);
     };
-    gotosection(850, 0, 1);
   };
   // Sent by the input layer when the button is pressed again during the combo.
   onmessage("oninput", 1)
