@@ -9,6 +9,7 @@
 #include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Scene/SceneWorld.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
@@ -48,6 +49,14 @@ public:
     bool IsMultiPveScene() const override { return WorldSystem::Instance().IsMultiPveScene(); }
 };
 
+// The current scene, as the scene components on the main thread ask of it.
+class SceneWorldEntry final : public ISceneWorld {
+public:
+    bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
+    bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
+    std::int32_t NowSceneId() const override { return WorldSystem::Instance().LoadedSceneId(); }
+};
+
 // The scroll messages go to the world once their table has loaded.
 void HandScrollMessagesToWorld()
 {
@@ -67,6 +76,8 @@ void CompositionRoot::Wire()
     env.SkillConfig.Wire(&s_SkillStore);
     static WorldEntry s_World;
     env.World.Wire(&s_World);
+    static SceneWorldEntry s_SceneWorld;
+    SceneWorld::Wire(&s_SceneWorld);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
 }
@@ -74,5 +85,6 @@ void CompositionRoot::Wire()
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
+    SceneWorld::Wire(nullptr);
     InitData::SetScrollMessageSink({});
 }
