@@ -13,6 +13,7 @@
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
+#include "frontend/LaunchMng.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -55,6 +56,18 @@ public:
     bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
     bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
     std::int32_t NowSceneId() const override { return WorldSystem::Instance().LoadedSceneId(); }
+    const CellManager* CellMap() const override { return &WorldSystem::Instance().GetSpatialSystem().GetCellManager(); }
+};
+
+// The launch sequence's progress, for the scene components that watch it.
+class LaunchProgressEntry final : public ILaunchProgress {
+public:
+    bool Launched() const override { return LaunchMng::Launched(); }
+    bool ListenPercent(const MyAction<std::int32_t>& listener) override
+    {
+        LaunchMng::Instance().LaunchedPercent += listener;
+        return true;
+    }
 };
 
 // The scroll messages go to the world once their table has loaded.
@@ -78,6 +91,8 @@ void CompositionRoot::Wire()
     env.World.Wire(&s_World);
     static SceneWorldEntry s_SceneWorld;
     SceneWorld::Wire(&s_SceneWorld);
+    static LaunchProgressEntry s_LaunchProgress;
+    LaunchProgress::Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
 }
@@ -86,5 +101,6 @@ void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
     SceneWorld::Wire(nullptr);
+    LaunchProgress::Wire(nullptr);
     InitData::SetScrollMessageSink({});
 }

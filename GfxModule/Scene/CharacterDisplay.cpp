@@ -9,6 +9,7 @@
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/Console.h"
@@ -29,6 +30,11 @@ void CharacterUtil::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("OnEventDead", &CharacterUtil::OnEventDead);
     methods.Add("OnEventEmptyBlood", &CharacterUtil::OnEventEmptyBlood);
     methods.Add("OnHitGround", &CharacterUtil::OnHitGround);
+}
+
+void CharacterUtil::ReadFields(Engine::FieldReader& fields)
+{
+    fields.Read("m_MeetEnemyEffectBone", m_MeetEnemyEffectBone);
 }
 
 void CharacterUtil::SetBoxCollidersTrigger(bool trigger)
@@ -107,6 +113,8 @@ void CharacterDisplay::Show(const std::string& skin) { SetSkinActive(skin, true)
 
 void CharacterDisplay::Hide(const std::string& skin) { SetSkinActive(skin, false); }
 
+void CharacterCamp::ReadFields(Engine::FieldReader& fields) { fields.Read("m_CampId", m_CampId); }
+
 void CharacterCamp::DeclareMethods(Engine::MethodTable& methods)
 {
     methods.Add("SetEndure", &CharacterCamp::SetEndure);
@@ -129,6 +137,13 @@ bool SameStep(const Engine::AnimationEvent& event, float time, const std::shared
 void StepSound::DeclareMethods(Engine::MethodTable& methods)
 {
     methods.Add("PlayStepSound", &StepSound::PlayStepSound);
+}
+
+void StepSound::ReadFields(Engine::FieldReader& fields)
+{
+    fields.Read("m_IsDebug", m_IsDebug);
+    fields.Read("m_DebugIndex", m_DebugIndex);
+    fields.Read("m_AnimSpeed", m_AnimSpeed);
 }
 
 void StepSound::PlayStepSound(const std::any& clip)

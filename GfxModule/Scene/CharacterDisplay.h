@@ -24,6 +24,7 @@ public:
     static constexpr float kEffectRecycleSeconds = 2.0f;
     static void DeclareMethods(Engine::MethodTable& methods);
 
+    void ReadFields(Engine::FieldReader& fields) override;
     void OnEnable() override;
     void OnEventMeetEnemy();
     void OnEventDead(int npcType);
@@ -54,6 +55,7 @@ class CharacterCamp final : public Engine::Component {
 public:
     static void DeclareMethods(Engine::MethodTable& methods);
     void SetEndure(bool endure) { m_IsEndure = endure; }
+    void ReadFields(Engine::FieldReader& fields) override;
 
     int m_CampId = 0;
     bool m_IsEndure = false;
@@ -70,6 +72,7 @@ public:
     static constexpr const char* kPlayStepSound = "PlayStepSound";
     static void DeclareMethods(Engine::MethodTable& methods);
 
+    void ReadFields(Engine::FieldReader& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
     void PlayStepSound(const std::any& clip);

@@ -9,6 +9,7 @@
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
 #include "GfxModule/Scene/SceneWorld.h"
+#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -58,6 +59,8 @@ void Indicator::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("SetIndicatorTarget", &Indicator::SetIndicatorTarget);
     methods.Add("SetIndicatorDir", &Indicator::SetIndicatorDir);
 }
+
+void Indicator::ReadFields(Engine::FieldReader& fields) { fields.Read("m_InvisibleDis", m_InvisibleDis); }
 
 void Indicator::SetOwner(int id) { m_Owner = LogicSystem::GetGameObject(id); }
 

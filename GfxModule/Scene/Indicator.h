@@ -30,6 +30,7 @@ public:
     static void SetVisible(Engine::GameObject* object, bool visible);
     Engine::GameObject* GetRoadSign() const;
 
+    void ReadFields(Engine::FieldReader& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 // Developer aids placed in a scene: preview of an animation with an
 // attached particle effect, driven by the fire buttons.
 
+#include <cstdint>
 #include <memory>
 
 #include "Platform/Engine/Core/Component.h"
@@ -32,4 +33,19 @@ public:
 private:
     Engine::ObjectRef<Engine::Animation> _animation;
     Engine::ObjectRef<Engine::GameObject> instance;
+};
+
+// Watches the launch sequence: shows its progress and, on request, reads
+// two table rows once the launch has completed.
+class LaunchTest final : public Engine::Component {
+public:
+    static constexpr const char* kNotLaunched = "Launch Doesn't Complete.";
+
+    void OnCreate() override;
+    void OnGUI() override;
+    // What the "TEST..." button does.
+    void RunTest();
+    void LaunchPercent(std::int32_t percent) { launchPercent = percent; }
+
+    int launchPercent = 0;
 };

@@ -36,9 +36,12 @@ void RegisterSceneComponents()
     ComponentRegistry::Register<SignNpcTypeInMainCity>("SignNpcTypeInMainCity");
     ComponentRegistry::Register<SceneLogicCylinderMark>("SceneLogicCylinderMark");
     ComponentRegistry::Register<SceneDataExportHelper>("SceneDataExportHelper");
+    ComponentRegistry::Register<DrawBlockSquare>("DrawBlockSquare");
+    ComponentRegistry::Register<MoodBox>("MoodBox");
     ComponentRegistry::Register<CharacterUtil>("CharacterUtil");
     ComponentRegistry::Register<CharacterDisplay>("CharacterDisplay");
     ComponentRegistry::Register<CharacterCamp>("CharacterCamp");
     ComponentRegistry::Register<StepSound>("StepSound");
     ComponentRegistry::Register<ActionAndParticleTest>("ActionAndParticleTest");
+    ComponentRegistry::Register<LaunchTest>("LaunchTest");
 }

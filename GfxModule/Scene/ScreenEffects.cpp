@@ -6,6 +6,7 @@
 #include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
+#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/HideFlags.h"
 #include "Platform/Engine/Core/LayerMask.h"
@@ -28,6 +29,8 @@ using GfxModule::Scene::kErrorExceptionFormat;
 using GfxModule::Scene::kExceptionFormat;
 
 // ---- ScreenBloom ----
+
+void ScreenBloom::ReadFields(Engine::FieldReader& fields) { fields.Read("m_Color", m_Color); }
 
 void ScreenBloom::DeclareMethods(Engine::MethodTable& methods)
 {
@@ -223,6 +226,26 @@ void UVAnimationController::Turn(Axis& axis)
     }
 }
 
+void UVAnimationController::ReadFields(Engine::FieldReader& fields)
+{
+    struct Named {
+        const char* channel;
+        const char* axis;
+        Axis* into;
+    };
+    for (const Named& each : {Named{"first", "X", &firstX}, Named{"first", "Y", &firstY},
+                              Named{"second", "X", &secondX}, Named{"second", "Y", &secondY}}) {
+        const std::string c = each.channel;
+        const std::string a = each.axis;
+        fields.Read(c + "Max" + a, each.into->Max);
+        fields.Read(c + "Min" + a, each.into->Min);
+        fields.Read(c + "Speed" + a, each.into->Speed);
+        fields.Read(c + "Random" + a, each.into->Random);
+        fields.Read(c + "Cur" + a, each.into->Cur);
+    }
+    fields.Read("isPlay", isPlay);
+}
+
 void UVAnimationController::OnUpdate()
 {
     RunGuarded(GuardLog::ErrorLog, kExceptionFormat, [this] {
@@ -283,6 +306,8 @@ void CameraRotateUp::OnUpdate()
 }
 
 // ---- XLine ----
+
+void XLine::ReadFields(Engine::FieldReader& fields) { fields.Read("CLAYER", CLAYER); }
 
 void XLine::OnUpdate()
 {

@@ -29,6 +29,7 @@ class Texture;
 
 class ScreenBloom final : public Engine::ImageEffect {
 public:
+    void ReadFields(Engine::FieldReader& fields) override;
     static constexpr const char* kShaderName = "Hidden/QOR/BloomSimple";
     static void DeclareMethods(Engine::MethodTable& methods);
 
@@ -115,6 +116,7 @@ public:
         float Cur = 0.0f;
     };
 
+    void ReadFields(Engine::FieldReader& fields) override;
     void OnUpdate() override;
     void OnBecameVisible() override { isPlay = true; }
     void OnBecameInvisible() override { isPlay = false; }
@@ -152,6 +154,7 @@ private:
 // A beam along the forward axis up to the first obstacle, with a hit effect.
 class XLine final : public Engine::Component {
 public:
+    void ReadFields(Engine::FieldReader& fields) override;
     void OnUpdate() override;
 
     Engine::ObjectRef<Engine::GameObject> Line;

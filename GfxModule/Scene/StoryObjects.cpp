@@ -4,6 +4,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
+#include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Audio/AudioSource.h"
@@ -15,6 +16,8 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 #include "Platform/Engine/Rendering/Renderer.h"
+#include "SpatialSystem/BlockType.h"
+#include "SpatialSystem/CellManager.h"
 
 using GfxModule::Scene::GuardLog;
 using GfxModule::Scene::kErrorExceptionFormat;
@@ -243,6 +246,30 @@ void HuiMieZhe::SetBossActive(bool active)
 void HuiMieZhe::Show() { SetBossActive(true); }
 
 void HuiMieZhe::Hide() { SetBossActive(false); }
+
+// ---- DrawBlockSquare ----
+
+void DrawBlockSquare::OnCreate()
+{
+    RunGuarded(GuardLog::Log, kErrorExceptionFormat, [] {
+        const CellManager* cells = SceneWorld::Get().CellMap();
+        if (!cells || !cells->HasGrid())
+            return;
+        for (std::int32_t row = 0; row < cells->GetMaxRow(); ++row) {
+            for (std::int32_t col = 0; col < cells->GetMaxCol(); ++col) {
+                const std::uint8_t status = cells->GetCellStatus(row, col);
+                if (BlockType::GetBlockType(status) == 0 || BlockType::GetBlockSubType(status) != 0)
+                    continue;
+                Engine::GameObject* marker = ResourceSystem::NewObject(kMarker);
+                if (!marker)
+                    continue;
+                const auto centre = cells->GetCellCenter(row, col);
+                marker->GetTransform().SetLocalScale(Engine::Vector3::One());
+                marker->GetTransform().SetLocalPosition({centre.X, kMarkerHeight, centre.Z});
+            }
+        }
+    });
+}
 
 // ---- SignNpcTypeInMainCity, SceneDataExportHelper ----
 

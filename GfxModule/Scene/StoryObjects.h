@@ -121,6 +121,17 @@ public:
     int id = 0;
 };
 
+// Marks every blocked cell of the current scene with a cylinder.
+class DrawBlockSquare final : public Engine::Component {
+public:
+    static constexpr const char* kMarker = "UI/Cylinder";
+    static constexpr float kMarkerHeight = 130.0f;
+    void OnCreate() override;
+};
+
+// A mood volume; its outline is drawn by editor tools only.
+class MoodBox final : public Engine::Component { };
+
 class SceneDataExportHelper final : public Engine::Component {
 public:
     static std::string GetClientSceneDataFullPath(const std::string& sceneId);

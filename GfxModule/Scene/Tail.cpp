@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GfxModule/Scene/SceneCallbackGuard.h"
+#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -33,6 +34,22 @@ Vector3 Hermite(float t, const Vector3& p0, const Vector3& p1, const Vector3& m0
     return p0 * h00 + p1 * h01 + m0 * h10 + m1 * h11;
 }
 
+}
+
+void Tail::ReadFields(Engine::FieldReader& fields)
+{
+    fields.Read("Emit", Emit);
+    fields.Read("lifetime", lifetime);
+    fields.Read("StartEndTime", StartEndTime);
+    fields.Read("LastTime", LastTime);
+    fields.Read("UpAdd", UpAdd);
+    fields.Read("colors", colors);
+    fields.Read("widths", widths);
+    if (fields.Read("segmentsPerPoint", segmentsPerPoint) && segmentsPerPoint < 1) {
+        fields.Fail("field segmentsPerPoint should be at least 1");
+        segmentsPerPoint = 4;
+    }
+    fields.Read("uvSegments", uvSegments);
 }
 
 Engine::GameObject* Tail::TrailObject() const { return trail.Get(); }

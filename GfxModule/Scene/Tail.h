@@ -12,6 +12,7 @@
 #include "Platform/Engine/Math/Vector3.h"
 
 namespace Engine {
+class FieldReader;
 class GameObject;
 class Material;
 class Mesh;
@@ -27,6 +28,7 @@ public:
 
     void OnCreate() override;
     void OnLateUpdate() override;
+    void ReadFields(Engine::FieldReader& fields) override;
 
     // Authored values.
     std::shared_ptr<Engine::Material> material;

@@ -7,6 +7,8 @@
 
 #include "GfxModule/Scene/PreviewComponents.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "GfxModule/Scene/ScreenEffects.h"
+#include "GfxModule/Scene/Tail.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
@@ -75,6 +77,42 @@ TEST(SceneComponentsTest, EveryComponentIsMadeByItsTypeName)
         EXPECT_TRUE(Engine::ComponentRegistry::IsRegistered(name)) << name;
         EXPECT_NE(Engine::ComponentRegistry::Create(name), nullptr) << name;
     }
+}
+
+}
+}
+
+namespace SceneTests {
+namespace {
+
+class TemplateFieldsTest : public SceneTest { };
+
+TEST_F(TemplateFieldsTest, AuthoredValuesReachTheComponents)
+{
+    RegisterSceneComponents();
+    const auto root = std::filesystem::temp_directory_path() / ("gfxscene-fields-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Effects");
+    std::ofstream(root / "Effects/Slash.prefab")
+        << R"({"name":"Slash","components":[{"type":"Tail","fields":{"Emit":true,"lifetime":0.5,)"
+        << R"("StartEndTime":[0.1,0.2],"segmentsPerPoint":2,"widths":[1,0.5],"colors":[[1,0,0,1]]}},)"
+        << R"({"type":"XLine","fields":{"CLAYER":256}}]})";
+    std::ofstream(root / "Effects/Broken.prefab")
+        << R"({"name":"Broken","components":[{"type":"Tail","fields":{"segmentsPerPoint":0}}]})";
+    Engine::Resources::SetRoot(root.string());
+    auto slash = Engine::Resources::Load<Engine::ObjectTemplate>("Effects/Slash");
+    ASSERT_NE(slash, nullptr);
+    Engine::GameObject* copy = Engine::Instantiate(*slash);
+    auto* tail = copy->GetComponent<Tail>();
+    ASSERT_NE(tail, nullptr);
+    EXPECT_TRUE(tail->Emit);
+    EXPECT_FLOAT_EQ(tail->lifetime, 0.5f);
+    EXPECT_EQ(tail->StartEndTime.size(), 2u);
+    EXPECT_EQ(tail->segmentsPerPoint, 2);
+    EXPECT_EQ(tail->widths.size(), 2u);
+    EXPECT_EQ(tail->colors.size(), 1u);
+    EXPECT_EQ(copy->GetComponent<XLine>()->CLAYER, 256);
+    EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("Effects/Broken"), nullptr);
+    std::filesystem::remove_all(root);
 }
 
 }
