@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Interfaces/IWorld.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "GfxModule/Scene/SceneWorld.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
@@ -35,6 +38,13 @@ public:
     void Clear() override { SkillConfigManager::Instance().Clear(); }
 };
 
+// The graphic hit reactions, as start-up and the root object's frame call them.
+class GfxImpacts final : public IGfxImpactSystem {
+public:
+    void Init() override { GfxImpactSystem::Instance().Init(); }
+    void Tick() override { GfxImpactSystem::Instance().Tick(); }
+};
+
 // The client world, as start-up and the root object call it.
 class WorldEntry final : public IWorld {
 public:
@@ -56,7 +66,10 @@ public:
     bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
     bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
     std::int32_t NowSceneId() const override { return WorldSystem::Instance().LoadedSceneId(); }
-    const CellManager* CellMap() const override { return &WorldSystem::Instance().GetSpatialSystem().GetCellManager(); }
+    const CellManager* CellMap() const override
+    {
+        return &WorldSystem::Instance().GetSpatialSystem().GetCellManager();
+    }
 };
 
 // The launch sequence's progress, for the scene components that watch it.
@@ -84,6 +97,7 @@ void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
     static SkillStore s_SkillStore;
+    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
@@ -95,6 +109,8 @@ void CompositionRoot::Wire()
     LaunchProgress::Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
+    env.GfxImpactSystem.Wire(&s_GfxImpacts);
+    env.PlayerControl.Wire(&PlayerControl::Instance());
 }
 
 void CompositionRoot::Unwire()

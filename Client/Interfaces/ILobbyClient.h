@@ -2,6 +2,7 @@
 // What the logic facade and the logic thread call of the lobby server client
 // (LobbyNetworkSystem).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     virtual bool CompletedMissionProgress(int missionId, std::string& progress) const = 0;
     // The current role's fighting-score callback (score, character id).
     virtual void FightingScoreChanged(float score, int characterId) = 0;
+    // The current role's guid; 0 without a role.
+    virtual std::uint64_t CurrentRoleGuid() const { return 0; }
 
     static ILobbyClient& Null();
 };

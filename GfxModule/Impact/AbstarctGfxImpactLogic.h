@@ -5,11 +5,13 @@
 // logic is one shared instance: what belongs to a reaction lives in its
 // ImpactLogicInfo.  Main thread only.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Common/DataTable/Action/Animation_Type.h"
 #include "GameObjects/OperateType.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Impact/ImpactLogicInfo.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -73,6 +75,18 @@ public:
 protected:
     // Spawns one due effect of the record.
     static void SpawnEffect(ImpactLogicInfo& logicInfo, EffectInfo& effect, bool keepForStop);
+    // The curve's world velocity at the curve time, as the record's move direction turns it.
+    static Engine::Vector3 CurveVelocity(const ImpactLogicInfo& info, float curveTime, float gravity);
+    // Where the bent path puts the character now.
+    static Engine::Vector3 DesiredPosition(const ImpactLogicInfo& info);
+    // Tells the logic the target's position and facing after a movement step.
+    static void ReportPosition(Engine::GameObject* target);
+    static std::shared_ptr<SharedGameObjectInfo> RecordOf(Engine::GameObject* obj);
+    // Gives the reaction's tied effects back to the resource pool, except those
+    // the pool already took back after their play time (they may be in use again).
+    static void RecycleEffectsDelWithImpact(ImpactLogicInfo& logicInfo);
+    static float Now();
+    static float FrameTime();
 };
 
 // The static helpers of the hit reactions.

@@ -1,24 +1,27 @@
 #include "GfxModule/Impact/GfxImpactLogic_Default.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Platform/Engine/Core/Profiler.h"
 
-void GfxImpactLogic_Default::StartImpact(ImpactLogicInfo&)
+void GfxImpactLogic_Default::StartImpact(ImpactLogicInfo&) { }
+
+void GfxImpactLogic_Default::Tick(ImpactLogicInfo& logicInfo)
 {
-    throw ClientException("not built yet: GfxImpactLogic_Default::StartImpact");
+    Engine::ProfilerSection sample("GfxImpactLogic_Default.Tick");
+    UpdateEffect(logicInfo);
+    if (Now() > logicInfo.StartTime + static_cast<float>(logicInfo.Duration) / 1000.0f)
+        StopImpact(logicInfo);
 }
-void GfxImpactLogic_Default::Tick(ImpactLogicInfo&)
+
+bool GfxImpactLogic_Default::OnOtherImpact(int, ImpactLogicInfo& logicInfo, bool)
 {
-    throw ClientException("not built yet: GfxImpactLogic_Default::Tick");
+    OnInterrupted(logicInfo);
+    return true;
 }
-bool GfxImpactLogic_Default::OnOtherImpact(int, ImpactLogicInfo&, bool)
+
+void GfxImpactLogic_Default::StopImpact(ImpactLogicInfo& logicInfo)
 {
-    throw ClientException("not built yet: GfxImpactLogic_Default::OnOtherImpact");
+    RecycleEffectsDelWithImpact(logicInfo);
+    logicInfo.IsActive = false;
 }
-void GfxImpactLogic_Default::StopImpact(ImpactLogicInfo&)
-{
-    throw ClientException("not built yet: GfxImpactLogic_Default::StopImpact");
-}
-void GfxImpactLogic_Default::OnInterrupted(ImpactLogicInfo&)
-{
-    throw ClientException("not built yet: GfxImpactLogic_Default::OnInterrupted");
-}
+
+void GfxImpactLogic_Default::OnInterrupted(ImpactLogicInfo& logicInfo) { StopImpact(logicInfo); }

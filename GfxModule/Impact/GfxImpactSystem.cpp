@@ -1,12 +1,62 @@
 #include "GfxModule/Impact/GfxImpactSystem.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <cmath>
 
-GfxImpactSystem& GfxImpactSystem::Instance()
+#include "Common/DataTable/Skill/ImpactLogicData.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "Common/Foundation/Converter.h"
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Impact/GfxImpactLogic_Default.h"
+#include "GfxModule/Impact/GfxImpactLogic_Grab.h"
+#include "GfxModule/Impact/GfxImpactLogic_HitFly.h"
+#include "GfxModule/Impact/GfxImpactLogic_KnockDown.h"
+#include "GfxModule/Impact/GfxImpactLogic_Stiffness.h"
+#include "GfxModule/Impact/GfxImpactSoundManager.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Profiler.h"
+#include "Platform/Engine/Core/Time.h"
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTiny = 0.000001f;
+
+const ImpactLogicData* ImpactRow(int impactId)
 {
-    static GfxImpactSystem s_Instance;
-    return s_Instance;
+    return dynamic_cast<const ImpactLogicData*>(
+        SkillConfigProvider::Instance().ExtractData(SkillConfigType::SCT_IMPACT, impactId));
 }
+
+std::shared_ptr<ImpactCacheData> ParseRow(const ImpactLogicData& row)
+{
+    auto cache = std::make_shared<ImpactCacheData>();
+    cache->CurveAnimationInfo = CurveInfo(row.AnimationInfo);
+    cache->CurveLockFrameInfo = CurveInfo(row.LockFrameInfo);
+    cache->CurveMovementInfo = CurveMoveInfo(row.CurveMoveInfo);
+    cache->MoveInfolist = Converter::ConvertNumericList<float>(row.CurveMoveInfo);
+    if (!row.AdjustPoint.empty())
+        cache->AdjustPointV3 = ImpactUtility::ConvertVector3D(row.AdjustPoint);
+    return cache;
+}
+
+// The actor id of the object's shared record; 0 without one.
+int ActorIdOf(Engine::GameObject* obj)
+{
+    auto info = obj ? LogicSystem::GetSharedGameObjectInfo(obj) : nullptr;
+    return info ? info->m_ActorId.load() : 0;
+}
+
+Engine::Vector3 Horizontal(Engine::Vector3 v)
+{
+    v.y = 0.0f;
+    return v;
+}
+
+}
+
+// ---- The logics ----
 
 GfxImpactLogicManager& GfxImpactLogicManager::Instance()
 {
@@ -14,7 +64,14 @@ GfxImpactLogicManager& GfxImpactLogicManager::Instance()
     return s_Instance;
 }
 
-GfxImpactLogicManager::GfxImpactLogicManager() { }
+GfxImpactLogicManager::GfxImpactLogicManager()
+{
+    m_GfxImpactLogics.emplace(0, std::make_unique<GfxImpactLogic_Default>());
+    m_GfxImpactLogics.emplace(1, std::make_unique<GfxImpactLogic_Stiffness>());
+    m_GfxImpactLogics.emplace(2, std::make_unique<GfxImpactLogic_HitFly>());
+    m_GfxImpactLogics.emplace(3, std::make_unique<GfxImpactLogic_KnockDown>());
+    m_GfxImpactLogics.emplace(4, std::make_unique<GfxImpactLogic_Grab>());
+}
 
 AbstarctGfxImpactLogic* GfxImpactLogicManager::GetGfxImpactLogic(int id) const
 {
@@ -22,57 +79,333 @@ AbstarctGfxImpactLogic* GfxImpactLogicManager::GetGfxImpactLogic(int id) const
     return it == m_GfxImpactLogics.end() ? nullptr : it->second.get();
 }
 
-void GfxImpactSystem::Init() { throw ClientException("not built yet: GfxImpactSystem::Init"); }
-void GfxImpactSystem::Tick() { throw ClientException("not built yet: GfxImpactSystem::Tick"); }
-void GfxImpactSystem::SendImpactToCharacter(int, int, int, float, float, float, float, int)
+// ---- The system ----
+
+GfxImpactSystem& GfxImpactSystem::Instance()
 {
-    throw ClientException("not built yet: GfxImpactSystem::SendImpactToCharacter");
+    static GfxImpactSystem s_Instance;
+    return s_Instance;
 }
-void GfxImpactSystem::StopGfxImpact(int, int)
+
+void GfxImpactSystem::Init()
 {
-    throw ClientException("not built yet: GfxImpactSystem::StopGfxImpact");
+    impactLogicDataCacheCont.Clear();
+    for (const auto& row : SkillConfigProvider::Instance().ImpactLogicDataMgr().Rows())
+        if (row)
+            impactLogicDataCacheCont.Set(row->GetId(), ParseRow(*row));
+    // A second start does not grow the pools beyond their first size.
+    if (m_ImpactLogicPool.Count() < ImpactLogicPoolSize)
+        m_ImpactLogicPool.Init(ImpactLogicPoolSize - m_ImpactLogicPool.Count());
+    if (m_EffectInfoPool.Count() < EffectInfoPoolSize)
+        m_EffectInfoPool.Init(EffectInfoPoolSize - m_EffectInfoPool.Count());
+    GfxImpactSoundManager::Instacne().Init();
 }
-void GfxImpactSystem::StopAllGfxImpact(int)
+
+const ImpactCacheData* GfxImpactSystem::GetCacheData(int impactId) const
 {
-    throw ClientException("not built yet: GfxImpactSystem::StopAllGfxImpact");
+    const std::shared_ptr<ImpactCacheData>* cache = impactLogicDataCacheCont.Find(impactId);
+    return cache ? cache->get() : nullptr;
 }
-ImpactLogicInfo* GfxImpactSystem::GetImpactInfoById(int, int) const
+
+int GfxImpactSystem::LogicIdOf(const ImpactLogicData& row, int forceLogicId) const
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetImpactInfoById");
+    return forceLogicId != -1 ? forceLogicId : row.ImpactGfxLogicId;
 }
-Engine::Vector3 GfxImpactSystem::GetImpactEndPos(const Engine::Vector3&, const Engine::Quaternion&,
-                                                 const ImpactLogicInfo&) const
+
+void GfxImpactSystem::Release(std::size_t index)
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetImpactEndPos");
+    std::shared_ptr<ImpactLogicInfo> record = std::move(m_ImpactLogicInfos[index]);
+    m_ImpactLogicInfos.erase(m_ImpactLogicInfos.begin() + static_cast<std::ptrdiff_t>(index));
+    if (record)
+        record->Recycle();
 }
-Engine::Vector3 GfxImpactSystem::GetImpactRealEndPos(const ImpactLogicInfo&) const
+
+void GfxImpactSystem::Clear()
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetImpactRealEndPos");
+    while (!m_ImpactLogicInfos.empty())
+        Release(m_ImpactLogicInfos.size() - 1);
+    impactLogicDataCacheCont.Clear();
 }
-Engine::Vector3 GfxImpactSystem::GetAdjustPoint(const Engine::Vector3&, const ImpactLogicInfo&) const
+
+void GfxImpactSystem::Tick()
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetAdjustPoint");
+    Engine::ProfilerSection sample("GfxImpactSystem.Tick");
+    const GfxImpactLogicManager& logics = GfxImpactLogicManager::Instance();
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        if (i >= m_ImpactLogicInfos.size())
+            continue;
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record) {
+            m_ImpactLogicInfos.erase(m_ImpactLogicInfos.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!record->IsActive) {
+            Release(i);
+            continue;
+        }
+        AbstarctGfxImpactLogic* logic = logics.GetGfxImpactLogic(record->LogicId);
+        Engine::GameObject* target = record->Target();
+        // Nothing could ever end these: a logic id without a logic, or a
+        // target that was destroyed.
+        if (!logic || !target) {
+            Release(i);
+            continue;
+        }
+        if (!target->ActiveSelf()) {
+            Release(i);
+            continue;
+        }
+        logic->Tick(*record);
+    }
+    GfxImpactSoundManager::Instacne().UpdateSoundInfos();
 }
-void GfxImpactSystem::GetPreImpactMoveInfo(Engine::GameObject*, float&, float&, float&, float&) const
+
+void GfxImpactSystem::SendImpactToCharacter(int sender, int target, int impactId, float x, float y, float z, float dir,
+                                            int forceLogicId)
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetPreImpactMoveInfo");
+    Engine::GameObject* senderObj = LogicSystem::GetGameObject(sender);
+    Engine::GameObject* targetObj = LogicSystem::GetGameObject(target);
+    if (!senderObj || !targetObj)
+        Engine::Console::LogError("null obj");
+    auto targetInfo = targetObj ? LogicSystem::GetSharedGameObjectInfo(targetObj) : nullptr;
+    if (!targetInfo || targetInfo->IsDead)
+        return;
+    GfxImpactSoundManager::Instacne().TryPlaySound(target, impactId);
+    const ImpactLogicData* row = ImpactRow(impactId);
+    if (!row)
+        return;
+    if (row->MoveMode == static_cast<int>(ImpactMovementType::Inherit))
+        GetPreImpactMoveInfo(targetObj, x, y, z, dir);
+    const int newLogicId = LogicIdOf(*row, forceLogicId);
+
+    const GfxImpactLogicManager& logics = GfxImpactLogicManager::Instance();
+    bool start = true;
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record || !record->IsActive || record->Target() != targetObj)
+            continue;
+        const bool sameImpact = record->ImpactId == impactId;
+        if (!((newLogicId != 0 && record->LogicId != 0) || sameImpact))
+            continue;
+        AbstarctGfxImpactLogic* logic = logics.GetGfxImpactLogic(record->LogicId);
+        if (!logic)
+            continue;
+        // The answer of the record asked last, the one nearest the front, decides.
+        start = false;
+        if (logic->OnOtherImpact(newLogicId, *record, sameImpact)) {
+            Release(i);
+            start = true;
+        }
+    }
+    if (start)
+        SendImpactToCharacterImpl(senderObj, targetObj, impactId, x, y, z, dir, forceLogicId);
+    else
+        LogicSystem::NotifyGfxStopImpact(senderObj, impactId, targetObj);
 }
-void GfxImpactSystem::SendImpactToCharacterImpl(Engine::GameObject*, Engine::GameObject*, int, float, float, float,
-                                                float, int)
+
+void GfxImpactSystem::SendImpactToCharacterImpl(Engine::GameObject* senderObj, Engine::GameObject* targetObj,
+                                                int impactId, float x, float y, float z, float dir, int forceLogicId)
 {
-    throw ClientException("not built yet: GfxImpactSystem::SendImpactToCharacterImpl");
+    const ImpactLogicData* row = ImpactRow(impactId);
+    if (!row || !targetObj)
+        return;
+    std::shared_ptr<ImpactLogicInfo> record = m_ImpactLogicPool.Alloc();
+    record->ImpactId = impactId;
+    record->SetSender(senderObj);
+    record->SetTarget(targetObj);
+    record->StartTime = Engine::Time::GameTime();
+    record->LogicId = LogicIdOf(*row, forceLogicId);
+    record->IsActive = true;
+
+    const ImpactCacheData* cache = GetCacheData(impactId);
+    if (!cache) {
+        // A row added after the start: parsed for this reaction alone.
+        record->OwnCacheData = ParseRow(*row);
+        cache = record->OwnCacheData.get();
+    }
+    record->AnimationInfo = &cache->CurveAnimationInfo;
+    record->LockFrameInfo = &cache->CurveLockFrameInfo;
+    record->MovementInfo = &cache->CurveMovementInfo;
+    record->ConfigCacheData = cache;
+
+    const Engine::Quaternion q = Engine::Quaternion::Euler(0.0f, dir * 180.0f / kPi, 0.0f);
+    const Engine::Vector3 source{x, y, z};
+    record->AdjustPoint = q * cache->AdjustPointV3 + source;
+    record->AdjustAppend = row->AdjustAppend;
+    record->AdjustDegreeXZ = row->AdjustDegreeXZ;
+    record->AdjustDegreeY = row->AdjustDegreeY;
+    record->ConfigData = row;
+    record->Duration = row->ImpactTime;
+    record->ImpactSrcPos = source;
+    record->ImpactSrcDir = dir;
+
+    const Engine::Vector3 targetPos = targetObj->GetTransform().Position();
+    record->NormalEndPoint = GetImpactEndPos(targetPos, q, *record);
+    record->NormalPos = targetPos;
+    record->OrignalPos = targetPos;
+
+    for (const std::vector<int>& group : row->EffectList) {
+        if (group.empty())
+            continue;
+        if (!(static_cast<float>(EffectInfoPoolSize - m_EffectInfoPool.Count()) < static_cast<float>(MaxEffectsOut)))
+            continue;
+        std::shared_ptr<EffectInfo> effect = m_EffectInfoPool.Alloc();
+        const int id = group[static_cast<std::size_t>(Helper::Random::Next(static_cast<int>(group.size())))];
+        record->AddEffectDataByinfo(id, effect);
+    }
+
+    AddImpactInfo(record);
+    if (AbstarctGfxImpactLogic* logic = GfxImpactLogicManager::Instance().GetGfxImpactLogic(record->LogicId))
+        logic->StartImpact(*record);
+    else
+        LogSystem::Info("SendImpactToCharacter: Can't find impact logic {0}", record->LogicId);
 }
-void GfxImpactSystem::AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>&)
+
+void GfxImpactSystem::AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>& addInfo)
 {
-    throw ClientException("not built yet: GfxImpactSystem::AddImpactInfo");
+    if (!addInfo)
+        return;
+    Engine::GameObject* target = addInfo->Target();
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record || !target || record->Target() != target)
+            continue;
+        if (record->ImpactId == addInfo->ImpactId && (record->LogicId == 0 || addInfo->LogicId == 0))
+            Release(i);
+    }
+    m_ImpactLogicInfos.push_back(addInfo);
 }
-const ImpactCacheData* GfxImpactSystem::GetCacheData(int) const
+
+void GfxImpactSystem::StopGfxImpact(int objId, int impactId)
 {
-    throw ClientException("not built yet: GfxImpactSystem::GetCacheData");
+    if (!LogicSystem::GetGameObject(objId))
+        return;
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record || !record->IsActive || record->ImpactId != impactId)
+            continue;
+        Engine::GameObject* target = record->Target();
+        if (!target || ActorIdOf(target) != objId)
+            continue;
+        if (AbstarctGfxImpactLogic* logic = GfxImpactLogicManager::Instance().GetGfxImpactLogic(record->LogicId))
+            logic->OnInterrupted(*record);
+        record->IsActive = false;
+        return;
+    }
 }
-void GfxImpactSystem::Clear() { throw ClientException("not built yet: GfxImpactSystem::Clear"); }
-int GfxImpactSystem::LogicIdOf(const ImpactLogicData&, int) const
+
+void GfxImpactSystem::StopAllGfxImpact(int objId)
 {
-    throw ClientException("not built yet: GfxImpactSystem::LogicIdOf");
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record || !record->IsActive)
+            continue;
+        Engine::GameObject* target = record->Target();
+        if (!target || ActorIdOf(target) != objId)
+            continue;
+        if (AbstarctGfxImpactLogic* logic = GfxImpactLogicManager::Instance().GetGfxImpactLogic(record->LogicId))
+            logic->OnInterrupted(*record);
+        record->IsActive = false;
+    }
 }
-void GfxImpactSystem::Release(std::size_t) { throw ClientException("not built yet: GfxImpactSystem::Release"); }
+
+ImpactLogicInfo* GfxImpactSystem::GetImpactInfoById(int objId, int impactId) const
+{
+    for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
+        ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
+        if (!record || !record->IsActive || record->ImpactId != impactId)
+            continue;
+        Engine::GameObject* target = record->Target();
+        if (target && ActorIdOf(target) == objId)
+            return record;
+    }
+    return nullptr;
+}
+
+void GfxImpactSystem::GetPreImpactMoveInfo(Engine::GameObject* targetObj, float& x, float& y, float& z,
+                                           float& dir) const
+{
+    x = y = z = dir = 0.0f;
+    for (const auto& record : m_ImpactLogicInfos) {
+        if (!record || !record->IsActive || record->LogicId == 0 || record->Target() != targetObj)
+            continue;
+        x = record->ImpactSrcPos.x;
+        y = record->ImpactSrcPos.y;
+        z = record->ImpactSrcPos.z;
+        dir = record->ImpactSrcDir;
+        return;
+    }
+}
+
+// ---- Movement geometry ----
+
+Engine::Vector3 GfxImpactSystem::GetImpactEndPos(const Engine::Vector3& startPos, const Engine::Quaternion& q,
+                                                 const ImpactLogicInfo& info) const
+{
+    std::vector<float> parsed;
+    const std::vector<float>* numbers = nullptr;
+    if (info.ConfigCacheData) {
+        numbers = &info.ConfigCacheData->MoveInfolist;
+    } else if (info.ConfigData) {
+        parsed = Converter::ConvertNumericList<float>(info.ConfigData->CurveMoveInfo);
+        numbers = &parsed;
+    } else {
+        return startPos;
+    }
+    const std::vector<float>& n = *numbers;
+    const int count = static_cast<int>(n.size());
+    Engine::Vector3 sum;
+    for (int i = 1; i < count - 6; i += 7) {
+        const float t = n[static_cast<std::size_t>(i)];
+        const auto at = [&](int k) { return n[static_cast<std::size_t>(i + k)]; };
+        const float half = 0.5f * t * t;
+        sum += q * Engine::Vector3{t * at(1) + half * at(4), t * at(2) + half * at(5), t * at(3) + half * at(6)};
+    }
+    return startPos + sum;
+}
+
+Engine::Vector3 GfxImpactSystem::GetImpactRealEndPos(const ImpactLogicInfo& info) const
+{
+    const Engine::Vector3 n = (info.AdjustPoint - info.NormalEndPoint).Normalized();
+    return info.AdjustPoint + Engine::Vector3{n.x, 0.0f, n.z} * info.AdjustAppend;
+}
+
+Engine::Vector3 GfxImpactSystem::GetAdjustPoint(const Engine::Vector3& curPos, const ImpactLogicInfo& info) const
+{
+    const Engine::Vector3 real = GetImpactRealEndPos(info);
+    const Engine::Vector3 nd = Horizontal(info.NormalEndPoint - info.OrignalPos);
+    const Engine::Vector3 rd = Horizontal(real - info.OrignalPos);
+    Engine::Vector3 result = curPos;
+    if (info.AdjustDegreeXZ != kTiny) {
+        const float ndLength = nd.Magnitude();
+        const float rdLength = rd.Magnitude();
+        // The turn about the vertical axis from nd to rd; none when either is zero.
+        float angle = 0.0f;
+        if (ndLength > 0.0f && rdLength > 0.0f) {
+            angle = (std::atan2(rd.x, rd.z) - std::atan2(nd.x, nd.z)) * 180.0f / kPi;
+            while (angle < 0.0f)
+                angle += 360.0f;
+            while (angle >= 360.0f)
+                angle -= 360.0f;
+            if (angle > 180.0f)
+                angle -= 360.0f;
+        }
+        const Engine::Quaternion r = Engine::Quaternion::Euler(0.0f, angle * info.AdjustDegreeXZ, 0.0f);
+        float scale = 1.0f;
+        if (ndLength < kTiny && rdLength < kTiny)
+            scale = 1.0f;
+        else if (ndLength < kTiny)
+            scale = rdLength;
+        else
+            scale = (ndLength + (rdLength - ndLength) * info.AdjustDegreeXZ) / ndLength;
+        result = (r * curPos) * scale;
+    }
+    float y = curPos.y;
+    const float realRise = real.y - info.NormalEndPoint.y;
+    const float normalRise = info.NormalEndPoint.y - info.OrignalPos.y;
+    if (info.LogicId == 2 && std::fabs(y) > kTiny && std::fabs(info.AdjustDegreeY) > kTiny &&
+        std::fabs(realRise) > kTiny && std::fabs(normalRise) > kTiny)
+        y = y * std::fabs(realRise * info.AdjustDegreeY / normalRise);
+    result.y = y;
+    return result;
+}

@@ -8,7 +8,7 @@
 
 #include "Platform/Engine/Math/Vector3.h"
 
-// A piecewise-constant speed: "t d1 s1 d2 s2 ..." gives [t, t + d1) at s1 and so on.
+// A stepwise-constant speed: "t d1 s1 d2 s2 ..." gives [t, t + d1) at s1 and so on.
 class CurveInfo {
 public:
     struct Section {
@@ -28,7 +28,7 @@ private:
     std::vector<Section> m_Sections;
 };
 
-// A piecewise velocity: "t d vx vy vz ax ay az ..." in groups of seven.
+// A velocity in sections: "t d vx vy vz ax ay az ..." in groups of seven.
 class CurveMoveInfo {
 public:
     struct Section {

@@ -1,12 +1,95 @@
 #include "GfxModule/Impact/ImpactLogicInfo.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Common/DataTable/Skill/EffectLogicData.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "GfxModule/Impact/AbstarctGfxImpactLogic.h"
 
-void EffectInfo::Reset() { throw ClientException("not built yet: EffectInfo::Reset"); }
-void EffectInfo::Recycle() { throw ClientException("not built yet: EffectInfo::Recycle"); }
-void ImpactLogicInfo::Reset() { throw ClientException("not built yet: ImpactLogicInfo::Reset"); }
-void ImpactLogicInfo::Recycle() { throw ClientException("not built yet: ImpactLogicInfo::Recycle"); }
-void ImpactLogicInfo::AddEffectDataByinfo(int, const std::shared_ptr<EffectInfo>&)
+void EffectInfo::Reset()
 {
-    throw ClientException("not built yet: ImpactLogicInfo::AddEffectDataByinfo");
+    ActorId = 0;
+    IsActive = false;
+    Path.clear();
+    StartTime = -1.0f;
+    DelayTime = 0.0f;
+    PlayTime = 0.0f;
+    MountPoint.clear();
+    DelWithImpact = false;
+    RelativePoint = Engine::Vector3::Zero();
+    RotateWithTarget = false;
+    RelativeRotation = Engine::Vector3::Zero();
+}
+
+void EffectInfo::Recycle()
+{
+    Reset();
+    if (m_Pool)
+        m_Pool->Recycle(this);
+}
+
+void ImpactLogicInfo::Reset()
+{
+    m_Sender = {};
+    m_Target = {};
+    LogicId = 0;
+    ImpactId = 0;
+    ConfigData = nullptr;
+    ConfigCacheData = nullptr;
+    ActionType = 9;
+    StartTime = 0.0f;
+    ElapsedTime = 0.0f;
+    ElapsedTimeForEffect = 0.0f;
+    Duration = 0;
+    IsActive = false;
+    AdjustPoint = Engine::Vector3::Zero();
+    AdjustAppend = 0.0f;
+    AdjustDegreeXZ = 0.0f;
+    AdjustDegreeY = 0.0f;
+    NormalEndPoint = Engine::Vector3::Zero();
+    OrignalPos = Engine::Vector3::Zero();
+    NormalPos = Engine::Vector3::Zero();
+    Velocity = Engine::Vector3::Zero();
+    ImpactSrcPos = Engine::Vector3::Zero();
+    ImpactSrcDir = 0.0f;
+    CustomDatas.Clear();
+    AnimationInfo = nullptr;
+    LockFrameInfo = nullptr;
+    MovementInfo = nullptr;
+    MoveDir = Engine::Quaternion::Identity();
+    // Moved out first: a recycled effect record may be handed out again at once.
+    std::vector<std::shared_ptr<EffectInfo>> effects;
+    effects.swap(EffectList);
+    for (const auto& effect : effects)
+        if (effect)
+            effect->Recycle();
+    EffectsDelWithImpact.clear();
+    OwnCacheData.reset();
+}
+
+void ImpactLogicInfo::Recycle()
+{
+    Reset();
+    if (m_Pool)
+        m_Pool->Recycle(this);
+}
+
+void ImpactLogicInfo::AddEffectDataByinfo(int id, const std::shared_ptr<EffectInfo>& efinfo)
+{
+    if (!efinfo)
+        return;
+    const auto* row = dynamic_cast<const EffectLogicData*>(
+        SkillConfigProvider::Instance().ExtractData(SkillConfigType::SCT_EFFECT, id));
+    if (!row) {
+        efinfo->Recycle();
+        return;
+    }
+    efinfo->IsActive = false;
+    efinfo->Path = row->EffectPath;
+    efinfo->PlayTime = row->PlayTime;
+    efinfo->RelativePoint = ImpactUtility::ConvertVector3D(row->RelativePos);
+    efinfo->RotateWithTarget = row->RotateWithTarget;
+    efinfo->RelativeRotation = ImpactUtility::ConvertVector3D(row->RelativeRotation);
+    efinfo->MountPoint = row->MountPoint;
+    efinfo->DelayTime = row->EffectDelay;
+    efinfo->DelWithImpact = row->DelWithImpact;
+    EffectList.push_back(efinfo);
 }

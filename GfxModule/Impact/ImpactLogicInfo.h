@@ -1,7 +1,7 @@
 #pragma once
 // The records of a running hit reaction: the reaction itself (pooled), its
-// timed effects (pooled), the parsed impact row they share, and the state
-// bits the reactions write into a character's shared record.
+// timed effects (pooled) and the parsed impact row they share.  The state
+// bits the reactions write (GfxCharacterState_Type) are the object model's.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "Common/Foundation/IPoolAllocatedObject.h"
 #include "Common/Foundation/ObjectPool.h"
 #include "Common/Foundation/TypedDataCollection.h"
+#include "GameObjects/CharacterStates.h"
 #include "GfxModule/Impact/ImpactCurves.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
@@ -18,20 +19,19 @@
 
 class ImpactLogicData;
 
-// Bits of SharedGameObjectInfo::GfxStateFlag written by the hit reactions.
-enum class GfxCharacterState_Type : int {
-    Stiffness = 1,
-    HitFly = 2,
-    KnockDown = 4,
-    GetUp = 8,
-    Grab = 16,
-};
-
 // The impact row's MoveMode: which way the movement curve points.
 enum class ImpactMovementType : int {
     SenderDir = 0,
     SenderToTarget = 1,
     Inherit = 2,
+};
+
+// An effect object a reaction spawned, and when the resource pool takes it
+// back by itself.
+struct SpawnedEffect {
+    Engine::ObjectRef<Engine::GameObject> Object;
+    float RecycleTime = 0.0f;
+    Engine::GameObject* Get() const { return Object.Get(); }
 };
 
 // The parsed form of one impact row, made once when the system starts.
@@ -122,7 +122,8 @@ public:
     const CurveMoveInfo* MovementInfo = nullptr;
     Engine::Quaternion MoveDir = Engine::Quaternion::Identity();
     std::vector<std::shared_ptr<EffectInfo>> EffectList;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> EffectsDelWithImpact;
+    // Effects to recycle when the reaction stops, while they are still its own.
+    std::vector<SpawnedEffect> EffectsDelWithImpact;
     // Curves of a row that had no cache entry.
     std::shared_ptr<ImpactCacheData> OwnCacheData;
 

@@ -109,6 +109,8 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("ISkillConfig"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IEntityViews"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IGfxImpactSystem"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IPlayerControl"), std::string::npos) << lines[0];
 }
 
 TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)

@@ -1,34 +1,53 @@
 #include "Client/Views/Control/GfxSkillOperations.h"
 
-#include "Common/Foundation/ClientException.h"
+#include <utility>
 
-void GfxSkillSystemOperations::StartSkill(int, int, const SkillInfo&, float, bool, bool)
+#include "GameObjects/SkillInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+namespace {
+// The main thread's own copy of a skill record: the logic side goes on
+// changing (or freeing) the original while the start waits in the queue.
+std::shared_ptr<const SkillInfo> Snapshot(const SkillInfo& info)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::StartSkill");
+    auto copy = std::make_shared<SkillInfo>(info.SkillId, info.SkillLevel);
+    copy->Category = info.Category;
+    copy->StartTime = info.StartTime;
+    copy->CastTime = info.CastTime;
+    copy->IsSkillActivated = info.IsSkillActivated;
+    copy->attackType = info.attackType;
+    copy->inLoopSkill = info.inLoopSkill;
+    copy->loopIndex = info.loopIndex;
+    copy->curLoopTime = info.curLoopTime;
+    return copy;
+}
 }
 
-void GfxSkillSystemOperations::StopSkill(int, int, bool)
+void GfxSkillCommands::QueueStartSkill(std::shared_ptr<IGfxSkillOperations> target, int actorId, int targetId,
+                                       const SkillInfo& skillinfo, float facedir, bool isNeedReloadSkill, bool isMoving)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::StopSkill");
+    if (target == nullptr)
+        return;
+    GfxSystem::QueueGfxAction(MyAction<>(
+        [target = std::move(target), info = Snapshot(skillinfo), actorId, targetId, facedir, isNeedReloadSkill,
+         isMoving] { target->StartSkill(actorId, targetId, *info, facedir, isNeedReloadSkill, isMoving); }));
 }
 
-void GfxSkillSystemOperations::SendMessage(int, int, const std::string&)
+void GfxSkillCommands::QueueStopSkill(std::shared_ptr<IGfxSkillOperations> target, int actorId, int skillId,
+                                      bool isinterrupt)
 {
-    throw ClientException("not built yet: GfxSkillSystemOperations::SendMessage");
+    if (target == nullptr)
+        return;
+    GfxSystem::QueueGfxAction(MyAction<>([target = std::move(target), actorId, skillId, isinterrupt] {
+        target->StopSkill(actorId, skillId, isinterrupt);
+    }));
 }
 
-void GfxSkillCommands::QueueStartSkill(std::shared_ptr<IGfxSkillOperations>, int, int, const SkillInfo&, float, bool,
-                                       bool)
+void GfxSkillCommands::QueueSendMessage(std::shared_ptr<IGfxSkillOperations> target, int actorId, int skillId,
+                                        const std::string& msgId)
 {
-    throw ClientException("not built yet: GfxSkillCommands::QueueStartSkill");
-}
-
-void GfxSkillCommands::QueueStopSkill(std::shared_ptr<IGfxSkillOperations>, int, int, bool)
-{
-    throw ClientException("not built yet: GfxSkillCommands::QueueStopSkill");
-}
-
-void GfxSkillCommands::QueueSendMessage(std::shared_ptr<IGfxSkillOperations>, int, int, const std::string&)
-{
-    throw ClientException("not built yet: GfxSkillCommands::QueueSendMessage");
+    if (target == nullptr)
+        return;
+    GfxSystem::QueueGfxAction(MyAction<>(
+        [target = std::move(target), actorId, skillId, msgId] { target->SendMessage(actorId, skillId, msgId); }));
 }

@@ -1,6 +1,14 @@
 #include "Client/Views/Control/PlayerControl.h"
 
-#include "Common/Foundation/ClientException.h"
+#include "Client/Views/Control/ControlServices.h"
+#include "ClientProtoBuf/RoomMessages.h"
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "Common/Shapes/Geometry.h"
+#include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
 
 PlayerControl& PlayerControl::Instance()
 {
@@ -15,16 +23,102 @@ void PlayerControl::Reset()
     SetEnableSkillInput(true);
 }
 
-void PlayerControl::Tick() { throw ClientException("not built yet: PlayerControl::Tick"); }
-
-void PlayerControl::onInputTick(const ScriptRuntime::Vector2&, const ScriptRuntime::Vector3&, float, float, int, bool)
+void PlayerControl::onInputTick(const ScriptRuntime::Vector2& _move, const ScriptRuntime::Vector3& _pos, float _face,
+                                float _nowface, int actorID, bool _stopSyncMove)
 {
-    throw ClientException("not built yet: PlayerControl::onInputTick");
+    // The registry of scene objects is the main thread's: the actor id becomes
+    // a logic id here, and only values travel to the logic thread.
+    const std::shared_ptr<SharedGameObjectInfo> info = GfxSystem::Instance().GetSharedGameObjectInfo(actorID);
+    const int targetId = info != nullptr ? info->m_LogicObjectId.load() : -1;
+    GfxSystem& gfx = GfxSystem::Instance();
+    if (gfx.LogicInvoker() == nullptr) {
+        LogSystem::Warn("PlayerControl.onInputTick: no logic queue, report dropped");
+        return;
+    }
+    gfx.QueueLogicActionWithDelegation(
+        MyAction<ScriptRuntime::Vector2, ScriptRuntime::Vector3, float, float, int, bool>::Bind(
+            this, &PlayerControl::ApplyInputReport, "ApplyInputReport"),
+        MakeArgs(_move, _pos, _face, _nowface, targetId, _stopSyncMove));
 }
 
-void PlayerControl::ApplyInputReport(ScriptRuntime::Vector2, ScriptRuntime::Vector3, float, float, int, bool)
+void PlayerControl::ApplyInputReport(ScriptRuntime::Vector2 _move, ScriptRuntime::Vector3 _pos, float _face,
+                                     float _nowface, int targetId, bool _stopSyncMove)
 {
-    throw ClientException("not built yet: PlayerControl::ApplyInputReport");
+    IControlServices& services = ControlServices::Get();
+    MechaInfo* player = services.GetPlayerSelf();
+    if (player == nullptr)
+        return;
+    stopSyncMove = _stopSyncMove;
+    // The view reports its facing in degrees.
+    player->GetMovementStateInfo().SetWantFaceDir(_nowface * 3.1415927f / 180.0f);
+    player->GetMovementStateInfo().SetPosition(_pos);
+    faceInput = _face;
+    moveInput = _move;
+    if (targetId == player->TargetId())
+        return;
+    player->SetTarget(targetId);
+    MerrowgateMessage::Msg_CRC_ChangeTarget msg;
+    msg.set_role_id(player->GetId());
+    msg.set_target_role_id(targetId);
+    services.SendMessage(msg);
 }
 
-void PlayerControl::ResetForTests() { throw ClientException("not built yet: PlayerControl::ResetForTests"); }
+void PlayerControl::Tick()
+{
+    const std::int64_t now = TimeUtility::GetServerMilliseconds();
+    m_LastTickIntervalMs = now - m_LastTickTime;
+    m_LastTickTime = now;
+    IControlServices& services = ControlServices::Get();
+    MechaInfo* player = services.GetPlayerSelf();
+    if (player == nullptr)
+        return;
+    MovementStateInfo& movement = player->GetMovementStateInfo();
+    const ScriptRuntime::Vector3 position = movement.GetPosition3D();
+    const float wantFaceDir = movement.GetWantFaceDir();
+    const bool isMoving = !Geometry::isSamePoint(moveInput, moveTemp) || !Geometry::IsSamePoint(position, posSycTemp);
+    const bool faceChanged =
+        !Geometry::IsSameFloat(faceInput, faceTemp) || !Geometry::IsSameFloat(faceSycTemp, wantFaceDir);
+    if (now - m_lastSycTime > sycTime && (isMoving || faceChanged)) {
+        MerrowgateMessage::Msg_CRC_Move msg;
+        msg.set_role_id(player->GetId());
+        MerrowgateMessage::Position3D pos;
+        pos.set_x(position.X);
+        pos.set_y(position.Y);
+        pos.set_z(position.Z);
+        msg.set_position(pos);
+        msg.set_dir(wantFaceDir);
+        msg.set_send_time(TimeUtility::GetServerMilliseconds());
+        if (!isMoving)
+            m_lastMoveDir = 0;
+        if (!stopSyncMove)
+            services.SendMessage(msg);
+        // Remembered whether or not it went out, so a suppressed change is not sent later.
+        faceSycTemp = wantFaceDir;
+        posSycTemp = position;
+        moveTemp = moveInput;
+        faceTemp = faceInput;
+        m_lastSycTime = now;
+    }
+    m_LastTickIsMoving = isMoving;
+    player->SetIsMoving(isMoving);
+    m_LastTickIsSkillMoving = movement.IsSkillMoving();
+}
+
+void PlayerControl::ResetForTests()
+{
+    Reset();
+    moveInput = {};
+    faceInput = 0;
+    moveTemp = {};
+    faceTemp = 0;
+    posSycTemp = {};
+    faceSycTemp = 0;
+    m_lastSycTime = 0;
+    stopSyncMove = false;
+    m_lastMoveDir = -1;
+    m_LastTickIsMoving = false;
+    m_LastTickIsSkillMoving = false;
+    m_LastTickTime = 0;
+    m_LastTickIntervalMs = 0;
+    pm_ = PlayerMovement();
+}

@@ -49,13 +49,15 @@ public:
     // The sync step, once per logic loop.
     void Tick() override;
 
-    // Any thread (the player's view calls it on the main thread every frame):
-    // queues the report onto the logic thread, where ApplyInputReport takes it.
+    // Main thread (the player's view, every frame): turns the actor id into a
+    // logic id and queues the report onto the logic thread, where
+    // ApplyInputReport takes it.
     void onInputTick(const ScriptRuntime::Vector2& _move, const ScriptRuntime::Vector3& _pos, float _face,
                      float _nowface, int actorID, bool _stopSyncMove);
-    // Logic thread: takes one report of the player's view.
+    // Logic thread: takes one report of the player's view; targetId is a
+    // logic id (-1 for none).
     void ApplyInputReport(ScriptRuntime::Vector2 _move, ScriptRuntime::Vector3 _pos, float _face, float _nowface,
-                          int actorID, bool _stopSyncMove);
+                          int targetId, bool _stopSyncMove);
 
     static float angle2Rad(float _angle) { return _angle * 3.1415927f / 180.0f; }
 

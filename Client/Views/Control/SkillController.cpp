@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "Client/Views/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/CharacterInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 void SkillNodeQueue::add(SkillNode* node)
@@ -37,7 +39,7 @@ SkillNode* SkillController::NewSkillNode()
     return m_Nodes.back().get();
 }
 
-void SkillController::PublishUi(const std::string& evt, ObjectArray args)
+void SkillController::PublishUiEvent(const std::string& evt, ObjectArray args)
 {
     GfxSystem::PublishGfxEvent(evt, "ui", std::move(args));
 }
@@ -105,7 +107,7 @@ void SkillController::SetFaceDir(const ScriptRuntime::Vector3&) { }
 void SkillController::HideSkillTip(SkillCategory)
 {
     if (IsPlayerSelf() && m_ControlMode == SkillControlMode::kTouch)
-        PublishUi("hide_skill_tip");
+        PublishUiEvent("hide_skill_tip");
 }
 
 void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vector3& targetpos)
@@ -121,9 +123,9 @@ void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vec
         LogSystem::Debug("-----skill is in cd");
         if (IsPlayerSelf()) {
             if (m_ControlMode == SkillControlMode::kTouch)
-                PublishUi("ge_skill_false");
+                PublishUiEvent("ge_skill_false");
             else
-                PublishUi("ge_skill_cannot_cast", MakeArgs(SkillCannotCastType::kInCD));
+                PublishUiEvent("ge_skill_cannot_cast", MakeArgs(SkillCannotCastType::kInCD));
         }
         if (!m_WaiteSkillBuffer.empty())
             m_WaiteSkillBuffer.pop_back();
@@ -133,7 +135,7 @@ void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vec
         HideSkillTip(category);
         LogSystem::Debug("----not find skill {0}", category);
         if (category != SkillCategory::kSkillQ && category != SkillCategory::kSkillE && IsPlayerSelf())
-            PublishUi("ge_skill_false");
+            PublishUiEvent("ge_skill_false");
     }
 }
 
@@ -218,8 +220,8 @@ void SkillController::OnTick()
     }
     LogSystem::Debug("skill can't start");
     if (IsPlayerSelf()) {
-        PublishUi("ge_skill_cannot_cast", MakeArgs(reason));
-        PublishUi("ge_skill_false");
+        PublishUiEvent("ge_skill_cannot_cast", MakeArgs(reason));
+        PublishUiEvent("ge_skill_false");
         HideSkillTip(candidate->Category);
     }
     m_WaiteSkillBuffer.clear();
@@ -234,9 +236,10 @@ void SkillController::OnSkillStart(SkillNode* node)
     node->IsCDChecked = false;
     node->IsInputTimeChecked = false;
     if (IsPlayerSelf()) {
-        PublishUi("ge_set_skill_enable", MakeArgs(static_cast<int>(node->Category) - 2, true));
+        PublishUiEvent("ge_set_skill_enable", MakeArgs(static_cast<int>(node->Category) - 2, true));
         if (node->NextSkillNode != nullptr)
-            PublishUi("ge_skill_change_icon", MakeArgs(node->Category, node->SkillId, node->NextSkillNode->SkillId));
+            PublishUiEvent("ge_skill_change_icon",
+                           MakeArgs(node->Category, node->SkillId, node->NextSkillNode->SkillId));
     }
     std::vector<SkillNode*> older;
     if (!m_WaiteSkillBuffer.empty()) {
@@ -244,10 +247,13 @@ void SkillController::OnSkillStart(SkillNode* node)
         older = std::move(m_WaiteSkillBuffer);
     }
     m_WaiteSkillBuffer.clear();
-    // A press of the same category that waited behind the started node goes on to the next step of the chain.
+    // A press of the same category that waited behind the started node goes
+    // on to the next step of the chain, aimed where that press touched.
     if (node->NextSkillNode != nullptr && !older.empty() && older.back() != nullptr &&
-        older.back()->Category == node->Category)
-        PushSkill(node->Category, ScriptRuntime::Vector3());
+        older.back()->Category == node->Category) {
+        const ScriptRuntime::Vector3 touch = older.back()->TargetPos;
+        PushSkill(node->Category, touch);
+    }
     if (m_SkillStartHandler)
         m_SkillStartHandler();
 }
@@ -271,10 +277,25 @@ SkillNode* SkillController::AddNextBasicSkill(SkillCategory category)
 SkillNode* SkillController::QuerySkillNode(SkillCategory category, int times) const
 {
     SkillNode* head = GetHead(category);
-    SkillNode* node = head;
-    for (int step = 1; step < times && node != nullptr; ++step)
-        node = node->NextSkillNode != nullptr ? node->NextSkillNode : head;
-    return node;
+    if (head == nullptr || times <= 1)
+        return head;
+    // The walk goes back to the head where the chain ends (or round a chain
+    // that loops on itself), so the step count is taken round the loop
+    // instead of walked: the skill bar may ask for any count.
+    std::vector<SkillNode*> chain;
+    std::size_t loopStart = 0;
+    for (SkillNode* node = head; node != nullptr; node = node->NextSkillNode) {
+        const auto seen = std::find(chain.begin(), chain.end(), node);
+        if (seen != chain.end()) {
+            loopStart = static_cast<std::size_t>(seen - chain.begin());
+            break;
+        }
+        chain.push_back(node);
+    }
+    const auto steps = static_cast<std::size_t>(times - 1);
+    if (steps < chain.size())
+        return chain[steps];
+    return chain[loopStart + (steps - loopStart) % (chain.size() - loopStart)];
 }
 
 SkillNode* SkillController::GetSkillNodeById(int skillid) const
@@ -286,25 +307,71 @@ SkillNode* SkillController::GetSkillNodeById(int skillid) const
     return nullptr;
 }
 
+namespace {
+// Links are set by whoever builds a tree (a buff may hand in any node): a
+// node met again is not searched twice, so a tree that loops back ends.
+SkillNode* FindInTree(SkillNode* node, int target_id, std::vector<const SkillNode*>& seen)
+{
+    if (node == nullptr || std::find(seen.begin(), seen.end(), node) != seen.end())
+        return nullptr;
+    seen.push_back(node);
+    if (node->SkillId == target_id)
+        return node;
+    if (SkillNode* found = FindInTree(node->NextSkillNode, target_id, seen))
+        return found;
+    if (SkillNode* found = FindInTree(node->SkillQ, target_id, seen))
+        return found;
+    return FindInTree(node->SkillE, target_id, seen);
+}
+}
+
 SkillNode* SkillController::FindSkillNodeInChildren(SkillNode* head, int target_id)
 {
     if (head == nullptr)
         return nullptr;
-    if (head->SkillId == target_id)
-        return head;
-    if (SkillNode* found = FindSkillNodeInChildren(head->NextSkillNode, target_id))
-        return found;
-    if (SkillNode* found = FindSkillNodeInChildren(head->SkillQ, target_id))
-        return found;
-    return FindSkillNodeInChildren(head->SkillE, target_id);
+    std::vector<const SkillNode*> seen;
+    return FindInTree(head, target_id, seen);
 }
 
-void SkillController::RegisterSkillStartHandlerFromGfx(int, SkillStartHandler)
+namespace {
+// Logic thread: the controller of a character, when it is one of ours.
+SkillController* ControllerOf(int objId)
 {
-    throw ClientException("not built yet: SkillController::RegisterSkillStartHandlerFromGfx");
+    CharacterInfo* character = ControlServices::Get().GetCharacterById(objId);
+    return character != nullptr ? dynamic_cast<SkillController*>(character->SkillController()) : nullptr;
 }
 
-void SkillController::RegisterSkillQECanInputHandlerFromGfx(int, SkillQECanInputHandler)
+// Posts a registration onto the logic thread; refused with a warning when no logic thread listens.
+template <class H>
+void PostRegistration(int objId, H handler, void (SkillController::*registration)(H), const char* what)
 {
-    throw ClientException("not built yet: SkillController::RegisterSkillQECanInputHandlerFromGfx");
+    GfxSystem& gfx = GfxSystem::Instance();
+    if (gfx.LogicInvoker() == nullptr) {
+        LogSystem::Warn("{0}: no logic queue, handler for {1} dropped", what, objId);
+        return;
+    }
+    gfx.QueueLogicActionWithDelegation(MyAction<int, H>([registration, what](int id, H h) {
+                                           SkillController* controller = ControllerOf(id);
+                                           if (controller == nullptr) {
+                                               LogSystem::Warn("{0}: {1} has no skill controller", what, id);
+                                               return;
+                                           }
+                                           (controller->*registration)(std::move(h));
+                                       }),
+                                       MakeArgs(objId, std::move(handler)));
+}
+}
+
+void SkillController::RegisterSkillStartHandlerFromGfx(int objId, SkillStartHandler handler)
+{
+    // The handler belongs to the main thread: each call goes back there.
+    SkillStartHandler onMain([handler = std::move(handler)] { GfxSystem::QueueGfxAction(handler); });
+    PostRegistration(objId, std::move(onMain), &SkillController::RegisterSkillStartHandler,
+                     "RegisterSkillStartHandler");
+}
+
+void SkillController::RegisterSkillQECanInputHandlerFromGfx(int objId, SkillQECanInputHandler handler)
+{
+    PostRegistration(objId, std::move(handler), &SkillController::RegisterSkillQECanInputHandler,
+                     "RegisterSkillQECanInputHandler");
 }

@@ -136,6 +136,9 @@ public:
     static void RegisterSkillStartHandlerFromGfx(int objId, SkillStartHandler handler);
     static void RegisterSkillQECanInputHandlerFromGfx(int objId, SkillQECanInputHandler handler);
 
+    // Publishes on the graphics channel, group "ui" (queued for the main thread).
+    static void PublishUiEvent(const std::string& evt, ObjectArray args = {});
+
     // Read back by tests and the skill bar.
     const std::vector<SkillNode*>& WaiteSkillBuffer() const { return m_WaiteSkillBuffer; }
     SkillNode* CurSkillNode() const { return m_CurSkillNode; }
@@ -148,8 +151,6 @@ protected:
     // A node that the controller owns for its whole life, so that pointers
     // held by the buffer, the history or a skill-swapping buff stay valid.
     SkillNode* NewSkillNode();
-    // Publishes on the graphics channel, group "ui".
-    static void PublishUi(const std::string& evt, ObjectArray args = {});
 
     // The head of each category, in the order the categories were first given one.
     std::vector<std::pair<SkillCategory, SkillNode*>> m_SkillCategoryDict;

@@ -1,0 +1,243 @@
+// Whether a new hit reaction may start beside the ones running on the
+// character, and what the running ones do about it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Engine/Core/Console.h"
+#include "Support/ImpactFixture.h"
+
+using namespace ImpactTests;
+
+namespace {
+
+constexpr int kSender = 1;
+constexpr int kTarget = 2;
+
+class ImpactAdmissionTest : public ImpactFixture {
+protected:
+    void SetUp() override
+    {
+        ImpactFixture::SetUp();
+        LoadImpacts({
+            {{"Id", "101"}, {"GfxLogicId", "0"}, {"ImpactTime", "5000"}},
+            {{"Id", "102"}, {"GfxLogicId", "0"}, {"ImpactTime", "5000"}},
+            {{"Id", "201"}, {"GfxLogicId", "1"}},
+            {{"Id", "202"}, {"GfxLogicId", "1"}},
+            {{"Id", "301"}, {"GfxLogicId", "2"}},
+            {{"Id", "302"}, {"GfxLogicId", "2"}},
+            {{"Id", "401"}, {"GfxLogicId", "3"}},
+            {{"Id", "402"}, {"GfxLogicId", "3"}},
+            {{"Id", "501"}, {"GfxLogicId", "4"}},
+            {{"Id", "502"}, {"GfxLogicId", "4"}},
+        });
+        AddCharacter(kSender, {0, 0, -2});
+        AddCharacter(kTarget);
+    }
+    void Send(int impactId, int forceLogicId = -1)
+    {
+        Impacts().SendImpactToCharacter(kSender, kTarget, impactId, 0, 0, -2, 0, forceLogicId);
+    }
+    std::vector<int> Running()
+    {
+        std::vector<int> ids;
+        for (const auto& record : Impacts().ImpactLogicInfos())
+            if (record && record->IsActive)
+                ids.push_back(record->ImpactId);
+        return ids;
+    }
+};
+
+TEST_F(ImpactAdmissionTest, TheRunningReactionsAnswerANewImpactAndTheFrontMostAnswerDecides)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> before;  // impact id, forced logic id
+        int impact;
+        int force;
+        std::vector<int> running;  // active records after the new impact, front to back
+        std::vector<std::string> reports;
+    };
+    const std::vector<Case> cases = {
+        {"a first impact starts at once", {}, 201, -1, {201}, {}},
+        {"a grab refuses a hit-fly", {{501, -1}}, 301, -1, {501}, {"1002 301"}},
+        {"a grab refuses a stiffness", {{501, -1}}, 201, -1, {501}, {"1002 201"}},
+        {"a grab refuses its own impact again", {{501, -1}}, 501, -1, {501}, {"1002 501"}},
+        {"a default impact starts beside a grab", {{501, -1}}, 101, -1, {501, 101}, {}},
+        {"a hit-fly stops a stiffness and starts", {{201, -1}}, 301, -1, {301}, {"1002 201"}},
+        {"the same stiffness again takes over without a report", {{201, -1}}, 201, -1, {201}, {}},
+        {"another stiffness stops the first", {{201, -1}}, 202, -1, {202}, {"1002 201"}},
+        {"a default impact starts beside a stiffness", {{201, -1}}, 101, -1, {201, 101}, {}},
+        {"the stiffness's own impact as default logic is refused", {{201, -1}}, 201, 0, {201}, {"1002 201"}},
+        {"a knock-down refuses a stiffness", {{401, -1}}, 201, -1, {401}, {"1002 201"}},
+        {"the same knock-down again takes over without a report", {{401, -1}}, 401, -1, {401}, {}},
+        {"a hit-fly stops a knock-down", {{401, -1}}, 301, -1, {301}, {"1002 401"}},
+        {"a knock-down is refused by a hit-fly", {{301, -1}}, 401, -1, {301}, {"1002 401"}},
+        {"a grab stops a hit-fly", {{301, -1}}, 501, -1, {501}, {"1002 301"}},
+        {"the same default again replaces it", {{101, -1}}, 101, -1, {101}, {}},
+        {"a default yields to a stiffness of its own impact", {{101, -1}}, 101, 1, {101}, {}},
+        // Back to front: the default (back) yields, then the grab (front) refuses.
+        {"a refusing front record decides over a yielding back one",
+         {{501, -1}, {101, -1}},
+         101,
+         1,
+         {501},
+         {"1002 101"}},
+        // Back to front: the grab (back) refuses, then the default (front) yields.
+        {"a yielding front record decides over a refusing back one", {{101, -1}, {501, -1}}, 101, 1, {501, 101}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Impacts().Clear();
+        Impacts().Init();
+        for (const auto& [impact, force] : c.before)
+            Send(impact, force);
+        StopReports();
+        m_Notification.Calls.clear();
+        Send(c.impact, c.force);
+        EXPECT_EQ(Running(), c.running);
+        EXPECT_EQ(StopReports(), c.reports);
+        m_Notification.Calls.clear();
+    }
+}
+
+TEST_F(ImpactAdmissionTest, ADeadOrUnregisteredTargetOrAnUnknownImpactStartsNothing)
+{
+    Info(kTarget)->IsDead = true;
+    Send(201);
+    EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());
+
+    Info(kTarget)->IsDead = false;
+    Send(999);
+    EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());
+
+    Impacts().SendImpactToCharacter(kSender, 77, 201, 0, 0, 0, 0, -1);
+    EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());
+    EXPECT_TRUE(StopReports().empty());
+    bool nullObj = false;
+    for (const auto& line : Engine::Console::Lines())
+        nullObj = nullObj || line.Text == "null obj";
+    EXPECT_TRUE(nullObj);
+}
+
+TEST_F(ImpactAdmissionTest, AStopEndsOneReactionByActorIdAndAStopAllEndsEvery)
+{
+    Send(501);
+    Send(101);
+    ASSERT_NE(Impacts().GetImpactInfoById(kTarget, 501), nullptr);
+    EXPECT_EQ(Impacts().GetImpactInfoById(kTarget + 1, 501), nullptr);
+
+    Impacts().StopGfxImpact(kTarget, 999);
+    Impacts().StopGfxImpact(kTarget + 50, 501);
+    EXPECT_EQ(Running(), (std::vector<int>{501, 101}));
+
+    Impacts().StopGfxImpact(kTarget, 501);
+    EXPECT_EQ(Running(), (std::vector<int>{101}));
+    EXPECT_EQ(StopReports(), (std::vector<std::string>{"1002 501"}));
+    EXPECT_EQ(Flags(kTarget) & 16, 0);
+
+    Send(201);
+    Impacts().StopAllGfxImpact(kTarget);
+    EXPECT_TRUE(Running().empty());
+    Step();
+    EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());
+}
+
+TEST_F(ImpactAdmissionTest, AnInheritingImpactTakesTheSourceOfTheFrontMostMovingReaction)
+{
+    LoadImpacts({{{"Id", "601"}, {"GfxLogicId", "0"}, {"MoveMode", "2"}, {"ImpactTime", "5000"}}});
+    Impacts().SendImpactToCharacter(kSender, kTarget, 601, 5, 6, 7, 1.5f, -1);
+    const ImpactLogicInfo* alone = Impacts().GetImpactInfoById(kTarget, 601);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FLOAT_EQ(alone->ImpactSrcPos.x, 0.0f);
+    EXPECT_FLOAT_EQ(alone->ImpactSrcDir, 0.0f);
+
+    Impacts().SendImpactToCharacter(kSender, kTarget, 501, 3, 4, 5, 0.5f, -1);
+    Impacts().SendImpactToCharacter(kSender, kTarget, 601, 9, 9, 9, 2.0f, -1);
+    const ImpactLogicInfo* inherited = Impacts().GetImpactInfoById(kTarget, 601);
+    ASSERT_NE(inherited, nullptr);
+    EXPECT_FLOAT_EQ(inherited->ImpactSrcPos.x, 3.0f);
+    EXPECT_FLOAT_EQ(inherited->ImpactSrcPos.z, 5.0f);
+    EXPECT_FLOAT_EQ(inherited->ImpactSrcDir, 0.5f);
+}
+
+TEST_F(ImpactAdmissionTest, DurationsKeepTheirMilliseconds)
+{
+    LoadImpacts({{{"Id", "701"}, {"GfxLogicId", "0"}, {"ImpactTime", "999"}},
+                 {{"Id", "702"}, {"GfxLogicId", "0"}, {"ImpactTime", "1500"}}});
+    Step();
+    Send(701);
+    Send(702);
+    EXPECT_EQ(Impacts().GetImpactInfoById(kTarget, 701)->Duration, 999);
+    EXPECT_EQ(Impacts().GetImpactInfoById(kTarget, 702)->Duration, 1500);
+    // 0.98 s after the start: both run; 1.1 s: the 999 ms one has ended; 1.52 s: both.
+    for (int i = 0; i < 49; ++i)
+        Step();
+    EXPECT_EQ(Running(), (std::vector<int>{701, 702}));
+    for (int i = 0; i < 6; ++i)
+        Step();
+    EXPECT_EQ(Running(), (std::vector<int>{702}));
+    for (int i = 0; i < 21; ++i)
+        Step();
+    EXPECT_TRUE(Running().empty());
+    // A default reaction ends without a report.
+    EXPECT_TRUE(StopReports().empty());
+}
+
+TEST_F(ImpactAdmissionTest, ReactionsOfDeactivatedDestroyedOrLogiclessTargetsAreReleased)
+{
+    LoadImpacts({{{"Id", "801"}, {"GfxLogicId", "7"}}});
+    AddCharacter(3);
+    AddCharacter(4);
+    Send(801);
+    Impacts().SendImpactToCharacter(kSender, 3, 401, 0, 0, 0, 0, -1);
+    Impacts().SendImpactToCharacter(kSender, 4, 401, 0, 0, 0, 0, -1);
+    ASSERT_EQ(Impacts().ImpactLogicInfos().size(), 3u);
+    EXPECT_FALSE(LogLines(Log_Type::LT_Info).empty());
+
+    Gfx().GetGameObject(3)->SetActive(false);
+    Engine::Destroy(Gfx().GetGameObject(4));
+    Step();
+    Step();
+    EXPECT_TRUE(Impacts().ImpactLogicInfos().empty());
+    EXPECT_EQ(Impacts().FreeImpactLogicCount(), GfxImpactSystem::ImpactLogicPoolSize);
+    // The deactivated character is released without a stop: no report, its knock-down bit stays.
+    EXPECT_TRUE(StopReports().empty());
+    EXPECT_EQ(Flags(3), 4);
+}
+
+TEST_F(ImpactAdmissionTest, NewEffectsStopOnceSixEffectRecordsAreOut)
+{
+    LoadImpacts({{{"Id", "901"},
+                  {"GfxLogicId", "0"},
+                  {"ImpactTime", "5000"},
+                  {"Effect0", "1"},
+                  {"Effect1", "1"},
+                  {"Effect2", "1"},
+                  {"Effect3", "1"},
+                  {"Effect4", "1"}},
+                 {{"Id", "902"}, {"GfxLogicId", "0"}, {"ImpactTime", "5000"}, {"Effect0", "1"}, {"Effect1", "1"}}},
+                {{{"Id", "1"}, {"Prefab", "Prefabs/Box"}, {"PlayTime", "1000"}}});
+    Send(901);
+    EXPECT_EQ(Impacts().GetImpactInfoById(kTarget, 901)->EffectList.size(), 5u);
+    // Five out: one more group, then no further.
+    Send(902);
+    EXPECT_EQ(Impacts().GetImpactInfoById(kTarget, 902)->EffectList.size(), 1u);
+    EXPECT_EQ(Impacts().FreeEffectInfoCount(), 4);
+    Impacts().StopAllGfxImpact(kTarget);
+    Step();
+    EXPECT_EQ(Impacts().FreeEffectInfoCount(), GfxImpactSystem::EffectInfoPoolSize);
+}
+
+TEST_F(ImpactAdmissionTest, AnEffectWithoutARowGivesItsRecordBack)
+{
+    LoadImpacts({{{"Id", "903"}, {"GfxLogicId", "0"}, {"ImpactTime", "5000"}, {"Effect0", "42"}}});
+    Send(903);
+    EXPECT_TRUE(Impacts().GetImpactInfoById(kTarget, 903)->EffectList.empty());
+    EXPECT_EQ(Impacts().FreeEffectInfoCount(), GfxImpactSystem::EffectInfoPoolSize);
+}
+
+}
