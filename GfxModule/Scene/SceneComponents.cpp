@@ -28,7 +28,7 @@ void RegisterSceneComponents()
     ComponentRegistry::Register<XLine>("XLine");
     ComponentRegistry::Register<Indicator>("Indicator");
     ComponentRegistry::Register<LabelBillboard>("LabelBillboard");
-    ComponentRegistry::Register<StoryObject>("StoryObject");
+    ComponentRegistry::Register<GfxModule::Scene::StoryObject>("StoryObject");
     ComponentRegistry::Register<GlobalStoryObject>("GlobalStoryObject");
     ComponentRegistry::Register<GfxModule::Skill::Script::ColliderTriger>("ColliderTriger");
     ComponentRegistry::Register<AirWallSwitch>("AirWallSwitch");

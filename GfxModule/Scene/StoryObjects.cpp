@@ -55,6 +55,8 @@ void PlayParticles(Engine::GameObject& object, bool play)
 
 // ---- StoryObject ----
 
+namespace GfxModule::Scene {
+
 void StoryObject::DeclareMethods(Engine::MethodTable& methods)
 {
     methods.Add("SetVisible", &StoryObject::SetVisible);
@@ -113,6 +115,8 @@ void StoryObject::StopSound(int index)
     auto sources = GetGameObject().GetComponents<Engine::AudioSource>();
     if (index >= 0 && index < static_cast<int>(sources.size()))
         sources[static_cast<std::size_t>(index)]->Stop();
+}
+
 }
 
 // ---- GlobalStoryObject ----

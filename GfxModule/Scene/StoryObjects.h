@@ -19,6 +19,9 @@ class Collider;
 class GameObject;
 }
 
+namespace GfxModule::Scene {
+
+// Kept in its own namespace: the story engine has a StoryObject of its own.
 class StoryObject final : public Engine::Component {
 public:
     static void DeclareMethods(Engine::MethodTable& methods);
@@ -31,6 +34,8 @@ public:
     void PlaySound(int index);
     void StopSound(int index);
 };
+
+}
 
 class GlobalStoryObject final : public Engine::Component {
 public:

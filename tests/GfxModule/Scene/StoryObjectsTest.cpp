@@ -20,6 +20,7 @@ namespace SceneTests {
 namespace {
 
 using Engine::Vector3;
+using GfxModule::Scene::StoryObject;
 using GfxModule::Skill::Script::ColliderTriger;
 
 class StoryObjectsTest : public SceneTest {
