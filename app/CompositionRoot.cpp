@@ -15,9 +15,11 @@
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
+#include "GfxModule/Scene/SceneWorld.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
+#include "frontend/LaunchMng.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -69,6 +71,29 @@ public:
     bool IsMultiPveScene() const override { return WorldSystem::Instance().IsMultiPveScene(); }
 };
 
+// The current scene, as the scene components on the main thread ask of it.
+class SceneWorldEntry final : public ISceneWorld {
+public:
+    bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
+    bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
+    std::int32_t NowSceneId() const override { return WorldSystem::Instance().LoadedSceneId(); }
+    const CellManager* CellMap() const override
+    {
+        return &WorldSystem::Instance().GetSpatialSystem().GetCellManager();
+    }
+};
+
+// The launch sequence's progress, for the scene components that watch it.
+class LaunchProgressEntry final : public ILaunchProgress {
+public:
+    bool Launched() const override { return LaunchMng::Launched(); }
+    bool ListenPercent(const MyAction<std::int32_t>& listener) override
+    {
+        LaunchMng::Instance().LaunchedPercent += listener;
+        return true;
+    }
+};
+
 // The scroll messages go to the world once their table has loaded.
 void HandScrollMessagesToWorld()
 {
@@ -91,6 +116,10 @@ void CompositionRoot::Wire()
     env.GfxSkillSystem.Wire(&s_GfxSkills);
     static WorldEntry s_World;
     env.World.Wire(&s_World);
+    static SceneWorldEntry s_SceneWorld;
+    SceneWorld::Wire(&s_SceneWorld);
+    static LaunchProgressEntry s_LaunchProgress;
+    LaunchProgress::Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
@@ -101,5 +130,7 @@ void CompositionRoot::Wire()
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
+    SceneWorld::Wire(nullptr);
+    LaunchProgress::Wire(nullptr);
     InitData::SetScrollMessageSink({});
 }

@@ -14,6 +14,7 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxModule/Scene/SceneComponents.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -81,6 +82,7 @@ GameLogic& GameLogic::CreateRoot()
         return *s_Root;
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
+    RegisterSceneComponents();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }

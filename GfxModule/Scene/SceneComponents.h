@@ -1,0 +1,6 @@
+#pragma once
+// Registers the scene and character effect components under their type
+// names, so that templates and scenes can carry them.  Call once before a
+// file naming them loads; calling again does nothing.
+
+void RegisterSceneComponents();
