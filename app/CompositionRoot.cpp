@@ -4,11 +4,10 @@
 
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
-#include "Client/Interfaces/IWorld.h"
 #include "Client/Views/Control/PlayerControl.h"
+#include "Client/Views/EntityViews.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
-#include "Client/Views/EntityViews.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
@@ -43,21 +42,6 @@ public:
     void Tick() override { GfxImpactSystem::Instance().Tick(); }
 };
 
-// The client world, as start-up and the root object call it.
-class WorldEntry final : public IWorld {
-public:
-    void Init() override { WorldSystem::Instance().Init(); }
-    void Tick() override { WorldSystem::Instance().Tick(); }
-    void Release() override { WorldSystem::Instance().Release(); }
-    void ChangeScene(std::int32_t sceneId) override { WorldSystem::Instance().ChangeScene(sceneId); }
-    void OnRoomServerConnected() override { WorldSystem::Instance().OnRoomServerConnected(); }
-    void SetCurSceneId(std::int32_t sceneId) override { WorldSystem::Instance().SetCurSceneId(sceneId); }
-    bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
-    bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
-    bool IsPvpScene() const override { return WorldSystem::Instance().IsPvpScene(); }
-    bool IsMultiPveScene() const override { return WorldSystem::Instance().IsMultiPveScene(); }
-};
-
 // The scroll messages go to the world once their table has loaded.
 void HandScrollMessagesToWorld()
 {
@@ -76,8 +60,6 @@ void CompositionRoot::Wire()
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
-    static WorldEntry s_World;
-    env.World.Wire(&s_World);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
