@@ -11,7 +11,7 @@
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
-#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -112,7 +112,7 @@ void GameControler::StopLogic()
     state.Thread->Stop();
     state.IsLogicRunning = false;
     Env().LobbyClient->QuitClient();
-    const IWorld& world = Env().World.Get();
+    const WorldSystem& world = WorldSystem::Instance();
     if (!world.IsFieldScene() && !world.IsPureClientScene())
         Env().RoomClient->QuitBattle(false);
     Env().RoomClient->QuitClient();
@@ -122,7 +122,7 @@ void GameControler::Release()
 {
     ControlerState& state = State();
     GfxLog("GameControler.Release");
-    Env().World->Release();
+    WorldSystem::Instance().Release();
     Env().RoomClient->Release();
     GfxSystem::Release();
     // Lines logged from here on would go to a closed log.
@@ -147,12 +147,12 @@ void GameControler::TickGame()
 void GameControler::ChangeScene(std::int32_t sceneId)
 {
     LogSystem::Info("GameControler.ChangeScene {0}", sceneId);
-    Env().World->ChangeScene(sceneId);
+    WorldSystem::Instance().ChangeScene(sceneId);
 }
 
 void GameControler::NotifyRoomServerConnected()
 {
-    State().Thread->QueueAction(MyAction<>([] { Env().World->OnRoomServerConnected(); }));
+    State().Thread->QueueAction(MyAction<>([] { WorldSystem::Instance().OnRoomServerConnected(); }));
 }
 
 GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State().Logger; }

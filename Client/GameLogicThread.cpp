@@ -3,8 +3,8 @@
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Interfaces/IRoomClient.h"
-#include "Client/Interfaces/IWorld.h"
 #include "Client/LogicLogger.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -29,7 +29,7 @@ void GameLogicThread::OnTick()
         env.RoomClient->Tick();
         env.LobbyClient->Tick();
         env.PlayerControl->Tick();
-        env.World->Tick();
+        WorldSystem::Instance().Tick();
         if (m_Logger)
             m_Logger->Tick();
     } catch (const std::exception& e) {
@@ -43,7 +43,7 @@ void GameLogicThread::TickDiagnostics()
     if (m_LastLogTime + c_DiagnosticIntervalMs >= now)
         return;
     m_LastLogTime = now;
-    const IWorld& world = Environment::Instance().World.Get();
+    const WorldSystem& world = WorldSystem::Instance();
     if (world.IsPvpScene() || world.IsMultiPveScene())
         Diagnostic(StringFormat("AverageRoundtripTime:{0}", TimeUtility::AverageRoundtripTime()));
     std::int32_t waiting = CurActionNum();

@@ -5,7 +5,7 @@
 // implementation that does what the absent subsystem does; the composition
 // root (app/CompositionRoot.h) wires the implementations that exist, once,
 // before the root object starts.  A caller includes the interface's header
-// and calls through the entry: Environment::Instance().World->Tick().
+// and calls through the entry: Environment::Instance().RoomClient->Tick().
 // Calls down or sideways in the library order are plain calls instead.
 
 #include <string>
@@ -15,7 +15,6 @@
 
 class IStoryConfigStore;
 // Client/Interfaces/
-class IWorld;
 class IEntityViews;
 class IPlayerControl;
 class IRoomClient;
@@ -48,7 +47,6 @@ public:
     Seam<IStoryConfigStore> StoryStore{m_Seams, "IStoryConfigStore"};
 
     // Called by the logic side of start-up and the logic thread.
-    Seam<IWorld> World{m_Seams, "IWorld"};
     Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};

@@ -5,7 +5,6 @@
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
-#include "Client/Interfaces/IWorld.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityViews.h"
@@ -56,21 +55,6 @@ public:
     void Tick() override { GfxImpactSystem::Instance().Tick(); }
 };
 
-// The client world, as start-up and the root object call it.
-class WorldEntry final : public IWorld {
-public:
-    void Init() override { WorldSystem::Instance().Init(); }
-    void Tick() override { WorldSystem::Instance().Tick(); }
-    void Release() override { WorldSystem::Instance().Release(); }
-    void ChangeScene(std::int32_t sceneId) override { WorldSystem::Instance().ChangeScene(sceneId); }
-    void OnRoomServerConnected() override { WorldSystem::Instance().OnRoomServerConnected(); }
-    void SetCurSceneId(std::int32_t sceneId) override { WorldSystem::Instance().SetCurSceneId(sceneId); }
-    bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
-    bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
-    bool IsPvpScene() const override { return WorldSystem::Instance().IsPvpScene(); }
-    bool IsMultiPveScene() const override { return WorldSystem::Instance().IsMultiPveScene(); }
-};
-
 // The current scene, as the scene components on the main thread ask of it.
 class SceneWorldEntry final : public ISceneWorld {
 public:
@@ -114,8 +98,6 @@ void CompositionRoot::Wire()
     env.StoryStore.Wire(&s_StoryStore);
     env.SkillConfig.Wire(&s_SkillStore);
     env.GfxSkillSystem.Wire(&s_GfxSkills);
-    static WorldEntry s_World;
-    env.World.Wire(&s_World);
     static SceneWorldEntry s_SceneWorld;
     SceneWorld::Wire(&s_SceneWorld);
     static LaunchProgressEntry s_LaunchProgress;

@@ -6,7 +6,7 @@
 #include "Client/GameControler.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
-#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
@@ -223,7 +223,7 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
 {
     co_await Engine::Wait::Seconds{0.5f};
     try {
-        Env().World->SetCurSceneId(sceneId);
+        WorldSystem::Instance().SetCurSceneId(sceneId);
     } catch (const std::exception& e) {
         // Kept out of the loader's way, but not lost: the logic log has it.
         LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));

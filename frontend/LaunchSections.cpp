@@ -13,7 +13,7 @@
 #include "Client/Interfaces/IEntityViews.h"
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IPlayerControl.h"
-#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/INIParser.h"
@@ -313,7 +313,7 @@ Environment& Env() { return Environment::Instance(); }
 
 constexpr void (*c_ModuleInits[])() = {
     [] { Env().EntityViews->CreateEntityManager(); },
-    [] { Env().World->Init(); },
+    [] { WorldSystem::Instance().Init(); },
     [] { Env().GfxImpactSystem->Init(); },
     [] { Env().StoryCommands->Init(); },
     [] { Env().PlayerControl->Init(); },

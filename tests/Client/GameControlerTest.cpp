@@ -1,22 +1,30 @@
-// What the logic facade calls of the later logic subsystems at module
-// initialisation, every frame and at quit (no thread starts).
+// What the logic facade calls of the client world and the later logic
+// subsystems at module initialisation, every frame, on a scene change and at
+// quit (no thread starts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../Common/Support/LogCapture.h"
 #include "Client/GameControler.h"
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
-#include "Client/Interfaces/IWorld.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "World/WorldFixture.h"
+#include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
+using namespace WorldTests;
 
 struct RecordingLobby final : NullLobbyClient {
     explicit RecordingLobby(Calls& calls)
@@ -43,20 +51,14 @@ struct RecordingRoom final : IRoomClient {
         m_Calls.push_back(std::string("battle quit ") + (isForce ? "forced" : "not forced"));
     }
     void QuitClient() override { m_Calls.push_back("room quit"); }
-    void Release() override { m_Calls.push_back("room release"); }
+    void Release() override
+    {
+        if (OnRelease)
+            OnRelease();
+        m_Calls.push_back("room release");
+    }
     Calls& m_Calls;
-};
-
-struct SceneWorld final : NullWorld {
-    explicit SceneWorld(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Release() override { m_Calls.push_back("world release"); }
-    bool IsFieldScene() const override { return Field; }
-    bool IsPureClientScene() const override { return PureClient; }
-    Calls& m_Calls;
-    bool Field = false;
-    bool PureClient = false;
+    std::function<void()> OnRelease;
 };
 
 struct TickedSkills final : NullGfxSkillSystem {
@@ -75,10 +77,13 @@ struct TickedImpacts final : NullGfxImpactSystem {
     Calls& m_Calls;
 };
 
-class GameControlerTest : public ::testing::Test {
+// On the real client world, fresh for each test, with a scene table of one
+// scene of each kind.
+class GameControlerTest : public WorldFixture {
 protected:
     void SetUp() override
     {
+        WorldFixture::SetUp();
         Environment& env = Environment::Instance();
         env.UnwireAll();
         env.LobbyClient.Wire(&m_Lobby);
@@ -86,14 +91,13 @@ protected:
     }
     void TearDown() override
     {
-        Environment::Instance().UnwireAll();
-        GfxSystem::Instance().ResetForTests();
+        WorldFixture::TearDown();
+        Engine::Reset();
     }
 
     Calls m_Calls;
     RecordingLobby m_Lobby{m_Calls};
     RecordingRoom m_Room{m_Calls};
-    SceneWorld m_World{m_Calls};
 };
 
 TEST_F(GameControlerTest, InitLogicStartsTheLobbyClientOnTheLogicThreadThenTheRoomClient)
@@ -106,23 +110,24 @@ TEST_F(GameControlerTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureClientS
 {
     struct Case {
         const char* Name;
-        bool WorldWired;
-        bool Field;
-        bool PureClient;
+        int Scene;  // 0: none
         Calls Expected;
     };
     const std::vector<Case> cases = {
-        {"no world (no current scene)", false, false, false, {"lobby quit", "room quit"}},
-        {"field scene", true, true, false, {"lobby quit", "room quit"}},
-        {"pure-client scene", true, false, true, {"lobby quit", "room quit"}},
-        {"battle scene", true, false, false, {"lobby quit", "battle quit not forced", "room quit"}},
+        {"no current scene", 0, {"lobby quit", "room quit"}},
+        {"pure-client scene", c_City, {"lobby quit", "room quit"}},
+        {"PvE scene", c_Stage, {"lobby quit", "battle quit not forced", "room quit"}},
+        {"PvP scene", c_Arena, {"lobby quit", "battle quit not forced", "room quit"}},
+        {"server-select scene", c_ServerSelect, {"lobby quit", "battle quit not forced", "room quit"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        WorldSystem::Instance().ResetForTests();
+        if (c.Scene != 0) {
+            ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
+        }
+        ASSERT_FALSE(WorldSystem::Instance().IsFieldScene());
         m_Calls.clear();
-        m_World.Field = c.Field;
-        m_World.PureClient = c.PureClient;
-        Environment::Instance().World.Wire(c.WorldWired ? &m_World : nullptr);
         GameControler::StopLogic();
         EXPECT_EQ(m_Calls, c.Expected);
     }
@@ -130,9 +135,42 @@ TEST_F(GameControlerTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureClientS
 
 TEST_F(GameControlerTest, ReleaseReleasesTheWorldThenTheRoomClient)
 {
-    Environment::Instance().World.Wire(&m_World);
+    // The world's scene logs its release on the graphics side: the root's console.
+    Engine::CreateGameObject("GfxGameRoot")->AddComponent<BridgeTests::ConsoleRecorder>();
+    BridgeTests::ConsoleRecorder::Lines().clear();
+    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c_City));
+    GfxSystem::Tick();
+    m_Room.OnRelease = [this] {
+        GfxSystem::Tick();
+        const std::vector<std::string>& lines = BridgeTests::ConsoleRecorder::Lines();
+        if (std::find(lines.begin(), lines.end(), "SceneResource.Release") != lines.end())
+            m_Calls.push_back("world release");
+    };
     GameControler::Release();
     EXPECT_EQ(m_Calls, (Calls{"world release", "room release"}));
+    BridgeTests::ConsoleRecorder::Lines().clear();
+}
+
+TEST_F(GameControlerTest, ChangeSceneLogsTheRequestAndChangesTheWorldsScene)
+{
+    struct Case {
+        int Scene;
+        int CurrentAfter;  // 0: no scene
+        const char* Logged;
+    };
+    // Unknown: refused; the stage: changed to; the arena before the stage is entered: refused.
+    for (Case c : {Case{999999, 0, "ChangeScene 999999 refused"}, Case{c_Stage, c_Stage, nullptr},
+                   Case{c_Arena, c_Stage, "changeScene return false"}}) {
+        SCOPED_TRACE(c.Scene);
+        LogCapture log;
+        GameControler::ChangeScene(c.Scene);
+        EXPECT_EQ(log.CountContaining("GameControler.ChangeScene " + std::to_string(c.Scene)), 1u);
+        SceneResource* scene = WorldSystem::Instance().GetCurScene();
+        EXPECT_EQ(scene != nullptr ? scene->ResId() : 0, c.CurrentAfter);
+        if (c.Logged != nullptr) {
+            EXPECT_EQ(log.CountContaining(c.Logged), 1u);
+        }
+    }
 }
 
 TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsThenTheHitReactions)

@@ -8,13 +8,15 @@
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Interfaces/IRoomClient.h"
-#include "Client/Interfaces/IWorld.h"
 #include "Client/LogicLogger.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
+#include "World/WorldFixture.h"
 
 namespace {
+
+using namespace WorldTests;
 
 struct Recording {
     std::vector<std::string> Steps;
@@ -39,20 +41,16 @@ struct TickedPlayerControl final : NullPlayerControl {
     MyAction<> OnTick;
     void Tick() override { OnTick(); }
 };
-struct TickedWorld final : NullWorld {
-    MyAction<> OnTick;
-    bool PvpScene = false;
-    bool MultiPveScene = false;
-    void Tick() override { OnTick(); }
-    bool IsPvpScene() const override { return PvpScene; }
-    bool IsMultiPveScene() const override { return MultiPveScene; }
-};
 
-class GameLogicThreadTest : public ::testing::Test {
+// On the real client world (no scene unless a test changes to one), whose
+// tick shows as an action queued on it: the world runs its queue in its tick.
+class GameLogicThreadTest : public WorldFixture {
 protected:
     void SetUp() override
     {
-        TimeUtility::SetLocalMillisecondsForTest(0);
+        WorldFixture::SetUp();
+        m_Now = 0;
+        TimeUtility::FreezeLocalMilliseconds(m_Now);
         LogSystem::SetOnOutput(LogSystemOutputDelegation([this](Log_Type type, std::string text) {
             if (type == Log_Type::LT_Error)
                 m_Rec.Errors.push_back(text);
@@ -62,8 +60,33 @@ protected:
     }
     void TearDown() override
     {
-        Environment::Instance().UnwireAll();
         LogSystem::SetOnOutput({});
+        WorldFixture::TearDown();
+    }
+
+    // Sets the clock; the world ticks at most every 40 ms of it.
+    void SetClock(std::int64_t ms)
+    {
+        m_Now = ms;
+        TimeUtility::FreezeLocalMilliseconds(m_Now);
+    }
+    // Queues "world" on the world, unless the last one has not run yet.
+    void QueueWorldStep()
+    {
+        if (m_WorldStepQueued)
+            return;
+        m_WorldStepQueued = true;
+        WorldSystem::Instance().QueueAction(MyAction<>([this] {
+            m_WorldStepQueued = false;
+            m_Rec.Steps.push_back("world");
+        }));
+    }
+    // One logic tick 40 ms after the last, with a world step waiting.
+    void RunTickWithWorldStep()
+    {
+        SetClock(m_Now + 40);
+        QueueWorldStep();
+        m_Thread.RunTick();
     }
 
     // Wires a recording tick into every subsystem the thread ticks, and a
@@ -73,7 +96,6 @@ protected:
         m_Room.OnTick = m_Rec.Step("room");
         m_Lobby.OnTick = m_Rec.Step("lobby");
         m_PlayerControl.OnTick = m_Rec.Step("player control");
-        m_World.OnTick = m_Rec.Step("world");
         m_Logger.SetClock([this] {
             m_Rec.Steps.push_back("log");
             return std::int64_t(0);
@@ -82,7 +104,6 @@ protected:
         env.RoomClient.Wire(&m_Room);
         env.LobbyClient.Wire(&m_Lobby);
         env.PlayerControl.Wire(&m_PlayerControl);
-        env.World.Wire(&m_World);
         m_Thread.SetLogicLogger(&m_Logger);
     }
 
@@ -90,7 +111,7 @@ protected:
     TickedRoom m_Room;
     TickedLobby m_Lobby;
     TickedPlayerControl m_PlayerControl;
-    TickedWorld m_World;
+    bool m_WorldStepQueued = false;
     LogicLogger m_Logger;
     GameLogicThread m_Thread;
 };
@@ -98,8 +119,8 @@ protected:
 TEST_F(GameLogicThreadTest, TicksRoomLobbyPlayerControlWorldThenLog)
 {
     WireRecordingSteps();
-    m_Thread.RunTick();
-    m_Thread.RunTick();
+    RunTickWithWorldStep();
+    RunTickWithWorldStep();
     EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "lobby", "player control", "world", "log", "room", "lobby",
                                                      "player control", "world", "log"}));
 }
@@ -113,9 +134,9 @@ TEST_F(GameLogicThreadTest, AThrowingStepSkipsTheRestOfThatTickOnlyAndIsLogged)
         if (fail)
             throw std::runtime_error("lobby broke");
     });
-    m_Thread.RunTick();
+    RunTickWithWorldStep();
     fail = false;
-    m_Thread.RunTick();
+    RunTickWithWorldStep();
     EXPECT_EQ(m_Rec.Steps,
               (std::vector<std::string>{"room", "lobby", "room", "lobby", "player control", "world", "log"}));
     ASSERT_EQ(m_Rec.Errors.size(), 1u);
@@ -130,11 +151,12 @@ TEST_F(GameLogicThreadTest, DiagnosticsRunOnceTheClockPassesTenSecondsAndThenEve
         bool Runs;
     };
     WireRecordingSteps();
-    m_World.PvpScene = true;
+    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c_Arena));
+    ASSERT_TRUE(WorldSystem::Instance().IsPvpScene());
     TimeUtility::SetAverageRoundtripTime(42);
     for (Case c : {Case{10000, false}, Case{10001, true}, Case{20001, false}, Case{20002, true}}) {
         m_Rec.Diagnostics.clear();
-        TimeUtility::SetLocalMillisecondsForTest(c.Clock);
+        SetClock(c.Clock);
         m_Thread.RunTick();
         bool ran = !m_Rec.Diagnostics.empty() && m_Rec.Diagnostics[0] == "AverageRoundtripTime:42";
         EXPECT_EQ(ran, c.Runs) << "clock " << c.Clock;
@@ -144,34 +166,38 @@ TEST_F(GameLogicThreadTest, DiagnosticsRunOnceTheClockPassesTenSecondsAndThenEve
 TEST_F(GameLogicThreadTest, TheRoundtripTimeIsReportedInPvpAndMultiPlayerPveScenesOnly)
 {
     struct Case {
-        bool Pvp;
-        bool MultiPve;
+        int Scene;  // 0: none
         bool Reported;
     };
     WireRecordingSteps();
     TimeUtility::SetAverageRoundtripTime(42);
     std::int64_t clock = 0;
-    for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
-        m_World.PvpScene = c.Pvp;
-        m_World.MultiPveScene = c.MultiPve;
+    for (Case c : {Case{0, false}, Case{c_City, false}, Case{c_Stage, false}, Case{c_ServerSelect, false},
+                   Case{c_Arena, true}}) {
+        WorldSystem::Instance().ResetForTests();
+        if (c.Scene != 0) {
+            ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
+        }
+        // No scene of the table is a multi-player PvE one: only PvP reports here.
+        ASSERT_FALSE(WorldSystem::Instance().IsMultiPveScene());
         m_Rec.Diagnostics.clear();
         clock += 10001;
-        TimeUtility::SetLocalMillisecondsForTest(clock);
+        SetClock(clock);
         m_Thread.RunTick();
         bool reported = !m_Rec.Diagnostics.empty() && m_Rec.Diagnostics[0] == "AverageRoundtripTime:42";
-        EXPECT_EQ(reported, c.Reported) << "pvp " << c.Pvp << " multi-player PvE " << c.MultiPve;
+        EXPECT_EQ(reported, c.Reported) << "scene " << c.Scene;
     }
 }
 
 TEST_F(GameLogicThreadTest, ASubsystemWiredLaterLeavesTheOthersTicking)
 {
     m_Room.OnTick = m_Rec.Step("room");
-    m_World.OnTick = m_Rec.Step("world");
+    m_Lobby.OnTick = m_Rec.Step("lobby");
     Environment::Instance().RoomClient.Wire(&m_Room);
-    m_Thread.RunTick();
-    Environment::Instance().World.Wire(&m_World);
-    m_Thread.RunTick();
-    EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "room", "world"}));
+    RunTickWithWorldStep();
+    Environment::Instance().LobbyClient.Wire(&m_Lobby);
+    RunTickWithWorldStep();
+    EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "world", "room", "lobby", "world"}));
 }
 
 TEST_F(GameLogicThreadTest, QueueLengthIsReportedOnlyAboveTenWaitingActions)
@@ -183,7 +209,7 @@ TEST_F(GameLogicThreadTest, QueueLengthIsReportedOnlyAboveTenWaitingActions)
         for (int i = 0; i < waiting; ++i)
             thread.QueueAction(MyAction<>([] {}));
         m_Rec.Diagnostics.clear();
-        TimeUtility::SetLocalMillisecondsForTest(10001);
+        SetClock(10001);
         thread.RunTick();
         bool reported = false;
         for (const auto& line : m_Rec.Diagnostics)

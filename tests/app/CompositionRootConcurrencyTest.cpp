@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Client/GameControler.h"
+#include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Application.h"
@@ -37,6 +38,7 @@ protected:
         Native::HostActivity::Reset();
         Native::HostActivity::SetSignInAnswer(std::string("sample-player"), 0.2f);
         StoryConfigManager::Instance().Clear();
+        WorldSystem::Instance().ResetForTests();
         TablePacker::Report report;
         std::string error;
         ASSERT_TRUE(TablePacker::PackApplication(CLIENT_SOURCE_DIR "/data/sample", Engine::Application::DataPath(),
@@ -49,6 +51,8 @@ protected:
         Engine::Shutdown();
         Engine::Reset();
         CompositionRoot::Unwire();
+        // The quit stopped the logic thread: nothing else touches the world now.
+        WorldSystem::Instance().ResetForTests();
         StoryConfigManager::Instance().Clear();
         LaunchMng::ResetLaunched();
         Native::HostActivity::Reset();
@@ -100,7 +104,8 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     // in its order; what the composition root wires is not in it.
     const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
     std::string names;
-    for (const std::string& name : unwired) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& name : unwired)
+        names += (names.empty() ? "" : ", ") + name;
     const std::string expected = "[Warn]:Environment: " + std::to_string(unwired.size()) +
                                  " interface(s) on their null implementation: " + names;
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
@@ -134,6 +139,10 @@ TEST_F(WiredLaunchTest, ASceneLoadAfterTheLaunchLoadsTheScenesStories)
     // Both stories of the stage's story file, from its scene bundle.
     EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(1, 1001));
     EXPECT_TRUE(StoryConfigManager::Instance().ExistStory(2, 1001));
+    // Half a second of game time after the load, the client world has its id.
+    for (int frames = 0; WorldSystem::Instance().LoadedSceneId() != 1001 && frames < 200; ++frames)
+        Engine::RunFrame(0.016f);
+    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 1001);
 }
 
 }

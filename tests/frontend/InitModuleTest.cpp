@@ -1,9 +1,12 @@
 // The launch section that initialises the logic modules, against recording
-// modules (no thread starts).
+// modules and the real client world (no thread starts).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../Common/Support/FreshDataTables.h"
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/IEntityViews.h"
@@ -11,9 +14,11 @@
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Interfaces/IRoomClient.h"
-#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -38,13 +43,6 @@ struct Views final : NullEntityViews {
     void InitAiViews() override { Note(m_J, "AiViewManager"); }
     void InitSceneLogicViews() override { Note(m_J, "SceneLogicViewManager"); }
     void InitImpactViews() override { Note(m_J, "ImpactViewManager"); }
-    Journal& m_J;
-};
-struct World final : NullWorld {
-    explicit World(Journal& j)
-        : m_J(j)
-    { }
-    void Init() override { Note(m_J, "WorldSystem"); }
     Journal& m_J;
 };
 struct Impacts final : NullGfxImpactSystem {
@@ -83,6 +81,9 @@ struct Room final : NullRoomClient {
     Journal& m_J;
 };
 
+// Runs the section, and beside it notes the world's initialisation at the end
+// of the frame in which the world drops the scene the test gave it (started
+// after the section, it resumes after the section's step at each frame end).
 class SectionHost : public Engine::Component {
 public:
     bool Done = false;
@@ -90,6 +91,12 @@ public:
     {
         co_await section.ProcessSection();
         Done = true;
+    }
+    Engine::Routine WatchWorld(Journal& journal)
+    {
+        while (WorldSystem::Instance().GetCurScene() != nullptr)
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "WorldSystem");
     }
 };
 
@@ -102,15 +109,21 @@ protected:
         Environment& env = Environment::Instance();
         env.UnwireAll();
         env.EntityViews.Wire(&m_Views);
-        env.World.Wire(&m_World);
         env.GfxImpactSystem.Wire(&m_Impacts);
         env.StoryCommands.Wire(&m_StoryCommands);
         env.PlayerControl.Wire(&m_PlayerControl);
         env.LobbyClient.Wire(&m_Lobby);
         env.RoomClient.Wire(&m_Room);
+        GfxSystem::Instance().ResetForTests();
+        WorldSystem::Instance().ResetForTests();
+        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
+                                  "1\tCity\t0\tcity\t0\n");
+        SceneConfigProvider::Instance().Load(&scenes);
     }
     void TearDown() override
     {
+        WorldSystem::Instance().ResetForTests();
+        GfxSystem::Instance().ResetForTests();
         Environment::Instance().UnwireAll();
         Engine::Reset();
         std::filesystem::remove_all(m_Folder);
@@ -118,8 +131,8 @@ protected:
 
     std::filesystem::path m_Folder;
     Journal m_Journal;
+    FreshDataTables m_Tables;
     Views m_Views{m_Journal};
-    World m_World{m_Journal};
     Impacts m_Impacts{m_Journal};
     StoryCommands m_StoryCommands{m_Journal};
     PlayerControl m_PlayerControl{m_Journal};
@@ -129,9 +142,11 @@ protected:
 
 TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
 {
+    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(1));
     InitModule section;
     SectionHost* host = Engine::CreateGameObject("host")->AddComponent<SectionHost>();
     host->StartRoutine(host->Run(section));
+    host->StartRoutine(host->WatchWorld(m_Journal));
     for (int i = 0; i < 20 && !host->Done; ++i)
         Engine::RunFrame(0.016f);
     ASSERT_TRUE(host->Done);

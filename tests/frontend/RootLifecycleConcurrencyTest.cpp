@@ -12,7 +12,7 @@
 #include "Client/Interfaces/IEntityViews.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
-#include "Client/Interfaces/IWorld.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
@@ -107,16 +107,6 @@ struct RecordingSkillConfig final : NullSkillConfig {
     void Clear() override { m_Calls.push_back("SkillConfigManager.Clear"); }
     Calls& m_Calls;
 };
-struct RecordingWorld final : NullWorld {
-    void SetCurSceneId(std::int32_t sceneId) override
-    {
-        if (Throws)
-            throw std::runtime_error("no world");
-        SceneIds.push_back(sceneId);
-    }
-    std::vector<std::int32_t> SceneIds;
-    bool Throws = false;
-};
 struct ViewsWithNotification final : NullEntityViews {
     explicit ViewsWithNotification(IGameLogicNotification& notification)
         : m_Notification(notification)
@@ -144,8 +134,8 @@ protected:
         env.AdsController.Wire(&m_Ads);
         env.GfxSkillSystem.Wire(&m_GfxSkills);
         env.SkillConfig.Wire(&m_SkillConfig);
-        env.World.Wire(&m_World);
         env.EntityViews.Wire(&m_Views);
+        WorldSystem::Instance().ResetForTests();
     }
     void TearDown() override
     {
@@ -155,6 +145,8 @@ protected:
             GameControler::StopLogic();
             GameControler::Release();
         }
+        // The logic thread has stopped: nothing else touches the world now.
+        WorldSystem::Instance().ResetForTests();
         Engine::Reset();
         Environment::Instance().UnwireAll();
         LaunchMng::ResetLaunched();
@@ -173,7 +165,6 @@ protected:
     RecordingAds m_Ads{m_Calls};
     RecordingGfxSkills m_GfxSkills{m_Calls};
     RecordingSkillConfig m_SkillConfig{m_Calls};
-    RecordingWorld m_World;
     ViewsWithNotification m_Views{m_Notification};
 };
 
@@ -210,14 +201,13 @@ TEST_F(RootLifecycleTest, TheWorldLearnsTheSceneIdHalfASecondOfGameTimeAfterTheL
     Engine::RunFrame(0.016f);
     GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
     FrontendTests::RunFrames(20, 0.02f);  // 0.4 s
-    EXPECT_TRUE(m_World.SceneIds.empty());
+    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 0);
     FrontendTests::RunFrames(10, 0.02f);  // past 0.5 s
-    EXPECT_EQ(m_World.SceneIds, std::vector<std::int32_t>{1001});
+    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 1001);
 }
 
-TEST_F(RootLifecycleTest, AWorldThatThrowsOnTheSceneIdIsLoggedAndTheLoopGoesOn)
+TEST_F(RootLifecycleTest, EachLoadHandsItsSceneIdToTheWorldWithoutAnErrorAndTheLoopGoesOn)
 {
-    m_World.Throws = true;
     std::vector<std::string> errors;
     GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
@@ -227,11 +217,13 @@ TEST_F(RootLifecycleTest, AWorldThatThrowsOnTheSceneIdIsLoggedAndTheLoopGoesOn)
         if (type == Log_Type::LT_Error)
             errors.push_back(text);
     }));
-    GfxSystem::Instance().OnAfterLoadScene()("Stage_1001", 1001);
-    FrontendTests::RunFrames(30, 0.02f);
+    for (std::int32_t sceneId : {1001, 1}) {
+        GfxSystem::Instance().OnAfterLoadScene()("Scene", sceneId);
+        FrontendTests::RunFrames(30, 0.02f);
+        EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), sceneId);
+    }
     LogSystem::SetOnOutput(hook);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Exception no world\n"), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
@@ -244,7 +236,7 @@ TEST_F(RootLifecycleTest, ADestroyedRootNoLongerFollowsSceneLoads)
     if (handlers)
         handlers("MainCity", 1);
     FrontendTests::RunFrames(40, 0.02f);
-    EXPECT_TRUE(m_World.SceneIds.empty());
+    EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 0);
 }
 
 TEST_F(RootLifecycleTest, ThePressOnAWidgetReachesTheBridgeOnceTheLogicRuns)
