@@ -10,5 +10,7 @@ if [[ ! -f build/dev/compile_commands.json ]]; then
   cmake --preset dev >/dev/null
 fi
 folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|SpatialSystem|AiSystem|ScriptableData|StorySystem|SceneLogic|GfxModule|ClientProtoBuf|ProtobufSerializer|Client|frontend|app|tools'
-regex="${1:-^$root/($folders)/}"
+# The room test peer is left out: its Boost.Asio coroutines need the
+# coroutine support that this clang-tidy's front end lacks with libstdc++.
+regex="${1:-^$root/(?!tools/roompeer/)($folders)/}"
 run-clang-tidy -p build/dev -j "$(nproc)" -quiet "$regex"

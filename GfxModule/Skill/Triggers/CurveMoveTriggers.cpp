@@ -318,7 +318,7 @@ void CurveMovementWithoutTimeTrigger::ChooseTarget(SkillInstance& instance)
     MoveTargetInfo info;
     info.Target = Engine::ObjectRef<Engine::GameObject>(target);
     info.IsAdjustMove = true;
-    instance.CustomDatas().AddData(std::move(info));
+    instance.CustomDatas().AddData(info);
 }
 
 void CurveMovementWithoutTimeTrigger::CalNewSpeedWithTarget(Engine::GameObject& obj, SkillInstance& instance)
