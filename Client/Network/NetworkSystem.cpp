@@ -1,6 +1,7 @@
 #include "Client/Network/NetworkSystem.h"
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "Client/Network/RoomMessageHandlers.h"
@@ -357,13 +358,22 @@ void NetworkSystem::InternalPing(std::int64_t now)
 
 void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime)
 {
-    if (time < sendPingTime)
+    // Both stamps come back from the wire: a pong for a ping we cannot have sent, or one that took
+    // longer than any connection would live, teaches nothing about the link.
+    constexpr std::int64_t kLongestRoundtrip = 10 * 60 * 1000;
+    if (sendPingTime < 0 || sendPongTime < 0 || time < sendPingTime || time - sendPingTime > kLongestRoundtrip) {
+        LogSystem::Warn("Pong ignored: ping sent at {0}, answered at {1}, received at {2}", sendPingTime, sendPongTime,
+                        time);
         return;
+    }
     std::int64_t n = ++m_PingPongNumber;
     m_LastPongTime = TimeUtility::GetLocalMilliseconds();
     m_HasPong = true;
     std::int64_t rtt = time - sendPingTime;
-    std::int64_t offset = sendPongTime - time + rtt / 2;
+    // Wide arithmetic: the offset against a peer's clock can be anything an int64 holds.
+    auto wideOffset = static_cast<__int128>(sendPongTime) - time + rtt / 2;
+    std::int64_t offset = static_cast<std::int64_t>(
+        std::clamp<__int128>(wideOffset, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
     if (n == 1) {
         // The first pong of a connection replaces what an earlier room taught.
         m_RoundtripSample = rtt;
@@ -371,7 +381,9 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
     } else {
         m_RoundtripSample =
             static_cast<std::int64_t>(static_cast<float>(rtt) * 0.3f + static_cast<float>(m_RoundtripSample) * 0.7f);
-        m_OffsetSample = m_OffsetSample + (offset - m_OffsetSample) * 3 / 10;
+        auto blended = static_cast<__int128>(m_OffsetSample) +
+                       (static_cast<__int128>(offset) - static_cast<__int128>(m_OffsetSample)) * 3 / 10;
+        m_OffsetSample = static_cast<std::int64_t>(blended);
     }
     TimeUtility::SetAverageRoundtripTime(m_RoundtripSample);
     TimeUtility::SetRemoteTimeOffset(m_OffsetSample);

@@ -104,6 +104,29 @@ TEST_F(RoomClient, PongsSetTheRoundTripAndOffsetOfTheConnection)
     EXPECT_EQ(TimeUtility::RemoteTimeOffset(), 0x3'0000'0000LL - 0x2'0000'0010LL + 8);
 }
 
+TEST_F(RoomClient, PongsWithImpossibleStampsAreIgnoredAndExtremeOnesDoNotOverflow)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    network.OnPong(1000, 900, 50000);
+    std::int64_t offset = TimeUtility::RemoteTimeOffset();
+    struct Case {
+        std::int64_t time, sendPing, sendPong;
+    };
+    for (Case c : {Case{1000, -1, 5}, Case{1000, 5, -7}, Case{kMax, 0, 5}, Case{kMax, std::numeric_limits<std::int64_t>::min(), 5}}) {
+        network.OnPong(c.time, c.sendPing, c.sendPong);
+        EXPECT_EQ(network.PingPongNumber(), 1) << c.sendPing << " " << c.sendPong;
+        EXPECT_EQ(TimeUtility::RemoteTimeOffset(), offset);
+    }
+    EXPECT_EQ(log.Count("Pong ignored", Log_Type::LT_Warn), 4);
+
+    // A peer clock at the far end of the range: the offset saturates and blends without wrapping.
+    network.OnPong(2000, 1900, kMax);
+    EXPECT_EQ(network.PingPongNumber(), 2);
+    EXPECT_GT(TimeUtility::RemoteTimeOffset(), offset);
+    network.OnPong(3000, 2900, kMax);
+    EXPECT_GT(TimeUtility::RemoteTimeOffset(), kMax / 2);
+}
+
 TEST_F(RoomClient, ThePongHandlerFeedsTheClientThatDispatchesIt)
 {
     Msg::Msg_Pong pong;
