@@ -83,6 +83,7 @@ GameLogic& GameLogic::CreateRoot()
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
     RegisterSceneComponents();
+    DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }

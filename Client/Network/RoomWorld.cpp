@@ -75,7 +75,13 @@ void WorldRoomWorld::DestroyCharacterById(std::int32_t id)
 void WorldRoomWorld::EnableRobotAi(MechaInfo& robot)
 {
     robot.SetAIEnable(true);
-    robot.GetAiStateInfo().SetAiLogic(10004);
+    UserAiStateInfo& ai = robot.GetAiStateInfo();
+    ai.SetAiLogic(10004);
+    // The lane walk of this logic reads the scene's path points.
+    if (SceneResource* scene = World().GetCurScene()) {
+        ai.SetMapData(scene->StaticData());
+        ai.SetSceneId(scene->ResId());
+    }
 }
 
 void WorldRoomWorld::InstallNpcSkillController(NpcInfo& npc)

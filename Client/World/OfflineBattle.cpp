@@ -7,10 +7,12 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
+#include "GameObjects/SkillInfo.h"
 
 namespace {
 // A new robot is asked for at most this often while the player has none.
 constexpr std::int64_t c_ChooseIntervalMs = 1000;
+constexpr std::int64_t c_TraceIntervalMs = 5000;
 }
 
 OfflineBattle& OfflineBattle::Instance()
@@ -63,6 +65,27 @@ void OfflineBattle::Tick()
     }
     if (m_EnterTime < 0) m_EnterTime = now;
     if (!world.IsPlayAutoFight()) world.OnAutoFight();
+    if (now - m_LastTraceTime >= c_TraceIntervalMs) TraceMechas(now);
+}
+
+void OfflineBattle::TraceMechas(std::int64_t now)
+{
+    m_LastTraceTime = now;
+    WorldSystem& world = WorldSystem::Instance();
+    for (const auto* node = world.MechaManager().Mechas().FirstValue(); node; node = node->Next()) {
+        MechaInfo* mecha = node->Value().get();
+        if (mecha == nullptr) continue;
+        const auto pos = mecha->GetMovementStateInfo().GetPosition3D();
+        const SkillInfo* skill = mecha->GetSkillStateInfo().GetCurSkillInfo();
+        LogSystem::Debug("offline battle at {0} ms: mecha {1} camp {2} hp {3}/{4} at ({5:F1}, {6:F1}) moving {7} "
+                         "ai {8} state {9} target {10} skill {11} walk {12:F2} next ({13:F1}, {14:F1})",
+                         now - m_EnterTime, mecha->GetId(), mecha->GetCampId(), mecha->Hp(),
+                         mecha->GetActualProperty().HpMax(), pos.X, pos.Z, mecha->GetMovementStateInfo().IsMoving(),
+                         mecha->GetAiStateInfo().AiLogic(), mecha->GetAiStateInfo().CurState(),
+                         mecha->GetAiStateInfo().Target(), skill ? skill->SkillId : 0,
+                         mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
+                         mecha->GetAiStateInfo().TargetPos().Z);
+    }
 }
 
 void OfflineBattle::Finish(std::string failure)

@@ -46,11 +46,15 @@ public:
 private:
     OfflineBattle() = default;
     void Finish(std::string failure);
+    // Every few seconds of game time, one Debug line per mecha: where it
+    // stands, its hit points, its AI state and target and its skill.
+    void TraceMechas(std::int64_t now);
 
     std::int32_t m_SceneId = 0;
     bool m_Started = false;
     std::int64_t m_EnterTime = -1;
     std::int64_t m_LastChooseTime = -100000;
+    std::int64_t m_LastTraceTime = -100000;
     std::int64_t m_LastSeenTick = 0;
     std::int64_t m_TickSumUs = 0;
     std::int64_t m_Ticks = 0;

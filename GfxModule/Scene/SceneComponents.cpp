@@ -8,6 +8,7 @@
 #include "GfxModule/Scene/StoryObjects.h"
 #include "GfxModule/Scene/Tail.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/LayerMask.h"
 
 void RegisterSceneComponents()
 {
@@ -44,4 +45,23 @@ void RegisterSceneComponents()
     ComponentRegistry::Register<StepSound>("StepSound");
     ComponentRegistry::Register<ActionAndParticleTest>("ActionAndParticleTest");
     ComponentRegistry::Register<LaunchTest>("LaunchTest");
+}
+
+void DefineProjectLayers()
+{
+    // Layer numbers as the game's project settings fix them: 1 to 7 are the
+    // engine's own, the game's start at 8.
+    static constexpr struct {
+        int Layer;
+        const char* Name;
+    } c_Layers[] = {
+        {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},          {5, "UI"},
+        {8, "Player"},        {9, "Monster"},        {10, "NoBlockPlayer"}, {11, "NoBlockMonster"},
+        {12, "OtherRobot"},   {13, "AirWall"},       {14, "DamageCollider"}, {15, "Detail"},
+        // The triggers' ground ray tests layer 16 by number.
+        {16, "Terrains"},
+    };
+    for (const auto& entry : c_Layers)
+        if (Engine::LayerMask::LayerToName(entry.Layer) != entry.Name)
+            Engine::LayerMask::DefineLayer(entry.Layer, entry.Name);
 }

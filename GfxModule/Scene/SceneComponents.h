@@ -4,3 +4,8 @@
 // file naming them loads; calling again does nothing.
 
 void RegisterSceneComponents();
+
+// Names the layers the game's scenes, templates and triggers use (the
+// engine knows only "Default" by itself).  Call before any of them loads;
+// calling again does nothing.
+void DefineProjectLayers();
