@@ -182,6 +182,8 @@ void WorldSystem::FirstEnterScene()
 {
     ZQProfiler::Start("WorldSystem.FirstEnterScene");
     const std::int32_t sceneId = m_CurScene->ResId();
+    // Marked first: a step that throws must not make every later tick enter again.
+    m_CurScene->SetIsWaitRoomServerConnect(false);
     GfxSystem::PublishGfxEvent("ge_enter_scene", "ui", MakeArgs(sceneId));
     IClientStoryCommands& stories = Environment::Instance().StoryCommands.Get();
     for (int storyId = 1; storyId <= 9; ++storyId)
@@ -215,7 +217,6 @@ void WorldSystem::FirstEnterScene()
         m_CurScene->NotifyUserEnter();
     if (m_CurScene->IsPve() || m_CurScene->IsPureClientScene())
         SyncGfxUsersInfo();
-    m_CurScene->SetIsWaitRoomServerConnect(false);
     ZQProfiler::Stop("WorldSystem.FirstEnterScene");
 }
 

@@ -86,7 +86,7 @@ TEST_F(MechaSampleDataTest, WarriorWithRifleAndRocketPod)
     EXPECT_TRUE(pod->AutoLoad());
     EXPECT_EQ(pod->MaxBullet(), 4);
     EXPECT_EQ(pod->GetIcon(), 3);
-    EXPECT_EQ(pod->GetSkillStateInfo().GetAllSkill().at(0)->SkillId, 1003);
+    EXPECT_EQ(pod->GetSkillStateInfo().GetAllSkill().at(0)->SkillId, 2003);
 
     mecha->SetTarget(2);
     EXPECT_EQ(pod->TargetId(), 2);

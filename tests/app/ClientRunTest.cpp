@@ -137,10 +137,10 @@ TEST_F(ClientRunTest, TheEditorLoadsTheLooseTablesOfARelativeDataRootAsThePackag
         << editor.Out;
     EXPECT_EQ(editor.Out.find("problem in"), std::string::npos) << editor.Out;
     // Every sample skill script loads, from the skill bundle or the loose files alike.
-    EXPECT_EQ(SkillLine(packaged), "Skill scripts: 25 skills loaded") << packaged.Out;
+    EXPECT_EQ(SkillLine(packaged), "Skill scripts: 31 skills loaded") << packaged.Out;
     EXPECT_EQ(SkillLine(editor), SkillLine(packaged)) << editor.Out;
-    EXPECT_NE(packaged.Out.find("from 25 scripts (0 failed) from the skill bundle"), std::string::npos) << packaged.Out;
-    EXPECT_NE(editor.Out.find("from 25 scripts (0 failed) from loose files"), std::string::npos) << editor.Out;
+    EXPECT_NE(packaged.Out.find("from 31 scripts (0 failed) from the skill bundle"), std::string::npos) << packaged.Out;
+    EXPECT_NE(editor.Out.find("from 31 scripts (0 failed) from loose files"), std::string::npos) << editor.Out;
 }
 
 TEST_F(ClientRunTest, AFolderThatCannotBeUsedStopsTheClientWithOneLineBeforeTheLaunch)
@@ -234,6 +234,61 @@ TEST_F(ClientRunTest, TheLastLineNamesTheLogOnlyWhenItWasWritten)
     const std::string last = Lines(run.Out).back();
     ASSERT_EQ(last.rfind("Logic log: " + Log() + "/Game_", 0), 0u) << last;
     EXPECT_TRUE(fs::exists(last.substr(11)));
+}
+
+
+// The offline battle's summary up to its tick times, which follow the machine.
+std::string BattleOutcome(const ClientRun& run)
+{
+    for (const std::string& line : Lines(run.Out))
+        if (line.rfind("Offline battle ", 0) == 0)
+            return line.substr(0, line.find(" world ticks") == std::string::npos ? line.size()
+                                                                                : line.find(" world ticks"));
+    return "(no battle line)";
+}
+
+TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAValidOne)
+{
+    const std::vector<std::string> battle = {"--stage", "3001", "--seed", "1"};
+    ClientRun first = Run(battle);
+    ASSERT_EQ(first.Status, ClientExit::Ok) << first.Out << first.Err;
+    const std::string outcome = BattleOutcome(first);
+    EXPECT_EQ(outcome.rfind("Offline battle on stage 3001: winner ", 0), 0u) << first.Out;
+    EXPECT_EQ(outcome.find("winner none"), std::string::npos) << outcome;
+    ClientRun second = Run(battle);
+    ASSERT_EQ(second.Status, ClientExit::Ok) << second.Out << second.Err;
+    EXPECT_EQ(BattleOutcome(second), outcome);
+
+    ClientRun other = Run({"--stage", "3001", "--seed", "2"});
+    ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
+    EXPECT_EQ(BattleOutcome(other).rfind("Offline battle on stage 3001: winner ", 0), 0u) << other.Out;
+    EXPECT_NE(LogicLog().find("offline battle: entering stage 3001"), std::string::npos);
+}
+
+TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* line;
+    };
+    const Case cases[] = {
+        // No table row: refused before anything is reset.
+        {{"--stage", "999999"}, ClientExit::BattleNotFinished, "Offline battle failed: "},
+        // A city scene is no PvE stage.
+        {{"--stage", "1"}, ClientExit::BattleNotFinished, "Offline battle failed: stage 1 is not a PvE stage"},
+        // Stopped before the battle was decided.
+        {{"--stage", "3001", "--seconds", "2"}, ClientExit::BattleNotFinished,
+         "Offline battle on stage 3001 had not ended after 2.0 s of game time"},
+        {{"--stage", "abc"}, ClientExit::Usage, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.at(1));
+        ClientRun run = Run(c.args);
+        EXPECT_EQ(run.Status, c.status) << run.Out << run.Err;
+        if (c.line != nullptr)
+            EXPECT_NE(run.Out.find(c.line), std::string::npos) << run.Out;
+    }
 }
 
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,34 @@ TEST_F(WorldTickOrderTest, FirstEntryOfACityScenePreloadsStoriesStartsStoryOneAn
     const std::vector<std::string> next = TickWithAnAction();
     EXPECT_EQ(std::count(next.begin(), next.end(), "preload:1"), 0);
     EXPECT_TRUE(RunGfx().empty());
+}
+
+TEST_F(WorldTickOrderTest, AFirstEntryThatThrowsIsNotRunAgainOnEveryTick)
+{
+    struct ThrowingStories : RecordingStories {
+        void PreloadStoryInstance(int id) override
+        {
+            RecordingStories::PreloadStoryInstance(id);
+            if (id == 3)
+                throw std::runtime_error("broken story 3");
+        }
+    } stories;
+    Environment::Instance().StoryCommands.Wire(&stories);
+    struct Rewire {
+        RecordingStories& original;
+        ~Rewire() { Environment::Instance().StoryCommands.Wire(&original); }
+    } rewire{m_Stories};
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    stories.Take();
+    AdvanceMs(40);
+    EXPECT_THROW(World().Tick(), std::runtime_error);
+    EXPECT_EQ(stories.Take(), (std::vector<std::string>{"preload:1", "preload:2", "preload:3"}));
+    for (int i = 0; i < 3; ++i) {
+        AdvanceMs(40);
+        EXPECT_NO_THROW(World().Tick());
+        const std::vector<std::string> calls = stories.Take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "preload:1"), 0);
+    }
 }
 
 TEST_F(WorldTickOrderTest, StepsOfAnEnteredSceneRunInTheirOrderPerSceneKind)
