@@ -372,8 +372,8 @@ void NetworkSystem::OnPong(std::int64_t time, std::int64_t sendPingTime, std::in
     std::int64_t rtt = time - sendPingTime;
     // Wide arithmetic: the offset against a peer's clock can be anything an int64 holds.
     auto wideOffset = static_cast<__int128>(sendPongTime) - time + rtt / 2;
-    std::int64_t offset = static_cast<std::int64_t>(
-        std::clamp<__int128>(wideOffset, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+    std::int64_t offset = static_cast<std::int64_t>(std::clamp<__int128>(
+        wideOffset, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
     if (n == 1) {
         // The first pong of a connection replaces what an earlier room taught.
         m_RoundtripSample = rtt;

@@ -26,15 +26,18 @@ void OfflineBattle::Start(std::int32_t sceneId)
     m_SceneId = sceneId;
     m_Started = true;
     LogSystem::Info("offline battle: entering stage {0}", sceneId);
-    if (!WorldSystem::Instance().ChangeScene(sceneId, true)) Finish(StringFormat("the stage {0} could not be entered", sceneId));
+    if (!WorldSystem::Instance().ChangeScene(sceneId, true))
+        Finish(StringFormat("the stage {0} could not be entered", sceneId));
 }
 
 void OfflineBattle::Tick()
 {
-    if (!m_Started || IsFinished()) return;
+    if (!m_Started || IsFinished())
+        return;
     WorldSystem& world = WorldSystem::Instance();
     SceneResource* scene = world.GetCurScene();
-    if (scene == nullptr || scene->ResId() != m_SceneId) return;
+    if (scene == nullptr || scene->ResId() != m_SceneId)
+        return;
     if (!scene->IsPve()) {
         Finish(StringFormat("stage {0} is not a PvE stage", m_SceneId));
         return;
@@ -43,7 +46,8 @@ void OfflineBattle::Tick()
         m_LastSeenTick = world.TickCount();
         ++m_Ticks;
         m_TickSumUs += world.LastTickUs();
-        if (world.LastTickUs() > m_WorstUs) m_WorstUs = world.LastTickUs();
+        if (world.LastTickUs() > m_WorstUs)
+            m_WorstUs = world.LastTickUs();
     }
     AiClientRoomManager& room = AiClientRoomManager::Instance();
     if (room.IsEnded()) {
@@ -53,7 +57,8 @@ void OfflineBattle::Tick()
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     MechaInfo* player = world.GetPlayerSelf();
     if (player == nullptr || player->IsDead()) {
-        if (now - m_LastChooseTime < c_ChooseIntervalMs) return;
+        if (now - m_LastChooseTime < c_ChooseIntervalMs)
+            return;
         for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
             if (entry->hp() != 0) {
                 m_LastChooseTime = now;
@@ -63,9 +68,12 @@ void OfflineBattle::Tick()
         }
         return;
     }
-    if (m_EnterTime < 0) m_EnterTime = now;
-    if (!world.IsPlayAutoFight()) world.OnAutoFight();
-    if (now - m_LastTraceTime >= c_TraceIntervalMs) TraceMechas(now);
+    if (m_EnterTime < 0)
+        m_EnterTime = now;
+    if (!world.IsPlayAutoFight())
+        world.OnAutoFight();
+    if (now - m_LastTraceTime >= c_TraceIntervalMs)
+        TraceMechas(now);
 }
 
 void OfflineBattle::TraceMechas(std::int64_t now)
@@ -74,7 +82,8 @@ void OfflineBattle::TraceMechas(std::int64_t now)
     WorldSystem& world = WorldSystem::Instance();
     for (const auto* node = world.MechaManager().Mechas().FirstValue(); node; node = node->Next()) {
         MechaInfo* mecha = node->Value().get();
-        if (mecha == nullptr) continue;
+        if (mecha == nullptr)
+            continue;
         const auto pos = mecha->GetMovementStateInfo().GetPosition3D();
         const SkillInfo* skill = mecha->GetSkillStateInfo().GetCurSkillInfo();
         LogSystem::Debug("offline battle at {0} ms: mecha {1} camp {2} hp {3}/{4} at ({5:F1}, {6:F1}) moving {7} "
@@ -122,7 +131,8 @@ OfflineBattle::Summary OfflineBattle::GetSummary() const
 
 std::string OfflineBattle::Format(const Summary& s)
 {
-    if (!s.Failure.empty()) return "Offline battle failed: " + s.Failure;
+    if (!s.Failure.empty())
+        return "Offline battle failed: " + s.Failure;
     const char* winner = s.WinCamp == 3 ? "blue (the player's camp)" : s.WinCamp == 4 ? "red" : "none";
     return StringFormat(
         "Offline battle on stage {0}: winner {1}; blue {2} kills, {3} damage dealt; red {4} kills, {5} damage dealt; "

@@ -55,9 +55,18 @@ void DefineProjectLayers()
         int Layer;
         const char* Name;
     } c_Layers[] = {
-        {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},          {5, "UI"},
-        {8, "Player"},        {9, "Monster"},        {10, "NoBlockPlayer"}, {11, "NoBlockMonster"},
-        {12, "OtherRobot"},   {13, "AirWall"},       {14, "DamageCollider"}, {15, "Detail"},
+        {1, "TransparentFX"},
+        {2, "Ignore Raycast"},
+        {4, "Water"},
+        {5, "UI"},
+        {8, "Player"},
+        {9, "Monster"},
+        {10, "NoBlockPlayer"},
+        {11, "NoBlockMonster"},
+        {12, "OtherRobot"},
+        {13, "AirWall"},
+        {14, "DamageCollider"},
+        {15, "Detail"},
         // The triggers' ground ray tests layer 16 by number.
         {16, "Terrains"},
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Common/DataTable/Character/CharacterDataTables.h"
@@ -25,6 +26,8 @@
 #include "GameObjects/MechaManager.h"
 #include "GameObjects/NpcManager.h"
 #include "GameObjects/SceneContextInfo.h"
+#include "SpatialSystem/BlockType.h"
+#include "SpatialSystem/CellManager.h"
 
 namespace {
 
@@ -157,6 +160,45 @@ TEST_F(SampleScene, PlayerMechaAlliesAndStageNpcs)
     EXPECT_EQ(m_Context.GetCharacterInfoById(1), nullptr);
     for (const auto& [type, text] : log.Lines())
         EXPECT_NE(type, Log_Type::LT_Error) << text;
+}
+
+// The training ground's cell map covers every place its units and lanes name:
+// birth points, towers and lane points stand on open cells inside the grid.
+TEST_F(SampleScene, EveryPlaceOfTheTrainingGroundStandsOnAnOpenCellOfItsMap)
+{
+    LogCapture log;
+    const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(3001);
+    ASSERT_NE(row, nullptr);
+    CellManager cells;
+    ASSERT_TRUE(cells.Init(std::string(CLIENT_SOURCE_DIR "/data/sample/") + row->m_BlockInfoFile))
+        << log.Texts(Log_Type::LT_Error).size() << " errors";
+    const MapDataProvider* map = SceneConfigProvider::Instance().LoadSceneConfig(3001, "");
+    ASSERT_NE(map, nullptr);
+    auto expectOpen = [&](const ScriptRuntime::Vector3& pos, const std::string& what) {
+        std::int32_t r = 0, c = 0;
+        ASSERT_TRUE(cells.GetCell(pos, r, c)) << what;
+        EXPECT_TRUE(BlockType::CanPass(cells.GetCellStatus(r, c))) << what << " at " << pos.X << ", " << pos.Z;
+    };
+    int places = 0;
+    for (const auto& entry : map->GetUnitMgr().GetData()) {
+        const int id = entry.Key;
+        const Data_Unit* unit = entry.Value;
+        expectOpen(unit->m_Pos, "unit " + std::to_string(id));
+        for (std::size_t i = 0; i < unit->m_BirthPos.size(); ++i)
+            expectOpen(unit->m_BirthPos[i], "birth " + std::to_string(i) + " of unit " + std::to_string(id));
+        places += 1 + static_cast<int>(unit->m_BirthPos.size());
+    }
+    for (const auto& entry : map->GetSceneAiPathPointMgr().GetData()) {
+        const int id = entry.Key;
+        const Data_AiPathPoint* point = entry.Value;
+        expectOpen(point->m_Pos, "lane point " + std::to_string(id));
+        ++places;
+    }
+    // Both camps' seven birth points, the towers and the lanes.
+    EXPECT_GE(places, 14 + 3 + 10);
+    // The ring around the ground is closed.
+    EXPECT_FALSE(BlockType::CanPass(cells.GetCellStatus(0, 0)));
+    EXPECT_FALSE(BlockType::CanPass(cells.GetCellStatus(cells.GetMaxRow() - 1, cells.GetMaxCol() - 1)));
 }
 
 }

@@ -236,14 +236,13 @@ TEST_F(ClientRunTest, TheLastLineNamesTheLogOnlyWhenItWasWritten)
     EXPECT_TRUE(fs::exists(last.substr(11)));
 }
 
-
 // The offline battle's summary up to its tick times, which follow the machine.
 std::string BattleOutcome(const ClientRun& run)
 {
     for (const std::string& line : Lines(run.Out))
         if (line.rfind("Offline battle ", 0) == 0)
             return line.substr(0, line.find(" world ticks") == std::string::npos ? line.size()
-                                                                                : line.find(" world ticks"));
+                                                                                 : line.find(" world ticks"));
     return "(no battle line)";
 }
 
@@ -278,7 +277,8 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
         // A city scene is no PvE stage.
         {{"--stage", "1"}, ClientExit::BattleNotFinished, "Offline battle failed: stage 1 is not a PvE stage"},
         // Stopped before the battle was decided.
-        {{"--stage", "3001", "--seconds", "2"}, ClientExit::BattleNotFinished,
+        {{"--stage", "3001", "--seconds", "2"},
+         ClientExit::BattleNotFinished,
          "Offline battle on stage 3001 had not ended after 2.0 s of game time"},
         {{"--stage", "abc"}, ClientExit::Usage, nullptr},
     };

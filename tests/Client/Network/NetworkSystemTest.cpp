@@ -112,7 +112,8 @@ TEST_F(RoomClient, PongsWithImpossibleStampsAreIgnoredAndExtremeOnesDoNotOverflo
     struct Case {
         std::int64_t time, sendPing, sendPong;
     };
-    for (Case c : {Case{1000, -1, 5}, Case{1000, 5, -7}, Case{kMax, 0, 5}, Case{kMax, std::numeric_limits<std::int64_t>::min(), 5}}) {
+    for (Case c : {Case{1000, -1, 5}, Case{1000, 5, -7}, Case{kMax, 0, 5},
+                   Case{kMax, std::numeric_limits<std::int64_t>::min(), 5}}) {
         network.OnPong(c.time, c.sendPing, c.sendPong);
         EXPECT_EQ(network.PingPongNumber(), 1) << c.sendPing << " " << c.sendPong;
         EXPECT_EQ(TimeUtility::RemoteTimeOffset(), offset);
