@@ -458,16 +458,23 @@ void Msg_RC_NpcMove_Handler::Execute(const IExtensible& m)
     move.SetTargetPosition(ScriptRuntime::Vector3(msg->target_pos_x(), move.PositionY(), msg->target_pos_z()));
 }
 
+namespace {
+// A facing from the room: a sleeping character keeps its own.
+void TurnAwakeCharacter(CharacterInfo* character, std::int32_t id, float faceDirection)
+{
+    if (!character || character->IsHaveStateFlag(CST_Sleep))
+        return;
+    character->GetMovementStateInfo().SetWantFaceDir(faceDirection);
+    World().AdjustCharacterFaceDir(id, faceDirection);
+}
+}  // namespace
+
 void Msg_RC_UserFace_Handler::Execute(const IExtensible& m)
 {
     auto* msg = As<Msg::Msg_RC_UserFace>(m);
     if (!msg)
         return;
-    MechaInfo* user = FindUser(msg->role_id());
-    if (!user || user->IsHaveStateFlag(CST_Sleep))
-        return;
-    user->GetMovementStateInfo().SetWantFaceDir(msg->face_direction());
-    World().AdjustCharacterFaceDir(msg->role_id(), msg->face_direction());
+    TurnAwakeCharacter(FindUser(msg->role_id()), msg->role_id(), msg->face_direction());
 }
 
 void Msg_RC_NpcFace_Handler::Execute(const IExtensible& m)
@@ -475,11 +482,7 @@ void Msg_RC_NpcFace_Handler::Execute(const IExtensible& m)
     auto* msg = As<Msg::Msg_RC_NpcFace>(m);
     if (!msg)
         return;
-    NpcInfo* npc = FindNpc(msg->npc_id());
-    if (!npc || npc->IsHaveStateFlag(CST_Sleep))
-        return;
-    npc->GetMovementStateInfo().SetWantFaceDir(msg->face_direction());
-    World().AdjustCharacterFaceDir(msg->npc_id(), msg->face_direction());
+    TurnAwakeCharacter(FindNpc(msg->npc_id()), msg->npc_id(), msg->face_direction());
 }
 
 void Msg_RC_NpcTarget_Handler::Execute(const IExtensible& m)

@@ -37,16 +37,7 @@ Engine::GameObject* ChosenTarget(SkillInstance& instance)
 
 // ---- add impact ----
 
-std::unique_ptr<ISkillTriger> AddImpactToSelfTrigger::Clone() const
-{
-    auto copy = std::make_unique<AddImpactToSelfTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_ImpactId = m_ImpactId;
-    copy->m_RemainTime = m_RemainTime;
-    return copy;
-}
-
-void AddImpactToSelfTrigger::Load(const ScriptableData::CallData& callData)
+void AddImpactTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
@@ -57,47 +48,21 @@ void AddImpactToSelfTrigger::Load(const ScriptableData::CallData& callData)
         m_RemainTime = Int64(callData, 2);
 }
 
-bool AddImpactToSelfTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                     std::int64_t curSectionTime)
+bool AddImpactTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                               std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
     if (sender == nullptr)
         return false;
-    ReportImpact(sender, sender, m_ImpactId, m_RemainTime, instance.SkillId());
+    if (Engine::GameObject* receiver = Receiver(sender, instance))
+        ReportImpact(sender, receiver, m_ImpactId, m_RemainTime, instance.SkillId());
     return false;
 }
 
-std::unique_ptr<ISkillTriger> AddImpactToTargetTrigger::Clone() const
+Engine::GameObject* AddImpactToTargetTrigger::Receiver(Engine::GameObject*, SkillInstance& instance) const
 {
-    auto copy = std::make_unique<AddImpactToTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_ImpactId = m_ImpactId;
-    copy->m_RemainTime = m_RemainTime;
-    return copy;
-}
-
-void AddImpactToTargetTrigger::Load(const ScriptableData::CallData& callData)
-{
-    const int num = callData.GetParamNum();
-    if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_ImpactId = Int(callData, 1);
-    }
-    if (num >= 3)
-        m_RemainTime = Int64(callData, 2);
-}
-
-bool AddImpactToTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                       std::int64_t curSectionTime)
-{
-    if (curSectionTime < m_StartTime)
-        return true;
-    if (sender == nullptr)
-        return false;
-    if (Engine::GameObject* target = ChosenTarget(instance))
-        ReportImpact(sender, target, m_ImpactId, m_RemainTime, instance.SkillId());
-    return false;
+    return ChosenTarget(instance);
 }
 
 // ---- pool resets and the end of a parry watch ----

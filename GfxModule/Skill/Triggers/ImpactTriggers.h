@@ -33,36 +33,39 @@ private:
 // The palm button pressed last.
 enum class SignForMagicEx : int { None = 0, Left = 1, Right = 2 };
 
-class AddImpactToSelfTrigger final : public AbstractSkillTriger {
+// The two add-impact keywords differ only in who receives the impact.
+class AddImpactTrigger : public AbstractSkillTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
+                 std::int64_t curSectionTime) final;
     int ImpactId() const { return m_ImpactId; }
     std::int64_t RemainTime() const { return m_RemainTime; }
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    void Load(const ScriptableData::CallData& callData) final;
+    // Null when there is nobody to receive it this time.
+    virtual Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance& instance) const = 0;
 
 private:
     int m_ImpactId = 0;
     std::int64_t m_RemainTime = -1;
 };
 
-class AddImpactToTargetTrigger final : public AbstractSkillTriger {
+class AddImpactToSelfTrigger final : public AddImpactTrigger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
-    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
-    int ImpactId() const { return m_ImpactId; }
-    std::int64_t RemainTime() const { return m_RemainTime; }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<AddImpactToSelfTrigger>(*this); }
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance&) const override { return sender; }
+};
 
-private:
-    int m_ImpactId = 0;
-    std::int64_t m_RemainTime = -1;
+// The receiver is the target the skill chose last (its move-target record).
+class AddImpactToTargetTrigger final : public AddImpactTrigger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<AddImpactToTargetTrigger>(*this); }
+
+protected:
+    Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance& instance) const override;
 };
 
 class ClearDamagePoolTrigger final : public AbstractSkillTriger {
