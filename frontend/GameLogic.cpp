@@ -25,7 +25,6 @@
 #include "frontend/FPSCounter.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/Interfaces/IAdsController.h"
-#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IResourceUpdate.h"
@@ -33,6 +32,8 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/WalkState.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -83,6 +84,7 @@ GameLogic& GameLogic::CreateRoot()
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
     RegisterSceneComponents();
+    WalkState::Register();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
@@ -139,7 +141,7 @@ void GameLogic::OnStart()
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
         GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
-        Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
+        BattlePlayerUpdate::AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
         Engine::Console::Log(

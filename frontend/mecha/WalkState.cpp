@@ -1,0 +1,21 @@
+#include "frontend/mecha/WalkState.h"
+
+#include "Platform/Engine/Animation/Animator.h"
+
+void WalkState::Register() { Engine::StateMachineBehaviour::Register<WalkState>(c_Name); }
+
+void WalkState::OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo& state)
+{
+    Engine::AudioSource* source = audio.Get();
+    if (source == nullptr)
+        return;
+    if (state.Length > 0.0f)
+        source->SetPitch(c_PitchPerSecond / state.Length);
+    source->Play();
+}
+
+void WalkState::OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&)
+{
+    if (Engine::AudioSource* source = audio.Get())
+        source->Stop();
+}

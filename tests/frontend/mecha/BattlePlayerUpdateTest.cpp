@@ -1,0 +1,232 @@
+// The mecha battle's driver: registering mecha views from "create_player",
+// forwarding "move_player" to their view motion, leaving the battle on
+// "ge_return_login", dropping views that have gone, and suspending the
+// synchronised movement while the shared record says so.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Common/Foundation/ObjectArray.h"
+#include "frontend/hallui/PlayerViewAction.h"
+#include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/MechaMotionFixture.h"
+
+using namespace MechaMotionTests;
+
+namespace {
+
+constexpr int kOwnCamp = 3;
+constexpr int kEnemyCamp = 4;
+
+class BattlePlayerUpdateTest : public MechaMotionFixture {
+protected:
+    void SetUp() override
+    {
+        MechaMotionFixture::SetUp();
+        Engine::GameObject* root = Engine::CreateGameObject("BattleRoot");
+        m_Update = BattlePlayerUpdate::AddBattlePlayerUpdate(*root);
+        ASSERT_NE(m_Update, nullptr);
+    }
+
+    static PublishSubscribeSystem& Channel() { return LogicSystem::EventChannelForGfx(); }
+    static void CreatePlayer(int actor, int camp)
+    {
+        Channel().Publish("create_player", "control", MakeArgs(actor, camp));
+    }
+    static void MovePlayer(int actor, ScriptRuntime::Vector3 pos, float face)
+    {
+        Channel().Publish("move_player", "control", MakeArgs(actor, pos, face));
+    }
+    // A mecha whose shared record carries the given speeds.
+    Engine::GameObject* AddMechaWithSpeeds(int actor, float move, float head, float body, Engine::Vector3 pos = {})
+    {
+        Engine::GameObject* obj = AddMecha(actor, pos);
+        auto info = LogicSystem::GetSharedGameObjectInfo(actor);
+        info->MoveSpeed = move;
+        info->HeadTurnSpeed = head;
+        info->BodyTurnSpeed = body;
+        return obj;
+    }
+    // Marks the actor as the player's own, through the bridge's queue.
+    static void MarkSelf(int actor)
+    {
+        GfxSystem::MarkPlayerSelf(actor);
+        GfxSystem::Tick();
+        ASSERT_NE(LogicSystem::PlayerSelfInfo(), nullptr);
+    }
+
+    BattlePlayerUpdate* m_Update = nullptr;
+};
+
+TEST_F(BattlePlayerUpdateTest, IsTheSingleInstanceOnItsObject)
+{
+    EXPECT_EQ(BattlePlayerUpdate::instance(), m_Update);
+    EXPECT_EQ(BattlePlayerUpdate::AddBattlePlayerUpdate(m_Update->GetGameObject()), m_Update);
+    EXPECT_EQ(m_Update->GetGameObject().GetComponents<BattlePlayerUpdate>().size(), 1u);
+}
+
+TEST_F(BattlePlayerUpdateTest, CreatePlayerGivesTheViewItsMotionWithCampAndSpeeds)
+{
+    Engine::GameObject* enemy = AddMechaWithSpeeds(4, 6.0f, 120.0f, 45.0f);
+    Engine::GameObject* bare = Engine::CreateGameObject("Bare");
+    Gfx().RememberGameObject(6, bare);
+
+    CreatePlayer(4, kEnemyCamp);
+    CreatePlayer(6, kOwnCamp);
+    // An actor without a view object registers nothing.
+    CreatePlayer(99, kOwnCamp);
+
+    EXPECT_EQ(m_Update->ActorIds(), (std::vector<int>{4, 6}));
+    PlayerViewAction* view = enemy->GetComponent<PlayerViewAction>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_Update->GetViewAction(4), view);
+    EXPECT_EQ(view->playerMain(), enemy);
+    EXPECT_FALSE(view->isSelf);
+    EXPECT_EQ(view->campid, kEnemyCamp);
+    EXPECT_EQ(view->speed, 6.0f);
+    EXPECT_EQ(view->angleSpeed, 120.0f);
+    EXPECT_EQ(view->bodyTurnSpeed, 45.0f);
+    // Without a shared record the view keeps its own speeds.
+    PlayerViewAction* bareView = m_Update->GetViewAction(6);
+    ASSERT_NE(bareView, nullptr);
+    EXPECT_EQ(bareView->campid, kOwnCamp);
+    EXPECT_EQ(bareView->speed, 0.8f);
+    EXPECT_EQ(bareView->angleSpeed, 180.0f);
+    EXPECT_EQ(bareView->bodyTurnSpeed, 90.0f);
+    EXPECT_FALSE(m_Update->isInBattle());
+
+    // Registered again, the actor keeps its place and its one component.
+    CreatePlayer(4, kOwnCamp);
+    EXPECT_EQ(m_Update->ActorIds(), (std::vector<int>{4, 6}));
+    EXPECT_EQ(enemy->GetComponents<PlayerViewAction>().size(), 1u);
+    EXPECT_EQ(view->campid, kOwnCamp);
+}
+
+TEST_F(BattlePlayerUpdateTest, OnlyTheMarkedOwnMechaIsSelfAndStartsTheBattle)
+{
+    Engine::GameObject* own = AddMecha(1);
+    own->AddComponent<Engine::CharacterController>()->SetEnabled(false);
+    // Announced before the bridge knows it as the player's: another player's.
+    CreatePlayer(1, kOwnCamp);
+    EXPECT_FALSE(m_Update->GetViewAction(1)->isSelf);
+    EXPECT_FALSE(m_Update->isInBattle());
+
+    MarkSelf(1);
+    AddMecha(4);
+    CreatePlayer(4, kEnemyCamp);
+    EXPECT_FALSE(m_Update->isInBattle());
+    CreatePlayer(1, kOwnCamp);
+    PlayerViewAction* view = m_Update->GetViewAction(1);
+    EXPECT_TRUE(view->isSelf);
+    EXPECT_TRUE(m_Update->isInBattle());
+    // The own mecha walks with its character controller.
+    EXPECT_TRUE(own->GetComponent<Engine::CharacterController>()->Enabled());
+    EXPECT_FALSE(m_Update->GetViewAction(4)->isSelf);
+}
+
+TEST_F(BattlePlayerUpdateTest, MovePlayerGlidesARegisteredMechaAndNoOther)
+{
+    Engine::GameObject* mecha = AddMechaWithSpeeds(4, 0.8f, 180.0f, 90.0f);
+    Engine::GameObject* unregistered = AddMecha(6, {5.0f, 0.0f, 5.0f});
+    unregistered->AddComponent<PlayerViewAction>()->setActObject(unregistered);
+    CreatePlayer(4, kEnemyCamp);
+    Frames(1, 0.025f);
+
+    MovePlayer(6, ScriptRuntime::Vector3(5.5f, 0.0f, 5.0f), 90.0f);
+    MovePlayer(99, ScriptRuntime::Vector3(1.0f, 0.0f, 0.0f), 90.0f);
+    // As the room client sends it: queued, and delivered in a later frame.
+    GfxSystem::PublishGfxEvent("move_player", "control", MakeArgs(4, ScriptRuntime::Vector3(0.0f, 0.0f, 0.5f), 10.0f));
+    EXPECT_EQ(m_Update->GetViewAction(4)->countTime, 0.0f);
+    GfxSystem::Tick();
+    EXPECT_FLOAT_EQ(m_Update->GetViewAction(4)->countTime, 0.625f);
+    EXPECT_FLOAT_EQ(m_Update->GetViewAction(4)->headAngle, 10.0f);
+
+    Frames(12, 0.025f);
+    EXPECT_NEAR(mecha->GetTransform().Position().z, 0.24f, 1e-4f);
+    Frames(14, 0.025f);
+    EXPECT_NEAR(mecha->GetTransform().Position().z, 0.5f, 1e-5f);
+    Frames(1, 0.025f);
+    EXPECT_FALSE(m_Update->GetViewAction(4)->moving);
+    EXPECT_EQ(unregistered->GetTransform().Position(), Engine::Vector3(5, 0, 5));
+}
+
+TEST_F(BattlePlayerUpdateTest, ReturningToLoginEndsTheBattleAndForgetsEveryMecha)
+{
+    AddMecha(1);
+    Engine::GameObject* enemy = AddMecha(4);
+    MarkSelf(1);
+    CreatePlayer(1, kOwnCamp);
+    CreatePlayer(4, kEnemyCamp);
+    ASSERT_TRUE(m_Update->isInBattle());
+
+    Channel().Publish("ge_return_login", "ui");
+    EXPECT_FALSE(m_Update->isInBattle());
+    EXPECT_TRUE(m_Update->ActorIds().empty());
+    Frames(1, 0.025f);
+    MovePlayer(4, ScriptRuntime::Vector3(0.5f, 0.0f, 0.0f), 0.0f);
+    Frames(30, 0.025f);
+    EXPECT_EQ(enemy->GetTransform().Position(), Engine::Vector3(0, 0, 0));
+}
+
+TEST_F(BattlePlayerUpdateTest, EachFrameDropsViewsThatAreGoneOrInactive)
+{
+    AddMecha(4);
+    Engine::GameObject* destroyed = AddMecha(6);
+    Engine::GameObject* pooled = AddMecha(12);
+    for (int actor : {4, 6, 12})
+        CreatePlayer(actor, kEnemyCamp);
+    Engine::Destroy(destroyed);
+    pooled->SetActive(false);
+    // Out of battle too.
+    ASSERT_FALSE(m_Update->isInBattle());
+    Frames(1, 0.02f);
+    Frames(1, 0.02f);
+    EXPECT_EQ(m_Update->ActorIds(), (std::vector<int>{4}));
+    EXPECT_EQ(m_Update->GetViewAction(12), nullptr);
+
+    // Back from the pool, it is registered anew behind the others.
+    pooled->SetActive(true);
+    CreatePlayer(12, kEnemyCamp);
+    Frames(1, 0.02f);
+    EXPECT_EQ(m_Update->ActorIds(), (std::vector<int>{4, 12}));
+}
+
+TEST_F(BattlePlayerUpdateTest, InBattleTheSharedRecordSuspendsSynchronisedMovement)
+{
+    Engine::GameObject* enemy = AddMecha(4);
+    AddMecha(1);
+    CreatePlayer(4, kEnemyCamp);
+    auto info = LogicSystem::GetSharedGameObjectInfo(4);
+    info->notSycnMove = true;
+    // Out of battle the record is not copied.
+    Frames(1, 0.025f);
+    EXPECT_FALSE(m_Update->GetViewAction(4)->stopSyncMove);
+
+    MarkSelf(1);
+    CreatePlayer(1, kOwnCamp);
+    Frames(1, 0.025f);
+    EXPECT_TRUE(m_Update->GetViewAction(4)->stopSyncMove);
+    MovePlayer(4, ScriptRuntime::Vector3(0.5f, 0.0f, 0.0f), 0.0f);
+    Frames(30, 0.025f);
+    EXPECT_EQ(enemy->GetTransform().Position(), Engine::Vector3(0, 0, 0));
+
+    info->notSycnMove = false;
+    Frames(1, 0.025f);
+    EXPECT_FALSE(m_Update->GetViewAction(4)->stopSyncMove);
+    MovePlayer(4, ScriptRuntime::Vector3(0.5f, 0.0f, 0.0f), 0.0f);
+    Frames(30, 0.025f);
+    EXPECT_NEAR(enemy->GetTransform().Position().x, 0.5f, 1e-5f);
+}
+
+TEST_F(BattlePlayerUpdateTest, ADestroyedDriverIsNoLongerCalled)
+{
+    AddMecha(4);
+    Engine::DestroyNow(&m_Update->GetGameObject());
+    EXPECT_EQ(BattlePlayerUpdate::instance(), nullptr);
+    CreatePlayer(4, kEnemyCamp);
+    EXPECT_EQ(Gfx().GetGameObject(4)->GetComponent<PlayerViewAction>(), nullptr);
+}
+
+}
