@@ -30,6 +30,7 @@ class IStoryDialogs;
 class IResourceUpdate;
 class IMainCity;
 class IAdsController;
+class IBattlePlayerUpdater;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -62,6 +63,7 @@ public:
     Seam<IResourceUpdate> ResourceUpdate{m_Seams, "IResourceUpdate"};
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
+    Seam<IBattlePlayerUpdater> BattlePlayerUpdater{m_Seams, "IBattlePlayerUpdater"};
 
     // The interfaces still on their null implementation, in the order above.
     std::vector<std::string> UnwiredNames() const;

@@ -13,12 +13,15 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
-#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Scene/SceneWorld.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/InitData.h"
+#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/WalkState.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -61,10 +64,7 @@ public:
     bool IsPureClientScene() const override { return WorldSystem::Instance().IsPureClientScene(); }
     bool IsFieldScene() const override { return WorldSystem::Instance().IsFieldScene(); }
     std::int32_t NowSceneId() const override { return WorldSystem::Instance().LoadedSceneId(); }
-    const CellManager* CellMap() const override
-    {
-        return &WorldSystem::Instance().GetSpatialSystem().GetCellManager();
-    }
+    const CellManager* CellMap() const override { return &WorldSystem::Instance().GetSpatialSystem().GetCellManager(); }
 };
 
 // The launch sequence's progress, for the scene components that watch it.
@@ -75,6 +75,16 @@ public:
     {
         LaunchMng::Instance().LaunchedPercent += listener;
         return true;
+    }
+};
+
+// The mecha battle's driver of the mechas' scene objects, on the root object.
+class BattlePlayerUpdaterEntry final : public IBattlePlayerUpdater {
+public:
+    void AddBattlePlayerUpdate(Engine::GameObject& root) override
+    {
+        WalkState::Register();
+        BattlePlayerUpdate::AddBattlePlayerUpdate(root);
     }
 };
 
@@ -107,6 +117,8 @@ void CompositionRoot::Wire()
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());
+    static BattlePlayerUpdaterEntry s_BattlePlayerUpdater;
+    env.BattlePlayerUpdater.Wire(&s_BattlePlayerUpdater);
 }
 
 void CompositionRoot::Unwire()

@@ -25,6 +25,7 @@
 #include "frontend/FPSCounter.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/Interfaces/IAdsController.h"
+#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IResourceUpdate.h"
@@ -32,8 +33,6 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
-#include "frontend/mecha/BattlePlayerUpdate.h"
-#include "frontend/mecha/WalkState.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -84,7 +83,6 @@ GameLogic& GameLogic::CreateRoot()
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
     RegisterSceneComponents();
-    WalkState::Register();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
@@ -141,7 +139,7 @@ void GameLogic::OnStart()
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
         GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
-        BattlePlayerUpdate::AddBattlePlayerUpdate(GetGameObject());
+        Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
         Engine::Console::Log(

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,6 +255,13 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
     const std::string outcome = BattleOutcome(first);
     EXPECT_EQ(outcome.rfind("Offline battle on stage 3001: winner ", 0), 0u) << first.Out;
     EXPECT_EQ(outcome.find("winner none"), std::string::npos) << outcome;
+    // The mechas really fight: both camps deal damage.
+    std::smatch fight;
+    ASSERT_TRUE(std::regex_search(outcome, fight,
+                                  std::regex("blue \\d+ kills, (\\d+) damage dealt; red \\d+ kills, (\\d+) damage dealt")))
+        << outcome;
+    EXPECT_GT(std::stoll(fight[1].str()), 0) << outcome;
+    EXPECT_GT(std::stoll(fight[2].str()), 0) << outcome;
     ClientRun second = Run(battle);
     ASSERT_EQ(second.Status, ClientExit::Ok) << second.Out << second.Err;
     EXPECT_EQ(BattleOutcome(second), outcome);

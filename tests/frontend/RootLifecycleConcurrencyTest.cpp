@@ -30,11 +30,11 @@
 #include "Platform/Ui/UICamera.h"
 #include "frontend/GameLogic.h"
 #include "frontend/Interfaces/IAdsController.h"
+#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
-#include "frontend/mecha/BattlePlayerUpdate.h"
 #include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
@@ -67,6 +67,16 @@ struct RecordingResourceUpdate final : NullResourceUpdate {
         m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code)));
     }
     void ClearAllAssetEx() override { m_Calls.push_back("ClearAllAssetEx"); }
+    Calls& m_Calls;
+};
+struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
+    explicit RecordingBattlePlayerUpdater(Calls& calls)
+        : m_Calls(calls)
+    { }
+    void AddBattlePlayerUpdate(Engine::GameObject& root) override
+    {
+        m_Calls.push_back("BattlePlayerUpdate on " + root.Name());
+    }
     Calls& m_Calls;
 };
 struct RecordingAds final : NullAdsController {
@@ -120,6 +130,7 @@ protected:
         env.HallFrontend.Wire(&m_Hall);
         env.MainCity.Wire(&m_MainCity);
         env.ResourceUpdate.Wire(&m_ResourceUpdate);
+        env.BattlePlayerUpdater.Wire(&m_BattlePlayerUpdater);
         env.AdsController.Wire(&m_Ads);
         env.GfxSkillSystem.Wire(&m_GfxSkills);
         env.SkillConfig.Wire(&m_SkillConfig);
@@ -150,6 +161,7 @@ protected:
     RecordingHall m_Hall{m_Calls};
     RecordingMainCity m_MainCity{m_Calls};
     RecordingResourceUpdate m_ResourceUpdate{m_Calls};
+    RecordingBattlePlayerUpdater m_BattlePlayerUpdater{m_Calls};
     RecordingAds m_Ads{m_Calls};
     RecordingGfxSkills m_GfxSkills{m_Calls};
     RecordingSkillConfig m_SkillConfig{m_Calls};
@@ -161,12 +173,9 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
     GameLogic::CreateRoot();
     EXPECT_EQ(m_Calls, std::vector<std::string>{"SetUIRootDontDestory"});
     Engine::RunFrame(0.016f);
-    EXPECT_EQ(m_Calls,
-              (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init", "GfxSkillSystem.Init",
-                                        "NormLog.Init", "NormLog.Record 0", "AdsController"}));
-    // The mecha battle's driver is on the root before any battle can start.
-    ASSERT_NE(BattlePlayerUpdate::instance(), nullptr);
-    EXPECT_EQ(GameLogic::Root()->GetGameObject().GetComponent<BattlePlayerUpdate>(), BattlePlayerUpdate::instance());
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init",
+                                                 "GfxSkillSystem.Init", "NormLog.Init", "NormLog.Record 0",
+                                                 "BattlePlayerUpdate on GfxGameRoot", "AdsController"}));
     EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &m_Notification);
     EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
 
