@@ -294,8 +294,9 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
         SCOPED_TRACE(c.args.at(1));
         ClientRun run = Run(c.args);
         EXPECT_EQ(run.Status, c.status) << run.Out << run.Err;
-        if (c.line != nullptr)
+        if (c.line != nullptr) {
             EXPECT_NE(run.Out.find(c.line), std::string::npos) << run.Out;
+        }
     }
 }
 
