@@ -12,10 +12,11 @@
 // The client is launched in process as the executable launches it (editor
 // mode, loose sample files, the composition root's wiring, the offline lobby
 // role); once the launch is done this thread plays the logic thread too.
-// Each side enters a fresh battle and warms it up alike, outside the timed
-// part; so are the engine frame of the other components, the rest of a
-// logic-thread cycle and what keeps the battle from ending (hit points and
-// tower powers refilled after each tick).
+// Each side enters the battle afresh (one seed and one phase of the 40 ms
+// cadence: the same robots at the same places) and warms it up alike,
+// outside the timed part; so are the engine frame of the other components,
+// the rest of a logic-thread cycle and what keeps the battle from ending
+// (hit points and tower powers refilled after each tick).
 //
 // Counters per tick: the timed stretches (and the untimed engine frame), the
 // heap allocations in them, the graphic actions posted to the bridge
@@ -137,7 +138,9 @@ public:
     {
         if (!m_Error.empty())
             return false;
-        if (!m_Launched && !Launch())
+        // The first entry comes from the launch's empty world and draws
+        // otherwise than an entry from the battle: it is only a lead-in.
+        if (!m_Launched && !(Launch() && Enter()))
             return false;
         return Enter() && AddNpcs() && WarmUp();
     }
@@ -330,7 +333,6 @@ private:
                 return Fail("the logic thread's queue does not empty");
             thread.Step();
         }
-        Helper::Random::Seed(c_Seed);
         // The host runs the root's frame work itself, so that it can time it.
         root.SetEnabled(false);
         return true;
@@ -348,10 +350,14 @@ private:
         OfflineBattle::Instance().Tick();
     }
 
+    // Every entry draws the same robots and makes the same choices.
     bool Enter()
     {
         m_AiOn = true;
         m_AiWasOn.clear();
+        // A world tick now puts the entry's frames at the same phase of the 40 ms cadence.
+        Tick();
+        Helper::Random::Seed(c_Seed);
         OfflineBattle::Instance().Start(c_Stage);
         WorldSystem& world = WorldSystem::Instance();
         for (int frame = 0;; ++frame) {
