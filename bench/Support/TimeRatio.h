@@ -56,4 +56,19 @@ double Median(Side&& side, Reference&& reference, int turns = 7, double minBatch
     return ratios[std::size_t(turns / 2)];
 }
 
+// The same turns for sides that time only a part of their work: each call
+// runs one batch of its side, with whatever untimed lead-in it needs, and
+// returns the mean seconds of the side's timed part in that batch.
+template <class SideBatch, class ReferenceBatch>
+double MedianOfBatches(SideBatch&& side, ReferenceBatch&& reference, int turns = 7)
+{
+    std::vector<double> ratios;
+    for (int turn = 0; turn < turns; ++turn) {
+        const double a = side();
+        ratios.push_back(a / reference());
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + turns / 2, ratios.end());
+    return ratios[std::size_t(turns / 2)];
+}
+
 }
