@@ -23,6 +23,19 @@ OfflineBattle& OfflineBattle::Instance()
 
 void OfflineBattle::Start(std::int32_t sceneId)
 {
+    // A battle after another one starts from nothing.
+    m_EnterTime = -1;
+    m_LastChooseTime = -100000;
+    m_LastTraceTime = -100000;
+    m_LastSeenTick = 0;
+    m_TickSumUs = 0;
+    m_Ticks = 0;
+    m_WorstUs = 0;
+    {
+        std::lock_guard lock(m_SummaryLock);
+        m_Summary = Summary{};
+    }
+    m_Finished.store(false, std::memory_order_release);
     m_SceneId = sceneId;
     m_Started = true;
     LogSystem::Info("offline battle: entering stage {0}", sceneId);

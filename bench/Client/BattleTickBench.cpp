@@ -367,6 +367,8 @@ private:
                 return Fail("the battle ended before it was measured: " +
                             OfflineBattle::Format(OfflineBattle::Instance().GetSummary()));
             SetupFrame();
+            // With real damage the lead-in could decide the battle before it is measured.
+            AfterTick();
             SceneResource* scene = world.GetCurScene();
             const AiClientRoomManager& room = AiClientRoomManager::Instance();
             if (scene == nullptr || scene->ResId() != c_Stage || !scene->IsSuccessEnter() ||
