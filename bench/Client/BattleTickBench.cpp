@@ -388,7 +388,8 @@ private:
         constexpr float c_Spacing = 56.0f / float(c_Side - 1);
         for (int i = 0; i < c_Npcs; ++i) {
             const float x = 2.0f + c_Spacing * float(i % c_Side);
-            const float z = 2.0f + c_Spacing * float(i / c_Side);
+            const int row = i / c_Side;
+            const float z = 2.0f + c_Spacing * float(row);
             const std::int32_t id = world.CreateNpcEntityWithPos(c_GruntUnit, x, 0.0f, z, float(i) * 0.7f);
             NpcInfo* npc = world.NpcManager().GetNpcInfo(id);
             if (npc == nullptr)
