@@ -1,0 +1,183 @@
+#include "Client/Lobby/JsonMessageDispatcher.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/ProtoNetEncoding.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+
+namespace {
+
+constexpr char Separator = '|';
+
+// Frames whose text must never reach the log.
+bool IsPrivateFrame(std::int32_t id)
+{
+    switch (static_cast<JsonMessageID>(id)) {
+    case JsonMessageID::DirectLogin:
+    case JsonMessageID::CreateNickname:
+    case JsonMessageID::CreateRole:
+    case JsonMessageID::RoleEnter:
+    case JsonMessageID::RoleEnterResult:
+    case JsonMessageID::DeleteRole:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The decimal id: digits only, within 32 bits.
+std::optional<std::int32_t> ParseId(std::string_view text)
+{
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int32_t id = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return id;
+}
+
+// The JSON part of a message: an object, or null.
+nlohmann::json ParseJsonPart(std::string_view text)
+{
+    bool tooDeep = false;
+    nlohmann::json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t,
+                                                              nlohmann::json&) {
+        if (depth > JsonMessageDispatcher::MaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json data = nlohmann::json::parse(text.begin(), text.end(), limitDepth, false);
+    if (tooDeep)
+        throw ArgumentException(
+            StringFormat("JSON part nests deeper than {0} levels", JsonMessageDispatcher::MaxJsonDepth));
+    if (data.is_discarded())
+        throw ArgumentException(StringFormat("JSON part of {0} bytes does not parse", text.size()));
+    if (!data.is_object() && !data.is_null())
+        throw ArgumentException(StringFormat("JSON part holds a value of type {0}, not an object", data.type_name()));
+    return data;
+}
+
+// Where the body begins: the last bar, when only base64 follows it.  A JSON
+// object ends with "}", which base64 never holds, so a bar inside a JSON
+// string is never taken for the body's.
+std::size_t BodySeparator(std::string_view rest)
+{
+    std::size_t bar = rest.rfind(Separator);
+    if (bar == std::string_view::npos)
+        return bar;
+    std::string_view tail = rest.substr(bar + 1);
+    return std::all_of(tail.begin(), tail.end(), Base64::IsBase64Char) ? bar : std::string_view::npos;
+}
+
+}  // namespace
+
+JsonMessageDispatcher& JsonMessageDispatcher::Instance()
+{
+    static JsonMessageDispatcher s_Instance;
+    return s_Instance;
+}
+
+void JsonMessageDispatcher::Init()
+{
+    if (IsInitialized())
+        return;
+    m_Table.resize(TableSize);
+}
+
+void JsonMessageDispatcher::RegisterMessageHandler(std::int32_t id, const std::type_info* protoType,
+                                                   JsonMessageHandlerDelegate handler)
+{
+    if (!IsInitialized() || id < 0 || id >= TableSize)
+        return;
+    m_Table[id] = Entry{protoType, std::move(handler)};
+}
+
+const JsonMessageDispatcher::Entry* JsonMessageDispatcher::EntryOf(std::int32_t id) const
+{
+    return id >= 0 && id < static_cast<std::int32_t>(m_Table.size()) ? &m_Table[id] : nullptr;
+}
+
+std::string JsonMessageDispatcher::BuildNodeMessage(const JsonMessage& msg)
+{
+    std::string frame = std::to_string(msg.m_ID);
+    frame.push_back(Separator);
+    frame += msg.m_JsonData.dump();
+    if (msg.m_ProtoData) {
+        frame.push_back(Separator);
+        frame += Base64::Encode(ProtoNetEncoding::Encode(*msg.m_ProtoData));
+    }
+    return frame;
+}
+
+std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view frame) const
+{
+    if (m_LogFrameText && !IsPrivateFrame(id))
+        return std::string(frame);
+    return StringFormat("id({0}) len({1})", id, frame.size());
+}
+
+std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_view frame) const
+{
+    std::size_t idEnd = frame.find(Separator);
+    if (idEnd == std::string_view::npos || idEnd == 0) {
+        LogSystem::Warn("DecodeJsonMessage: frame of {0} bytes has no message id, dropped", frame.size());
+        return std::nullopt;
+    }
+    std::optional<std::int32_t> id = ParseId(frame.substr(0, idEnd));
+    if (!id) {
+        LogSystem::Warn("DecodeJsonMessage: frame of {0} bytes has no decimal message id, dropped", frame.size());
+        return std::nullopt;
+    }
+    JsonMessage msg;
+    msg.m_ID = *id;
+    std::string_view rest = frame.substr(idEnd + 1);
+    std::size_t bodyBar = BodySeparator(rest);
+    try {
+        msg.m_JsonData = ParseJsonPart(rest.substr(0, bodyBar));
+        const Entry* entry = EntryOf(*id);
+        if (bodyBar == std::string_view::npos || !entry || !entry->m_ProtoType)
+            return msg;
+        std::string_view text = rest.substr(bodyBar + 1);
+        std::optional<std::vector<std::uint8_t>> body = Base64::Decode(text);
+        if (!body)
+            throw ArgumentException(StringFormat("body of {0} characters is not base64", text.size()));
+        msg.m_ProtoData = ProtoNetEncoding::Decode(*entry->m_ProtoType, *body);
+    } catch (const std::exception& e) {
+        LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}\n{2}", Describe(*id, frame), ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+    return msg;
+}
+
+void JsonMessageDispatcher::HandleNodeMessage(std::string_view frame) const
+{
+    std::optional<std::int32_t> loggedId;
+    if (std::size_t bar = frame.find(Separator); bar != std::string_view::npos)
+        loggedId = ParseId(frame.substr(0, bar));
+    LogSystem::Debug("DecodeJsonMessage:{0}", Describe(loggedId.value_or(-1), frame));
+
+    std::optional<JsonMessage> msg = DecodeJsonMessage(frame);
+    if (!msg)
+        return;
+    const Entry* entry = EntryOf(msg->m_ID);
+    if (!entry) {
+        LogSystem::Warn("HandleNodeMessage: id {0} is outside the message table, dropped", msg->m_ID);
+        return;
+    }
+    if (!entry->m_Handler) {
+        LogSystem::Debug("HandleNodeMessage: id {0} has no handler, dropped", msg->m_ID);
+        return;
+    }
+    try {
+        entry->m_Handler(*msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("[Exception] HandleNodeMessage:{0} throw:{1}\n{2}", msg->m_ID, ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    } catch (...) {
+        LogSystem::Error("[Exception] HandleNodeMessage:{0} throw:{1}\n{2}", msg->m_ID, "unknown exception", "");
+    }
+}

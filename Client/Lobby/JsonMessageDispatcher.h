@@ -1,0 +1,64 @@
+#pragma once
+// The lobby's text frames and their handler table.  A frame is
+// "id|json" or "id|json|base64(body)"; the id selects the table entry that
+// names the body's message class and the handler, which runs on the logic
+// thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "Client/Lobby/JsonMessage.h"
+#include "Common/Foundation/Delegate.h"
+
+using JsonMessageHandlerDelegate = MyAction<const JsonMessage&>;
+
+class JsonMessageDispatcher {
+public:
+    // Ids 0 to 354 have an entry; MaxNum itself has none.
+    static constexpr std::int32_t TableSize = static_cast<std::int32_t>(JsonMessageID::MaxNum);
+    // Deeper JSON is refused rather than parsed.
+    static constexpr int MaxJsonDepth = 64;
+
+    static JsonMessageDispatcher& Instance();
+
+    // Creates the empty table; a second call does nothing.
+    void Init();
+    bool IsInitialized() const { return !m_Table.empty(); }
+
+    // Sets the body class (or none) and the handler of an id, replacing what
+    // was there.  Ignored for an id outside the table or before Init.
+    void RegisterMessageHandler(std::int32_t id, const std::type_info* protoType, JsonMessageHandlerDelegate handler);
+
+    // The frame text of a message.  A body that fails to encode, or a JSON
+    // part that cannot be written, raises.
+    static std::string BuildNodeMessage(const JsonMessage& msg);
+
+    // The message a frame carries, as far as it decodes: nothing when the
+    // frame has no id, else the id and, when they decode, the JSON part and
+    // the body of the id's class.  Every failure is logged.
+    std::optional<JsonMessage> DecodeJsonMessage(std::string_view frame) const;
+
+    // Decodes a received frame and calls its id's handler; a throwing
+    // handler is logged and the next frame goes on normally.
+    void HandleNodeMessage(std::string_view frame) const;
+
+    // Whether log lines show a frame's text (never for login and role
+    // frames, which carry account names and device identities).
+    void SetLogFrameText(bool show) { m_LogFrameText = show; }
+
+private:
+    struct Entry {
+        const std::type_info* m_ProtoType = nullptr;
+        JsonMessageHandlerDelegate m_Handler;
+    };
+
+    std::string Describe(std::int32_t id, std::string_view frame) const;
+    const Entry* EntryOf(std::int32_t id) const;
+
+    std::vector<Entry> m_Table;
+    bool m_LogFrameText = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The protobuf part of lobby frames: a message body by the codec's key of
+// its class, with no header.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <typeinfo>
+#include <vector>
+
+#include "ClientProtoBuf/IExtensible.h"
+
+class ProtoNetEncoding {
+public:
+    // The body's bytes; a class outside the protocol raises, as the codec does.
+    static std::vector<std::uint8_t> Encode(const IExtensible& message);
+    // A new message of the type read from the bytes.  Null (logged) for a type
+    // outside the protocol; malformed bytes are logged and raise.
+    static std::unique_ptr<IExtensible> Decode(const std::type_info& type, std::span<const std::uint8_t> bytes);
+};

@@ -1,0 +1,265 @@
+// The lobby's text frames (built, decoded, refused) and the handler table's
+// registration rules.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/ClientException.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+constexpr std::int32_t NewbieFlagId = static_cast<std::int32_t>(JsonMessageID::SetNewbieFlag);
+constexpr std::int32_t SyncFlagId = static_cast<std::int32_t>(JsonMessageID::SyncNewbieFlag);
+
+class LobbyFrames : public ::testing::Test {
+protected:
+    LobbyFrames()
+    {
+        dispatcher.Init();
+        dispatcher.RegisterMessageHandler(NewbieFlagId, &typeid(Msg::Msg_CL_SetNewbieFlag), Record());
+        dispatcher.RegisterMessageHandler(SyncFlagId, &typeid(Msg::Msg_LC_SyncNewbieFlag), Record());
+        dispatcher.RegisterMessageHandler(5, nullptr, Record());
+    }
+    JsonMessageHandlerDelegate Record()
+    {
+        return [this](const JsonMessage& msg) {
+            ids.push_back(msg.m_ID);
+            bodies.push_back(msg.m_ProtoData != nullptr);
+        };
+    }
+    static std::unique_ptr<Msg::Msg_CL_SetNewbieFlag> NewbieFlag(int bit, int num)
+    {
+        auto body = std::make_unique<Msg::Msg_CL_SetNewbieFlag>();
+        body->set_m_Bit(bit);
+        body->set_m_Num(num);
+        return body;
+    }
+
+    LogCapture log;
+    JsonMessageDispatcher dispatcher;
+    std::vector<std::int32_t> ids;
+    std::vector<bool> bodies;
+};
+
+TEST_F(LobbyFrames, BuildsAndDecodesEachShapeOfFrame)
+{
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        nlohmann::json json;
+        std::function<std::unique_ptr<IExtensible>()> body;
+        std::string frame;
+    };
+    const Case cases[] = {
+        {"JSON only, a guid above 2^63",
+         5,
+         {{"m_Guid", 9223372036854775813ull}},
+         nullptr,
+         R"(5|{"m_Guid":9223372036854775813})"},
+        {"JSON and a body",
+         NewbieFlagId,
+         {{"m_Guid", 7}},
+         [] { return NewbieFlag(3, 1); },
+         R"(148|{"m_Guid":7}|CAMQAQ==)"},
+        {"a body of no bytes ends with the bar", SyncFlagId, nlohmann::json::object(),
+         [] { return std::make_unique<Msg::Msg_LC_SyncNewbieFlag>(); }, "149|{}|"},
+        {"a bar inside a JSON string",
+         NewbieFlagId,
+         {{"m_Nickname", "a|b|CAMQ"}},
+         [] { return NewbieFlag(300, 2); },
+         R"(148|{"m_Nickname":"a|b|CAMQ"}|CKwCEAI=)"},
+        {"a bar ending a JSON string, no body", 5, {{"m_Nickname", "ab|"}}, nullptr, R"(5|{"m_Nickname":"ab|"})"},
+        {"a null JSON part", 5, nullptr, nullptr, "5|null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonMessage msg(c.id);
+        msg.m_JsonData = c.json;
+        if (c.body)
+            msg.m_ProtoData = c.body();
+        ASSERT_EQ(JsonMessageDispatcher::BuildNodeMessage(msg), c.frame);
+
+        std::optional<JsonMessage> back = dispatcher.DecodeJsonMessage(c.frame);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->m_ID, c.id);
+        EXPECT_EQ(back->m_JsonData, c.json);
+        ASSERT_EQ(back->m_ProtoData != nullptr, c.body != nullptr);
+        if (back->m_ProtoData) {
+            EXPECT_EQ(JsonMessageDispatcher::BuildNodeMessage(*back), c.frame);
+        }
+    }
+    std::optional<JsonMessage> decoded = dispatcher.DecodeJsonMessage(R"(148|{"m_Guid":7}|CAMQAQ==)");
+    ASSERT_TRUE(decoded);
+    auto* flag = dynamic_cast<Msg::Msg_CL_SetNewbieFlag*>(decoded->m_ProtoData.get());
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->m_Bit(), 3);
+    EXPECT_EQ(flag->m_Num(), 1);
+    EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty());
+}
+
+TEST_F(LobbyFrames, ABodyForAnIdWithoutBodyTypeIsDroppedUndecoded)
+{
+    std::optional<JsonMessage> msg = dispatcher.DecodeJsonMessage("5|{}|Zm9=");
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->m_JsonData, nlohmann::json::object());
+    EXPECT_EQ(msg->m_ProtoData, nullptr);
+    msg = dispatcher.DecodeJsonMessage("5|{}|/w==");
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->m_ProtoData, nullptr);
+    EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty());
+}
+
+TEST_F(LobbyFrames, RefusesBadFramesWithALogLine)
+{
+    struct Case {
+        const char* name;
+        std::string frame;
+        bool decoded;  // the id parsed, so the message exists as far as it got
+        bool hasJson;
+        const char* logged;
+    };
+    const std::string deep = "5|" + std::string(100, '[') + std::string(100, ']');
+    const Case cases[] = {
+        {"empty", "", false, false, "has no message id"},
+        {"no bar", "148{}", false, false, "has no message id"},
+        {"a bar first", "|{}", false, false, "has no message id"},
+        {"letters in the id", "1x|{}", false, false, "has no decimal message id"},
+        {"a negative id", "-1|{}", false, false, "has no decimal message id"},
+        {"a plus sign", "+5|{}", false, false, "has no decimal message id"},
+        {"a space", " 5|{}", false, false, "has no decimal message id"},
+        {"an id beyond 32 bits", "4294967301|{}", false, false, "has no decimal message id"},
+        {"JSON cut short", R"(5|{"m_Guid":)", true, false, "[Exception] DecodeJsonMessage:id(5) len(12) throw:"},
+        {"two JSON objects", "5|{}{}", true, false, "does not parse"},
+        {"JSON that is a list", "5|[1,2]", true, false, "JSON part holds a value of type array, not an object"},
+        {"JSON nested too deep", deep, true, false, "nests deeper than 64 levels"},
+        {"JSON with bad UTF-8", "5|{\"a\":\"\xff\"}", true, false, "does not parse"},
+        {"JSON broken before a good body", R"(148|{"a":|CAMQAQ==)", true, false, "does not parse"},
+        {"base64 cut short", "148|{}|CAMQAQ=", true, true, "body of 7 characters is not base64"},
+        {"padding inside base64", "148|{}|CA=Q", true, true, "is not base64"},
+        {"stray low bits", "148|{}|CB==", true, true, "is not base64"},
+        {"a body the codec refuses", "148|{}|/w==", true, true,
+         "decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        std::optional<JsonMessage> msg = dispatcher.DecodeJsonMessage(c.frame);
+        ASSERT_EQ(msg.has_value(), c.decoded);
+        if (msg) {
+            EXPECT_EQ(msg->m_JsonData.is_object(), c.hasJson);
+            EXPECT_EQ(msg->m_ProtoData, nullptr);
+            EXPECT_EQ(log.CountContaining("[Exception] DecodeJsonMessage:"), 1u);
+        }
+        EXPECT_EQ(log.CountContaining(c.logged), 1u);
+        EXPECT_EQ(log.CountContaining("CAMQ"), 0u) << "frame text logged without being asked";
+    }
+}
+
+TEST_F(LobbyFrames, AHandlerStillGetsAMessageWhoseBodyFailed)
+{
+    dispatcher.HandleNodeMessage("148|{}|/w==");
+    dispatcher.HandleNodeMessage(R"(148|{"m_Guid":1}|CAMQAQ==)");
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{NewbieFlagId, NewbieFlagId}));
+    EXPECT_EQ(bodies, (std::vector<bool>{false, true}));
+}
+
+TEST_F(LobbyFrames, LogsEveryFrameAndItsTextOnlyWhenAskedAndNeverForLogin)
+{
+    dispatcher.HandleNodeMessage(R"(5|{"m_Guid":1})");
+    EXPECT_EQ(log.CountContaining("DecodeJsonMessage:id(5) len(14)"), 1u);
+    dispatcher.SetLogFrameText(true);
+    dispatcher.HandleNodeMessage(R"(5|{"m_Guid":2})");
+    EXPECT_EQ(log.CountContaining(R"(DecodeJsonMessage:5|{"m_Guid":2})"), 1u);
+    dispatcher.HandleNodeMessage(R"(86|{"m_Account":"secret"})");
+    EXPECT_EQ(log.CountContaining("secret"), 0u);
+    EXPECT_EQ(log.CountContaining("DecodeJsonMessage:id(86) len(25)"), 1u);
+}
+
+TEST(LobbyDispatcher, RegistersIdsZeroTo354AfterInitOnlyAndAReRegistrationReplaces)
+{
+    LogCapture log;
+    JsonMessageDispatcher dispatcher;
+    std::vector<std::string> calls;
+    auto handler = [&calls](std::string name) {
+        return JsonMessageHandlerDelegate(
+            [&calls, name](const JsonMessage& msg) { calls.push_back(name + ":" + std::to_string(msg.m_ID)); });
+    };
+
+    dispatcher.RegisterMessageHandler(7, nullptr, handler("early"));
+    dispatcher.Init();
+    dispatcher.HandleNodeMessage("7|{}");
+    EXPECT_TRUE(calls.empty()) << "a registration before Init is ignored";
+    EXPECT_EQ(log.CountContaining("HandleNodeMessage: id 7 has no handler, dropped"), 1u);
+
+    for (std::int32_t id : {-1, 355, 1000})
+        dispatcher.RegisterMessageHandler(id, nullptr, handler("outside"));
+    for (std::int32_t id : {0, 354})
+        dispatcher.RegisterMessageHandler(id, nullptr, handler("edge"));
+    dispatcher.HandleNodeMessage("0|{}");
+    dispatcher.HandleNodeMessage("354|{}");
+    dispatcher.HandleNodeMessage("355|{}");
+    dispatcher.HandleNodeMessage("1000|{}");
+    EXPECT_EQ(calls, (std::vector<std::string>{"edge:0", "edge:354"}));
+    EXPECT_EQ(log.CountContaining("is outside the message table, dropped"), 2u);
+
+    calls.clear();
+    dispatcher.RegisterMessageHandler(148, &typeid(Msg::Msg_CL_SetNewbieFlag), handler("first"));
+    dispatcher.RegisterMessageHandler(148, nullptr, handler("second"));
+    dispatcher.Init();  // a second Init keeps the table
+    bool body = true;
+    dispatcher.RegisterMessageHandler(149, nullptr,
+                                      [&body](const JsonMessage& msg) { body = msg.m_ProtoData != nullptr; });
+    dispatcher.HandleNodeMessage("148|{}|CAMQAQ==");
+    dispatcher.HandleNodeMessage("149|{}|");
+    EXPECT_EQ(calls, (std::vector<std::string>{"second:148"}));
+    EXPECT_FALSE(body) << "the replacing registration has no body type";
+}
+
+TEST(LobbyDispatcher, AThrowingHandlerIsLoggedAndTheNextFrameIsHandled)
+{
+    LogCapture log;
+    JsonMessageDispatcher dispatcher;
+    dispatcher.Init();
+    int handled = 0;
+    dispatcher.RegisterMessageHandler(
+        9, nullptr, [](const JsonMessage&) -> void { throw InvalidOperationException("no current role"); });
+    dispatcher.RegisterMessageHandler(10, nullptr, [&handled](const JsonMessage&) { ++handled; });
+    dispatcher.RegisterMessageHandler(11, nullptr, [](const JsonMessage&) -> void { throw 42; });
+    dispatcher.HandleNodeMessage("9|{}");
+    dispatcher.HandleNodeMessage("10|{}");
+    dispatcher.HandleNodeMessage("11|{}");
+    dispatcher.HandleNodeMessage("10|{}");
+    EXPECT_EQ(handled, 2);
+    std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("[Error]:[Exception] HandleNodeMessage:9 throw:no current role\n", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("[Error]:[Exception] HandleNodeMessage:11 throw:unknown exception\n", 0), 0u);
+}
+
+TEST(LobbyBase64, EncodesAndRefusesWhatIsNotCanonical)
+{
+    const std::vector<std::uint8_t> bytes = {0x00, 0xFF, 0x10, 0x83, 0xFE};
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        std::span<const std::uint8_t> part(bytes.data(), n);
+        std::string text = Base64::Encode(part);
+        EXPECT_EQ(text.size() % 4, 0u);
+        std::optional<std::vector<std::uint8_t>> back = Base64::Decode(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(*back, std::vector<std::uint8_t>(part.begin(), part.end()));
+    }
+    EXPECT_EQ(Base64::Encode(std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a'}), "Zm9vYmE=");
+    for (const char* bad : {"Zm9", "Zm9vY===", "Zm=v", "=m9v", "Zm9v\n", "Zm9vYm-=", "Zh==", "Zm9=", "Zg==Zg=="})
+        EXPECT_FALSE(Base64::Decode(bad)) << bad;
+}
+
+}  // namespace
