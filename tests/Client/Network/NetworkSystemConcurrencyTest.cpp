@@ -208,8 +208,8 @@ TEST_F(RoomConnection, DroppedConnectionIsNoticedAndReconnected)
     StartOn(peer);
     ASSERT_TRUE(TickUntil([&] { return network.State() == State::Ready; }));
     peer.Command("drop");
-    ASSERT_TRUE(TickUntil([&] { return network.State() == State::Connecting; }));
-    EXPECT_FALSE(network.CanSendMessage());
+    // The socket reports itself closed before its close notice clears the send flag.
+    ASSERT_TRUE(TickUntil([&] { return network.State() == State::Connecting && !network.CanSendMessage(); }));
     // The next attempt comes after the reconnect interval, then hand-shakes anew.
     ASSERT_TRUE(TickUntil([&] { return network.State() == State::Ready; }, std::chrono::seconds(6)));
     EXPECT_EQ(world.connectedNotices, 2);
