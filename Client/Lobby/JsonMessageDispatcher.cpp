@@ -17,8 +17,12 @@ bool IsPrivateFrame(std::int32_t id)
 {
     switch (static_cast<JsonMessageID>(id)) {
     case JsonMessageID::DirectLogin:
+    case JsonMessageID::RoleList:
+    case JsonMessageID::RoleListResult:
     case JsonMessageID::CreateNickname:
+    case JsonMessageID::CreateNicknameResult:
     case JsonMessageID::CreateRole:
+    case JsonMessageID::CreateRoleResult:
     case JsonMessageID::RoleEnter:
     case JsonMessageID::RoleEnterResult:
     case JsonMessageID::DeleteRole:
