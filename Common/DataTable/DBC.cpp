@@ -313,7 +313,8 @@ void DBC::CreateIndex()
         const auto hash = std::uint32_t(std::hash<std::string_view>{}(key));
         KeySlot& slot = m_HashData[FindKeySlot(key, hash)];
         if (slot.m_Row != 0) {
-            DebugOutput::Assert(false, StringFormat("DBC.CreateIndex FileName:{0} SameKey:{1}", m_FileName, key));
+            DebugOutput::Assert(false, StringFormat("DBC.CreateIndex FileName:{0} SameKey:{1}",
+                                                    m_FileName.empty() ? m_SourceName : m_FileName, key));
             continue;
         }
         slot = {hash, std::uint32_t(i + 1)};

@@ -78,6 +78,12 @@ TEST(DBC, RepeatedKeyKeepsBothRowsAndIndexesTheFirst)
     EXPECT_EQ(table.GetRowByKey("7")->Data()[1], "a");
     ASSERT_EQ(debug.m_Lines.size(), 1u);
     EXPECT_NE(debug.m_Lines[0].find("DBC.CreateIndex FileName: SameKey:7"), std::string::npos);
+
+    // A table read from a bundle has no file; the line names the table it came from.
+    DBC named;
+    ASSERT_TRUE(named.LoadFromText("Id\tV\n7\ta\n7\tb\n", "MagicResearchConfig"));
+    ASSERT_EQ(debug.m_Lines.size(), 2u);
+    EXPECT_NE(debug.m_Lines[1].find("DBC.CreateIndex FileName:MagicResearchConfig SameKey:7"), std::string::npos);
 }
 
 TEST(DBC, HeaderLookupTakesTheFirstOfSharedNames)
