@@ -23,29 +23,11 @@ using namespace MerrowgateMessage;
 
 namespace {
 
-constexpr int c_RecordingLogic = 990002;
-
-std::vector<std::string>* g_Calls = nullptr;
-
-class RecordingSceneLogic : public ISceneLogic {
-public:
-    void Execute(SceneLogicInfo&, std::int64_t) override
-    {
-        if (g_Calls != nullptr)
-            g_Calls->push_back("logic");
-    }
-};
-
-class WorldBattleSceneTickTest : public WorldFixture {
+class WorldBattleSceneTickTest : public WorldTickFixture {
 protected:
     void SetUp() override
     {
-        WorldFixture::SetUp();
-        SceneLogicManager::Instance().Register(c_RecordingLogic, std::make_unique<RecordingSceneLogic>());
-        m_LogicConfig.m_Id = 1;
-        m_LogicConfig.m_LogicId = c_RecordingLogic;
-        m_LogicConfig.m_IsClient = true;
-        g_Calls = &Stories().calls;
+        WorldTickFixture::SetUp();
         for (const std::type_info* type : {&typeid(Msg_RC_EnterSceneResult), &typeid(Msg_RC_BattleInfo),
                                            &typeid(Msg_RC_StartCountDown), &typeid(Msg_CRC_MovePackage)}) {
             NetworkSystem::Instance().RegisterMsgHandler(*type, [this, type](const IExtensible&) {
@@ -55,20 +37,10 @@ protected:
     }
     void TearDown() override
     {
-        g_Calls = nullptr;
-        WorldFixture::TearDown();
+        WorldTickFixture::TearDown();
         // The room client's own handlers again, in place of the recorders.
         NetworkSystem::Instance().Init();
     }
-    std::vector<std::string> TickWithAnAction()
-    {
-        World().QueueAction(MyAction<>([this] { m_Stories.calls.push_back("action"); }));
-        AdvanceMs(40);
-        World().Tick();
-        return m_Stories.Take();
-    }
-
-    SceneLogicConfig m_LogicConfig;
 };
 
 TEST_F(WorldBattleSceneTickTest, APveStageStartsTheRoomAtItsFirstEntryAndTicksItsSceneLogicsTwice)

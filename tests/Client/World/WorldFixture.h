@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,10 +15,13 @@
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SceneLoader.h"
+#include "SceneLogic/ISceneLogic.h"
+#include "SceneLogic/SceneLogicManager.h"
 
 namespace WorldTests {
 
@@ -127,6 +131,53 @@ protected:
     RecordingStories m_Stories;
     std::vector<std::string> m_GfxEvents;
     std::int64_t m_Now = 1'000'000;
+};
+
+// A world whose client scene logic m_LogicConfig writes "logic" into the
+// story recorder each time it runs, and a tick that queues a recorded action.
+class WorldTickFixture : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        SceneLogicManager::Instance().Register(c_RecordingLogic, std::make_unique<RecordingSceneLogic>());
+        m_LogicConfig.m_Id = 1;
+        m_LogicConfig.m_LogicId = c_RecordingLogic;
+        m_LogicConfig.m_IsClient = true;
+        s_Calls = &Stories().calls;
+    }
+    void TearDown() override
+    {
+        // The logic stays registered with the manager after the test.
+        s_Calls = nullptr;
+        WorldFixture::TearDown();
+    }
+    void QueueRecordedAction()
+    {
+        World().QueueAction(MyAction<>([this] { m_Stories.calls.push_back("action"); }));
+    }
+    // One world tick 40 ms after the last, with one queued action.
+    std::vector<std::string> TickWithAnAction()
+    {
+        QueueRecordedAction();
+        AdvanceMs(40);
+        World().Tick();
+        return m_Stories.Take();
+    }
+
+    SceneLogicConfig m_LogicConfig;
+
+private:
+    static constexpr int c_RecordingLogic = 990001;
+    class RecordingSceneLogic : public ISceneLogic {
+    public:
+        void Execute(SceneLogicInfo&, std::int64_t) override
+        {
+            if (s_Calls != nullptr)
+                s_Calls->push_back("logic");
+        }
+    };
+    static inline std::vector<std::string>* s_Calls = nullptr;
 };
 
 }  // namespace WorldTests

@@ -20,51 +20,7 @@ using namespace WorldTests;
 
 namespace {
 
-constexpr int c_RecordingLogic = 990001;
-
-// The story recorder of the running test, which the scene logic writes to.
-std::vector<std::string>* g_Calls = nullptr;
-
-class RecordingSceneLogic : public ISceneLogic {
-public:
-    void Execute(SceneLogicInfo&, std::int64_t) override
-    {
-        if (g_Calls != nullptr)
-            g_Calls->push_back("logic");
-    }
-};
-
-class WorldTickOrderTest : public WorldFixture {
-protected:
-    void SetUp() override
-    {
-        WorldFixture::SetUp();
-        SceneLogicManager::Instance().Register(c_RecordingLogic, std::make_unique<RecordingSceneLogic>());
-        m_LogicConfig.m_Id = 1;
-        m_LogicConfig.m_LogicId = c_RecordingLogic;
-        m_LogicConfig.m_IsClient = true;
-        g_Calls = &Stories().calls;
-    }
-    void TearDown() override
-    {
-        g_Calls = nullptr;
-        WorldFixture::TearDown();
-    }
-    void QueueRecordedAction()
-    {
-        World().QueueAction(MyAction<>([this] { m_Stories.calls.push_back("action"); }));
-    }
-    // One world tick 40 ms after the last, with one queued action.
-    std::vector<std::string> TickWithAnAction()
-    {
-        QueueRecordedAction();
-        AdvanceMs(40);
-        World().Tick();
-        return m_Stories.Take();
-    }
-
-    SceneLogicConfig m_LogicConfig;
-};
+class WorldTickOrderTest : public WorldTickFixture { };
 
 TEST_F(WorldTickOrderTest, FirstEntryOfACityScenePreloadsStoriesStartsStoryOneAndMarksItEntered)
 {
