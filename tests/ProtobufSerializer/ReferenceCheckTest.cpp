@@ -2,6 +2,7 @@
 // from the same schema (DescriptorPool, DynamicMessage), random values of
 // every type encoded by our codec and parsed by libprotobuf, and encoded by
 // libprotobuf and decoded by our codec, compared field by field.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -115,10 +116,13 @@ public:
             }
         }
         if (Below(4) == 0) {
-            // Fields of numbers the type does not declare.
+            // Fields of numbers the type does not declare, above its highest one.
+            int highest = 39;
+            for (int i = 0; i < type->field_count(); ++i)
+                highest = std::max(highest, type->field(i)->number());
             pb::UnknownFieldSet* unknown = r->MutableUnknownFields(&message);
             for (int n = 1 + int(Below(3)); n > 0; --n) {
-                int number = 40 + int(Below(20));
+                int number = highest + 1 + int(Below(20));
                 switch (Below(4)) {
                 case 0:
                     unknown->AddVarint(number, Int64());
@@ -297,4 +301,22 @@ TEST(CodecReferenceCheck, EveryTypeMatchesLibprotobufBothWays)
         }
     }
     EXPECT_EQ(checkedTypes, 478);
+}
+
+TEST(CodecReferenceCheck, FailedAddFriendResultWithoutFriendIsAcceptedByLibprotobuf)
+{
+    // A lobby built with libprotobuf from this schema must accept (and send)
+    // a failed add-friend result that carries no friend.
+    Reference reference;
+    const pb::Descriptor* type = reference.Find(Codec().GetKeyImpl(typeid(MerrowgateMessage::Msg_LC_AddFriendResult)));
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<pb::Message> parsed = reference.New(type);
+    const Bytes body = FromHex("18 05");
+    EXPECT_TRUE(parsed->ParseFromArray(body.data(), int(body.size())));
+    EXPECT_TRUE(parsed->IsInitialized());
+    EXPECT_EQ(parsed->SerializeAsString(), std::string("\x18\x05"));
+
+    auto ours = Decode<MerrowgateMessage::Msg_LC_AddFriendResult>(body);
+    EXPECT_FALSE(ours->m_FriendInfo());
+    EXPECT_EQ(ours->m_Result(), 5);
 }
