@@ -8,6 +8,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
+#include "frontend/resupdate/ResLevelLoader.h"
 #include "frontend/resupdate/ResLoadHelper.h"
 #include "frontend/resupdate/ResUpdateControlerHandler.h"
 #include "frontend/resupdate/ResUpdateSteps.h"
@@ -83,6 +84,8 @@ bool ResUpdateControler::InitContext()
     ResUpdateHandler::HandleExitUpdate = EventExitUpdate([] { ExitUpdate(); });
     ResUpdateHandler::HandleSetUpdateProgressRange =
         EventSetUpdateProgressRange([](float start, float max, int type) { SetUpdateProgressRange(start, max, type); });
+    ResUpdateHandler::HandleCacheResByConfig =
+        EventCacheResByConfig([](int levelId) { return ResLevelLoader::LoadLevelAsync(levelId); });
     ResUpdateHandler::HandleGetEnableResServerSkip =
         EventGetEnableResServerSkip([] { return GetEnableResServerSkip(); });
     ResUpdateHandler::HandleGetReconnectSkipNumMax =

@@ -5,6 +5,7 @@
 #include "Common/Foundation/Format.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/NormLog.h"
+#include "frontend/resupdate/NoticeConfigLoader.h"
 #include "frontend/resupdate/ResLoadHelper.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/resupdate/ResUpdateSteps.h"
@@ -65,4 +66,9 @@ Engine::Routine ResUpdateService::RunUpdate(std::shared_ptr<bool> ok)
     C::ExitUpdate();
     Engine::Console::Log("The resources are up to date: version " + C::ClientVersion());
     *ok = true;
+    // The notice only decides whether the login screen shows one: its failure is one console line.
+    auto notice = NoticeConfigLoader::RequestNoticeConfig();
+    co_await ResUpdateSteps::Finished(notice);
+    if (notice->IsError)
+        Engine::Console::Log("获取公告列表错误");
 }

@@ -151,7 +151,10 @@ bool ConfigBundles(const fs::path& dataRoot, const fs::path& folder, const std::
                  "\t" + bundle.Md5 + "\t" + std::to_string(bundle.Size) + "\n";
         assets += (assets.empty() ? "" : ";") + std::to_string(bundle.Id);
     }
-    std::string cache = "Id\tChapter\tCacheType\tResId\tAssets\tLinks\n1\t1\tlevel\t1\t" + assets + "\t\n";
+    // Level 1's row names its first bundle and links to the row of all of them.
+    std::string first = bundles.empty() ? std::string() : std::to_string(bundles.front().Id);
+    std::string cache = "Id\tChapter\tCacheType\tResId\tAssets\tLinks\n1\t1\tlevel\t1\t" + first +
+                        "\t2\n2\t1\tui\t-1\t" + assets + "\t\n";
     // The sheet: the client's data files.
     std::vector<std::pair<std::string, std::string>> sheet;
     std::vector<std::string> names;
@@ -223,7 +226,8 @@ bool PackServer(const fs::path& dataRoot, const fs::path& serverRoot, const Opti
     ReadAll(dataRoot / "Client" / "ServerConfig.txt", servers);
     return ConfigBundles(dataRoot, folder, bundles, error) &&
            WriteAll(folder / "ServerVersion.txt", VersionFile(options, options.Version), error) &&
-           WriteAll(folder / "ServerConfig.txt", servers, error);
+           WriteAll(folder / "ServerConfig.txt", servers, error) &&
+           WriteAll(folder / "Notice.txt", "Resource set " + options.Version + "\n", error);
 }
 
 bool PackPackage(const fs::path& dataRoot, const fs::path& appFolder, const Options& options, std::string& error)

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Common/Support/LogCapture.h"
+#include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Engine.h"
@@ -245,4 +246,33 @@ TEST_F(ResourceUpdateFlowTest, AnOlderPackageStopsTheLoadingWithTheQuestion)
     EXPECT_FALSE(Run());
     EXPECT_TRUE(ResUpdateControler::IsNeedPauseUpdate);
     EXPECT_FALSE(ResUpdateControler::IsNeedUpdate);
+}
+
+TEST_F(ResourceUpdateFlowTest, ALevelLoadsItsCachedAssetsAndSkipsWhatCannotBeHad)
+{
+    ASSERT_TRUE(Run());
+    RegisterLoadingWidgets();
+    // The packed cache table gives level 1 every bundle; a level without a row is done at once.
+    auto none = ResUpdateHandler::CacheResByConfig(99);
+    ASSERT_NE(none, nullptr);
+    ASSERT_TRUE(Wait(none));
+    EXPECT_TRUE(none->IsDone);
+    EXPECT_FLOAT_EQ(none->Progress, 1.0f);
+    auto level = ResUpdateHandler::CacheResByConfig(1);
+    ASSERT_TRUE(Wait(level));
+    EXPECT_TRUE(level->IsDone);
+    EXPECT_FALSE(level->IsError);
+    AssetEx* screen = AssetExManager::Instance().GetAsset(BundleNamed(c_Screen).Id);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->GetAssetRef(), nullptr);
+    EXPECT_EQ(screen->GetAssetbundleRef(), nullptr);
+    // With the weak check off, a bundle that is neither cached nor built in fails the load.
+    fs::remove(Cache() / c_Screen);
+    AssetExManager::Instance().ClearAllAssetEx();
+    ResUpdateControler::s_EnableWeakCheck = false;
+    auto strict = ResUpdateHandler::CacheResByConfig(1);
+    ASSERT_TRUE(Wait(strict));
+    ResUpdateControler::s_EnableWeakCheck = true;
+    EXPECT_TRUE(strict->IsError);
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::ResLevelLoader_Extract_Error);
 }
