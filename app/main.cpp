@@ -41,6 +41,7 @@
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
+#include "frontend/resupdate/ResDownLoader.h"
 
 namespace {
 std::atomic<bool> g_StopRequested{false};
@@ -79,8 +80,10 @@ public:
         std::fflush(stdout);
     }
     // The resource update's own line: its share of the bar and the loading tip (bytes, speed).
-    void ShowUpdate(float progress, const std::string& tip)
+    void ShowUpdate(float progress, std::string tip)
     {
+        if (ResDownLoader::s_BundlesTotal > 0 && !tip.empty())
+            tip += StringFormat(" ({0}/{1} bundles)", ResDownLoader::s_BundlesDone, ResDownLoader::s_BundlesTotal);
         if (!m_Enabled || tip.empty() || tip == m_LastTip)
             return;
         m_LastTip = tip;

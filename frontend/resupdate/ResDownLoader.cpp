@@ -115,6 +115,8 @@ Engine::Routine ResDownLoader::StartDownloadAsync(std::shared_ptr<ResAsyncInfo> 
         info->Progress = 1.0f;
         co_return;
     }
+    s_BundlesDone = 0;
+    s_BundlesTotal = static_cast<int>(toUpgradeRes.size());
     auto tStartDownload = std::chrono::steady_clock::now();
     std::uint64_t totalSize = ResLoadHelper::CaculateABSize(toUpgradeRes);
     std::uint64_t accSize = 0;
@@ -151,6 +153,7 @@ Engine::Routine ResDownLoader::StartDownloadAsync(std::shared_ptr<ResAsyncInfo> 
             }
             if (!one->IsDone)
                 continue;
+            ++s_BundlesDone;
             if (const ResVersionData* row = ResVersionProvider::Instance().GetDataById(std::any_cast<int>(one->Target)))
                 accSize += static_cast<std::uint64_t>(row->m_Size);
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tStartDownload).count();

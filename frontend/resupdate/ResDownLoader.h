@@ -19,6 +19,10 @@ public:
     static std::shared_ptr<ResAsyncInfo> DownLoadResById(int abId);
     static std::shared_ptr<ResAsyncInfo> DownLoadRes(const ResVersionData& row);
 
+    // The run under way, for the terminal's progress line: bundles stored and to fetch.
+    static inline int s_BundlesDone = 0;
+    static inline int s_BundlesTotal = 0;
+
 private:
     using CancelFlag = std::shared_ptr<std::atomic<bool>>;
     static std::shared_ptr<ResAsyncInfo> DownLoadRes(const ResVersionData& row, CancelFlag cancel);

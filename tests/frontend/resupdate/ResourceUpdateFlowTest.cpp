@@ -17,6 +17,7 @@
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
 #include "frontend/resupdate/ResCacheProvider.h"
+#include "frontend/resupdate/ResDownLoader.h"
 #include "frontend/resupdate/ResLoadHelper.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "frontend/resupdate/ResUpdateSteps.h"
@@ -63,6 +64,7 @@ struct ResourceUpdateFlowTest : ::testing::Test {
         ClientResVersionProvider::Instance().Clear();
         ResVersionProvider::Instance().Clear();
         ResCacheProvider::Instance().Clear();
+        ResDownLoader::s_BundlesDone = ResDownLoader::s_BundlesTotal = 0;
         Engine::AssetBundle::UnloadAll(true);
     }
 
@@ -275,4 +277,42 @@ TEST_F(ResourceUpdateFlowTest, ALevelLoadsItsCachedAssetsAndSkipsWhatCannotBeHad
     ResUpdateControler::s_EnableWeakCheck = true;
     EXPECT_TRUE(strict->IsError);
     EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::ResLevelLoader_Extract_Error);
+}
+
+TEST_F(ResourceUpdateFlowTest, AnInterruptedRunLeavesNoHalfWrittenFileThatALaterRunTrusts)
+{
+    ForgetProcessState();
+    FrontendTests::ResetEngine(folder);
+    Engine::GameObject* root = Engine::CreateGameObject("GfxGameRoot");
+    ResUpdateControler::InitContext();
+    ResUpdateControler::InitUpdate();
+    auto detect = ResUpdateControler::DetectVersion();
+    ASSERT_TRUE(Wait(detect));
+    auto update = ResUpdateControler::StartUpdate(1);
+    // Stop the client while bundles are arriving: the host object goes, and its tasks with it.
+    for (int i = 0; i < 5000 && ResDownLoader::s_BundlesDone < 3; ++i) {
+        Engine::RunFrame(0.016f);
+        ::usleep(1000);
+    }
+    ASSERT_GE(ResDownLoader::s_BundlesDone, 3);
+    ASSERT_LT(ResDownLoader::s_BundlesDone, static_cast<int>(bundles.size()));
+    Engine::Destroy(root);
+    FrontendTests::RunFrames(3);
+    EXPECT_FALSE(update->IsDone);
+    // Whatever the cache holds under a bundle's name is a whole bundle.
+    for (const auto& entry : fs::recursive_directory_iterator(Cache())) {
+        if (!entry.is_regular_file())
+            continue;
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+        if (entry.path().extension() == ".ab") {
+            auto bundle = Engine::AssetBundle::LoadFromFile(entry.path().string());
+            EXPECT_NE(bundle, nullptr) << entry.path();
+            if (bundle)
+                bundle->Unload(true);
+        }
+    }
+    // The next start completes the update.
+    ASSERT_TRUE(Run()) << "update error " << ResUpdateControler::GetUpdateError();
+    for (const auto& bundle : bundles)
+        EXPECT_FALSE(ResLoadHelper::IsResNeedUpdate(bundle.Name, bundle.Md5)) << bundle.Name;
 }
