@@ -6,6 +6,7 @@
 
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
 #include "frontend/resupdate/ResCacheProvider.h"
 #include "frontend/resupdate/ResFileStore.h"
@@ -113,7 +114,7 @@ std::shared_ptr<Engine::Asset> AssetEx::ExtractAsset(bool isReleaseAsset, bool i
         }
     } catch (const std::bad_alloc& e) {
         ResLoadHelper::ErrLog(e.what());
-        Engine::AssetBundle::UnloadAll(false);
+        Engine::Resources::UnloadUnusedAssets();
         result = nullptr;
     } catch (const std::exception& e) {
         ResLoadHelper::ErrLog(std::string("AssetEx Load Exception: ") + e.what());
