@@ -5,13 +5,15 @@ Usage: resserver.py FOLDER [PORT]  (port 0, the default, picks a free one)
 
 Prints "port N" on its first line once it listens.  A file FILE.truncate
 beside a served FILE makes FILE's answer announce the whole length but stop
-halfway, as a dropped connection would.  Ends on SIGTERM or SIGINT.
+halfway, as a dropped connection would; a file FILE.slow makes FILE's answer
+wait two seconds first.  Ends on SIGTERM or SIGINT.
 """
 import functools
 import http.server
 import os
 import signal
 import sys
+import time
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -20,6 +22,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         path = self.translate_path(self.path)
+        if os.path.isfile(path) and os.path.isfile(path + ".slow"):
+            time.sleep(2)
         if os.path.isfile(path) and os.path.isfile(path + ".truncate"):
             with open(path, "rb") as f:
                 body = f.read()

@@ -316,3 +316,21 @@ TEST_F(ResourceUpdateFlowTest, AnInterruptedRunLeavesNoHalfWrittenFileThatALater
     for (const auto& bundle : bundles)
         EXPECT_FALSE(ResLoadHelper::IsResNeedUpdate(bundle.Name, bundle.Md5)) << bundle.Name;
 }
+
+TEST_F(ResourceUpdateFlowTest, AFailedBundleCancelsTheOtherDownloadsOfThePassBeforeTheyStore)
+{
+    ASSERT_GE(bundles.size(), 2u);
+    // The first bundle fails at once; the second is still on its way when it does.
+    EngineTests::WriteFile(ServerFolder() / (bundles[0].Name + ".truncate"), "");
+    EngineTests::WriteFile(ServerFolder() / (bundles[1].Name + ".slow"), "");
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::ResDownloader_Asset_Error);
+    // Long after the slow answer would have come, nothing of that pass was stored.
+    for (int i = 0; i < 200; ++i) {
+        Engine::RunFrame(0.016f);
+        ::usleep(15000);
+    }
+    EXPECT_FALSE(fs::exists(Cache() / bundles[0].Name));
+    EXPECT_FALSE(fs::exists(Cache() / bundles[1].Name));
+    EXPECT_EQ(ClientResVersionProvider::Instance().GetDataByName(bundles[1].Name), nullptr);
+}
