@@ -16,6 +16,7 @@
 #include "frontend/LoadingWidgets.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
+#include "frontend/resupdate/NoticeConfigLoader.h"
 #include "frontend/resupdate/ResCacheProvider.h"
 #include "frontend/resupdate/ResDownLoader.h"
 #include "frontend/resupdate/ResLoadHelper.h"
@@ -333,4 +334,19 @@ TEST_F(ResourceUpdateFlowTest, AFailedBundleCancelsTheOtherDownloadsOfThePassBef
     EXPECT_FALSE(fs::exists(Cache() / bundles[0].Name));
     EXPECT_FALSE(fs::exists(Cache() / bundles[1].Name));
     EXPECT_EQ(ClientResVersionProvider::Instance().GetDataByName(bundles[1].Name), nullptr);
+}
+
+TEST_F(ResourceUpdateFlowTest, TheNoticeIsKeptInMemoryAndEmptiedByAFailedRequest)
+{
+    ASSERT_TRUE(Run());
+    auto notice = NoticeConfigLoader::RequestNoticeConfig();
+    ASSERT_TRUE(Wait(notice));
+    EXPECT_TRUE(notice->IsDone);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "Resource set 1.0.1\n");
+    fs::remove(ServerFolder() / "Notice.txt");
+    auto missing = NoticeConfigLoader::RequestNoticeConfig();
+    ASSERT_TRUE(Wait(missing));
+    EXPECT_TRUE(missing->IsError);
+    EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::RequestNoticeConfig_WWW_Error);
+    EXPECT_EQ(NoticeConfigLoader::s_NoticeContent, "");
 }
