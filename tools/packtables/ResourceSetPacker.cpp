@@ -233,10 +233,9 @@ bool PackServer(const fs::path& dataRoot, const fs::path& serverRoot, const Opti
 bool PackPackage(const fs::path& dataRoot, const fs::path& appFolder, const Options& options, std::string& error)
 {
     fs::path folder = PackageResFolder(appFolder);
-    Options package = options;
     std::vector<Bundle> none;
     return ConfigBundles(dataRoot, folder, none, error) &&
-           WriteAll(folder / "ClientVersion.txt", VersionFile(package, "1.0.0"), error) &&
+           WriteAll(folder / "ClientVersion.txt", VersionFile(options, "1.0.0"), error) &&
            WriteAll(folder / "ClientResVersion_ab.txt", "\xEF\xBB\xBFName\tMD5\tIsBuildIn\n", error);
 }
 
