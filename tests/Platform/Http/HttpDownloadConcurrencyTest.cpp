@@ -1,3 +1,4 @@
+// The download worker thread hands its body to the frame loop; these run under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,8 +11,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct HttpDownloadTest : ::testing::Test {
-    HttpDownloadTest()
+struct HttpDownloadConcurrency : ::testing::Test {
+    HttpDownloadConcurrency()
     {
         folder = fs::temp_directory_path() / ("http-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -19,7 +20,7 @@ struct HttpDownloadTest : ::testing::Test {
         fs::create_directories(folder);
         Engine::Reset();
     }
-    ~HttpDownloadTest() override { fs::remove_all(folder); }
+    ~HttpDownloadConcurrency() override { fs::remove_all(folder); }
 
     // Steps frames until the download is done (bounded: a hang fails the test).
     static void Finish(const std::shared_ptr<Http::HttpDownload>& download)
@@ -35,7 +36,7 @@ struct HttpDownloadTest : ::testing::Test {
 };
 }
 
-TEST_F(HttpDownloadTest, FetchesAServedFileAndReportsErrorsClearly)
+TEST_F(HttpDownloadConcurrency, FetchesAServedFileAndReportsErrorsClearly)
 {
     std::string body(300000, 'a');
     body[1234] = 'b';
@@ -69,7 +70,7 @@ TEST_F(HttpDownloadTest, FetchesAServedFileAndReportsErrorsClearly)
     EXPECT_NE(big->Error().find("over the limit"), std::string::npos) << big->Error();
 }
 
-TEST_F(HttpDownloadTest, ReadsPathsAndFileAddressesAndFailsOnAClosedPort)
+TEST_F(HttpDownloadConcurrency, ReadsPathsAndFileAddressesAndFailsOnAClosedPort)
 {
     EngineTests::WriteFile(folder / "local.txt", "local");
     for (std::string url : {(folder / "local.txt").string(), "file://" + (folder / "local.txt").string()}) {
@@ -91,7 +92,7 @@ TEST_F(HttpDownloadTest, ReadsPathsAndFileAddressesAndFailsOnAClosedPort)
     EXPECT_TRUE(closed->HasError());
 }
 
-TEST_F(HttpDownloadTest, DroppingADownloadUnderWayStopsIt)
+TEST_F(HttpDownloadConcurrency, DroppingADownloadUnderWayStopsIt)
 {
     EngineTests::WriteFile(folder / "f.bin", std::string(1000, 'x'));
     EngineTests::LocalHttpServer server(folder.string());
