@@ -52,6 +52,29 @@ std::string WritableFolderProblem(const std::string& path)
 }
 }
 
+namespace {
+// http://HOST[:PORT][/PATH] or https://..., with a host and no blanks or query.
+bool IsServerRoot(const std::string& url)
+{
+    std::size_t scheme = url.rfind("http://", 0) == 0 ? 7 : url.rfind("https://", 0) == 0 ? 8 : 0;
+    if (scheme == 0 || url.size() == scheme)
+        return false;
+    if (url.find_first_of(" \t\r\n?#\\") != std::string::npos)
+        return false;
+    std::size_t hostEnd = url.find('/', scheme);
+    std::string host = url.substr(scheme, hostEnd == std::string::npos ? std::string::npos : hostEnd - scheme);
+    std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos) {
+        std::string port = host.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+            std::stol(port) == 0 || std::stol(port) > 65535)
+            return false;
+        host.resize(colon);
+    }
+    return !host.empty();
+}
+}
+
 std::string ClientUsage()
 {
     return "Usage: client [flags]\n"
@@ -73,6 +96,9 @@ std::string ClientUsage()
            "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
+           "  --resource-server URL\n"
+           "                      run as a published client: bring the resources up to date from the\n"
+           "                      resource server at URL (http://HOST[:PORT]/) before the launch loads them\n"
            "  --debug             debug mode: console script and GM commands are honoured\n"
            "  --quiet             no progress bar\n"
            "  --exit-after-launch stop once the launch has completed and the logic started\n"
@@ -143,6 +169,15 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
                 o.LogPath = text;
             else
                 o.PlayerId = text;
+        } else if (flag == "--resource-server") {
+            if (!value(text))
+                return parsed;
+            if (!IsServerRoot(text)) {
+                parsed.Error =
+                    "--resource-server takes an http:// or https:// address with a host, not \"" + text + "\"";
+                return parsed;
+            }
+            o.ResourceServer = text;
         } else if (flag == "--frames") {
             long n = 0;
             if (!value(text))

@@ -36,6 +36,7 @@ struct ClientOptions {
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
     std::optional<int> Stage;             // an offline battle on that PvE stage
     std::optional<unsigned> Seed;         // the random seed of both threads
+    std::string ResourceServer;           // not empty: published, resources updated from this server root
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;
     bool Quiet = false;

@@ -22,6 +22,7 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/mecha/WalkState.h"
+#include "frontend/resupdate/ResUpdateService.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -119,6 +120,7 @@ void CompositionRoot::Wire()
     env.RoomClient.Wire(&NetworkSystem::Instance());
     static BattlePlayerUpdaterEntry s_BattlePlayerUpdater;
     env.BattlePlayerUpdater.Wire(&s_BattlePlayerUpdater);
+    env.ResourceUpdate.Wire(&ResUpdateService::Instance());
 }
 
 void CompositionRoot::Unwire()

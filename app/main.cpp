@@ -22,9 +22,11 @@
 #include "Client/GameLogicThread.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Platform/Engine/Assets/Resources.h"
@@ -39,6 +41,7 @@
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
+#include "frontend/resupdate/ResDownLoader.h"
 
 namespace {
 std::atomic<bool> g_StopRequested{false};
@@ -76,6 +79,22 @@ public:
             std::printf("Launch [%s] %3d%%\n", bar.c_str(), percent);
         std::fflush(stdout);
     }
+    // The resource update's own line: its share of the bar and the loading tip (bytes, speed).
+    void ShowUpdate(float progress, std::string tip)
+    {
+        if (ResDownLoader::s_BundlesTotal > 0 && !tip.empty())
+            tip += StringFormat(" ({0}/{1} bundles)", ResDownLoader::s_BundlesDone, ResDownLoader::s_BundlesTotal);
+        if (!m_Enabled || tip.empty() || tip == m_LastTip)
+            return;
+        m_LastTip = tip;
+        int percent = std::clamp(int(progress * 100.0f), 0, 100);
+        constexpr int width = 40;
+        std::string bar(std::size_t(percent * width / 100), '#');
+        bar.append(std::size_t(width) - bar.size(), '.');
+        std::printf(m_IsTerminal ? "\rUpdate [%s] %3d%% %s\033[K" : "Update [%s] %3d%% %s\n", bar.c_str(), percent,
+                    tip.c_str());
+        std::fflush(stdout);
+    }
     void End()
     {
         if (m_Enabled && m_IsTerminal && m_Last >= 0)
@@ -87,6 +106,7 @@ private:
     bool m_Enabled;
     bool m_IsTerminal;
     int m_Last = -1;
+    std::string m_LastTip;
 };
 
 // An offline battle that has not ended after this much game time has failed.
@@ -148,7 +168,7 @@ int main(int argc, char** argv)
     }
     Engine::Application::SetPaths(paths);
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
-    GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug});
+    GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug, options.ResourceServer});
     CompositionRoot::Wire();
 
     // An offline battle: a local role stands in for the lobby's; with a fixed
@@ -228,6 +248,8 @@ int main(int argc, char** argv)
         if (options.Stage && !options.Frames && !options.Seconds &&
             Engine::Time::GameTimeAsDouble() > c_StageGameTimeLimitSeconds)
             break;
+        if (GlobalVariables::Instance().IsPublish() && !launchReported)
+            progress.ShowUpdate(GfxSystem::Instance().GetLoadingProgress(), GfxSystem::Instance().GetLoadingTip());
         if (LaunchMng::Exists())
             progress.Show(ShownPercent(LaunchMng::Instance()));
         if (!launchReported && (LaunchMng::Launched() || LaunchMng::IsFailed())) {

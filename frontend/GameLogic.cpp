@@ -115,8 +115,8 @@ void GameLogic::OnStart()
             if (!HardWareQuality::IsFirstLaunch())
                 HardWareQuality::SetIsFirstLaunch(true);
             Env().MainCity->InitNotificationLogic();
-            GlobalVariables::Instance().SetIsPublish(false);
             const StartPaths& paths = Paths();
+            GlobalVariables::Instance().SetIsPublish(!paths.ResourceServer.empty());
             std::string dataPath =
                 paths.DataPath.empty() ? Engine::Application::PersistentDataPath() + "/DataFile" : paths.DataPath;
             std::string logPath = paths.LogPath.empty() ? Engine::Application::TemporaryCachePath() : paths.LogPath;
@@ -129,6 +129,8 @@ void GameLogic::OnStart()
             GlobalVariables::Instance().SetIsDevice(true);
             if (GlobalVariables::Instance().IsDebug())
                 LogUnwiredInterfaces();
+            if (GlobalVariables::Instance().IsPublish())
+                Env().ResourceUpdate->InitContext(paths.ResourceServer);
             Env().ResourceUpdate->InitEventLog();
             Env().ResourceUpdate->RecordEvent(GameEventCode::GameStart);
             if (!LaunchMng::Launched())

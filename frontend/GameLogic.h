@@ -24,6 +24,8 @@ public:
         std::string DataPath;  // empty: persistent data path + "/DataFile"
         std::string LogPath;   // empty: temporary cache path
         bool DebugMode = false;
+        // Not empty: the client is published and updates its resources from this server root.
+        std::string ResourceServer;
     };
     // Set by the executable before the first frame.
     static void SetStartPaths(StartPaths paths);

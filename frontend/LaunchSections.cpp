@@ -15,6 +15,7 @@
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/INIParser.h"
 #include "Common/Foundation/LogSystem.h"
@@ -33,6 +34,7 @@
 #include "frontend/BundleHold.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/InitData.h"
+#include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
 
@@ -63,7 +65,18 @@ void StartLaunch::StartSection()
     Application::SetRunInBackground(true);
 }
 
-Engine::Routine StartLaunch::ProcessSection() { co_await Engine::Wait::NextFrame{}; }
+Engine::Routine StartLaunch::ProcessSection()
+{
+    co_await Engine::Wait::NextFrame{};
+    // A published client brings its resources up to date before anything reads them.
+    if (GlobalVariables::Instance().IsPublish()) {
+        auto ok = std::make_shared<bool>(false);
+        co_await Environment::Instance().ResourceUpdate->RunUpdate(ok);
+        if (!*ok)
+            LaunchMng::ReportProblem("StartLaunch", "the resource update failed; the client goes on with the "
+                                                    "resources it holds");
+    }
+}
 
 void StartLaunch::EndSection() { Console::Log("EndSection...StartLaunch"); }
 

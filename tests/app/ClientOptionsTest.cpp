@@ -36,6 +36,10 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     EXPECT_FALSE(o.PlayerId.has_value());
     EXPECT_TRUE(o.IsBounded());
     EXPECT_FALSE(Parse({}).Options.IsBounded());
+    // Without the resource server the client is not published.
+    EXPECT_EQ(o.ResourceServer, "");
+    for (std::string url : {"http://127.0.0.1:8000/", "https://res.example/cdn", "http://h"})
+        EXPECT_EQ(Parse({"--resource-server", url}).Options.ResourceServer, url) << url;
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
@@ -66,6 +70,16 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--frames", "-5"}, "--frames takes"},
         {{"--frames", "1.5"}, "--frames takes"},
         {{"--fast"}, "unknown flag --fast"},
+        // A resource server is an http address with a host.
+        {{"--resource-server"}, "--resource-server needs a value"},
+        {{"--resource-server", "ftp://127.0.0.1/"}, "--resource-server takes"},
+        {{"--resource-server", "127.0.0.1:8000"}, "--resource-server takes"},
+        {{"--resource-server", "http://"}, "--resource-server takes"},
+        {{"--resource-server", "http://:8000/"}, "--resource-server takes"},
+        {{"--resource-server", "http://127.0.0.1:0/"}, "--resource-server takes"},
+        {{"--resource-server", "http://127.0.0.1:99999/"}, "--resource-server takes"},
+        {{"--resource-server", "http://127.0.0.1:80x/"}, "--resource-server takes"},
+        {{"--resource-server", "http://h/?a=1"}, "--resource-server takes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : std::string()));

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Support/LocalHttpServer.h"
 #include "app/ClientOptions.h"
+#include "tools/packtables/ResourceSetPacker.h"
 
 namespace {
 
@@ -257,8 +259,8 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
     EXPECT_EQ(outcome.find("winner none"), std::string::npos) << outcome;
     // The mechas really fight: both camps deal damage.
     std::smatch fight;
-    ASSERT_TRUE(std::regex_search(outcome, fight,
-                                  std::regex("blue \\d+ kills, (\\d+) damage dealt; red \\d+ kills, (\\d+) damage dealt")))
+    ASSERT_TRUE(std::regex_search(
+        outcome, fight, std::regex("blue \\d+ kills, (\\d+) damage dealt; red \\d+ kills, (\\d+) damage dealt")))
         << outcome;
     EXPECT_GT(std::stoll(fight[1].str()), 0) << outcome;
     EXPECT_GT(std::stoll(fight[2].str()), 0) << outcome;
@@ -300,4 +302,44 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
     }
 }
 
+}
+
+TEST_F(ClientRunTest, AResourceServerBringsThePublishedClientUpToDateBeforeTheLaunch)
+{
+    fs::path package = CopyOfPackage();
+    fs::path server = m_Folder / "server";
+    ResourceSetPacker::Options options;
+    std::vector<ResourceSetPacker::Bundle> bundles;
+    std::string error;
+    ASSERT_TRUE(
+        ResourceSetPacker::PackServer(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", server, options, bundles, error))
+        << error;
+    ASSERT_TRUE(
+        ResourceSetPacker::PackPackage(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", package, options, error))
+        << error;
+    EngineTests::LocalHttpServer http(server.string());
+    ASSERT_TRUE(http.Running());
+    ClientRun run = Run({"--package", package.string(), "--resource-server", http.Root(), "--exit-after-launch"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    fs::path cache = m_Folder / "persistent" / "ResFile";
+    EXPECT_NE(ReadText(cache / "ClientVersion.txt").find("VERSION=1.0.1"), std::string::npos);
+    for (const auto& bundle : bundles)
+        EXPECT_TRUE(fs::is_regular_file(cache / bundle.Name)) << bundle.Name;
+    // Without the flag the client is not published and asks no server.
+    fs::remove_all(cache);
+    ClientRun plain = Run({"--package", package.string(), "--exit-after-launch"});
+    EXPECT_EQ(plain.Status, ClientExit::Ok);
+    EXPECT_FALSE(fs::exists(cache / "ClientVersion.txt"));
+    // A server that is not there: the launch goes on, and a bounded run says it had problems.
+    ClientRun down =
+        Run({"--package", package.string(), "--resource-server", "http://127.0.0.1:1/", "--exit-after-launch"});
+    EXPECT_EQ(down.Status, ClientExit::LaunchProblems) << down.Out << down.Err;
+    EXPECT_NE((down.Out + down.Err).find("the resource update failed"), std::string::npos) << down.Out << down.Err;
+}
+
+TEST_F(ClientRunTest, ABadResourceServerAddressIsABadCommandLine)
+{
+    ClientRun run = Run({"--resource-server", "127.0.0.1:8000", "--exit-after-launch"});
+    EXPECT_EQ(run.Status, ClientExit::Usage);
+    EXPECT_NE(run.Err.find("--resource-server takes"), std::string::npos) << run.Err;
 }

@@ -1,0 +1,137 @@
+#include "Platform/Http/HttpDownload.h"
+
+#include <curl/curl.h>
+
+#include <utility>
+
+#include "Platform/Engine/Assets/AddressReader.h"
+
+namespace Http {
+
+namespace {
+void InitCurlOnce()
+{
+    static std::once_flag s_Once;
+    std::call_once(s_Once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+}
+
+HttpDownload::HttpDownload(std::string url, std::uint64_t maxBytes)
+    : m_Url(std::move(url))
+    , m_MaxBytes(maxBytes)
+{ }
+
+HttpDownload::~HttpDownload()
+{
+    m_Abort.store(true);
+    if (m_Worker.joinable())
+        m_Worker.join();
+}
+
+std::shared_ptr<HttpDownload> HttpDownload::Start(std::string url, std::uint64_t maxBytes)
+{
+    return Launch<HttpDownload>(std::move(url), maxBytes);
+}
+
+bool HttpDownload::IsRemote(const std::string& url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+void HttpDownload::Abort() { m_Abort.store(true); }
+
+void HttpDownload::Step()
+{
+    if (!m_Begun) {
+        m_Begun = true;
+        if (!IsRemote(m_Url)) {
+            std::string bytes;
+            std::string error;
+            if (!Engine::Detail::AddressReader::Read(m_Url, bytes, error))
+                return Fail(error);
+            if (bytes.size() > m_MaxBytes)
+                return Fail(m_Url + " holds " + std::to_string(bytes.size()) + " bytes, over the limit of " +
+                            std::to_string(m_MaxBytes));
+            m_Received.store(bytes.size());
+            m_Body = std::move(bytes);
+            SetProgress(1.0f);
+            return Complete();
+        }
+        InitCurlOnce();
+        m_Worker = std::thread([this] { Transfer(); });
+        return;
+    }
+    if (!m_Finished.load())
+        return;
+    m_Worker.join();
+    if (!m_WorkerError.empty())
+        return Fail(m_WorkerError);
+    m_Body = std::move(m_Buffer);
+    SetProgress(1.0f);
+    Complete();
+}
+
+std::size_t HttpDownload::OnData(char* data, std::size_t size, std::size_t count, void* self)
+{
+    auto* download = static_cast<HttpDownload*>(self);
+    std::size_t bytes = size * count;
+    if (download->m_Buffer.size() + bytes > download->m_MaxBytes) {
+        download->m_Oversized = true;
+        return 0;
+    }
+    download->m_Buffer.append(data, bytes);
+    download->m_Received.store(download->m_Buffer.size());
+    return bytes;
+}
+
+int HttpDownload::OnProgress(void* self, long long, long long, long long, long long)
+{
+    return static_cast<HttpDownload*>(self)->m_Abort.load() ? 1 : 0;
+}
+
+void HttpDownload::Transfer()
+{
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        m_WorkerError = "cannot start a transfer of " + m_Url;
+        m_Finished.store(true);
+        return;
+    }
+    char detail[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    // A redirect may not lead off the web to a local file.
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpDownload::OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpDownload::OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    m_Status.store(status);
+    if (m_Oversized)
+        m_WorkerError = m_Url + ": the body is over the limit of " + std::to_string(m_MaxBytes) + " bytes";
+    else if (result == CURLE_ABORTED_BY_CALLBACK)
+        m_WorkerError = m_Url + ": aborted";
+    else if (result == CURLE_PARTIAL_FILE)
+        m_WorkerError = m_Url + ": the body was cut short after " + std::to_string(m_Buffer.size()) + " bytes";
+    else if (result != CURLE_OK)
+        m_WorkerError = m_Url + ": " + (detail[0] ? std::string(detail) : std::string(curl_easy_strerror(result)));
+    else if (status >= 400)
+        m_WorkerError = m_Url + ": HTTP " + std::to_string(status);
+    if (!m_WorkerError.empty())
+        m_Buffer.clear();
+    curl_easy_cleanup(curl);
+    m_Finished.store(true);
+}
+
+}

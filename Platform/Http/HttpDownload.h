@@ -1,0 +1,94 @@
+#pragma once
+// One download of an address, as the engine's web request would give it:
+// "http://" and "https://" addresses through libcurl on a worker thread of
+// their own; paths, "file://" and "jar:file://package!/entry" addresses are
+// read from disk in the frame the download begins.  The frame loop advances
+// it (an AsyncOperation), so a routine can co_await it.
+//
+// A download fails, with the reason in Error(), on a transport error, an
+// HTTP status of 400 or more, a body cut short of its announced length, or
+// a body over the size limit.  The body is kept only on success.  Dropping
+// the last reference, or Abort(), stops a transfer under way.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Platform/Engine/Assets/AsyncOperation.h"
+
+namespace Http {
+
+class HttpDownload final : public Engine::AsyncOperation {
+public:
+    // Larger bodies are refused: nothing the client fetches comes near it.
+    static constexpr std::uint64_t DefaultMaxBytes = 256ull * 1024 * 1024;
+    static constexpr long ConnectTimeoutSeconds = 10;
+    // A transfer slower than one byte a second for this long is given up.
+    static constexpr long StallSeconds = 30;
+
+    explicit HttpDownload(std::string url, std::uint64_t maxBytes = DefaultMaxBytes);
+    ~HttpDownload() override;
+
+    // Made and handed to the frame loop; it begins in the next frame.
+    static std::shared_ptr<HttpDownload> Start(std::string url, std::uint64_t maxBytes = DefaultMaxBytes);
+
+    const std::string& Url() const { return m_Url; }
+    // The body, once done without an error.
+    const std::string& Bytes() const { return m_Body; }
+    // The HTTP status of the answer; 0 for a file or before an answer.
+    long StatusCode() const { return m_Status.load(); }
+    // Bytes received so far (any thread may ask).
+    std::uint64_t BytesReceived() const { return m_Received.load(); }
+    // Stops a transfer under way; the download then fails as aborted.
+    void Abort();
+
+    static bool IsRemote(const std::string& url);
+
+protected:
+    void Step() override;
+
+private:
+    void Transfer();
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self);
+    static int OnProgress(void* self, long long, long long, long long, long long);
+
+    std::string m_Url;
+    std::uint64_t m_MaxBytes;
+    bool m_Begun = false;
+    std::thread m_Worker;
+    std::atomic<bool> m_Finished{false};
+    std::atomic<bool> m_Abort{false};
+    std::atomic<long> m_Status{0};
+    std::atomic<std::uint64_t> m_Received{0};
+    // Written by the worker until m_Finished, read by the main thread after.
+    std::string m_Buffer;
+    std::string m_WorkerError;
+    bool m_Oversized = false;
+    std::string m_Body;
+};
+
+// Holds a download for a routine: a routine stopped while it waits aborts
+// the transfer instead of leaving it running.
+class ScopedDownload {
+public:
+    explicit ScopedDownload(std::shared_ptr<HttpDownload> download)
+        : m_Download(std::move(download))
+    { }
+    ~ScopedDownload()
+    {
+        if (m_Download && !m_Download->IsDone())
+            m_Download->Abort();
+    }
+    ScopedDownload(const ScopedDownload&) = delete;
+    ScopedDownload& operator=(const ScopedDownload&) = delete;
+    const std::shared_ptr<HttpDownload>& Get() const { return m_Download; }
+    HttpDownload* operator->() const { return m_Download.get(); }
+
+private:
+    std::shared_ptr<HttpDownload> m_Download;
+};
+
+}
