@@ -1,9 +1,29 @@
 #include "Client/Lobby/LobbyClient.h"
 
+#include "Common/Foundation/LogSystem.h"
+
 LobbyClient& LobbyClient::Instance()
 {
     static LobbyClient s_Instance;
     return s_Instance;
+}
+
+void RoleWriteLock::unlock()
+{
+    if (!m_Client)
+        return;
+    m_Client->m_Writer.store(std::thread::id{});
+    m_Client->m_Lock.unlock();
+    m_Client = nullptr;
+}
+
+LobbyClient::WriteLock LobbyClient::LockForWrite() const
+{
+    if (HoldsWriteLock())
+        return WriteLock();
+    m_Lock.lock();
+    m_Writer.store(std::this_thread::get_id());
+    return WriteLock(this);
 }
 
 RoleInfo& LobbyClient::EnterRole(const MerrowgateMessage::Msg_LC_RoleEnterResult& msg)
@@ -16,9 +36,13 @@ RoleInfo& LobbyClient::EnterRole(const MerrowgateMessage::Msg_LC_RoleEnterResult
 
 RoleInfo& LobbyClient::SetCurrentRole(std::unique_ptr<RoleInfo> role)
 {
+    if (!role) {
+        LogSystem::Error("SetCurrentRole: no role given; an empty role is made current");
+        role = std::make_unique<RoleInfo>();
+    }
     std::unique_ptr<RoleInfo> old;
     {
-        WriteLock lock(m_Lock);
+        WriteLock lock = LockForWrite();
         old = std::move(m_CurrentRole);
         m_CurrentRole = std::move(role);
     }
@@ -27,14 +51,14 @@ RoleInfo& LobbyClient::SetCurrentRole(std::unique_ptr<RoleInfo> role)
 
 bool LobbyClient::LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg)
 {
-    WriteLock lock(m_Lock);
+    WriteLock lock = LockForWrite();
     return m_AccountInfo.LoadRoleList(msg);
 }
 
 void LobbyClient::Reset()
 {
     std::unique_ptr<RoleInfo> old;
-    WriteLock lock(m_Lock);
+    WriteLock lock = LockForWrite();
     old = std::move(m_CurrentRole);
     m_AccountInfo = AccountInfo{};
     m_DeviceInfo = DeviceInfo{};

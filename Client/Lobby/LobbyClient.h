@@ -10,11 +10,14 @@
 // shared side of the same lock for the length of the callback, and copies
 // out what it keeps.  docs/CONVENTIONS.md, "Player data", has the rule.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/RoleInfo.h"
@@ -48,9 +51,44 @@ public:
     std::vector<std::unique_ptr<RoleInfo>> Players;
 };
 
+class LobbyClient;
+
+// The write side of the player data's lock, held until it goes out of scope
+// (or unlock).  Taken again on the thread that holds it, it holds nothing
+// more, so a writer may call code that takes it too.
+class RoleWriteLock {
+public:
+    RoleWriteLock() = default;
+    RoleWriteLock(RoleWriteLock&& other) noexcept
+        : m_Client(std::exchange(other.m_Client, nullptr))
+    { }
+    RoleWriteLock& operator=(RoleWriteLock&& other) noexcept
+    {
+        if (this != &other) {
+            unlock();
+            m_Client = std::exchange(other.m_Client, nullptr);
+        }
+        return *this;
+    }
+    RoleWriteLock(const RoleWriteLock&) = delete;
+    RoleWriteLock& operator=(const RoleWriteLock&) = delete;
+    ~RoleWriteLock() { unlock(); }
+
+    void unlock();
+    // False for the inner guard of a thread that already held the lock.
+    bool owns_lock() const { return m_Client != nullptr; }
+
+private:
+    friend class LobbyClient;
+    explicit RoleWriteLock(const LobbyClient* client)
+        : m_Client(client)
+    { }
+    const LobbyClient* m_Client = nullptr;
+};
+
 class LobbyClient {
 public:
-    using WriteLock = std::unique_lock<std::shared_mutex>;
+    using WriteLock = RoleWriteLock;
 
     static LobbyClient& Instance();
     LobbyClient(const LobbyClient&) = delete;
@@ -65,15 +103,17 @@ public:
     const DeviceInfo& GetDeviceInfo() const { return m_DeviceInfo; }
 
     // Held by every logic-side writer for the length of its change.
-    [[nodiscard]] WriteLock LockForWrite() const { return WriteLock(m_Lock); }
+    [[nodiscard]] WriteLock LockForWrite() const;
+    // This thread holds the write lock.
+    bool HoldsWriteLock() const { return m_Writer.load() == std::this_thread::get_id(); }
 
     // Builds the role from the role-enter result and makes it current (under
-    // the write lock; the caller must not hold it).  Returns the new role.
+    // the write lock).  Returns the new role.
     RoleInfo& EnterRole(const MerrowgateMessage::Msg_LC_RoleEnterResult& msg);
     // Makes a filled role current, replacing the one before (under the write
-    // lock; the caller must not hold it).
+    // lock); the role before is destroyed: keep no pointer into it.
     RoleInfo& SetCurrentRole(std::unique_ptr<RoleInfo> role);
-    // AccountInfo::LoadRoleList under the write lock (the caller must not hold it).
+    // AccountInfo::LoadRoleList under the write lock.
     bool LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg);
     // No role, no account, no device (quitting, and between tests).
     void Reset();
@@ -82,10 +122,13 @@ public:
     // Calls read(const RoleInfo&) under the shared lock when a role is in
     // play; false (and no call) when there is none.  Copy out what you keep:
     // no pointer or reference into the role outlives the callback.
+    // On the thread that holds the write lock it reads without taking more.
     template <typename F>
     bool ReadRole(F&& read) const
     {
-        std::shared_lock lock(m_Lock);
+        std::shared_lock lock(m_Lock, std::defer_lock);
+        if (!HoldsWriteLock())
+            lock.lock();
         if (!m_CurrentRole)
             return false;
         read(static_cast<const RoleInfo&>(*m_CurrentRole));
@@ -95,19 +138,23 @@ public:
     template <typename F>
     void ReadAccount(F&& read) const
     {
-        std::shared_lock lock(m_Lock);
+        std::shared_lock lock(m_Lock, std::defer_lock);
+        if (!HoldsWriteLock())
+            lock.lock();
         read(static_cast<const AccountInfo&>(m_AccountInfo), static_cast<const DeviceInfo&>(m_DeviceInfo));
     }
     bool HasCurrentRole() const
     {
-        std::shared_lock lock(m_Lock);
-        return m_CurrentRole != nullptr;
+        return ReadRole([](const RoleInfo&) {});
     }
 
 private:
+    friend class RoleWriteLock;
     LobbyClient() = default;
 
     mutable std::shared_mutex m_Lock;
+    // The thread holding the write side, or none.
+    mutable std::atomic<std::thread::id> m_Writer{};
     std::unique_ptr<RoleInfo> m_CurrentRole;
     AccountInfo m_AccountInfo;
     DeviceInfo m_DeviceInfo;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -74,6 +75,36 @@ TEST(RoleInfoConcurrencyTest, AWindowReadingFriendsBagAndCorpsNeverSeesAChangeHa
     EXPECT_EQ(torn.load(), 0);
     EXPECT_GT(reads.load(), 0);
     client.ReadRole([](const RoleInfo& role) { EXPECT_EQ(role.m_Nickname, "role 2500"); });
+    client.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoleInfoConcurrencyTest, TheWriterMayReadAndWriteAgainWhileItHoldsTheLockAndOthersWait)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    client.Reset();
+    std::atomic<bool> read{false};
+    std::thread window;
+    {
+        auto outer = client.LockForWrite();
+        ASSERT_TRUE(outer.owns_lock());
+        auto inner = client.LockForWrite();
+        EXPECT_FALSE(inner.owns_lock()) << "taken again on the same thread it holds nothing more";
+        client.SetCurrentRole(std::make_unique<RoleInfo>());
+        EXPECT_TRUE(client.HasCurrentRole());
+        EXPECT_TRUE(client.ReadRole([](const RoleInfo&) {}));
+
+        window = std::thread([&] { client.ReadRole([&](const RoleInfo&) { read = true; }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(read.load()) << "a reader on another thread waits for the writer";
+        inner.unlock();
+        EXPECT_FALSE(read.load());
+    }
+    window.join();
+    EXPECT_TRUE(read.load());
     client.Reset();
 }
 
