@@ -9,17 +9,24 @@
 
 enum class JsonMessageID : std::int32_t {
     Zero = 0,
+    VersionVerify = 1,  // own numbering
     RequestMatch = 2,
     CancelMatch = 3,
     MatchResult = 4,
     StartGame = 5,
-    StartGameResult = 6,  // own numbering
+    StartGameResult = 6,      // own numbering
+    VersionVerifyResult = 7,  // own numbering
+    AccountLoginResult = 8,   // own numbering
     QuitRoom = 9,
+    Heartbeat = 10,        // own numbering
+    HeartbeatResult = 11,  // own numbering
+    RoleLogout = 12,       // own numbering
     AddFriend = 13,
     AddFriendResult = 14,
     ConfirmFriend = 15,
     DelFriend = 16,
     DelFriendResult = 17,
+    AccountLogout = 18,  // own numbering
     DiscardItem = 29,
     DiscardItemResult = 30,
     RoleList = 34,

@@ -1,0 +1,264 @@
+#pragma once
+// The lobby server client: one WebSocket text connection to the lobby, the
+// log-in flow (version check, account log-in, queueing, role list, role
+// creation and role enter), the heartbeat that notices a dead link, the
+// silent re-login after a lost connection, the named time-outs, and the
+// request senders and result handlers of the lobby's messages.
+//
+// Everything runs on the logic thread except the socket callbacks, which
+// only re-queue their event (with the connection's number) onto the logic
+// thread's action queue; an event of an older connection is dropped there.
+//
+// One class, defined in several files: each section below belongs to the
+// file named in its heading, and each has an init method that Init calls.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Client/Interfaces/ILobbyClient.h"
+#include "Client/Lobby/JsonMessage.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/LobbyTimeout.h"
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
+
+class IActionQueue;
+namespace Net {
+class WebSocketClient;
+}
+
+class LobbyNetworkSystem final : public ILobbyClient {
+public:
+    static LobbyNetworkSystem& Instance();
+
+    LobbyNetworkSystem();
+    ~LobbyNetworkSystem() override;
+    LobbyNetworkSystem(const LobbyNetworkSystem&) = delete;
+    LobbyNetworkSystem& operator=(const LobbyNetworkSystem&) = delete;
+
+    // ---- log-in, connection, heartbeat (LobbyNetworkSystem.cpp, LobbyLoginMessages.cpp)
+
+    // Named time-outs of the log-in.
+    static constexpr const char* c_LoginTimeoutName = "Login";
+    static constexpr const char* c_RoleEnterTimeoutName = "RoleEnter";
+    static constexpr std::int64_t c_LoginTimeout = 30000;
+    static constexpr std::int64_t c_RoleEnterTimeout = 20000;
+    // After a role-enter answer "wait" the request goes again this much later.
+    static constexpr std::int64_t c_RoleEnterRetryDelay = 2000;
+    // While queueing: the queue query, and the prompt with the count.
+    static constexpr std::int64_t c_QueueQueryInterval = 5000;
+    static constexpr std::int64_t c_QueuePromptInterval = 1000;
+    static constexpr std::int32_t c_QueueingPromptId = 29;
+    static constexpr std::int32_t c_LoginRefusedPromptId = 20;
+    // Heartbeat: one request every interval once the version check passed;
+    // a link silent (no frame at all) for the time-out counts as lost.
+    // Mobile links stall for seconds in lifts and hand-overs: three missed
+    // answers, not one.
+    static constexpr std::int64_t c_HeartbeatInterval = 10000;
+    static constexpr std::int64_t c_HeartbeatTimeout = 30000;
+    // An open that has not completed by then is abandoned and counts as a
+    // failed attempt.
+    static constexpr std::int64_t c_ConnectTimeout = 10000;
+    // Reconnection after a lost link: the first attempt at once, then a
+    // back-off doubling from the first delay to the cap; after the last
+    // attempt the client gives up and returns to waiting for a start.
+    static constexpr std::int64_t c_ReconnectFirstDelay = 1000;
+    static constexpr std::int64_t c_ReconnectMaxDelay = 30000;
+    static constexpr std::int32_t c_MaxReconnectAttempts = 10;
+
+    // ILobbyClient.
+    // Takes the logic thread's queue, builds the handler table, registers
+    // every section's handlers and subscriptions and resets the log-in flags.
+    void Init(IActionQueue& queue) override;
+    void Tick() override;
+    void QuitClient() override;
+    void SendUpdatePosition(float x, float z, float faceDir) override;
+    void ChangeCityScene(int sceneId) override;
+    void QuitRoom(bool isQuitRoom) override;
+    int CitySceneId() const override;
+    void SetRoleWaitMatchSceneId(int sceneId) override;
+    bool IsReadyForCityUsers() const override;
+    bool GetBattleRobotsByIndex(int index, LobbyBattleRobot& robot) const override;
+    bool HasCurrentRole() const override;
+    bool GetCurrentRole(LobbyRoleInfo& role) const override;
+    void SendStageClear(const MerrowgateMessage::Msg_CL_StageClear& msg) override;
+    void RequestUserPosition(unsigned long long guid) override;
+    bool CompletedMissionProgress(int missionId, std::string& progress) const override;
+    void FightingScoreChanged(float score, int characterId) override;
+    std::uint64_t CurrentRoleGuid() const override { return m_Guid; }
+
+    // Opens a new connection to the lobby address unless one is open.
+    void ConnectIfNotOpen();
+    // Closes an open connection; the close handling follows.
+    void Disconnect();
+    bool IsConnected() const;
+    bool IsLogining() const { return m_IsLogining; }
+    bool HasLoggedOn() const { return m_HasLoggedOn; }
+    // Waiting for a log-in to be started ("ge_direct_login"); nothing connects.
+    bool IsWaitStart() const { return m_IsWaitStart; }
+    bool IsQueueing() const { return m_IsQueueing; }
+    std::int32_t QueueingCount() const { return m_QueueingCount; }
+    // The guid of the role entered; 0 before any role.  Requests carry it.
+    std::uint64_t Guid() const { return m_Guid; }
+    const std::string& Account() const { return m_Account; }
+    const std::string& ServerAddress() const { return m_ServerAddress; }
+    std::int32_t LogicServerId() const { return m_LogicServerId; }
+    // Reconnection attempts made since the link was lost (0 while it is up).
+    std::int32_t ReconnectAttempts() const { return m_ReconnectAttempts; }
+    // Connections opened since Init, for tests of the re-login.
+    std::uint64_t ConnectionCount() const { return m_Connection.load(); }
+
+    // Sends one text frame; false (and nothing else) without an open socket.
+    bool SendMessage(const std::string& text);
+    // Sets the body class and handler of a result id (see the dispatcher).
+    void RegisterMsgHandler(JsonMessageID id, const std::type_info* protoType, JsonMessageHandlerDelegate handler);
+    template <class Body>
+    void RegisterMsgHandler(JsonMessageID id, void (LobbyNetworkSystem::*method)(const JsonMessage&), const char* name)
+    {
+        RegisterMsgHandler(id, &typeid(Body), JsonMessageHandlerDelegate::Bind(this, method, name));
+    }
+    void RegisterMsgHandler(JsonMessageID id, void (LobbyNetworkSystem::*method)(const JsonMessage&), const char* name)
+    {
+        RegisterMsgHandler(id, nullptr, JsonMessageHandlerDelegate::Bind(this, method, name));
+    }
+
+    // "ge_set_ip_and_channel" (group "client").
+    void SetIpAndChannel(const std::string& ip, const std::string& channel);
+    const std::string& DeviceIp() const { return m_DeviceIp; }
+    const std::string& ChannelId() const { return m_ChannelId; }
+
+    // The log-in topics of group "lobby" (logic channel).
+    void OnDeviceInfo(const std::string& deviceUserId, const std::string& clientVersion, const std::string& system);
+    void OnSelectServer(const std::string& address, std::int32_t logicServerId);
+    void OnDirectLogin();
+    void OnStopLogin();
+    void OnCreateNickname();
+    void OnCreateRole(std::int32_t heroId, const std::string& nickname);
+    void OnRoleEnter(std::int32_t index);
+    void OnDeleteRole(std::int32_t heroId, const std::string& nickname);
+
+    // The log-in requests as frames (no socket needed).
+    JsonMessage BuildVersionVerify() const;
+    JsonMessage BuildDirectLogin() const;
+    JsonMessage BuildRoleList() const;
+    JsonMessage BuildCreateNickname() const;
+    JsonMessage BuildCreateRole(std::int32_t heroId, const std::string& nickname) const;
+    JsonMessage BuildRoleEnter(std::uint64_t roleGuid) const;
+    JsonMessage BuildDeleteRole(std::int32_t heroId, const std::string& nickname) const;
+    JsonMessage BuildQueryQueueingCount() const;
+    JsonMessage BuildHeartbeat() const;
+    JsonMessage BuildRoleLogout() const;
+    JsonMessage BuildAccountLogout() const;
+    // What the world sends through ILobbyClient.
+    JsonMessage BuildUpdatePosition(float x, float z, float faceDir) const;
+    JsonMessage BuildChangeCityScene(int sceneId) const;
+    JsonMessage BuildQuitRoom(bool isQuitRoom) const;
+    JsonMessage BuildStageClear(const MerrowgateMessage::Msg_CL_StageClear& msg) const;
+    JsonMessage BuildRequestUserPosition(unsigned long long guid) const;
+
+    // The log-in results.
+    void HandleVersionVerifyResult(const JsonMessage& msg);
+    void HandleAccountLoginResult(const JsonMessage& msg);
+    void HandleQueueingCountResult(const JsonMessage& msg);
+    void HandleRoleListResult(const JsonMessage& msg);
+    void HandleCreateNicknameResult(const JsonMessage& msg);
+    void HandleCreateRoleResult(const JsonMessage& msg);
+    void HandleRoleEnterResult(const JsonMessage& msg);
+    void HandleHeartbeatResult(const JsonMessage& msg);
+
+    // Tuning, for tests and tools.
+    void SetHeartbeat(std::int64_t intervalMs, std::int64_t timeoutMs);
+    void SetReconnect(std::int64_t firstDelayMs, std::int64_t maxDelayMs, std::int32_t maxAttempts);
+    void SetRoleEnterRetryDelay(std::int64_t ms) { m_RoleEnterRetryDelay = ms; }
+    // Drops the connection and every log-in state; back to how Init leaves it
+    // (the handlers and subscriptions stay).
+    void Reset();
+
+    // ---- game requests and results (LobbyGameMessages.cpp)
+
+    void GameMessageInit();
+
+    // ---- hall requests and results (LobbyHallMessages.cpp)
+
+    void HallMessageInit();
+
+    // ---- shop, mail and chat requests and results (LobbyShopMessages.cpp)
+
+    void ShopMessageInit();
+
+private:
+    // ---- log-in, connection, heartbeat: private part
+    void LobbyMessageInit();
+    void SubscribeLoginTopics();
+    void ResetLoginFlags();
+    void OpenConnection();
+    void CloseSocket();
+    void StartLoginTimeout();
+    void StopLogin();
+    void SendDirectLogin();
+    void SendRoleEnter(std::uint64_t roleGuid, bool withTimeout);
+    void SendLogged(const JsonMessage& msg);
+    void TickConnection(std::int64_t now);
+    void TickHeartbeat(std::int64_t now);
+    void TickQueueing(std::int64_t now);
+    void OnConnectionLost(const char* reason);
+    void GiveUpReconnecting();
+    std::int64_t ReconnectDelay(std::int32_t attempt) const;
+    void PublishLoginEvent(const std::string& name, ObjectArray args);
+    void ShowPrompt(std::int32_t promptId, ObjectArray args);
+
+    // Socket callbacks (I/O thread) and their logic-thread halves.
+    void QueueSocketEvent(std::uint64_t connection, std::function<void()> event);
+    void OnSocketOpened(std::uint64_t connection);
+    void OnSocketClosed(std::uint64_t connection);
+    void OnSocketError(std::uint64_t connection, const std::string& error);
+    void OnSocketFrame(std::uint64_t connection, const std::string& frame);
+
+    IActionQueue* m_Queue = nullptr;
+    std::shared_ptr<Net::WebSocketClient> m_Websocket;
+    mutable std::mutex m_SocketLock;             // guards m_Websocket against senders of other threads
+    std::atomic<std::uint64_t> m_Connection{0};  // the current connection's number
+    ScopedReceipts m_Receipts;
+    LobbyTimeout m_Timeout;
+
+    std::uint64_t m_Guid = 0;
+    std::uint64_t m_EnteredRoleGuid = 0;  // the role to re-enter after a lost link
+    std::string m_Account;
+    std::string m_DeviceUserId;
+    std::string m_ClientVersion;
+    std::string m_System;
+    std::string m_ServerAddress;
+    std::int32_t m_LogicServerId = 0;
+    std::string m_DeviceIp;
+    std::string m_ChannelId;
+
+    bool m_IsWaitStart = true;
+    bool m_IsDirectLogin = false;
+    bool m_IsLogining = false;
+    bool m_HasLoggedOn = false;
+    bool m_IsRelogin = false;       // the current log-in restores a lost link
+    bool m_VersionChecked = false;  // of the current connection
+    bool m_IsConnecting = false;
+    std::int64_t m_ConnectStartTime = 0;
+
+    bool m_IsQueueing = false;
+    std::int32_t m_QueueingCount = 0;
+    std::int64_t m_LastQueueQueryTime = 0;
+    std::int64_t m_LastQueuePromptTime = 0;
+
+    std::int64_t m_LastHeartbeatTime = 0;
+    std::int64_t m_LastReceiveTime = 0;
+    std::int64_t m_HeartbeatInterval = c_HeartbeatInterval;
+    std::int64_t m_HeartbeatTimeout = c_HeartbeatTimeout;
+
+    std::int32_t m_ReconnectAttempts = 0;
+    std::int64_t m_NextReconnectTime = 0;
+    std::int64_t m_ReconnectFirstDelay = c_ReconnectFirstDelay;
+    std::int64_t m_ReconnectMaxDelay = c_ReconnectMaxDelay;
+    std::int32_t m_MaxReconnectAttempts = c_MaxReconnectAttempts;
+    std::int64_t m_RoleEnterRetryDelay = c_RoleEnterRetryDelay;
+};
