@@ -71,12 +71,15 @@ Body& AttachBody(JsonMessage& msg)
 Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
 {
     Msg::SlotPosMsg pos;
-    pos.set_m_SkillPos(static_cast<Msg::SlotPosition>(slot));
+    pos.set_m_SkillPos(slot);
     pos.set_m_SubPos(subPos);
     return pos;
 }
 
-const Data_SceneConfig* SceneRow(std::int32_t sceneId) { return SceneConfigProvider::Instance().GetSceneConfigById(sceneId); }
+const Data_SceneConfig* SceneRow(std::int32_t sceneId)
+{
+    return SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
+}
 
 RoleInfo* Role() { return LobbyClient::Instance().CurrentRole(); }
 
@@ -112,26 +115,22 @@ MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::str
 
 void LobbyNetworkSystem::GameMessageInit()
 {
-    RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(JsonMessageID::StartGameResult,
-                                                    &LobbyNetworkSystem::HandleStartGameResult,
-                                                    "HandleStartGameResult");
-    RegisterMsgHandler<Msg::Msg_LC_EnterBattleRoomResult>(JsonMessageID::ReplyEnterBattleRoom,
-                                                          &LobbyNetworkSystem::HandleEnterFieldResult,
-                                                          "HandleEnterFieldResult");
+    RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(
+        JsonMessageID::StartGameResult, &LobbyNetworkSystem::HandleStartGameResult, "HandleStartGameResult");
+    RegisterMsgHandler<Msg::Msg_LC_EnterBattleRoomResult>(
+        JsonMessageID::ReplyEnterBattleRoom, &LobbyNetworkSystem::HandleEnterFieldResult, "HandleEnterFieldResult");
     RegisterMsgHandler<Msg::Msg_LC_MatchResult>(JsonMessageID::MatchResult, &LobbyNetworkSystem::HandleMatchResult,
                                                 "HandleMatchResult");
-    RegisterMsgHandler<Msg::Msg_LC_RequestUsersResult>(JsonMessageID::RequestUsersResult,
-                                                       &LobbyNetworkSystem::HandleRequestUsersResult,
-                                                       "HandleRequestUsersResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestUsersResult>(
+        JsonMessageID::RequestUsersResult, &LobbyNetworkSystem::HandleRequestUsersResult, "HandleRequestUsersResult");
     RegisterMsgHandler<Msg::Msg_LC_RequestUserPositionResult>(JsonMessageID::RequestUserPositionResult,
                                                               &LobbyNetworkSystem::HandleRequestUserPositionResult,
                                                               "HandleRequestUserPositionResult");
     RegisterMsgHandler<Msg::Msg_LC_GetChapterRewardResult>(JsonMessageID::GetChapterRewardResult,
                                                            &LobbyNetworkSystem::HandleGetChapterRewardResult,
                                                            "HandleGetChapterRewardResult");
-    RegisterMsgHandler<Msg::Msg_LC_MissionCompleted>(JsonMessageID::MissionCompleted,
-                                                     &LobbyNetworkSystem::HandleMissionCompleted,
-                                                     "HandleMissionCompleted");
+    RegisterMsgHandler<Msg::Msg_LC_MissionCompleted>(
+        JsonMessageID::MissionCompleted, &LobbyNetworkSystem::HandleMissionCompleted, "HandleMissionCompleted");
     RegisterMsgHandler<Msg::Msg_LC_ReceiveMssionResult>(JsonMessageID::RecieveMissionResult,
                                                         &LobbyNetworkSystem::HandleReceiveMissionResult,
                                                         "HandleReceiveMissionResult");
@@ -140,9 +139,8 @@ void LobbyNetworkSystem::GameMessageInit()
                                                         "HandleFinishMissionResult");
     RegisterMsgHandler<Msg::Msg_LC_BuyLifeResult>(JsonMessageID::BuyLifeResult,
                                                   &LobbyNetworkSystem::HandleBuyLifeResult, "HandleBuyLifeResult");
-    RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(JsonMessageID::RequestMpveAwardResult,
-                                                    &LobbyNetworkSystem::HandleMpveAwardResult,
-                                                    "HandleMpveAwardResult");
+    RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(
+        JsonMessageID::RequestMpveAwardResult, &LobbyNetworkSystem::HandleMpveAwardResult, "HandleMpveAwardResult");
     SubscribeGameTopics();
 }
 
@@ -167,7 +165,8 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     add("ge_receive_mail", Guarded<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
     add("ge_cancel_match",
         Guarded<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
-    add("ge_mount_skill", Guarded<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
+    add("ge_mount_skill",
+        Guarded<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
             MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
         }));
     add("ge_unmount_skill", Guarded<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
@@ -182,9 +181,8 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     add("ge_select_scene", Guarded<int>([this](int id) { SelectScene(id); }));
     add("ge_return_maincity", Guarded<>([this] { ReturnMainCity(); }));
     add("ge_quit_battle", Guarded<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
-    add("ge_get_chapter_reward", Guarded<int, int, int>([this](int chapter, int index, int type) {
-            GetChapterReward(chapter, index, type);
-        }));
+    add("ge_get_chapter_reward",
+        Guarded<int, int, int>([this](int chapter, int index, int type) { GetChapterReward(chapter, index, type); }));
     add("ge_request_player_info", Guarded<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
     add("ge_reload_missions", Guarded<>([this] { ReloadMissions(); }));
     add("ge_read_finish", Guarded<int>([this](int id) { ReadFinish(id); }));
@@ -332,8 +330,7 @@ JsonMessage LobbyNetworkSystem::BuildLiftSkill(std::int32_t skillId) const
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeItem(std::int32_t position, std::int32_t itemId,
-                                                 bool allowCostGold) const
+JsonMessage LobbyNetworkSystem::BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const
 {
     JsonMessage msg = GameRequest(JsonMessageID::UpgradeItem);
     auto& body = AttachBody<Msg::Msg_CL_UpgradeItem>(msg);
@@ -841,8 +838,8 @@ void LobbyNetworkSystem::HandleRequestUserPositionResult(const JsonMessage& msg)
         world.RemoveCityUser(body->m_User());
         return;
     }
-    world.UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(),
-                         body->m_CorpsName().value_or(""), body->m_CorpsIconIndex());
+    world.UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(), body->m_CorpsName().value_or(""),
+                         body->m_CorpsIconIndex());
 }
 
 void LobbyNetworkSystem::HandleGetChapterRewardResult(const JsonMessage& msg)

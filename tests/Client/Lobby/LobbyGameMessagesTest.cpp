@@ -51,7 +51,6 @@ std::string Frame(JsonMessageID id, const std::string& json, const char* bodyHex
 // Arguments as text, for comparing publications.
 std::string Text(int v) { return std::to_string(v); }
 std::string Text(std::int64_t v) { return std::to_string(v); }
-std::string Text(bool v) { return v ? "true" : "false"; }
 std::string Text(const std::string& v) { return "'" + v + "'"; }
 template <class E>
 requires std::is_enum_v<E> std::string Text(E v) { return std::to_string(static_cast<int>(v)); }
@@ -86,8 +85,7 @@ protected:
     void TearDown() override
     {
         Lobby().SetGameRequestTap({});
-        LobbyClient::Instance().SetCurrentRole(nullptr);
-        MissionConfigProvider::Instance().Reset();
+        LobbyClient::Instance().Reset();
         NetworkSystem::Instance().QuitBattlePassive();
         WorldFixture::TearDown();
     }
@@ -107,7 +105,6 @@ protected:
     }
     static void LoadMissionTable()
     {
-        MissionConfigProvider::Instance().Reset();
         std::istringstream rows("Id\tCompleteType\n"
                                 "10\t0\n"
                                 "11\t1\n");
@@ -119,11 +116,11 @@ protected:
     void Record(const std::string& evt, const std::string& group)
     {
         GfxSystem::Instance().EventChannelForGfx().Subscribe(evt, group, MyAction<A...>([this, evt, group](A... args) {
-            std::string text = evt + "/" + group + "(";
-            std::string sep;
-            ((text += sep + Text(args), sep = ","), ...);
-            m_Published.push_back(text + ")");
-        }));
+                                                                 std::string text = evt + "/" + group + "(";
+                                                                 std::string sep;
+                                                                 ((text += sep + Text(args), sep = ","), ...);
+                                                                 m_Published.push_back(text + ")");
+                                                             }));
     }
     void WatchPublications()
     {
@@ -179,7 +176,8 @@ TEST_F(LobbyGameRequests, EverySenderBuildsItsIdKeysAndBody)
         std::string frame;
     };
     const Case cases[] = {
-        {"StartGame", [](auto& l) { return l.BuildStartGame(); }, Frame(JsonMessageID::StartGame, "{" + guid + "}", nullptr)},
+        {"StartGame", [](auto& l) { return l.BuildStartGame(); },
+         Frame(JsonMessageID::StartGame, "{" + guid + "}", nullptr)},
         {"AddAssets", [](auto& l) { return l.BuildAddAssets(100, 2, 30, 4); },
          Frame(JsonMessageID::AddAssets, "{" + guid + "}", "08 64 10 02 18 1E 20 04 28 00")},
         {"AddItem, JSON only", [](auto& l) { return l.BuildAddItem(7); },
@@ -262,56 +260,89 @@ TEST_F(LobbyGameTopics, EachTopicSendsItsRequestOnlyWhenItsGuardHolds)
     const std::string guid = R"({"m_Guid":0})";
     const Case cases[] = {
         {"ge_sync_combatdata", {}, Setup::Nothing, {Frame(JsonMessageID::RequestSyncUserData, guid, nullptr)}},
-        {"ge_request_pos", MakeArgs(1, 0), Setup::Nothing,
+        {"ge_request_pos",
+         MakeArgs(1, 0),
+         Setup::Nothing,
          {Frame(JsonMessageID::RequestChangeScenePosition, guid, "08 00 10 01")}},
-        {"ge_set_newbie_flag", MakeArgs(3, 1), Setup::Nothing, {Frame(JsonMessageID::SetNewbieFlag, guid, "08 03 10 01")}},
-        {"ge_set_newbie_action_flag", MakeArgs(3, 1), Setup::Nothing,
+        {"ge_set_newbie_flag",
+         MakeArgs(3, 1),
+         Setup::Nothing,
+         {Frame(JsonMessageID::SetNewbieFlag, guid, "08 03 10 01")}},
+        {"ge_set_newbie_action_flag",
+         MakeArgs(3, 1),
+         Setup::Nothing,
          {Frame(JsonMessageID::SetNewbieActionFlag, guid, "08 03 10 01")}},
-        {"ge_upgrade_skill", MakeArgs(0, 1001, true), Setup::CityWithPlayer,
+        {"ge_upgrade_skill",
+         MakeArgs(0, 1001, true),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::UpgradeSkill, guid, "08 00 10 E9 07 18 01")}},
         {"ge_upgrade_skill without the character", MakeArgs(0, 1001, true), Setup::City, {}},
         {"ge_unlock_skill without the character", MakeArgs(0, 1001), Setup::City, {}},
         {"ge_lift_skill", MakeArgs(5), Setup::CityWithPlayer, {Frame(JsonMessageID::LiftSkill, guid, "08 05")}},
         {"ge_lift_skill of id 0", MakeArgs(0), Setup::CityWithPlayer, {}},
         {"ge_lift_skill without the character", MakeArgs(5), Setup::City, {}},
-        {"ge_upgrade_item", MakeArgs(2, 7, true), Setup::CityWithPlayer,
+        {"ge_upgrade_item",
+         MakeArgs(2, 7, true),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::UpgradeItem, guid, "08 02 10 07 18 01")}},
         {"ge_upgrade_item without the character", MakeArgs(2, 7, true), Setup::City, {}},
         {"ge_get_mail_list", {}, Setup::Nothing, {Frame(JsonMessageID::GetMailList, guid, nullptr)}},
-        {"ge_receive_mail", MakeArgs(std::uint64_t{300}), Setup::Nothing,
+        {"ge_receive_mail",
+         MakeArgs(std::uint64_t{300}),
+         Setup::Nothing,
          {Frame(JsonMessageID::ReceiveMail, guid, "08 AC 02")}},
-        {"ge_mount_skill", MakeArgs(0, 1001, SlotPosition::SP_B, 0), Setup::CityWithPlayer,
+        {"ge_mount_skill",
+         MakeArgs(0, 1001, SlotPosition::SP_B, 0),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::MountSkill, guid, "08 00 10 E9 07 1A 04 08 02 10 00")}},
         {"ge_mount_skill without the character", MakeArgs(0, 1001, SlotPosition::SP_B, 0), Setup::City, {}},
-        {"ge_unmount_skill", MakeArgs(0, SlotPosition::SP_None, 0), Setup::CityWithPlayer,
+        {"ge_unmount_skill",
+         MakeArgs(0, SlotPosition::SP_None, 0),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::UnmountSkill, guid, "08 00 12 04 08 00 10 00")}},
         {"ge_unmount_skill without the character", MakeArgs(0, SlotPosition::SP_None, 0), Setup::City, {}},
-        {"ge_swap_skill", MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1), Setup::CityWithPlayer,
+        {"ge_swap_skill",
+         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::SwapSkill, guid, "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")}},
-        {"ge_swap_skill without the character", MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
-         Setup::City, {}},
-        {"ge_get_chapter_reward", MakeArgs(3, 1, 2), Setup::Nothing,
+        {"ge_swap_skill without the character",
+         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         Setup::City,
+         {}},
+        {"ge_get_chapter_reward",
+         MakeArgs(3, 1, 2),
+         Setup::Nothing,
          {Frame(JsonMessageID::GetChapterReward, guid, "08 03 10 02 18 01")}},
-        {"ge_request_player_info", MakeArgs(std::string("ab")), Setup::CityWithPlayerAndRole,
+        {"ge_request_player_info",
+         MakeArgs(std::string("ab")),
+         Setup::CityWithPlayerAndRole,
          {Frame(JsonMessageID::RequestPlayerInfo, guid, "0A 02 61 62")}},
         {"ge_request_player_info without a role", MakeArgs(std::string("ab")), Setup::CityWithPlayer, {}},
         {"ge_request_player_info without the character", MakeArgs(std::string("ab")), Setup::RoleOnly, {}},
         {"ge_read_finish", MakeArgs(10), Setup::RoleOnly, {Frame(JsonMessageID::FinishMission, guid, "08 0A")}},
         {"ge_read_finish without a role", MakeArgs(10), Setup::Nothing, {}},
-        {"ge_sweep_stage", MakeArgs(2001, 3), Setup::Nothing,
+        {"ge_sweep_stage",
+         MakeArgs(2001, 3),
+         Setup::Nothing,
          {Frame(JsonMessageID::SweepStage, guid, "08 D1 0F 10 03")}},
-        {"ge_request_mpve_award", MakeArgs(4021, 2), Setup::CityWithPlayer,
+        {"ge_request_mpve_award",
+         MakeArgs(4021, 2),
+         Setup::CityWithPlayer,
          {Frame(JsonMessageID::RequestMpveAward, guid, "08 B5 1F 10 02")}},
         {"ge_request_mpve_award without the character", MakeArgs(4021, 2), Setup::City, {}},
-        {"ge_get_gowstar_list", MakeArgs(0, 10), Setup::Nothing,
+        {"ge_get_gowstar_list",
+         MakeArgs(0, 10),
+         Setup::Nothing,
          {Frame(JsonMessageID::GetGowStarList, guid, "08 00 10 0A")}},
-        {"ge_request_relive with a purchase", MakeArgs(true), Setup::Nothing,
+        {"ge_request_relive with a purchase",
+         MakeArgs(true),
+         Setup::Nothing,
          {Frame(JsonMessageID::BuyLife, guid, nullptr)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
         World().ResetForTests();
-        LobbyClient::Instance().SetCurrentRole(nullptr);
+        LobbyClient::Instance().Reset();
         switch (c.setup) {
         case Setup::Nothing:
             break;
@@ -349,10 +380,20 @@ TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
     };
     const Case cases[] = {
         {"an arena is matched", true, -1, c_Arena, {Frame(JsonMessageID::RequestMatch, guid, "08 B9 17")}, c_Arena, {}},
-        {"a stage is played alone", true, -1, c_Stage,
-         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":2001})", nullptr)}, -1, {}},
-        {"a scene without a row is played alone", true, -1, 77,
-         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":77})", nullptr)}, -1, {}},
+        {"a stage is played alone",
+         true,
+         -1,
+         c_Stage,
+         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":2001})", nullptr)},
+         -1,
+         {}},
+        {"a scene without a row is played alone",
+         true,
+         -1,
+         77,
+         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":77})", nullptr)},
+         -1,
+         {}},
         {"the arena asked again", true, c_Arena, c_Arena, {}, c_Arena, {"ge_pvpmatch_result/gow(1)"}},
         {"another scene while matching", true, c_Arena, c_Stage, {}, c_Arena, {}},
         {"outside the city", false, -1, c_Arena, {}, -1, {}},
@@ -416,7 +457,7 @@ TEST_F(LobbyGameTopics, SceneStartTimeIsAnsweredWithoutTheLobby)
 
 TEST_F(LobbyGameTopics, GivingUpAStageFailsTheMissionAndLeavesThePve)
 {
-    RecordingStories& stories = Stories();
+    WorldTests::RecordingStories& stories = Stories();
     ASSERT_NE(LoadScene(c_Stage), nullptr);
     stories.Take();
     PublishLogic("ge_request_relive", MakeArgs(false));
@@ -497,8 +538,8 @@ TEST_F(LobbyGameResults, ChapterRewardResultIsPublishedAsItCame)
         body->set_m_Type(2);
         body->set_m_Index(1);
         Receive(JsonMessageID::GetChapterRewardResult, std::move(body));
-        EXPECT_EQ(Published(), std::vector<std::string>{"ge_get_chapter_reward_result/ui(" + std::to_string(result) +
-                                                        ",4,1,2)"});
+        EXPECT_EQ(Published(),
+                  std::vector<std::string>{"ge_get_chapter_reward_result/ui(" + std::to_string(result) + ",4,1,2)"});
     }
 }
 
@@ -675,7 +716,7 @@ TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneButTheLast)
 TEST_F(LobbyGameResults, AFailedBuyLifeInAStageFailsTheMissionAndGoesHome)
 {
     MakeRole();
-    RecordingStories& stories = Stories();
+    WorldTests::RecordingStories& stories = Stories();
     ASSERT_NE(LoadScene(c_Stage), nullptr);
     stories.Take();
     auto body = std::make_unique<Msg::Msg_LC_BuyLifeResult>();
