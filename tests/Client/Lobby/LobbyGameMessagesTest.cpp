@@ -579,7 +579,7 @@ TEST_F(LobbyGameResults, MissionResultsMoveTasksAndAnnounceThem)
 
     // Handed in: rewards, and what it unlocks.
     auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
-    finish->set_m_Success(false);  // not read
+    finish->set_m_Success(true);
     finish->set_m_FinishMissionId(11);
     finish->set_m_Gold(20);
     finish->set_m_Exp(5);
@@ -609,6 +609,33 @@ TEST_F(LobbyGameResults, MissionResultsMoveTasksAndAnnounceThem)
     ASSERT_NE(missions.UnCompletedMissions.Find(12), nullptr);
     EXPECT_EQ(missions.UnCompletedMissions.Find(12)->MissionState, MissionStateType::RECEIVE);
     EXPECT_EQ(missions.UnCompletedMissions.Find(0), nullptr);
+}
+
+TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)
+{
+    RoleInfo& role = MakeRole();
+    role.m_Money = 100;
+    role.m_Exp = 50;
+    role.m_Gold = 10;
+    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
+    auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
+    finish->set_m_Success(false);
+    finish->set_m_FinishMissionId(11);
+    finish->set_m_Gold(20);
+    finish->set_m_Exp(5);
+    finish->set_m_Diamond(3);
+    Msg::Msg_LC_FinishMissionResult::MissionInfoForSync unlocked;
+    unlocked.set_m_MissionId(12);
+    unlocked.set_m_MissionState(static_cast<int>(MissionStateType::RECEIVE));
+    finish->m_UnlockMissions().push_back(unlocked);
+    Receive(JsonMessageID::FinishMissionResult, std::move(finish));
+    EXPECT_EQ(role.m_Money, 100);
+    EXPECT_EQ(role.m_Exp, 50);
+    EXPECT_EQ(role.m_Gold, 10);
+    EXPECT_NE(missions.CompletedMissions.Find(11), nullptr);
+    EXPECT_EQ(missions.UnCompletedMissions.Find(12), nullptr);
+    EXPECT_TRUE(Published().empty());
 }
 
 TEST_F(LobbyGameResults, MissionResultsWithoutARoleChangeNothing)
