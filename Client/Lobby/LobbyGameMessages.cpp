@@ -141,6 +141,24 @@ void LobbyNetworkSystem::GameMessageInit()
                                                   &LobbyNetworkSystem::HandleBuyLifeResult, "HandleBuyLifeResult");
     RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(
         JsonMessageID::RequestMpveAwardResult, &LobbyNetworkSystem::HandleMpveAwardResult, "HandleMpveAwardResult");
+    RegisterMsgHandler<Msg::Msg_LC_StageClearResult>(
+        JsonMessageID::StageClearResult, &LobbyNetworkSystem::HandleStageClearResult, "HandleStageClearResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNewbieFlag>(JsonMessageID::SyncNewbieFlag,
+                                                   &LobbyNetworkSystem::HandleSyncNewbieFlag, "HandleSyncNewbieFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNewbieActionFlag>(JsonMessageID::SyncNewbieActionFlag,
+                                                         &LobbyNetworkSystem::HandleSyncNewbieActionFlag,
+                                                         "HandleSyncNewbieActionFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGuideFlag>(JsonMessageID::SyncGuideFlag,
+                                                  &LobbyNetworkSystem::HandleSyncGuideFlag, "HandleSyncGuideFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGoldTollgateInfo>(JsonMessageID::SyncGoldTollgateInfo,
+                                                         &LobbyNetworkSystem::HandleSyncGoldTollgateInfo,
+                                                         "HandleSyncGoldTollgateInfo");
+    RegisterMsgHandler<Msg::Msg_LC_SyncMpveInfo>(JsonMessageID::SyncMpveInfo, &LobbyNetworkSystem::HandleSyncMpveInfo,
+                                                 "HandleSyncMpveInfo");
+    RegisterMsgHandler<Msg::Msg_LC_SweepStageResult>(
+        JsonMessageID::SweepStageResult, &LobbyNetworkSystem::HandleSweepStageResult, "HandleSweepStageResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGowStarList>(
+        JsonMessageID::SyncGowStarList, &LobbyNetworkSystem::HandleSyncGowStarList, "HandleSyncGowStarList");
     SubscribeGameTopics();
 }
 
@@ -988,4 +1006,172 @@ void LobbyNetworkSystem::HandleMpveAwardResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
                                MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
                                         std::move(counts), MpveAwardResult::Succeed));
+}
+
+void LobbyNetworkSystem::HandleStageClearResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_StageClearResult>(msg);
+    if (body == nullptr) {
+        LogSystem::Error("HandleStageClearResult: stage-clear result without a body");
+        return;
+    }
+    Msg::Msg_RC_SyncBattleResult result;
+    result.set_win_campid(body->m_WinCampId());
+    result.set_self_index(body->m_SelfIndex());
+    if (const auto& pilot = body->m_Pilot()) {
+        Msg::Msg_PilotInfo roomPilot;
+        roomPilot.set_dan_integral(pilot->m_DanIntegral());
+        roomPilot.set_maintenance_costs(pilot->m_MaintenanceCosts());
+        result.set_pilot(std::move(roomPilot));
+    }
+    auto copyRewards = [](const std::vector<Msg::Msg_LC_RewardInfo>& from, std::vector<Msg::Msg_RewardInfo>& to) {
+        for (const auto& reward : from) {
+            Msg::Msg_RewardInfo item;
+            item.set_item_id(reward.m_ItemId());
+            item.set_item_count(reward.m_ItemCount());
+            to.push_back(std::move(item));
+        }
+    };
+    for (const auto& player : body->m_UserStatistics()) {
+        Msg::Msg_UserStatisticInfo line;
+        line.set_camp_id(player.m_CampId());
+        line.set_nick_name(player.m_NickName().value_or(""));
+        line.set_rank(player.m_Rank());
+        line.set_kill_mecha_count(player.m_KillMechaCount());
+        line.set_damage_count(player.m_TotalDamageFromMyself());
+        line.set_hold_tower_count(player.m_HoldTowerCount());
+        Msg::Msg_BattleRewards rewards;
+        if (const auto& from = player.m_Rewards()) {
+            rewards.set_money(from->m_Money());
+            rewards.set_exp(from->m_Exp());
+            copyRewards(from->m_DamageRewards(), rewards.damage_rewards());
+            copyRewards(from->m_HoldTowerRewards(), rewards.hold_tower_rewards());
+        }
+        line.set_rewards(std::move(rewards));
+        result.user_statistics().push_back(std::move(line));
+    }
+    NetworkSystem::Instance().Dispatch(result);
+}
+
+void LobbyNetworkSystem::HandleSyncNewbieFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_NewbieFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+}
+
+void LobbyNetworkSystem::HandleSyncNewbieActionFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieActionFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_NewbieActionFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+}
+
+void LobbyNetworkSystem::HandleSyncGuideFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGuideFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_GuideFlag = body->m_GuideFlag();
+}
+
+void LobbyNetworkSystem::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGoldTollgateInfo>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_GoldCurAcceptedCount = body->m_GoldCurAcceptedCount();
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_gold_tollgate_info", "mpve");
+}
+
+void LobbyNetworkSystem::HandleSyncMpveInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncMpveInfo>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_MpveAward[body->m_SceneType()] =
+            MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()};
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_mpve_info", "info");
+}
+
+void LobbyNetworkSystem::HandleSweepStageResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SweepStageResult>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr || body->m_Result() != 0)
+        return;
+    const std::int32_t cost = body->m_SweepItemCost();
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->AddCompletedSceneCount(body->m_SceneId(), cost);
+        role->ReduceItemData(c_SweepTicketItemId, 0, cost);
+        role->m_Money += body->m_Gold();
+        role->m_Exp += body->m_Exp();
+    }
+    if (cost == 0) {
+        LogSystem::Error("HandleSweepStageResult: sweep of scene {0} with no ticket cost, nothing to show per sweep",
+                         body->m_SceneId());
+        return;
+    }
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (const auto& item : body->m_ItemInfo()) {
+        ids.push_back(item.ItemId());
+        counts.push_back(item.Num());
+    }
+    GfxSystem::PublishGfxEvent(
+        "ge_sync_wipeout_backInfo", "wipeout",
+        MakeArgs(body->m_Gold() / cost, body->m_Exp() / cost, std::move(ids), std::move(counts)));
+}
+
+void LobbyNetworkSystem::HandleSyncGowStarList(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGowStarList>(msg);
+    RoleInfo* role = Role();
+    WorldSystem& world = WorldSystem::Instance();
+    if (body == nullptr || role == nullptr || world.GetPlayerSelf() == nullptr)
+        return;
+    std::vector<GowDataForMsg> top;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::vector<GowDataForMsg>& gowTop = role->m_Gow.GowTop;
+        if (!body->m_Stars().empty()) {
+            gowTop.clear();
+            for (const auto& star : body->m_Stars()) {
+                GowDataForMsg entry;
+                entry.m_Guid = star.m_Guid();
+                entry.m_GowElo = star.m_GowElo();
+                entry.m_Nick = star.m_Nick().value_or("");
+                entry.m_Heroid = star.m_HeroId();
+                entry.m_Level = star.m_Level();
+                entry.m_FightingScore = star.m_FightingScore();
+                entry.m_RankId = star.m_RankId();
+                entry.m_Point = star.m_Point();
+                entry.m_CriticalTotalMatches = star.m_CriticalTotalMatches();
+                entry.m_CriticalAmassWinMatches = star.m_CriticalAmassWinMatches();
+                entry.m_CriticalAmassLossMatches = star.m_CriticalAmassLossMatches();
+                gowTop.push_back(std::move(entry));
+            }
+        }
+        top = gowTop;
+    }
+    // The windows get a copy: the role's list is the logic thread's.
+    if (!top.empty() && world.IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_sync_gowstar_list", "gowstar", MakeArgs(std::move(top)));
 }

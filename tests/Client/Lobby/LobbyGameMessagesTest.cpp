@@ -800,4 +800,164 @@ TEST_F(LobbyGameResults, EnterFieldResultStartsTheRoomOnSuccessOnly)
     EXPECT_EQ(NetworkSystem::Instance().SceneId(), c_Arena);
 }
 
+TEST_F(LobbyGameResults, StageClearResultBecomesTheRoomsBattleResult)
+{
+    std::vector<std::string> seen;
+    NetworkSystem::Instance().RegisterMsgHandler(typeid(Msg::Msg_RC_SyncBattleResult), [&seen](const IExtensible& m) {
+        const auto& result = static_cast<const Msg::Msg_RC_SyncBattleResult&>(m);
+        std::string text =
+            "win " + std::to_string(result.win_campid()) + " self " + std::to_string(result.self_index());
+        if (result.pilot())
+            text += " pilot " + std::to_string(result.pilot()->dan_integral()) + "/" +
+                    std::to_string(result.pilot()->maintenance_costs());
+        for (const auto& line : result.user_statistics()) {
+            text += " | " + line.nick_name().value_or("?") + " camp " + std::to_string(line.camp_id()) + " kills " +
+                    std::to_string(line.kill_mecha_count()) + " damage " + std::to_string(line.damage_count()) +
+                    " towers " + std::to_string(line.hold_tower_count()) + " money " +
+                    std::to_string(line.rewards()->money()) + " exp " + std::to_string(line.rewards()->exp());
+            for (const auto& item : line.rewards()->damage_rewards())
+                text += " d" + std::to_string(item.item_id()) + "x" + std::to_string(item.item_count());
+            for (const auto& item : line.rewards()->hold_tower_rewards())
+                text += " t" + std::to_string(item.item_id()) + "x" + std::to_string(item.item_count());
+        }
+        seen.push_back(text);
+    });
+    auto body = std::make_unique<Msg::Msg_LC_StageClearResult>();
+    body->set_m_WinCampId(1);
+    body->set_m_SelfIndex(0);
+    Msg::Msg_LC_PilotInfo pilot;
+    pilot.set_m_DanIntegral(12);
+    pilot.set_m_MaintenanceCosts(3);
+    body->set_m_Pilot(pilot);
+    Msg::Msg_LC_UserStatisticInfo player;
+    player.set_m_NickName("ann");
+    player.set_m_CampId(1);
+    player.set_m_KillMechaCount(4);
+    player.set_m_TotalDamageFromMyself(900);
+    player.set_m_HoldTowerCount(2);
+    Msg::Msg_LC_BattleRewards rewards;
+    rewards.set_m_Money(50);
+    rewards.set_m_Exp(7);
+    Msg::Msg_LC_RewardInfo item;
+    item.set_m_ItemId(30);
+    item.set_m_ItemCount(2);
+    rewards.m_DamageRewards().push_back(item);
+    item.set_m_ItemId(31);
+    item.set_m_ItemCount(1);
+    rewards.m_HoldTowerRewards().push_back(item);
+    player.set_m_Rewards(rewards);
+    body->m_UserStatistics().push_back(player);
+    Msg::Msg_LC_UserStatisticInfo noRewards;
+    noRewards.set_m_NickName("bob");
+    body->m_UserStatistics().push_back(noRewards);
+    Receive(JsonMessageID::StageClearResult, std::move(body));
+    NetworkSystem::Instance().Init();
+    EXPECT_EQ(seen, std::vector<std::string>{"win 1 self 0 pilot 12/3 | ann camp 1 kills 4 damage 900 towers 2 money "
+                                             "50 exp 7 d30x2 t31x1 | bob camp 0 kills 0 damage 0 towers 0 money 0 "
+                                             "exp 0"});
+}
+
+TEST_F(LobbyGameResults, PushesReplaceTheRolesFlagsAndRecords)
+{
+    RoleInfo& role = MakeRole();
+    auto newbie = std::make_unique<Msg::Msg_LC_SyncNewbieFlag>();
+    newbie->set_m_NewbieFlag(std::vector<std::uint8_t>{1, 2});
+    Receive(JsonMessageID::SyncNewbieFlag, std::move(newbie));
+    auto action = std::make_unique<Msg::Msg_LC_SyncNewbieActionFlag>();
+    action->set_m_NewbieFlag(std::vector<std::uint8_t>{4});
+    Receive(JsonMessageID::SyncNewbieActionFlag, std::move(action));
+    auto guide = std::make_unique<Msg::Msg_LC_SyncGuideFlag>();
+    guide->set_m_GuideFlag(0x8000000000000006ull);
+    Receive(JsonMessageID::SyncGuideFlag, std::move(guide));
+    EXPECT_EQ(role.m_NewbieFlag, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(role.m_NewbieActionFlag, (std::vector<std::uint8_t>{4}));
+    EXPECT_TRUE(role.IsDoneAction(-1));
+    EXPECT_TRUE(role.IsDoneAction(2));
+    EXPECT_TRUE(Published().empty()) << "the flag pushes publish nothing";
+
+    auto gold = std::make_unique<Msg::Msg_LC_SyncGoldTollgateInfo>();
+    gold->set_m_GoldCurAcceptedCount(3);
+    Receive(JsonMessageID::SyncGoldTollgateInfo, std::move(gold));
+    EXPECT_EQ(role.m_GoldCurAcceptedCount, 3);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gold_tollgate_info/mpve()"});
+
+    role.m_MpveAward[4021] = MpveAwardInfo{4021, 1, 1, true};
+    auto mpve = std::make_unique<Msg::Msg_LC_SyncMpveInfo>();
+    mpve->set_m_SceneType(4021);
+    mpve->set_m_DareCount(2);
+    mpve->set_m_AwardIndex(3);
+    mpve->set_m_IsGet(false);
+    Receive(JsonMessageID::SyncMpveInfo, std::move(mpve));
+    EXPECT_EQ(role.m_MpveAward[4021].DareCount, 2);
+    EXPECT_EQ(role.m_MpveAward[4021].AwardIndex, 3);
+    EXPECT_FALSE(role.m_MpveAward[4021].IsGet);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_mpve_info/info()"});
+}
+
+TEST_F(LobbyGameResults, SweepResultPaysAndShowsOneSweep)
+{
+    struct Case {
+        const char* name;
+        int result;
+        int cost;
+        int moneyAfter;
+        int ticketsAfter;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        {"three sweeps", 0, 3, 190, 2, {"ge_sync_wipeout_backInfo/wipeout(30,5,[7,8],[1,2])"}},
+        {"refused", 6, 3, 100, 5, {}},
+        {"no cost: paid, nothing to show per sweep", 0, 0, 190, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleInfo& role = MakeRole();
+        role.m_Money = 100;
+        role.m_Exp = 10;
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 5));
+        auto body = std::make_unique<Msg::Msg_LC_SweepStageResult>();
+        body->set_m_Result(c.result);
+        body->set_m_SceneId(c_Stage);
+        body->set_m_SweepItemCost(c.cost);
+        body->set_m_Gold(90);
+        body->set_m_Exp(15);
+        for (auto [id, num] : {std::pair{7, 1}, std::pair{8, 2}}) {
+            Msg::ItemDataMsg item;
+            item.set_ItemId(id);
+            item.set_Num(num);
+            body->m_ItemInfo().push_back(item);
+        }
+        Receive(JsonMessageID::SweepStageResult, std::move(body));
+        EXPECT_EQ(role.m_Money, c.moneyAfter);
+        EXPECT_EQ(role.m_Items[0]->ItemNum(), c.ticketsAfter);
+        EXPECT_EQ(Published(), c.published);
+    }
+}
+
+TEST_F(LobbyGameResults, GowStarListReplacesTheTopAndShowsItInTheCity)
+{
+    auto stars = [](std::vector<std::pair<std::uint64_t, const char*>> entries) {
+        auto body = std::make_unique<Msg::Msg_LC_SyncGowStarList>();
+        for (auto [guid, nick] : entries) {
+            Msg::Msg_LC_SyncGowStarList::GowStarInfoForMessage star;
+            star.set_m_Guid(guid);
+            star.set_m_Nick(nick);
+            star.set_m_HeroId(3);
+            body->m_Stars().push_back(star);
+        }
+        return body;
+    };
+    RoleInfo& role = MakeRole();
+    Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}}));
+    EXPECT_TRUE(role.m_Gow.GowTop.empty()) << "no character";
+
+    EnterCityWithPlayer();
+    Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}, {6, "bob"}}));
+    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]");
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
+    Receive(JsonMessageID::SyncGowStarList, stars({}));
+    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]") << "an empty answer keeps the list";
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
+}
+
 }  // namespace
