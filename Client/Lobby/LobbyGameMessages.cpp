@@ -912,6 +912,12 @@ void LobbyNetworkSystem::HandleFinishMissionResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
+    // A refused hand-in pays nothing and the task stays to be handed in again.
+    if (!body->m_Success()) {
+        LogSystem::Warn("HandleFinishMissionResult: the lobby refused to finish mission {0}",
+                        body->m_FinishMissionId());
+        return;
+    }
     const std::int32_t finished = body->m_FinishMissionId();
     struct Unlocked {
         std::int32_t id;

@@ -103,6 +103,13 @@ protected:
         ASSERT_NE(LoadScene(c_City), nullptr);
         ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
     }
+    // The stage, loaded and entered, so that a scene change may leave it.
+    void EnterStage()
+    {
+        SceneResource* stage = LoadScene(c_Stage);
+        ASSERT_NE(stage, nullptr);
+        stage->NotifyUserEnter();
+    }
     static void LoadMissionTable()
     {
         std::istringstream rows("Id\tCompleteType\n"
@@ -468,7 +475,7 @@ TEST_F(LobbyGameTopics, GivingUpAStageFailsTheMissionAndLeavesThePve)
 TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
 {
     MakeRole();
-    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    EnterStage();
     PublishLogic("ge_quit_battle", MakeArgs(false));
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
@@ -478,7 +485,7 @@ TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
 TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
 {
     MakeRole();
-    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    EnterStage();
     PublishLogic("ge_return_maincity");
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
@@ -744,12 +751,13 @@ TEST_F(LobbyGameResults, AFailedBuyLifeInAStageFailsTheMissionAndGoesHome)
 {
     MakeRole();
     WorldTests::RecordingStories& stories = Stories();
-    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    EnterStage();
     stories.Take();
     auto body = std::make_unique<Msg::Msg_LC_BuyLifeResult>();
     body->set_m_Succeed(false);
     Receive(JsonMessageID::BuyLifeResult, std::move(body));
-    EXPECT_EQ(stories.Take(), std::vector<std::string>{"missionfailed"});
+    // The story message, then the scene change's reset of the stories.
+    EXPECT_EQ(stories.Take(), (std::vector<std::string>{"missionfailed", "reset"}));
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
 }
