@@ -19,6 +19,7 @@
 #include "Client/Network/NetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
 #include "GameObjects/PresetInfo.h"
 
 namespace {
@@ -495,10 +496,73 @@ TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
 TEST_F(LobbyGameTopics, SubscribersLogWhatTheyThrow)
 {
     LogCapture log;
-    // A wrong argument type fails inside the channel's call, not ours; a
-    // throwing world call inside the subscriber is ours to log.
-    PublishLogic("ge_set_newbie_flag", MakeArgs(std::string("x"), 1));
-    EXPECT_TRUE(Sent().empty());
+    Lobby().SetGameRequestTap(
+        MyAction<const JsonMessage&>([](const JsonMessage&) { throw ClientException("socket gone"); }));
+    PublishLogic("ge_sync_combatdata");
+    PublishLogic("ge_get_mail_list");
+    EXPECT_EQ(log.CountContaining("Exception:socket gone\n"), 2u);
+}
+
+TEST_F(LobbyGameTopics, StageClearOfACityMakesItTheRolesCity)
+{
+    RoleInfo& role = MakeRole();
+    struct Case {
+        int scene;
+        int cityAfter;
+    };
+    for (Case c : {Case{c_Stage, 4001}, Case{0, 4001}, Case{77, 4001}, Case{c_City, c_City}}) {
+        role.m_CitySceneId = 4001;
+        PublishLogic("ge_stage_clear", MakeArgs(c.scene));
+        EXPECT_EQ(role.m_CitySceneId, c.cityAfter) << c.scene;
+    }
+}
+
+TEST_F(LobbyGameTopics, ReceivingAMailTakesItOffTheRolesList)
+{
+    RoleInfo& role = MakeRole();
+    for (std::uint64_t guid : {299u, 300u}) {
+        MailInfo mail;
+        mail.m_MailGuid = guid;
+        role.m_MailInfos.push_back(mail);
+    }
+    PublishLogic("ge_receive_mail", MakeArgs(std::uint64_t{300}));
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::ReceiveMail, R"({"m_Guid":0})", "08 AC 02")});
+    ASSERT_EQ(role.m_MailInfos.size(), 1u);
+    EXPECT_EQ(role.m_MailInfos[0].m_MailGuid, 299u);
+}
+
+TEST_F(LobbyGameTopics, GmSendersNeedThePlayersCharacterWhereTheyAsk)
+{
+    const std::string guid = R"({"m_Guid":0})";
+    auto all = [this] {
+        Lobby().AddAssets(0, 0, 0, 0);
+        Lobby().AddAssets(0, 0, 0, 5);
+        Lobby().AddItem(0);
+        Lobby().AddItem(7);
+        Lobby().SendMail("bob", "", "", "", 0, 0, 0, 0, 0, 0);
+        Lobby().StartGame();
+        Lobby().ResetDailyMissions();
+        Lobby().UpdateMaxUserCount(1, 2, 3);
+        return Sent();
+    };
+    const std::vector<std::string> always = {
+        Frame(JsonMessageID::StartGame, guid, nullptr),
+        Frame(JsonMessageID::GMResetDailyMissions, guid, nullptr),
+        Frame(JsonMessageID::GmUpdateMaxUserCount, guid, "08 01 10 02 18 03"),
+    };
+    EXPECT_EQ(all(), always) << "without the character";
+
+    EnterCityWithPlayer();
+    std::vector<std::string> withCharacter = {
+        Frame(JsonMessageID::AddAssets, guid, "08 00 10 00 18 00 20 05 28 00"),
+        Frame(JsonMessageID::AddItem, R"({"m_Guid":0,"m_ItemId":7,"m_ItemNum":1})", nullptr),
+        Frame(JsonMessageID::SendMail,
+              R"({"m_ExpiryDate":"","m_Gold":0,"m_Guid":0,"m_ItemId":0,"m_ItemNum":0,"m_LevelDemand":0,)"
+              R"("m_Money":0,"m_Receiver":"bob","m_Stamina":0,"m_Text":"","m_Title":""})",
+              nullptr),
+    };
+    withCharacter.insert(withCharacter.end(), always.begin(), always.end());
+    EXPECT_EQ(all(), withCharacter);
 }
 
 // ---- results
@@ -785,6 +849,18 @@ TEST_F(LobbyGameResults, StartGameResultStartsTheRoomForAPvpScene)
     EXPECT_EQ(NetworkSystem::Instance().SceneId(), c_Arena);
     EXPECT_EQ(NetworkSystem::Instance().CampId(), 2);
     EXPECT_EQ(NetworkSystem::Instance().HeroId(), 1);
+}
+
+TEST_F(LobbyGameResults, StartGameResultOfAStageLoadsItWithoutARoom)
+{
+    auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
+    body->set_result(0);
+    body->set_scene_id(c_Stage);
+    Receive(JsonMessageID::StartGameResult, std::move(body));
+    World().Tick();
+    EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
 }
 
 TEST_F(LobbyGameResults, EnterFieldResultStartsTheRoomOnSuccessOnly)
