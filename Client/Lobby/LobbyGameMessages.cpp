@@ -744,7 +744,7 @@ void LobbyNetworkSystem::RequestRelive(bool buyLife)
             NetworkSystem::Instance().SyncGiveUpCombat();
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("RequestRelive throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        LogException(e);
     }
 }
 
