@@ -927,6 +927,20 @@ std::string Server::Command(const std::string& line)
             s->Send(frame);
         return "ok " + std::to_string(live.size());
     }
+    if (verb == "pushto") {
+        int number = 0;
+        if (!(in >> number))
+            return "error pushto needs a session number";
+        std::string frame = rest();
+        if (frame.empty())
+            return "error pushto needs a frame";
+        for (auto& s : live)
+            if (s->Number() == number) {
+                s->Send(frame);
+                return "ok 1";
+            }
+        return "error no session " + std::to_string(number);
+    }
     if (verb == "drop") {
         for (auto& s : live)
             s->Drop();
@@ -1046,6 +1060,7 @@ void PrintHelp()
                  "ws://127.0.0.1:<port>/control, one per frame, answered with one text frame:\n"
                  "  clients                  \"clients <connected> <logged in> <role entered>\"\n"
                  "  push <frame>             send the frame text to every client\n"
+                 "  pushto <n> <frame>       send the frame text to session n (from 1, as received shows)\n"
                  "  drop                     drop every client's connection without a close\n"
                  "  stall <ms>               answer nothing (heartbeats included) for ms milliseconds\n"
                  "  malformed <id> [json|body|id]\n"
@@ -1103,11 +1118,11 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    // The frame code's warnings and errors go to standard error; standard
-    // output carries only the first line.
+    // The frame code's warnings and errors go to standard error, without
+    // their stack traces; standard output carries only the first line.
     LogSystem::SetOnOutput([](Log_Type type, const std::string& text) {
         if (type >= Log_Type::LT_Warn)
-            std::cerr << "lobbypeer: " << text << std::endl;
+            std::cerr << "lobbypeer: " << text.substr(0, text.find('\n')) << std::endl;
     });
     try {
         asio::io_context ioc;

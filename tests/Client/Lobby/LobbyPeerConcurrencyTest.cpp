@@ -307,6 +307,71 @@ TEST_F(LobbyPeer, HeartbeatBeforeTheRoleEnterCarriesGuidZero)
     EXPECT_EQ(peer.Rejected(), 1);
 }
 
+TEST_F(LobbyPeer, RecordShowsBodiesByFieldNameOrNumber)
+{
+    PeerClient client(peer.Url());
+    ASSERT_EQ(client.LogIn()["m_Result"], 0);
+    // Heartbeat has no request class: its body shows by field number.
+    client.SendText("10|{\"m_Guid\":0}|CAU=");
+    ASSERT_TRUE(client.Next());
+    // A role-enter body that does not decode is shown so, and refused with code 2.
+    client.SendText("40|{\"m_Account\":\"" + c_Account + "\"}|////");
+    auto refused = client.Next();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->m_JsonData["m_Result"], 2);
+    // A JSON part that does not parse is recorded as null and refused.
+    client.SendText("42|{\"m_Guid\":");
+    EXPECT_FALSE(client.NextText(300ms));
+
+    auto frames = peer.Received();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[2].m_Id, 10);
+    EXPECT_EQ(frames[2].m_Body, "CAU=");
+    EXPECT_EQ(frames[2].m_BodyText, "1: 5");
+    EXPECT_EQ(frames[3].m_BodyText, "<does not decode as Msg_CL_RoleEnter>");
+    EXPECT_EQ(LobbyPeerProcess::Body<Msg::Msg_CL_RoleEnter>(frames[3]), nullptr);
+    EXPECT_EQ(frames[4].m_Id, 42);
+    EXPECT_TRUE(frames[4].m_Json.is_null());
+    EXPECT_EQ(frames[4].m_BodyText, "");
+    EXPECT_EQ(peer.Rejected(), 2);
+}
+
+TEST_F(LobbyPeer, LogoutsAndDeleteRoleChangeTheSession)
+{
+    std::uint64_t first = peer.AddRole(c_Account, 1, "Anvil");
+    peer.AddRole(c_Account, 2, "Quill");
+    PeerClient client(peer.Url());
+    ASSERT_EQ(client.LogIn()["m_Result"], 0);
+    ASSERT_EQ(client.Enter(first)->m_JsonData["m_Result"], 0);
+
+    // The entered role cannot be deleted; another one can.  Neither is answered.
+    client.Send(288, {{"m_Account", c_Account}, {"m_HeroId", 1}, {"m_Nickname", "Anvil"}});
+    client.Send(288, {{"m_Account", c_Account}, {"m_HeroId", 2}, {"m_Nickname", "Quill"}});
+    client.Send(34, {{"m_Account", c_Account}});
+    auto list = client.Next();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->m_ID, 35);
+    auto* roles = dynamic_cast<Msg::Msg_LC_RoleListResult*>(list->m_ProtoData.get());
+    ASSERT_NE(roles, nullptr);
+    ASSERT_EQ(roles->m_UserInfos().size(), 1u);
+    EXPECT_EQ(roles->m_UserInfos()[0].m_Nickname(), "Anvil");
+
+    // After the role logout the session's guid is 0 again.
+    JsonMessage logout(12);
+    JsonDataExtensions::Set(logout.m_JsonData, "m_Guid", first);
+    client.Send(logout);
+    client.Send(10, {{"m_Guid", 0}});
+    auto beat = client.Next();
+    ASSERT_TRUE(beat);
+    EXPECT_EQ(beat->m_ID, 11);
+    // After the account logout the account requests are refused.
+    client.Send(18, {{"m_Account", c_Account}});
+    client.Send(34, {{"m_Account", c_Account}});
+    EXPECT_FALSE(client.NextText(300ms));
+    EXPECT_EQ(peer.Rejected(), 1);
+    EXPECT_EQ(peer.ClientCount().m_LoggedIn, 0);
+}
+
 TEST_F(LobbyPeer, QueuedLogInCountsDownAndThenLetsTheAccountIn)
 {
     peer.QueueNextLogin(3);
@@ -414,6 +479,15 @@ TEST_F(LobbyPeer, PushesDropsAndStalls)
     ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0 0"));
     peer.Push("154|{\"m_Count\":2}");
     EXPECT_EQ(client.NextText(), "154|{\"m_Count\":2}");
+    {
+        PeerClient second(peer.Url());
+        ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 2 0 0"));
+        peer.PushTo(2, "155|{}");
+        EXPECT_EQ(second.NextText(), "155|{}");
+        EXPECT_FALSE(client.NextText(300ms));
+        EXPECT_THROW(peer.PushTo(9, "155|{}"), std::runtime_error);
+    }
+    ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0 0"));
 
     // While stalled nothing is answered, the heartbeat included; afterwards
     // the waiting requests are.

@@ -114,6 +114,11 @@ public:
     // ---- the controls; each throws when the peer refuses the command
     // Sends the frame text ("id|json" or "id|json|base64") to every client.
     void Push(const std::string& frame) { Expect("push " + frame, "ok"); }
+    // Sends the frame text to one session (numbered from 1 in connection order).
+    void PushTo(int session, const std::string& frame)
+    {
+        Expect("pushto " + std::to_string(session) + " " + frame, "ok");
+    }
     // Drops every client's connection without a close handshake.
     void Drop() { Expect("drop", "ok"); }
     // Reads (and so answers) nothing, heartbeats included, for that long.
