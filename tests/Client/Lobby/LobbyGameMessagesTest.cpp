@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
@@ -21,6 +23,8 @@
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/PresetInfo.h"
+#include "LobbyLoginTestSupport.h"
+#include "LobbyPeerProcess.h"
 
 namespace {
 
@@ -1042,6 +1046,122 @@ TEST_F(LobbyGameResults, GowStarListReplacesTheTopAndShowsItInTheCity)
     Receive(JsonMessageID::SyncGowStarList, stars({}));
     EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]") << "an empty answer keeps the list";
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
+}
+
+}  // namespace
+
+// ---- at the lobby test peer
+
+namespace {
+
+class LobbyGameAtThePeer : public LobbyTests::LobbyFixture {
+protected:
+    void SetUp() override
+    {
+        LobbyFixture::SetUp();
+        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_get_chapter_reward_result", "ui");
+        Watch<>("ge_match_prepare", "group");
+        m_Peer = std::make_unique<LobbyPeerProcess>(std::vector<std::string>{"--role", "gameacc:1:Gamer"});
+        Lobby().OnDeviceInfo("gameacc", "1.0", "linux");
+        Lobby().OnSelectServer(m_Peer->Url(), 1);
+        Lobby().OnDirectLogin();
+        ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().CurrentRole() != nullptr; }))
+            << "the role was not entered";
+        m_Peer->Clear();
+        Published();  // the log-in's own topics
+    }
+    void TearDown() override
+    {
+        m_Peer.reset();
+        LobbyFixture::TearDown();
+    }
+    template <class Done>
+    bool StepUntil(Done done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // The frame as the peer received it, in the client's frame layout.
+    static std::string AsFrame(const LobbyPeerProcess::ReceivedFrame& frame)
+    {
+        std::string text = std::to_string(frame.m_Id) + "|" + frame.m_Json.dump();
+        if (!frame.m_Body.empty())
+            text += "|" + frame.m_Body;
+        return text;
+    }
+    std::string Arrived(JsonMessageID id)
+    {
+        std::vector<LobbyPeerProcess::ReceivedFrame> frames = m_Peer->WaitForReceived(static_cast<int>(id), 1);
+        return frames.empty() ? "nothing" : AsFrame(frames.back());
+    }
+
+    std::unique_ptr<LobbyPeerProcess> m_Peer;
+};
+
+TEST_F(LobbyGameAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
+{
+    const std::uint64_t guid = Lobby().Guid();
+    struct Case {
+        JsonMessageID id;
+        std::function<void()> send;
+        std::function<JsonMessage()> build;
+    };
+    const Case cases[] = {
+        {JsonMessageID::SetNewbieFlag,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_set_newbie_flag", "lobby", MakeArgs(3, 1)); },
+         [] { return Lobby().BuildSetNewbieFlag(3, 1); }},
+        {JsonMessageID::SweepStage,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_sweep_stage", "lobby", MakeArgs(2001, 3)); },
+         [] { return Lobby().BuildSweepStage(2001, 3); }},
+        {JsonMessageID::GetGowStarList,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_get_gowstar_list", "lobby", MakeArgs(0, 10)); },
+         [] { return Lobby().BuildGetGowStarList(0, 10); }},
+        {JsonMessageID::GetMailList, [] { GfxSystem::EventChannelForLogic().Publish("ge_get_mail_list", "lobby"); },
+         [] { return Lobby().BuildGetMailList(); }},
+        {JsonMessageID::GMResetDailyMissions, [] { Lobby().ResetDailyMissions(); },
+         [] { return Lobby().BuildResetDailyMissions(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        c.send();
+        const JsonMessage built = c.build();
+        EXPECT_EQ(built.m_JsonData["m_Guid"], guid);
+        EXPECT_EQ(Arrived(c.id), JsonMessageDispatcher::BuildNodeMessage(built));
+    }
+    EXPECT_EQ(m_Peer->Rejected(), 0);
+}
+
+TEST_F(LobbyGameAtThePeer, PushedResultsReachTheirHandlers)
+{
+    JsonMessage reward(JsonMessageID::GetChapterRewardResult);
+    auto body = std::make_unique<Msg::Msg_LC_GetChapterRewardResult>();
+    body->set_m_Result(0);
+    body->set_m_ChapterId(2);
+    body->set_m_Type(1);
+    body->set_m_Index(3);
+    reward.m_ProtoData = std::move(body);
+    m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(reward));
+    std::vector<std::string> published;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& line : Published())
+            published.push_back(std::move(line));
+        return !published.empty();
+    }));
+    EXPECT_EQ(published, std::vector<std::string>{"ge_get_chapter_reward_result/ui(0, 2, 3, 1)"});
+
+    // A match found: the client starts the game at once.
+    WorldSystem::Instance().SetWaitMatchSceneId(3001);
+    JsonMessage match(JsonMessageID::MatchResult);
+    match.m_ProtoData = std::make_unique<Msg::Msg_LC_MatchResult>();
+    m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(match));
+    ASSERT_TRUE(StepUntil([] { return WorldSystem::Instance().WaitMatchSceneId() == -1; }));
+    EXPECT_EQ(Arrived(JsonMessageID::StartGame), JsonMessageDispatcher::BuildNodeMessage(Lobby().BuildStartGame()));
 }
 
 }  // namespace
