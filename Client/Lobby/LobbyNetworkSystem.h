@@ -189,7 +189,7 @@ public:
     // their logic-channel topics.
     void GameMessageInit();
 
-    // GM operations.
+    // The game start after a match, and the GM operations.
     void StartGame();
     void AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina);
     void AddItem(std::int32_t itemId);
@@ -308,7 +308,6 @@ private:
     MyAction<const JsonMessage&> m_GameRequestTap;
 
 public:
-
     // ---- hall requests and results (LobbyHallMessages.cpp)
 
     void HallMessageInit();
