@@ -127,7 +127,10 @@ TEST_F(LobbyLoginPeer, ALogInEntersTheAccountsFirstRoleAndItsCity)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     EXPECT_EQ(Lobby().Guid(), guid);
     EXPECT_TRUE(Lobby().IsConnected());
-    EXPECT_EQ(Peer().ReceivedIds(), (std::vector<int>{c_VersionVerify, c_DirectLogin, c_RoleList, c_RoleEnter}));
+    // Entering the city also asks for the role's position there (a game request, sent when it is).
+    std::vector<int> ids = Peer().ReceivedIds();
+    std::erase(ids, static_cast<int>(JsonMessageID::RequestChangeScenePosition));
+    EXPECT_EQ(ids, (std::vector<int>{c_VersionVerify, c_DirectLogin, c_RoleList, c_RoleEnter}));
     std::vector<LobbyPeerProcess::ReceivedFrame> enter = Peer().Received(c_RoleEnter);
     ASSERT_EQ(enter.size(), 1u);
     ASSERT_NE(LobbyPeerProcess::Body<Msg::Msg_CL_RoleEnter>(enter[0]), nullptr);
