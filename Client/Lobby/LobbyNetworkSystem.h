@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -29,6 +30,10 @@
 class IActionQueue;
 namespace Net {
 class WebSocketClient;
+}
+namespace MerrowgateMessage {
+class Msg_LC_RoleEnterResult;
+class Msg_LC_RoleListResult;
 }
 
 class LobbyNetworkSystem final : public ILobbyClient {
@@ -96,6 +101,8 @@ public:
     // Closes an open connection; the close handling follows.
     void Disconnect();
     bool IsConnected() const;
+    // A connection is being opened (not open yet).
+    bool IsConnecting() const { return m_IsConnecting; }
     bool IsLogining() const { return m_IsLogining; }
     bool HasLoggedOn() const { return m_HasLoggedOn; }
     // Waiting for a log-in to be started ("ge_direct_login"); nothing connects.
@@ -180,8 +187,129 @@ public:
 
     // ---- game requests and results (LobbyGameMessages.cpp)
 
+    // Registers the battle, stage, match and mission results and subscribes
+    // their logic-channel topics.
     void GameMessageInit();
 
+    // The game start after a match, and the GM operations.
+    void StartGame();
+    void AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina);
+    void AddItem(std::int32_t itemId);
+    void ResetDailyMissions();
+    void UpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
+                            std::int32_t maxQueueingCount);
+    void SendMail(const std::string& receiver, const std::string& title, const std::string& text,
+                  const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
+                  std::int32_t money, std::int32_t gold, std::int32_t stamina);
+    // The revive request of a battle ("ge_request_relive"), and the partner
+    // summons, which goes to the room.
+    void RequestRelive(bool buyLife);
+    void SummonPartner();
+
+    // The logic-channel topics of group "lobby" this section answers.
+    void StageClear(std::int32_t mainSceneId);
+    void SyncCombatData();
+    void RequestScenePosition(std::int32_t sceneId, std::int32_t sceneType);
+    void SetNewbieFlag(std::int32_t bit, std::int32_t num);
+    void SetNewbieActionFlag(std::int32_t bit, std::int32_t num);
+    void UpgradeSkill(std::int32_t presetIndex, std::int32_t skillId, bool allowCostGold);
+    void UnlockSkill(std::int32_t presetIndex, std::int32_t skillId);
+    void LiftSkill(std::int32_t skillId);
+    void UpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold);
+    void GetMailList();
+    void ReceiveMail(std::uint64_t mailGuid);
+    void CancelMatch(std::int32_t matchScene);
+    void MountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot, std::int32_t subPos);
+    void UnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos);
+    void SwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId, std::int32_t targetSkillId,
+                   std::int32_t sourceSlot, std::int32_t targetSlot, std::int32_t sourceSubPos,
+                   std::int32_t targetSubPos);
+    void SelectScene(std::int32_t sceneId);
+    void ReturnMainCity();
+    void QuitBattle(bool isQuitTeam);
+    void GetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type);
+    void RequestPlayerInfo(const std::string& nick);
+    void ReloadMissions();
+    void ReadFinish(std::int32_t missionId);
+    void SweepStage(std::int32_t sceneId, std::int32_t sweepTime);
+    void RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex);
+    void GetGowStarList(std::int32_t start, std::int32_t count);
+    void GetSceneStartTime();
+
+    // The requests as frames (no socket needed).
+    JsonMessage BuildStartGame() const;
+    JsonMessage BuildAddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina) const;
+    JsonMessage BuildAddItem(std::int32_t itemId) const;
+    JsonMessage BuildResetDailyMissions() const;
+    JsonMessage BuildUpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
+                                        std::int32_t maxQueueingCount) const;
+    JsonMessage BuildSendMail(const std::string& receiver, const std::string& title, const std::string& text,
+                              const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId,
+                              std::int32_t itemNum, std::int32_t money, std::int32_t gold, std::int32_t stamina) const;
+    JsonMessage BuildBuyLife() const;
+    JsonMessage BuildQuitPve() const;
+    JsonMessage BuildSyncUserData() const;
+    JsonMessage BuildRequestChangeScenePosition(std::int32_t sceneId, std::int32_t sceneType) const;
+    JsonMessage BuildSetNewbieFlag(std::int32_t bit, std::int32_t num) const;
+    JsonMessage BuildSetNewbieActionFlag(std::int32_t bit, std::int32_t num) const;
+    JsonMessage BuildUpgradeSkill(std::int32_t presetIndex, std::int32_t skillId, bool allowCostGold) const;
+    JsonMessage BuildUnlockSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t userLevel) const;
+    JsonMessage BuildLiftSkill(std::int32_t skillId) const;
+    JsonMessage BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const;
+    JsonMessage BuildGetMailList() const;
+    JsonMessage BuildReceiveMail(std::uint64_t mailGuid) const;
+    JsonMessage BuildCancelMatch(std::int32_t matchScene) const;
+    JsonMessage BuildMountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
+                                std::int32_t subPos) const;
+    JsonMessage BuildUnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos) const;
+    JsonMessage BuildSwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId, std::int32_t targetSkillId,
+                               std::int32_t sourceSlot, std::int32_t targetSlot, std::int32_t sourceSubPos,
+                               std::int32_t targetSubPos) const;
+    JsonMessage BuildRequestMatch(std::int32_t sceneId) const;
+    JsonMessage BuildSinglePve(std::int32_t sceneId) const;
+    JsonMessage BuildGetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type) const;
+    JsonMessage BuildRequestPlayerInfo(const std::string& nick) const;
+    JsonMessage BuildFinishMission(std::int32_t missionId) const;
+    JsonMessage BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const;
+    JsonMessage BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const;
+    JsonMessage BuildGetGowStarList(std::int32_t start, std::int32_t count) const;
+
+    // The results.
+    void HandleStartGameResult(const JsonMessage& msg);
+    void HandleEnterFieldResult(const JsonMessage& msg);
+    void HandleStageClearResult(const JsonMessage& msg);
+    void HandleMatchResult(const JsonMessage& msg);
+    void HandleRequestUsersResult(const JsonMessage& msg);
+    void HandleRequestUserPositionResult(const JsonMessage& msg);
+    void HandleSyncNewbieFlag(const JsonMessage& msg);
+    void HandleSyncNewbieActionFlag(const JsonMessage& msg);
+    void HandleSyncGuideFlag(const JsonMessage& msg);
+    void HandleSyncGoldTollgateInfo(const JsonMessage& msg);
+    void HandleSyncMpveInfo(const JsonMessage& msg);
+    void HandleGetChapterRewardResult(const JsonMessage& msg);
+    void HandleMissionCompleted(const JsonMessage& msg);
+    void HandleReceiveMissionResult(const JsonMessage& msg);
+    void HandleFinishMissionResult(const JsonMessage& msg);
+    void HandleSweepStageResult(const JsonMessage& msg);
+    void HandleBuyLifeResult(const JsonMessage& msg);
+    void HandleMpveAwardResult(const JsonMessage& msg);
+    void HandleSyncGowStarList(const JsonMessage& msg);
+
+    // Sees every request of this section as it goes to the socket (tests).
+    void SetGameRequestTap(MyAction<const JsonMessage&> tap) { m_GameRequestTap = std::move(tap); }
+
+private:
+    void SubscribeGameTopics();
+    void SendGameRequest(const JsonMessage& msg);
+    JsonMessage GameRequest(JsonMessageID id) const;
+    // The target of a return to the city: the role's city scene, or its
+    // related main city when that scene is not a city.
+    std::int32_t MainCityTarget() const;
+    void PublishMissionReplay();
+
+    MyAction<const JsonMessage&> m_GameRequestTap;
+
+public:
     // ---- hall requests and results (LobbyHallMessages.cpp)
 
     void HallMessageInit();
@@ -195,6 +323,7 @@ private:
     void LobbyMessageInit();
     void SubscribeLoginTopics();
     void ResetLoginFlags();
+    void ClearAwaited();
     void OpenConnection();
     void CloseSocket();
     void StartLoginTimeout();
@@ -210,6 +339,19 @@ private:
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void PublishLoginEvent(const std::string& name, ObjectArray args);
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
+    // The account's roles and the current role, in the player data.
+    struct RoleEnterLog {
+        std::string m_Nickname;
+        std::int32_t m_Level = 0;
+    };
+    void SetAccount(const std::string& account);
+    std::size_t AccountRoleCount() const;
+    std::optional<std::uint64_t> AccountRoleGuid(std::int32_t index) const;
+    void ReplaceAccountRoles(const MerrowgateMessage::Msg_LC_RoleListResult* body);
+    void AppendAccountRole(const nlohmann::json& user);
+    void FillCurrentRole(const MerrowgateMessage::Msg_LC_RoleEnterResult& body);
+    RoleEnterLog CurrentRoleLog() const;
+    void GoToCityScene();
 
     // Socket callbacks (I/O thread) and their logic-thread halves.
     void QueueSocketEvent(std::uint64_t connection, std::function<void()> event);
@@ -226,7 +368,8 @@ private:
     LobbyTimeout m_Timeout;
 
     std::uint64_t m_Guid = 0;
-    std::uint64_t m_EnteredRoleGuid = 0;  // the role to re-enter after a lost link
+    std::uint64_t m_EnteredRoleGuid = 0;    // the role to re-enter after a lost link
+    std::uint64_t m_RequestedRoleGuid = 0;  // of the last role-enter request
     std::string m_Account;
     std::string m_DeviceUserId;
     std::string m_ClientVersion;
@@ -244,6 +387,11 @@ private:
     bool m_VersionChecked = false;  // of the current connection
     bool m_IsConnecting = false;
     std::int64_t m_ConnectStartTime = 0;
+    // Answers the client waits for; one that comes unasked is dropped, so a
+    // stray frame cannot end or redirect a session.
+    bool m_AwaitingVersion = false;
+    bool m_AwaitingLogin = false;
+    bool m_AwaitingRoleEnter = false;
 
     bool m_IsQueueing = false;
     std::int32_t m_QueueingCount = 0;

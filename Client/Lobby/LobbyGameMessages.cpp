@@ -1,0 +1,1183 @@
+// The lobby's battle, stage, match and mission requests and results, the GM
+// requests, and what the lobby client asks of the world and the room client
+// for them.  Logic thread only.  Changes to the current role are made under
+// LobbyClient's write lock, held only for the change itself: the world and
+// the room client are never called while it is held.
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/TeamOperateResult.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/PresetInfo.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+constexpr const char* c_LobbyGroup = "lobby";
+constexpr std::int32_t c_SweepTicketItemId = 105;
+constexpr std::int32_t c_ReliveStoneItemId = 104;
+// The hero a networked PvP battle starts with.
+constexpr std::int32_t c_PvpHeroId = 1;
+
+void LogException(const std::exception& e)
+{
+    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+}
+
+// A subscriber that logs what it throws.
+template <class... A, class F>
+MyAction<A...> Guarded(F body)
+{
+    return MyAction<A...>([body = std::move(body)](A... args) {
+        try {
+            body(args...);
+        } catch (const std::exception& e) {
+            LogException(e);
+        }
+    });
+}
+
+template <class Body>
+const Body* BodyOf(const JsonMessage& msg)
+{
+    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
+}
+
+template <class Body>
+Body& AttachBody(JsonMessage& msg)
+{
+    auto body = std::make_unique<Body>();
+    Body& ref = *body;
+    msg.m_ProtoData = std::move(body);
+    return ref;
+}
+
+Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
+{
+    Msg::SlotPosMsg pos;
+    pos.set_m_SkillPos(slot);
+    pos.set_m_SubPos(subPos);
+    return pos;
+}
+
+const Data_SceneConfig* SceneRow(std::int32_t sceneId)
+{
+    return SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
+}
+
+RoleInfo* Role() { return LobbyClient::Instance().CurrentRole(); }
+
+bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+// FINISH for a task whose row rewards on completion, else (and without a row)
+// FINISH_WITHOUT_REWARD.
+MissionOperationType FinishOperation(std::int32_t missionId)
+{
+    const MissionConfig* row = MissionConfigProvider::Instance().GetDataById(missionId);
+    return row != nullptr && row->CompleteType == 0 ? MissionOperationType::FINISH
+                                                    : MissionOperationType::FINISH_WITHOUT_REWARD;
+}
+
+void PublishAboutTask(std::int32_t missionId, MissionOperationType op, const std::string& progress)
+{
+    GfxSystem::PublishGfxEvent("ge_about_task", "task", MakeArgs(missionId, op, progress));
+}
+
+MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::string progress)
+{
+    MissionInfo mission;
+    mission.MissionId = missionId;
+    mission.MissionState = state;
+    mission.Progress = std::move(progress);
+    mission.Config = MissionConfigProvider::Instance().GetDataById(missionId);
+    return mission;
+}
+
+}  // namespace
+
+// ---- set-up
+
+void LobbyNetworkSystem::GameMessageInit()
+{
+    RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(
+        JsonMessageID::StartGameResult, &LobbyNetworkSystem::HandleStartGameResult, "HandleStartGameResult");
+    RegisterMsgHandler<Msg::Msg_LC_EnterBattleRoomResult>(
+        JsonMessageID::ReplyEnterBattleRoom, &LobbyNetworkSystem::HandleEnterFieldResult, "HandleEnterFieldResult");
+    RegisterMsgHandler<Msg::Msg_LC_MatchResult>(JsonMessageID::MatchResult, &LobbyNetworkSystem::HandleMatchResult,
+                                                "HandleMatchResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestUsersResult>(
+        JsonMessageID::RequestUsersResult, &LobbyNetworkSystem::HandleRequestUsersResult, "HandleRequestUsersResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestUserPositionResult>(JsonMessageID::RequestUserPositionResult,
+                                                              &LobbyNetworkSystem::HandleRequestUserPositionResult,
+                                                              "HandleRequestUserPositionResult");
+    RegisterMsgHandler<Msg::Msg_LC_GetChapterRewardResult>(JsonMessageID::GetChapterRewardResult,
+                                                           &LobbyNetworkSystem::HandleGetChapterRewardResult,
+                                                           "HandleGetChapterRewardResult");
+    RegisterMsgHandler<Msg::Msg_LC_MissionCompleted>(
+        JsonMessageID::MissionCompleted, &LobbyNetworkSystem::HandleMissionCompleted, "HandleMissionCompleted");
+    RegisterMsgHandler<Msg::Msg_LC_ReceiveMssionResult>(JsonMessageID::RecieveMissionResult,
+                                                        &LobbyNetworkSystem::HandleReceiveMissionResult,
+                                                        "HandleReceiveMissionResult");
+    RegisterMsgHandler<Msg::Msg_LC_FinishMissionResult>(JsonMessageID::FinishMissionResult,
+                                                        &LobbyNetworkSystem::HandleFinishMissionResult,
+                                                        "HandleFinishMissionResult");
+    RegisterMsgHandler<Msg::Msg_LC_BuyLifeResult>(JsonMessageID::BuyLifeResult,
+                                                  &LobbyNetworkSystem::HandleBuyLifeResult, "HandleBuyLifeResult");
+    RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(
+        JsonMessageID::RequestMpveAwardResult, &LobbyNetworkSystem::HandleMpveAwardResult, "HandleMpveAwardResult");
+    RegisterMsgHandler<Msg::Msg_LC_StageClearResult>(
+        JsonMessageID::StageClearResult, &LobbyNetworkSystem::HandleStageClearResult, "HandleStageClearResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNewbieFlag>(JsonMessageID::SyncNewbieFlag,
+                                                   &LobbyNetworkSystem::HandleSyncNewbieFlag, "HandleSyncNewbieFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNewbieActionFlag>(JsonMessageID::SyncNewbieActionFlag,
+                                                         &LobbyNetworkSystem::HandleSyncNewbieActionFlag,
+                                                         "HandleSyncNewbieActionFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGuideFlag>(JsonMessageID::SyncGuideFlag,
+                                                  &LobbyNetworkSystem::HandleSyncGuideFlag, "HandleSyncGuideFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGoldTollgateInfo>(JsonMessageID::SyncGoldTollgateInfo,
+                                                         &LobbyNetworkSystem::HandleSyncGoldTollgateInfo,
+                                                         "HandleSyncGoldTollgateInfo");
+    RegisterMsgHandler<Msg::Msg_LC_SyncMpveInfo>(JsonMessageID::SyncMpveInfo, &LobbyNetworkSystem::HandleSyncMpveInfo,
+                                                 "HandleSyncMpveInfo");
+    RegisterMsgHandler<Msg::Msg_LC_SweepStageResult>(
+        JsonMessageID::SweepStageResult, &LobbyNetworkSystem::HandleSweepStageResult, "HandleSweepStageResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGowStarList>(
+        JsonMessageID::SyncGowStarList, &LobbyNetworkSystem::HandleSyncGowStarList, "HandleSyncGowStarList");
+    SubscribeGameTopics();
+}
+
+void LobbyNetworkSystem::SubscribeGameTopics()
+{
+    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
+    auto add = [&](const char* name, auto handler) {
+        m_Receipts.Add(channel, channel.Subscribe(name, c_LobbyGroup, handler));
+    };
+    add("ge_stage_clear", Guarded<int>([this](int id) { StageClear(id); }));
+    add("ge_sync_combatdata", Guarded<>([this] { SyncCombatData(); }));
+    add("ge_request_pos", Guarded<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
+    add("ge_set_newbie_flag", Guarded<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
+    add("ge_set_newbie_action_flag", Guarded<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
+    add("ge_upgrade_skill",
+        Guarded<int, int, bool>([this](int preset, int skill, bool gold) { UpgradeSkill(preset, skill, gold); }));
+    add("ge_unlock_skill", Guarded<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
+    add("ge_lift_skill", Guarded<int>([this](int skill) { LiftSkill(skill); }));
+    add("ge_upgrade_item",
+        Guarded<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
+    add("ge_get_mail_list", Guarded<>([this] { GetMailList(); }));
+    add("ge_receive_mail", Guarded<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
+    add("ge_cancel_match",
+        Guarded<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
+    add("ge_mount_skill",
+        Guarded<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
+            MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
+        }));
+    add("ge_unmount_skill", Guarded<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
+            UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
+        }));
+    add("ge_swap_skill", Guarded<int, int, int, SlotPosition, SlotPosition, int, int>(
+                             [this](int preset, int source, int target, SlotPosition sourceSlot,
+                                    SlotPosition targetSlot, int sourceSub, int targetSub) {
+                                 SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
+                                           static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
+                             }));
+    add("ge_select_scene", Guarded<int>([this](int id) { SelectScene(id); }));
+    add("ge_return_maincity", Guarded<>([this] { ReturnMainCity(); }));
+    add("ge_quit_battle", Guarded<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
+    add("ge_get_chapter_reward",
+        Guarded<int, int, int>([this](int chapter, int index, int type) { GetChapterReward(chapter, index, type); }));
+    add("ge_request_player_info", Guarded<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
+    add("ge_reload_missions", Guarded<>([this] { ReloadMissions(); }));
+    add("ge_read_finish", Guarded<int>([this](int id) { ReadFinish(id); }));
+    add("ge_sweep_stage", Guarded<int, int>([this](int id, int count) { SweepStage(id, count); }));
+    add("ge_request_relive", Guarded<bool>([this](bool buy) { RequestRelive(buy); }));
+    add("ge_request_mpve_award", Guarded<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
+    add("ge_get_gowstar_list", Guarded<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
+    add("ge_get_scenestart_time", Guarded<>([this] { GetSceneStartTime(); }));
+}
+
+// ---- sending
+
+JsonMessage LobbyNetworkSystem::GameRequest(JsonMessageID id) const
+{
+    JsonMessage msg(id);
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Guid());
+    return msg;
+}
+
+void LobbyNetworkSystem::SendGameRequest(const JsonMessage& msg)
+{
+    if (!m_GameRequestTap.IsEmpty())
+        m_GameRequestTap(msg);
+    JsonMessageDispatcher::SendMessage(msg);
+}
+
+JsonMessage LobbyNetworkSystem::BuildStartGame() const { return GameRequest(JsonMessageID::StartGame); }
+
+JsonMessage LobbyNetworkSystem::BuildAddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp,
+                                               std::int32_t stamina) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::AddAssets);
+    auto& body = AttachBody<Msg::Msg_CL_AddAssets>(msg);
+    body.set_m_Money(money);
+    body.set_m_Gold(gold);
+    body.set_m_Exp(exp);
+    body.set_m_Stamina(stamina);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildAddItem(std::int32_t itemId) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::AddItem);
+    msg.m_JsonData["m_ItemId"] = itemId;
+    msg.m_JsonData["m_ItemNum"] = 1;
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildResetDailyMissions() const
+{
+    return GameRequest(JsonMessageID::GMResetDailyMissions);
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpdateMaxUserCount(std::int32_t maxUserCount,
+                                                        std::int32_t maxUserCountPerLogicServer,
+                                                        std::int32_t maxQueueingCount) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::GmUpdateMaxUserCount);
+    auto& body = AttachBody<Msg::Msg_CL_GmUpdateMaxUserCount>(msg);
+    body.set_m_MaxUserCount(maxUserCount);
+    body.set_m_MaxUserCountPerLogicServer(maxUserCountPerLogicServer);
+    body.set_m_MaxQueueingCount(maxQueueingCount);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSendMail(const std::string& receiver, const std::string& title,
+                                              const std::string& text, const std::string& expiryDate,
+                                              std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
+                                              std::int32_t money, std::int32_t gold, std::int32_t stamina) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SendMail);
+    nlohmann::json& json = msg.m_JsonData;
+    json["m_Receiver"] = receiver;
+    json["m_Title"] = title;
+    json["m_Text"] = text;
+    json["m_ExpiryDate"] = expiryDate;
+    json["m_LevelDemand"] = levelDemand;
+    json["m_ItemId"] = itemId;
+    json["m_ItemNum"] = itemNum;
+    json["m_Money"] = money;
+    json["m_Gold"] = gold;
+    json["m_Stamina"] = stamina;
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildBuyLife() const { return GameRequest(JsonMessageID::BuyLife); }
+
+JsonMessage LobbyNetworkSystem::BuildQuitPve() const { return GameRequest(JsonMessageID::QuitPve); }
+
+JsonMessage LobbyNetworkSystem::BuildSyncUserData() const { return GameRequest(JsonMessageID::RequestSyncUserData); }
+
+JsonMessage LobbyNetworkSystem::BuildRequestChangeScenePosition(std::int32_t sceneId, std::int32_t sceneType) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::RequestChangeScenePosition);
+    auto& body = AttachBody<Msg::Msg_CL_RequestChangeScenePosition>(msg);
+    body.set_m_SceneId(sceneId);
+    body.set_m_SceneType(sceneType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSetNewbieFlag(std::int32_t bit, std::int32_t num) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieFlag);
+    auto& body = AttachBody<Msg::Msg_CL_SetNewbieFlag>(msg);
+    body.set_m_Bit(bit);
+    body.set_m_Num(num);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSetNewbieActionFlag(std::int32_t bit, std::int32_t num) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieActionFlag);
+    auto& body = AttachBody<Msg::Msg_CL_SetNewbieActionFlag>(msg);
+    body.set_m_Bit(bit);
+    body.set_m_Num(num);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpgradeSkill(std::int32_t presetIndex, std::int32_t skillId,
+                                                  bool allowCostGold) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::UpgradeSkill);
+    auto& body = AttachBody<Msg::Msg_CL_UpgradeSkill>(msg);
+    body.set_m_PresetIndex(presetIndex);
+    body.set_m_SkillID(skillId);
+    body.set_m_AllowCostGold(allowCostGold);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUnlockSkill(std::int32_t presetIndex, std::int32_t skillId,
+                                                 std::int32_t userLevel) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::UnlockSkill);
+    auto& body = AttachBody<Msg::Msg_CL_UnlockSkill>(msg);
+    body.set_m_PresetIndex(presetIndex);
+    body.set_m_SkillID(skillId);
+    body.set_m_UserLevel(userLevel);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildLiftSkill(std::int32_t skillId) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::LiftSkill);
+    AttachBody<Msg::Msg_CL_LiftSkill>(msg).set_m_SkillId(skillId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::UpgradeItem);
+    auto& body = AttachBody<Msg::Msg_CL_UpgradeItem>(msg);
+    body.set_m_Position(position);
+    body.set_m_ItemId(itemId);
+    body.set_m_AllowCostGold(allowCostGold);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetMailList() const { return GameRequest(JsonMessageID::GetMailList); }
+
+JsonMessage LobbyNetworkSystem::BuildReceiveMail(std::uint64_t mailGuid) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::ReceiveMail);
+    AttachBody<Msg::Msg_CL_ReceiveMail>(msg).set_m_MailGuid(mailGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCancelMatch(std::int32_t matchScene) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::CancelMatch);
+    AttachBody<Msg::Msg_CL_CancelMatch>(msg).set_m_SceneType(matchScene);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildMountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
+                                                std::int32_t subPos) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::MountSkill);
+    auto& body = AttachBody<Msg::Msg_CL_MountSkill>(msg);
+    body.set_m_PresetIndex(presetIndex);
+    body.set_m_SkillID(skillId);
+    body.set_m_SlotPos(SlotPos(slot, subPos));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUnmountSkill(std::int32_t presetIndex, std::int32_t slot,
+                                                  std::int32_t subPos) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::UnmountSkill);
+    auto& body = AttachBody<Msg::Msg_CL_UnmountSkill>(msg);
+    body.set_m_PresetIndex(presetIndex);
+    body.set_m_SlotPos(SlotPos(slot, subPos));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId,
+                                               std::int32_t targetSkillId, std::int32_t sourceSlot,
+                                               std::int32_t targetSlot, std::int32_t sourceSubPos,
+                                               std::int32_t targetSubPos) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SwapSkill);
+    auto& body = AttachBody<Msg::Msg_CL_SwapSkill>(msg);
+    body.set_m_PresetIndex(presetIndex);
+    body.set_m_SourceSkillID(sourceSkillId);
+    body.set_m_TargetSkillID(targetSkillId);
+    body.set_m_SourcePos(SlotPos(sourceSlot, sourceSubPos));
+    body.set_m_TargetPos(SlotPos(targetSlot, targetSubPos));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestMatch(std::int32_t sceneId) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::RequestMatch);
+    AttachBody<Msg::Msg_CL_RequestMatch>(msg).set_m_SceneType(sceneId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSinglePve(std::int32_t sceneId) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SinglePVE);
+    msg.m_JsonData["m_SceneType"] = sceneId;
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetChapterReward(std::int32_t chapterId, std::int32_t index,
+                                                      std::int32_t type) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::GetChapterReward);
+    auto& body = AttachBody<Msg::Msg_CL_GetChapterReward>(msg);
+    body.set_m_ChapterId(chapterId);
+    body.set_m_Index(index);
+    body.set_m_Type(type);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestPlayerInfo(const std::string& nick) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::RequestPlayerInfo);
+    AttachBody<Msg::Msg_CL_RequestPlayerInfo>(msg).set_m_Nick(nick);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildFinishMission(std::int32_t missionId) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::FinishMission);
+    AttachBody<Msg::Msg_CL_FinishMission>(msg).set_m_MissionId(missionId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::SweepStage);
+    auto& body = AttachBody<Msg::Msg_CL_SweepStage>(msg);
+    body.set_m_SceneId(sceneId);
+    body.set_m_SweepTime(sweepTime);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::RequestMpveAward);
+    auto& body = AttachBody<Msg::Msg_CL_RequestMpveAward>(msg);
+    body.set_m_Type(sceneId);
+    body.set_m_Index(awardIndex);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetGowStarList(std::int32_t start, std::int32_t count) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::GetGowStarList);
+    auto& body = AttachBody<Msg::Msg_CL_GetGowStarList>(msg);
+    body.set_m_Start(start);
+    body.set_m_Count(count);
+    return msg;
+}
+
+// ---- GM operations
+
+void LobbyNetworkSystem::StartGame()
+{
+    try {
+        SendGameRequest(BuildStartGame());
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina)
+{
+    try {
+        if (!HasPlayerSelf() || (money == 0 && gold == 0 && exp == 0 && stamina == 0))
+            return;
+        SendGameRequest(BuildAddAssets(money, gold, exp, stamina));
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::AddItem(std::int32_t itemId)
+{
+    try {
+        if (itemId <= 0 || !HasPlayerSelf())
+            return;
+        SendGameRequest(BuildAddItem(itemId));
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::ResetDailyMissions()
+{
+    try {
+        SendGameRequest(BuildResetDailyMissions());
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::UpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
+                                            std::int32_t maxQueueingCount)
+{
+    try {
+        SendGameRequest(BuildUpdateMaxUserCount(maxUserCount, maxUserCountPerLogicServer, maxQueueingCount));
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::SendMail(const std::string& receiver, const std::string& title, const std::string& text,
+                                  const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId,
+                                  std::int32_t itemNum, std::int32_t money, std::int32_t gold, std::int32_t stamina)
+{
+    try {
+        if (!HasPlayerSelf())
+            return;
+        SendGameRequest(
+            BuildSendMail(receiver, title, text, expiryDate, levelDemand, itemId, itemNum, money, gold, stamina));
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+// ---- the lobby topics
+
+void LobbyNetworkSystem::StageClear(std::int32_t mainSceneId)
+{
+    const Data_SceneConfig* row = mainSceneId >= 1 ? SceneRow(mainSceneId) : nullptr;
+    if (row == nullptr || row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE))
+        return;
+    ChangeCityScene(mainSceneId);
+}
+
+void LobbyNetworkSystem::SyncCombatData() { SendGameRequest(BuildSyncUserData()); }
+
+void LobbyNetworkSystem::RequestScenePosition(std::int32_t sceneId, std::int32_t sceneType)
+{
+    SendGameRequest(BuildRequestChangeScenePosition(sceneId, sceneType));
+}
+
+void LobbyNetworkSystem::SetNewbieFlag(std::int32_t bit, std::int32_t num)
+{
+    SendGameRequest(BuildSetNewbieFlag(bit, num));
+}
+
+void LobbyNetworkSystem::SetNewbieActionFlag(std::int32_t bit, std::int32_t num)
+{
+    SendGameRequest(BuildSetNewbieActionFlag(bit, num));
+}
+
+void LobbyNetworkSystem::UpgradeSkill(std::int32_t presetIndex, std::int32_t skillId, bool allowCostGold)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(BuildUpgradeSkill(presetIndex, skillId, allowCostGold));
+}
+
+void LobbyNetworkSystem::UnlockSkill(std::int32_t presetIndex, std::int32_t skillId)
+{
+    const MechaInfo* player = WorldSystem::Instance().GetPlayerSelf();
+    if (player == nullptr)
+        return;
+    LogSystem::Info("UnLockSkill {0}", skillId);
+    SendGameRequest(BuildUnlockSkill(presetIndex, skillId, player->GetLevel()));
+}
+
+void LobbyNetworkSystem::LiftSkill(std::int32_t skillId)
+{
+    if (skillId <= 0 || !HasPlayerSelf())
+        return;
+    SendGameRequest(BuildLiftSkill(skillId));
+}
+
+void LobbyNetworkSystem::UpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(BuildUpgradeItem(position, itemId, allowCostGold));
+}
+
+void LobbyNetworkSystem::GetMailList() { SendGameRequest(BuildGetMailList()); }
+
+void LobbyNetworkSystem::ReceiveMail(std::uint64_t mailGuid)
+{
+    SendGameRequest(BuildReceiveMail(mailGuid));
+    if (RoleInfo* role = Role()) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->RemoveMailByGuid(mailGuid);
+    }
+}
+
+void LobbyNetworkSystem::CancelMatch(std::int32_t matchScene)
+{
+    WorldSystem& world = WorldSystem::Instance();
+    if (matchScene != world.WaitMatchSceneId())
+        return;
+    SendGameRequest(BuildCancelMatch(matchScene));
+    world.SetWaitMatchSceneId(-1);
+}
+
+void LobbyNetworkSystem::MountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
+                                    std::int32_t subPos)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(BuildMountSkill(presetIndex, skillId, slot, subPos));
+}
+
+void LobbyNetworkSystem::UnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(BuildUnmountSkill(presetIndex, slot, subPos));
+}
+
+void LobbyNetworkSystem::SwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId, std::int32_t targetSkillId,
+                                   std::int32_t sourceSlot, std::int32_t targetSlot, std::int32_t sourceSubPos,
+                                   std::int32_t targetSubPos)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(
+        BuildSwapSkill(presetIndex, sourceSkillId, targetSkillId, sourceSlot, targetSlot, sourceSubPos, targetSubPos));
+}
+
+void LobbyNetworkSystem::SelectScene(std::int32_t sceneId)
+{
+    WorldSystem& world = WorldSystem::Instance();
+    const std::int32_t waited = world.WaitMatchSceneId();
+    const std::int32_t gow = static_cast<std::int32_t>(MatchSceneEnum::Gow);
+    if (waited == -1 && world.IsPureClientScene()) {
+        const Data_SceneConfig* row = SceneRow(sceneId);
+        if (row != nullptr && row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PVE)) {
+            SendGameRequest(BuildRequestMatch(sceneId));
+            world.SetWaitMatchSceneId(sceneId);
+        } else {
+            SendGameRequest(BuildSinglePve(sceneId));
+        }
+    } else if (waited == gow && sceneId == gow) {
+        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_ALREADYGOW));
+    }
+}
+
+std::int32_t LobbyNetworkSystem::MainCityTarget() const
+{
+    std::int32_t target = CitySceneId();
+    const Data_SceneConfig* row = SceneRow(target);
+    if (row != nullptr && row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE))
+        target = row->m_RelatedMainCity;
+    return target;
+}
+
+void LobbyNetworkSystem::ReturnMainCity() { WorldSystem::Instance().ChangeScene(MainCityTarget()); }
+
+void LobbyNetworkSystem::QuitBattle(bool isQuitTeam)
+{
+    WorldSystem& world = WorldSystem::Instance();
+    const std::int32_t target = MainCityTarget();
+    const bool pvp = world.IsPvpScene();
+    if (pvp || world.IsMultiPveScene() || world.IsFieldScene()) {
+        QuitRoom(isQuitTeam);
+        NetworkSystem::Instance().QuitBattle(!pvp);
+        world.QueueAction(MyAction<>([target] { WorldSystem::Instance().ChangeScene(target); }));
+        return;
+    }
+    world.ChangeScene(target);
+    SendGameRequest(BuildQuitPve());
+}
+
+void LobbyNetworkSystem::GetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type)
+{
+    SendGameRequest(BuildGetChapterReward(chapterId, index, type));
+}
+
+void LobbyNetworkSystem::RequestPlayerInfo(const std::string& nick)
+{
+    if (!HasPlayerSelf() || Role() == nullptr)
+        return;
+    SendGameRequest(BuildRequestPlayerInfo(nick));
+}
+
+void LobbyNetworkSystem::ReloadMissions() { PublishMissionReplay(); }
+
+void LobbyNetworkSystem::PublishMissionReplay()
+{
+    const RoleInfo* role = Role();
+    if (role == nullptr)
+        return;
+    const MissionStateInfo* missions = role->GetMissionStateInfo();
+    for (const auto& [id, mission] : missions->CompletedMissions)
+        PublishAboutTask(id, FinishOperation(id), mission.Progress);
+    for (const auto& [id, mission] : missions->UnCompletedMissions)
+        PublishAboutTask(id, MissionOperationType::ADD, mission.Progress);
+}
+
+void LobbyNetworkSystem::ReadFinish(std::int32_t missionId)
+{
+    if (Role() == nullptr)
+        return;
+    SendGameRequest(BuildFinishMission(missionId));
+}
+
+void LobbyNetworkSystem::SweepStage(std::int32_t sceneId, std::int32_t sweepTime)
+{
+    SendGameRequest(BuildSweepStage(sceneId, sweepTime));
+}
+
+void LobbyNetworkSystem::RequestRelive(bool buyLife)
+{
+    try {
+        if (buyLife) {
+            SendGameRequest(BuildBuyLife());
+            return;
+        }
+        WorldSystem& world = WorldSystem::Instance();
+        if (world.IsPveScene()) {
+            Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
+            SendGameRequest(BuildQuitPve());
+        } else if (world.IsFieldScene()) {
+            QuitBattle(true);
+            NetworkSystem::Instance().SyncFieldRelive();
+        } else {
+            NetworkSystem::Instance().SyncGiveUpCombat();
+        }
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+void LobbyNetworkSystem::SummonPartner() { NetworkSystem::Instance().SummonPartner(); }
+
+void LobbyNetworkSystem::RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendGameRequest(BuildRequestMpveAward(sceneId, awardIndex));
+}
+
+void LobbyNetworkSystem::GetGowStarList(std::int32_t start, std::int32_t count)
+{
+    SendGameRequest(BuildGetGowStarList(start, count));
+}
+
+void LobbyNetworkSystem::GetSceneStartTime()
+{
+    GfxSystem::PublishGfxEvent("ge_send_scenestart_time", "ui", MakeArgs(WorldSystem::Instance().SceneStartTime()));
+}
+
+// ---- results
+
+void LobbyNetworkSystem::HandleStartGameResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_StartGameResult>(msg);
+    if (body == nullptr) {
+        LogSystem::Error("HandleStartGameResult: start-game result without a body");
+        return;
+    }
+    if (body->result() != static_cast<std::int32_t>(GeneralOperationResult::LC_Succeed)) {
+        GfxSystem::PublishGfxEvent("ge_startgame_failure", "game",
+                                   MakeArgs(static_cast<GeneralOperationResult>(body->result())));
+        return;
+    }
+    const std::int32_t sceneId = body->scene_id();
+    const Data_SceneConfig* row = SceneRow(sceneId);
+    WorldSystem& world = WorldSystem::Instance();
+    if (row != nullptr && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PVP)) {
+        const std::uint32_t key = body->key();
+        const std::string ip = body->server_ip().value_or("");
+        const std::int32_t port = body->server_port();
+        const std::int32_t campId = body->camp_id();
+        world.QueueAction(MyAction<>([key, ip, port, campId, sceneId] {
+            NetworkSystem::Instance().Start(key, ip, port, c_PvpHeroId, campId, sceneId);
+            WorldSystem::Instance().ChangeScene(sceneId);
+        }));
+        return;
+    }
+    // A stage the client simulates itself needs no room.
+    world.QueueAction(MyAction<>([sceneId] { WorldSystem::Instance().ChangeScene(sceneId); }));
+}
+
+void LobbyNetworkSystem::HandleEnterFieldResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_EnterBattleRoomResult>(msg);
+    if (body == nullptr || body->m_Result() != 0)
+        return;
+    NetworkSystem::Instance().Start(static_cast<std::uint32_t>(body->m_Key()), body->m_RoomServerIp().value_or(""),
+                                    body->m_Port(), body->m_HeroId(), body->m_CampId(), body->m_SceneId());
+    WorldSystem::Instance().ChangeScene(body->m_SceneId());
+}
+
+void LobbyNetworkSystem::HandleMatchResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MatchResult>(msg);
+    if (body == nullptr) {
+        LogSystem::Error("HandleMatchResult: match result without a body");
+        return;
+    }
+    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    const auto result = static_cast<TeamOperateResult>(body->m_Result());
+    switch (result) {
+    case TeamOperateResult::OR_Succeed:
+        StartGame();
+        GfxSystem::PublishGfxEvent("ge_match_prepare", "group");
+        break;
+    case TeamOperateResult::OR_TimeError:
+        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_TIMEWRONG));
+        break;
+    case TeamOperateResult::OR_LevelError:
+        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_LEVELWRONG));
+        break;
+    default:
+        GfxSystem::PublishGfxEvent("ge_publish_error_tip", "ui", MakeArgs(result));
+        break;
+    }
+}
+
+void LobbyNetworkSystem::HandleRequestUsersResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestUsersResult>(msg);
+    if (body == nullptr)
+        return;
+    WorldSystem& world = WorldSystem::Instance();
+    for (const auto& user : body->m_Users())
+        world.AddCityUser(user.m_Guid(), user.m_HeroId(), user.m_Nick().value_or(""), user.m_X(), user.m_Z(),
+                          user.m_FaceDir(), user.m_CorpsName().value_or(""), user.m_CorpsIconIndex());
+}
+
+void LobbyNetworkSystem::HandleRequestUserPositionResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestUserPositionResult>(msg);
+    if (body == nullptr)
+        return;
+    WorldSystem& world = WorldSystem::Instance();
+    if (body->m_X() < 0 || body->m_Z() < 0) {
+        world.RemoveCityUser(body->m_User());
+        return;
+    }
+    world.UpdateCityUser(body->m_User(), body->m_X(), body->m_Z(), body->m_FaceDir(), body->m_CorpsName().value_or(""),
+                         body->m_CorpsIconIndex());
+}
+
+void LobbyNetworkSystem::HandleGetChapterRewardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_GetChapterRewardResult>(msg);
+    if (body == nullptr)
+        return;
+    GfxSystem::PublishGfxEvent("ge_get_chapter_reward_result", "ui",
+                               MakeArgs(body->m_Result(), body->m_ChapterId(), body->m_Index(), body->m_Type()));
+}
+
+void LobbyNetworkSystem::HandleMissionCompleted(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MissionCompleted>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    const std::int32_t id = body->m_MissionId();
+    const std::string progress = body->m_Progress().value_or("");
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        MissionStateInfo& missions = *role->GetMissionStateInfo();
+        missions.UnCompletedMissions.Remove(id);
+        missions.CompletedMissions.Set(id, MakeMission(id, MissionStateType::COMPLETED, progress));
+    }
+    PublishAboutTask(id, FinishOperation(id), progress);
+}
+
+void LobbyNetworkSystem::HandleReceiveMissionResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ReceiveMssionResult>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr || body->m_Result() != 0)
+        return;
+    const std::int32_t id = body->m_MissionId();
+    const auto state = static_cast<MissionStateType>(body->m_MissionState());
+    const std::string progress = body->m_Progress().value_or("");
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        MissionStateInfo& missions = *role->GetMissionStateInfo();
+        if (state == MissionStateType::COMPLETED)
+            missions.CompletedMissions.Set(id, MakeMission(id, state, progress));
+        else
+            missions.UnCompletedMissions.Set(id, MakeMission(id, state, progress));
+    }
+    PublishAboutTask(id, MissionOperationType::ADD, progress);
+}
+
+void LobbyNetworkSystem::HandleFinishMissionResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_FinishMissionResult>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    // A refused hand-in pays nothing and the task stays to be handed in again.
+    if (!body->m_Success()) {
+        LogSystem::Warn("HandleFinishMissionResult: the lobby refused to finish mission {0}",
+                        body->m_FinishMissionId());
+        return;
+    }
+    const std::int32_t finished = body->m_FinishMissionId();
+    struct Unlocked {
+        std::int32_t id;
+        MissionOperationType op;
+        std::string progress;
+    };
+    std::vector<Unlocked> unlocked;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Money += body->m_Gold();
+        role->m_Exp += body->m_Exp();
+        role->m_Gold += body->m_Diamond();
+        MissionStateInfo& missions = *role->GetMissionStateInfo();
+        missions.CompletedMissions.Remove(finished);
+        for (const auto& entry : body->m_UnlockMissions()) {
+            const std::int32_t id = entry.m_MissionId();
+            if (id <= 0)
+                continue;
+            const auto state = static_cast<MissionStateType>(entry.m_MissionState());
+            std::string progress = entry.m_Progress().value_or("");
+            if (state == MissionStateType::COMPLETED) {
+                missions.CompletedMissions.Set(id, MakeMission(id, state, progress));
+                unlocked.push_back({id, FinishOperation(id), std::move(progress)});
+            } else {
+                missions.UnCompletedMissions.Set(id, MakeMission(id, state, progress));
+                unlocked.push_back({id, MissionOperationType::ADD, std::move(progress)});
+            }
+        }
+    }
+    PublishAboutTask(finished, MissionOperationType::DELETE, "");
+    for (const Unlocked& mission : unlocked)
+        PublishAboutTask(mission.id, mission.op, mission.progress);
+}
+
+void LobbyNetworkSystem::HandleBuyLifeResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_BuyLifeResult>(msg);
+    WorldSystem& world = WorldSystem::Instance();
+    if (msg.m_JsonData.is_null() || body == nullptr || !body->m_Succeed()) {
+        if (world.IsPveScene())
+            Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
+        else
+            world.QuitBattle();
+        ReturnMainCity();
+        return;
+    }
+    if (RoleInfo* role = Role()) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Gold = body->m_CurDiamond();
+        for (auto& item : role->m_Items) {
+            if (item != nullptr && item->ItemId() == c_ReliveStoneItemId) {
+                // A last stone stays: the lobby's next bag push settles it.
+                if (item->ItemNum() >= 2)
+                    item->SetItemNum(item->ItemNum() - 1);
+                break;
+            }
+        }
+    }
+    if (world.IsPveScene())
+        world.RelivePlayer();
+}
+
+void LobbyNetworkSystem::HandleMpveAwardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MpveAwardResult>(msg);
+    if (body == nullptr)
+        return;
+    const std::int32_t scene = body->m_SceneType();
+    RoleInfo* role = Role();
+    if (body->m_Result() != 0 || role == nullptr) {
+        GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
+                                   MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::vector<int>(),
+                                            std::vector<int>(), static_cast<MpveAwardResult>(body->m_Result())));
+        return;
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        auto award = role->m_MpveAward.find(scene);
+        if (award == role->m_MpveAward.end()) {
+            LogSystem::Error("HandleMpveAwardResult: the role has no award record of scene {0}", scene);
+            return;
+        }
+        award->second.IsGet = true;
+        award->second.DareCount = body->m_DareCount();
+    }
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (const auto& item : body->m_Items()) {
+        ids.push_back(item.m_Id());
+        counts.push_back(item.m_Num());
+    }
+    GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
+                               MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
+                                        std::move(counts), MpveAwardResult::Succeed));
+}
+
+void LobbyNetworkSystem::HandleStageClearResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_StageClearResult>(msg);
+    if (body == nullptr) {
+        LogSystem::Error("HandleStageClearResult: stage-clear result without a body");
+        return;
+    }
+    Msg::Msg_RC_SyncBattleResult result;
+    result.set_win_campid(body->m_WinCampId());
+    result.set_self_index(body->m_SelfIndex());
+    if (const auto& pilot = body->m_Pilot()) {
+        Msg::Msg_PilotInfo roomPilot;
+        roomPilot.set_dan_integral(pilot->m_DanIntegral());
+        roomPilot.set_maintenance_costs(pilot->m_MaintenanceCosts());
+        result.set_pilot(std::move(roomPilot));
+    }
+    auto copyRewards = [](const std::vector<Msg::Msg_LC_RewardInfo>& from, std::vector<Msg::Msg_RewardInfo>& to) {
+        for (const auto& reward : from) {
+            Msg::Msg_RewardInfo item;
+            item.set_item_id(reward.m_ItemId());
+            item.set_item_count(reward.m_ItemCount());
+            to.push_back(std::move(item));
+        }
+    };
+    for (const auto& player : body->m_UserStatistics()) {
+        Msg::Msg_UserStatisticInfo line;
+        line.set_camp_id(player.m_CampId());
+        line.set_nick_name(player.m_NickName().value_or(""));
+        line.set_rank(player.m_Rank());
+        line.set_kill_mecha_count(player.m_KillMechaCount());
+        line.set_damage_count(player.m_TotalDamageFromMyself());
+        line.set_hold_tower_count(player.m_HoldTowerCount());
+        Msg::Msg_BattleRewards rewards;
+        if (const auto& from = player.m_Rewards()) {
+            rewards.set_money(from->m_Money());
+            rewards.set_exp(from->m_Exp());
+            copyRewards(from->m_DamageRewards(), rewards.damage_rewards());
+            copyRewards(from->m_HoldTowerRewards(), rewards.hold_tower_rewards());
+        }
+        line.set_rewards(std::move(rewards));
+        result.user_statistics().push_back(std::move(line));
+    }
+    NetworkSystem::Instance().Dispatch(result);
+}
+
+void LobbyNetworkSystem::HandleSyncNewbieFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_NewbieFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+}
+
+void LobbyNetworkSystem::HandleSyncNewbieActionFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieActionFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_NewbieActionFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+}
+
+void LobbyNetworkSystem::HandleSyncGuideFlag(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGuideFlag>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    role->m_GuideFlag = body->m_GuideFlag();
+}
+
+void LobbyNetworkSystem::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGoldTollgateInfo>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_GoldCurAcceptedCount = body->m_GoldCurAcceptedCount();
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_gold_tollgate_info", "mpve");
+}
+
+void LobbyNetworkSystem::HandleSyncMpveInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncMpveInfo>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_MpveAward[body->m_SceneType()] =
+            MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()};
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_mpve_info", "info");
+}
+
+void LobbyNetworkSystem::HandleSweepStageResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SweepStageResult>(msg);
+    RoleInfo* role = Role();
+    if (body == nullptr || role == nullptr || body->m_Result() != 0)
+        return;
+    const std::int32_t cost = body->m_SweepItemCost();
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->AddCompletedSceneCount(body->m_SceneId(), cost);
+        role->ReduceItemData(c_SweepTicketItemId, 0, cost);
+        role->m_Money += body->m_Gold();
+        role->m_Exp += body->m_Exp();
+    }
+    if (cost == 0) {
+        LogSystem::Error("HandleSweepStageResult: sweep of scene {0} with no ticket cost, nothing to show per sweep",
+                         body->m_SceneId());
+        return;
+    }
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (const auto& item : body->m_ItemInfo()) {
+        ids.push_back(item.ItemId());
+        counts.push_back(item.Num());
+    }
+    GfxSystem::PublishGfxEvent(
+        "ge_sync_wipeout_backInfo", "wipeout",
+        MakeArgs(body->m_Gold() / cost, body->m_Exp() / cost, std::move(ids), std::move(counts)));
+}
+
+void LobbyNetworkSystem::HandleSyncGowStarList(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGowStarList>(msg);
+    RoleInfo* role = Role();
+    WorldSystem& world = WorldSystem::Instance();
+    if (body == nullptr || role == nullptr || world.GetPlayerSelf() == nullptr)
+        return;
+    std::vector<GowDataForMsg> top;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::vector<GowDataForMsg>& gowTop = role->m_Gow.GowTop;
+        if (!body->m_Stars().empty()) {
+            gowTop.clear();
+            for (const auto& star : body->m_Stars()) {
+                GowDataForMsg entry;
+                entry.m_Guid = star.m_Guid();
+                entry.m_GowElo = star.m_GowElo();
+                entry.m_Nick = star.m_Nick().value_or("");
+                entry.m_Heroid = star.m_HeroId();
+                entry.m_Level = star.m_Level();
+                entry.m_FightingScore = star.m_FightingScore();
+                entry.m_RankId = star.m_RankId();
+                entry.m_Point = star.m_Point();
+                entry.m_CriticalTotalMatches = star.m_CriticalTotalMatches();
+                entry.m_CriticalAmassWinMatches = star.m_CriticalAmassWinMatches();
+                entry.m_CriticalAmassLossMatches = star.m_CriticalAmassLossMatches();
+                gowTop.push_back(std::move(entry));
+            }
+        }
+        top = gowTop;
+    }
+    // The windows get a copy: the role's list is the logic thread's.
+    if (!top.empty() && world.IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_sync_gowstar_list", "gowstar", MakeArgs(std::move(top)));
+}

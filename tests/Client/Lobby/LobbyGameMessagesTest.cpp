@@ -1,0 +1,1167 @@
+// The lobby's battle, stage, match and mission requests (their frames and the
+// guards that send nothing) and results (their effect on the role, the world
+// and the room client, and what they publish).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "../World/WorldFixture.h"
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/TeamOperateResult.h"
+#include "Client/Network/NetworkSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "GameObjects/PresetInfo.h"
+#include "LobbyLoginTestSupport.h"
+#include "LobbyPeerProcess.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using WorldTests::c_Arena;
+using WorldTests::c_City;
+using WorldTests::c_Stage;
+
+std::vector<std::uint8_t> FromHex(const std::string& hex)
+{
+    std::vector<std::uint8_t> bytes;
+    std::istringstream in(hex);
+    std::string byte;
+    while (in >> byte)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(byte, nullptr, 16)));
+    return bytes;
+}
+
+// The frame of a request: the id, the JSON text and the body's bytes in hex
+// (no body part at all for nullptr).
+std::string Frame(JsonMessageID id, const std::string& json, const char* bodyHex)
+{
+    std::string frame = std::to_string(static_cast<int>(id)) + "|" + json;
+    if (bodyHex != nullptr)
+        frame += "|" + Base64::Encode(FromHex(bodyHex));
+    return frame;
+}
+
+// Arguments as text, for comparing publications.
+std::string Text(int v) { return std::to_string(v); }
+std::string Text(std::int64_t v) { return std::to_string(v); }
+std::string Text(const std::string& v) { return "'" + v + "'"; }
+template <class E>
+requires std::is_enum_v<E> std::string Text(E v) { return std::to_string(static_cast<int>(v)); }
+std::string Text(const std::vector<int>& v)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < v.size(); ++i)
+        text += (i ? "," : "") + std::to_string(v[i]);
+    return text + "]";
+}
+std::string Text(const std::vector<GowDataForMsg>& v)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < v.size(); ++i)
+        text += (i ? "," : "") + std::to_string(v[i].m_Guid) + ":" + v[i].m_Nick + ":" + std::to_string(v[i].m_Heroid);
+    return text + "]";
+}
+
+class LobbyGameFixture : public WorldTests::WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        NetworkSystem::Instance().QuitBattlePassive();
+        JsonMessageDispatcher::Instance().Init();
+        Lobby().GameMessageInit();
+        Lobby().SetGameRequestTap(MyAction<const JsonMessage&>(
+            [this](const JsonMessage& msg) { m_Sent.push_back(JsonMessageDispatcher::BuildNodeMessage(msg)); }));
+        LoadMissionTable();
+        WatchPublications();
+    }
+    void TearDown() override
+    {
+        Lobby().SetGameRequestTap({});
+        LobbyClient::Instance().Reset();
+        NetworkSystem::Instance().QuitBattlePassive();
+        WorldFixture::TearDown();
+    }
+    static LobbyNetworkSystem& Lobby() { return LobbyNetworkSystem::Instance(); }
+
+    RoleInfo& MakeRole()
+    {
+        RoleInfo& role = LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>());
+        role.m_CitySceneId = c_City;
+        return role;
+    }
+    // The city, loaded, with the player's own character in it.
+    void EnterCityWithPlayer()
+    {
+        ASSERT_NE(LoadScene(c_City), nullptr);
+        ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    }
+    // The stage, loaded and entered, so that a scene change may leave it.
+    void EnterStage()
+    {
+        SceneResource* stage = LoadScene(c_Stage);
+        ASSERT_NE(stage, nullptr);
+        stage->NotifyUserEnter();
+    }
+    static void LoadMissionTable()
+    {
+        std::istringstream rows("Id\tCompleteType\n"
+                                "10\t0\n"
+                                "11\t1\n");
+        MissionConfigProvider::Instance().Load(&rows);
+    }
+
+    // Records each publication of a graphics topic with those argument types.
+    template <class... A>
+    void Record(const std::string& evt, const std::string& group)
+    {
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(evt, group, MyAction<A...>([this, evt, group](A... args) {
+                                                                 std::string text = evt + "/" + group + "(";
+                                                                 std::string sep;
+                                                                 ((text += sep + Text(args), sep = ","), ...);
+                                                                 m_Published.push_back(text + ")");
+                                                             }));
+    }
+    void WatchPublications()
+    {
+        Record<int, MissionOperationType, std::string>("ge_about_task", "task");
+        Record<GowMatchResult>("ge_pvpmatch_result", "gow");
+        Record<>("ge_match_prepare", "group");
+        Record<TeamOperateResult>("ge_publish_error_tip", "ui");
+        Record<GeneralOperationResult>("ge_startgame_failure", "game");
+        Record<int, int, int, int>("ge_get_chapter_reward_result", "ui");
+        Record<int, int, std::vector<int>, std::vector<int>>("ge_sync_wipeout_backInfo", "wipeout");
+        Record<int, int, int, std::vector<int>, std::vector<int>, MpveAwardResult>("ge_mpve_award", "mpve");
+        Record<std::vector<GowDataForMsg>>("ge_sync_gowstar_list", "gowstar");
+        Record<>("ge_sync_gold_tollgate_info", "mpve");
+        Record<>("ge_sync_mpve_info", "info");
+        Record<std::int64_t>("ge_send_scenestart_time", "ui");
+    }
+    // Runs the queued graphics actions and returns what they published.
+    std::vector<std::string> Published()
+    {
+        GfxSystem::Tick();
+        return std::exchange(m_Published, {});
+    }
+    std::vector<std::string> Sent() { return std::exchange(m_Sent, {}); }
+
+    // Hands a result frame to the dispatcher, as the socket would.
+    static void Receive(JsonMessageID id, std::unique_ptr<IExtensible> body,
+                        nlohmann::json json = nlohmann::json::object())
+    {
+        JsonMessage msg(id);
+        msg.m_JsonData = std::move(json);
+        msg.m_ProtoData = std::move(body);
+        JsonMessageDispatcher::Instance().HandleNodeMessage(JsonMessageDispatcher::BuildNodeMessage(msg));
+    }
+    static void PublishLogic(const std::string& evt, ObjectArray args = {})
+    {
+        GfxSystem::EventChannelForLogic().Publish(evt, "lobby", args);
+    }
+
+    std::vector<std::string> m_Sent;
+    std::vector<std::string> m_Published;
+};
+
+// ---- request frames
+
+class LobbyGameRequests : public LobbyGameFixture { };
+
+TEST_F(LobbyGameRequests, EverySenderBuildsItsIdKeysAndBody)
+{
+    const std::string guid = R"("m_Guid":0)";
+    struct Case {
+        const char* name;
+        std::function<JsonMessage(const LobbyNetworkSystem&)> build;
+        std::string frame;
+    };
+    const Case cases[] = {
+        {"StartGame", [](auto& l) { return l.BuildStartGame(); },
+         Frame(JsonMessageID::StartGame, "{" + guid + "}", nullptr)},
+        {"AddAssets", [](auto& l) { return l.BuildAddAssets(100, 2, 30, 4); },
+         Frame(JsonMessageID::AddAssets, "{" + guid + "}", "08 64 10 02 18 1E 20 04 28 00")},
+        {"AddItem, JSON only", [](auto& l) { return l.BuildAddItem(7); },
+         Frame(JsonMessageID::AddItem, "{" + guid + R"(,"m_ItemId":7,"m_ItemNum":1})", nullptr)},
+        {"GMResetDailyMissions", [](auto& l) { return l.BuildResetDailyMissions(); },
+         Frame(JsonMessageID::GMResetDailyMissions, "{" + guid + "}", nullptr)},
+        {"GmUpdateMaxUserCount", [](auto& l) { return l.BuildUpdateMaxUserCount(500, 100, 0); },
+         Frame(JsonMessageID::GmUpdateMaxUserCount, "{" + guid + "}", "08 F4 03 10 64 18 00")},
+        {"SendMail, JSON only",
+         [](auto& l) { return l.BuildSendMail("bob", "hi", "text", "2027-01-01", 3, 5, 6, 7, 8, 9); },
+         Frame(JsonMessageID::SendMail,
+               R"({"m_ExpiryDate":"2027-01-01","m_Gold":8,"m_Guid":0,"m_ItemId":5,"m_ItemNum":6,"m_LevelDemand":3,)"
+               R"("m_Money":7,"m_Receiver":"bob","m_Stamina":9,"m_Text":"text","m_Title":"hi"})",
+               nullptr)},
+        {"BuyLife", [](auto& l) { return l.BuildBuyLife(); }, Frame(JsonMessageID::BuyLife, "{" + guid + "}", nullptr)},
+        {"QuitPve", [](auto& l) { return l.BuildQuitPve(); }, Frame(JsonMessageID::QuitPve, "{" + guid + "}", nullptr)},
+        {"RequestSyncUserData", [](auto& l) { return l.BuildSyncUserData(); },
+         Frame(JsonMessageID::RequestSyncUserData, "{" + guid + "}", nullptr)},
+        {"RequestChangeScenePosition: type first", [](auto& l) { return l.BuildRequestChangeScenePosition(1, 0); },
+         Frame(JsonMessageID::RequestChangeScenePosition, "{" + guid + "}", "08 00 10 01")},
+        {"SetNewbieFlag", [](auto& l) { return l.BuildSetNewbieFlag(3, 1); },
+         Frame(JsonMessageID::SetNewbieFlag, "{" + guid + "}", "08 03 10 01")},
+        {"SetNewbieActionFlag", [](auto& l) { return l.BuildSetNewbieActionFlag(12, 1); },
+         Frame(JsonMessageID::SetNewbieActionFlag, "{" + guid + "}", "08 0C 10 01")},
+        {"UpgradeSkill", [](auto& l) { return l.BuildUpgradeSkill(0, 1001, true); },
+         Frame(JsonMessageID::UpgradeSkill, "{" + guid + "}", "08 00 10 E9 07 18 01")},
+        {"UnlockSkill with the level", [](auto& l) { return l.BuildUnlockSkill(1, 1002, 15); },
+         Frame(JsonMessageID::UnlockSkill, "{" + guid + "}", "08 01 10 EA 07 18 0F")},
+        {"LiftSkill", [](auto& l) { return l.BuildLiftSkill(5); },
+         Frame(JsonMessageID::LiftSkill, "{" + guid + "}", "08 05")},
+        {"UpgradeItem", [](auto& l) { return l.BuildUpgradeItem(2, 30001, true); },
+         Frame(JsonMessageID::UpgradeItem, "{" + guid + "}", "08 02 10 B1 EA 01 18 01")},
+        {"GetMailList, JSON only", [](auto& l) { return l.BuildGetMailList(); },
+         Frame(JsonMessageID::GetMailList, "{" + guid + "}", nullptr)},
+        {"ReceiveMail", [](auto& l) { return l.BuildReceiveMail(300); },
+         Frame(JsonMessageID::ReceiveMail, "{" + guid + "}", "08 AC 02")},
+        {"CancelMatch of 0 still writes the scene", [](auto& l) { return l.BuildCancelMatch(0); },
+         Frame(JsonMessageID::CancelMatch, "{" + guid + "}", "08 00")},
+        {"MountSkill", [](auto& l) { return l.BuildMountSkill(0, 1001, 2, 0); },
+         Frame(JsonMessageID::MountSkill, "{" + guid + "}", "08 00 10 E9 07 1A 04 08 02 10 00")},
+        {"UnmountSkill", [](auto& l) { return l.BuildUnmountSkill(0, 0, 0); },
+         Frame(JsonMessageID::UnmountSkill, "{" + guid + "}", "08 00 12 04 08 00 10 00")},
+        {"SwapSkill", [](auto& l) { return l.BuildSwapSkill(0, 11, 12, 1, 2, 0, 1); },
+         Frame(JsonMessageID::SwapSkill, "{" + guid + "}", "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")},
+        {"RequestMatch", [](auto& l) { return l.BuildRequestMatch(3001); },
+         Frame(JsonMessageID::RequestMatch, "{" + guid + "}", "08 B9 17")},
+        {"SinglePVE, JSON only", [](auto& l) { return l.BuildSinglePve(2001); },
+         Frame(JsonMessageID::SinglePVE, "{" + guid + R"(,"m_SceneType":2001})", nullptr)},
+        {"GetChapterReward: chapter, type, index", [](auto& l) { return l.BuildGetChapterReward(3, 2, 1); },
+         Frame(JsonMessageID::GetChapterReward, "{" + guid + "}", "08 03 10 01 18 02")},
+        {"RequestPlayerInfo", [](auto& l) { return l.BuildRequestPlayerInfo("ab"); },
+         Frame(JsonMessageID::RequestPlayerInfo, "{" + guid + "}", "0A 02 61 62")},
+        {"FinishMission", [](auto& l) { return l.BuildFinishMission(10); },
+         Frame(JsonMessageID::FinishMission, "{" + guid + "}", "08 0A")},
+        {"SweepStage", [](auto& l) { return l.BuildSweepStage(2001, 3); },
+         Frame(JsonMessageID::SweepStage, "{" + guid + "}", "08 D1 0F 10 03")},
+        {"RequestMpveAward: scene as type", [](auto& l) { return l.BuildRequestMpveAward(4021, 0); },
+         Frame(JsonMessageID::RequestMpveAward, "{" + guid + "}", "08 B5 1F 10 00")},
+        {"GetGowStarList", [](auto& l) { return l.BuildGetGowStarList(0, 10); },
+         Frame(JsonMessageID::GetGowStarList, "{" + guid + "}", "08 00 10 0A")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonMessageDispatcher::BuildNodeMessage(c.build(Lobby())), c.frame) << c.name;
+    }
+}
+
+// ---- topics and their guards
+
+class LobbyGameTopics : public LobbyGameFixture { };
+
+TEST_F(LobbyGameTopics, EachTopicSendsItsRequestOnlyWhenItsGuardHolds)
+{
+    enum class Setup { Nothing, City, CityWithPlayer, CityWithPlayerAndRole, RoleOnly };
+    struct Case {
+        const char* topic;
+        ObjectArray args;
+        Setup setup;
+        std::vector<std::string> sent;
+    };
+    const std::string guid = R"({"m_Guid":0})";
+    const Case cases[] = {
+        {"ge_sync_combatdata", {}, Setup::Nothing, {Frame(JsonMessageID::RequestSyncUserData, guid, nullptr)}},
+        {"ge_request_pos",
+         MakeArgs(1, 0),
+         Setup::Nothing,
+         {Frame(JsonMessageID::RequestChangeScenePosition, guid, "08 00 10 01")}},
+        {"ge_set_newbie_flag",
+         MakeArgs(3, 1),
+         Setup::Nothing,
+         {Frame(JsonMessageID::SetNewbieFlag, guid, "08 03 10 01")}},
+        {"ge_set_newbie_action_flag",
+         MakeArgs(3, 1),
+         Setup::Nothing,
+         {Frame(JsonMessageID::SetNewbieActionFlag, guid, "08 03 10 01")}},
+        {"ge_upgrade_skill",
+         MakeArgs(0, 1001, true),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::UpgradeSkill, guid, "08 00 10 E9 07 18 01")}},
+        {"ge_upgrade_skill without the character", MakeArgs(0, 1001, true), Setup::City, {}},
+        {"ge_unlock_skill without the character", MakeArgs(0, 1001), Setup::City, {}},
+        {"ge_lift_skill", MakeArgs(5), Setup::CityWithPlayer, {Frame(JsonMessageID::LiftSkill, guid, "08 05")}},
+        {"ge_lift_skill of id 0", MakeArgs(0), Setup::CityWithPlayer, {}},
+        {"ge_lift_skill without the character", MakeArgs(5), Setup::City, {}},
+        {"ge_upgrade_item",
+         MakeArgs(2, 7, true),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::UpgradeItem, guid, "08 02 10 07 18 01")}},
+        {"ge_upgrade_item without the character", MakeArgs(2, 7, true), Setup::City, {}},
+        {"ge_get_mail_list", {}, Setup::Nothing, {Frame(JsonMessageID::GetMailList, guid, nullptr)}},
+        {"ge_receive_mail",
+         MakeArgs(std::uint64_t{300}),
+         Setup::Nothing,
+         {Frame(JsonMessageID::ReceiveMail, guid, "08 AC 02")}},
+        {"ge_mount_skill",
+         MakeArgs(0, 1001, SlotPosition::SP_B, 0),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::MountSkill, guid, "08 00 10 E9 07 1A 04 08 02 10 00")}},
+        {"ge_mount_skill without the character", MakeArgs(0, 1001, SlotPosition::SP_B, 0), Setup::City, {}},
+        {"ge_unmount_skill",
+         MakeArgs(0, SlotPosition::SP_None, 0),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::UnmountSkill, guid, "08 00 12 04 08 00 10 00")}},
+        {"ge_unmount_skill without the character", MakeArgs(0, SlotPosition::SP_None, 0), Setup::City, {}},
+        {"ge_swap_skill",
+         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::SwapSkill, guid, "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")}},
+        {"ge_swap_skill without the character",
+         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         Setup::City,
+         {}},
+        {"ge_get_chapter_reward",
+         MakeArgs(3, 1, 2),
+         Setup::Nothing,
+         {Frame(JsonMessageID::GetChapterReward, guid, "08 03 10 02 18 01")}},
+        {"ge_request_player_info",
+         MakeArgs(std::string("ab")),
+         Setup::CityWithPlayerAndRole,
+         {Frame(JsonMessageID::RequestPlayerInfo, guid, "0A 02 61 62")}},
+        {"ge_request_player_info without a role", MakeArgs(std::string("ab")), Setup::CityWithPlayer, {}},
+        {"ge_request_player_info without the character", MakeArgs(std::string("ab")), Setup::RoleOnly, {}},
+        {"ge_read_finish", MakeArgs(10), Setup::RoleOnly, {Frame(JsonMessageID::FinishMission, guid, "08 0A")}},
+        {"ge_read_finish without a role", MakeArgs(10), Setup::Nothing, {}},
+        {"ge_sweep_stage",
+         MakeArgs(2001, 3),
+         Setup::Nothing,
+         {Frame(JsonMessageID::SweepStage, guid, "08 D1 0F 10 03")}},
+        {"ge_request_mpve_award",
+         MakeArgs(4021, 2),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::RequestMpveAward, guid, "08 B5 1F 10 02")}},
+        {"ge_request_mpve_award without the character", MakeArgs(4021, 2), Setup::City, {}},
+        {"ge_get_gowstar_list",
+         MakeArgs(0, 10),
+         Setup::Nothing,
+         {Frame(JsonMessageID::GetGowStarList, guid, "08 00 10 0A")}},
+        {"ge_request_relive with a purchase",
+         MakeArgs(true),
+         Setup::Nothing,
+         {Frame(JsonMessageID::BuyLife, guid, nullptr)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        World().ResetForTests();
+        LobbyClient::Instance().Reset();
+        switch (c.setup) {
+        case Setup::Nothing:
+            break;
+        case Setup::City:
+            ASSERT_NE(LoadScene(c_City), nullptr);
+            break;
+        case Setup::CityWithPlayerAndRole:
+            MakeRole();
+            [[fallthrough]];
+        case Setup::CityWithPlayer:
+            EnterCityWithPlayer();
+            break;
+        case Setup::RoleOnly:
+            MakeRole();
+            break;
+        }
+        std::string topic = c.topic;
+        topic = topic.substr(0, topic.find(' '));
+        PublishLogic(topic, c.args);
+        EXPECT_EQ(Sent(), c.sent);
+    }
+}
+
+TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
+{
+    const std::string guid = R"({"m_Guid":0})";
+    struct Case {
+        const char* name;
+        bool inCity;
+        int waited;
+        int scene;
+        std::vector<std::string> sent;
+        int waitedAfter;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        {"an arena is matched", true, -1, c_Arena, {Frame(JsonMessageID::RequestMatch, guid, "08 B9 17")}, c_Arena, {}},
+        {"a stage is played alone",
+         true,
+         -1,
+         c_Stage,
+         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":2001})", nullptr)},
+         -1,
+         {}},
+        {"a scene without a row is played alone",
+         true,
+         -1,
+         77,
+         {Frame(JsonMessageID::SinglePVE, R"({"m_Guid":0,"m_SceneType":77})", nullptr)},
+         -1,
+         {}},
+        {"the arena asked again", true, c_Arena, c_Arena, {}, c_Arena, {"ge_pvpmatch_result/gow(1)"}},
+        {"another scene while matching", true, c_Arena, c_Stage, {}, c_Arena, {}},
+        {"outside the city", false, -1, c_Arena, {}, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World().ResetForTests();
+        if (c.inCity)
+            ASSERT_NE(LoadScene(c_City), nullptr);
+        else
+            ASSERT_NE(LoadScene(c_Stage), nullptr);
+        World().SetWaitMatchSceneId(c.waited);
+        PublishLogic("ge_select_scene", MakeArgs(c.scene));
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(World().WaitMatchSceneId(), c.waitedAfter);
+        EXPECT_EQ(Published(), c.published);
+    }
+}
+
+TEST_F(LobbyGameTopics, CancelMatchOnlyForTheSceneWaitedFor)
+{
+    World().SetWaitMatchSceneId(c_Stage);
+    PublishLogic("ge_cancel_match", MakeArgs(MatchSceneEnum::Gow));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(World().WaitMatchSceneId(), c_Stage);
+
+    World().SetWaitMatchSceneId(c_Arena);
+    PublishLogic("ge_cancel_match", MakeArgs(MatchSceneEnum::Gow));
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::CancelMatch, R"({"m_Guid":0})", "08 B9 17")});
+    EXPECT_EQ(World().WaitMatchSceneId(), -1);
+}
+
+TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
+{
+    PublishLogic("ge_reload_missions");
+    EXPECT_TRUE(Published().empty()) << "no role";
+
+    RoleInfo& role = MakeRole();
+    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    missions.UnCompletedMissions.Set(20, MissionInfo{20, MissionStateType::RECEIVE, "0/5", nullptr});
+    missions.CompletedMissions.Set(10, MissionInfo{10, MissionStateType::COMPLETED, "3/3", nullptr});
+    missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
+    missions.CompletedMissions.Set(12, MissionInfo{12, MissionStateType::COMPLETED, "", nullptr});
+    PublishLogic("ge_reload_missions");
+    EXPECT_EQ(Published(), (std::vector<std::string>{
+                               "ge_about_task/task(10,1,'3/3')",  // rewards on completion
+                               "ge_about_task/task(11,4,'1/1')",  // does not
+                               "ge_about_task/task(12,4,'')",     // has no row
+                               "ge_about_task/task(20,0,'0/5')",
+                           }));
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LobbyGameTopics, SceneStartTimeIsAnsweredWithoutTheLobby)
+{
+    World().SetSceneStartTime(123456789012);
+    PublishLogic("ge_get_scenestart_time");
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_send_scenestart_time/ui(123456789012)"});
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LobbyGameTopics, GivingUpAStageFailsTheMissionAndLeavesThePve)
+{
+    WorldTests::RecordingStories& stories = Stories();
+    ASSERT_NE(LoadScene(c_Stage), nullptr);
+    stories.Take();
+    PublishLogic("ge_request_relive", MakeArgs(false));
+    EXPECT_EQ(stories.Take(), std::vector<std::string>{"missionfailed"});
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
+}
+
+TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
+{
+    MakeRole();
+    EnterStage();
+    PublishLogic("ge_quit_battle", MakeArgs(false));
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
+}
+
+TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
+{
+    MakeRole();
+    EnterStage();
+    PublishLogic("ge_return_maincity");
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(LobbyGameTopics, SubscribersLogWhatTheyThrow)
+{
+    LogCapture log;
+    Lobby().SetGameRequestTap(
+        MyAction<const JsonMessage&>([](const JsonMessage&) { throw ClientException("socket gone"); }));
+    PublishLogic("ge_sync_combatdata");
+    PublishLogic("ge_get_mail_list");
+    EXPECT_EQ(log.CountContaining("Exception:socket gone\n"), 2u);
+}
+
+TEST_F(LobbyGameTopics, StageClearOfACityMakesItTheRolesCity)
+{
+    RoleInfo& role = MakeRole();
+    struct Case {
+        int scene;
+        int cityAfter;
+    };
+    for (Case c : {Case{c_Stage, 4001}, Case{0, 4001}, Case{77, 4001}, Case{c_City, c_City}}) {
+        role.m_CitySceneId = 4001;
+        PublishLogic("ge_stage_clear", MakeArgs(c.scene));
+        EXPECT_EQ(role.m_CitySceneId, c.cityAfter) << c.scene;
+    }
+}
+
+TEST_F(LobbyGameTopics, ReceivingAMailTakesItOffTheRolesList)
+{
+    RoleInfo& role = MakeRole();
+    for (std::uint64_t guid : {299u, 300u}) {
+        MailInfo mail;
+        mail.m_MailGuid = guid;
+        role.m_MailInfos.push_back(mail);
+    }
+    PublishLogic("ge_receive_mail", MakeArgs(std::uint64_t{300}));
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::ReceiveMail, R"({"m_Guid":0})", "08 AC 02")});
+    ASSERT_EQ(role.m_MailInfos.size(), 1u);
+    EXPECT_EQ(role.m_MailInfos[0].m_MailGuid, 299u);
+}
+
+TEST_F(LobbyGameTopics, GmSendersNeedThePlayersCharacterWhereTheyAsk)
+{
+    const std::string guid = R"({"m_Guid":0})";
+    auto all = [this] {
+        Lobby().AddAssets(0, 0, 0, 0);
+        Lobby().AddAssets(0, 0, 0, 5);
+        Lobby().AddItem(0);
+        Lobby().AddItem(7);
+        Lobby().SendMail("bob", "", "", "", 0, 0, 0, 0, 0, 0);
+        Lobby().StartGame();
+        Lobby().ResetDailyMissions();
+        Lobby().UpdateMaxUserCount(1, 2, 3);
+        return Sent();
+    };
+    const std::vector<std::string> always = {
+        Frame(JsonMessageID::StartGame, guid, nullptr),
+        Frame(JsonMessageID::GMResetDailyMissions, guid, nullptr),
+        Frame(JsonMessageID::GmUpdateMaxUserCount, guid, "08 01 10 02 18 03"),
+    };
+    EXPECT_EQ(all(), always) << "without the character";
+
+    EnterCityWithPlayer();
+    std::vector<std::string> withCharacter = {
+        Frame(JsonMessageID::AddAssets, guid, "08 00 10 00 18 00 20 05 28 00"),
+        Frame(JsonMessageID::AddItem, R"({"m_Guid":0,"m_ItemId":7,"m_ItemNum":1})", nullptr),
+        Frame(JsonMessageID::SendMail,
+              R"({"m_ExpiryDate":"","m_Gold":0,"m_Guid":0,"m_ItemId":0,"m_ItemNum":0,"m_LevelDemand":0,)"
+              R"("m_Money":0,"m_Receiver":"bob","m_Stamina":0,"m_Text":"","m_Title":""})",
+              nullptr),
+    };
+    withCharacter.insert(withCharacter.end(), always.begin(), always.end());
+    EXPECT_EQ(all(), withCharacter);
+}
+
+// ---- results
+
+class LobbyGameResults : public LobbyGameFixture { };
+
+TEST_F(LobbyGameResults, MatchResultStopsTheWaitAndTellsTheWindows)
+{
+    struct Case {
+        int result;
+        std::vector<std::string> sent;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        {0, {Frame(JsonMessageID::StartGame, R"({"m_Guid":0})", nullptr)}, {"ge_match_prepare/group()"}},
+        {13, {}, {"ge_pvpmatch_result/gow(2)"}},
+        {10, {}, {"ge_pvpmatch_result/gow(3)"}},
+        {5, {}, {"ge_publish_error_tip/ui(5)"}},
+        {15, {}, {"ge_publish_error_tip/ui(15)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        World().SetWaitMatchSceneId(c_Arena);
+        auto body = std::make_unique<Msg::Msg_LC_MatchResult>();
+        body->set_m_Result(c.result);
+        Receive(JsonMessageID::MatchResult, std::move(body));
+        EXPECT_EQ(World().WaitMatchSceneId(), -1);
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(Published(), c.published);
+    }
+    // A result without its body is not a match answer.
+    World().SetWaitMatchSceneId(c_Arena);
+    Receive(JsonMessageID::MatchResult, nullptr);
+    EXPECT_EQ(World().WaitMatchSceneId(), c_Arena);
+    EXPECT_TRUE(Published().empty());
+}
+
+TEST_F(LobbyGameResults, ChapterRewardResultIsPublishedAsItCame)
+{
+    for (int result : {0, 3}) {
+        auto body = std::make_unique<Msg::Msg_LC_GetChapterRewardResult>();
+        body->set_m_Result(result);
+        body->set_m_ChapterId(4);
+        body->set_m_Type(2);
+        body->set_m_Index(1);
+        Receive(JsonMessageID::GetChapterRewardResult, std::move(body));
+        EXPECT_EQ(Published(),
+                  std::vector<std::string>{"ge_get_chapter_reward_result/ui(" + std::to_string(result) + ",4,1,2)"});
+    }
+}
+
+TEST_F(LobbyGameResults, MissionResultsMoveTasksAndAnnounceThem)
+{
+    RoleInfo& role = MakeRole();
+    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    role.m_Money = 100;
+    role.m_Exp = 50;
+    role.m_Gold = 10;
+
+    // Accepting: refused, then accepted.
+    auto accept = [](int result) {
+        auto body = std::make_unique<Msg::Msg_LC_ReceiveMssionResult>();
+        body->set_m_MissionId(11);
+        body->set_m_Result(result);
+        body->set_m_MissionState(static_cast<int>(MissionStateType::RECEIVE));
+        body->set_m_Progress("0/1");
+        return body;
+    };
+    Receive(JsonMessageID::RecieveMissionResult, accept(1));
+    EXPECT_TRUE(Published().empty());
+    EXPECT_EQ(missions.UnCompletedMissions.Find(11), nullptr);
+    Receive(JsonMessageID::RecieveMissionResult, accept(0));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(11,0,'0/1')"});
+    ASSERT_NE(missions.UnCompletedMissions.Find(11), nullptr);
+
+    // Completed by the lobby.
+    auto completed = std::make_unique<Msg::Msg_LC_MissionCompleted>();
+    completed->set_m_MissionId(11);
+    completed->set_m_Progress("1/1");
+    Receive(JsonMessageID::MissionCompleted, std::move(completed));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(11,4,'1/1')"});
+    EXPECT_EQ(missions.UnCompletedMissions.Find(11), nullptr);
+    ASSERT_NE(missions.CompletedMissions.Find(11), nullptr);
+    EXPECT_EQ(missions.CompletedMissions.Find(11)->Progress, "1/1");
+
+    // Handed in: rewards, and what it unlocks.
+    auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
+    finish->set_m_Success(true);
+    finish->set_m_FinishMissionId(11);
+    finish->set_m_Gold(20);
+    finish->set_m_Exp(5);
+    finish->set_m_Diamond(3);
+    finish->set_m_BindDiamond(9);
+    auto unlock = [](int id, MissionStateType state, const char* progress) {
+        Msg::Msg_LC_FinishMissionResult::MissionInfoForSync entry;
+        entry.set_m_MissionId(id);
+        entry.set_m_MissionState(static_cast<int>(state));
+        entry.set_m_Progress(progress);
+        return entry;
+    };
+    finish->m_UnlockMissions().push_back(unlock(12, MissionStateType::RECEIVE, "0/3"));
+    finish->m_UnlockMissions().push_back(unlock(10, MissionStateType::COMPLETED, "1/1"));
+    finish->m_UnlockMissions().push_back(unlock(0, MissionStateType::RECEIVE, "x"));
+    Receive(JsonMessageID::FinishMissionResult, std::move(finish));
+    EXPECT_EQ(Published(), (std::vector<std::string>{
+                               "ge_about_task/task(11,2,'')",
+                               "ge_about_task/task(12,0,'0/3')",
+                               "ge_about_task/task(10,1,'1/1')",
+                           }));
+    EXPECT_EQ(role.m_Money, 120);
+    EXPECT_EQ(role.m_Exp, 55);
+    EXPECT_EQ(role.m_Gold, 13);
+    EXPECT_EQ(missions.CompletedMissions.Find(11), nullptr);
+    ASSERT_NE(missions.CompletedMissions.Find(10), nullptr);
+    ASSERT_NE(missions.UnCompletedMissions.Find(12), nullptr);
+    EXPECT_EQ(missions.UnCompletedMissions.Find(12)->MissionState, MissionStateType::RECEIVE);
+    EXPECT_EQ(missions.UnCompletedMissions.Find(0), nullptr);
+}
+
+TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)
+{
+    RoleInfo& role = MakeRole();
+    role.m_Money = 100;
+    role.m_Exp = 50;
+    role.m_Gold = 10;
+    MissionStateInfo& missions = *role.GetMissionStateInfo();
+    missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
+    auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
+    finish->set_m_Success(false);
+    finish->set_m_FinishMissionId(11);
+    finish->set_m_Gold(20);
+    finish->set_m_Exp(5);
+    finish->set_m_Diamond(3);
+    Msg::Msg_LC_FinishMissionResult::MissionInfoForSync unlocked;
+    unlocked.set_m_MissionId(12);
+    unlocked.set_m_MissionState(static_cast<int>(MissionStateType::RECEIVE));
+    finish->m_UnlockMissions().push_back(unlocked);
+    Receive(JsonMessageID::FinishMissionResult, std::move(finish));
+    EXPECT_EQ(role.m_Money, 100);
+    EXPECT_EQ(role.m_Exp, 50);
+    EXPECT_EQ(role.m_Gold, 10);
+    EXPECT_NE(missions.CompletedMissions.Find(11), nullptr);
+    EXPECT_EQ(missions.UnCompletedMissions.Find(12), nullptr);
+    EXPECT_TRUE(Published().empty());
+}
+
+TEST_F(LobbyGameResults, MissionResultsWithoutARoleChangeNothing)
+{
+    auto completed = std::make_unique<Msg::Msg_LC_MissionCompleted>();
+    completed->set_m_MissionId(11);
+    Receive(JsonMessageID::MissionCompleted, std::move(completed));
+    auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
+    finish->set_m_FinishMissionId(11);
+    Receive(JsonMessageID::FinishMissionResult, std::move(finish));
+    EXPECT_TRUE(Published().empty());
+}
+
+TEST_F(LobbyGameResults, MpveAwardResultMarksTheAwardAndPublishesIt)
+{
+    auto result = [](int code) {
+        auto body = std::make_unique<Msg::Msg_LC_MpveAwardResult>();
+        body->set_m_SceneType(4021);
+        body->set_m_Result(code);
+        body->set_m_AwardIndex(2);
+        body->set_m_AddMoney(300);
+        body->set_m_AddGold(40);
+        for (auto [id, num] : {std::pair{7, 1}, std::pair{8, 5}}) {
+            Msg::Msg_LC_MpveAwardResult::AwardItemInfo item;
+            item.set_m_Id(id);
+            item.set_m_Num(num);
+            body->m_Items().push_back(item);
+        }
+        body->set_m_DareCount(3);
+        return body;
+    };
+    Receive(JsonMessageID::RequestMpveAwardResult, result(0));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_mpve_award/mpve(4021,2,300,[],[],0)"}) << "no role";
+
+    RoleInfo& role = MakeRole();
+    Receive(JsonMessageID::RequestMpveAwardResult, result(1));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_mpve_award/mpve(4021,2,300,[],[],1)"});
+
+    Receive(JsonMessageID::RequestMpveAwardResult, result(0));
+    EXPECT_TRUE(Published().empty()) << "the role has no record of the scene";
+
+    role.m_MpveAward[4021] = MpveAwardInfo{4021, 5, 2, false};
+    Receive(JsonMessageID::RequestMpveAwardResult, result(0));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_mpve_award/mpve(4021,2,300,[7,8],[1,5],0)"});
+    EXPECT_TRUE(role.m_MpveAward[4021].IsGet);
+    EXPECT_EQ(role.m_MpveAward[4021].DareCount, 3);
+}
+
+TEST_F(LobbyGameResults, CityUsersComeAndGoWithTheirResults)
+{
+    EnterCityWithPlayer();
+    auto users = std::make_unique<Msg::Msg_LC_RequestUsersResult>();
+    Msg::Msg_LC_RequestUsersResult::UserInfo user;
+    user.set_m_Guid(9001);
+    user.set_m_HeroId(1);
+    user.set_m_Nick("ann");
+    user.set_m_X(30);
+    user.set_m_Z(30);
+    user.set_m_FaceDir(0);
+    user.set_m_CorpsName("");
+    user.set_m_CorpsIconIndex(0);
+    users->m_Users().push_back(user);
+    Receive(JsonMessageID::RequestUsersResult, std::move(users));
+    ASSERT_NE(World().GetMechaInfoById(2), nullptr);
+    EXPECT_EQ(World().GetMechaInfoById(2)->GetNickName(), "ann");
+
+    auto position = [](float x, float z) {
+        auto body = std::make_unique<Msg::Msg_LC_RequestUserPositionResult>();
+        body->set_m_User(9001);
+        body->set_m_X(x);
+        body->set_m_Z(z);
+        body->set_m_CorpsName("");
+        return body;
+    };
+    Receive(JsonMessageID::RequestUserPositionResult, position(35, 36));
+    EXPECT_NE(World().GetMechaInfoById(2), nullptr) << "moved";
+    Receive(JsonMessageID::RequestUserPositionResult, position(-1, 36));
+    EXPECT_EQ(World().GetMechaInfoById(2), nullptr) << "left";
+}
+
+TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneButTheLast)
+{
+    RoleInfo& role = MakeRole();
+    role.m_Gold = 50;
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 1, 3));
+    auto bought = [](bool succeed) {
+        auto body = std::make_unique<Msg::Msg_LC_BuyLifeResult>();
+        body->set_m_Succeed(succeed);
+        body->set_m_CurDiamond(40);
+        return body;
+    };
+    Receive(JsonMessageID::BuyLifeResult, bought(true));
+    EXPECT_EQ(role.m_Gold, 40);
+    EXPECT_EQ(role.m_Items[0]->ItemNum(), 2);
+    Receive(JsonMessageID::BuyLifeResult, bought(true));
+    EXPECT_EQ(role.m_Items[0]->ItemNum(), 1);
+    Receive(JsonMessageID::BuyLifeResult, bought(true));
+    EXPECT_EQ(role.m_Items[0]->ItemNum(), 1);
+
+    role.m_Gold = 50;
+    Receive(JsonMessageID::BuyLifeResult, bought(false));
+    EXPECT_EQ(role.m_Gold, 50);
+}
+
+TEST_F(LobbyGameResults, AFailedBuyLifeInAStageFailsTheMissionAndGoesHome)
+{
+    MakeRole();
+    WorldTests::RecordingStories& stories = Stories();
+    EnterStage();
+    stories.Take();
+    auto body = std::make_unique<Msg::Msg_LC_BuyLifeResult>();
+    body->set_m_Succeed(false);
+    Receive(JsonMessageID::BuyLifeResult, std::move(body));
+    // The story message, then the scene change's reset of the stories.
+    EXPECT_EQ(stories.Take(), (std::vector<std::string>{"missionfailed", "reset"}));
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+}
+
+TEST_F(LobbyGameResults, StartGameResultStartsTheRoomForAPvpScene)
+{
+    auto result = [](int code, int scene) {
+        auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
+        body->set_result(code);
+        body->set_key(77);
+        body->set_server_ip("127.0.0.1");
+        body->set_server_port(1);
+        body->set_camp_id(2);
+        body->set_scene_id(scene);
+        return body;
+    };
+    Receive(JsonMessageID::StartGameResult, result(6, c_Arena));
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_startgame_failure/game(6)"});
+    EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
+
+    Receive(JsonMessageID::StartGameResult, result(0, c_Arena));
+    EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart()) << "queued for the world's next tick";
+    World().Tick();
+    EXPECT_FALSE(NetworkSystem::Instance().IsWaitStart());
+    EXPECT_EQ(NetworkSystem::Instance().SceneId(), c_Arena);
+    EXPECT_EQ(NetworkSystem::Instance().CampId(), 2);
+    EXPECT_EQ(NetworkSystem::Instance().HeroId(), 1);
+}
+
+TEST_F(LobbyGameResults, StartGameResultOfAStageLoadsItWithoutARoom)
+{
+    auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
+    body->set_result(0);
+    body->set_scene_id(c_Stage);
+    Receive(JsonMessageID::StartGameResult, std::move(body));
+    World().Tick();
+    EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
+}
+
+TEST_F(LobbyGameResults, EnterFieldResultStartsTheRoomOnSuccessOnly)
+{
+    auto result = [](int code) {
+        auto body = std::make_unique<Msg::Msg_LC_EnterBattleRoomResult>();
+        body->set_m_Result(code);
+        body->set_m_RoomServerIp("127.0.0.1");
+        body->set_m_Port(1);
+        body->set_m_HeroId(5);
+        body->set_m_CampId(2);
+        body->set_m_SceneId(c_Arena);
+        body->set_m_Key(9);
+        return body;
+    };
+    Receive(JsonMessageID::ReplyEnterBattleRoom, result(3));
+    EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
+    Receive(JsonMessageID::ReplyEnterBattleRoom, result(0));
+    EXPECT_FALSE(NetworkSystem::Instance().IsWaitStart());
+    EXPECT_EQ(NetworkSystem::Instance().HeroId(), 5);
+    EXPECT_EQ(NetworkSystem::Instance().SceneId(), c_Arena);
+}
+
+TEST_F(LobbyGameResults, StageClearResultBecomesTheRoomsBattleResult)
+{
+    std::vector<std::string> seen;
+    NetworkSystem::Instance().RegisterMsgHandler(typeid(Msg::Msg_RC_SyncBattleResult), [&seen](const IExtensible& m) {
+        const auto& result = static_cast<const Msg::Msg_RC_SyncBattleResult&>(m);
+        std::string text =
+            "win " + std::to_string(result.win_campid()) + " self " + std::to_string(result.self_index());
+        if (result.pilot())
+            text += " pilot " + std::to_string(result.pilot()->dan_integral()) + "/" +
+                    std::to_string(result.pilot()->maintenance_costs());
+        for (const auto& line : result.user_statistics()) {
+            text += " | " + line.nick_name().value_or("?") + " camp " + std::to_string(line.camp_id()) + " kills " +
+                    std::to_string(line.kill_mecha_count()) + " damage " + std::to_string(line.damage_count()) +
+                    " towers " + std::to_string(line.hold_tower_count()) + " money " +
+                    std::to_string(line.rewards()->money()) + " exp " + std::to_string(line.rewards()->exp());
+            for (const auto& item : line.rewards()->damage_rewards())
+                text += " d" + std::to_string(item.item_id()) + "x" + std::to_string(item.item_count());
+            for (const auto& item : line.rewards()->hold_tower_rewards())
+                text += " t" + std::to_string(item.item_id()) + "x" + std::to_string(item.item_count());
+        }
+        seen.push_back(text);
+    });
+    auto body = std::make_unique<Msg::Msg_LC_StageClearResult>();
+    body->set_m_WinCampId(1);
+    body->set_m_SelfIndex(0);
+    Msg::Msg_LC_PilotInfo pilot;
+    pilot.set_m_DanIntegral(12);
+    pilot.set_m_MaintenanceCosts(3);
+    body->set_m_Pilot(pilot);
+    Msg::Msg_LC_UserStatisticInfo player;
+    player.set_m_NickName("ann");
+    player.set_m_CampId(1);
+    player.set_m_KillMechaCount(4);
+    player.set_m_TotalDamageFromMyself(900);
+    player.set_m_HoldTowerCount(2);
+    Msg::Msg_LC_BattleRewards rewards;
+    rewards.set_m_Money(50);
+    rewards.set_m_Exp(7);
+    Msg::Msg_LC_RewardInfo item;
+    item.set_m_ItemId(30);
+    item.set_m_ItemCount(2);
+    rewards.m_DamageRewards().push_back(item);
+    item.set_m_ItemId(31);
+    item.set_m_ItemCount(1);
+    rewards.m_HoldTowerRewards().push_back(item);
+    player.set_m_Rewards(rewards);
+    body->m_UserStatistics().push_back(player);
+    Msg::Msg_LC_UserStatisticInfo noRewards;
+    noRewards.set_m_NickName("bob");
+    body->m_UserStatistics().push_back(noRewards);
+    Receive(JsonMessageID::StageClearResult, std::move(body));
+    NetworkSystem::Instance().Init();
+    EXPECT_EQ(seen, std::vector<std::string>{"win 1 self 0 pilot 12/3 | ann camp 1 kills 4 damage 900 towers 2 money "
+                                             "50 exp 7 d30x2 t31x1 | bob camp 0 kills 0 damage 0 towers 0 money 0 "
+                                             "exp 0"});
+}
+
+TEST_F(LobbyGameResults, PushesReplaceTheRolesFlagsAndRecords)
+{
+    RoleInfo& role = MakeRole();
+    auto newbie = std::make_unique<Msg::Msg_LC_SyncNewbieFlag>();
+    newbie->set_m_NewbieFlag(std::vector<std::uint8_t>{1, 2});
+    Receive(JsonMessageID::SyncNewbieFlag, std::move(newbie));
+    auto action = std::make_unique<Msg::Msg_LC_SyncNewbieActionFlag>();
+    action->set_m_NewbieFlag(std::vector<std::uint8_t>{4});
+    Receive(JsonMessageID::SyncNewbieActionFlag, std::move(action));
+    auto guide = std::make_unique<Msg::Msg_LC_SyncGuideFlag>();
+    guide->set_m_GuideFlag(0x8000000000000006ull);
+    Receive(JsonMessageID::SyncGuideFlag, std::move(guide));
+    EXPECT_EQ(role.m_NewbieFlag, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(role.m_NewbieActionFlag, (std::vector<std::uint8_t>{4}));
+    EXPECT_TRUE(role.IsDoneAction(-1));
+    EXPECT_TRUE(role.IsDoneAction(2));
+    EXPECT_TRUE(Published().empty()) << "the flag pushes publish nothing";
+
+    auto gold = std::make_unique<Msg::Msg_LC_SyncGoldTollgateInfo>();
+    gold->set_m_GoldCurAcceptedCount(3);
+    Receive(JsonMessageID::SyncGoldTollgateInfo, std::move(gold));
+    EXPECT_EQ(role.m_GoldCurAcceptedCount, 3);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gold_tollgate_info/mpve()"});
+
+    role.m_MpveAward[4021] = MpveAwardInfo{4021, 1, 1, true};
+    auto mpve = std::make_unique<Msg::Msg_LC_SyncMpveInfo>();
+    mpve->set_m_SceneType(4021);
+    mpve->set_m_DareCount(2);
+    mpve->set_m_AwardIndex(3);
+    mpve->set_m_IsGet(false);
+    Receive(JsonMessageID::SyncMpveInfo, std::move(mpve));
+    EXPECT_EQ(role.m_MpveAward[4021].DareCount, 2);
+    EXPECT_EQ(role.m_MpveAward[4021].AwardIndex, 3);
+    EXPECT_FALSE(role.m_MpveAward[4021].IsGet);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_mpve_info/info()"});
+}
+
+TEST_F(LobbyGameResults, SweepResultPaysAndShowsOneSweep)
+{
+    struct Case {
+        const char* name;
+        int result;
+        int cost;
+        int moneyAfter;
+        int ticketsAfter;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        {"three sweeps", 0, 3, 190, 2, {"ge_sync_wipeout_backInfo/wipeout(30,5,[7,8],[1,2])"}},
+        {"refused", 6, 3, 100, 5, {}},
+        {"no cost: paid, nothing to show per sweep", 0, 0, 190, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleInfo& role = MakeRole();
+        role.m_Money = 100;
+        role.m_Exp = 10;
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 1, 5));
+        auto body = std::make_unique<Msg::Msg_LC_SweepStageResult>();
+        body->set_m_Result(c.result);
+        body->set_m_SceneId(c_Stage);
+        body->set_m_SweepItemCost(c.cost);
+        body->set_m_Gold(90);
+        body->set_m_Exp(15);
+        for (auto [id, num] : {std::pair{7, 1}, std::pair{8, 2}}) {
+            Msg::ItemDataMsg item;
+            item.set_ItemId(id);
+            item.set_Num(num);
+            body->m_ItemInfo().push_back(item);
+        }
+        Receive(JsonMessageID::SweepStageResult, std::move(body));
+        EXPECT_EQ(role.m_Money, c.moneyAfter);
+        EXPECT_EQ(role.m_Items[0]->ItemNum(), c.ticketsAfter);
+        EXPECT_EQ(Published(), c.published);
+    }
+}
+
+TEST_F(LobbyGameResults, GowStarListReplacesTheTopAndShowsItInTheCity)
+{
+    auto stars = [](std::vector<std::pair<std::uint64_t, const char*>> entries) {
+        auto body = std::make_unique<Msg::Msg_LC_SyncGowStarList>();
+        for (auto [guid, nick] : entries) {
+            Msg::Msg_LC_SyncGowStarList::GowStarInfoForMessage star;
+            star.set_m_Guid(guid);
+            star.set_m_Nick(nick);
+            star.set_m_HeroId(3);
+            body->m_Stars().push_back(star);
+        }
+        return body;
+    };
+    RoleInfo& role = MakeRole();
+    Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}}));
+    EXPECT_TRUE(role.m_Gow.GowTop.empty()) << "no character";
+
+    EnterCityWithPlayer();
+    Receive(JsonMessageID::SyncGowStarList, stars({{5, "ann"}, {6, "bob"}}));
+    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]");
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
+    Receive(JsonMessageID::SyncGowStarList, stars({}));
+    EXPECT_EQ(Text(role.m_Gow.GowTop), "[5:ann:3,6:bob:3]") << "an empty answer keeps the list";
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_sync_gowstar_list/gowstar([5:ann:3,6:bob:3])"});
+}
+
+}  // namespace
+
+// ---- at the lobby test peer
+
+namespace {
+
+class LobbyGameAtThePeer : public LobbyTests::LobbyFixture {
+protected:
+    void SetUp() override
+    {
+        LobbyFixture::SetUp();
+        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_get_chapter_reward_result", "ui");
+        Watch<>("ge_match_prepare", "group");
+        m_Peer = std::make_unique<LobbyPeerProcess>(std::vector<std::string>{"--role", "gameacc:1:Gamer"});
+        Lobby().OnDeviceInfo("gameacc", "1.0", "linux");
+        Lobby().OnSelectServer(m_Peer->Url(), 1);
+        Lobby().OnDirectLogin();
+        ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().CurrentRole() != nullptr; }))
+            << "the role was not entered";
+        m_Peer->Clear();
+        Published();  // the log-in's own topics
+    }
+    void TearDown() override
+    {
+        m_Peer.reset();
+        LobbyFixture::TearDown();
+    }
+    template <class Done>
+    bool StepUntil(Done done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    // The frame as the peer received it, in the client's frame layout.
+    static std::string AsFrame(const LobbyPeerProcess::ReceivedFrame& frame)
+    {
+        std::string text = std::to_string(frame.m_Id) + "|" + frame.m_Json.dump();
+        if (!frame.m_Body.empty())
+            text += "|" + frame.m_Body;
+        return text;
+    }
+    std::string Arrived(JsonMessageID id)
+    {
+        std::vector<LobbyPeerProcess::ReceivedFrame> frames = m_Peer->WaitForReceived(static_cast<int>(id), 1);
+        return frames.empty() ? "nothing" : AsFrame(frames.back());
+    }
+
+    std::unique_ptr<LobbyPeerProcess> m_Peer;
+};
+
+TEST_F(LobbyGameAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
+{
+    const std::uint64_t guid = Lobby().Guid();
+    struct Case {
+        JsonMessageID id;
+        std::function<void()> send;
+        std::function<JsonMessage()> build;
+    };
+    const Case cases[] = {
+        {JsonMessageID::SetNewbieFlag,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_set_newbie_flag", "lobby", MakeArgs(3, 1)); },
+         [] { return Lobby().BuildSetNewbieFlag(3, 1); }},
+        {JsonMessageID::SweepStage,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_sweep_stage", "lobby", MakeArgs(2001, 3)); },
+         [] { return Lobby().BuildSweepStage(2001, 3); }},
+        {JsonMessageID::GetGowStarList,
+         [] { GfxSystem::EventChannelForLogic().Publish("ge_get_gowstar_list", "lobby", MakeArgs(0, 10)); },
+         [] { return Lobby().BuildGetGowStarList(0, 10); }},
+        {JsonMessageID::GetMailList, [] { GfxSystem::EventChannelForLogic().Publish("ge_get_mail_list", "lobby"); },
+         [] { return Lobby().BuildGetMailList(); }},
+        {JsonMessageID::GMResetDailyMissions, [] { Lobby().ResetDailyMissions(); },
+         [] { return Lobby().BuildResetDailyMissions(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        c.send();
+        const JsonMessage built = c.build();
+        EXPECT_EQ(built.m_JsonData["m_Guid"], guid);
+        EXPECT_EQ(Arrived(c.id), JsonMessageDispatcher::BuildNodeMessage(built));
+    }
+    EXPECT_EQ(m_Peer->Rejected(), 0);
+}
+
+TEST_F(LobbyGameAtThePeer, PushedResultsReachTheirHandlers)
+{
+    JsonMessage reward(JsonMessageID::GetChapterRewardResult);
+    auto body = std::make_unique<Msg::Msg_LC_GetChapterRewardResult>();
+    body->set_m_Result(0);
+    body->set_m_ChapterId(2);
+    body->set_m_Type(1);
+    body->set_m_Index(3);
+    reward.m_ProtoData = std::move(body);
+    m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(reward));
+    std::vector<std::string> published;
+    ASSERT_TRUE(StepUntil([&] {
+        for (std::string& line : Published())
+            published.push_back(std::move(line));
+        return !published.empty();
+    }));
+    EXPECT_EQ(published, std::vector<std::string>{"ge_get_chapter_reward_result/ui(0, 2, 3, 1)"});
+
+    // A match found: the client starts the game at once.
+    WorldSystem::Instance().SetWaitMatchSceneId(3001);
+    JsonMessage match(JsonMessageID::MatchResult);
+    match.m_ProtoData = std::make_unique<Msg::Msg_LC_MatchResult>();
+    m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(match));
+    ASSERT_TRUE(StepUntil([] { return WorldSystem::Instance().WaitMatchSceneId() == -1; }));
+    EXPECT_EQ(Arrived(JsonMessageID::StartGame), JsonMessageDispatcher::BuildNodeMessage(Lobby().BuildStartGame()));
+}
+
+}  // namespace
