@@ -206,7 +206,8 @@ struct Role {
 
 // A role as the lobby sends it at role enter: the sample tables' main city,
 // mechas with equipment, some bag items, the hero's skills (the first three
-// mounted), missions, friends and the newbie flag bytes.  Item guids derive
+// mounted), missions, an achievement, a partner, friends and the newbie
+// flag bytes.  Item guids derive
 // from the role's, so every enter of a role answers the same.
 std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
 {
@@ -299,6 +300,20 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
         mission.set_m_Progress("0");
         body->m_Missions().push_back(std::move(mission));
     }
+
+    Msg_LC_RoleEnterResult::AchievementInfoForSync achievement;
+    achievement.set_m_AchievementId(1);
+    achievement.set_m_AchievementStep(0);
+    achievement.set_m_AchievementState(0);
+    achievement.set_m_Progress("1");
+    body->m_Achievements().push_back(std::move(achievement));
+
+    Msg_LC_RoleEnterResult::PartnerDataMsg partner;
+    partner.set_m_Id(1);
+    partner.set_m_AdditionLevel(1);
+    partner.set_m_SkillStage(1);
+    body->m_Partners().push_back(partner);
+    body->set_m_ActivePartnerId(1);
 
     Msg_LC_RoleEnterResult::SceneDataMsg scene;
     scene.set_m_SceneId(1001);

@@ -212,6 +212,8 @@ TEST_F(LobbyPeer, LogsInCreatesAndEntersARoleWithItsFullBody)
     EXPECT_EQ(role->m_SkillInfo().size(), 3u);  // the rogue's skills
     EXPECT_FALSE(role->m_Missions().empty());
     EXPECT_EQ(role->m_Friends().size(), 2u);
+    ASSERT_EQ(role->m_Partners().size(), 1u);
+    EXPECT_EQ(role->m_ActivePartnerId(), role->m_Partners()[0].m_Id());
     ASSERT_TRUE(role->m_NewbieFlag());
     EXPECT_FALSE(role->m_NewbieFlag()->empty());
     ASSERT_TRUE(role->m_NewbieActionFlag());

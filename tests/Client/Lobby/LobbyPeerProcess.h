@@ -96,9 +96,11 @@ public:
     // The game clients' URL.
     std::string Url(const std::string& path = "/") const { return "ws://127.0.0.1:" + std::to_string(m_Port) + path; }
 
-    // Sends one control command and returns the peer's answer.
+    // Sends one control command and returns the peer's answer.  One command
+    // at a time: the answers carry nothing that matches them to their command.
     std::string Command(const std::string& line)
     {
+        std::lock_guard<std::mutex> one(m_CommandLock);
         if (!m_Control)
             OpenControl();
         std::unique_lock<std::mutex> lock(m_Lock);
@@ -295,6 +297,7 @@ private:
     FILE* m_Out = nullptr;
     int m_Port = 0;
     std::unique_ptr<Net::WebSocketClient> m_Control;
+    std::mutex m_CommandLock;
     std::mutex m_Lock;
     std::condition_variable m_Answered;
     std::unique_ptr<std::string> m_Answer;
