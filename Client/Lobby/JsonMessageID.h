@@ -49,6 +49,7 @@ enum class JsonMessageID : std::int32_t {
     SwapSkillResult = 51,  // own numbering
     UpgradeItem = 52,
     UpgradeItemResult = 53,  // own numbering
+    SaveSkillPreset = 55,
     StageClear = 59,
     StageClearResult = 60,
     AddAssets = 61,
@@ -182,10 +183,12 @@ enum class JsonMessageID : std::int32_t {
     ReplyEnterBattleRoom = 244,
     RecieveMission = 245,
     RecieveMissionResult = 246,
+    ExtendBag = 248,  // own numbering
     ExtendBagResult = 249,
     ItemUse = 250,
     ItemUseResult = 251,
     UnlockSkillSlot = 252,
+    UnlockSkillSlotResult = 253,
     RequestSyncUserData = 254,
     RequestChangeScenePosition = 255,
     RequestChangeScenePositionResult = 256,
@@ -248,6 +251,8 @@ enum class JsonMessageID : std::int32_t {
     GmQueryCurrenPlayerOnlineCount = 340,
     SellItemResult = 341,
     UpgradeEquipAndRobot = 342,
+    UpgradeEquipAndRobotResult = 343,  // own numbering
+    UpgradeSuccess = 344,              // own numbering
     BuyItem = 345,
     BuyItemResult = 346,
     ChangeInformation = 347,
