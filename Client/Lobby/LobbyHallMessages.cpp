@@ -17,11 +17,20 @@
 #include <utility>
 #include <vector>
 
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
+#include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
+#include "Common/DataTable/Shop/EquipShopConfigProvider.h"
+#include "Common/DataTable/Shop/RobotShopConfigProvider.h"
+#include "Common/DataTable/Shop/StoreConfigProvider.h"
+#include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace Msg = MerrowgateMessage;
@@ -353,4 +362,457 @@ void LobbyNetworkSystem::HandleUnequipTalentResult(const JsonMessage& msg)
     if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
         return;
     GfxSystem::PublishGfxEvent("unequip_talent_result", "talent");
+}
+
+// ---- topics that need the role
+
+namespace {
+
+RoleInfo* Role() { return LobbyClient::Instance().CurrentRole(); }
+
+GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<GeneralOperationResult>(code); }
+
+// Reports a currency item's new count to the money bar.
+void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
+{
+    GfxSystem::PublishGfxEvent("ge_money_changed", "ui",
+                               MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
+}
+
+// Adds to the first bag entry of a currency item, or makes one.
+void AddCurrencyItems(RoleInfo& role, int itemId, int count)
+{
+    for (auto& item : role.m_Items) {
+        if (item && item->ItemId() == itemId) {
+            item->SetItemNum(item->ItemNum() + count);
+            return;
+        }
+    }
+    role.AddItemData(std::make_unique<ItemDataInfo>(itemId, 0, count));
+}
+
+}  // namespace
+
+bool LobbyNetworkSystem::OnEnterTrain()
+{
+    if (!Role())
+        return false;
+    WorldSystem::Instance().ChangeScene(c_SinglePveSceneId);
+    return true;
+}
+
+bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
+{
+    if (!HasPlayerSelf())
+        return false;
+    if (RoleInfo* role = Role()) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_CurPresetIndex = presetIndex;
+    }
+    return SendHallMessage(BuildSaveSkillPreset(presetIndex));
+}
+
+void LobbyNetworkSystem::RequestEquipedSkills()
+{
+    const RoleInfo* role = Role();
+    if (!role || role->m_AllSkillInfos.empty())
+        return;
+    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(role->m_AllSkillInfos));
+}
+
+void LobbyNetworkSystem::RequestSkillInfo()
+{
+    const RoleInfo* role = Role();
+    if (!role || role->m_SkillInfos.empty())
+        return;
+    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(role->m_SkillInfos));
+}
+
+void LobbyNetworkSystem::RequestRoleProperty()
+{
+    const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
+    if (!self)
+        return;
+    // A copy: the window reads it on the main thread.
+    GfxSystem::PublishGfxEvent("ge_request_role_property", "property",
+                               MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
+}
+
+void LobbyNetworkSystem::OnNewbieEnd()
+{
+    RoleInfo* role = Role();
+    if (!role || role->m_NewbieGuides.empty())
+        return;
+    int next = 0;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_NewbieGuides.erase(role->m_NewbieGuides.begin());
+        if (role->m_NewbieGuides.empty())
+            return;
+        next = role->m_NewbieGuides.front();
+    }
+    const SystemGuideConfig* guide = SystemGuideConfigProvider::Instance().GetDataById(next);
+    if (!guide) {
+        LogSystem::Error("OnNewbieEnd: no system guide {0}", next);
+        return;
+    }
+    GfxSystem::PublishGfxEvent("ge_show_newbieguide", "ui", MakeArgs(guide->Operations));
+}
+
+// ---- results that change the role
+
+void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_buy_item_result", "ui",
+                               MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(),
+                                        body->m_BagItem()));
+    RoleInfo* role = Role();
+    if (body->m_Result() != 0 || !role)
+        return;
+    int payCurrency = 0;
+    int price = 0;
+    int gainCurrency = 0;
+    int gain = 0;
+    switch (body->m_Type()) {
+    case 1:
+        if (const auto* row = RobotShopConfigProvider::Instance().GetRobotShopConfigById(body->m_id()))
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+        break;
+    case 2:
+        if (const auto* row = EquipShopConfigProvider::Instance().GetEquipShopConfigById(body->m_id()))
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+        break;
+    case 4:
+        if (const auto* row = CurrencyShopConfigProvider::Instance().GetCurrencyShopConfigById(body->m_id())) {
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+            gainCurrency = row->m_CurrencyId, gain = row->m_CurrencyNumber;
+        }
+        break;
+    default:
+        return;
+    }
+    if (payCurrency == 0) {
+        LogSystem::Error("HandleBuyItemResult: no shop row {0} of shop {1}", body->m_id(), body->m_Type());
+        return;
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->PayCurrency(payCurrency, price);
+        if (gainCurrency != 0)
+            AddCurrencyItems(*role, gainCurrency, gain);
+    }
+    PublishMoneyChanged(*role, payCurrency);
+    if (gainCurrency != 0 && gainCurrency != payCurrency)
+        PublishMoneyChanged(*role, gainCurrency);
+}
+
+void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
+    RoleInfo* role = Role();
+    if (!body || body->m_Result() != 0 || !role)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Money -= body->m_CostMoney();
+        role->m_Gold -= body->m_CostGold();
+        role->m_BagLevel = body->m_BagLevel();
+    }
+    GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
+}
+
+void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MidasTouchResult>(msg, "HandleMidasTouchResult");
+    if (!body)
+        return;
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_BuyMoneyCount = body->m_Count();
+        role->m_Gold -= body->m_CostGlod();
+        role->m_Money += body->m_GainMoney();
+    }
+    GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
+    if (!body)
+        return;
+    RoleInfo* role = Role();
+    if (body->m_Result() != 0 || !role) {
+        GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
+                                   MakeArgs(std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
+                                            std::vector<std::int32_t>{0}, ResultCode(body->m_Result())));
+        return;
+    }
+    const auto& ids = body->m_ItemId();
+    const auto& properties = body->m_PropertyId();
+    const auto& counts = body->m_Num();
+    int moneyGain = 0;
+    int goldGain = 0;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (i >= properties.size() || i >= counts.size()) {
+                LogSystem::Error("HandleDiscardItemResult: item {0} sold without its property or count", ids[i]);
+                continue;
+            }
+            role->ReduceItemData(ids[i], properties[i], counts[i]);
+        }
+        moneyGain = body->m_Money() - role->m_Money;
+        goldGain = body->m_Gold() - role->m_Gold;
+        role->m_SellIncome = body->m_TotalIncome();
+        role->m_Money = body->m_Money();
+        role->m_Gold = body->m_Gold();
+        role->SortItems();
+    }
+    GfxSystem::PublishGfxEvent("ge_sell_item_income", "bag", MakeArgs(moneyGain, goldGain));
+    GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
+                               MakeArgs(ids, properties, counts, GeneralOperationResult::LC_Succeed));
+    GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
+}
+
+void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_CompoundItemResult>(msg, "HandleCompoundItemResult");
+    if (!body || !Role())
+        return;
+    // The bag itself changes through the item pushes.
+    GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
+    if (!body)
+        return;
+    const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role && row) {
+        const int count = body->m_ExchangeNum();
+        const int index = std::max(count - 1, 0);
+        int price = 0;
+        if (row->m_HaveDayLimit)
+            price = index < static_cast<int>(row->m_Price.size()) ? row->m_Price[static_cast<std::size_t>(index)] : 0;
+        else
+            price = row->m_Price.empty() ? 0 : row->m_Price.front();
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_ExchangeGoodsDic.Set(body->m_ExchangeId(), count);
+        if (row->m_Currency == RoleInfo::c_CurrencyMoney) {
+            role->m_Money -= price;
+        } else if (row->m_Currency == RoleInfo::c_CurrencyGold) {
+            role->m_Gold -= price;
+        } else {
+            role->RemoveItems(row->m_Currency, price);
+            if (row->m_Currency == role->m_ExchangeSyncCurrency)
+                role->m_ExchangeCurrency = role->GetItemNumByItemId(row->m_Currency);
+        }
+    }
+    if (row && WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
+                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()),
+                                            body->m_ExchangeId(), body->m_ExchangeNum()));
+}
+
+void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::MSG_CL_WatchAdvertisementResult>(msg, "HandleWatchAdsResult");
+    RoleInfo* role = Role();
+    if (!body || body->m_Result() != 0 || !role)
+        return;
+    const AdvertisementConfig* row = AdvertisementConfigProvider::Instance().GetAdvertisementConfigById(1);
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        ++role->m_WatchAdsTimes;
+    }
+    if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
+        GfxSystem::PublishGfxEvent("ge_watch_ads_result", "ui", MakeArgs(body->m_Result()));
+}
+
+// ---- skills
+
+namespace {
+
+constexpr int c_MaxPresetIndex = PresetInfo::PresetNum - 1;
+
+SlotPosition SlotOf(const SkillInfo& skill, int preset)
+{
+    return skill.Postions.Presets[static_cast<std::size_t>(preset)];
+}
+int SubPosOf(const SkillInfo& skill, int preset) { return skill.Postions.SubPos[static_cast<std::size_t>(preset)]; }
+void Place(SkillInfo& skill, int preset, SlotPosition slot, int subPos)
+{
+    skill.Postions.Presets[static_cast<std::size_t>(preset)] = slot;
+    skill.Postions.SubPos[static_cast<std::size_t>(preset)] = subPos;
+}
+
+std::shared_ptr<SkillInfo> FindSkill(const RoleInfo& role, int skillId)
+{
+    for (const auto& skill : role.m_AllSkillInfos)
+        if (skill && skill->SkillId == skillId)
+            return skill;
+    return nullptr;
+}
+
+std::shared_ptr<SkillInfo> SkillAt(const RoleInfo& role, int preset, SlotPosition slot, int subPos)
+{
+    for (const auto& skill : role.m_AllSkillInfos)
+        if (skill && SlotOf(*skill, preset) == slot && SubPosOf(*skill, preset) == subPos)
+            return skill;
+    return nullptr;
+}
+
+void AddMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
+{
+    if (std::find(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill) == role.m_SkillInfos.end())
+        role.m_SkillInfos.push_back(skill);
+}
+
+void RemoveMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
+{
+    role.m_SkillInfos.erase(std::remove(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill),
+                            role.m_SkillInfos.end());
+}
+
+// The mounted list follows a skill's place: mounted at sub-position 1.
+void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int preset)
+{
+    if (SlotOf(*skill, preset) != SlotPosition::SP_None && SubPosOf(*skill, preset) == 1)
+        AddMounted(role, skill);
+    else
+        RemoveMounted(role, skill);
+}
+
+}  // namespace
+
+void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MountSkillResult>(msg, "HandleMountSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !HasPlayerSelf() || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const int skillId = body->m_SkillID();
+    const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
+    const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent("ge_mount_skill", "skill",
+                                   MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    std::shared_ptr<SkillInfo> skill = FindSkill(*role, skillId);
+    if (!skill)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        if (auto old = SkillAt(*role, preset, slot, subPos); old && old != skill)
+            Place(*old, preset, SlotPosition::SP_None, SubPosOf(*old, preset));
+        Place(*skill, preset, slot, subPos);
+        AddMounted(*role, skill);
+    }
+    publish();
+}
+
+// ---- registration
+
+void LobbyNetworkSystem::HallMessageInit()
+{
+    RegisterHallHandlers();
+    SubscribeHallTopics();
+}
+
+void LobbyNetworkSystem::RegisterHallHandlers()
+{
+    using Id = JsonMessageID;
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(Id::ChangeInformationResult,
+                                                            &Self::HandleChangeInformationResult,
+                                                            "HandleChangeInformationResult");
+    RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(Id::MSG_LC_GetPersonalInfoResult,
+                                                          &Self::HandleGetPersonalInfoResult,
+                                                          "HandleGetPersonalInfoResult");
+    RegisterMsgHandler<Msg::MSG_LC_LotteryResult>(Id::MSG_LC_LotteryResult, &Self::HandleLotteryResult,
+                                                  "HandleLotteryResult");
+    RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult,
+                                                             &Self::HandleWatchAdsResult, "HandleWatchAdsResult");
+    RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult,
+                                                  "HandleBuyItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
+                                                    "HandleExtendBagResult");
+    RegisterMsgHandler<Msg::Msg_LC_MidasTouchResult>(Id::MidasTouchResult, &Self::HandleMidasTouchResult,
+                                                     "HandleMidasTouchResult");
+    RegisterMsgHandler<Msg::Msg_LC_DiscardItemResult>(Id::DiscardItemResult, &Self::HandleDiscardItemResult,
+                                                      "HandleDiscardItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_CompoundItemResult>(Id::CompoundItemResult, &Self::HandleCompoundItemResult,
+                                                       "HandleCompoundItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_ExchangeGoodsResult>(Id::ExchangeGoodsResult, &Self::HandleExchangeGoodsResult,
+                                                        "HandleExchangeGoodsResult");
+    RegisterMsgHandler<Msg::Msg_LC_ItemUseResult>(Id::ItemUseResult, &Self::HandleItemUseResult,
+                                                  "HandleItemUseResult");
+    RegisterMsgHandler<Msg::Msg_LC_LiftSkillResult>(Id::LiftSkillResult, &Self::HandleLiftSkillResult,
+                                                    "HandleLiftSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_MountSkillResult>(Id::MountSkillResult, &Self::HandleMountSkillResult,
+                                                     "HandleMountSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_EquipTalentCardResult>(Id::EquipTalentResult, &Self::HandleEquipTalentResult,
+                                                          "HandleEquipTalentResult");
+    RegisterMsgHandler<Msg::Msg_CLC_UnequipTalentCard>(Id::UnequipTalent, &Self::HandleUnequipTalentResult,
+                                                       "HandleUnequipTalentResult");
+}
+
+void LobbyNetworkSystem::SubscribeHallTopics()
+{
+    ScopedReceipts& r = m_Receipts;
+    SubscribeHall<std::string, std::string>(r, "ge_request_change_nick_name", "lobby",
+                                            [this](std::string nick, std::string country) {
+                                                OnRequestChangeNickName(nick, country);
+                                            });
+    SubscribeHall<std::int64_t>(r, "ge_request_get_player_info", "lobby",
+                                [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
+    SubscribeHall<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
+    SubscribeHall<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
+        r, "ge_upgrade_item_robot", "lobby",
+        [this](OperationItemType type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid, bool fast) {
+            OnUpGradeEquipOrRobot(static_cast<std::int32_t>(type), guid, isRobotEquip, robotGuid, fast);
+        });
+    SubscribeHall<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
+    SubscribeHall<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
+    SubscribeHall<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
+    SubscribeHall<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
+    SubscribeHall<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
+    SubscribeHall<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
+    SubscribeHall<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
+    SubscribeHall<std::vector<int>, std::vector<int>, std::vector<int>>(
+        r, "ge_discard_item", "lobby",
+        [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
+            DiscardItem(ids, properties, counts);
+        });
+    SubscribeHall<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
+    SubscribeHall<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
+    SubscribeHall<int, int>(r, "compound_item", "lobby", [this](int partId, int count) { CompoundItem(partId, count); });
+    SubscribeHall<int, bool>(r, "ge_exchange_goods", "lobby",
+                             [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
+    SubscribeHall<int, int>(r, "ge_item_use", "lobby", [this](int itemId, int count) { OnItemUse(itemId, count); });
+    SubscribeHall<std::uint64_t>(r, "equip_talent", "lobby", [this](std::uint64_t guid) { OnEquipTalent(guid); });
+    SubscribeHall<EquipSlot>(r, "unequip_talent", "lobby",
+                             [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
+    SubscribeHall<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
+    SubscribeHall<std::uint64_t, std::string>(r, "ge_request_user_info", "lobby",
+                                              [this](std::uint64_t guid, std::string nick) {
+                                                  OnRequestUserInfo(guid, nick);
+                                              });
+    SubscribeHall<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
+    SubscribeHall<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
+    SubscribeHall<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
+    SubscribeHall<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
 }

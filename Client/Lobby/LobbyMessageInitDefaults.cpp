@@ -2,5 +2,4 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 
 void LobbyNetworkSystem::GameMessageInit() { }
-void LobbyNetworkSystem::HallMessageInit() { }
 void LobbyNetworkSystem::ShopMessageInit() { }
