@@ -268,8 +268,6 @@ public:
     void HandleLiftSkillResult(const JsonMessage&) { }
     void HandleEquipTalentResult(const JsonMessage& msg);
     void HandleUnequipTalentResult(const JsonMessage& msg);
-    void HandleSyncNewbieFlag(const JsonMessage& msg);
-    void HandleSyncNewbieActionFlag(const JsonMessage& msg);
 
 private:
     void SubscribeHallTopics();
