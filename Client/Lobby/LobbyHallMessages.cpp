@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,12 +44,13 @@ void SubscribeHall(ScopedReceipts& receipts, const char* name, const char* group
 {
     PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
     receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([body](A... args) {
-                     try {
-                         body(args...);
-                     } catch (const std::exception& e) {
-                         LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-                     }
-                 })));
+                                                try {
+                                                    body(args...);
+                                                } catch (const std::exception& e) {
+                                                    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e),
+                                                                     ExceptionStackTrace(e));
+                                                }
+                                            })));
 }
 
 // The decoded body of a result, or null (logged) when the frame had none.
@@ -244,7 +245,10 @@ bool LobbyNetworkSystem::OnRequestChangeNickName(const std::string& nickName, co
     return SendHallMessage(BuildChangeInformation(nickName, countryCode));
 }
 
-bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid) { return SendHallMessage(BuildGetPersonalInfo(guid)); }
+bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid)
+{
+    return SendHallMessage(BuildGetPersonalInfo(guid));
+}
 
 bool LobbyNetworkSystem::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
 
@@ -256,7 +260,10 @@ bool LobbyNetworkSystem::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t g
 
 bool LobbyNetworkSystem::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
 
-bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id) { return SendHallMessage(BuildBuyItem(type, id)); }
+bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id)
+{
+    return SendHallMessage(BuildBuyItem(type, id));
+}
 
 bool LobbyNetworkSystem::OnEnterMatch()
 {
@@ -343,9 +350,9 @@ void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_lottory_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(),
-                                        body->m_RobotInfo(), body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(
+        "ge_lottory_result", "ui",
+        MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
 }
 
 void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
@@ -375,8 +382,9 @@ GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<Genera
 // Reports a currency item's new count to the money bar.
 void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
 {
-    GfxSystem::PublishGfxEvent("ge_money_changed", "ui",
-                               MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
+    GfxSystem::PublishGfxEvent(
+        "ge_money_changed", "ui",
+        MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
 }
 
 // Adds to the first bag entry of a currency item, or makes one.
@@ -466,9 +474,9 @@ void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_buy_item_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(),
-                                        body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(
+        "ge_buy_item_result", "ui",
+        MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(), body->m_BagItem()));
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || !role)
         return;
@@ -616,8 +624,8 @@ void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
     }
     if (row && WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
-                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()),
-                                            body->m_ExchangeId(), body->m_ExchangeNum()));
+                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
+                                            body->m_ExchangeNum()));
 }
 
 void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
@@ -702,8 +710,9 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
     const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent("ge_mount_skill", "skill",
-                                   MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(
+            "ge_mount_skill", "skill",
+            MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -724,6 +733,138 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     publish();
 }
 
+void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnmountSkillResult>(msg, "HandleUnmountSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
+    const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent("ge_unmount_skill", "skill",
+                                   MakeArgs(preset, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    std::shared_ptr<SkillInfo> skill = SkillAt(*role, preset, slot, subPos);
+    if (!skill)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        Place(*skill, preset, SlotPosition::SP_None, 0);
+        if (subPos == 1)
+            RemoveMounted(*role, skill);
+    }
+    publish();
+}
+
+void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SwapSkillResult>(msg, "HandleSwapSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const Msg::SlotPosMsg source = body->m_SourcePos().value_or(Msg::SlotPosMsg());
+    const Msg::SlotPosMsg target = body->m_TargetPos().value_or(Msg::SlotPosMsg());
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent("ge_swap_skill", "skill",
+                                   MakeArgs(preset, body->m_SourceSkillID(), body->m_TargetSkillID(), source, target,
+                                            ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::shared_ptr<SkillInfo> sourceSkill = FindSkill(*role, body->m_SourceSkillID());
+        std::shared_ptr<SkillInfo> targetSkill = FindSkill(*role, body->m_TargetSkillID());
+        if (targetSkill) {
+            Place(*targetSkill, preset, static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos());
+            FollowPlace(*role, targetSkill, preset);
+        }
+        if (sourceSkill) {
+            Place(*sourceSkill, preset, static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos());
+            FollowPlace(*role, sourceSkill, preset);
+        }
+    }
+    publish();
+}
+
+void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role || body->m_Result() != 0)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        if (std::shared_ptr<SkillInfo> skill = FindSkill(*role, body->m_SkillID()))
+            skill->SkillLevel = 1;
+        else
+            role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(body->m_SkillID(), 1));
+    }
+    GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
+}
+
+void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillSlotResult>(msg, "HandleUnlockSkillSlotResult");
+    RoleInfo* role = Role();
+    if (!body || !role || body->m_Result() != 0)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_SkillSlotLevel = body->m_SkillSlot();
+    }
+    GfxSystem::PublishGfxEvent("ge_unlock_skill_result", "ui");
+}
+
+// ---- workshop
+
+void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeEquipAndRobotResult>(msg, "HandleUpGradeResult");
+    if (!body)
+        return;
+    const auto type = static_cast<OperationItemType>(body->m_Type());
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->UpGradeEquipAndRobot(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                                   static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
+    }
+    GfxSystem::PublishGfxEvent("ge_upgrade_item_result", "ui", MakeArgs(body->m_Result(), type, body->m_Guid()));
+}
+
+void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const auto type = static_cast<OperationItemType>(body->m_Type());
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->UpGradeEquipAndRobotSuccess(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                                          static_cast<std::uint64_t>(body->m_RobotGuid()));
+    }
+    if (type == OperationItemType::robot)
+        GfxSystem::PublishGfxEvent("ge_upgrade_robot_success", "ui", MakeArgs(body->m_Guid()));
+    else
+        GfxSystem::PublishGfxEvent("ge_upgrade_equip_success", "ui",
+                                   MakeArgs(body->m_Guid(), body->m_RobotEquipped(), body->m_RobotGuid()));
+}
+
 // ---- registration
 
 void LobbyNetworkSystem::HallMessageInit()
@@ -736,18 +877,15 @@ void LobbyNetworkSystem::RegisterHallHandlers()
 {
     using Id = JsonMessageID;
     using Self = LobbyNetworkSystem;
-    RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(Id::ChangeInformationResult,
-                                                            &Self::HandleChangeInformationResult,
-                                                            "HandleChangeInformationResult");
-    RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(Id::MSG_LC_GetPersonalInfoResult,
-                                                          &Self::HandleGetPersonalInfoResult,
-                                                          "HandleGetPersonalInfoResult");
+    RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(
+        Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
+    RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
+        Id::MSG_LC_GetPersonalInfoResult, &Self::HandleGetPersonalInfoResult, "HandleGetPersonalInfoResult");
     RegisterMsgHandler<Msg::MSG_LC_LotteryResult>(Id::MSG_LC_LotteryResult, &Self::HandleLotteryResult,
                                                   "HandleLotteryResult");
-    RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult,
-                                                             &Self::HandleWatchAdsResult, "HandleWatchAdsResult");
-    RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult,
-                                                  "HandleBuyItemResult");
+    RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult, &Self::HandleWatchAdsResult,
+                                                             "HandleWatchAdsResult");
+    RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult, "HandleBuyItemResult");
     RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
                                                     "HandleExtendBagResult");
     RegisterMsgHandler<Msg::Msg_LC_MidasTouchResult>(Id::MidasTouchResult, &Self::HandleMidasTouchResult,
@@ -758,12 +896,25 @@ void LobbyNetworkSystem::RegisterHallHandlers()
                                                        "HandleCompoundItemResult");
     RegisterMsgHandler<Msg::Msg_LC_ExchangeGoodsResult>(Id::ExchangeGoodsResult, &Self::HandleExchangeGoodsResult,
                                                         "HandleExchangeGoodsResult");
-    RegisterMsgHandler<Msg::Msg_LC_ItemUseResult>(Id::ItemUseResult, &Self::HandleItemUseResult,
-                                                  "HandleItemUseResult");
+    RegisterMsgHandler<Msg::Msg_LC_ItemUseResult>(Id::ItemUseResult, &Self::HandleItemUseResult, "HandleItemUseResult");
     RegisterMsgHandler<Msg::Msg_LC_LiftSkillResult>(Id::LiftSkillResult, &Self::HandleLiftSkillResult,
                                                     "HandleLiftSkillResult");
     RegisterMsgHandler<Msg::Msg_LC_MountSkillResult>(Id::MountSkillResult, &Self::HandleMountSkillResult,
                                                      "HandleMountSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnmountSkillResult>(Id::UnmountSkillResult, &Self::HandleUnmountSkillResult,
+                                                       "HandleUnmountSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_SwapSkillResult>(Id::SwapSkillResult, &Self::HandleSwapSkillResult,
+                                                    "HandleSwapSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnlockSkillResult>(Id::UnlockSkillResult, &Self::HandleUnlockSkillResult,
+                                                      "HandleUnlockSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnlockSkillSlotResult>(Id::UnlockSkillSlotResult, &Self::HandleUnlockSkillSlotResult,
+                                                          "HandleUnlockSkillSlotResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeSkillResult>(Id::UpgradeSkillResult, &Self::HandleUpgradeSkillResult,
+                                                       "HandleUpgradeSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeEquipAndRobotResult>(Id::UpgradeEquipAndRobotResult,
+                                                               &Self::HandleUpGradeResult, "HandleUpGradeResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeSuccess>(Id::UpgradeSuccess, &Self::HandleUpGradeSuccess,
+                                                   "HandleUpGradeSuccess");
     RegisterMsgHandler<Msg::Msg_LC_EquipTalentCardResult>(Id::EquipTalentResult, &Self::HandleEquipTalentResult,
                                                           "HandleEquipTalentResult");
     RegisterMsgHandler<Msg::Msg_CLC_UnequipTalentCard>(Id::UnequipTalent, &Self::HandleUnequipTalentResult,
@@ -773,10 +924,9 @@ void LobbyNetworkSystem::RegisterHallHandlers()
 void LobbyNetworkSystem::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
-    SubscribeHall<std::string, std::string>(r, "ge_request_change_nick_name", "lobby",
-                                            [this](std::string nick, std::string country) {
-                                                OnRequestChangeNickName(nick, country);
-                                            });
+    SubscribeHall<std::string, std::string>(
+        r, "ge_request_change_nick_name", "lobby",
+        [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
     SubscribeHall<std::int64_t>(r, "ge_request_get_player_info", "lobby",
                                 [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
     SubscribeHall<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
@@ -799,7 +949,8 @@ void LobbyNetworkSystem::SubscribeHallTopics()
         });
     SubscribeHall<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
     SubscribeHall<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
-    SubscribeHall<int, int>(r, "compound_item", "lobby", [this](int partId, int count) { CompoundItem(partId, count); });
+    SubscribeHall<int, int>(r, "compound_item", "lobby",
+                            [this](int partId, int count) { CompoundItem(partId, count); });
     SubscribeHall<int, bool>(r, "ge_exchange_goods", "lobby",
                              [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
     SubscribeHall<int, int>(r, "ge_item_use", "lobby", [this](int itemId, int count) { OnItemUse(itemId, count); });
@@ -807,10 +958,9 @@ void LobbyNetworkSystem::SubscribeHallTopics()
     SubscribeHall<EquipSlot>(r, "unequip_talent", "lobby",
                              [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
     SubscribeHall<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
-    SubscribeHall<std::uint64_t, std::string>(r, "ge_request_user_info", "lobby",
-                                              [this](std::uint64_t guid, std::string nick) {
-                                                  OnRequestUserInfo(guid, nick);
-                                              });
+    SubscribeHall<std::uint64_t, std::string>(
+        r, "ge_request_user_info", "lobby",
+        [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
     SubscribeHall<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
     SubscribeHall<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
     SubscribeHall<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });

@@ -203,8 +203,7 @@ public:
     JsonMessage BuildRecordNewbieFlag(std::int32_t bit) const;
     JsonMessage BuildExtendBag() const;
     JsonMessage BuildMidasTouch() const;
-    JsonMessage BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
-                                 const std::vector<std::int32_t>& propertyIds,
+    JsonMessage BuildDiscardItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& propertyIds,
                                  const std::vector<std::int32_t>& counts) const;
     JsonMessage BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const;
     JsonMessage BuildSaveSkillPreset(std::int32_t presetIndex) const;
@@ -277,7 +276,6 @@ private:
     bool SendHallMessage(const JsonMessage& msg);
 
 public:
-
     // ---- shop, mail and chat requests and results (LobbyShopMessages.cpp)
 
     void ShopMessageInit();

@@ -51,8 +51,55 @@ protected:
         LobbyClient::Instance().Reset();
         JsonMessageDispatcher::Instance().Init();
         Lobby().HallMessageInit();
-        GfxSystem::Instance().EventChannelForGfx().ProxySubscribe(
-            MyAction<ProxyPublishData>([this](ProxyPublishData data) { m_Published.push_back(std::move(data)); }));
+        WatchHallEvents();
+    }
+    // Records each publication of that graphic event, taking exactly those
+    // argument types (a publication of other types is not recorded).
+    template <class... A>
+    void Watch(const std::string& evt, const std::string& group)
+    {
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(
+            evt, group, MyAction<A...>([this, evt, group](A... args) {
+                m_Published.push_back(ProxyPublishData{evt, group, MakeArgs(args...)});
+            }));
+    }
+    void WatchHallEvents()
+    {
+        using Gor = GeneralOperationResult;
+        using Ints = std::vector<std::int32_t>;
+        using Skills = std::vector<std::shared_ptr<SkillInfo>>;
+        using Robot = std::optional<Msg::RobotDataMessage>;
+        using Item = std::optional<Msg::ItemDataMsg>;
+        Watch<>("ge_show_match", "ui");
+        Watch<int, std::string, std::string>("ge_change_nick_name", "ui");
+        Watch<std::int64_t, Msg::MSG_LC_GetPersonalInfoResult>("ge_get_player_info", "ui");
+        Watch<int, int, int, Robot, Item>("ge_lottory_result", "ui");
+        Watch<int, int, int, Robot, Item>("ge_buy_item_result", "ui");
+        Watch<MoneyItemId, int>("ge_money_changed", "ui");
+        Watch<int, std::uint64_t, int>("equip_talent_result", "talent");
+        Watch<>("unequip_talent_result", "talent");
+        Watch<Gor>("ge_items_error", "bag");
+        Watch<int>("ge_extend_bag", "ui");
+        Watch<Gor>("ge_midas_touch", "midastouch");
+        Watch<>("ge_sort_items", "bag");
+        Watch<int, int>("ge_sell_item_income", "bag");
+        Watch<Ints, Ints, Ints, Gor>("ge_delete_item", "bag");
+        Watch<>("ge_entrance_gold_change", "ui");
+        Watch<int, bool, Gor, int, int>("ge_exchange_goods", "store");
+        Watch<int>("ge_watch_ads_result", "ui");
+        Watch<int, int, int, int, Gor>("ge_mount_skill", "skill");
+        Watch<int, int, int, Gor>("ge_unmount_skill", "skill");
+        Watch<int, int, int, Msg::SlotPosMsg, Msg::SlotPosMsg, Gor>("ge_swap_skill", "skill");
+        Watch<int>("ge_has_new_skill", "ui_effect");
+        Watch<>("ge_unlock_skill_result", "ui");
+        Watch<int, OperationItemType, std::int64_t>("ge_upgrade_item_result", "ui");
+        Watch<std::int64_t>("ge_upgrade_robot_success", "ui");
+        Watch<std::int64_t, bool, std::int64_t>("ge_upgrade_equip_success", "ui");
+        Watch<Skills>("ge_equiped_skills", "ui");
+        Watch<Skills>("ge_init_skills", "skill");
+        Watch<CharacterProperty, Gor>("ge_request_role_property", "property");
+        Watch<std::vector<int>>("ge_show_newbieguide", "ui");
+        Watch<>("ge_item_change", "item");
     }
     void TearDown() override
     {
@@ -83,8 +130,7 @@ protected:
         JsonMessageDispatcher::Instance().HandleNodeMessage(JsonMessageDispatcher::BuildNodeMessage(msg));
         return TakePublished();
     }
-    std::vector<ProxyPublishData> PublishLogic(const std::string& name, const std::string& group,
-                                               ObjectArray args = {})
+    std::vector<ProxyPublishData> PublishLogic(const std::string& name, const std::string& group, ObjectArray args = {})
     {
         RunGfx();
         m_Published.clear();
@@ -136,17 +182,15 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
     cases.push_back({"lottery", [] { return Lobby().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
                      Body<Msg::MSG_CL_Lottery>([](auto& b) { b.set_m_dataId(12); })});
     cases.push_back({"upgrade", [] { return Lobby().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
-                     JsonMessageID::UpgradeEquipAndRobot, guid,
-                     Body<Msg::Msg_CL_UpgradeEquipAndRobot>([](auto& b) {
+                     JsonMessageID::UpgradeEquipAndRobot, guid, Body<Msg::Msg_CL_UpgradeEquipAndRobot>([](auto& b) {
                          b.set_m_Type(2);
                          b.set_m_Guid(900);
                          b.set_m_RobotEquipped(true);
                          b.set_m_RobotGuid(901);
                          b.set_fastUpgrade(true);
                      })});
-    cases.push_back({"watch ads", [] { return Lobby().BuildWatchAdvertisement(); },
-                     JsonMessageID::WatchAdvertisement, guid,
-                     Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
+    cases.push_back({"watch ads", [] { return Lobby().BuildWatchAdvertisement(); }, JsonMessageID::WatchAdvertisement,
+                     guid, Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
     cases.push_back({"buy item", [] { return Lobby().BuildBuyItem(4, 3); }, JsonMessageID::BuyItem, guid,
                      Body<Msg::Msg_CL_BuyItem>([](auto& b) {
                          b.set_m_Type(4);
@@ -160,15 +204,22 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
     cases.push_back({"extend bag", [] { return Lobby().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
     cases.push_back(
         {"midas touch", [] { return Lobby().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
-    cases.push_back({"discard with properties", [] { return Lobby().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9}); },
+    cases.push_back({"discard with properties",
+                     [] {
+                         return Lobby().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9});
+                     },
                      JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
                          b.m_ItemId() = {5, 6};
                          b.m_PropertyId() = {1, 2};
                          b.m_Num() = {3, 4};
                      })});
-    cases.push_back({"discard without properties", [] { return Lobby().BuildDiscardItem({5, 6}, {}, {3, 4}); },
-                     JsonMessageID::DiscardItem, guid,
-                     Body<Msg::Msg_CL_DiscardItem>([](auto& b) { b.m_ItemId() = {5, 6}; })});
+    cases.push_back({"discard without properties",
+                     [] {
+                         return Lobby().BuildDiscardItem({5, 6}, {}, {3, 4});
+                     },
+                     JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
+                         b.m_ItemId() = {5, 6};
+                     })});
     cases.push_back({"unlock skill slot", [] { return Lobby().BuildUnlockSkillSlot(3); },
                      JsonMessageID::UnlockSkillSlot, guid,
                      Body<Msg::Msg_CL_UnlockSkillSlot>([](auto& b) { b.set_m_CurrentSkillSlot(3); })});
@@ -192,8 +243,8 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
     cases.push_back({"equip talent", [] { return Lobby().BuildEquipTalent(0xFFFF'0000'0000'0001ULL); },
                      JsonMessageID::EquipTalent, guid,
                      Body<Msg::Msg_CL_EquipTalentCard>([](auto& b) { b.set_ItemGuid(0xFFFF'0000'0000'0001ULL); })});
-    cases.push_back({"unequip talent", [] { return Lobby().BuildUnequipTalent(3); }, JsonMessageID::UnequipTalent,
-                     guid, Body<Msg::Msg_CLC_UnequipTalentCard>([](auto& b) { b.set_Slot(3); })});
+    cases.push_back({"unequip talent", [] { return Lobby().BuildUnequipTalent(3); }, JsonMessageID::UnequipTalent, guid,
+                     Body<Msg::Msg_CLC_UnequipTalentCard>([](auto& b) { b.set_Slot(3); })});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,7 +400,8 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
     robot.set_RobotGuid(44);
     robot.set_RobotId(2001);
     Run({
-        {"nickname changed", JsonMessageID::ChangeInformationResult,
+        {"nickname changed",
+         JsonMessageID::ChangeInformationResult,
          [] {
              return Body<Msg::MSG_LC_ChangeInformationResult>([](auto& b) {
                  b.set_m_Result(0);
@@ -363,14 +415,16 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
              EXPECT_EQ(Arg<std::string>(p, 0, 1), "Nova");
              EXPECT_EQ(Arg<std::string>(p, 0, 2), "FR");
          }},
-        {"nickname refused", JsonMessageID::ChangeInformationResult,
+        {"nickname refused",
+         JsonMessageID::ChangeInformationResult,
          [] { return Body<Msg::MSG_LC_ChangeInformationResult>([](auto& b) { b.set_m_Result(3); }); },
          {"ge_change_nick_name/ui"},
          [](const auto& p, const RoleInfo&) {
              EXPECT_EQ(Arg<std::int32_t>(p, 0, 0), 3);
              EXPECT_EQ(Arg<std::string>(p, 0, 1), "");
          }},
-        {"personal card", JsonMessageID::MSG_LC_GetPersonalInfoResult,
+        {"personal card",
+         JsonMessageID::MSG_LC_GetPersonalInfoResult,
          [] {
              return Body<Msg::MSG_LC_GetPersonalInfoResult>([](auto& b) {
                  b.set_m_Guid(-9);
@@ -383,7 +437,8 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
              EXPECT_EQ(Arg<std::int64_t>(p, 0, 0), -9);
              EXPECT_EQ(Arg<Msg::MSG_LC_GetPersonalInfoResult>(p, 0, 1).m_WinProbability(), 55);
          }},
-        {"lottery with a robot", JsonMessageID::MSG_LC_LotteryResult,
+        {"lottery with a robot",
+         JsonMessageID::MSG_LC_LotteryResult,
          [robot] {
              return Body<Msg::MSG_LC_LotteryResult>([&](auto& b) {
                  b.set_m_Result(0);
@@ -399,7 +454,8 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
              EXPECT_EQ(Arg<std::optional<Msg::RobotDataMessage>>(p, 0, 3)->RobotGuid(), 44);
              EXPECT_FALSE(Arg<std::optional<Msg::ItemDataMsg>>(p, 0, 4).has_value());
          }},
-        {"talent equipped", JsonMessageID::EquipTalentResult,
+        {"talent equipped",
+         JsonMessageID::EquipTalentResult,
          [] {
              return Body<Msg::Msg_LC_EquipTalentCardResult>([](auto& b) {
                  b.set_ItemGuid(90);
@@ -413,30 +469,38 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
              EXPECT_EQ(Arg<std::uint64_t>(p, 0, 1), 90u);
              EXPECT_EQ(Arg<std::int32_t>(p, 0, 2), 0);
          }},
-        {"talent taken off", JsonMessageID::UnequipTalent,
+        {"talent taken off",
+         JsonMessageID::UnequipTalent,
          [] { return Body<Msg::Msg_CLC_UnequipTalentCard>([](auto& b) { b.set_Slot(1); }); },
-         {"unequip_talent_result/talent"}, nullptr},
-        {"compound done", JsonMessageID::CompoundItemResult,
+         {"unequip_talent_result/talent"},
+         nullptr},
+        {"compound done",
+         JsonMessageID::CompoundItemResult,
          [] { return Body<Msg::Msg_LC_CompoundItemResult>([](auto& b) { b.set_m_Result(0); }); },
          {"ge_items_error/bag"},
          [](const auto& p, const RoleInfo&) {
              EXPECT_EQ(Arg<GeneralOperationResult>(p, 0, 0), GeneralOperationResult::LC_Succeed);
          }},
-        {"compound refused", JsonMessageID::CompoundItemResult,
+        {"compound refused",
+         JsonMessageID::CompoundItemResult,
          [] { return Body<Msg::Msg_LC_CompoundItemResult>([](auto& b) { b.set_m_Result(24); }); },
          {"ge_items_error/bag"},
          [](const auto& p, const RoleInfo&) {
              EXPECT_EQ(Arg<GeneralOperationResult>(p, 0, 0), GeneralOperationResult::LC_Failuer_NotFindItem);
          }},
-        {"stubs publish nothing", JsonMessageID::ItemUseResult,
-         [] { return Body<Msg::Msg_LC_ItemUseResult>([](auto& b) { b.set_m_Result(0); }); }, {}, nullptr},
+        {"stubs publish nothing",
+         JsonMessageID::ItemUseResult,
+         [] { return Body<Msg::Msg_LC_ItemUseResult>([](auto& b) { b.set_m_Result(0); }); },
+         {},
+         nullptr},
     });
 }
 
 TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
 {
     Run({
-        {"bag extended", JsonMessageID::ExtendBagResult,
+        {"bag extended",
+         JsonMessageID::ExtendBagResult,
          [] {
              return Body<Msg::Msg_LC_ExtendBagResult>([](auto& b) {
                  b.set_m_Result(0);
@@ -452,7 +516,8 @@ TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
              EXPECT_EQ(role.m_Gold, 480);
              EXPECT_EQ(role.m_BagLevel, 2);
          }},
-        {"bag not extended", JsonMessageID::ExtendBagResult,
+        {"bag not extended",
+         JsonMessageID::ExtendBagResult,
          [] {
              return Body<Msg::Msg_LC_ExtendBagResult>([](auto& b) {
                  b.set_m_Result(1);
@@ -465,7 +530,8 @@ TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
              EXPECT_EQ(role.m_Money, 1000);
              EXPECT_EQ(role.m_BagLevel, 1);
          }},
-        {"midas touch paid", JsonMessageID::MidasTouchResult,
+        {"midas touch paid",
+         JsonMessageID::MidasTouchResult,
          [] {
              return Body<Msg::Msg_LC_MidasTouchResult>([](auto& b) {
                  b.set_m_Count(3);
@@ -481,7 +547,8 @@ TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
              EXPECT_EQ(role.m_Gold, 470);
              EXPECT_EQ(role.m_Money, 1700);
          }},
-        {"midas touch refused", JsonMessageID::MidasTouchResult,
+        {"midas touch refused",
+         JsonMessageID::MidasTouchResult,
          [] {
              return Body<Msg::Msg_LC_MidasTouchResult>([](auto& b) {
                  b.set_m_Count(3);
@@ -550,6 +617,7 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
     CurrencyShopConfigProvider::Instance().Load(&packs);
     RoleInfo& role = FreshRole();
     role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 0, 50));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 0, 10));
     auto published = Deliver(JsonMessageID::BuyItemResult, Body<Msg::Msg_LC_BuyItemResult>([](auto& b) {
                                  b.set_m_Result(0);
                                  b.set_m_Type(4);
@@ -558,12 +626,12 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
     EXPECT_EQ(Names(published),
               (std::vector<std::string>{"ge_buy_item_result/ui", "ge_money_changed/ui", "ge_money_changed/ui"}));
     EXPECT_EQ(role.GetItemNumByItemId(104), 30);
-    EXPECT_EQ(role.GetItemNumByItemId(103), 500);
+    EXPECT_EQ(role.GetItemNumByItemId(103), 510);
     ASSERT_EQ(published.size(), 3u);
     EXPECT_EQ(Arg<MoneyItemId>(published, 1, 0), MoneyItemId::gold);
     EXPECT_EQ(Arg<int>(published, 1, 1), 30);
     EXPECT_EQ(Arg<MoneyItemId>(published, 2, 0), MoneyItemId::silver);
-    EXPECT_EQ(Arg<int>(published, 2, 1), 500);
+    EXPECT_EQ(Arg<int>(published, 2, 1), 510);
 
     // A refused purchase is only reported.
     published = Deliver(JsonMessageID::BuyItemResult, Body<Msg::Msg_LC_BuyItemResult>([](auto& b) {
@@ -623,9 +691,7 @@ TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCou
     std::istringstream ads("Id\tWatchNum\tUpgradeReduceTime\tTimeInterval\n1\t2\t60000\t0\n");
     AdvertisementConfigProvider::Instance().Load(&ads);
     RoleInfo& role = EnterRole();
-    auto watched = [] {
-        return Body<Msg::MSG_CL_WatchAdvertisementResult>([](auto& b) { b.set_m_Result(0); });
-    };
+    auto watched = [] { return Body<Msg::MSG_CL_WatchAdvertisementResult>([](auto& b) { b.set_m_Result(0); }); };
     EXPECT_TRUE(Deliver(JsonMessageID::WatchAdvertisementResult, watched()).empty());
     EXPECT_EQ(role.m_WatchAdsTimes, 1);
     EXPECT_EQ(Names(Deliver(JsonMessageID::WatchAdvertisementResult, watched())),
@@ -677,6 +743,152 @@ TEST_F(LobbyHallResultsTest, AMountedSkillTakesThePlaceOfTheSkillThere)
     EXPECT_TRUE(Deliver(JsonMessageID::MountSkillResult, mount(5, 101, 0)).empty());
     EXPECT_TRUE(Deliver(JsonMessageID::MountSkillResult, mount(1, 999, 0)).empty());
     EXPECT_EQ(old->Postions.Presets[1], SlotPosition::SP_None);
+}
+
+namespace {
+Msg::SlotPosMsg Pos(SlotPosition slot, int subPos)
+{
+    Msg::SlotPosMsg pos;
+    pos.set_m_SkillPos(static_cast<int>(slot));
+    pos.set_m_SubPos(subPos);
+    return pos;
+}
+}  // namespace
+
+TEST_F(LobbyHallResultsTest, AnUnmountedSkillLeavesItsPlaceAndTheMountedList)
+{
+    RoleInfo& role = FreshRole();
+    auto skill = std::make_shared<SkillInfo>(101, 1);
+    skill->Postions.Presets[0] = SlotPosition::SP_A;
+    skill->Postions.SubPos[0] = 1;
+    role.m_AllSkillInfos = {skill};
+    role.m_SkillInfos = {skill};
+    auto unmount = [](int preset, SlotPosition slot, int subPos, int result) {
+        return Body<Msg::Msg_LC_UnmountSkillResult>([=](auto& b) {
+            b.set_m_PresetIndex(preset);
+            b.set_m_SlotPos(Pos(slot, subPos));
+            b.set_m_Result(result);
+        });
+    };
+    // A failure is reported at once and changes nothing.
+    auto published = Deliver(JsonMessageID::UnmountSkillResult, unmount(0, SlotPosition::SP_A, 1, 2));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_unmount_skill/skill"});
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 3), GeneralOperationResult::LC_Failure_Position);
+    EXPECT_EQ(skill->Postions.Presets[0], SlotPosition::SP_A);
+    // An empty place reports nothing.
+    EXPECT_TRUE(Deliver(JsonMessageID::UnmountSkillResult, unmount(0, SlotPosition::SP_B, 1, 0)).empty());
+    published = Deliver(JsonMessageID::UnmountSkillResult, unmount(0, SlotPosition::SP_A, 1, 0));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_unmount_skill/skill"});
+    EXPECT_EQ(Arg<int>(published, 0, 0), 0);
+    EXPECT_EQ(Arg<int>(published, 0, 1), static_cast<int>(SlotPosition::SP_A));
+    EXPECT_EQ(Arg<int>(published, 0, 2), 1);
+    EXPECT_EQ(skill->Postions.Presets[0], SlotPosition::SP_None);
+    EXPECT_EQ(skill->Postions.SubPos[0], 0);
+    EXPECT_TRUE(role.m_SkillInfos.empty());
+}
+
+TEST_F(LobbyHallResultsTest, SwappedSkillsExchangePlacesAndTheMountedListFollows)
+{
+    RoleInfo& role = FreshRole();
+    auto source = std::make_shared<SkillInfo>(101, 1);
+    auto target = std::make_shared<SkillInfo>(102, 1);
+    source->Postions.Presets[2] = SlotPosition::SP_A;
+    source->Postions.SubPos[2] = 1;
+    target->Postions.Presets[2] = SlotPosition::SP_C;
+    target->Postions.SubPos[2] = 2;
+    role.m_AllSkillInfos = {source, target};
+    role.m_SkillInfos = {source};
+    auto swap = [](int preset, int result) {
+        return Body<Msg::Msg_LC_SwapSkillResult>([=](auto& b) {
+            b.set_m_PresetIndex(preset);
+            b.set_m_SourceSkillID(101);
+            b.set_m_TargetSkillID(102);
+            b.set_m_SourcePos(Pos(SlotPosition::SP_A, 1));
+            b.set_m_TargetPos(Pos(SlotPosition::SP_C, 2));
+            b.set_m_Result(result);
+        });
+    };
+    EXPECT_TRUE(Deliver(JsonMessageID::SwapSkillResult, swap(5, 0)).empty());
+    auto published = Deliver(JsonMessageID::SwapSkillResult, swap(2, 0));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_swap_skill/skill"});
+    EXPECT_EQ(Arg<Msg::SlotPosMsg>(published, 0, 3).m_SkillPos(), static_cast<int>(SlotPosition::SP_A));
+    EXPECT_EQ(Arg<Msg::SlotPosMsg>(published, 0, 4).m_SubPos(), 2);
+    EXPECT_EQ(target->Postions.Presets[2], SlotPosition::SP_A);
+    EXPECT_EQ(target->Postions.SubPos[2], 1);
+    EXPECT_EQ(source->Postions.Presets[2], SlotPosition::SP_C);
+    EXPECT_EQ(source->Postions.SubPos[2], 2);
+    EXPECT_EQ(role.m_SkillInfos, std::vector<std::shared_ptr<SkillInfo>>{target});
+    published = Deliver(JsonMessageID::SwapSkillResult, swap(2, 1));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_swap_skill/skill"});
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 5), GeneralOperationResult::LC_Failure_CostError);
+    EXPECT_EQ(target->Postions.Presets[2], SlotPosition::SP_A);
+}
+
+TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
+{
+    RoleInfo& role = FreshRole();
+    auto known = std::make_shared<SkillInfo>(101, 0);
+    role.m_AllSkillInfos = {known};
+    auto unlock = [](int skill, int result) {
+        return Body<Msg::Msg_LC_UnlockSkillResult>([=](auto& b) {
+            b.set_m_SkillID(skill);
+            b.set_m_Result(result);
+        });
+    };
+    EXPECT_TRUE(Deliver(JsonMessageID::UnlockSkillResult, unlock(101, 4)).empty());
+    EXPECT_EQ(known->SkillLevel, 0);
+    auto published = Deliver(JsonMessageID::UnlockSkillResult, unlock(101, 0));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_has_new_skill/ui_effect"});
+    EXPECT_EQ(Arg<int>(published, 0, 0), 101);
+    EXPECT_EQ(known->SkillLevel, 1);
+    Deliver(JsonMessageID::UnlockSkillResult, unlock(103, 0));
+    ASSERT_EQ(role.m_AllSkillInfos.size(), 2u);
+    EXPECT_EQ(role.m_AllSkillInfos[1]->SkillId, 103);
+    EXPECT_EQ(role.m_AllSkillInfos[1]->SkillLevel, 1);
+    EXPECT_EQ(role.m_AllSkillInfos[1]->Postions.Presets[0], SlotPosition::SP_None);
+
+    auto slot = [](int result) {
+        return Body<Msg::Msg_LC_UnlockSkillSlotResult>([=](auto& b) {
+            b.set_m_Result(result);
+            b.set_m_SkillSlot(4);
+        });
+    };
+    EXPECT_TRUE(Deliver(JsonMessageID::UnlockSkillSlotResult, slot(7)).empty());
+    EXPECT_EQ(role.m_SkillSlotLevel, 0);
+    EXPECT_EQ(Names(Deliver(JsonMessageID::UnlockSkillSlotResult, slot(0))),
+              std::vector<std::string>{"ge_unlock_skill_result/ui"});
+    EXPECT_EQ(role.m_SkillSlotLevel, 4);
+}
+
+TEST_F(LobbyHallResultsTest, UpgradeAnswersAreReportedWithTheirItem)
+{
+    FreshRole();
+    auto published =
+        Deliver(JsonMessageID::UpgradeEquipAndRobotResult, Body<Msg::Msg_LC_UpgradeEquipAndRobotResult>([](auto& b) {
+                    b.set_m_Result(1);
+                    b.set_m_Type(static_cast<int>(OperationItemType::equip));
+                    b.set_m_Guid(900);
+                }));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_upgrade_item_result/ui"});
+    EXPECT_EQ(Arg<int>(published, 0, 0), 1);
+    EXPECT_EQ(Arg<OperationItemType>(published, 0, 1), OperationItemType::equip);
+    EXPECT_EQ(Arg<std::int64_t>(published, 0, 2), 900);
+
+    published = Deliver(JsonMessageID::UpgradeSuccess, Body<Msg::Msg_LC_UpgradeSuccess>([](auto& b) {
+                            b.set_m_Type(static_cast<int>(OperationItemType::robot));
+                            b.set_m_Guid(44);
+                        }));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_upgrade_robot_success/ui"});
+    EXPECT_EQ(Arg<std::int64_t>(published, 0, 0), 44);
+    published = Deliver(JsonMessageID::UpgradeSuccess, Body<Msg::Msg_LC_UpgradeSuccess>([](auto& b) {
+                            b.set_m_Type(static_cast<int>(OperationItemType::equip));
+                            b.set_m_Guid(900);
+                            b.set_m_RobotEquipped(true);
+                            b.set_m_RobotGuid(44);
+                        }));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_upgrade_equip_success/ui"});
+    EXPECT_TRUE(Arg<bool>(published, 0, 1));
+    EXPECT_EQ(Arg<std::int64_t>(published, 0, 2), 44);
 }
 
 TEST_F(LobbyHallResultsTest, AResultWithoutItsBodyIsDroppedWithALogLine)
