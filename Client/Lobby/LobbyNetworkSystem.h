@@ -268,14 +268,13 @@ public:
     void HandleEquipTalentResult(const JsonMessage& msg);
     void HandleUnequipTalentResult(const JsonMessage& msg);
 
-private:
+    // Parts of HallMessageInit.
     void SubscribeHallTopics();
     void RegisterHallHandlers();
     // Hands a hall request to the connection; true (guards passed) even when
     // no socket is open, which SendMessage logs.
     bool SendHallMessage(const JsonMessage& msg);
 
-public:
     // ---- shop, mail and chat requests and results (LobbyShopMessages.cpp)
 
     void ShopMessageInit();
