@@ -32,15 +32,16 @@ void RoleInfo::OnLevelUp(int newLevel)
     GfxSystem::PublishGfxEvent("ge_user_levelup", "property", MakeArgs(newLevel));
 }
 
-void RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
+bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
 {
     if (score == m_FightingScore)
-        return;
+        return false;
     const float old = m_FightingScore;
     WorldSystem& world = WorldSystem::Instance();
     if (world.IsPureClientScene() || world.IsFieldScene())
         GfxSystem::PublishGfxEvent("ge_fightscore_change", "lobby", MakeArgs(old, score));
     m_FightingScore = score;
+    return true;
 }
 
 // ---- bag
@@ -356,10 +357,15 @@ bool RoleInfo::IsDoneGuideAction(int id) const { return IsDoneBit(m_NewbieAction
 
 // ---- scenes
 
-const std::vector<bool>* RoleInfo::GetSceneGrade(int sceneId) const
+std::optional<std::vector<bool>> RoleInfo::GetSceneGrade(int sceneId) const
 {
-    auto it = m_SceneStars.find(sceneId);
-    return it == m_SceneStars.end() ? nullptr : &it->second;
+    auto it = m_SceneInfo.find(sceneId);
+    if (it == m_SceneInfo.end())
+        return std::nullopt;
+    const int grade = std::max(it->second, 0);
+    std::vector<bool> stars(static_cast<std::size_t>(std::max(grade, c_SceneStarCount)), false);
+    std::fill_n(stars.begin(), grade, true);
+    return stars;
 }
 
 void RoleInfo::SetSceneGrade(int sceneId, int grade)

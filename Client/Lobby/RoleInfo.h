@@ -41,6 +41,8 @@ public:
     static constexpr int c_CurrencyItemSecond = 200007;
     static constexpr int c_InitialStaminaMax = 120;
     static constexpr int c_InitialVigorMax = 2000;
+    // Star conditions per stage.
+    static constexpr int c_SceneStarCount = 3;
 
     RoleInfo();
     ~RoleInfo();
@@ -57,9 +59,10 @@ public:
     // The world's player-self, or null when the world has none.
     MechaInfo* GetPlayerSelfInfo() const;
     // Publishes "ge_fightscore_change" ("lobby"; old, new) when the score differs
-    // and the scene is pure-client or a field scene; stores it in every scene
-    // and hands it to the lobby.
-    void FightingScoreChangeCB(float score, int id);
+    // and the scene is pure-client or a field scene, and stores it in every
+    // scene.  True when the score changed: the caller then hands it to the
+    // lobby (the fight-score update request).
+    bool FightingScoreChangeCB(float score, int id);
     // Stores the new level, marks the level-up pending and publishes
     // "ge_user_levelup" in group "property".
     void OnLevelUp(int newLevel);
@@ -142,8 +145,9 @@ public:
     bool IsDoneGuideAction(int id) const;
 
     // ---- scenes
-    // The star flags of a stage, or null when none is recorded.
-    const std::vector<bool>* GetSceneGrade(int sceneId) const;
+    // The star flags of a stage (one per star condition, the first `grade`
+    // set), or none when no grade is recorded.
+    std::optional<std::vector<bool>> GetSceneGrade(int sceneId) const;
     // Records a grade; an existing grade only rises.
     void SetSceneGrade(int sceneId, int grade);
     void AddCompletedSceneCount(int sceneId, int count);
@@ -201,6 +205,8 @@ public:
     BattleRobotsInfo m_BattleRobots;
     std::vector<std::unique_ptr<RobotInfo>> m_DepotRobots;
     TalentManager m_TalentManager;
+    // The talent cards the role wears, as items the talent manager points at.
+    std::vector<std::unique_ptr<ItemDataInfo>> m_TalentItems;
     PartnerStateInfo m_PartnerStateInfo;
 
     // ---- skills: every skill, the mounted ones (a slot, sub-position 1)
@@ -226,7 +232,6 @@ public:
     MissionStateInfo m_MissionStateInfo;
     // Stage id to best grade (stars); a missing stage was not completed.
     std::map<int, int> m_SceneInfo;
-    std::map<int, std::vector<bool>> m_SceneStars;
     std::map<int, int> m_ScenesCompletedCount;
     // The pending system guides.
     std::vector<int> m_NewbieGuides;
