@@ -399,6 +399,24 @@ void AddCurrencyItems(RoleInfo& role, int itemId, int count)
     role.AddItemData(std::make_unique<ItemDataInfo>(itemId, 0, count));
 }
 
+// Published skill lists are copies: the windows read them on the main thread
+// while the role's own records change on this one.
+std::vector<std::shared_ptr<SkillInfo>> CopySkills(const std::vector<std::shared_ptr<SkillInfo>>& skills)
+{
+    std::vector<std::shared_ptr<SkillInfo>> copies;
+    copies.reserve(skills.size());
+    for (const auto& skill : skills) {
+        if (!skill)
+            continue;
+        auto copy = std::make_shared<SkillInfo>(skill->SkillId, skill->SkillLevel);
+        copy->Postions = skill->Postions;
+        copy->Evolution = skill->Evolution;
+        copy->IsItemSkill = skill->IsItemSkill;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
 }  // namespace
 
 bool LobbyNetworkSystem::OnEnterTrain()
@@ -425,7 +443,7 @@ void LobbyNetworkSystem::RequestEquipedSkills()
     const RoleInfo* role = Role();
     if (!role || role->m_AllSkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(role->m_AllSkillInfos));
+    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
 }
 
 void LobbyNetworkSystem::RequestSkillInfo()
@@ -433,7 +451,7 @@ void LobbyNetworkSystem::RequestSkillInfo()
     const RoleInfo* role = Role();
     if (!role || role->m_SkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(role->m_SkillInfos));
+    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
 }
 
 void LobbyNetworkSystem::RequestRoleProperty()
@@ -515,6 +533,37 @@ void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
     PublishMoneyChanged(*role, payCurrency);
     if (gainCurrency != 0 && gainCurrency != payCurrency)
         PublishMoneyChanged(*role, gainCurrency);
+}
+
+void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_AddItemResult>(msg, "HandleAddItemResult");
+    if (!body)
+        return;
+    if (body->m_Result() != 0) {
+        GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+        return;
+    }
+    RoleInfo* role = Role();
+    if (!role)
+        return;
+    auto item = std::make_unique<ItemDataInfo>(body->m_ItemId(), body->m_ItemGuid(), body->m_ItemCount());
+    item->SetRandomProperty(body->m_RandomProperty());
+    for (const auto& attr : body->m_RandAttrs()) {
+        RandomAttr& added = item->RandomAttrs().emplace_back();
+        added.SetType(static_cast<ItemAttrType>(attr.Type()));
+        added.SetValue(attr.Value());
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->AddItemData(std::move(item));
+        role->SortItems();
+    }
+    if (WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_add_item", "bag",
+                                   MakeArgs(std::vector<std::int32_t>{body->m_ItemId()},
+                                            std::vector<std::int32_t>{body->m_ItemCount()},
+                                            std::vector<std::int32_t>{body->m_RandomProperty()}));
 }
 
 void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
@@ -886,6 +935,7 @@ void LobbyNetworkSystem::RegisterHallHandlers()
     RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult, &Self::HandleWatchAdsResult,
                                                              "HandleWatchAdsResult");
     RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult, "HandleBuyItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_AddItemResult>(Id::AddItemResult, &Self::HandleAddItemResult, "HandleAddItemResult");
     RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
                                                     "HandleExtendBagResult");
     RegisterMsgHandler<Msg::Msg_LC_MidasTouchResult>(Id::MidasTouchResult, &Self::HandleMidasTouchResult,

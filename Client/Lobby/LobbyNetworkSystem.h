@@ -252,6 +252,7 @@ public:
     void HandleUpGradeSuccess(const JsonMessage& msg);
     void HandleWatchAdsResult(const JsonMessage& msg);
     void HandleBuyItemResult(const JsonMessage& msg);
+    void HandleAddItemResult(const JsonMessage& msg);
     void HandleExtendBagResult(const JsonMessage& msg);
     void HandleMidasTouchResult(const JsonMessage& msg);
     void HandleDiscardItemResult(const JsonMessage& msg);

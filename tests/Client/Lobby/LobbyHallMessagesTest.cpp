@@ -100,6 +100,7 @@ protected:
         Watch<CharacterProperty, Gor>("ge_request_role_property", "property");
         Watch<std::vector<int>>("ge_show_newbieguide", "ui");
         Watch<>("ge_item_change", "item");
+        Watch<Ints, Ints, Ints>("ge_add_item", "bag");
     }
     void TearDown() override
     {
@@ -318,7 +319,11 @@ TEST_F(LobbyHallMessagesTest, SkillListsAreAnsweredOnlyWhenTheRoleHasSkills)
     role.m_AllSkillInfos.push_back(skill);
     auto all = PublishLogic("ge_request_equiped_skills", "ui");
     ASSERT_EQ(Names(all), std::vector<std::string>{"ge_equiped_skills/ui"});
-    EXPECT_EQ(std::any_cast<std::vector<std::shared_ptr<SkillInfo>>>(all[0].m_Args.at(0)).at(0), skill);
+    // A copy of the role's skill, not the role's own record.
+    const auto published = std::any_cast<std::vector<std::shared_ptr<SkillInfo>>>(all[0].m_Args.at(0));
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_NE(published[0], skill);
+    EXPECT_EQ(published[0]->SkillId, 101);
     EXPECT_TRUE(PublishLogic("ge_request_skills", "ui").empty());
     role.m_SkillInfos.push_back(skill);
     auto mounted = PublishLogic("ge_request_skills", "ui");
@@ -563,6 +568,37 @@ TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
              EXPECT_EQ(role.m_Gold, 500);
          }},
     });
+}
+
+TEST_F(LobbyHallResultsTest, AnAddedItemJoinsTheBagAndIsReportedInTheCity)
+{
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    RoleInfo& role = FreshRole();
+    auto added = [](int result) {
+        return Body<Msg::Msg_LC_AddItemResult>([=](auto& b) {
+            b.set_m_ItemGuid(70);
+            b.set_m_ItemId(31);
+            b.set_m_RandomProperty(4);
+            b.set_m_ItemCount(2);
+            b.set_m_Result(result);
+        });
+    };
+    auto published = Deliver(JsonMessageID::AddItemResult, added(33));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_items_error/bag"});
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 0), GeneralOperationResult::LC_Failuer_Bag_SpaceNotEnough);
+    EXPECT_TRUE(role.m_Items.empty());
+
+    published = Deliver(JsonMessageID::AddItemResult, added(0));
+    EXPECT_EQ(Names(published),
+              (std::vector<std::string>{"ge_item_change/item", "ge_sort_items/bag", "ge_add_item/bag"}));
+    ASSERT_EQ(role.m_Items.size(), 1u);
+    EXPECT_EQ(role.m_Items[0]->ItemGuid(), 70u);
+    EXPECT_EQ(role.m_Items[0]->ItemNum(), 2);
+    EXPECT_EQ(role.m_Items[0]->RandomProperty(), 4);
+    ASSERT_EQ(published.size(), 3u);
+    EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 0), std::vector<std::int32_t>{31});
+    EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 1), std::vector<std::int32_t>{2});
+    EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 2), std::vector<std::int32_t>{4});
 }
 
 TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
