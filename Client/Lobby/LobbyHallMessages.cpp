@@ -9,6 +9,7 @@
 // runs on the logic thread.
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -417,6 +418,24 @@ std::vector<std::shared_ptr<SkillInfo>> CopySkills(const std::vector<std::shared
     return copies;
 }
 
+// Moves the end of the running upgrade earlier by that many milliseconds.
+void ShortenUpGrade(RoleInfo& role, int reduceMs)
+{
+    IUpGrade* item = role.GetUpGradeInfo();
+    if (!item)
+        return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(role.GetCurUpGradeItemFinishedTime() -
+                                                                            RoleInfo::Clock::now());
+    const std::int64_t remaining = left.count() - reduceMs;
+    if (dynamic_cast<RobotInfo*>(item)) {
+        role.SetUpGradeInfo(OperationItemType::robot, item->GetGuid(), remaining, false, 0);
+    } else if (auto* mounted = dynamic_cast<RobotEquipInfo*>(item)) {
+        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, true, mounted->robotId);
+    } else {
+        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, false, 0);
+    }
+}
+
 }  // namespace
 
 bool LobbyNetworkSystem::OnEnterTrain()
@@ -687,6 +706,8 @@ void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
     {
         auto lock = LobbyClient::Instance().LockForWrite();
         ++role->m_WatchAdsTimes;
+        if (row)
+            ShortenUpGrade(*role, row->m_UpgradeReduceTime);
     }
     if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
         GfxSystem::PublishGfxEvent("ge_watch_ads_result", "ui", MakeArgs(body->m_Result()));

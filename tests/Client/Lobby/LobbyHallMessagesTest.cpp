@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -728,8 +729,18 @@ TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCou
     AdvertisementConfigProvider::Instance().Load(&ads);
     RoleInfo& role = EnterRole();
     auto watched = [] { return Body<Msg::MSG_CL_WatchAdvertisementResult>([](auto& b) { b.set_m_Result(0); }); };
+    role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(44, 0, -1));
+    role.SetUpGradeInfo(OperationItemType::robot, 44, 600000, false, 0);
+    const auto left = [&role] {
+        return std::chrono::duration_cast<std::chrono::seconds>(role.GetCurUpGradeItemFinishedTime() -
+                                                                RoleInfo::Clock::now())
+            .count();
+    };
+    ASSERT_NEAR(left(), 600, 1);
     EXPECT_TRUE(Deliver(JsonMessageID::WatchAdvertisementResult, watched()).empty());
     EXPECT_EQ(role.m_WatchAdsTimes, 1);
+    // Each watched ad takes the configured time off the running upgrade.
+    EXPECT_NEAR(left(), 540, 1);
     EXPECT_EQ(Names(Deliver(JsonMessageID::WatchAdvertisementResult, watched())),
               std::vector<std::string>{"ge_watch_ads_result/ui"});
     EXPECT_EQ(role.m_WatchAdsTimes, 2);
