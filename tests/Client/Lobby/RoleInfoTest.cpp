@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/LobbyRecords.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "RoleInfoTestSupport.h"
 
 using namespace RoleInfoTests;
@@ -363,6 +365,27 @@ TEST_F(RoleInfoTest, ANewRoleHoldsTheStartingValues)
     EXPECT_EQ(fresh.step, 0);
     EXPECT_EQ(static_cast<int>(FriendType::REQUEST), 0);
     EXPECT_EQ(static_cast<int>(FriendType::BLACK), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoleInfoTest, MissionExperienceFollowsTheDropRowAndTheDailyCurve)
+{
+    std::istringstream missions("Id\tType\tDropId\n1\t1\t17\n2\t3\t18\n3\t3\t19\n4\t1\t99\n");
+    MissionConfigProvider::Instance().Load(&missions);
+    std::istringstream drops("Id\tExp\n17\t250\n18\t1\n19\t0\n");
+    SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
+    struct Case {
+        int mission, level, exp;
+    };
+    for (Case c :
+         {Case{1, 30, 250}, Case{2, 1, 120}, Case{2, 20, 120}, Case{2, 21, 315}, Case{2, 23, 345}, Case{2, 24, 532},
+          Case{2, 30, 1992}, Case{2, 40, 6287}, Case{3, 30, 0}, Case{4, 30, 0}, Case{5, 30, 0}}) {
+        EXPECT_EQ(MissionStateInfo::GetMissionsExpReward(c.mission, c.level), c.exp)
+            << c.mission << " at level " << c.level;
+    }
 }
 
 }  // namespace
