@@ -62,9 +62,13 @@ enum class JsonMessageID : std::int32_t {
     FinishMission = 69,
     FinishMissionResult = 70,
     BuyLifeResult = 72,
+    RequestVigor = 73,  // own numbering
+    SyncVigor = 74,     // own numbering
     UpdateFightingScore = 77,
     GetMailList = 79,
     ReceiveMail = 80,
+    SyncMailList = 81,   // own numbering
+    NotifyNewMail = 82,  // own numbering
     GetGowStarList = 84,
     DirectLogin = 86,
     ReadMail = 87,

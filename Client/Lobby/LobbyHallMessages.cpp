@@ -159,6 +159,8 @@ JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
 
 JsonMessage LobbyNetworkSystem::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
 
+JsonMessage LobbyNetworkSystem::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+
 JsonMessage LobbyNetworkSystem::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
 
 JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
@@ -277,6 +279,8 @@ bool LobbyNetworkSystem::OnEnterMatch()
 bool LobbyNetworkSystem::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
 
 bool LobbyNetworkSystem::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
+
+bool LobbyNetworkSystem::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
 
 bool LobbyNetworkSystem::OnMidasTouch()
 {
@@ -583,6 +587,116 @@ void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
                                    MakeArgs(std::vector<std::int32_t>{body->m_ItemId()},
                                             std::vector<std::int32_t>{body->m_ItemCount()},
                                             std::vector<std::int32_t>{body->m_RandomProperty()}));
+}
+
+void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncVigor>(msg, "HandleSyncVigor");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Vigor = body->m_Vigor();
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_player_vigor", "info", MakeArgs(body->m_Vigor()));
+}
+
+namespace {
+
+// A date text as six numbers in order (year, month, day, hour, minute,
+// second) between any separators; the minimum date when it is not one.
+TableDateTime ParseMailDate(const std::string& text)
+{
+    int parts[6] = {1, 1, 1, 0, 0, 0};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < 6;) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        int value = 0;
+        std::size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 9; ++i, ++digits)
+            value = value * 10 + (text[i] - '0');
+        parts[count++] = value;
+    }
+    TableDateTime date{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+    if (count < 3 || !date.IsValid()) {
+        LogSystem::Warn("HandleSyncMailList: send time \"{0}\" is not a date", text);
+        return TableDateTime::MinValue();
+    }
+    return date;
+}
+
+template <class T>
+T JsonValue(const nlohmann::json& object, const char* key, T fallback)
+{
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return fallback;
+    try {
+        return it->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        LogSystem::Warn("HandleSyncMailList: \"{0}\" has the wrong type", key);
+        return fallback;
+    }
+}
+
+MailInfo MailFromJson(const nlohmann::json& entry)
+{
+    MailInfo mail;
+    mail.m_AlreadyRead = JsonValue<bool>(entry, "m_AlreadyRead", false);
+    mail.m_MailGuid = JsonValue<std::uint64_t>(entry, "m_MailGuid", 0);
+    mail.m_Title = JsonValue<std::string>(entry, "m_Title", {});
+    mail.m_Module = static_cast<ModuleMailTypeEnum>(JsonValue<int>(entry, "m_Module", 0));
+    mail.m_SendTime = ParseMailDate(JsonValue<std::string>(entry, "m_SendTime", {}));
+    mail.m_Text = JsonValue<std::string>(entry, "m_Text", {});
+    mail.m_Money = JsonValue<int>(entry, "m_Money", 0);
+    mail.m_Gold = JsonValue<int>(entry, "m_Gold", 0);
+    mail.m_Stamina = JsonValue<int>(entry, "m_Stamina", 0);
+    mail.m_Sender = JsonValue<std::string>(entry, "m_Sender", {});
+    mail.m_RemainingTime = JsonValue<std::int64_t>(entry, "m_RemainingTime", 0);
+    auto items = entry.find("m_Items");
+    if (items != entry.end() && items->is_array()) {
+        mail.m_Items.emplace();
+        for (const auto& item : *items)
+            if (item.is_object())
+                mail.m_Items->push_back({JsonValue<int>(item, "m_ItemId", 0), JsonValue<int>(item, "m_ItemNum", 0)});
+    }
+    return mail;
+}
+
+}  // namespace
+
+void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
+{
+    RoleInfo* role = Role();
+    if (!role || !msg.m_JsonData.is_object())
+        return;
+    auto mails = msg.m_JsonData.find("m_Mails");
+    if (mails == msg.m_JsonData.end() || !mails->is_array() || mails->empty())
+        return;
+    std::vector<MailInfo> list;
+    for (const auto& entry : *mails) {
+        if (!entry.is_object()) {
+            LogSystem::Warn("HandleSyncMailList: a mail that is not an object is skipped");
+            continue;
+        }
+        list.push_back(MailFromJson(entry));
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_MailInfos = list;
+    }
+    if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
+}
+
+void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
+{
+    if (WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
 }
 
 void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
@@ -957,6 +1071,9 @@ void LobbyNetworkSystem::RegisterHallHandlers()
                                                              "HandleWatchAdsResult");
     RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult, "HandleBuyItemResult");
     RegisterMsgHandler<Msg::Msg_LC_AddItemResult>(Id::AddItemResult, &Self::HandleAddItemResult, "HandleAddItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncVigor>(Id::SyncVigor, &Self::HandleSyncVigor, "HandleSyncVigor");
+    RegisterMsgHandler(Id::SyncMailList, &Self::HandleSyncMailList, "HandleSyncMailList");
+    RegisterMsgHandler(Id::NotifyNewMail, &Self::HandleNotifyNewMail, "HandleNotifyNewMail");
     RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
                                                     "HandleExtendBagResult");
     RegisterMsgHandler<Msg::Msg_LC_MidasTouchResult>(Id::MidasTouchResult, &Self::HandleMidasTouchResult,
@@ -1013,6 +1130,7 @@ void LobbyNetworkSystem::SubscribeHallTopics()
     SubscribeHall<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
     SubscribeHall<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
     SubscribeHall<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
+    SubscribeHall<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
     SubscribeHall<std::vector<int>, std::vector<int>, std::vector<int>>(
         r, "ge_discard_item", "lobby",
         [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {

@@ -207,6 +207,7 @@ public:
     JsonMessage BuildRequestMatch(std::int32_t sceneType) const;
     JsonMessage BuildRecordNewbieFlag(std::int32_t bit) const;
     JsonMessage BuildExtendBag() const;
+    JsonMessage BuildRequestVigor() const;
     JsonMessage BuildMidasTouch() const;
     JsonMessage BuildDiscardItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& propertyIds,
                                  const std::vector<std::int32_t>& counts) const;
@@ -231,6 +232,7 @@ public:
     bool OnEnterTrain();
     bool OnRecordNewbieFlag(std::int32_t bit);
     bool OnExtendBag();
+    bool OnRequestVigor();
     bool OnMidasTouch();
     bool DiscardItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& propertyIds,
                      const std::vector<std::int32_t>& counts);
@@ -258,6 +260,9 @@ public:
     void HandleWatchAdsResult(const JsonMessage& msg);
     void HandleBuyItemResult(const JsonMessage& msg);
     void HandleAddItemResult(const JsonMessage& msg);
+    void HandleSyncVigor(const JsonMessage& msg);
+    void HandleSyncMailList(const JsonMessage& msg);
+    void HandleNotifyNewMail(const JsonMessage& msg);
     void HandleExtendBagResult(const JsonMessage& msg);
     void HandleMidasTouchResult(const JsonMessage& msg);
     void HandleDiscardItemResult(const JsonMessage& msg);

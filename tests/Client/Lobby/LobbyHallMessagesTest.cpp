@@ -102,6 +102,9 @@ protected:
         Watch<std::vector<int>>("ge_show_newbieguide", "ui");
         Watch<>("ge_item_change", "item");
         Watch<Ints, Ints, Ints>("ge_add_item", "bag");
+        Watch<int>("ge_sync_player_vigor", "info");
+        Watch<std::vector<MailInfo>>("ge_sync_mail_list", "mail");
+        Watch<>("ge_notify_new_mail", "mail");
     }
     void TearDown() override
     {
@@ -204,6 +207,8 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
                      JsonMessageID::RecordNewbieFlag, guid,
                      Body<Msg::Msg_CL_RecordNewbieFlag>([](auto& b) { b.set_m_Bit(9); })});
     cases.push_back({"extend bag", [] { return Lobby().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
+    cases.push_back(
+        {"request vigor", [] { return Lobby().BuildRequestVigor(); }, JsonMessageID::RequestVigor, guid, nullptr});
     cases.push_back(
         {"midas touch", [] { return Lobby().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
     cases.push_back({"discard with properties",
@@ -600,6 +605,68 @@ TEST_F(LobbyHallResultsTest, AnAddedItemJoinsTheBagAndIsReportedInTheCity)
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 0), std::vector<std::int32_t>{31});
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 1), std::vector<std::int32_t>{2});
     EXPECT_EQ(Arg<std::vector<std::int32_t>>(published, 2, 2), std::vector<std::int32_t>{4});
+}
+
+TEST_F(LobbyHallResultsTest, VigorIsStoredThenReported)
+{
+    RoleInfo& role = FreshRole();
+    auto published =
+        Deliver(JsonMessageID::SyncVigor, Body<Msg::Msg_LC_SyncVigor>([](auto& b) { b.set_m_Vigor(1500); }));
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_sync_player_vigor/info"});
+    EXPECT_EQ(Arg<int>(published, 0, 0), 1500);
+    EXPECT_EQ(role.m_Vigor, 1500);
+}
+
+TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
+{
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    RoleInfo& role = FreshRole();
+    role.m_MailInfos.push_back(MailInfo{});
+    auto deliver = [this](nlohmann::json data) {
+        JsonMessage msg(JsonMessageID::SyncMailList);
+        msg.m_JsonData = std::move(data);
+        RunGfx();
+        m_Published.clear();
+        JsonMessageDispatcher::Instance().HandleNodeMessage(JsonMessageDispatcher::BuildNodeMessage(msg));
+        return TakePublished();
+    };
+    // An empty list changes nothing.
+    EXPECT_TRUE(deliver({{"m_Mails", nlohmann::json::array()}}).empty());
+    EXPECT_EQ(role.m_MailInfos.size(), 1u);
+
+    auto published = deliver({{"m_Mails",
+                               {{{"m_AlreadyRead", true},
+                                 {"m_MailGuid", 0xF000'0000'0000'0001ULL},
+                                 {"m_Title", "Prize"},
+                                 {"m_Module", 1},
+                                 {"m_SendTime", "2026/12/27 14:05:09"},
+                                 {"m_Text", "Well fought"},
+                                 {"m_Money", 10},
+                                 {"m_Sender", "Arena"},
+                                 {"m_RemainingTime", 3600},
+                                 {"m_Items", {{{"m_ItemId", 104}, {"m_ItemNum", 2}}}}},
+                                {{"m_MailGuid", 2}, {"m_SendTime", "not a date"}, {"m_Gold", "many"}}}}});
+    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_sync_mail_list/mail"});
+    ASSERT_EQ(role.m_MailInfos.size(), 2u);
+    const MailInfo& first = role.m_MailInfos[0];
+    EXPECT_TRUE(first.m_AlreadyRead);
+    EXPECT_EQ(first.m_MailGuid, 0xF000'0000'0000'0001ULL);
+    EXPECT_EQ(first.m_Module, ModuleMailTypeEnum::GowModule);
+    EXPECT_EQ(first.m_SendTime, (TableDateTime{2026, 12, 27, 14, 5, 9}));
+    EXPECT_EQ(first.m_Sender, "Arena");
+    EXPECT_EQ(first.m_RemainingTime, 3600);
+    ASSERT_TRUE(first.m_Items.has_value());
+    EXPECT_EQ(first.m_Items->at(0).m_ItemNum, 2);
+    // A bad field keeps its default, the rest of the mail is kept.
+    const MailInfo& second = role.m_MailInfos[1];
+    EXPECT_EQ(second.m_MailGuid, 2u);
+    EXPECT_EQ(second.m_SendTime, TableDateTime::MinValue());
+    EXPECT_EQ(second.m_Gold, 0);
+    EXPECT_FALSE(second.m_Items.has_value());
+    EXPECT_EQ(Arg<std::vector<MailInfo>>(published, 0, 0).size(), 2u);
+
+    EXPECT_EQ(Names(Deliver(JsonMessageID::NotifyNewMail, nullptr)),
+              std::vector<std::string>{"ge_notify_new_mail/mail"});
 }
 
 TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
