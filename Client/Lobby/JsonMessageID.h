@@ -80,6 +80,7 @@ enum class JsonMessageID : std::int32_t {
     QueryFriendInfoResult = 94,
     MissionCompleted = 95,
     PublishNotice = 96,
+    SyncNoticeContent = 97,  // own numbering
     FriendOnline = 99,
     FriendOffline = 100,
     RequestJoinGroupResult = 102,

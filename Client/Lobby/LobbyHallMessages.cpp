@@ -21,6 +21,7 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
@@ -699,6 +700,20 @@ void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
         GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
 }
 
+void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNoticeContent>(msg, "HandleSyncNoticeContent");
+    if (!body)
+        return;
+    // Notices roll only over scenes that show the notice bar.
+    const SceneResource* scene = WorldSystem::Instance().GetCurScene();
+    if (!scene ||
+        !(scene->IsPureClientScene() || scene->IsPve() || scene->IsPvp() || scene->IsCorps() || scene->IsField()))
+        return;
+    GfxSystem::PublishGfxEvent("ge_notice", "notice",
+                               MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
+}
+
 void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
@@ -1073,6 +1088,8 @@ void LobbyNetworkSystem::RegisterHallHandlers()
     RegisterMsgHandler<Msg::Msg_LC_AddItemResult>(Id::AddItemResult, &Self::HandleAddItemResult, "HandleAddItemResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncVigor>(Id::SyncVigor, &Self::HandleSyncVigor, "HandleSyncVigor");
     RegisterMsgHandler(Id::SyncMailList, &Self::HandleSyncMailList, "HandleSyncMailList");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNoticeContent>(Id::SyncNoticeContent, &Self::HandleSyncNoticeContent,
+                                                      "HandleSyncNoticeContent");
     RegisterMsgHandler(Id::NotifyNewMail, &Self::HandleNotifyNewMail, "HandleNotifyNewMail");
     RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
                                                     "HandleExtendBagResult");

@@ -263,6 +263,7 @@ public:
     void HandleSyncVigor(const JsonMessage& msg);
     void HandleSyncMailList(const JsonMessage& msg);
     void HandleNotifyNewMail(const JsonMessage& msg);
+    void HandleSyncNoticeContent(const JsonMessage& msg);
     void HandleExtendBagResult(const JsonMessage& msg);
     void HandleMidasTouchResult(const JsonMessage& msg);
     void HandleDiscardItemResult(const JsonMessage& msg);

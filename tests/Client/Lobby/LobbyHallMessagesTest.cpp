@@ -105,6 +105,7 @@ protected:
         Watch<int>("ge_sync_player_vigor", "info");
         Watch<std::vector<MailInfo>>("ge_sync_mail_list", "mail");
         Watch<>("ge_notify_new_mail", "mail");
+        Watch<std::string, int>("ge_notice", "notice");
     }
     void TearDown() override
     {
@@ -667,6 +668,32 @@ TEST_F(LobbyHallResultsTest, TheMailListReplacesTheRolesMailsInTheCity)
 
     EXPECT_EQ(Names(Deliver(JsonMessageID::NotifyNewMail, nullptr)),
               std::vector<std::string>{"ge_notify_new_mail/mail"});
+}
+
+TEST_F(LobbyHallResultsTest, NoticesRollOnlyWhereTheNoticeBarShows)
+{
+    auto notice = [] {
+        return Body<Msg::Msg_LC_SyncNoticeContent>([](auto& b) {
+            b.set_m_Content("Siege at noon");
+            b.set_m_RollNum(3);
+        });
+    };
+    struct Case {
+        int sceneId;
+        bool shown;
+    };
+    for (const Case c : {Case{c_City, true}, Case{c_Stage, true}, Case{c_Arena, true}, Case{c_ServerSelect, false}}) {
+        SCOPED_TRACE(c.sceneId);
+        ASSERT_NE(LoadScene(c.sceneId), nullptr);
+        auto published = Deliver(JsonMessageID::SyncNoticeContent, notice());
+        if (!c.shown) {
+            EXPECT_TRUE(published.empty());
+            continue;
+        }
+        ASSERT_EQ(Names(published), std::vector<std::string>{"ge_notice/notice"});
+        EXPECT_EQ(Arg<std::string>(published, 0, 0), "Siege at noon");
+        EXPECT_EQ(Arg<int>(published, 0, 1), 3);
+    }
 }
 
 TEST_F(LobbyHallResultsTest, ASaleReducesTheBagAndReportsIncomeThenTheDeletion)
