@@ -1043,6 +1043,9 @@ void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
                                    static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
     }
     GfxSystem::PublishGfxEvent("ge_upgrade_item_result", "ui", MakeArgs(body->m_Result(), type, body->m_Guid()));
+    // A fast upgrade is paid in gold, a started one in silver.
+    if (body->m_Result() == 0 && role)
+        PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
 }
 
 void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)

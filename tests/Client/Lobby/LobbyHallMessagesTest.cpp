@@ -1015,6 +1015,17 @@ TEST_F(LobbyHallResultsTest, UpgradeAnswersAreReportedWithTheirItem)
     EXPECT_EQ(Arg<OperationItemType>(published, 0, 1), OperationItemType::equip);
     EXPECT_EQ(Arg<std::int64_t>(published, 0, 2), 900);
 
+    // A fast finish is paid in gold and the money bar hears of it.
+    published =
+        Deliver(JsonMessageID::UpgradeEquipAndRobotResult, Body<Msg::Msg_LC_UpgradeEquipAndRobotResult>([](auto& b) {
+                    b.set_m_Result(0);
+                    b.set_m_Type(static_cast<int>(OperationItemType::robot));
+                    b.set_m_Guid(44);
+                    b.set_fastUpgrade(true);
+                }));
+    ASSERT_EQ(Names(published), (std::vector<std::string>{"ge_upgrade_item_result/ui", "ge_money_changed/ui"}));
+    EXPECT_EQ(Arg<MoneyItemId>(published, 1, 0), MoneyItemId::gold);
+
     published = Deliver(JsonMessageID::UpgradeSuccess, Body<Msg::Msg_LC_UpgradeSuccess>([](auto& b) {
                             b.set_m_Type(static_cast<int>(OperationItemType::robot));
                             b.set_m_Guid(44);
