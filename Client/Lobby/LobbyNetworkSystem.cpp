@@ -57,7 +57,15 @@ void LobbyNetworkSystem::ResetLoginFlags()
     m_QueueingCount = 0;
     m_ReconnectAttempts = 0;
     m_NextReconnectTime = 0;
+    ClearAwaited();
     m_Timeout.Clear();
+}
+
+void LobbyNetworkSystem::ClearAwaited()
+{
+    m_AwaitingVersion = false;
+    m_AwaitingLogin = false;
+    m_AwaitingRoleEnter = false;
 }
 
 void LobbyNetworkSystem::Reset()
@@ -164,6 +172,8 @@ void LobbyNetworkSystem::OnConnectionLost(const char* reason)
 {
     m_IsConnecting = false;
     m_VersionChecked = false;
+    ClearAwaited();
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
     if (m_IsWaitStart) {
         LogSystem::Info("Lobby connection closed ({0})", reason);
         return;
@@ -220,6 +230,7 @@ void LobbyNetworkSystem::StopLogin()
         CloseSocket();
     m_IsConnecting = false;
     m_VersionChecked = false;
+    ClearAwaited();
 }
 
 void LobbyNetworkSystem::ConnectIfNotOpen()
@@ -317,6 +328,7 @@ void LobbyNetworkSystem::OnSocketOpened(std::uint64_t connection)
     m_LastReceiveTime = now;
     m_LastHeartbeatTime = now;
     LogSystem::Info("Lobby connection open to {0}", m_ServerAddress);
+    m_AwaitingVersion = true;
     SendLogged(BuildVersionVerify());
 }
 
