@@ -50,6 +50,7 @@ enum class JsonMessageID : std::int32_t {
     SwapSkillResult = 51,  // own numbering
     UpgradeItem = 52,
     UpgradeItemResult = 53,  // own numbering
+    SaveSkillPreset = 55,
     StageClear = 59,
     StageClearResult = 60,
     AddAssets = 61,
@@ -63,9 +64,13 @@ enum class JsonMessageID : std::int32_t {
     FinishMissionResult = 70,
     BuyLife = 71,
     BuyLifeResult = 72,
+    RequestVigor = 73,  // own numbering
+    SyncVigor = 74,     // own numbering
     UpdateFightingScore = 77,
     GetMailList = 79,
     ReceiveMail = 80,
+    SyncMailList = 81,   // own numbering
+    NotifyNewMail = 82,  // own numbering
     GetGowStarList = 84,
     SyncGowStarList = 85,
     DirectLogin = 86,
@@ -78,6 +83,7 @@ enum class JsonMessageID : std::int32_t {
     QueryFriendInfoResult = 94,
     MissionCompleted = 95,
     PublishNotice = 96,
+    SyncNoticeContent = 97,  // own numbering
     FriendOnline = 99,
     FriendOffline = 100,
     RequestJoinGroupResult = 102,
@@ -186,10 +192,12 @@ enum class JsonMessageID : std::int32_t {
     ReplyEnterBattleRoom = 244,
     RecieveMission = 245,
     RecieveMissionResult = 246,
+    ExtendBag = 248,  // own numbering
     ExtendBagResult = 249,
     ItemUse = 250,
     ItemUseResult = 251,
     UnlockSkillSlot = 252,
+    UnlockSkillSlotResult = 253,
     RequestSyncUserData = 254,
     RequestChangeScenePosition = 255,
     RequestChangeScenePositionResult = 256,
@@ -252,6 +260,8 @@ enum class JsonMessageID : std::int32_t {
     GmQueryCurrenPlayerOnlineCount = 340,
     SellItemResult = 341,
     UpgradeEquipAndRobot = 342,
+    UpgradeEquipAndRobotResult = 343,  // own numbering
+    UpgradeSuccess = 344,              // own numbering
     BuyItem = 345,
     BuyItemResult = 346,
     ChangeInformation = 347,

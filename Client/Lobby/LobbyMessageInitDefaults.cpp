@@ -1,5 +1,4 @@
 // Empty section inits until the game, hall and shop message files exist.
 #include "Client/Lobby/LobbyNetworkSystem.h"
 
-void LobbyNetworkSystem::HallMessageInit() { }
 void LobbyNetworkSystem::ShopMessageInit() { }

@@ -1,0 +1,1177 @@
+// The hall's lobby requests and results: the player centre (nickname,
+// record card, lottery), the workshop (robot and equipment upgrades, ads),
+// the shops, matches and training, the bag (extension, sale, compounding,
+// use, exchange), skills and presets, talents and the newbie guides.
+//
+// Requests: a logic-channel subscriber checks its guards and sends the frame
+// its Build function makes.  Results: a handler registered with the body's
+// class updates the role and publishes on the graphics channel.  Everything
+// runs on the logic thread.
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Client/World/SceneResource.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
+#include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
+#include "Common/DataTable/Shop/EquipShopConfigProvider.h"
+#include "Common/DataTable/Shop/RobotShopConfigProvider.h"
+#include "Common/DataTable/Shop/StoreConfigProvider.h"
+#include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+
+namespace Msg = MerrowgateMessage;
+
+namespace {
+
+// Subscribes a logic-channel topic; the body's exceptions are logged, never
+// passed to the publisher.
+template <class... A, class F>
+void SubscribeHall(ScopedReceipts& receipts, const char* name, const char* group, F body)
+{
+    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
+    receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([body](A... args) {
+                                                try {
+                                                    body(args...);
+                                                } catch (const std::exception& e) {
+                                                    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e),
+                                                                     ExceptionStackTrace(e));
+                                                }
+                                            })));
+}
+
+// The decoded body of a result, or null (logged) when the frame had none.
+template <class T>
+const T* BodyOf(const JsonMessage& msg, const char* handler)
+{
+    const auto* body = dynamic_cast<const T*>(msg.m_ProtoData.get());
+    if (!body)
+        LogSystem::Error("{0}: lobby message {1} without its body", handler, msg.m_ID);
+    return body;
+}
+
+bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+}  // namespace
+
+// ---- requests as frames
+
+namespace {
+
+// A request of the entered role: the id and "m_Guid".
+JsonMessage HallRequest(JsonMessageID id, std::uint64_t guid)
+{
+    JsonMessage msg(id);
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
+    return msg;
+}
+
+template <class T>
+T& AttachBody(JsonMessage& msg)
+{
+    auto body = std::make_unique<T>();
+    T& ref = *body;
+    msg.m_ProtoData = std::move(body);
+    return ref;
+}
+
+}  // namespace
+
+JsonMessage LobbyNetworkSystem::BuildChangeInformation(const std::string& nickName, const std::string& country) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::ChangeInformation, Guid());
+    auto& body = AttachBody<Msg::MSG_CL_ChangeInformation>(msg);
+    body.set_m_NickName(nickName);
+    body.set_m_Country(country);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetPersonalInfo(std::int64_t guid) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_GetPersonalInfo, Guid());
+    AttachBody<Msg::MSG_CL_GetPersonalInfo>(msg).set_m_guid(guid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildLottery(std::int32_t dataId) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_Lottery, Guid());
+    AttachBody<Msg::MSG_CL_Lottery>(msg).set_m_dataId(dataId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                                          std::int64_t robotGuid, bool isFastUpgrade) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::UpgradeEquipAndRobot, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_UpgradeEquipAndRobot>(msg);
+    body.set_m_Type(type);
+    body.set_m_Guid(guid);
+    body.set_m_RobotEquipped(isRobotEquip);
+    body.set_m_RobotGuid(robotGuid);
+    body.set_fastUpgrade(isFastUpgrade);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildWatchAdvertisement() const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::WatchAdvertisement, Guid());
+    AttachBody<Msg::MSG_CL_WatchAdvertisement>(msg);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::BuyItem, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_BuyItem>(msg);
+    body.set_m_Type(type);
+    body.set_m_id(id);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestMatch(std::int32_t sceneType) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::RequestMatch, Guid());
+    AttachBody<Msg::Msg_CL_RequestMatch>(msg).set_m_SceneType(sceneType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());
+    AttachBody<Msg::Msg_CL_RecordNewbieFlag>(msg).set_m_Bit(bit);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
+
+JsonMessage LobbyNetworkSystem::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+
+JsonMessage LobbyNetworkSystem::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
+
+JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
+                                                 const std::vector<std::int32_t>& propertyIds,
+                                                 const std::vector<std::int32_t>& counts) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::DiscardItem, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_DiscardItem>(msg);
+    body.m_ItemId() = itemIds;
+    // Properties and counts go only together, one count per property.
+    if (!propertyIds.empty()) {
+        body.m_PropertyId() = propertyIds;
+        const std::size_t n = std::min(counts.size(), propertyIds.size());
+        body.m_Num().assign(counts.begin(), counts.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::UnlockSkillSlot, Guid());
+    AttachBody<Msg::Msg_CL_UnlockSkillSlot>(msg).set_m_CurrentSkillSlot(currentSkillSlot);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSaveSkillPreset(std::int32_t presetIndex) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::SaveSkillPreset, Guid());
+    msg.m_JsonData["m_SelectedPresetIndex"] = presetIndex;
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::CompoundItem, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CompoundItem>(msg);
+    body.set_m_PartId(partId);
+    body.set_m_Count(count);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::ExchangeGoods, Guid());
+    // The refresh flag of the topic is not the lobby's business: it stays false.
+    auto& body = AttachBody<Msg::Msg_CL_ExchangeGoods>(msg);
+    body.set_m_ExchangeId(exchangeId);
+    body.set_m_RequestRefresh(false);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildItemUse(std::int32_t itemId, std::int32_t count) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::ItemUse, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_ItemUse>(msg);
+    body.set_m_ItemId(itemId);
+    body.set_m_ItemCount(count);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildEquipTalent(std::uint64_t itemGuid) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::EquipTalent, Guid());
+    AttachBody<Msg::Msg_CL_EquipTalentCard>(msg).set_ItemGuid(itemGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildUnequipTalent(std::int32_t slot) const
+{
+    JsonMessage msg = HallRequest(JsonMessageID::UnequipTalent, Guid());
+    AttachBody<Msg::Msg_CLC_UnequipTalentCard>(msg).set_Slot(slot);
+    return msg;
+}
+
+// ---- request topics
+
+bool LobbyNetworkSystem::SendHallMessage(const JsonMessage& msg)
+{
+    JsonMessageDispatcher::SendMessage(msg);
+    return true;
+}
+
+bool LobbyNetworkSystem::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
+{
+    return SendHallMessage(BuildChangeInformation(nickName, countryCode));
+}
+
+bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid)
+{
+    return SendHallMessage(BuildGetPersonalInfo(guid));
+}
+
+bool LobbyNetworkSystem::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
+
+bool LobbyNetworkSystem::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                               std::int64_t robotGuid, bool isFastUpgrade)
+{
+    return SendHallMessage(BuildUpgradeEquipAndRobot(type, guid, isRobotEquip, robotGuid, isFastUpgrade));
+}
+
+bool LobbyNetworkSystem::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
+
+bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id)
+{
+    return SendHallMessage(BuildBuyItem(type, id));
+}
+
+bool LobbyNetworkSystem::OnEnterMatch()
+{
+    GfxSystem::PublishGfxEvent("ge_show_match", "ui");
+    SendHallMessage(BuildRequestMatch(c_GowSceneId));
+    WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
+    return true;
+}
+
+bool LobbyNetworkSystem::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
+
+bool LobbyNetworkSystem::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
+
+bool LobbyNetworkSystem::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
+
+bool LobbyNetworkSystem::OnMidasTouch()
+{
+    if (!HasPlayerSelf())
+        return false;
+    return SendHallMessage(BuildMidasTouch());
+}
+
+bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
+                                     const std::vector<std::int32_t>& propertyIds,
+                                     const std::vector<std::int32_t>& counts)
+{
+    if (!HasPlayerSelf())
+        return false;
+    if (counts.size() < propertyIds.size()) {
+        LogSystem::Error("DiscardItem: {0} property ids but {1} counts; nothing sent", propertyIds.size(),
+                         counts.size());
+        return false;
+    }
+    return SendHallMessage(BuildDiscardItem(itemIds, propertyIds, counts));
+}
+
+bool LobbyNetworkSystem::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
+{
+    return SendHallMessage(BuildUnlockSkillSlot(currentSkillSlot));
+}
+
+bool LobbyNetworkSystem::CompoundItem(std::int32_t partId, std::int32_t count)
+{
+    return SendHallMessage(BuildCompoundItem(partId, count));
+}
+
+bool LobbyNetworkSystem::ExchangeGoods(std::int32_t exchangeId, bool)
+{
+    if (!HasPlayerSelf())
+        return false;
+    return SendHallMessage(BuildExchangeGoods(exchangeId));
+}
+
+bool LobbyNetworkSystem::OnItemUse(std::int32_t itemId, std::int32_t count)
+{
+    return SendHallMessage(BuildItemUse(itemId, count));
+}
+
+bool LobbyNetworkSystem::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
+
+bool LobbyNetworkSystem::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
+
+// ---- results that only report
+
+void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_change_nick_name", "ui",
+                               MakeArgs(body->m_Result(), body->m_NickName().value_or(std::string()),
+                                        body->m_Country().value_or(std::string())));
+}
+
+void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::MSG_LC_GetPersonalInfoResult>(msg, "HandleGetPersonalInfoResult");
+    if (!body)
+        return;
+    // The window reads the card on the main thread: it gets its own copy.
+    GfxSystem::PublishGfxEvent("ge_get_player_info", "ui", MakeArgs(body->m_Guid(), *body));
+}
+
+void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent(
+        "ge_lottory_result", "ui",
+        MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
+}
+
+void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_EquipTalentCardResult>(msg, "HandleEquipTalentResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("equip_talent_result", "talent",
+                               MakeArgs(body->Slot(), body->ItemGuid(), body->Result()));
+}
+
+void LobbyNetworkSystem::HandleUnequipTalentResult(const JsonMessage& msg)
+{
+    if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
+        return;
+    GfxSystem::PublishGfxEvent("unequip_talent_result", "talent");
+}
+
+// ---- topics that need the role
+
+namespace {
+
+RoleInfo* Role() { return LobbyClient::Instance().CurrentRole(); }
+
+GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<GeneralOperationResult>(code); }
+
+// Reports a currency item's new count to the money bar.
+void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
+{
+    GfxSystem::PublishGfxEvent(
+        "ge_money_changed", "ui",
+        MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
+}
+
+// Adds to the first bag entry of a currency item, or makes one.
+void AddCurrencyItems(RoleInfo& role, int itemId, int count)
+{
+    for (auto& item : role.m_Items) {
+        if (item && item->ItemId() == itemId) {
+            item->SetItemNum(item->ItemNum() + count);
+            return;
+        }
+    }
+    role.AddItemData(std::make_unique<ItemDataInfo>(itemId, 0, count));
+}
+
+// Published skill lists are copies: the windows read them on the main thread
+// while the role's own records change on this one.
+std::vector<std::shared_ptr<SkillInfo>> CopySkills(const std::vector<std::shared_ptr<SkillInfo>>& skills)
+{
+    std::vector<std::shared_ptr<SkillInfo>> copies;
+    copies.reserve(skills.size());
+    for (const auto& skill : skills) {
+        if (!skill)
+            continue;
+        auto copy = std::make_shared<SkillInfo>(skill->SkillId, skill->SkillLevel);
+        copy->Postions = skill->Postions;
+        copy->Evolution = skill->Evolution;
+        copy->IsItemSkill = skill->IsItemSkill;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// Moves the end of the running upgrade earlier by that many milliseconds.
+void ShortenUpGrade(RoleInfo& role, int reduceMs)
+{
+    IUpGrade* item = role.GetUpGradeInfo();
+    if (!item)
+        return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(role.GetCurUpGradeItemFinishedTime() -
+                                                                            RoleInfo::Clock::now());
+    const std::int64_t remaining = left.count() - reduceMs;
+    if (dynamic_cast<RobotInfo*>(item)) {
+        role.SetUpGradeInfo(OperationItemType::robot, item->GetGuid(), remaining, false, 0);
+    } else if (auto* mounted = dynamic_cast<RobotEquipInfo*>(item)) {
+        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, true, mounted->robotId);
+    } else {
+        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, false, 0);
+    }
+}
+
+}  // namespace
+
+bool LobbyNetworkSystem::OnEnterTrain()
+{
+    if (!Role())
+        return false;
+    WorldSystem::Instance().ChangeScene(c_SinglePveSceneId);
+    return true;
+}
+
+bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
+{
+    if (!HasPlayerSelf())
+        return false;
+    if (RoleInfo* role = Role()) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_CurPresetIndex = presetIndex;
+    }
+    return SendHallMessage(BuildSaveSkillPreset(presetIndex));
+}
+
+void LobbyNetworkSystem::RequestEquipedSkills()
+{
+    const RoleInfo* role = Role();
+    if (!role || role->m_AllSkillInfos.empty())
+        return;
+    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
+}
+
+void LobbyNetworkSystem::RequestSkillInfo()
+{
+    const RoleInfo* role = Role();
+    if (!role || role->m_SkillInfos.empty())
+        return;
+    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
+}
+
+void LobbyNetworkSystem::RequestRoleProperty()
+{
+    const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
+    if (!self)
+        return;
+    // A copy: the window reads it on the main thread.
+    GfxSystem::PublishGfxEvent("ge_request_role_property", "property",
+                               MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
+}
+
+void LobbyNetworkSystem::OnNewbieEnd()
+{
+    RoleInfo* role = Role();
+    if (!role || role->m_NewbieGuides.empty())
+        return;
+    int next = 0;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_NewbieGuides.erase(role->m_NewbieGuides.begin());
+        if (role->m_NewbieGuides.empty())
+            return;
+        next = role->m_NewbieGuides.front();
+    }
+    const SystemGuideConfig* guide = SystemGuideConfigProvider::Instance().GetDataById(next);
+    if (!guide) {
+        LogSystem::Error("OnNewbieEnd: no system guide {0}", next);
+        return;
+    }
+    GfxSystem::PublishGfxEvent("ge_show_newbieguide", "ui", MakeArgs(guide->Operations));
+}
+
+// ---- results that change the role
+
+void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent(
+        "ge_buy_item_result", "ui",
+        MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(), body->m_BagItem()));
+    RoleInfo* role = Role();
+    if (body->m_Result() != 0 || !role)
+        return;
+    int payCurrency = 0;
+    int price = 0;
+    int gainCurrency = 0;
+    int gain = 0;
+    switch (body->m_Type()) {
+    case 1:
+        if (const auto* row = RobotShopConfigProvider::Instance().GetRobotShopConfigById(body->m_id()))
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+        break;
+    case 2:
+        if (const auto* row = EquipShopConfigProvider::Instance().GetEquipShopConfigById(body->m_id()))
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+        break;
+    case 4:
+        if (const auto* row = CurrencyShopConfigProvider::Instance().GetCurrencyShopConfigById(body->m_id())) {
+            payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
+            gainCurrency = row->m_CurrencyId, gain = row->m_CurrencyNumber;
+        }
+        break;
+    default:
+        return;
+    }
+    if (payCurrency == 0) {
+        LogSystem::Error("HandleBuyItemResult: no shop row {0} of shop {1}", body->m_id(), body->m_Type());
+        return;
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->PayCurrency(payCurrency, price);
+        if (gainCurrency != 0)
+            AddCurrencyItems(*role, gainCurrency, gain);
+    }
+    PublishMoneyChanged(*role, payCurrency);
+    if (gainCurrency != 0 && gainCurrency != payCurrency)
+        PublishMoneyChanged(*role, gainCurrency);
+}
+
+void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_AddItemResult>(msg, "HandleAddItemResult");
+    if (!body)
+        return;
+    if (body->m_Result() != 0) {
+        GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+        return;
+    }
+    RoleInfo* role = Role();
+    if (!role)
+        return;
+    auto item = std::make_unique<ItemDataInfo>(body->m_ItemId(), body->m_ItemGuid(), body->m_ItemCount());
+    item->SetRandomProperty(body->m_RandomProperty());
+    for (const auto& attr : body->m_RandAttrs()) {
+        RandomAttr& added = item->RandomAttrs().emplace_back();
+        added.SetType(static_cast<ItemAttrType>(attr.Type()));
+        added.SetValue(attr.Value());
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->AddItemData(std::move(item));
+        role->SortItems();
+    }
+    if (WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_add_item", "bag",
+                                   MakeArgs(std::vector<std::int32_t>{body->m_ItemId()},
+                                            std::vector<std::int32_t>{body->m_ItemCount()},
+                                            std::vector<std::int32_t>{body->m_RandomProperty()}));
+}
+
+void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncVigor>(msg, "HandleSyncVigor");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Vigor = body->m_Vigor();
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_player_vigor", "info", MakeArgs(body->m_Vigor()));
+}
+
+namespace {
+
+// A date text as six numbers in order (year, month, day, hour, minute,
+// second) between any separators; the minimum date when it is not one.
+TableDateTime ParseMailDate(const std::string& text)
+{
+    int parts[6] = {1, 1, 1, 0, 0, 0};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < 6;) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        int value = 0;
+        std::size_t digits = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 9; ++i, ++digits)
+            value = value * 10 + (text[i] - '0');
+        parts[count++] = value;
+    }
+    TableDateTime date{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
+    if (count < 3 || !date.IsValid()) {
+        LogSystem::Warn("HandleSyncMailList: send time \"{0}\" is not a date", text);
+        return TableDateTime::MinValue();
+    }
+    return date;
+}
+
+template <class T>
+T JsonValue(const nlohmann::json& object, const char* key, T fallback)
+{
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        return fallback;
+    try {
+        return it->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        LogSystem::Warn("HandleSyncMailList: \"{0}\" has the wrong type", key);
+        return fallback;
+    }
+}
+
+MailInfo MailFromJson(const nlohmann::json& entry)
+{
+    MailInfo mail;
+    mail.m_AlreadyRead = JsonValue<bool>(entry, "m_AlreadyRead", false);
+    mail.m_MailGuid = JsonValue<std::uint64_t>(entry, "m_MailGuid", 0);
+    mail.m_Title = JsonValue<std::string>(entry, "m_Title", {});
+    mail.m_Module = static_cast<ModuleMailTypeEnum>(JsonValue<int>(entry, "m_Module", 0));
+    mail.m_SendTime = ParseMailDate(JsonValue<std::string>(entry, "m_SendTime", {}));
+    mail.m_Text = JsonValue<std::string>(entry, "m_Text", {});
+    mail.m_Money = JsonValue<int>(entry, "m_Money", 0);
+    mail.m_Gold = JsonValue<int>(entry, "m_Gold", 0);
+    mail.m_Stamina = JsonValue<int>(entry, "m_Stamina", 0);
+    mail.m_Sender = JsonValue<std::string>(entry, "m_Sender", {});
+    mail.m_RemainingTime = JsonValue<std::int64_t>(entry, "m_RemainingTime", 0);
+    auto items = entry.find("m_Items");
+    if (items != entry.end() && items->is_array()) {
+        mail.m_Items.emplace();
+        for (const auto& item : *items)
+            if (item.is_object())
+                mail.m_Items->push_back({JsonValue<int>(item, "m_ItemId", 0), JsonValue<int>(item, "m_ItemNum", 0)});
+    }
+    return mail;
+}
+
+}  // namespace
+
+void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
+{
+    RoleInfo* role = Role();
+    if (!role || !msg.m_JsonData.is_object())
+        return;
+    auto mails = msg.m_JsonData.find("m_Mails");
+    if (mails == msg.m_JsonData.end() || !mails->is_array() || mails->empty())
+        return;
+    std::vector<MailInfo> list;
+    for (const auto& entry : *mails) {
+        if (!entry.is_object()) {
+            LogSystem::Warn("HandleSyncMailList: a mail that is not an object is skipped");
+            continue;
+        }
+        list.push_back(MailFromJson(entry));
+    }
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_MailInfos = list;
+    }
+    if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
+}
+
+void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
+{
+    if (WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
+}
+
+void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncNoticeContent>(msg, "HandleSyncNoticeContent");
+    if (!body)
+        return;
+    // Notices roll only over scenes that show the notice bar.
+    const SceneResource* scene = WorldSystem::Instance().GetCurScene();
+    if (!scene ||
+        !(scene->IsPureClientScene() || scene->IsPve() || scene->IsPvp() || scene->IsCorps() || scene->IsField()))
+        return;
+    GfxSystem::PublishGfxEvent("ge_notice", "notice",
+                               MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
+}
+
+void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
+    RoleInfo* role = Role();
+    if (!body || body->m_Result() != 0 || !role)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_Money -= body->m_CostMoney();
+        role->m_Gold -= body->m_CostGold();
+        role->m_BagLevel = body->m_BagLevel();
+    }
+    GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
+}
+
+void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MidasTouchResult>(msg, "HandleMidasTouchResult");
+    if (!body)
+        return;
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_BuyMoneyCount = body->m_Count();
+        role->m_Gold -= body->m_CostGlod();
+        role->m_Money += body->m_GainMoney();
+    }
+    GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
+    if (!body)
+        return;
+    RoleInfo* role = Role();
+    if (body->m_Result() != 0 || !role) {
+        GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
+                                   MakeArgs(std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
+                                            std::vector<std::int32_t>{0}, ResultCode(body->m_Result())));
+        return;
+    }
+    const auto& ids = body->m_ItemId();
+    const auto& properties = body->m_PropertyId();
+    const auto& counts = body->m_Num();
+    int moneyGain = 0;
+    int goldGain = 0;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (i >= properties.size() || i >= counts.size()) {
+                LogSystem::Error("HandleDiscardItemResult: item {0} sold without its property or count", ids[i]);
+                continue;
+            }
+            role->ReduceItemData(ids[i], properties[i], counts[i]);
+        }
+        moneyGain = body->m_Money() - role->m_Money;
+        goldGain = body->m_Gold() - role->m_Gold;
+        role->m_SellIncome = body->m_TotalIncome();
+        role->m_Money = body->m_Money();
+        role->m_Gold = body->m_Gold();
+        role->SortItems();
+    }
+    GfxSystem::PublishGfxEvent("ge_sell_item_income", "bag", MakeArgs(moneyGain, goldGain));
+    GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
+                               MakeArgs(ids, properties, counts, GeneralOperationResult::LC_Succeed));
+    GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
+}
+
+void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_CompoundItemResult>(msg, "HandleCompoundItemResult");
+    if (!body || !Role())
+        return;
+    // The bag itself changes through the item pushes.
+    GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
+    if (!body)
+        return;
+    const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role && row) {
+        const int count = body->m_ExchangeNum();
+        const int index = std::max(count - 1, 0);
+        int price = 0;
+        if (row->m_HaveDayLimit)
+            price = index < static_cast<int>(row->m_Price.size()) ? row->m_Price[static_cast<std::size_t>(index)] : 0;
+        else
+            price = row->m_Price.empty() ? 0 : row->m_Price.front();
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_ExchangeGoodsDic.Set(body->m_ExchangeId(), count);
+        if (row->m_Currency == RoleInfo::c_CurrencyMoney) {
+            role->m_Money -= price;
+        } else if (row->m_Currency == RoleInfo::c_CurrencyGold) {
+            role->m_Gold -= price;
+        } else {
+            role->RemoveItems(row->m_Currency, price);
+            if (row->m_Currency == role->m_ExchangeSyncCurrency)
+                role->m_ExchangeCurrency = role->GetItemNumByItemId(row->m_Currency);
+        }
+    }
+    if (row && WorldSystem::Instance().IsPureClientScene())
+        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
+                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
+                                            body->m_ExchangeNum()));
+}
+
+void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::MSG_CL_WatchAdvertisementResult>(msg, "HandleWatchAdsResult");
+    RoleInfo* role = Role();
+    if (!body || body->m_Result() != 0 || !role)
+        return;
+    const AdvertisementConfig* row = AdvertisementConfigProvider::Instance().GetAdvertisementConfigById(1);
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        ++role->m_WatchAdsTimes;
+        if (row)
+            ShortenUpGrade(*role, row->m_UpgradeReduceTime);
+    }
+    if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
+        GfxSystem::PublishGfxEvent("ge_watch_ads_result", "ui", MakeArgs(body->m_Result()));
+}
+
+// ---- skills
+
+namespace {
+
+constexpr int c_MaxPresetIndex = PresetInfo::PresetNum - 1;
+
+SlotPosition SlotOf(const SkillInfo& skill, int preset)
+{
+    return skill.Postions.Presets[static_cast<std::size_t>(preset)];
+}
+int SubPosOf(const SkillInfo& skill, int preset) { return skill.Postions.SubPos[static_cast<std::size_t>(preset)]; }
+void Place(SkillInfo& skill, int preset, SlotPosition slot, int subPos)
+{
+    skill.Postions.Presets[static_cast<std::size_t>(preset)] = slot;
+    skill.Postions.SubPos[static_cast<std::size_t>(preset)] = subPos;
+}
+
+std::shared_ptr<SkillInfo> FindSkill(const RoleInfo& role, int skillId)
+{
+    for (const auto& skill : role.m_AllSkillInfos)
+        if (skill && skill->SkillId == skillId)
+            return skill;
+    return nullptr;
+}
+
+std::shared_ptr<SkillInfo> SkillAt(const RoleInfo& role, int preset, SlotPosition slot, int subPos)
+{
+    for (const auto& skill : role.m_AllSkillInfos)
+        if (skill && SlotOf(*skill, preset) == slot && SubPosOf(*skill, preset) == subPos)
+            return skill;
+    return nullptr;
+}
+
+void AddMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
+{
+    if (std::find(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill) == role.m_SkillInfos.end())
+        role.m_SkillInfos.push_back(skill);
+}
+
+void RemoveMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
+{
+    role.m_SkillInfos.erase(std::remove(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill),
+                            role.m_SkillInfos.end());
+}
+
+// The mounted list follows a skill's place: mounted at sub-position 1.
+void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int preset)
+{
+    if (SlotOf(*skill, preset) != SlotPosition::SP_None && SubPosOf(*skill, preset) == 1)
+        AddMounted(role, skill);
+    else
+        RemoveMounted(role, skill);
+}
+
+}  // namespace
+
+void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MountSkillResult>(msg, "HandleMountSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !HasPlayerSelf() || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const int skillId = body->m_SkillID();
+    const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
+    const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent(
+            "ge_mount_skill", "skill",
+            MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    std::shared_ptr<SkillInfo> skill = FindSkill(*role, skillId);
+    if (!skill)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        if (auto old = SkillAt(*role, preset, slot, subPos); old && old != skill)
+            Place(*old, preset, SlotPosition::SP_None, SubPosOf(*old, preset));
+        Place(*skill, preset, slot, subPos);
+        AddMounted(*role, skill);
+    }
+    publish();
+}
+
+void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnmountSkillResult>(msg, "HandleUnmountSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
+    const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent("ge_unmount_skill", "skill",
+                                   MakeArgs(preset, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    std::shared_ptr<SkillInfo> skill = SkillAt(*role, preset, slot, subPos);
+    if (!skill)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        Place(*skill, preset, SlotPosition::SP_None, 0);
+        if (subPos == 1)
+            RemoveMounted(*role, skill);
+    }
+    publish();
+}
+
+void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SwapSkillResult>(msg, "HandleSwapSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const int preset = body->m_PresetIndex();
+    const Msg::SlotPosMsg source = body->m_SourcePos().value_or(Msg::SlotPosMsg());
+    const Msg::SlotPosMsg target = body->m_TargetPos().value_or(Msg::SlotPosMsg());
+    const auto publish = [&] {
+        GfxSystem::PublishGfxEvent("ge_swap_skill", "skill",
+                                   MakeArgs(preset, body->m_SourceSkillID(), body->m_TargetSkillID(), source, target,
+                                            ResultCode(body->m_Result())));
+    };
+    if (body->m_Result() != 0) {
+        publish();
+        return;
+    }
+    if (preset < 0 || preset > c_MaxPresetIndex)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::shared_ptr<SkillInfo> sourceSkill = FindSkill(*role, body->m_SourceSkillID());
+        std::shared_ptr<SkillInfo> targetSkill = FindSkill(*role, body->m_TargetSkillID());
+        if (targetSkill) {
+            Place(*targetSkill, preset, static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos());
+            FollowPlace(*role, targetSkill, preset);
+        }
+        if (sourceSkill) {
+            Place(*sourceSkill, preset, static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos());
+            FollowPlace(*role, sourceSkill, preset);
+        }
+    }
+    publish();
+}
+
+void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role || body->m_Result() != 0)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        if (std::shared_ptr<SkillInfo> skill = FindSkill(*role, body->m_SkillID()))
+            skill->SkillLevel = 1;
+        else
+            role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(body->m_SkillID(), 1));
+    }
+    GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
+}
+
+void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillSlotResult>(msg, "HandleUnlockSkillSlotResult");
+    RoleInfo* role = Role();
+    if (!body || !role || body->m_Result() != 0)
+        return;
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->m_SkillSlotLevel = body->m_SkillSlot();
+    }
+    GfxSystem::PublishGfxEvent("ge_unlock_skill_result", "ui");
+}
+
+// ---- workshop
+
+void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeEquipAndRobotResult>(msg, "HandleUpGradeResult");
+    if (!body)
+        return;
+    const auto type = static_cast<OperationItemType>(body->m_Type());
+    RoleInfo* role = Role();
+    if (body->m_Result() == 0 && role) {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->UpGradeEquipAndRobot(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                                   static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
+    }
+    GfxSystem::PublishGfxEvent("ge_upgrade_item_result", "ui", MakeArgs(body->m_Result(), type, body->m_Guid()));
+    // A fast upgrade is paid in gold, a started one in silver.
+    if (body->m_Result() == 0 && role)
+        PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
+}
+
+void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const auto type = static_cast<OperationItemType>(body->m_Type());
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role->UpGradeEquipAndRobotSuccess(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                                          static_cast<std::uint64_t>(body->m_RobotGuid()));
+    }
+    if (type == OperationItemType::robot)
+        GfxSystem::PublishGfxEvent("ge_upgrade_robot_success", "ui", MakeArgs(body->m_Guid()));
+    else
+        GfxSystem::PublishGfxEvent("ge_upgrade_equip_success", "ui",
+                                   MakeArgs(body->m_Guid(), body->m_RobotEquipped(), body->m_RobotGuid()));
+}
+
+// ---- registration
+
+void LobbyNetworkSystem::HallMessageInit()
+{
+    RegisterHallHandlers();
+    SubscribeHallTopics();
+}
+
+void LobbyNetworkSystem::RegisterHallHandlers()
+{
+    using Id = JsonMessageID;
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(
+        Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
+    RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
+        Id::MSG_LC_GetPersonalInfoResult, &Self::HandleGetPersonalInfoResult, "HandleGetPersonalInfoResult");
+    RegisterMsgHandler<Msg::MSG_LC_LotteryResult>(Id::MSG_LC_LotteryResult, &Self::HandleLotteryResult,
+                                                  "HandleLotteryResult");
+    RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult, &Self::HandleWatchAdsResult,
+                                                             "HandleWatchAdsResult");
+    RegisterMsgHandler<Msg::Msg_LC_BuyItemResult>(Id::BuyItemResult, &Self::HandleBuyItemResult, "HandleBuyItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_AddItemResult>(Id::AddItemResult, &Self::HandleAddItemResult, "HandleAddItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncVigor>(Id::SyncVigor, &Self::HandleSyncVigor, "HandleSyncVigor");
+    RegisterMsgHandler(Id::SyncMailList, &Self::HandleSyncMailList, "HandleSyncMailList");
+    RegisterMsgHandler<Msg::Msg_LC_SyncNoticeContent>(Id::SyncNoticeContent, &Self::HandleSyncNoticeContent,
+                                                      "HandleSyncNoticeContent");
+    RegisterMsgHandler(Id::NotifyNewMail, &Self::HandleNotifyNewMail, "HandleNotifyNewMail");
+    RegisterMsgHandler<Msg::Msg_LC_ExtendBagResult>(Id::ExtendBagResult, &Self::HandleExtendBagResult,
+                                                    "HandleExtendBagResult");
+    RegisterMsgHandler<Msg::Msg_LC_MidasTouchResult>(Id::MidasTouchResult, &Self::HandleMidasTouchResult,
+                                                     "HandleMidasTouchResult");
+    RegisterMsgHandler<Msg::Msg_LC_DiscardItemResult>(Id::DiscardItemResult, &Self::HandleDiscardItemResult,
+                                                      "HandleDiscardItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_CompoundItemResult>(Id::CompoundItemResult, &Self::HandleCompoundItemResult,
+                                                       "HandleCompoundItemResult");
+    RegisterMsgHandler<Msg::Msg_LC_ExchangeGoodsResult>(Id::ExchangeGoodsResult, &Self::HandleExchangeGoodsResult,
+                                                        "HandleExchangeGoodsResult");
+    RegisterMsgHandler<Msg::Msg_LC_ItemUseResult>(Id::ItemUseResult, &Self::HandleItemUseResult, "HandleItemUseResult");
+    RegisterMsgHandler<Msg::Msg_LC_LiftSkillResult>(Id::LiftSkillResult, &Self::HandleLiftSkillResult,
+                                                    "HandleLiftSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_MountSkillResult>(Id::MountSkillResult, &Self::HandleMountSkillResult,
+                                                     "HandleMountSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnmountSkillResult>(Id::UnmountSkillResult, &Self::HandleUnmountSkillResult,
+                                                       "HandleUnmountSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_SwapSkillResult>(Id::SwapSkillResult, &Self::HandleSwapSkillResult,
+                                                    "HandleSwapSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnlockSkillResult>(Id::UnlockSkillResult, &Self::HandleUnlockSkillResult,
+                                                      "HandleUnlockSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UnlockSkillSlotResult>(Id::UnlockSkillSlotResult, &Self::HandleUnlockSkillSlotResult,
+                                                          "HandleUnlockSkillSlotResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeSkillResult>(Id::UpgradeSkillResult, &Self::HandleUpgradeSkillResult,
+                                                       "HandleUpgradeSkillResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeEquipAndRobotResult>(Id::UpgradeEquipAndRobotResult,
+                                                               &Self::HandleUpGradeResult, "HandleUpGradeResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeSuccess>(Id::UpgradeSuccess, &Self::HandleUpGradeSuccess,
+                                                   "HandleUpGradeSuccess");
+    RegisterMsgHandler<Msg::Msg_LC_EquipTalentCardResult>(Id::EquipTalentResult, &Self::HandleEquipTalentResult,
+                                                          "HandleEquipTalentResult");
+    RegisterMsgHandler<Msg::Msg_CLC_UnequipTalentCard>(Id::UnequipTalent, &Self::HandleUnequipTalentResult,
+                                                       "HandleUnequipTalentResult");
+}
+
+void LobbyNetworkSystem::SubscribeHallTopics()
+{
+    ScopedReceipts& r = m_Receipts;
+    SubscribeHall<std::string, std::string>(
+        r, "ge_request_change_nick_name", "lobby",
+        [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
+    SubscribeHall<std::int64_t>(r, "ge_request_get_player_info", "lobby",
+                                [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
+    SubscribeHall<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
+    SubscribeHall<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
+        r, "ge_upgrade_item_robot", "lobby",
+        [this](OperationItemType type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid, bool fast) {
+            OnUpGradeEquipOrRobot(static_cast<std::int32_t>(type), guid, isRobotEquip, robotGuid, fast);
+        });
+    SubscribeHall<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
+    SubscribeHall<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
+    SubscribeHall<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
+    SubscribeHall<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
+    SubscribeHall<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
+    SubscribeHall<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
+    SubscribeHall<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
+    SubscribeHall<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
+    SubscribeHall<std::vector<int>, std::vector<int>, std::vector<int>>(
+        r, "ge_discard_item", "lobby",
+        [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
+            DiscardItem(ids, properties, counts);
+        });
+    SubscribeHall<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
+    SubscribeHall<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
+    SubscribeHall<int, int>(r, "compound_item", "lobby",
+                            [this](int partId, int count) { CompoundItem(partId, count); });
+    SubscribeHall<int, bool>(r, "ge_exchange_goods", "lobby",
+                             [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
+    SubscribeHall<int, int>(r, "ge_item_use", "lobby", [this](int itemId, int count) { OnItemUse(itemId, count); });
+    SubscribeHall<std::uint64_t>(r, "equip_talent", "lobby", [this](std::uint64_t guid) { OnEquipTalent(guid); });
+    SubscribeHall<EquipSlot>(r, "unequip_talent", "lobby",
+                             [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
+    SubscribeHall<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
+    SubscribeHall<std::uint64_t, std::string>(
+        r, "ge_request_user_info", "lobby",
+        [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
+    SubscribeHall<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
+    SubscribeHall<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
+    SubscribeHall<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
+    SubscribeHall<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
+}

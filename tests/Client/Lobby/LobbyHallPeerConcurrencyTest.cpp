@@ -1,0 +1,118 @@
+// Hall requests and results against the lobby server test peer: a sender's
+// frame arrives as built, with the entered role as "m_Guid", and a pushed
+// result reaches its handler.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/LobbyPeerProcess.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "LobbyLoginTestSupport.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyTests;
+using namespace std::chrono_literals;
+
+const std::string c_Account = "hall-pilot";
+
+class LobbyHallPeerTest : public LobbyFixture {
+protected:
+    // Logs in against the peer and enters the account's role; false when
+    // the role did not enter within the time-out.
+    bool EnterRole(LobbyPeerProcess& peer)
+    {
+        m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
+        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().OnSelectServer(peer.Url(), 1);
+        Lobby().OnDirectLogin();
+        return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
+    }
+    template <class F>
+    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
+    {
+        auto until = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+    std::uint64_t m_RoleGuid = 0;
+};
+
+TEST_F(LobbyHallPeerTest, HallRequestsArriveAsBuiltWithTheEnteredRole)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    ASSERT_EQ(Lobby().Guid(), m_RoleGuid);
+
+    EXPECT_TRUE(Lobby().OnRequestLottery(12));
+    EXPECT_TRUE(Lobby().OnBuyItem(4, 3));
+    EXPECT_TRUE(Lobby().OnRequestChangeNickName("Nova", "FR"));
+    EXPECT_TRUE(Lobby().OnExtendBag());
+
+    auto lottery = peer.WaitForReceived(static_cast<int>(JsonMessageID::MSG_CL_Lottery));
+    ASSERT_EQ(lottery.size(), 1u);
+    EXPECT_EQ(lottery[0].m_Json.value("m_Guid", std::uint64_t{0}), m_RoleGuid);
+    auto lotteryBody = LobbyPeerProcess::Body<Msg::MSG_CL_Lottery>(lottery[0]);
+    ASSERT_NE(lotteryBody, nullptr);
+    EXPECT_EQ(lotteryBody->m_dataId(), 12);
+
+    auto buy = peer.WaitForReceived(static_cast<int>(JsonMessageID::BuyItem));
+    ASSERT_EQ(buy.size(), 1u);
+    auto buyBody = LobbyPeerProcess::Body<Msg::Msg_CL_BuyItem>(buy[0]);
+    ASSERT_NE(buyBody, nullptr);
+    EXPECT_EQ(buyBody->m_Type(), 4);
+    EXPECT_EQ(buyBody->m_id(), 3);
+
+    auto nickname = peer.WaitForReceived(static_cast<int>(JsonMessageID::ChangeInformation));
+    ASSERT_EQ(nickname.size(), 1u);
+    auto nicknameBody = LobbyPeerProcess::Body<Msg::MSG_CL_ChangeInformation>(nickname[0]);
+    ASSERT_NE(nicknameBody, nullptr);
+    EXPECT_EQ(nicknameBody->m_NickName(), "Nova");
+    EXPECT_EQ(nicknameBody->m_Country(), "FR");
+
+    // A JSON-only request: the guid and no body.
+    auto extend = peer.WaitForReceived(static_cast<int>(JsonMessageID::ExtendBag));
+    ASSERT_EQ(extend.size(), 1u);
+    EXPECT_EQ(extend[0].m_Json, (nlohmann::json{{"m_Guid", m_RoleGuid}}));
+    EXPECT_TRUE(extend[0].m_Body.empty());
+
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+TEST_F(LobbyHallPeerTest, APushedResultReachesItsHandler)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    Watch<std::int32_t, std::string, std::string>("ge_change_nick_name", "ui");
+    Published();
+
+    Msg::MSG_LC_ChangeInformationResult result;
+    result.set_m_Result(0);
+    result.set_m_NickName("Vega");
+    result.set_m_Country("DE");
+    JsonMessage msg(JsonMessageID::ChangeInformationResult);
+    msg.m_ProtoData = std::make_unique<Msg::MSG_LC_ChangeInformationResult>(result);
+    peer.Push(JsonMessageDispatcher::BuildNodeMessage(msg));
+
+    std::vector<std::string> published;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto& line : Published())
+            published.push_back(line);
+        return !published.empty();
+    }));
+    EXPECT_EQ(published, std::vector<std::string>{"ge_change_nick_name/ui(0, \"Vega\", \"DE\")"});
+}
+
+}  // namespace
