@@ -57,10 +57,12 @@ enum class JsonMessageID : std::int32_t {
     AddItemResult = 64,
     LiftSkill = 65,
     LiftSkillResult = 66,
+    BuyStamina = 67,
     BuyStaminaResult = 68,
     FinishMission = 69,
     FinishMissionResult = 70,
     BuyLifeResult = 72,
+    SyncStamina = 76,  // own numbering
     UpdateFightingScore = 77,
     GetMailList = 79,
     ReceiveMail = 80,
@@ -202,6 +204,10 @@ enum class JsonMessageID : std::int32_t {
     UnMountLegacyStoneResult = 277,
     RequestRankList = 278,
     RequestRankListResult = 279,
+    RequestCorpsTavern = 280,  // own numbering
+    RequestCorpsTavernResult = 281,
+    TavernAddExp = 282,  // own numbering
+    AppearOrDisappearWine = 283,
     DrinkWineWithUser = 284,
     UpdateAchievementState = 285,
     RequestAchievementReward = 286,
@@ -238,6 +244,7 @@ enum class JsonMessageID : std::int32_t {
     MountEquip = 327,
     MountEquipResult = 328,
     UnMountEquip = 329,
+    UnMountEquipResult = 330,  // own numbering
     MountBattleRobot = 331,
     MountBattleRobotResult = 332,
     UnMountBattleRobot = 333,
@@ -248,6 +255,7 @@ enum class JsonMessageID : std::int32_t {
     GmQueryCurrenPlayerOnlineCount = 340,
     SellItemResult = 341,
     UpgradeEquipAndRobot = 342,
+    UpgradeSuccess = 344,  // own numbering
     BuyItem = 345,
     BuyItemResult = 346,
     ChangeInformation = 347,
