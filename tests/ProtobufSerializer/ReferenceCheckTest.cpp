@@ -2,6 +2,7 @@
 // from the same schema (DescriptorPool, DynamicMessage), random values of
 // every type encoded by our codec and parsed by libprotobuf, and encoded by
 // libprotobuf and decoded by our codec, compared field by field.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -115,10 +116,13 @@ public:
             }
         }
         if (Below(4) == 0) {
-            // Fields of numbers the type does not declare.
+            // Fields of numbers the type does not declare, above its highest one.
+            int highest = 39;
+            for (int i = 0; i < type->field_count(); ++i)
+                highest = std::max(highest, type->field(i)->number());
             pb::UnknownFieldSet* unknown = r->MutableUnknownFields(&message);
             for (int n = 1 + int(Below(3)); n > 0; --n) {
-                int number = 40 + int(Below(20));
+                int number = highest + 1 + int(Below(20));
                 switch (Below(4)) {
                 case 0:
                     unknown->AddVarint(number, Int64());
