@@ -1,0 +1,53 @@
+#include "Client/Lobby/LobbyClient.h"
+
+LobbyClient& LobbyClient::Instance()
+{
+    static LobbyClient s_Instance;
+    return s_Instance;
+}
+
+RoleInfo& LobbyClient::EnterRole(const MerrowgateMessage::Msg_LC_RoleEnterResult& msg)
+{
+    // Filled before it is shared, so readers never see a half-filled role.
+    auto role = std::make_unique<RoleInfo>();
+    role->LoadFromRoleEnterResult(msg);
+    return SetCurrentRole(std::move(role));
+}
+
+RoleInfo& LobbyClient::SetCurrentRole(std::unique_ptr<RoleInfo> role)
+{
+    std::unique_ptr<RoleInfo> old;
+    {
+        WriteLock lock(m_Lock);
+        old = std::move(m_CurrentRole);
+        m_CurrentRole = std::move(role);
+    }
+    return *m_CurrentRole;
+}
+
+void LobbyClient::Reset()
+{
+    std::unique_ptr<RoleInfo> old;
+    WriteLock lock(m_Lock);
+    old = std::move(m_CurrentRole);
+    m_AccountInfo = AccountInfo{};
+    m_DeviceInfo = DeviceInfo{};
+}
+
+RoleInfo& AccountInfo::AddPlayer(std::uint64_t guid, const std::string& nickname, int heroId, int level)
+{
+    auto role = std::make_unique<RoleInfo>();
+    role->m_Guid = guid;
+    role->m_Nickname = nickname;
+    role->m_HeroId = heroId;
+    role->m_Level = level;
+    Players.push_back(std::move(role));
+    return *Players.back();
+}
+
+const RoleInfo* AccountInfo::GetPlayer(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= Players.size())
+        return nullptr;
+    return Players[static_cast<std::size_t>(index)].get();
+}

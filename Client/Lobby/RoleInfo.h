@@ -1,0 +1,280 @@
+#pragma once
+// The role in play as the client knows it: identity, currencies, bag,
+// robots, skills, social records, activity records and the workshop's
+// upgrade.  Written on the logic thread only, under LobbyClient's write
+// lock; the main thread reads it through LobbyClient::ReadRole (see
+// docs/CONVENTIONS.md, "Player data").  Every datum is a public field named
+// m_ + the name the windows use for it (Money and m_Money are one member);
+// the methods carry the names the windows call.
+
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Client/Lobby/RoleRecords.h"
+#include "Common/DataTable/Skill/SkillUnionResult.h"
+#include "GameObjects/PartnerStateInfo.h"
+#include "GameObjects/SkillInfo.h"
+#include "GameObjects/TalentManager.h"
+
+class MechaInfo;
+
+namespace MerrowgateMessage {
+class Msg_LC_RoleEnterResult;
+class RobotDataMessage;
+}
+
+class RoleInfo {
+public:
+    using Clock = std::chrono::system_clock;
+
+    // Currency types of CostCurrency.
+    static constexpr int c_CurrencyMoney = 101;
+    static constexpr int c_CurrencyGold = 102;
+    static constexpr int c_CurrencyReputation = 108;
+    static constexpr int c_CurrencyItemFirst = 200001;
+    static constexpr int c_CurrencyItemSecond = 200007;
+    static constexpr int c_InitialStaminaMax = 120;
+    static constexpr int c_InitialVigorMax = 2000;
+
+    RoleInfo();
+    ~RoleInfo();
+    RoleInfo(const RoleInfo&) = delete;
+    RoleInfo& operator=(const RoleInfo&) = delete;
+
+    // ---- filled from the lobby (RoleInfoFromMessages.cpp)
+    // Every field the role-enter result carries; friends are cleared and
+    // refilled, talents equipped.  Call on the logic thread before the role
+    // becomes current, or under the write lock.
+    void LoadFromRoleEnterResult(const MerrowgateMessage::Msg_LC_RoleEnterResult& msg);
+
+    // ---- the player's character in the world
+    // The world's player-self, or null when the world has none.
+    MechaInfo* GetPlayerSelfInfo() const;
+    // Publishes "ge_fightscore_change" ("lobby"; old, new) when the score differs
+    // and the scene is pure-client or a field scene; stores it in every scene
+    // and hands it to the lobby.
+    void FightingScoreChangeCB(float score, int id);
+    // Stores the new level, marks the level-up pending and publishes
+    // "ge_user_levelup" in group "property".
+    void OnLevelUp(int newLevel);
+
+    // ---- bag
+    // A copy of the first bag entry of that id and random property; null when
+    // none or the item table has no row for the id.
+    std::unique_ptr<ItemDataInfo> GetItemData(int itemId, int randomProperty) const;
+    // The same lookup: the bag and the full item list are one list.
+    std::unique_ptr<ItemDataInfo> GetItemDataInAll(int itemId, int randomProperty) const
+    {
+        return GetItemData(itemId, randomProperty);
+    }
+    // The count of the first entry of that id and property; 0 when none.
+    int GetItemCount(int itemId, int randomProperty) const;
+    // The sum of the counts of every entry of that id.
+    int GetItemNumByItemId(int itemId) const;
+    // A held item of the same id that stacks (m_MaxStack > 1) grows by one and
+    // the record is dropped; otherwise it is appended.  Publishes
+    // "ge_item_change" ("item") in a pure-client scene.
+    void AddItemData(std::unique_ptr<ItemDataInfo> item);
+    // From the last entry backwards, the first with that id and property loses
+    // count when it holds at least that many; otherwise nothing changes.
+    void ReduceItemData(int itemId, int randomProperty, int count);
+    // Category ascending, then m_PropertyRank descending, item id ascending,
+    // count ascending; publishes "ge_sort_items" ("bag").
+    void SortItems();
+    // 101 money, 102 gold, 108 reputation, 200001 and 200007 bag items of that
+    // id; any other type does nothing.
+    void CostCurrency(int currencyType, int count);
+    // A price in any currency: 101, 102 and 108 as above, any other id takes
+    // that many bag items of the id.
+    void PayCurrency(int currency, int amount);
+    // Takes count items of that id over its entries in bag order (entries
+    // stay, at 0); takes what there is when the bag holds fewer.
+    void RemoveItems(int itemId, int count);
+    // The bag's equipment items in bag order, and those whose equipment row
+    // has that type.
+    std::vector<RoleEquipInfo*> GetAllEquipItemInfo() const;
+    std::vector<RoleEquipInfo*> GetEquipItemsByEquipType(int type) const;
+    RoleEquipInfo* GetRoleEquipByGuid(std::uint64_t guid) const;
+
+    // ---- robots
+    static constexpr int GetBattleRobotsSlotMaxCount() { return BattleRobotsInfo::c_MaxSlotCount; }
+    int BattleCount() const { return m_BattleRobots.m_SlotCount; }
+    RobotInfo* GetBattleRobotsByIndex(int index) const { return m_BattleRobots.GetRobotBySlot(index); }
+    int GetDepotRobotsCount() const { return static_cast<int>(m_DepotRobots.size()); }
+    RobotInfo* GetDepotRobotByIndex(int index) const;
+    // The battle robot, else the warehouse robot, of that guid.
+    RobotInfo* GetRobotByGuid(std::uint64_t guid) const;
+    RobotEquipInfo* GetRobotEquipByGuid(std::uint64_t guid, std::uint64_t robotGuid) const;
+    // A slot purchase succeeded: one more slot, paid from the slot shop row.
+    void BuySlot();
+
+    // ---- workshop upgrade (one at a time)
+    IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }
+    bool GetCurIsHaveUpGradeItem() const { return m_UpGradeInfo != nullptr; }
+    Clock::time_point GetCurUpGradeItemFinishedTime() const { return m_UpGradeFinishedTime; }
+    // The gold price of finishing an upgrade at once with ms left.
+    static double GetUpgradeNeedMoney(double milliseconds);
+    void UpGradeEquipAndRobot(OperationItemType type, std::uint64_t guid, bool isRobotEquip, std::uint64_t robotGuid,
+                              bool isFastUpgrade);
+    void UpGradeEquipAndRobotSuccess(OperationItemType type, std::uint64_t guid, bool isRobotEquip,
+                                     std::uint64_t robotGuid);
+    void SetUpGradeInfo(OperationItemType type, std::uint64_t guid, std::int64_t upgradeTimeMs, bool isRobotEquip,
+                        std::uint64_t robotGuid);
+    // The item an upgrade names, or null.
+    IUpGrade* FindUpGradeItem(OperationItemType type, std::uint64_t guid, bool isRobotEquip,
+                              std::uint64_t robotGuid) const;
+    // Call before a robot or equipment piece leaves the role (sold, replaced).
+    void ForgetUpGradeItem(const IUpGrade* item);
+
+    // ---- guides and one-time actions
+    // Bit (n AND 63) of m_GuideFlag.
+    bool IsDoneAction(int n) const;
+    // Bit (id mod 8) of byte (id / 8) of m_NewbieFlag / m_NewbieActionFlag; a
+    // negative id, one beyond the bytes, or bytes not filled are refused with
+    // a log line and answer false.
+    bool IsDoneGuide(int id) const;
+    bool IsDoneGuideAction(int id) const;
+
+    // ---- scenes
+    // The star flags of a stage, or null when none is recorded.
+    const std::vector<bool>* GetSceneGrade(int sceneId) const;
+    // Records a grade; an existing grade only rises.
+    void SetSceneGrade(int sceneId, int grade);
+    void AddCompletedSceneCount(int sceneId, int count);
+
+    // ---- social, mail, achievements, missions, skills
+    // The corps member record under the role's own guid, or null.
+    const CorpsMemberInfo* getMyCorpsInfo() const;
+    void AddRecentChat(std::uint64_t guid);
+    void AddRecentChatContent(std::uint64_t partner, std::uint64_t sender, std::uint64_t receiver,
+                              const std::string& content);
+    void RemoveMailByGuid(std::uint64_t mailGuid);
+    MissionStateInfo* GetMissionStateInfo() { return &m_MissionStateInfo; }
+    const MissionStateInfo* GetMissionStateInfo() const { return &m_MissionStateInfo; }
+    // finished + "/" + total over the records of that category (0: all).
+    std::string GetAchievementProgress(int category, int& finished, int& total) const;
+    void UpdateSkillUnionInfo(int skillCategory, const std::vector<SkillUnionResult>& merged,
+                              const std::vector<SkillUnionResult>& all);
+
+    // ---- identity
+    std::uint64_t m_Guid = 0;
+    std::string m_Nickname;
+    int m_HeroId = 0;
+    int m_Level = 0;
+    int m_Exp = 0;
+    int m_Vip = 0;
+    int m_MatchKey = 0;
+    int m_CitySceneId = 0;
+    int m_WaitMatchSceneId = -1;
+    // A level-up waits to be shown.
+    bool m_LevelUp = false;
+    std::int64_t m_LoginTimestamp = 0;
+
+    // ---- currencies and counters
+    int m_Money = 0;
+    int m_Gold = 0;
+    int m_BindDiamond = 0;
+    int m_Reputation = 0;
+    int m_ExchangeCurrency = 0;
+    int m_ExchangeSyncCurrency = 0;
+    int m_BuyMoneyCount = 0;
+    int m_BuyStaminaCount = 0;
+    int m_CurStamina = 0;
+    int m_StaminaMax = c_InitialStaminaMax;
+    int m_Vigor = 0;
+    int m_VigorMax = c_InitialVigorMax;
+    int m_TodayReceiveVigorTimes = 0;
+    int m_BagLevel = 0;
+    float m_FightingScore = 0;
+    int m_GoldCurAcceptedCount = 0;
+    int m_WatchAdsTimes = 0;
+    int m_SellIncome = 0;
+
+    // ---- bag (the Items and AllItems of the windows), robots, talents, partners
+    std::vector<std::unique_ptr<ItemDataInfo>> m_Items;
+    BattleRobotsInfo m_BattleRobots;
+    std::vector<std::unique_ptr<RobotInfo>> m_DepotRobots;
+    TalentManager m_TalentManager;
+    PartnerStateInfo m_PartnerStateInfo;
+
+    // ---- skills: every skill, the mounted ones (a slot, sub-position 1)
+    std::vector<std::shared_ptr<SkillInfo>> m_AllSkillInfos;
+    std::vector<std::shared_ptr<SkillInfo>> m_SkillInfos;
+    int m_SkillSlotLevel = 0;
+    int m_CurPresetIndex = 0;
+    std::map<int, std::vector<SkillUnionResult>> m_SkillUnionInfo;
+
+    // ---- social
+    InsertionOrderedMap<std::uint64_t, FriendInfo> m_Friends;
+    GroupInfo m_Group;
+    std::vector<GroupInfo> m_GroupList;
+    CorpsInfo m_Corps;
+    std::uint64_t m_AppliedCorpsId = 0;
+    // Most recent first.
+    std::list<std::uint64_t> m_RecentChatGuid;
+    std::map<std::uint64_t, std::vector<ChatMsg>> m_ChatRecord;
+    std::vector<MailInfo> m_MailInfos;
+
+    // ---- progress
+    std::map<int, AchievementInfo> m_AchievementInfo;
+    MissionStateInfo m_MissionStateInfo;
+    // Stage id to best grade (stars); a missing stage was not completed.
+    std::map<int, int> m_SceneInfo;
+    std::map<int, std::vector<bool>> m_SceneStars;
+    std::map<int, int> m_ScenesCompletedCount;
+    // The pending system guides.
+    std::vector<int> m_NewbieGuides;
+    FlagBytes m_NewbieFlag;
+    FlagBytes m_NewbieActionFlag;
+    std::uint64_t m_GuideFlag = 0;
+    std::map<int, MpveAwardInfo> m_MpveAward;
+    GowInfo m_Gow;
+
+    // ---- activity
+    int m_SignInCountCurMonth = 0;
+    int m_RestSignInCount = 0;
+    bool m_IsGetLoginReward = false;
+    std::vector<int> m_WeeklyLoginRewardRecord;
+    int m_DailyOnLineDuration = 0;
+    std::vector<int> m_OnLineDurationRewardedIndex;
+    Clock::time_point m_OnlineDurationStartTime{};
+    GrowReward m_GrowRewardInfo;
+    LoginAndOnlineReward m_LoginAndOnlineRewardInfo;
+    RechargeData m_RechargeInfo;
+    LuckyDraw m_LuckyDrawInfo;
+    PaymentRebateInfo m_PaymentRebate;
+
+    // ---- ranks (FightScoreRank, LevelRank, CorpsRank): the last answer of each kind
+    std::vector<FightScoreRankInfo> m_FightScoreRankInfo;
+    std::vector<LevelRankInfo> m_LevelRankInfo;
+    std::vector<CorpsRankInfo> m_CorpsRankInfo;
+
+    // ---- shops: slot index to value, exchange good to purchases today,
+    // currency to refreshes today
+    std::map<int, int> m_GoodsId;
+    std::map<int, int> m_GoodsCount;
+    std::map<int, int> m_GoodsPrice;
+    std::map<int, int> m_BuyTimes;
+    InsertionOrderedMap<int, int> m_ExchangeGoodsDic;
+    std::map<int, int> m_RefreshDic;
+
+private:
+    bool IsDoneBit(const FlagBytes& bytes, int id, const char* what) const;
+
+    // Non-owning: a robot or equipment piece of this role.
+    IUpGrade* m_UpGradeInfo = nullptr;
+    Clock::time_point m_UpGradeFinishedTime{};
+};
+
+class RoleInfoMessageHelperx {
+public:
+    // A robot record from the message (guid, id, slot, equipment), added to the
+    // warehouse unless a robot of that guid is already there.
+    static RobotInfo* AddNewRobot(RoleInfo& roleInfo, const MerrowgateMessage::RobotDataMessage& robotMsg);
+};
