@@ -4,8 +4,8 @@
 #include "Common/Foundation/ClientException.h"
 
 // A body that cannot be decoded: a truncated value, a length past the end, a
-// wire type that does not fit the field, nesting beyond the reader's bound,
-// text that is not UTF-8.
+// wire type that does not fit the field, nesting beyond the reader's bound.
+// (A text that is not UTF-8 is decoded with replacement characters instead.)
 class ProtoException : public ClientException {
     using ClientException::ClientException;
 };

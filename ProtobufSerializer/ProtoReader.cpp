@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/Utf8.h"
 #include "ProtobufSerializer/ProtoException.h"
 
@@ -23,6 +24,9 @@ bool IsUtf8(std::span<const std::uint8_t> bytes)
     }
     return true;
 }
+
+// Texts read by hand (tests, tools) share one note.
+ProtoReader::TextField g_UnnamedText("text");
 
 }
 
@@ -103,25 +107,38 @@ std::span<const std::uint8_t> ProtoReader::ReadLengthDelimited()
     return bytes;
 }
 
-void ProtoReader::ReadString(std::optional<std::string>& text)
+std::string_view ProtoReader::TextOf(std::span<const std::uint8_t> bytes, TextField& field, std::string& repaired) const
 {
-    std::span<const std::uint8_t> bytes = ReadLengthDelimited();
-    if (!IsUtf8(bytes))
-        Fail("text that is not UTF-8");
-    const char* chars = reinterpret_cast<const char*>(bytes.data());
-    if (text)
-        text->assign(chars, bytes.size());
-    else
-        text.emplace(chars, bytes.size());
+    std::string_view chars(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (IsUtf8(bytes))
+        return chars;
+    repaired = Utf8::Sanitize(chars);
+    if (!field.reported.exchange(true, std::memory_order_relaxed))
+        LogSystem::Warn("Protobuf text {0} is not UTF-8 (field at offset {1}, {2} bytes): decoded with replacement "
+                        "characters; later such texts of this field are not logged",
+                        field.name, std::size_t(m_TagStart - m_Begin), bytes.size());
+    return repaired;
 }
 
-void ProtoReader::ReadString(std::string& text)
+void ProtoReader::ReadString(std::optional<std::string>& text, TextField& field)
 {
-    std::span<const std::uint8_t> bytes = ReadLengthDelimited();
-    if (!IsUtf8(bytes))
-        Fail("text that is not UTF-8");
-    text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string repaired;
+    std::string_view chars = TextOf(ReadLengthDelimited(), field, repaired);
+    if (text)
+        text->assign(chars);
+    else
+        text.emplace(chars);
 }
+
+void ProtoReader::ReadString(std::string& text, TextField& field)
+{
+    std::string repaired;
+    text.assign(TextOf(ReadLengthDelimited(), field, repaired));
+}
+
+void ProtoReader::ReadString(std::optional<std::string>& text) { ReadString(text, g_UnnamedText); }
+
+void ProtoReader::ReadString(std::string& text) { ReadString(text, g_UnnamedText); }
 
 void ProtoReader::AppendBytes(std::optional<std::vector<std::uint8_t>>& bytes)
 {

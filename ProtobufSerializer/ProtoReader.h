@@ -2,15 +2,18 @@
 // The protocol reader: decodes protobuf (proto2) fields from a body held in
 // memory.  It trusts nothing it reads: every value is checked against the
 // end of the body or of the sub-message that holds it, nesting is bounded,
-// texts must be UTF-8, and every fault raises ProtoException naming the
-// offset, never reading past the data.
+// and every fault of structure raises ProtoException naming the offset,
+// never reading past the data.  A text that is not UTF-8 is no fault of
+// structure: it is decoded with U+FFFD in place of each ill-formed sequence.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ClientProtoBuf/IExtensible.h"
@@ -85,7 +88,21 @@ public:
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
-    // A UTF-8 text; it replaces what `text` held.
+    // One text field of one message type.  The first text of the field that
+    // is not UTF-8 is logged (with the field's name, never the text); later
+    // ones in this process are not, so a flood of bad names logs one line.
+    struct TextField {
+        constexpr explicit TextField(const char* fieldName)
+            : name(fieldName)
+        { }
+        const char* name;
+        std::atomic<bool> reported{false};
+    };
+
+    // A text; it replaces what `text` held.  Ill-formed UTF-8 becomes U+FFFD.
+    void ReadString(std::optional<std::string>& text, TextField& field);
+    void ReadString(std::string& text, TextField& field);
+    // The same for a text read outside a generated routine.
     void ReadString(std::optional<std::string>& text);
     void ReadString(std::string& text);
     // Bytes are appended to those already held.
@@ -134,6 +151,8 @@ private:
     bool TryReadTagSlow(std::uint32_t tag);
     std::uint64_t ReadVarintSlow();
     std::span<const std::uint8_t> ReadLengthDelimited();
+    // The text of the bytes, repaired (and noted once for the field) when not UTF-8.
+    std::string_view TextOf(std::span<const std::uint8_t> bytes, TextField& field, std::string& repaired) const;
     void SkipValue(std::uint32_t tag);
     [[noreturn]] void FailLength(std::uint64_t length) const;
 

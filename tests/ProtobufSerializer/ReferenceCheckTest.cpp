@@ -302,3 +302,21 @@ TEST(CodecReferenceCheck, EveryTypeMatchesLibprotobufBothWays)
     }
     EXPECT_EQ(checkedTypes, 478);
 }
+
+TEST(CodecReferenceCheck, FailedAddFriendResultWithoutFriendIsAcceptedByLibprotobuf)
+{
+    // A lobby built with libprotobuf from this schema must accept (and send)
+    // a failed add-friend result that carries no friend.
+    Reference reference;
+    const pb::Descriptor* type = reference.Find(Codec().GetKeyImpl(typeid(MerrowgateMessage::Msg_LC_AddFriendResult)));
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<pb::Message> parsed = reference.New(type);
+    const Bytes body = FromHex("18 05");
+    EXPECT_TRUE(parsed->ParseFromArray(body.data(), int(body.size())));
+    EXPECT_TRUE(parsed->IsInitialized());
+    EXPECT_EQ(parsed->SerializeAsString(), std::string("\x18\x05"));
+
+    auto ours = Decode<MerrowgateMessage::Msg_LC_AddFriendResult>(body);
+    EXPECT_FALSE(ours->m_FriendInfo());
+    EXPECT_EQ(ours->m_Result(), 5);
+}

@@ -83,10 +83,8 @@ TEST(ProtoReader, MalformedBodiesRaiseClearErrors)
         {"sub-message as varint", typeid(Msg_CRC_Move), "18 01", "wire type 0"},
         {"float as varint", typeid(Msg_CRC_Move), "20 01", "wire type 0"},
         {"text as fixed32", typeid(Msg_CR_GmCommand), "15 00 00 00 00", "wire type 5"},
-        {"text that is not UTF-8", typeid(Msg_CR_GmCommand), "12 02 C3 28", "not UTF-8"},
-        {"overlong UTF-8", typeid(Msg_CR_GmCommand), "12 02 C0 80", "not UTF-8"},
-        {"UTF-8 of a surrogate", typeid(Msg_CR_GmCommand), "12 03 ED A0 80", "not UTF-8"},
-        {"text in a list not UTF-8", typeid(Msg_RC_HighlightPrompt), "12 01 FF", "not UTF-8"},
+        {"text longer than the body", typeid(Msg_CR_GmCommand), "12 05 61 62", "runs past the end"},
+        {"bad text longer than the body", typeid(Msg_CR_GmCommand), "12 05 C3 28", "runs past the end"},
         {"packed run longer than the body", typeid(Msg_CRC_SendImpactToEntityPackage), "12 05 01", "runs past the end"},
         {"varint crossing the end of a packed run", typeid(Msg_CRC_SendImpactToEntityPackage), "12 01 80 01",
          "truncated varint"},
@@ -188,6 +186,33 @@ TEST(ProtoReader, BytesAccumulateAndTextsReplace)
     emptyReader.AppendBytes(none);
     ASSERT_TRUE(none.has_value());  // empty bytes are bytes, not null
     EXPECT_TRUE(none->empty());
+}
+
+TEST(ProtoReader, TextsThatAreNotUtf8GetReplacementCharacters)
+{
+    const std::string bad = "\xEF\xBF\xBD";  // U+FFFD
+    struct Row {
+        const char* name;
+        const char* body;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"lone lead byte", "12 02 C3 28", bad + "("},
+        {"overlong form", "12 02 C0 80", bad},
+        {"surrogate", "12 03 ED A0 80", bad},
+        {"bad byte between good ones", "12 03 61 FF 62", "a" + bad + "b"},
+        {"good character kept, cut-off one replaced", "12 04 C3 A9 E4 B8", "\xC3\xA9" + bad},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto command = Decode<Msg_CR_GmCommand>(FromHex(row.body));
+        ASSERT_TRUE(command->content().has_value());
+        EXPECT_EQ(*command->content(), row.text);
+    }
+    auto prompt = Decode<Msg_RC_HighlightPrompt>(FromHex("12 01 FF 12 01 61"));
+    ASSERT_EQ(prompt->argument().size(), 2u);
+    EXPECT_EQ(prompt->argument()[0], bad);
+    EXPECT_EQ(prompt->argument()[1], "a");
 }
 
 TEST(ProtoReader, TryReadTagLeavesOtherHeadersAlone)

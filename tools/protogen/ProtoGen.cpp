@@ -712,6 +712,8 @@ private:
         if (field->is_repeated()) {
             o << c << "case " << Hex(tag) << ": {\n";
             o << c << "    auto& list = " << ref << ";\n";
+            if (isText)
+                o << c << "    static ProtoReader::TextField field(\"" << field->full_name() << "\");\n";
             o << c << "    do {\n";
             if (isMessage) {
                 o << c << "        auto& element = list.emplace_back();\n";
@@ -719,7 +721,7 @@ private:
                 o << c << "        Read(element, reader);\n";
                 o << c << "        reader.EndSubItem(token);\n";
             } else if (isText) {
-                o << c << "        reader.ReadString(list.emplace_back());\n";
+                o << c << "        reader.ReadString(list.emplace_back(), field);\n";
             } else if (isBytes) {
                 o << c << "        std::optional<std::vector<std::uint8_t>> bytes;\n";
                 o << c << "        reader.AppendBytes(bytes);\n";
@@ -747,7 +749,10 @@ private:
             o << c << "    reader.EndSubItem(token);\n";
             o << c << "    break;\n" << c << "}\n";
         } else if (isText) {
-            o << "\n" << c << "    reader.ReadString(" << ref << ");\n" << c << "    break;\n";
+            o << " {\n";
+            o << c << "    static ProtoReader::TextField field(\"" << field->full_name() << "\");\n";
+            o << c << "    reader.ReadString(" << ref << ", field);\n";
+            o << c << "    break;\n" << c << "}\n";
         } else if (isBytes) {
             o << "\n" << c << "    reader.AppendBytes(" << ref << ");\n" << c << "    break;\n";
         } else {
