@@ -21,6 +21,7 @@ public:
     int ItemNum() const { return m_ItemNum; }
     void SetItemNum(int n) { m_ItemNum = n; }
     int RandomProperty() const { return m_RandomProperty; }
+    void SetRandomProperty(int property) { m_RandomProperty = property; }
     bool IsUnlock() const { return m_IsUnlock; }
     std::vector<RandomAttr>& RandomAttrs() { return m_RandomAttrs; }
     const std::vector<RandomAttr>& RandomAttrs() const { return m_RandomAttrs; }

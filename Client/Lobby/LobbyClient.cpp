@@ -25,6 +25,12 @@ RoleInfo& LobbyClient::SetCurrentRole(std::unique_ptr<RoleInfo> role)
     return *m_CurrentRole;
 }
 
+bool LobbyClient::LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg)
+{
+    WriteLock lock(m_Lock);
+    return m_AccountInfo.LoadRoleList(msg);
+}
+
 void LobbyClient::Reset()
 {
     std::unique_ptr<RoleInfo> old;

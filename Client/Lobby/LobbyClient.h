@@ -33,9 +33,10 @@ struct DeviceInfo {
 
 class AccountInfo {
 public:
-    // Replaces Players by the answer's roles (guid, nickname, hero id, level),
-    // in the answer's order.
-    void LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg);
+    // For a result of 0, replaces Players by the answer's roles (guid,
+    // nickname, hero id, level) in the answer's order; any other result
+    // changes nothing and answers false.
+    bool LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg);
     // A role made by the create answer, appended to the list.
     RoleInfo& AddPlayer(std::uint64_t guid, const std::string& nickname, int heroId, int level);
     // The role at that index of the list, or null.
@@ -72,6 +73,8 @@ public:
     // Makes a filled role current, replacing the one before (under the write
     // lock; the caller must not hold it).
     RoleInfo& SetCurrentRole(std::unique_ptr<RoleInfo> role);
+    // AccountInfo::LoadRoleList under the write lock (the caller must not hold it).
+    bool LoadRoleList(const MerrowgateMessage::Msg_LC_RoleListResult& msg);
     // No role, no account, no device (quitting, and between tests).
     void Reset();
 

@@ -356,10 +356,15 @@ bool RoleInfo::IsDoneGuideAction(int id) const { return IsDoneBit(m_NewbieAction
 
 // ---- scenes
 
-const std::vector<bool>* RoleInfo::GetSceneGrade(int sceneId) const
+std::optional<std::vector<bool>> RoleInfo::GetSceneGrade(int sceneId) const
 {
-    auto it = m_SceneStars.find(sceneId);
-    return it == m_SceneStars.end() ? nullptr : &it->second;
+    auto it = m_SceneInfo.find(sceneId);
+    if (it == m_SceneInfo.end())
+        return std::nullopt;
+    const int grade = std::max(it->second, 0);
+    std::vector<bool> stars(static_cast<std::size_t>(std::max(grade, c_SceneStarCount)), false);
+    std::fill_n(stars.begin(), grade, true);
+    return stars;
 }
 
 void RoleInfo::SetSceneGrade(int sceneId, int grade)

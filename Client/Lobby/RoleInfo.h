@@ -41,6 +41,8 @@ public:
     static constexpr int c_CurrencyItemSecond = 200007;
     static constexpr int c_InitialStaminaMax = 120;
     static constexpr int c_InitialVigorMax = 2000;
+    // Star conditions per stage.
+    static constexpr int c_SceneStarCount = 3;
 
     RoleInfo();
     ~RoleInfo();
@@ -142,8 +144,9 @@ public:
     bool IsDoneGuideAction(int id) const;
 
     // ---- scenes
-    // The star flags of a stage, or null when none is recorded.
-    const std::vector<bool>* GetSceneGrade(int sceneId) const;
+    // The star flags of a stage (one per star condition, the first `grade`
+    // set), or none when no grade is recorded.
+    std::optional<std::vector<bool>> GetSceneGrade(int sceneId) const;
     // Records a grade; an existing grade only rises.
     void SetSceneGrade(int sceneId, int grade);
     void AddCompletedSceneCount(int sceneId, int count);
@@ -201,6 +204,8 @@ public:
     BattleRobotsInfo m_BattleRobots;
     std::vector<std::unique_ptr<RobotInfo>> m_DepotRobots;
     TalentManager m_TalentManager;
+    // The talent cards the role wears, as items the talent manager points at.
+    std::vector<std::unique_ptr<ItemDataInfo>> m_TalentItems;
     PartnerStateInfo m_PartnerStateInfo;
 
     // ---- skills: every skill, the mounted ones (a slot, sub-position 1)
@@ -226,7 +231,6 @@ public:
     MissionStateInfo m_MissionStateInfo;
     // Stage id to best grade (stars); a missing stage was not completed.
     std::map<int, int> m_SceneInfo;
-    std::map<int, std::vector<bool>> m_SceneStars;
     std::map<int, int> m_ScenesCompletedCount;
     // The pending system guides.
     std::vector<int> m_NewbieGuides;
