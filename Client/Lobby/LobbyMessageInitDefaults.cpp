@@ -3,4 +3,3 @@
 
 void LobbyNetworkSystem::GameMessageInit() { }
 void LobbyNetworkSystem::HallMessageInit() { }
-void LobbyNetworkSystem::ShopMessageInit() { }
