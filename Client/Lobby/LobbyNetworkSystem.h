@@ -194,6 +194,7 @@ public:
     JsonMessage BuildSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content) const;
     JsonMessage BuildReadMail(std::uint64_t mailGuid) const;
     JsonMessage BuildRequestDare(const std::string& nickname) const;
+    JsonMessage BuildAcceptedDare(const std::string& challengerNickname) const;
     JsonMessage BuildRequestCorpsTavern() const;
     JsonMessage BuildDrinkWineWithUser(std::uint64_t userGuid) const;
     JsonMessage BuildBuySlot(std::int32_t slotIndex) const;
@@ -208,6 +209,7 @@ public:
     void OnSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content);
     void ReadMail(std::uint64_t mailGuid);
     void OnRequestDareByNickname(const std::string& nickname);
+    void OnAcceptedDare(const std::string& challengerNickname);
     void OnRequestCorpsTavern();
     void DrinkWine(std::uint64_t userGuid);
     void OnBuySlot(std::int32_t slotIndex);
@@ -221,6 +223,8 @@ public:
 
     // The results and pushes.
     void HandleChatResult(const JsonMessage& msg);
+    void HandleRequestDare(const JsonMessage& msg);
+    void HandleRequestDareResult(const JsonMessage& msg);
     void HandleRequestCorpsTavern(const JsonMessage& msg);
     void HandleAppearOrDisappearWine(const JsonMessage& msg);
     void HandleTavernAddExp(const JsonMessage& msg);

@@ -1,7 +1,7 @@
-// The lobby client's shop, mail and chat family: chat, mail reading, duels,
-// the corps tavern and its wine, the robot and equipment workshop (slots,
-// mounting, selling, finished upgrades), the exchange store
-// and stamina.
+// The lobby client's shop, mail and chat family: chat, mail reading, duels
+// (challenges, their answers and acceptance), the corps tavern and its wine,
+// the robot and equipment workshop (slots, mounting, selling, finished
+// upgrades), the exchange store and stamina.
 //
 // Each request is a Build... function (the frame's message, no socket
 // needed) and the logic-channel subscriber that checks its guards and sends
@@ -211,6 +211,13 @@ JsonMessage LobbyNetworkSystem::BuildRequestDare(const std::string& nickname) co
     return MakeRequest(JsonMessageID::RequestDare, Guid(), std::move(body));
 }
 
+JsonMessage LobbyNetworkSystem::BuildAcceptedDare(const std::string& challengerNickname) const
+{
+    auto body = std::make_unique<Msg::Msg_CL_AcceptedDare>();
+    body->set_m_ChallengerNickname(challengerNickname);
+    return MakeRequest(JsonMessageID::AcceptedDare, Guid(), std::move(body));
+}
+
 JsonMessage LobbyNetworkSystem::BuildRequestCorpsTavern() const
 {
     return MakeRequest(JsonMessageID::RequestCorpsTavern, Guid());
@@ -321,6 +328,11 @@ void LobbyNetworkSystem::ReadMail(std::uint64_t mailGuid)
 void LobbyNetworkSystem::OnRequestDareByNickname(const std::string& nickname)
 {
     Guarded([&] { SendShopRequest(BuildRequestDare(nickname)); });
+}
+
+void LobbyNetworkSystem::OnAcceptedDare(const std::string& challengerNickname)
+{
+    Guarded([&] { SendShopRequest(BuildAcceptedDare(challengerNickname)); });
 }
 
 void LobbyNetworkSystem::OnRequestCorpsTavern()
@@ -450,6 +462,23 @@ void LobbyNetworkSystem::HandleChatResult(const JsonMessage& msg)
                                         body->m_SenderName().value_or("")));
     if (body->m_Type() == c_PrivateChat)
         QueueRecentChat(body->m_SenderGuid(), false, content);
+}
+
+void LobbyNetworkSystem::HandleRequestDare(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestDare>(msg, "HandleRequestDare");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_request_dare", "dare", MakeArgs(body->m_ChallengerNickname().value_or("")));
+}
+
+void LobbyNetworkSystem::HandleRequestDareResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestDareResult>(msg, "HandleRequestDareResult");
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_request_dare_result", "dare",
+                               MakeArgs(body->m_Nickname().value_or(""), AsResult(body->m_Result())));
 }
 
 void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
@@ -716,6 +745,11 @@ void LobbyNetworkSystem::ShopMessageInit()
 {
     using Self = LobbyNetworkSystem;
     RegisterMsgHandler<Msg::Msg_LC_ChatResult>(JsonMessageID::ChatResult, &Self::HandleChatResult, "HandleChatResult");
+    // The lobby's challenge to this player travels under the id of the challenge request.
+    RegisterMsgHandler<Msg::Msg_LC_RequestDare>(JsonMessageID::RequestDare, &Self::HandleRequestDare,
+                                                "HandleRequestDare");
+    RegisterMsgHandler<Msg::Msg_LC_RequestDareResult>(JsonMessageID::RequestDareResult, &Self::HandleRequestDareResult,
+                                                      "HandleRequestDareResult");
     RegisterMsgHandler<Msg::Msg_LC_RequestCorpsTavernResult>(
         JsonMessageID::RequestCorpsTavernResult, &Self::HandleRequestCorpsTavern, "HandleRequestCorpsTavern");
     RegisterMsgHandler<Msg::Msg_LC_AppearOrDisappearWine>(
@@ -750,6 +784,7 @@ void LobbyNetworkSystem::ShopMessageInit()
     subscribe("ge_read_mail", MyAction<std::uint64_t>::Bind(this, &Self::ReadMail, "ReadMail"));
     subscribe("ge_request_dare_by_nickname",
               MyAction<std::string>::Bind(this, &Self::OnRequestDareByNickname, "OnRequestDareByNickname"));
+    subscribe("ge_accepted_dare", MyAction<std::string>::Bind(this, &Self::OnAcceptedDare, "OnAcceptedDare"));
     subscribe("ge_request_corps_tavern", MyAction<>::Bind(this, &Self::OnRequestCorpsTavern, "OnRequestCorpsTavern"));
     subscribe("ge_drink_wine", MyAction<std::uint64_t>::Bind(this, &Self::DrinkWine, "DrinkWine"));
     subscribe("ge_buy_slot", MyAction<std::int32_t>::Bind(this, &Self::OnBuySlot, "OnBuySlot"));

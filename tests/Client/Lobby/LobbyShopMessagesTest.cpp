@@ -70,6 +70,11 @@ TEST(LobbyShopRequests, EachRequestCarriesItsIdGuidAndBody)
          JsonMessageID::RequestDare,
          true,
          {0x0A, 0x02, 'a', 'b'}},
+        {"accept a dare",
+         [] { return Lobby().BuildAcceptedDare("Cy"); },
+         JsonMessageID::AcceptedDare,
+         true,
+         {0x0A, 0x02, 'C', 'y'}},
         {"tavern", [] { return Lobby().BuildRequestCorpsTavern(); }, JsonMessageID::RequestCorpsTavern, false, {}},
         {"drink wine",
          [] { return Lobby().BuildDrinkWineWithUser(5); },
@@ -296,6 +301,22 @@ TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNo
     EXPECT_EQ(Role().m_ChatRecord[9][0].m_SenderGuid, c_Self);
     EXPECT_EQ(Role().m_ChatRecord[9][0].m_ReceiverGuid, 9u);
     EXPECT_EQ(Role().m_ChatRecord[9][0].m_Content, "to you");
+}
+
+// ---- duels
+
+TEST_F(ShopResults, AChallengeAndTheAnswerToOneReachTheDareDialogs)
+{
+    Watch<std::string>("ge_request_dare", "dare");
+    Watch<std::string, GeneralOperationResult>("ge_request_dare_result", "dare");
+    Msg::Msg_LC_RequestDare dare;
+    dare.set_m_ChallengerNickname("Cy");
+    Deliver(JsonMessageID::RequestDare, dare);
+    Msg::Msg_LC_RequestDareResult answer;
+    answer.set_m_Nickname("Bob");
+    answer.set_m_Result(21);
+    Deliver(JsonMessageID::RequestDareResult, answer);
+    EXPECT_EQ(Published(), (std::vector<std::string>{"ge_request_dare('Cy')", "ge_request_dare_result('Bob',r21)"}));
 }
 
 // ---- tavern and wine
@@ -717,6 +738,7 @@ TEST_F(ShopResults, EveryTopicOfTheWindowsReachesItsRequest)
         {"ge_send_chat", MakeArgs(std::int32_t{1}, std::uint64_t{9}, std::string("hi")), JsonMessageID::SendChat},
         {"ge_read_mail", MakeArgs(std::uint64_t{300}), JsonMessageID::ReadMail},
         {"ge_request_dare_by_nickname", MakeArgs(std::string("Bob")), JsonMessageID::RequestDare},
+        {"ge_accepted_dare", MakeArgs(std::string("Cy")), JsonMessageID::AcceptedDare},
         {"ge_request_corps_tavern", {}, JsonMessageID::RequestCorpsTavern},
         {"ge_drink_wine", MakeArgs(std::uint64_t{5}), JsonMessageID::DrinkWineWithUser},
         {"ge_buy_slot", MakeArgs(std::int32_t{1}), JsonMessageID::BuySlot},
