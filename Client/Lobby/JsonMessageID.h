@@ -255,7 +255,6 @@ enum class JsonMessageID : std::int32_t {
     GmQueryCurrenPlayerOnlineCount = 340,
     SellItemResult = 341,
     UpgradeEquipAndRobot = 342,
-    UpgradeSuccess = 344,  // own numbering
     BuyItem = 345,
     BuyItemResult = 346,
     ChangeInformation = 347,

@@ -232,7 +232,6 @@ public:
     void HandleMountBattleRobotResult(const JsonMessage& msg);
     void HandleMountEquipResult(const JsonMessage& msg);
     void HandleUnMountEquipResult(const JsonMessage& msg);
-    void HandleUpGradeSuccess(const JsonMessage& msg);
     void HandleSellItemResult(const JsonMessage& msg);
     void HandleRefreshExchangeResult(const JsonMessage& msg);
     void HandleBuyStaminaResult(const JsonMessage& msg);

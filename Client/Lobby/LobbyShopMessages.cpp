@@ -1,7 +1,7 @@
 // The lobby client's shop, mail and chat family: chat, mail reading, duels
 // (challenges, their answers and acceptance), the corps tavern and its wine,
-// the robot and equipment workshop (slots, mounting, selling, finished
-// upgrades), the exchange store and stamina.
+// the robot and equipment workshop (slots, mounting, selling), the exchange
+// store and stamina.
 //
 // Each request is a Build... function (the frame's message, no socket
 // needed) and the logic-channel subscriber that checks its guards and sends
@@ -606,29 +606,6 @@ void LobbyNetworkSystem::HandleUnMountEquipResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_unmount_robot_equip_result", "ui", MakeArgs(body->m_Result(), body->m_Slot()));
 }
 
-void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
-{
-    const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
-    if (!body)
-        return;
-    const auto type = static_cast<OperationItemType>(body->m_Type());
-    if (type != OperationItemType::robot && type != OperationItemType::equip) {
-        LogSystem::Error("HandleUpGradeSuccess: unknown item type {0}", body->m_Type());
-        return;
-    }
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->UpGradeEquipAndRobotSuccess(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
-                                          static_cast<std::uint64_t>(body->m_RobotGuid()));
-    }
-    if (type == OperationItemType::robot)
-        GfxSystem::PublishGfxEvent("ge_upgrade_robot_success", "ui", MakeArgs(body->m_Guid()));
-    else
-        GfxSystem::PublishGfxEvent("ge_upgrade_equip_success", "ui",
-                                   MakeArgs(body->m_Guid(), body->m_RobotEquipped(), body->m_RobotGuid()));
-}
-
 void LobbyNetworkSystem::HandleSellItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SellItemResult>(msg, "HandleSellItemResult");
@@ -764,8 +741,6 @@ void LobbyNetworkSystem::ShopMessageInit()
                                                      "HandleMountEquipResult");
     RegisterMsgHandler<Msg::Msg_LC_UnMountEquipResult>(JsonMessageID::UnMountEquipResult,
                                                        &Self::HandleUnMountEquipResult, "HandleUnMountEquipResult");
-    RegisterMsgHandler<Msg::Msg_LC_UpgradeSuccess>(JsonMessageID::UpgradeSuccess, &Self::HandleUpGradeSuccess,
-                                                   "HandleUpGradeSuccess");
     RegisterMsgHandler<Msg::Msg_LC_SellItemResult>(JsonMessageID::SellItemResult, &Self::HandleSellItemResult,
                                                    "HandleSellItemResult");
     RegisterMsgHandler<Msg::Msg_LC_RefreshExchangeResult>(

@@ -179,8 +179,6 @@ protected:
         Watch<std::int32_t, std::int32_t>("ge_mount_battle_robot_result", "ui");
         Watch<std::int32_t, std::int64_t, std::int32_t>("ge_mount_robot_equip_result", "ui");
         Watch<std::int32_t, std::int32_t>("ge_unmount_robot_equip_result", "ui");
-        Watch<std::int64_t>("ge_upgrade_robot_success", "ui");
-        Watch<std::int64_t, bool, std::int64_t>("ge_upgrade_equip_success", "ui");
         Watch<std::int32_t, OperationItemType, std::int64_t>("ge_sell_item_result", "ui");
         Watch<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>>("ge_sync_exchanges", "store");
         Watch<std::int32_t, std::int32_t>("ge_refresh_exchange_num", "store");
@@ -510,35 +508,6 @@ TEST_F(ShopResults, AnUpgradeUnderWayFollowsItsPieceOntoTheRobot)
     ASSERT_NE(role.GetUpGradeInfo(), nullptr);
     EXPECT_EQ(role.GetUpGradeInfo(), role.GetRobotEquipByGuid(31, 1));
     EXPECT_LT(std::chrono::abs(role.GetCurUpGradeItemFinishedTime() - finish), std::chrono::seconds(1));
-}
-
-TEST_F(ShopResults, AFinishedUpgradeReachesItsWindowAndEndsTheUpgradeUnderWay)
-{
-    RoleInfo& role = MakeRole();
-    role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(1, 10, -1));
-    role.SetUpGradeInfo(OperationItemType::robot, 1, 600'000, false, 0);
-    struct Case {
-        const char* name;
-        std::int32_t type;
-        bool onRobot;
-        std::vector<std::string> published;
-    };
-    const Case cases[] = {
-        {"robot", 1, false, {"ge_upgrade_robot_success(1L)"}},
-        {"equipment on a robot", 2, true, {"ge_upgrade_equip_success(1L,true,8L)"}},
-        {"an unknown kind", 7, false, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Msg::Msg_LC_UpgradeSuccess done;
-        done.set_m_Type(c.type);
-        done.set_m_Guid(1);
-        done.set_m_RobotEquipped(c.onRobot);
-        done.set_m_RobotGuid(c.onRobot ? 8 : 0);
-        Deliver(JsonMessageID::UpgradeSuccess, done);
-        EXPECT_EQ(Published(), c.published);
-        EXPECT_FALSE(role.GetCurIsHaveUpGradeItem());
-    }
 }
 
 TEST_F(ShopResults, ASaleTakesTheItemAndPaysItsRowsPriceInSilver)
