@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "Platform/Net/WebSocketClient.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out)
@@ -70,6 +72,8 @@ std::string ClientUsage()
            "                      (deterministic runs; without it frames follow the wall clock)\n"
            "  --stage ID          play an offline battle on the PvE stage ID (no server: the client\n"
            "                      simulates the room), print its summary and stop when it ends\n"
+           "  --lobby URL         after the launch, log in at the lobby server URL (ws://HOST:PORT)\n"
+           "                      with the --player-id as the device, and enter the first role's city\n"
            "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
@@ -86,6 +90,7 @@ std::string ClientUsage()
            "      with problems (a table or bundle missing or unreadable; the problem lines say which)\n"
            "  5   --exit-after-launch, and the frames or seconds ran out before the launch completed\n"
            "  6   --stage, and the battle could not start or had not ended when the run stopped\n"
+           "  7   --lobby, and the log-in failed or the role had not entered its city when the run stopped\n"
            "  64  a bad command line\n"
            "  66  the --data folder does not exist\n"
            "  73  the --persistent or --log folder cannot be made or written\n";
@@ -179,6 +184,15 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
                 return parsed;
             }
             o.Stage = static_cast<int>(id);
+        } else if (flag == "--lobby") {
+            if (!value(text))
+                return parsed;
+            std::string host, port, target;
+            if (text.rfind("ws://", 0) != 0 || !Net::WebSocketClient::ParseUrl(text, host, port, target)) {
+                parsed.Error = "--lobby takes a lobby address ws://HOST:PORT, not \"" + text + "\"";
+                return parsed;
+            }
+            o.LobbyUrl = text;
         } else if (flag == "--seed") {
             long seed = 0;
             if (!value(text))
@@ -193,6 +207,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             return parsed;
         }
     }
+    if (o.LobbyUrl && o.Stage)
+        parsed.Error = "--lobby and --stage exclude each other: an offline battle has no lobby";
     return parsed;
 }
 

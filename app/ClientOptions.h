@@ -16,6 +16,8 @@ struct ClientExit {
     static constexpr int StoppedBeforeLaunch = 5;
     // --stage, and the battle failed to start or had not ended when the run stopped.
     static constexpr int BattleNotFinished = 6;
+    // --lobby, and the run ended before the role had entered its city scene.
+    static constexpr int LobbyNotEntered = 7;
     static constexpr int Usage = 64;
     static constexpr int NoDataFolder = 66;
     static constexpr int FolderNotWritable = 73;
@@ -35,6 +37,7 @@ struct ClientOptions {
     std::optional<float> FixedDtMs;
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
     std::optional<int> Stage;             // an offline battle on that PvE stage
+    std::optional<std::string> LobbyUrl;  // log in at this lobby ("ws://host:port") after the launch
     std::optional<unsigned> Seed;         // the random seed of both threads
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;

@@ -5,6 +5,7 @@
 #include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityViews.h"
@@ -117,6 +118,7 @@ void CompositionRoot::Wire()
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());
+    env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
     static BattlePlayerUpdaterEntry s_BattlePlayerUpdater;
     env.BattlePlayerUpdater.Wire(&s_BattlePlayerUpdater);
 }

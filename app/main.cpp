@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -22,11 +22,15 @@
 #include "Client/GameLogicThread.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Foundation/Helper.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
-#include "Common/Foundation/Format.h"
-#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -100,6 +104,92 @@ bool ReadFile(const std::string& path, std::string& text)
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return true;
 }
+
+// --lobby: once the logic runs, the log-in requests a login screen would
+// publish; the lobby's answers (on the graphics channel, this thread) say
+// how it went, and the run has succeeded once the city scene is loaded.
+class LobbyRun {
+public:
+    explicit LobbyRun(std::string url)
+        : m_Url(std::move(url))
+    { }
+
+    void Subscribe()
+    {
+        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+        m_Receipts.Add(
+            channel, channel.Subscribe("ge_login_result", "lobby",
+                                       MyAction<std::int32_t, std::string>([this](std::int32_t result, std::string) {
+                                           if (result != 0 && result != 6)
+                                               Fail(StringFormat("the lobby refused the log-in (result {0})", result));
+                                       })));
+        m_Receipts.Add(channel, channel.Subscribe("ge_login_timeout", "lobby",
+                                                  MyAction<>([this] { Fail("the log-in timed out"); })));
+        m_Receipts.Add(channel, channel.Subscribe("ge_rolelist_result", "lobby", MyAction<bool>([this](bool ok) {
+                                                      if (!ok)
+                                                          Fail("the lobby refused the role list");
+                                                  })));
+        m_Receipts.Add(channel, channel.Subscribe("ge_createhero_result", "lobby", MyAction<bool>([this](bool ok) {
+                                                      if (!ok)
+                                                          Fail("the lobby refused to create a role");
+                                                  })));
+        m_Receipts.Add(channel, channel.Subscribe("ge_roleenter_timeout", "lobby",
+                                                  MyAction<>([this] { Fail("the role enter timed out"); })));
+        m_Receipts.Add(channel, channel.Subscribe(
+                                    "ge_enter_result", "lobby", MyAction<std::int32_t>([this](std::int32_t result) {
+                                        if (result == 0)
+                                            m_Entered = true;
+                                        else
+                                            Fail(StringFormat("the lobby refused the role enter (result {0})", result));
+                                    })));
+    }
+    // Each frame: starts the log-in once the logic runs, and notices the city.
+    void Frame(const std::string& deviceId)
+    {
+        if (!m_Started && LaunchMng::Launched() && GameControler::IsLogicRunning()) {
+            m_Started = true;
+            LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
+                                           MakeArgs(deviceId, std::string(), std::string("linux")));
+            LogicSystem::PublishLogicEvent("ge_select_server", "lobby", MakeArgs(m_Url, 1));
+            LogicSystem::PublishLogicEvent("ge_direct_login", "lobby");
+        }
+        if (m_Entered && !m_InCity) {
+            const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+            const Data_SceneConfig* row =
+                scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
+            if (row && row->m_Type == 0) {
+                m_InCity = true;
+                std::printf("Lobby %s: role entered, city scene %d loaded\n", m_Url.c_str(), scene);
+                std::fflush(stdout);
+            }
+        }
+    }
+    bool InCity() const { return m_InCity; }
+    // Why the run did not reach the city.
+    std::string Failure() const
+    {
+        if (!m_Failure.empty())
+            return m_Failure;
+        if (!m_Started)
+            return "the launch did not complete, the log-in never started";
+        if (m_Entered)
+            return "the role entered but its city scene was not loaded";
+        return "no answer from the lobby yet";
+    }
+
+private:
+    void Fail(std::string why)
+    {
+        if (m_Failure.empty())
+            m_Failure = std::move(why);
+    }
+    std::string m_Url;
+    ScopedReceipts m_Receipts;
+    bool m_Started = false;
+    bool m_Entered = false;
+    bool m_InCity = false;
+    std::string m_Failure;
+};
 
 int ShownPercent(const LaunchMng& launch)
 {
@@ -176,6 +266,11 @@ int main(int argc, char** argv)
         const unsigned seed = *options.Seed;
         GameControler::LogicThread().QueueAction(MyAction<>([seed] { Helper::Random::Seed(seed); }));
     }
+    std::optional<LobbyRun> lobby;
+    if (options.LobbyUrl) {
+        lobby.emplace(*options.LobbyUrl);
+        lobby->Subscribe();
+    }
     GameLogic::CreateRoot();
     bool stageStarted = false;
 
@@ -208,7 +303,8 @@ int main(int argc, char** argv)
             if (!stageStarted && LaunchMng::Launched()) {
                 stageStarted = true;
                 const int stage = *options.Stage;
-                GameControler::LogicThread().QueueAction(MyAction<>([stage] { OfflineBattle::Instance().Start(stage); }));
+                GameControler::LogicThread().QueueAction(
+                    MyAction<>([stage] { OfflineBattle::Instance().Start(stage); }));
             }
             if (stageStarted)
                 GameControler::LogicThread().QueueAction(MyAction<>([] { OfflineBattle::Instance().Tick(); }));
@@ -217,6 +313,8 @@ int main(int argc, char** argv)
             TimeUtility::FreezeLocalMilliseconds(static_cast<std::int64_t>(Engine::Time::GameTimeAsDouble() * 1000.0));
             GameControler::LogicThread().Step();
         }
+        if (lobby)
+            lobby->Frame(options.PlayerId.value_or("local-player"));
         if (options.Stage && OfflineBattle::Instance().IsFinished()) {
             const OfflineBattle::Summary summary = OfflineBattle::Instance().GetSummary();
             std::printf("%s\n", OfflineBattle::Format(summary).c_str());
@@ -282,6 +380,12 @@ int main(int argc, char** argv)
                     Engine::Time::GameTimeAsDouble());
         if (status == ClientExit::Ok)
             status = ClientExit::BattleNotFinished;
+    }
+    if (lobby && !lobby->InCity()) {
+        std::printf("Lobby %s: the role did not enter its city: %s\n", options.LobbyUrl->c_str(),
+                    lobby->Failure().c_str());
+        if (status == ClientExit::Ok)
+            status = ClientExit::LobbyNotEntered;
     }
     // Only a run that ends by itself reports its launch problems in its status.
     if (status == ClientExit::Ok && launchProblems && options.IsBounded())

@@ -16,7 +16,11 @@ constexpr char Separator = '|';
 bool IsPrivateFrame(std::int32_t id)
 {
     switch (static_cast<JsonMessageID>(id)) {
+    case JsonMessageID::VersionVerify:
     case JsonMessageID::DirectLogin:
+    case JsonMessageID::AccountLoginResult:
+    case JsonMessageID::QueryQueueingCount:
+    case JsonMessageID::AccountLogout:
     case JsonMessageID::RoleList:
     case JsonMessageID::RoleListResult:
     case JsonMessageID::CreateNickname:
@@ -122,6 +126,13 @@ std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view fr
     if (m_LogFrameText && !IsPrivateFrame(id))
         return std::string(frame);
     return StringFormat("id({0}) len({1})", id, frame.size());
+}
+
+std::string JsonMessageDispatcher::DescribeFrame(std::string_view frame) const
+{
+    std::size_t idEnd = frame.find(Separator);
+    std::optional<std::int32_t> id = idEnd == std::string_view::npos ? std::nullopt : ParseId(frame.substr(0, idEnd));
+    return Describe(id.value_or(-1), frame);
 }
 
 std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_view frame) const

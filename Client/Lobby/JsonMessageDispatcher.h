@@ -50,6 +50,10 @@ public:
     // handler is logged and the next frame goes on normally.
     void HandleNodeMessage(std::string_view frame) const;
 
+    // A frame for a log line: its text when frame text is shown and the id
+    // is not private, else its id and length.
+    std::string DescribeFrame(std::string_view frame) const;
+
     // Whether log lines show a frame's text (never for login and role
     // frames, which carry account names and device identities).
     void SetLogFrameText(bool show) { m_LogFrameText = show; }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -29,6 +30,10 @@
 class IActionQueue;
 namespace Net {
 class WebSocketClient;
+}
+namespace MerrowgateMessage {
+class Msg_LC_RoleEnterResult;
+class Msg_LC_RoleListResult;
 }
 
 class LobbyNetworkSystem final : public ILobbyClient {
@@ -263,6 +268,19 @@ private:
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void PublishLoginEvent(const std::string& name, ObjectArray args);
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
+    // The account's roles and the current role, in the player data.
+    struct RoleEnterLog {
+        std::string m_Nickname;
+        std::int32_t m_Level = 0;
+    };
+    void SetAccount(const std::string& account);
+    std::size_t AccountRoleCount() const;
+    std::optional<std::uint64_t> AccountRoleGuid(std::int32_t index) const;
+    void ReplaceAccountRoles(const MerrowgateMessage::Msg_LC_RoleListResult* body);
+    void AppendAccountRole(const nlohmann::json& user);
+    void FillCurrentRole(const MerrowgateMessage::Msg_LC_RoleEnterResult& body);
+    RoleEnterLog CurrentRoleLog() const;
+    void GoToCityScene();
 
     // Socket callbacks (I/O thread) and their logic-thread halves.
     void QueueSocketEvent(std::uint64_t connection, std::function<void()> event);

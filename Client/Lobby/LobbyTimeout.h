@@ -26,7 +26,9 @@ private:
     struct Entry {
         std::string m_Name;
         std::int64_t m_Deadline = 0;
+        std::uint64_t m_Serial = 0;
         Action m_Action;
     };
     std::vector<Entry> m_Entries;
+    std::uint64_t m_NextSerial = 0;
 };

@@ -32,15 +32,16 @@ void RoleInfo::OnLevelUp(int newLevel)
     GfxSystem::PublishGfxEvent("ge_user_levelup", "property", MakeArgs(newLevel));
 }
 
-void RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
+bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
 {
     if (score == m_FightingScore)
-        return;
+        return false;
     const float old = m_FightingScore;
     WorldSystem& world = WorldSystem::Instance();
     if (world.IsPureClientScene() || world.IsFieldScene())
         GfxSystem::PublishGfxEvent("ge_fightscore_change", "lobby", MakeArgs(old, score));
     m_FightingScore = score;
+    return true;
 }
 
 // ---- bag

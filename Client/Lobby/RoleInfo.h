@@ -59,9 +59,10 @@ public:
     // The world's player-self, or null when the world has none.
     MechaInfo* GetPlayerSelfInfo() const;
     // Publishes "ge_fightscore_change" ("lobby"; old, new) when the score differs
-    // and the scene is pure-client or a field scene; stores it in every scene
-    // and hands it to the lobby.
-    void FightingScoreChangeCB(float score, int id);
+    // and the scene is pure-client or a field scene, and stores it in every
+    // scene.  True when the score changed: the caller then hands it to the
+    // lobby (the fight-score update request).
+    bool FightingScoreChangeCB(float score, int id);
     // Stores the new level, marks the level-up pending and publishes
     // "ge_user_levelup" in group "property".
     void OnLevelUp(int newLevel);

@@ -151,7 +151,7 @@ TableDateTime RebateTime(const std::optional<std::string>& text, int id, const c
         return TableDateTime::MinValue();
     if (auto parsed = PaymentRebateConfig::ParseTime(*text))
         return *parsed;
-    LogSystem::Warn("role enter: payment rebate {0} has a {1} \"{2}\" not of the form {3}", id, what, *text,
+    LogSystem::Warn("role enter: payment rebate {0} has the {1} \"{2}\", not of the form {3}", id, what, *text,
                     PaymentRebateConfig::c_TimeFormat);
     return TableDateTime::MinValue();
 }

@@ -1,0 +1,301 @@
+#pragma once
+// Starts the lobby server test peer (tools/lobbypeer) on a free loopback
+// port for one test, talks to its control connection and stops it at
+// destruction.  Every control the peer offers has a method here; Command
+// sends any other line.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/ProtoNetEncoding.h"
+#include "Platform/Net/WebSocketClient.h"
+
+extern char** environ;
+
+class LobbyPeerProcess {
+public:
+    // One frame a client sent, as the peer recorded it.
+    struct ReceivedFrame {
+        int m_Session = 0;  // the peer's connection number, from 1
+        int m_Id = -1;
+        nlohmann::json m_Json;  // null when the JSON part did not parse
+        std::string m_Body;     // base64, empty without a body
+        // The body by field names ("m_Guid: 42"), or by field numbers when
+        // the id has no request class; empty without a body.
+        std::string m_BodyText;
+    };
+
+    struct Clients {
+        int m_Connected = 0;
+        int m_LoggedIn = 0;
+        int m_Entered = 0;
+    };
+
+    // `args` go to the peer after "--port 0", e.g. {"--role", "acc:1:Nick"}.
+    explicit LobbyPeerProcess(std::vector<std::string> args = {})
+    {
+        std::vector<std::string> argv{CLIENT_LOBBYPEER_PATH, "--port", "0"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> raw;
+        for (auto& a : argv)
+            raw.push_back(a.data());
+        raw.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0)
+            throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        int rc = posix_spawn(&m_Pid, raw[0], &actions, nullptr, raw.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (rc != 0) {
+            close(out[0]);
+            throw std::runtime_error("cannot start " + argv[0]);
+        }
+        m_Out = fdopen(out[0], "r");
+        char line[256] = {};
+        if (!m_Out || !std::fgets(line, sizeof line, m_Out)) {
+            Stop();
+            throw std::runtime_error("lobbypeer said nothing");
+        }
+        std::string text(line);
+        auto colon = text.rfind(':');
+        m_Port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+        if (m_Port <= 0) {
+            Stop();
+            throw std::runtime_error("lobbypeer did not give its port: " + text);
+        }
+    }
+
+    ~LobbyPeerProcess() { Stop(); }
+    LobbyPeerProcess(const LobbyPeerProcess&) = delete;
+    LobbyPeerProcess& operator=(const LobbyPeerProcess&) = delete;
+
+    int Port() const { return m_Port; }
+    // The game clients' URL.
+    std::string Url(const std::string& path = "/") const { return "ws://127.0.0.1:" + std::to_string(m_Port) + path; }
+
+    // Sends one control command and returns the peer's answer.
+    std::string Command(const std::string& line)
+    {
+        if (!m_Control)
+            OpenControl();
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Answer.reset();
+        lock.unlock();
+        m_Control->SendText(line);
+        lock.lock();
+        if (!m_Answered.wait_for(lock, std::chrono::seconds(10), [&] { return m_Answer != nullptr; }))
+            throw std::runtime_error("lobbypeer did not answer " + line);
+        return *m_Answer;
+    }
+
+    // ---- the controls; each throws when the peer refuses the command
+    // Sends the frame text ("id|json" or "id|json|base64") to every client.
+    void Push(const std::string& frame) { Expect("push " + frame, "ok"); }
+    // Sends the frame text to one session (numbered from 1 in connection order).
+    void PushTo(int session, const std::string& frame)
+    {
+        Expect("pushto " + std::to_string(session) + " " + frame, "ok");
+    }
+    // Drops every client's connection without a close handshake.
+    void Drop() { Expect("drop", "ok"); }
+    // Reads (and so answers) nothing, heartbeats included, for that long.
+    void Stall(std::chrono::milliseconds duration) { Expect("stall " + std::to_string(duration.count()), "ok"); }
+    // The next request of that id gets a malformed answer: "json" (the JSON
+    // part does not parse), "body" (the body does not decode) or "id" (no
+    // decimal id).
+    void AnswerMalformed(int requestId, const std::string& kind = "json")
+    {
+        Expect("malformed " + std::to_string(requestId) + " " + kind, "ok");
+    }
+    // Every later request of that id is answered with the frame.
+    void Reply(int requestId, const std::string& frame)
+    {
+        Expect("reply " + std::to_string(requestId) + " " + frame, "ok");
+    }
+    void StopReplying(int requestId) { Expect("reply " + std::to_string(requestId) + " off", "ok"); }
+    void RefuseVersion(bool refuse = true) { Expect(std::string("version ") + (refuse ? "refuse" : "accept"), "ok"); }
+    // The next log-in: queued (result 6) until the client has asked `count`
+    // times; the counts fall to 0 and then the account is let in.
+    void QueueNextLogin(int count) { Expect("login queue " + std::to_string(count), "ok"); }
+    // The next log-in is never answered.
+    void SilenceNextLogin() { Expect("login silent", "ok"); }
+    // The next log-in is refused with code 3.
+    void RefuseNextLogin() { Expect("login refuse", "ok"); }
+    // The next role enter answers code 1 (wait); the retry enters.
+    void DelayNextRoleEnter() { Expect("enter wait", "ok"); }
+    // The next role enter answers code 2.
+    void FailNextRoleEnter() { Expect("enter fail", "ok"); }
+    // Gives the account a role; returns its guid.
+    std::uint64_t AddRole(const std::string& account, int heroId, const std::string& nickname)
+    {
+        std::string answer = Command("addrole " + account + " " + std::to_string(heroId) + " " + nickname);
+        if (answer.rfind("guid ", 0) != 0)
+            throw std::runtime_error("lobbypeer: " + answer);
+        return std::stoull(answer.substr(5));
+    }
+    // Forgets the received frames and the refused count.
+    void Clear() { Expect("clear", "ok"); }
+
+    // ---- what the peer saw
+    Clients ClientCount()
+    {
+        Clients c;
+        std::istringstream in(Command("clients"));
+        std::string word;
+        in >> word >> c.m_Connected >> c.m_LoggedIn >> c.m_Entered;
+        return c;
+    }
+    // Requests refused because their account or "m_Guid" was not the session's.
+    int Rejected()
+    {
+        std::string answer = Command("rejected");
+        return std::stoi(answer.substr(answer.find(' ') + 1));
+    }
+    // Every frame the clients sent, in arrival order (only those of `id`).
+    std::vector<ReceivedFrame> Received(std::optional<int> id = std::nullopt)
+    {
+        std::istringstream in(Command(id ? "received " + std::to_string(*id) : "received"));
+        std::string line;
+        std::getline(in, line);  // "received"
+        std::vector<ReceivedFrame> frames;
+        while (std::getline(in, line)) {
+            std::vector<std::string> cells;
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+                cells.push_back(line.substr(start, tab - start));
+            cells.push_back(line.substr(start));
+            if (cells.size() < 5)
+                throw std::runtime_error("lobbypeer: bad received line " + line);
+            ReceivedFrame frame;
+            frame.m_Session = std::stoi(cells[0]);
+            frame.m_Id = std::stoi(cells[1]);
+            frame.m_Json = nlohmann::json::parse(cells[2], nullptr, false);
+            if (frame.m_Json.is_discarded())
+                frame.m_Json = nullptr;
+            frame.m_Body = cells[3];
+            frame.m_BodyText = cells[4];
+            frames.push_back(std::move(frame));
+        }
+        return frames;
+    }
+    std::vector<int> ReceivedIds()
+    {
+        std::vector<int> ids;
+        for (const ReceivedFrame& frame : Received())
+            ids.push_back(frame.m_Id);
+        return ids;
+    }
+    // Waits until the clients have sent `count` frames of the id; returns them.
+    std::vector<ReceivedFrame> WaitForReceived(int id, std::size_t count = 1,
+                                               std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto until = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            std::vector<ReceivedFrame> frames = Received(id);
+            if (frames.size() >= count || std::chrono::steady_clock::now() > until)
+                return frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    // A received frame's body decoded as T by the client's codec; null
+    // without a body or when it does not decode as T.
+    template <class T>
+    static std::unique_ptr<T> Body(const ReceivedFrame& frame)
+    {
+        if (frame.m_Body.empty())
+            return nullptr;
+        auto bytes = Base64::Decode(frame.m_Body);
+        if (!bytes)
+            return nullptr;
+        try {
+            std::unique_ptr<IExtensible> message = ProtoNetEncoding::Decode(typeid(T), *bytes);
+            return std::unique_ptr<T>(dynamic_cast<T*>(message.release()));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+
+    // Polls a command until its answer is `expected`.
+    bool WaitForAnswer(const std::string& line, const std::string& expected,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        auto until = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < until) {
+            if (Command(line) == expected)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+private:
+    void Expect(const std::string& line, const std::string& expected)
+    {
+        std::string answer = Command(line);
+        if (answer.rfind(expected, 0) != 0)
+            throw std::runtime_error("lobbypeer refused \"" + line + "\": " + answer);
+    }
+
+    void OpenControl()
+    {
+        m_Control = std::make_unique<Net::WebSocketClient>(Url("/control"));
+        m_Control->OnMessage([this](const std::string& text) {
+            std::lock_guard<std::mutex> guard(m_Lock);
+            m_Answer = std::make_unique<std::string>(text);
+            m_Answered.notify_all();
+        });
+        m_Control->Open();
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m_Control->IsOpen()) {
+            if (std::chrono::steady_clock::now() > until)
+                throw std::runtime_error("lobbypeer control did not open");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void Stop()
+    {
+        m_Control.reset();
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGTERM);
+            int status = 0;
+            waitpid(m_Pid, &status, 0);
+            m_Pid = -1;
+        }
+        if (m_Out) {
+            std::fclose(m_Out);
+            m_Out = nullptr;
+        }
+    }
+
+    pid_t m_Pid = -1;
+    FILE* m_Out = nullptr;
+    int m_Port = 0;
+    std::unique_ptr<Net::WebSocketClient> m_Control;
+    std::mutex m_Lock;
+    std::condition_variable m_Answered;
+    std::unique_ptr<std::string> m_Answer;
+};

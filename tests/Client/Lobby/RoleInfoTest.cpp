@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "ClientProtoBuf/LobbyRecords.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "RoleInfoTestSupport.h"
+
+using namespace RoleInfoTests;
+using namespace WorldTests;
+
+namespace {
+
+class RoleInfoTest : public RoleInfoFixture { };
+
+TEST_F(RoleInfoTest, ReduceItemDataLowersTheLastMatchingEntryOnlyWhenItHoldsEnough)
+{
+    struct Case {
+        const char* name;
+        int itemId, property, count;
+        std::vector<std::pair<int, int>> bag;
+    };
+    // Bag: 501x5 (prop 0), 501x2 (prop 7), 501x3 (prop 0), 502x1.
+    const std::vector<Case> cases = {
+        {"the last entry of that id and property", c_Stacking, 0, 2, {{501, 5}, {501, 2}, {501, 1}, {502, 1}}},
+        {"all of it", c_Stacking, 0, 3, {{501, 5}, {501, 2}, {501, 0}, {502, 1}}},
+        {"more than the last entry holds: nothing, not the earlier entry",
+         c_Stacking,
+         0,
+         4,
+         {{501, 5}, {501, 2}, {501, 3}, {502, 1}}},
+        {"another property", c_Stacking, 7, 2, {{501, 5}, {501, 0}, {501, 3}, {502, 1}}},
+        {"no such entry", 999, 0, 1, {{501, 5}, {501, 2}, {501, 3}, {502, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Role.m_Items.clear();
+        AddItem(c_Stacking, 5);
+        AddItem(c_Stacking, 2, 7);
+        AddItem(c_Stacking, 3);
+        AddItem(c_Single, 1);
+        m_Role.ReduceItemData(c.itemId, c.property, c.count);
+        EXPECT_EQ(Bag(), c.bag);
+    }
+}
+
+TEST_F(RoleInfoTest, CostCurrencyTakesMoneyGoldReputationOrItemsByType)
+{
+    struct Case {
+        int type;
+        int money, gold, reputation, tokens, medals;
+    };
+    for (Case c : {Case{101, 70, 50, 40, 5, 6}, Case{102, 100, 20, 40, 5, 6}, Case{108, 100, 50, 10, 5, 6},
+                   Case{200001, 100, 50, 40, 0, 6}, Case{200007, 100, 50, 40, 5, 0}, Case{103, 100, 50, 40, 5, 6},
+                   Case{0, 100, 50, 40, 5, 6}}) {
+        SCOPED_TRACE(c.type);
+        RoleInfo role;
+        role.m_Money = 100;
+        role.m_Gold = 50;
+        role.m_Reputation = 40;
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 1, 3));
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200001, 2, 2));
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(200007, 3, 6));
+        role.m_Items.push_back(std::make_unique<ItemDataInfo>(103, 4, 9));
+        // 6 of items 200007, and a five of 200001 spread over two entries.
+        role.CostCurrency(c.type, c.type == 200007 ? 6 : c.type == 200001 ? 5 : 30);
+        EXPECT_EQ(role.m_Money, c.money);
+        EXPECT_EQ(role.m_Gold, c.gold);
+        EXPECT_EQ(role.m_Reputation, c.reputation);
+        EXPECT_EQ(role.GetItemNumByItemId(200001), c.tokens);
+        EXPECT_EQ(role.GetItemNumByItemId(200007), c.medals);
+        EXPECT_EQ(role.GetItemNumByItemId(103), 9) << "silver is not a currency of CostCurrency";
+    }
+}
+
+TEST_F(RoleInfoTest, GuideAndActionFlagsReadTheirBitsAndRefuseWhatIsOutside)
+{
+    m_Role.m_GuideFlag = (1ull << 63) | (1ull << 2) | 1ull;
+    for (auto [n, set] : std::vector<std::pair<int, bool>>{
+             {0, true}, {1, false}, {2, true}, {63, true}, {-1, true}, {64, true}, {66, true}, {65, false}})
+        EXPECT_EQ(m_Role.IsDoneAction(n), set) << n;
+
+    LogCapture log;
+    EXPECT_FALSE(m_Role.IsDoneGuide(0)) << "no bytes yet";
+    EXPECT_FALSE(m_Role.IsDoneGuideAction(0)) << "no bytes yet";
+    EXPECT_EQ(log.CountContaining("refused: the flag bytes are not filled yet"), 2u);
+
+    m_Role.m_NewbieFlag = std::vector<std::uint8_t>{0x05, 0x80};
+    m_Role.m_NewbieActionFlag = std::vector<std::uint8_t>{0x02};
+    struct Case {
+        int id;
+        bool guide, action;
+    };
+    for (Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, true, false}, Case{15, true, false},
+                   Case{14, false, false}}) {
+        EXPECT_EQ(m_Role.IsDoneGuide(c.id), c.guide) << c.id;
+        EXPECT_EQ(m_Role.IsDoneGuideAction(c.id), c.action) << c.id;
+    }
+    log.Clear();
+    EXPECT_FALSE(m_Role.IsDoneGuide(16));
+    EXPECT_FALSE(m_Role.IsDoneGuide(-1));
+    EXPECT_FALSE(m_Role.IsDoneGuideAction(8));
+    EXPECT_EQ(log.CountContaining("refused: bit outside the"), 3u);
+    EXPECT_EQ(log.CountContaining("IsDoneGuide(16)"), 1u);
+}
+
+TEST_F(RoleInfoTest, SortItemsOrdersByCategoryRankIdAndCountAndTellsTheBag)
+{
+    Watch<>("ge_sort_items", "bag");
+    AddItem(c_Equip, 1);
+    AddItem(503, 1);
+    AddItem(c_Stacking, 9);
+    AddItem(c_Single, 1);
+    AddItem(c_Stacking, 2);
+    AddItem(200001, 4);
+    m_Role.SortItems();
+    // Category 2, then category 3 by rank 2, 1, 0, then category 4.
+    EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{601, 1}, {502, 1}, {501, 2}, {501, 9}, {503, 1}, {200001, 4}}));
+    EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_sort_items/bag"});
+}
+
+TEST_F(RoleInfoTest, BagLookUpsCopyTheFirstEntryAndSumEveryEntry)
+{
+    AddItem(c_Stacking, 5, 0, 77);
+    AddItem(c_Stacking, 2, 3, 78);
+    AddItem(c_Stacking, 4, 0, 79);
+    AddItem(999, 1);  // no item row
+
+    auto copy = m_Role.GetItemData(c_Stacking, 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ItemGuid(), 77u);
+    EXPECT_EQ(copy->ItemNum(), 5);
+    copy->SetItemNum(1);
+    EXPECT_EQ(m_Role.GetItemCount(c_Stacking, 0), 5) << "a copy, not the entry";
+    EXPECT_EQ(m_Role.GetItemDataInAll(c_Stacking, 3)->ItemGuid(), 78u);
+    EXPECT_EQ(m_Role.GetItemData(c_Stacking, 9), nullptr);
+    EXPECT_EQ(m_Role.GetItemData(999, 0), nullptr) << "no item row";
+    EXPECT_EQ(m_Role.GetItemCount(c_Stacking, 3), 2);
+    EXPECT_EQ(m_Role.GetItemCount(c_Single, 0), 0);
+    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 11);
+    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Single), 0);
+}
+
+TEST_F(RoleInfoTest, AddItemDataStacksWhereTheRowAllowsAndTellsPureClientScenes)
+{
+    Watch<>("ge_item_change", "item");
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 1, 5));
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 2, 5));
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 3, 1));
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 4, 1));
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(999, 5, 1));
+    EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{501, 6}, {502, 1}, {502, 1}, {999, 1}}));
+    EXPECT_EQ(RunGfx().size(), 5u) << "no scene counts as a pure-client scene";
+
+    ASSERT_TRUE(World().ChangeScene(c_Stage));
+    m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 6, 1));
+    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 7);
+    EXPECT_TRUE(RunGfx().empty()) << "a battle scene hears nothing";
+}
+
+TEST_F(RoleInfoTest, FightingScoreIsStoredEverywhereAndPublishedInPureClientScenes)
+{
+    std::vector<std::pair<float, float>> seen;
+    auto receipt = GfxSystem::Instance().EventChannelForGfx().Subscribe(
+        "ge_fightscore_change", "lobby", MyAction<float, float>([&](float o, float n) { seen.emplace_back(o, n); }));
+    EXPECT_TRUE(m_Role.FightingScoreChangeCB(120.5f, 1));
+    EXPECT_FALSE(m_Role.FightingScoreChangeCB(120.5f, 1));
+    GfxSystem::Tick();
+    EXPECT_EQ(seen, (std::vector<std::pair<float, float>>{{0.0f, 120.5f}})) << "the same score again is not news";
+    EXPECT_FLOAT_EQ(m_Role.m_FightingScore, 120.5f);
+
+    ASSERT_TRUE(World().ChangeScene(c_Stage));
+    EXPECT_TRUE(m_Role.FightingScoreChangeCB(200.0f, 1));
+    GfxSystem::Tick();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_FLOAT_EQ(m_Role.m_FightingScore, 200.0f);
+    GfxSystem::Instance().EventChannelForGfx().Unsubscribe(receipt);
+}
+
+TEST_F(RoleInfoTest, LevelUpStoresTheLevelMarksItAndTellsTheProperties)
+{
+    std::vector<int> seen;
+    auto receipt = GfxSystem::Instance().EventChannelForGfx().Subscribe(
+        "ge_user_levelup", "property", MyAction<std::int32_t>([&](std::int32_t level) { seen.push_back(level); }));
+    m_Role.OnLevelUp(12);
+    GfxSystem::Tick();
+    EXPECT_EQ(seen, std::vector<int>{12});
+    EXPECT_EQ(m_Role.m_Level, 12);
+    EXPECT_TRUE(m_Role.m_LevelUp);
+    GfxSystem::Instance().EventChannelForGfx().Unsubscribe(receipt);
+}
+
+TEST_F(RoleInfoTest, UpgradeNeedMoneyFollowsThePriceSteps)
+{
+    const double minute = 60000;
+    struct Case {
+        double ms;
+        double price;
+    };
+    for (Case c : {Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{10 * minute, 6}, Case{11 * minute, 7},
+                   Case{60 * minute, 26}, Case{61 * minute, 27}, Case{1320 * minute, 320}, Case{1321 * minute, 321},
+                   Case{2400 * minute, 428}, Case{2401 * minute, 429}, Case{3600 * minute, 508},
+                   Case{3601 * minute, 509}, Case{3660 * minute, 511}, Case{5 * minute + 1, 4}}) {
+        EXPECT_DOUBLE_EQ(RoleInfo::GetUpgradeNeedMoney(c.ms), c.price) << c.ms;
+    }
+}
+
+TEST_F(RoleInfoTest, AWorkshopUpgradeRunsUntilItSucceedsAndMovesTheRobotUpItsChain)
+{
+    m_Role.m_DepotRobots.push_back(std::make_unique<RobotInfo>(900, 11, -1));
+    RobotInfo& robot = *m_Role.m_DepotRobots.back();
+    EXPECT_FALSE(m_Role.GetCurIsHaveUpGradeItem());
+    EXPECT_EQ(robot.level(), 1);
+    EXPECT_EQ(robot.GetMaxLevel(), 3);
+    EXPECT_EQ(robot.GetNeedTime(), 60);
+    EXPECT_EQ(robot.GetName(), "Walker");
+
+    const auto before = RoleInfo::Clock::now();
+    m_Role.SetUpGradeInfo(OperationItemType::robot, 900, 90000, false, 0);
+    ASSERT_TRUE(m_Role.GetCurIsHaveUpGradeItem());
+    EXPECT_EQ(m_Role.GetUpGradeInfo(), &robot);
+    EXPECT_GE(m_Role.GetCurUpGradeItemFinishedTime(), before + std::chrono::milliseconds(90000));
+    EXPECT_LE(m_Role.GetCurUpGradeItemFinishedTime(), RoleInfo::Clock::now() + std::chrono::milliseconds(90000));
+
+    m_Role.UpGradeEquipAndRobotSuccess(OperationItemType::robot, 900, false, 0);
+    EXPECT_FALSE(m_Role.GetCurIsHaveUpGradeItem());
+    EXPECT_EQ(robot.robotId, 12);
+    EXPECT_EQ(robot.level(), 2);
+
+    // A new upgrade costs the row's price in silver (item 103).
+    AddItem(103, 500);
+    m_Role.UpGradeEquipAndRobot(OperationItemType::robot, 900, false, 0, false);
+    EXPECT_EQ(m_Role.GetItemNumByItemId(103), 300);
+    EXPECT_EQ(m_Role.GetUpGradeInfo(), &robot);
+
+    LogCapture log;
+    m_Role.SetUpGradeInfo(OperationItemType::equip, 12345, 1000, true, 900);
+    EXPECT_EQ(log.CountContaining("SetUpGradeInfo: no item 12345"), 1u);
+}
+
+TEST_F(RoleInfoTest, EquipmentReadsItsRowsThroughTheItemRow)
+{
+    RoleEquipInfo gun(c_Equip, 5, 1);
+    ASSERT_NE(gun.equipConfig(), nullptr);
+    EXPECT_EQ(gun.equipConfig()->m_EquipId, 61);
+    ASSERT_NE(gun.nextEquipConfig(), nullptr);
+    EXPECT_EQ(gun.nextEquipConfig()->m_EquipId, 62);
+    EXPECT_EQ(gun.maxEquipConfig()->m_EquipId, 62);
+    EXPECT_EQ(gun.GetLevel(), 1);
+    EXPECT_EQ(gun.GetMaxLevel(), 2);
+    EXPECT_EQ(gun.GetNeedMoney(), 40);
+    EXPECT_EQ(gun.GetNeedTime(), 30);
+    gun.OnUpGradeSuccess();
+    EXPECT_EQ(gun.ItemId(), c_EquipNext);
+    EXPECT_EQ(gun.nextEquipConfig(), nullptr);
+    gun.OnUpGradeSuccess();
+    EXPECT_EQ(gun.ItemId(), c_EquipNext) << "the last level stays";
+}
+
+TEST_F(RoleInfoTest, RobotsAreFoundBySlotAndGuidAndAddedToTheWarehouseOnce)
+{
+    EXPECT_EQ(RoleInfo::GetBattleRobotsSlotMaxCount(), 5);
+    m_Role.m_BattleRobots.m_Robots.push_back(std::make_unique<RobotInfo>(1, 11, 2));
+    EXPECT_EQ(m_Role.GetBattleRobotsByIndex(2)->guId, 1u);
+    EXPECT_EQ(m_Role.GetBattleRobotsByIndex(0), nullptr);
+
+    MerrowgateMessage::RobotDataMessage msg;
+    msg.set_RobotGuid(44);
+    msg.set_RobotId(12);
+    msg.set_SlotPosition(-1);
+    auto& equip = msg.Equips().emplace_back();
+    equip.set_Guid(4401);
+    equip.set_ItemId(c_Equip);
+    equip.set_Position(3);
+    RobotInfo* added = RoleInfoMessageHelperx::AddNewRobot(m_Role, msg);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(RoleInfoMessageHelperx::AddNewRobot(m_Role, msg), added) << "already in the warehouse";
+    EXPECT_EQ(m_Role.GetDepotRobotsCount(), 1);
+    EXPECT_EQ(m_Role.GetDepotRobotByIndex(0), added);
+    EXPECT_EQ(m_Role.GetDepotRobotByIndex(1), nullptr);
+    EXPECT_EQ(added->robotId, 12);
+    ASSERT_EQ(added->equips.size(), 1u);
+    EXPECT_EQ(added->equips[0]->robotId, 44u);
+    EXPECT_EQ(added->equips[0]->slot, 3);
+    EXPECT_EQ(m_Role.GetRobotByGuid(44), added);
+    EXPECT_EQ(m_Role.GetRobotByGuid(1), m_Role.GetBattleRobotsByIndex(2));
+    EXPECT_EQ(m_Role.GetRobotEquipByGuid(4401, 44), added->equips[0].get());
+    EXPECT_EQ(m_Role.GetRobotEquipByGuid(4401, 1), nullptr);
+}
+
+TEST_F(RoleInfoTest, SceneGradesOnlyRiseAndGiveTheirStars)
+{
+    EXPECT_FALSE(m_Role.GetSceneGrade(2001).has_value());
+    m_Role.SetSceneGrade(2001, 2);
+    m_Role.SetSceneGrade(2001, 1);
+    EXPECT_EQ(m_Role.m_SceneInfo.at(2001), 2);
+    EXPECT_EQ(m_Role.GetSceneGrade(2001), (std::vector<bool>{true, true, false}));
+    m_Role.SetSceneGrade(2001, 3);
+    EXPECT_EQ(m_Role.GetSceneGrade(2001), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(RoleInfoTest, CorpsMailAndChatRecords)
+{
+    m_Role.m_Guid = 7;
+    EXPECT_EQ(m_Role.getMyCorpsInfo(), nullptr);
+    m_Role.m_Corps.Members.TryAdd(8, CorpsMemberInfo{8, "other"});
+    EXPECT_EQ(m_Role.getMyCorpsInfo(), nullptr);
+    m_Role.m_Corps.Members.TryAdd(7, CorpsMemberInfo{7, "me"});
+    ASSERT_NE(m_Role.getMyCorpsInfo(), nullptr);
+    EXPECT_EQ(m_Role.getMyCorpsInfo()->Nickname, "me");
+
+    for (std::uint64_t guid : {1u, 2u, 3u})
+        m_Role.m_MailInfos.emplace_back().m_MailGuid = guid;
+    m_Role.RemoveMailByGuid(2);
+    m_Role.RemoveMailByGuid(99);
+    ASSERT_EQ(m_Role.m_MailInfos.size(), 2u);
+    EXPECT_EQ(m_Role.m_MailInfos[1].m_MailGuid, 3u);
+
+    for (std::uint64_t guid : {5u, 6u, 7u, 5u})
+        m_Role.AddRecentChat(guid);
+    EXPECT_EQ(m_Role.m_RecentChatGuid, (std::list<std::uint64_t>{5, 6})) << "most recent first, never the player";
+    m_Role.AddRecentChatContent(5, 7, 5, "hi");
+    m_Role.AddRecentChatContent(5, 5, 7, "hello");
+    ASSERT_EQ(m_Role.m_ChatRecord[5].size(), 2u);
+    EXPECT_EQ(m_Role.m_ChatRecord[5][1].m_Content, "hello");
+    EXPECT_EQ(m_Role.m_ChatRecord[5][1].key, 5u);
+}
+
+TEST_F(RoleInfoTest, TeamResetEmptiesTheRecord)
+{
+    m_Role.m_Group.Count = 2;
+    m_Role.m_Group.CreatorGuid = 3;
+    m_Role.m_Group.GroupNick = "team";
+    m_Role.m_Group.AutoMatch = true;
+    m_Role.m_Group.Members.emplace_back().Guid = 3;
+    m_Role.m_Group.Confirms.emplace_back().Guid = 4;
+    GroupInfo* before = &m_Role.m_Group;
+    m_Role.m_Group.Reset();
+    EXPECT_EQ(&m_Role.m_Group, before);
+    EXPECT_EQ(m_Role.m_Group.Count, 0);
+    EXPECT_EQ(m_Role.m_Group.CreatorGuid, 0u);
+    EXPECT_TRUE(m_Role.m_Group.GroupNick.empty());
+    EXPECT_FALSE(m_Role.m_Group.AutoMatch);
+    EXPECT_TRUE(m_Role.m_Group.Members.empty());
+    EXPECT_TRUE(m_Role.m_Group.Confirms.empty());
+}
+
+TEST_F(RoleInfoTest, ANewRoleHoldsTheStartingValues)
+{
+    RoleInfo role;
+    EXPECT_EQ(role.m_WaitMatchSceneId, -1);
+    EXPECT_EQ(role.m_StaminaMax, 120);
+    EXPECT_EQ(role.m_VigorMax, 2000);
+    EXPECT_EQ(role.m_AppliedCorpsId, 0u);
+    EXPECT_EQ(role.m_Corps.Guid, 0u);
+    EXPECT_EQ(role.m_OnlineDurationStartTime, RoleInfo::Clock::time_point{});
+    EXPECT_FALSE(role.m_GrowRewardInfo.VipRewardRecord.has_value());
+    const AchievementInfo fresh;
+    EXPECT_EQ(fresh.id, 0);
+    EXPECT_EQ(fresh.state, 0);
+    EXPECT_FALSE(fresh.progress.has_value());
+    EXPECT_EQ(fresh.step, 0);
+    EXPECT_EQ(static_cast<int>(FriendType::REQUEST), 0);
+    EXPECT_EQ(static_cast<int>(FriendType::BLACK), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoleInfoTest, MissionExperienceFollowsTheDropRowAndTheDailyCurve)
+{
+    std::istringstream missions("Id\tType\tDropId\n1\t1\t17\n2\t3\t18\n3\t3\t19\n4\t1\t99\n");
+    MissionConfigProvider::Instance().Load(&missions);
+    std::istringstream drops("Id\tExp\n17\t250\n18\t1\n19\t0\n");
+    SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
+    struct Case {
+        int mission, level, exp;
+    };
+    for (Case c :
+         {Case{1, 30, 250}, Case{2, 1, 120}, Case{2, 20, 120}, Case{2, 21, 315}, Case{2, 23, 345}, Case{2, 24, 532},
+          Case{2, 30, 1992}, Case{2, 40, 6287}, Case{3, 30, 0}, Case{4, 30, 0}, Case{5, 30, 0}}) {
+        EXPECT_EQ(MissionStateInfo::GetMissionsExpReward(c.mission, c.level), c.exp)
+            << c.mission << " at level " << c.level;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,1155 @@
+// lobbypeer: a lobby server for tests and local runs.  Listens on 127.0.0.1
+// only.  Game clients connect to ws://127.0.0.1:<port>/ and send the lobby's
+// text frames ("id|json" or "id|json|base64(body)"); a control client
+// connects to ws://127.0.0.1:<port>/control and sends text commands (see
+// --help and README.md).
+//
+// The peer keeps accounts and roles in memory, answers the log-in protocol
+// that Client/Lobby/LobbyLoginMessages.cpp describes, fixes each session's
+// role at role enter and refuses (and counts) a request whose "m_Guid" is
+// not that role, and records every frame it received.  Frames are built and
+// read by the client's own frame code and codec.  Everything runs on one
+// thread, so the sessions share the server's state without locks.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/unknown_field_set.h>
+
+#include "Client/Lobby/Base64.h"
+#include "Client/Lobby/JsonMessage.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/JsonMessageID.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/LogSystem.h"
+#include "ProtobufSerializer/ProtobufSerializer.h"
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+using namespace MerrowgateMessage;
+
+namespace {
+
+// Ids of the log-in protocol (JsonMessageID has the ones the client sends and handles).
+constexpr int c_VersionVerify = 1;
+constexpr int c_VersionVerifyResult = 7;
+constexpr int c_AccountLoginResult = 8;
+constexpr int c_Heartbeat = 10;
+constexpr int c_HeartbeatResult = 11;
+constexpr int c_RoleLogout = 12;
+constexpr int c_AccountLogout = 18;
+constexpr int c_DirectLogin = 86;
+constexpr int c_QueryQueueingCount = 166;
+constexpr int c_QueueingCountResult = 167;
+constexpr int c_RoleList = 34;
+constexpr int c_RoleListResult = 35;
+constexpr int c_CreateNickname = 36;
+constexpr int c_CreateNicknameResult = 37;
+constexpr int c_CreateRole = 38;
+constexpr int c_CreateRoleResult = 39;
+constexpr int c_RoleEnter = 40;
+constexpr int c_RoleEnterResult = 41;
+constexpr int c_DeleteRole = 288;
+
+// Requests of the log-in that carry the account, not the role's guid.
+const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
+                                         c_RoleList,      c_CreateNickname, c_CreateRole,
+                                         c_RoleEnter,     c_DeleteRole,     c_AccountLogout};
+
+// The answer id of a request, for a malformed answer: the log-in's pairs,
+// else the id after the request's (most results follow their request).
+int AnswerIdOf(int requestId)
+{
+    static const std::map<int, int> pairs = {
+        {c_VersionVerify, c_VersionVerifyResult},
+        {c_DirectLogin, c_AccountLoginResult},
+        {c_QueryQueueingCount, c_QueueingCountResult},
+        {c_Heartbeat, c_HeartbeatResult},
+    };
+    auto it = pairs.find(requestId);
+    return it != pairs.end() ? it->second : requestId + 1;
+}
+
+// The hero classes of the sample player table, with their skills.
+const std::map<int, std::vector<int>> c_HeroSkills = {
+    {1, {1001, 1002, 1003, 1004, 1005}},
+    {2, {1101, 1102, 1103}},
+    {3, {1201}},
+};
+// The main city of the sample scene table (its row has type 0).
+constexpr int c_CitySceneId = 1;
+
+std::int64_t NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The ids' names, from JsonMessageID.h.
+const std::pair<int, const char*> c_MessageNames[] = {
+#include "LobbyPeerMessageNames.inc"
+};
+
+// The request class of an id: Msg_CL_<name of the id>, where the schema has one.
+std::string RequestClassName(int id)
+{
+    for (const auto& [known, name] : c_MessageNames)
+        if (known == id)
+            return std::string("MerrowgateMessage.Msg_CL_") + name;
+    return {};
+}
+
+// The codec's classes of the requests, so that the frame decoder gives typed bodies.
+std::map<int, const std::type_info*> RequestBodyTypes()
+{
+    std::map<std::string, const std::type_info*> byName;
+    ProtobufSerializer codec;
+    for (int key = 0; key < ProtobufSerializer::KnownTypeCount; ++key) {
+        std::string_view name = ProtobufSerializer::FullName(key);
+        if (name.find(".Msg_CL_") == std::string_view::npos)
+            continue;
+        ProtoReader reader(std::span<const std::uint8_t>{});
+        if (std::unique_ptr<IExtensible> empty = codec.Deserialize(key, reader))
+            byName.emplace(std::string(name), &typeid(*empty));
+    }
+    std::map<int, const std::type_info*> result;
+    for (const auto& [id, name] : c_MessageNames)
+        if (auto it = byName.find(RequestClassName(id)); it != byName.end())
+            result.emplace(id, it->second);
+    return result;
+}
+
+// A received body as text for the record: by libprotobuf's reflection over
+// the schema (field names), or by field numbers when the id has no class.
+class BodyText {
+public:
+    explicit BodyText(const std::string& schemaPath)
+    {
+        namespace pb = google::protobuf;
+        std::ifstream in(schemaPath, std::ios::binary);
+        pb::FileDescriptorSet set;
+        if (!in || !set.ParseFromIstream(&in)) {
+            std::cerr << "lobbypeer: cannot read the schema " << schemaPath << "; bodies are shown by field number"
+                      << std::endl;
+            return;
+        }
+        for (const pb::FileDescriptorProto& file : set.file())
+            if (!m_Pool.BuildFile(file))
+                std::cerr << "lobbypeer: cannot build " << file.name() << " of the schema" << std::endl;
+    }
+
+    std::string Show(int id, const std::vector<std::uint8_t>& bytes)
+    {
+        namespace pb = google::protobuf;
+        std::string text;
+        if (const pb::Descriptor* type = m_Pool.FindMessageTypeByName(RequestClassName(id))) {
+            std::unique_ptr<pb::Message> message(m_Factory.GetPrototype(type)->New());
+            if (!message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size())))
+                return "<does not decode as " + type->name() + ">";
+            text = message->ShortDebugString();
+        } else {
+            pb::UnknownFieldSet fields;
+            if (!fields.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+                return "<does not decode>";
+            pb::TextFormat::PrintUnknownFieldsToString(fields, &text);
+        }
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return text;
+    }
+
+private:
+    google::protobuf::DescriptorPool m_Pool;
+    google::protobuf::DynamicMessageFactory m_Factory{&m_Pool};
+};
+
+struct Role {
+    std::uint64_t m_Guid = 0;
+    std::string m_Nickname;
+    int m_HeroId = 1;
+    int m_Level = 1;
+};
+
+// A role as the lobby sends it at role enter: the sample tables' main city,
+// mechas with equipment, some bag items, the hero's skills (the first three
+// mounted), missions, friends and the newbie flag bytes.  Item guids derive
+// from the role's, so every enter of a role answers the same.
+std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
+{
+    auto body = std::make_unique<Msg_LC_RoleEnterResult>();
+    const std::uint64_t base = (role.m_Guid & 0xFFFFFFFFu) * 100;
+    body->set_m_Guid(role.m_Guid);
+    body->set_m_Nickname(role.m_Nickname);
+    body->set_m_HeroId(role.m_HeroId);
+    body->set_m_Level(role.m_Level);
+    body->set_m_Exp(40);
+    body->set_m_Money(5000);
+    body->set_m_Gold(120);
+    body->set_m_BindDiamond(10);
+    body->set_m_Vip(0);
+    body->set_m_Stamina(100);
+    body->set_m_BagLevel(1);
+    body->set_m_CitySceneId(c_CitySceneId);
+    PositionMsg position;
+    position.set_m_X(10.0f);
+    position.set_m_Z(12.0f);
+    position.set_m_FaceDir(0.0f);
+    body->set_m_Position(position);
+    body->set_m_FightingScore(1200.0f);
+    body->set_m_Vigor(100);
+    body->set_m_SkillSlotLevel(1);
+    body->set_m_NewbieFlag(std::vector<std::uint8_t>{0x01, 0x00, 0x00, 0x00});
+    body->set_m_NewbieActionFlag(std::vector<std::uint8_t>{0x00, 0x00});
+
+    // Mechas 1001 and 1002 in battle, 1003 in the depot; equipment of the equip table.
+    auto robot = [&](std::uint64_t guid, int robotId, int slot, std::vector<std::pair<std::uint64_t, int>> equips) {
+        RobotDataMessage data;
+        data.set_RobotGuid(static_cast<std::int64_t>(guid));
+        data.set_RobotId(robotId);
+        data.set_SlotPosition(slot);
+        data.set_Level(1);
+        int position = 0;
+        for (auto [equipGuid, itemId] : equips) {
+            PLBEquipDataMsg equip;
+            equip.set_Guid(equipGuid);
+            equip.set_ItemId(itemId);
+            equip.set_Level(1);
+            equip.set_RobotGuid(static_cast<std::int64_t>(guid));
+            equip.set_Position(position++);
+            data.Equips().push_back(std::move(equip));
+        }
+        return data;
+    };
+    Msg_LC_RoleEnterResult::BattleRobotsMsg battle;
+    battle.set_m_SlotCount(3);
+    battle.m_Robots().push_back(robot(base + 1, 1001, 0, {{base + 11, 3001}, {base + 12, 3002}}));
+    battle.m_Robots().push_back(robot(base + 2, 1002, 1, {{base + 13, 3003}}));
+    body->set_m_BattleRobots(std::move(battle));
+    Msg_LC_RoleEnterResult::DepotRobotsMsg depot;
+    depot.m_Robots().push_back(robot(base + 3, 1003, 0, {}));
+    body->set_m_DepotRobots(std::move(depot));
+
+    // Bag: relive stones, sweep tickets and a spare rocket pod.
+    const std::tuple<std::uint64_t, int, int, int> items[] = {
+        {base + 21, 104, 3, 3}, {base + 22, 105, 3, 5}, {base + 23, 3004, 2, 1}};
+    for (auto [guid, itemId, category, num] : items) {
+        ItemDataMsg item;
+        item.set_Guid(guid);
+        item.set_ItemId(itemId);
+        item.set_Level(1);
+        item.set_ItemCategory(category);
+        item.set_Num(num);
+        body->m_BagItems().push_back(std::move(item));
+    }
+
+    int index = 0;
+    for (int skillId : c_HeroSkills.at(role.m_HeroId)) {
+        SkillDataInfo skill;
+        skill.set_ID(skillId);
+        skill.set_Level(1);
+        if (index < 3) {
+            SlotPosMsg slot;
+            slot.set_m_SkillPos(index + 1);
+            slot.set_m_SubPos(1);
+            skill.set_SlotPos(slot);
+        }
+        body->m_SkillInfo().push_back(std::move(skill));
+        ++index;
+    }
+
+    const std::pair<int, int> missions[] = {{1, 1}, {101, 0}};
+    for (auto [missionId, state] : missions) {
+        Msg_LC_RoleEnterResult::MissionInfoForSync mission;
+        mission.set_m_MissionId(missionId);
+        mission.set_m_MissionState(state);
+        mission.set_m_Progress("0");
+        body->m_Missions().push_back(std::move(mission));
+    }
+
+    Msg_LC_RoleEnterResult::SceneDataMsg scene;
+    scene.set_m_SceneId(1001);
+    scene.set_m_Grade(2);
+    body->m_SceneData().push_back(scene);
+
+    const std::tuple<std::uint64_t, const char*, int, int> friends[] = {
+        {(std::uint64_t(1) << 32) + 501, "Quartermaster", 1, 12}, {(std::uint64_t(1) << 32) + 502, "Nightjar", 2, 7}};
+    for (auto [guid, nickname, heroId, level] : friends) {
+        FriendInfoForMsg info;
+        info.set_Guid(guid);
+        info.set_Nickname(nickname);
+        info.set_HeroId(heroId);
+        info.set_Level(level);
+        info.set_FightingScore(level * 100);
+        info.set_IsOnline(false);
+        info.set_IsBlack(false);
+        info.set_FriendType(0);
+        info.set_PresentVigor(false);
+        info.set_ToDayPresentState(false);
+        body->m_Friends().push_back(std::move(info));
+    }
+    return body;
+}
+
+// What the next log-in gets: answered at once, queued for a number of
+// queries, never answered, or refused with code 3.
+enum class LoginMode { Accept, Queue, Silent, Refuse };
+// What the next role enter gets: the role, code 1 (wait) once, or code 2.
+enum class EnterMode { Accept, WaitOnce, Fail };
+
+struct ReceivedFrame {
+    int m_Session = 0;
+    int m_Id = -1;
+    std::string m_Json;
+    std::string m_Body;  // base64, as received
+    std::string m_BodyText;
+};
+
+struct Options {
+    unsigned short port = 0;
+    std::string schema = LOBBYPEER_SCHEMA_PATH;
+};
+
+class Server;
+
+// One game client's connection: its account, once logged in, and its role,
+// once entered.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
+        : m_Server(server)
+        , m_Ws(std::move(ws))
+        , m_Wake(m_Ws.get_executor())
+        , m_Number(number)
+    {
+        m_Wake.expires_at(asio::steady_timer::time_point::max());
+    }
+
+    asio::awaitable<void> Run();
+    void Send(std::string frame)
+    {
+        if (m_Closed)
+            return;
+        m_Outgoing.push_back(std::move(frame));
+        m_Wake.cancel_one();
+    }
+    void Send(const JsonMessage& msg) { Send(JsonMessageDispatcher::BuildNodeMessage(msg)); }
+    void Drop()
+    {
+        m_Closed = true;
+        beast::error_code ignored;
+        beast::get_lowest_layer(m_Ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(m_Ws).socket().close(ignored);
+        m_Wake.cancel();
+    }
+    int Number() const { return m_Number; }
+    bool LoggedIn() const { return m_LoggedIn; }
+    std::uint64_t RoleGuid() const { return m_RoleGuid; }
+
+private:
+    asio::awaitable<void> Writer();
+    void Handle(const std::string& frame);
+    bool CheckIdentity(const JsonMessage& msg);
+    void OnVersionVerify(const JsonMessage& msg);
+    void OnDirectLogin(const JsonMessage& msg);
+    void OnQueryQueueingCount(const JsonMessage& msg);
+    void OnRoleList(const JsonMessage& msg);
+    void OnCreateNickname(const JsonMessage& msg);
+    void OnCreateRole(const JsonMessage& msg);
+    void OnRoleEnter(const JsonMessage& msg);
+    void OnDeleteRole(const JsonMessage& msg);
+    void LetIn();
+
+    Server& m_Server;
+    websocket::stream<beast::tcp_stream> m_Ws;
+    asio::steady_timer m_Wake;
+    std::deque<std::string> m_Outgoing;
+    bool m_Closed = false;
+    int m_Number;
+    std::string m_Account;
+    bool m_LoggedIn = false;
+    int m_QueueLeft = 0;
+    std::uint64_t m_RoleGuid = 0;
+};
+
+class Server {
+public:
+    Server(asio::io_context& ioc, Options options)
+        : m_Ioc(ioc)
+        , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
+        , m_BodyText(options.schema)
+    {
+        m_Dispatcher.Init();
+        for (const auto& [id, type] : RequestBodyTypes())
+            m_Dispatcher.RegisterMessageHandler(id, type, {});
+    }
+
+    unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
+    asio::awaitable<void> Accept();
+    std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
+    const JsonMessageDispatcher& Dispatcher() const { return m_Dispatcher; }
+    std::string ShowBody(int id, const std::vector<std::uint8_t>& bytes) { return m_BodyText.Show(id, bytes); }
+
+    // A control command; the answer goes back to the control client.
+    std::string Command(const std::string& line);
+
+    // State the sessions share.
+    void Record(ReceivedFrame frame) { m_Received.push_back(std::move(frame)); }
+    void Reject(int session, int id, const std::string& why)
+    {
+        ++m_Rejected;
+        std::cerr << "lobbypeer: session " << session << " request " << id << " refused: " << why << std::endl;
+    }
+    // A malformed answer due for this request id, taken once.
+    std::optional<std::string> TakeMalformed(int requestId);
+    // The scripted answer of a request id, if a test gave one.
+    const std::string* ReplyTo(int requestId) const
+    {
+        auto it = m_Replies.find(requestId);
+        return it != m_Replies.end() ? &it->second : nullptr;
+    }
+    bool VersionAccepted() const { return m_VersionAccepted; }
+    LoginMode TakeLoginMode(int& queueCount)
+    {
+        LoginMode mode = m_LoginMode;
+        queueCount = m_QueueCount;
+        m_LoginMode = LoginMode::Accept;
+        return mode;
+    }
+    EnterMode TakeEnterMode()
+    {
+        EnterMode mode = m_EnterMode;
+        m_EnterMode = EnterMode::Accept;
+        return mode;
+    }
+    std::vector<Role>& RolesOf(const std::string& account) { return m_Accounts[account]; }
+    const Role* FindRole(const std::string& account, std::uint64_t guid)
+    {
+        for (const Role& role : RolesOf(account))
+            if (role.m_Guid == guid)
+                return &role;
+        return nullptr;
+    }
+    bool NicknameTaken(const std::string& nickname) const
+    {
+        for (const auto& [account, roles] : m_Accounts)
+            for (const Role& role : roles)
+                if (role.m_Nickname == nickname)
+                    return true;
+        return false;
+    }
+    Role& AddRole(const std::string& account, int heroId, const std::string& nickname)
+    {
+        Role role;
+        role.m_Guid = m_NextGuid++;
+        role.m_Nickname = nickname;
+        role.m_HeroId = heroId;
+        return RolesOf(account).emplace_back(std::move(role));
+    }
+    std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
+
+private:
+    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
+    std::vector<std::shared_ptr<Session>> Live()
+    {
+        std::vector<std::shared_ptr<Session>> live;
+        for (auto& weak : m_Sessions)
+            if (auto s = weak.lock())
+                live.push_back(s);
+        return live;
+    }
+    std::string ReceivedText(std::optional<int> id) const;
+
+    asio::io_context& m_Ioc;
+    tcp::acceptor m_Acceptor;
+    JsonMessageDispatcher m_Dispatcher;
+    BodyText m_BodyText;
+    std::vector<std::weak_ptr<Session>> m_Sessions;
+    std::vector<ReceivedFrame> m_Received;
+    std::map<std::string, std::vector<Role>> m_Accounts;
+    std::map<int, std::string> m_Malformed;
+    std::map<int, std::string> m_Replies;
+    std::chrono::steady_clock::time_point m_StallUntil{};
+    LoginMode m_LoginMode = LoginMode::Accept;
+    int m_QueueCount = 0;
+    EnterMode m_EnterMode = EnterMode::Accept;
+    bool m_VersionAccepted = true;
+    int m_Rejected = 0;
+    int m_Accepted = 0;
+    // Role guids look like the lobby's: a server number above the low 32 bits.
+    std::uint64_t m_NextGuid = (std::uint64_t(1) << 32) + 1001;
+    std::uint64_t m_NextItemGuid = 900001;
+};
+
+asio::awaitable<void> Session::Run()
+{
+    auto self = shared_from_this();
+    asio::co_spawn(m_Ws.get_executor(), Writer(), asio::detached);
+    beast::flat_buffer buffer;
+    for (;;) {
+        beast::error_code ec;
+        co_await m_Ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            break;
+        std::string frame = beast::buffers_to_string(buffer.data());
+        buffer.consume(buffer.size());
+        while (std::chrono::steady_clock::now() < m_Server.StallUntil()) {
+            asio::steady_timer wait(m_Ws.get_executor(), m_Server.StallUntil());
+            co_await wait.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+        }
+        if (m_Closed)
+            break;
+        if (m_Ws.got_text())
+            Handle(frame);
+    }
+    m_Closed = true;
+    m_Wake.cancel();
+}
+
+asio::awaitable<void> Session::Writer()
+{
+    auto self = shared_from_this();
+    for (;;) {
+        while (!m_Outgoing.empty() && !m_Closed) {
+            std::string frame = std::move(m_Outgoing.front());
+            m_Outgoing.pop_front();
+            beast::error_code ec;
+            m_Ws.text(true);
+            co_await m_Ws.async_write(asio::buffer(frame), asio::redirect_error(asio::use_awaitable, ec));
+            if (ec) {
+                m_Closed = true;
+                co_return;
+            }
+        }
+        if (m_Closed)
+            co_return;
+        beast::error_code ec;
+        m_Wake.expires_at(asio::steady_timer::time_point::max());
+        co_await m_Wake.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+    }
+}
+
+void Session::Handle(const std::string& frame)
+{
+    std::optional<JsonMessage> decoded = m_Server.Dispatcher().DecodeJsonMessage(frame);
+    if (!decoded) {
+        std::cerr << "lobbypeer: session " << m_Number << " sent a frame without an id (" << frame.size() << " bytes)"
+                  << std::endl;
+        return;
+    }
+    JsonMessage& msg = *decoded;
+    ReceivedFrame record;
+    record.m_Session = m_Number;
+    record.m_Id = msg.m_ID;
+    record.m_Json = msg.m_JsonData.is_null() ? "null" : msg.m_JsonData.dump();
+    if (std::size_t bar = frame.rfind('|'); bar != std::string::npos && bar > frame.find('|')) {
+        std::string tail = frame.substr(bar + 1);
+        if (std::all_of(tail.begin(), tail.end(), Base64::IsBase64Char)) {
+            record.m_Body = tail;
+            std::optional<std::vector<std::uint8_t>> bytes = Base64::Decode(tail);
+            record.m_BodyText = bytes ? m_Server.ShowBody(msg.m_ID, *bytes) : "<not base64>";
+        }
+    }
+    m_Server.Record(std::move(record));
+
+    if (!msg.m_JsonData.is_object()) {
+        m_Server.Reject(m_Number, msg.m_ID, "the JSON part is not an object");
+        return;
+    }
+    if (!CheckIdentity(msg))
+        return;
+    if (auto malformed = m_Server.TakeMalformed(msg.m_ID)) {
+        Send(*malformed);
+        return;
+    }
+    switch (msg.m_ID) {
+    case c_VersionVerify:
+        return OnVersionVerify(msg);
+    case c_DirectLogin:
+        return OnDirectLogin(msg);
+    case c_QueryQueueingCount:
+        return OnQueryQueueingCount(msg);
+    case c_RoleList:
+        return OnRoleList(msg);
+    case c_CreateNickname:
+        return OnCreateNickname(msg);
+    case c_CreateRole:
+        return OnCreateRole(msg);
+    case c_RoleEnter:
+        return OnRoleEnter(msg);
+    case c_DeleteRole:
+        return OnDeleteRole(msg);
+    case c_Heartbeat: {
+        JsonMessage answer(c_HeartbeatResult);
+        answer.m_JsonData["m_Time"] = NowMs();
+        return Send(answer);
+    }
+    case c_RoleLogout:
+        m_RoleGuid = 0;
+        return;
+    case c_AccountLogout:
+        m_LoggedIn = false;
+        m_Account.clear();
+        return;
+    default:
+        if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+            Send(*reply);
+        return;
+    }
+}
+
+// The account requests need the session's account (after the log-in); every
+// other request carries the session's role as "m_Guid" (0 before the enter).
+bool Session::CheckIdentity(const JsonMessage& msg)
+{
+    const json& data = msg.m_JsonData;
+    if (c_AccountRequests.count(msg.m_ID)) {
+        if (msg.m_ID == c_VersionVerify || msg.m_ID == c_DirectLogin)
+            return true;
+        auto account = data.find("m_Account");
+        bool allowed = msg.m_ID == c_QueryQueueingCount ? m_QueueLeft > 0 : m_LoggedIn;
+        if (!allowed || m_Account.empty() || account == data.end() || !account->is_string() || *account != m_Account) {
+            m_Server.Reject(m_Number, msg.m_ID, "not the session's account");
+            return false;
+        }
+        return true;
+    }
+    auto guid = data.find("m_Guid");
+    if (guid == data.end() || !guid->is_number_unsigned() || guid->get<std::uint64_t>() != m_RoleGuid) {
+        m_Server.Reject(m_Number, msg.m_ID, "\"m_Guid\" is not the session's role");
+        return false;
+    }
+    return true;
+}
+
+void Session::OnVersionVerify(const JsonMessage&)
+{
+    JsonMessage answer(c_VersionVerifyResult);
+    answer.m_JsonData["m_Result"] = m_Server.VersionAccepted() ? 0 : 1;
+    Send(answer);
+}
+
+void Session::OnDirectLogin(const JsonMessage& msg)
+{
+    auto account = msg.m_JsonData.find("m_Account");
+    if (account == msg.m_JsonData.end() || !account->is_string() || account->get<std::string>().empty()) {
+        m_Server.Reject(m_Number, msg.m_ID, "no \"m_Account\"");
+        return;
+    }
+    m_Account = account->get<std::string>();
+    m_LoggedIn = false;
+    m_RoleGuid = 0;
+    int queueCount = 0;
+    switch (m_Server.TakeLoginMode(queueCount)) {
+    case LoginMode::Silent:
+        return;
+    case LoginMode::Refuse: {
+        JsonMessage answer(c_AccountLoginResult);
+        answer.m_JsonData["m_Result"] = 3;
+        answer.m_JsonData["m_Account"] = m_Account;
+        return Send(answer);
+    }
+    case LoginMode::Queue: {
+        m_QueueLeft = queueCount;
+        JsonMessage answer(c_AccountLoginResult);
+        answer.m_JsonData["m_Result"] = 6;
+        answer.m_JsonData["m_Account"] = m_Account;
+        return Send(answer);
+    }
+    case LoginMode::Accept:
+        return LetIn();
+    }
+}
+
+void Session::LetIn()
+{
+    m_LoggedIn = true;
+    m_QueueLeft = 0;
+    JsonMessage answer(c_AccountLoginResult);
+    answer.m_JsonData["m_Result"] = 0;
+    answer.m_JsonData["m_Account"] = m_Account;
+    Send(answer);
+}
+
+// The queue counts down by one a query; at 0 the account is let in.
+void Session::OnQueryQueueingCount(const JsonMessage&)
+{
+    --m_QueueLeft;
+    JsonMessage answer(c_QueueingCountResult);
+    auto body = std::make_unique<Msg_LC_QueueingCountResult>();
+    body->set_m_QueueingCount(m_QueueLeft);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+    if (m_QueueLeft == 0)
+        LetIn();
+}
+
+void Session::OnRoleList(const JsonMessage&)
+{
+    JsonMessage answer(c_RoleListResult);
+    answer.m_JsonData["m_Result"] = 0;
+    auto body = std::make_unique<Msg_LC_RoleListResult>();
+    body->set_m_Result(0);
+    for (const Role& role : m_Server.RolesOf(m_Account)) {
+        Msg_LC_RoleListResult::UserInfoForMessage info;
+        info.set_m_UserGuid(role.m_Guid);
+        info.set_m_Nickname(role.m_Nickname);
+        info.set_m_HeroId(role.m_HeroId);
+        info.set_m_Level(role.m_Level);
+        body->m_UserInfos().push_back(std::move(info));
+    }
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnCreateNickname(const JsonMessage&)
+{
+    static const char* const stems[] = {"Rivet", "Sparks", "Cobalt", "Piston", "Gauge", "Flint"};
+    JsonMessage answer(c_CreateNicknameResult);
+    json names = json::array();
+    for (int n = 100; names.size() < 3 && n < 10000; n += 37) {
+        std::string name = std::string(stems[n % 6]) + std::to_string(n);
+        if (!m_Server.NicknameTaken(name))
+            names.push_back(name);
+    }
+    answer.m_JsonData["m_Nicknames"] = names;
+    Send(answer);
+}
+
+void Session::OnCreateRole(const JsonMessage& msg)
+{
+    const json& data = msg.m_JsonData;
+    auto hero = data.find("m_HeroId");
+    auto nickname = data.find("m_Nickname");
+    JsonMessage answer(c_CreateRoleResult);
+    bool valid = hero != data.end() && hero->is_number_integer() && c_HeroSkills.count(hero->get<int>()) &&
+                 nickname != data.end() && nickname->is_string() && !nickname->get<std::string>().empty();
+    if (!valid || m_Server.NicknameTaken(nickname->get<std::string>())) {
+        answer.m_JsonData["m_Result"] = 1;
+        return Send(answer);
+    }
+    const Role& role = m_Server.AddRole(m_Account, hero->get<int>(), nickname->get<std::string>());
+    answer.m_JsonData["m_Result"] = 0;
+    answer.m_JsonData["m_UserInfo"] = {{"m_UserGuid", role.m_Guid},
+                                       {"m_Nickname", role.m_Nickname},
+                                       {"m_HeroId", role.m_HeroId},
+                                       {"m_Level", role.m_Level}};
+    Send(answer);
+}
+
+void Session::OnRoleEnter(const JsonMessage& msg)
+{
+    const auto* request = dynamic_cast<const Msg_CL_RoleEnter*>(msg.m_ProtoData.get());
+    JsonMessage answer(c_RoleEnterResult);
+    if (!request) {
+        m_Server.Reject(m_Number, msg.m_ID, "no role-enter body");
+        answer.m_JsonData["m_Result"] = 2;
+        return Send(answer);
+    }
+    std::uint64_t guid = request->m_Guid();
+    if (m_RoleGuid != 0 && guid != m_RoleGuid) {
+        m_Server.Reject(m_Number, msg.m_ID, "the session entered another role");
+        return;
+    }
+    const Role* role = m_Server.FindRole(m_Account, guid);
+    EnterMode mode = m_Server.TakeEnterMode();
+    if (!role || mode == EnterMode::Fail) {
+        answer.m_JsonData["m_Result"] = 2;
+        return Send(answer);
+    }
+    if (mode == EnterMode::WaitOnce) {
+        answer.m_JsonData["m_Result"] = 1;
+        return Send(answer);
+    }
+    m_RoleGuid = guid;
+    answer.m_JsonData["m_Result"] = 0;
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
+    answer.m_ProtoData = RoleEnterBody(*role);
+    Send(answer);
+}
+
+void Session::OnDeleteRole(const JsonMessage& msg)
+{
+    const json& data = msg.m_JsonData;
+    auto hero = data.find("m_HeroId");
+    auto nickname = data.find("m_Nickname");
+    if (hero == data.end() || !hero->is_number_integer() || nickname == data.end() || !nickname->is_string())
+        return;
+    std::vector<Role>& roles = m_Server.RolesOf(m_Account);
+    std::erase_if(roles, [&](const Role& role) {
+        return role.m_HeroId == hero->get<int>() && role.m_Nickname == nickname->get<std::string>() &&
+               role.m_Guid != m_RoleGuid;
+    });
+}
+
+std::optional<std::string> Server::TakeMalformed(int requestId)
+{
+    auto it = m_Malformed.find(requestId);
+    if (it == m_Malformed.end())
+        return std::nullopt;
+    std::string kind = it->second;
+    m_Malformed.erase(it);
+    std::string id = std::to_string(AnswerIdOf(requestId));
+    if (kind == "id")
+        return "x" + id + "|{}";
+    if (kind == "body")
+        return id + "|{\"m_Result\":0}|////";  // valid base64 of bytes no body decodes
+    return id + "|{\"m_Result\":0,";
+}
+
+asio::awaitable<void> Server::Accept()
+{
+    for (;;) {
+        tcp::socket socket = co_await m_Acceptor.async_accept(asio::use_awaitable);
+        asio::co_spawn(
+            m_Ioc,
+            [this, socket = std::move(socket)]() mutable -> asio::awaitable<void> {
+                beast::flat_buffer buffer;
+                beast::http::request<beast::http::string_body> request;
+                beast::error_code ec;
+                beast::tcp_stream stream(std::move(socket));
+                co_await beast::http::async_read(stream, buffer, request,
+                                                 asio::redirect_error(asio::use_awaitable, ec));
+                if (ec || !websocket::is_upgrade(request))
+                    co_return;
+                websocket::stream<beast::tcp_stream> ws(std::move(stream));
+                co_await ws.async_accept(request, asio::redirect_error(asio::use_awaitable, ec));
+                if (ec)
+                    co_return;
+                if (request.target() == "/control") {
+                    co_await Control(std::move(ws));
+                    co_return;
+                }
+                auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
+                m_Sessions.push_back(session);
+                co_await session->Run();
+            },
+            asio::detached);
+    }
+}
+
+asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
+{
+    beast::flat_buffer buffer;
+    for (;;) {
+        beast::error_code ec;
+        co_await ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            co_return;
+        std::string line = beast::buffers_to_string(buffer.data());
+        buffer.consume(buffer.size());
+        std::string answer = Command(line);
+        ws.text(true);
+        co_await ws.async_write(asio::buffer(answer), asio::redirect_error(asio::use_awaitable, ec));
+        if (ec)
+            co_return;
+        if (line == "quit") {
+            m_Ioc.stop();
+            co_return;
+        }
+    }
+}
+
+// One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
+std::string Server::ReceivedText(std::optional<int> id) const
+{
+    std::ostringstream out;
+    out << "received";
+    for (const ReceivedFrame& frame : m_Received) {
+        if (id && frame.m_Id != *id)
+            continue;
+        out << '\n'
+            << frame.m_Session << '\t' << frame.m_Id << '\t' << frame.m_Json << '\t' << frame.m_Body << '\t'
+            << frame.m_BodyText;
+    }
+    return out.str();
+}
+
+std::string Server::Command(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    auto live = Live();
+    auto rest = [&in] {
+        std::string text;
+        std::getline(in >> std::ws, text);
+        return text;
+    };
+    if (verb == "clients") {
+        int loggedIn = 0;
+        int entered = 0;
+        for (auto& s : live) {
+            loggedIn += s->LoggedIn() ? 1 : 0;
+            entered += s->RoleGuid() != 0 ? 1 : 0;
+        }
+        return "clients " + std::to_string(live.size()) + " " + std::to_string(loggedIn) + " " +
+               std::to_string(entered);
+    }
+    if (verb == "push") {
+        std::string frame = rest();
+        if (frame.empty())
+            return "error push needs a frame";
+        for (auto& s : live)
+            s->Send(frame);
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "pushto") {
+        int number = 0;
+        if (!(in >> number))
+            return "error pushto needs a session number";
+        std::string frame = rest();
+        if (frame.empty())
+            return "error pushto needs a frame";
+        for (auto& s : live)
+            if (s->Number() == number) {
+                s->Send(frame);
+                return "ok 1";
+            }
+        return "error no session " + std::to_string(number);
+    }
+    if (verb == "drop") {
+        for (auto& s : live)
+            s->Drop();
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "stall") {
+        long ms = -1;
+        if (!(in >> ms) || ms < 0)
+            return "error stall needs milliseconds";
+        m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        return "ok";
+    }
+    if (verb == "malformed") {
+        int id = -1;
+        std::string kind = "json";
+        if (!(in >> id) || id < 0)
+            return "error malformed needs a request id";
+        in >> kind;
+        if (kind != "json" && kind != "body" && kind != "id")
+            return "error malformed kinds are json, body and id";
+        m_Malformed[id] = kind;
+        return "ok";
+    }
+    if (verb == "reply") {
+        int id = -1;
+        if (!(in >> id) || id < 0)
+            return "error reply needs a request id";
+        std::string frame = rest();
+        if (frame.empty() || frame == "off")
+            m_Replies.erase(id);
+        else
+            m_Replies[id] = frame;
+        return "ok";
+    }
+    if (verb == "version") {
+        std::string mode;
+        in >> mode;
+        if (mode != "accept" && mode != "refuse")
+            return "error version accept|refuse";
+        m_VersionAccepted = mode == "accept";
+        return "ok";
+    }
+    if (verb == "login") {
+        std::string mode;
+        in >> mode;
+        if (mode == "accept") {
+            m_LoginMode = LoginMode::Accept;
+        } else if (mode == "silent") {
+            m_LoginMode = LoginMode::Silent;
+        } else if (mode == "refuse") {
+            m_LoginMode = LoginMode::Refuse;
+        } else if (mode == "queue") {
+            int count = 0;
+            if (!(in >> count) || count < 1)
+                return "error login queue needs a count of at least 1";
+            m_LoginMode = LoginMode::Queue;
+            m_QueueCount = count;
+        } else {
+            return "error login accept|queue <n>|silent|refuse";
+        }
+        return "ok";
+    }
+    if (verb == "enter") {
+        std::string mode;
+        in >> mode;
+        if (mode == "accept")
+            m_EnterMode = EnterMode::Accept;
+        else if (mode == "wait")
+            m_EnterMode = EnterMode::WaitOnce;
+        else if (mode == "fail")
+            m_EnterMode = EnterMode::Fail;
+        else
+            return "error enter accept|wait|fail";
+        return "ok";
+    }
+    if (verb == "addrole") {
+        std::string account;
+        int hero = 0;
+        if (!(in >> account >> hero) || !c_HeroSkills.count(hero))
+            return "error addrole <account> <hero 1-3> <nickname>";
+        std::string nickname = rest();
+        if (nickname.empty() || NicknameTaken(nickname))
+            return "error nickname empty or taken";
+        return "guid " + std::to_string(AddRole(account, hero, nickname).m_Guid);
+    }
+    if (verb == "received") {
+        int id = -1;
+        if (in >> id)
+            return ReceivedText(id);
+        return ReceivedText(std::nullopt);
+    }
+    if (verb == "rejected")
+        return "rejected " + std::to_string(m_Rejected);
+    if (verb == "clear") {
+        m_Received.clear();
+        m_Rejected = 0;
+        return "ok";
+    }
+    if (verb == "quit")
+        return "ok";
+    return "error unknown command: " + verb;
+}
+
+void PrintHelp()
+{
+    std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
+                 "\n"
+                 "usage: lobbypeer [--port N] [--role ACCOUNT:HERO:NICKNAME]... [--schema FILE]\n"
+                 "  --port N       listen on 127.0.0.1:N (0, the default: a free port)\n"
+                 "  --role R       give the account a role before anyone connects (hero 1-3)\n"
+                 "  --schema FILE  the protocol's descriptor set, to show received bodies by\n"
+                 "                 field name (default: the build's)\n"
+                 "\n"
+                 "The first line on standard output is \"lobbypeer listening on 127.0.0.1:<port>\".\n"
+                 "Game clients connect to ws://127.0.0.1:<port>/ and speak the lobby's text frames\n"
+                 "(see README.md for the log-in protocol).  Text commands on\n"
+                 "ws://127.0.0.1:<port>/control, one per frame, answered with one text frame:\n"
+                 "  clients                  \"clients <connected> <logged in> <role entered>\"\n"
+                 "  push <frame>             send the frame text to every client\n"
+                 "  pushto <n> <frame>       send the frame text to session n (from 1, as received shows)\n"
+                 "  drop                     drop every client's connection without a close\n"
+                 "  stall <ms>               answer nothing (heartbeats included) for ms milliseconds\n"
+                 "  malformed <id> [json|body|id]\n"
+                 "                           answer the next request of that id with a malformed frame\n"
+                 "  reply <id> <frame>|off   answer every request of that id with the frame\n"
+                 "  version accept|refuse    the answer to the version check\n"
+                 "  login accept|queue <n>|silent|refuse\n"
+                 "                           the next log-in: in at once, queued for n queries,\n"
+                 "                           never answered, or refused with code 3\n"
+                 "  enter accept|wait|fail   the next role enter: the role, code 1 once, or code 2\n"
+                 "  addrole <account> <hero> <nickname>\n"
+                 "                           \"guid <guid>\" of the new role\n"
+                 "  received [id]            \"received\", then a line per frame the clients sent:\n"
+                 "                           session, id, JSON part, base64 body, body as text\n"
+                 "                           (tab-separated)\n"
+                 "  rejected                 \"rejected <n>\": requests refused for their identity\n"
+                 "  clear                    forget the received frames and the refused count\n"
+                 "  quit                     stop the peer\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::vector<std::string> roles;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "lobbypeer: " << name << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        try {
+            if (arg == "--help" || arg == "-h") {
+                PrintHelp();
+                return 0;
+            } else if (arg == "--port") {
+                unsigned long port = std::stoul(value("--port"));
+                if (port > 65535)
+                    throw std::out_of_range("port");
+                options.port = static_cast<unsigned short>(port);
+            } else if (arg == "--schema") {
+                options.schema = value("--schema");
+            } else if (arg == "--role") {
+                roles.push_back(value("--role"));
+            } else {
+                std::cerr << "lobbypeer: unknown argument " << arg << " (see --help)\n";
+                return 2;
+            }
+        } catch (const std::exception&) {
+            std::cerr << "lobbypeer: bad value for " << arg << "\n";
+            return 2;
+        }
+    }
+    // The frame code's warnings and errors go to standard error, without
+    // their stack traces; standard output carries only the first line.
+    LogSystem::SetOnOutput([](Log_Type type, const std::string& text) {
+        if (type >= Log_Type::LT_Warn)
+            std::cerr << "lobbypeer: " << text.substr(0, text.find('\n')) << std::endl;
+    });
+    try {
+        asio::io_context ioc;
+        Server server(ioc, options);
+        for (const std::string& role : roles) {
+            std::size_t first = role.find(':');
+            std::size_t second = first == std::string::npos ? first : role.find(':', first + 1);
+            if (second == std::string::npos) {
+                std::cerr << "lobbypeer: --role wants ACCOUNT:HERO:NICKNAME, not " << role << "\n";
+                return 2;
+            }
+            std::string answer =
+                server.Command("addrole " + role.substr(0, first) + " " + role.substr(first + 1, second - first - 1) +
+                               " " + role.substr(second + 1));
+            if (answer.rfind("guid ", 0) != 0) {
+                std::cerr << "lobbypeer: --role " << role << ": " << answer << "\n";
+                return 2;
+            }
+        }
+        std::cout << "lobbypeer listening on 127.0.0.1:" << server.Port() << std::endl;
+        asio::signal_set signals(ioc, SIGINT, SIGTERM);
+        signals.async_wait([&](const beast::error_code&, int) { ioc.stop(); });
+        asio::co_spawn(ioc, server.Accept(), asio::detached);
+        ioc.run();
+    } catch (const std::exception& e) {
+        std::cerr << "lobbypeer: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
