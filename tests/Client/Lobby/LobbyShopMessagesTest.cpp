@@ -29,6 +29,7 @@
 #include "Common/DataTable/Recharge/VipConfigProvider.h"
 #include "Common/DataTable/Shop/BuyStaminaConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace {
@@ -169,8 +170,8 @@ protected:
         GfxSystem::Instance().ResetForTests();
         WorldSystem::Instance().ResetForTests();
         LobbyClient::Instance().Reset();
-        JsonMessageDispatcher::Instance().Init();
-        Lobby().ShopMessageInit();
+        GfxSystem::SetLogicInvoker(&m_Logic);
+        Lobby().Init(m_Logic);
         Watch<std::int32_t, std::uint64_t, std::uint64_t, std::string, std::string>("ge_chat_add_msg", "chat");
         Watch<std::int32_t, std::int32_t, bool>("ge_request_corps_tavern_result", "ui");
         Watch<std::uint64_t, std::int32_t, bool>("ge_wine_appear", "wine");
@@ -188,11 +189,16 @@ protected:
     }
     void TearDown() override
     {
+        Lobby().Reset();
+        RunLogic();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();
         GfxSystem::Instance().ResetForTests();
+        GfxSystem::SetLogicInvoker(nullptr);
         ViewFixture::TearDown();
     }
+    // Runs what the handlers queued for the logic thread.
+    void RunLogic() { m_Logic.HandleActions(100000); }
 
     template <class... A>
     void Watch(const std::string& topic, const std::string& group)
@@ -242,6 +248,7 @@ protected:
     }
 
     LogCapture m_Log;
+    ClientAsyncActionProcessor m_Logic;
     std::vector<std::string> m_Published;
 };
 
@@ -275,6 +282,9 @@ TEST_F(ShopResults, ChatLinesReachTheChatWindowAndPrivateOnesAreRecordedWithThei
             chat.set_m_Content(*c.content);
         Deliver(JsonMessageID::ChatResult, chat);
         EXPECT_EQ(Published(), c.published);
+        // The line joins the role's records from the logic queue.
+        EXPECT_TRUE(Role().m_RecentChatGuid.empty());
+        RunLogic();
         EXPECT_EQ(std::vector<std::uint64_t>(Role().m_RecentChatGuid.begin(), Role().m_RecentChatGuid.end()), c.recent);
         const std::vector<ChatMsg> record =
             Role().m_ChatRecord.count(5) ? Role().m_ChatRecord[5] : std::vector<ChatMsg>{};
@@ -292,8 +302,10 @@ TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNo
 {
     MakeRole();
     Lobby().OnSendChat(1, 9, "to all");
+    RunLogic();
     EXPECT_TRUE(Role().m_RecentChatGuid.empty());
     Lobby().OnSendChat(2, 9, "to you");
+    RunLogic();
     ASSERT_EQ(Role().m_RecentChatGuid, (std::list<std::uint64_t>{9}));
     ASSERT_EQ(Role().m_ChatRecord[9].size(), 1u);
     EXPECT_EQ(Role().m_ChatRecord[9][0].m_SenderGuid, c_Self);
