@@ -7,6 +7,10 @@
 // needed) and the logic-channel subscriber that checks its guards and sends
 // it.  Each result handler changes the current role as its message says and
 // publishes its topic on the graphics channel.
+//
+// Ids of this family that the client numbers itself (JsonMessageID marks
+// them): SyncStamina 76 (body m_Stamina), RequestCorpsTavern 280 (JSON
+// only), TavernAddExp 282, UnMountEquipResult 330.
 
 #include <algorithm>
 #include <chrono>

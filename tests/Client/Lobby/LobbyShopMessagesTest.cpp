@@ -701,6 +701,37 @@ TEST_F(ShopStore, TheStaminaPushCountsOnlyWithThePlayersCharacterInTheWorld)
     EXPECT_EQ(Role().m_CurStamina, 88);
 }
 
+TEST_F(ShopResults, AResultWithoutItsBodyIsLoggedAndChangesNothing)
+{
+    RoleInfo& role = MakeRole();
+    role.m_BattleRobots.m_SlotCount = 2;
+    MakePlayerSelf();
+    const JsonMessageID ids[] = {
+        JsonMessageID::ChatResult,
+        JsonMessageID::RequestDare,
+        JsonMessageID::RequestDareResult,
+        JsonMessageID::RequestCorpsTavernResult,
+        JsonMessageID::AppearOrDisappearWine,
+        JsonMessageID::TavernAddExp,
+        JsonMessageID::BuySlotResult,
+        JsonMessageID::MountBattleRobotResult,
+        JsonMessageID::MountEquipResult,
+        JsonMessageID::UnMountEquipResult,
+        JsonMessageID::SellItemResult,
+        JsonMessageID::RefreshExchangeResult,
+        JsonMessageID::BuyStaminaResult,
+        JsonMessageID::SyncStamina,
+    };
+    for (JsonMessageID id : ids) {
+        SCOPED_TRACE(static_cast<int>(id));
+        m_Log.Clear();
+        JsonMessageDispatcher::Instance().HandleNodeMessage(std::to_string(static_cast<int>(id)) + "|{}");
+        EXPECT_EQ(m_Log.CountContaining("arrived without its body"), 1u);
+        EXPECT_TRUE(Published().empty());
+    }
+    EXPECT_EQ(role.m_BattleRobots.m_SlotCount, 2);
+}
+
 // ---- the subscribers and their guards
 
 // Without a lobby connection an attempted request leaves this line in the log.
