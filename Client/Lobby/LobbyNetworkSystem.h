@@ -202,7 +202,7 @@ private:
     void LobbyMessageInit();
     void SubscribeLoginTopics();
     void ResetLoginFlags();
-    void ClearAwaited();
+    void ResetConnectionLogin();
     void OpenConnection();
     void CloseSocket();
     void StartLoginTimeout();
@@ -271,6 +271,7 @@ private:
     bool m_AwaitingVersion = false;
     bool m_AwaitingLogin = false;
     bool m_AwaitingRoleEnter = false;
+    bool m_AccountLoggedIn = false;  // the current connection's log-in was accepted
 
     bool m_IsQueueing = false;
     std::int32_t m_QueueingCount = 0;
