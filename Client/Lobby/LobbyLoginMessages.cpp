@@ -239,7 +239,11 @@ void LobbyNetworkSystem::OnStopLogin()
     StopLogin();
 }
 
-void LobbyNetworkSystem::SendDirectLogin() { SendLogged(BuildDirectLogin()); }
+void LobbyNetworkSystem::SendDirectLogin()
+{
+    m_AwaitingLogin = true;
+    SendLogged(BuildDirectLogin());
+}
 
 void LobbyNetworkSystem::OnCreateNickname() { SendLogged(BuildCreateNickname()); }
 
@@ -274,6 +278,8 @@ void LobbyNetworkSystem::OnDeleteRole(std::int32_t heroId, const std::string& ni
 
 void LobbyNetworkSystem::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
 {
+    m_AwaitingRoleEnter = true;
+    m_RequestedRoleGuid = roleGuid;
     SendLogged(BuildRoleEnter(roleGuid));
     if (!withTimeout)
         return;
@@ -296,9 +302,14 @@ void LobbyNetworkSystem::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
 
 void LobbyNetworkSystem::HandleVersionVerifyResult(const JsonMessage& msg)
 {
+    if (!m_AwaitingVersion) {
+        LogSystem::Warn("Version check answer not asked for, dropped");
+        return;
+    }
     std::optional<std::int64_t> result = IntKey(msg, "m_Result");
     if (!result)
         return;
+    m_AwaitingVersion = false;
     if (*result != 0) {
         LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", m_ClientVersion, *result);
         StopLogin();
@@ -312,14 +323,21 @@ void LobbyNetworkSystem::HandleVersionVerifyResult(const JsonMessage& msg)
 
 void LobbyNetworkSystem::HandleAccountLoginResult(const JsonMessage& msg)
 {
+    if (!m_AwaitingLogin) {
+        LogSystem::Warn("Log-in answer not asked for, dropped");
+        return;
+    }
     std::optional<std::int64_t> code = IntKey(msg, "m_Result");
     if (!code)
         return;
     const auto result = static_cast<std::int32_t>(*code);
+    // A queued log-in waits on for the answer that lets it in.
+    m_AwaitingLogin = result == c_LoginQueueing;
     const std::string account = TextKey(msg.m_JsonData, "m_Account");
     const bool silent = m_HasLoggedOn;
     m_Timeout.Remove(c_LoginTimeoutName);
     if (result == c_LoginSucceed) {
+        m_AccountLoggedIn = true;
         if (!account.empty())
             SetAccount(account);
         m_IsQueueing = false;
@@ -405,7 +423,8 @@ void LobbyNetworkSystem::HandleCreateRoleResult(const JsonMessage& msg)
     auto it = msg.m_JsonData.find("m_UserInfo");
     if (it != msg.m_JsonData.end() && it->is_object())
         user = &*it;
-    if (!user || !(*user)["m_UserGuid"].is_number_unsigned()) {
+    auto guid = user ? user->find("m_UserGuid") : msg.m_JsonData.end();
+    if (!user || guid == user->end() || !guid->is_number_unsigned()) {
         LogSystem::Warn("Create-role result without \"m_UserInfo\" and its \"m_UserGuid\", dropped");
         return;
     }
@@ -415,18 +434,26 @@ void LobbyNetworkSystem::HandleCreateRoleResult(const JsonMessage& msg)
 
 void LobbyNetworkSystem::HandleRoleEnterResult(const JsonMessage& msg)
 {
+    if (!m_AwaitingRoleEnter) {
+        LogSystem::Warn("Role-enter answer not asked for, dropped");
+        return;
+    }
     std::optional<std::int64_t> code = IntKey(msg, "m_Result");
     if (!code)
         return;
     const auto result = static_cast<std::int32_t>(*code);
+    m_AwaitingRoleEnter = false;
     m_Timeout.Remove(c_RoleEnterTimeoutName);
     auto guidKey = msg.m_JsonData.find("m_Guid");
     if (guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned())
         m_Guid = guidKey->get<std::uint64_t>();
     const bool silent = m_HasLoggedOn;
     if (result == c_RoleEnterWait) {
-        // Asked to wait: once more later, without blocking the logic thread.
-        const std::uint64_t guid = m_Guid;
+        // Asked to wait: once more later, without blocking the logic thread,
+        // for the role the answer names (or, naming none, the one asked for).
+        const bool named = guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned();
+        const std::uint64_t guid = named ? m_Guid : m_RequestedRoleGuid;
+        LogSystem::Info("Role enter of {0} asked to wait; asking again in {1} ms", guid, m_RoleEnterRetryDelay);
         m_Timeout.Add(
             c_RoleEnterRetryName, m_RoleEnterRetryDelay, [this, guid] { SendRoleEnter(guid, false); },
             TimeUtility::GetLocalMilliseconds());
@@ -600,7 +627,7 @@ void LobbyNetworkSystem::AppendAccountRole(const nlohmann::json& user)
     };
     LobbyClient& client = LobbyClient::Instance();
     auto lock = client.LockForWrite();
-    client.GetAccountInfo().AddPlayer(user["m_UserGuid"].get<std::uint64_t>(), TextKey(user, "m_Nickname"),
+    client.GetAccountInfo().AddPlayer(user.at("m_UserGuid").get<std::uint64_t>(), TextKey(user, "m_Nickname"),
                                       intKey("m_HeroId"), intKey("m_Level"));
 }
 

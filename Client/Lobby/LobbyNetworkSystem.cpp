@@ -57,7 +57,16 @@ void LobbyNetworkSystem::ResetLoginFlags()
     m_QueueingCount = 0;
     m_ReconnectAttempts = 0;
     m_NextReconnectTime = 0;
+    ResetConnectionLogin();
     m_Timeout.Clear();
+}
+
+void LobbyNetworkSystem::ResetConnectionLogin()
+{
+    m_AwaitingVersion = false;
+    m_AwaitingLogin = false;
+    m_AwaitingRoleEnter = false;
+    m_AccountLoggedIn = false;
 }
 
 void LobbyNetworkSystem::Reset()
@@ -164,6 +173,8 @@ void LobbyNetworkSystem::OnConnectionLost(const char* reason)
 {
     m_IsConnecting = false;
     m_VersionChecked = false;
+    ResetConnectionLogin();
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
     if (m_IsWaitStart) {
         LogSystem::Info("Lobby connection closed ({0})", reason);
         return;
@@ -195,7 +206,7 @@ void LobbyNetworkSystem::QuitClient()
         if (IsConnected()) {
             if (m_Guid != 0)
                 SendLogged(BuildRoleLogout());
-            if (!m_Account.empty())
+            if (!m_Account.empty() && m_AccountLoggedIn)
                 SendLogged(BuildAccountLogout());
         }
         StopLogin();
@@ -220,6 +231,7 @@ void LobbyNetworkSystem::StopLogin()
         CloseSocket();
     m_IsConnecting = false;
     m_VersionChecked = false;
+    ResetConnectionLogin();
 }
 
 void LobbyNetworkSystem::ConnectIfNotOpen()
@@ -317,6 +329,7 @@ void LobbyNetworkSystem::OnSocketOpened(std::uint64_t connection)
     m_LastReceiveTime = now;
     m_LastHeartbeatTime = now;
     LogSystem::Info("Lobby connection open to {0}", m_ServerAddress);
+    m_AwaitingVersion = true;
     SendLogged(BuildVersionVerify());
 }
 

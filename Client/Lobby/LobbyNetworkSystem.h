@@ -101,6 +101,8 @@ public:
     // Closes an open connection; the close handling follows.
     void Disconnect();
     bool IsConnected() const;
+    // A connection is being opened (not open yet).
+    bool IsConnecting() const { return m_IsConnecting; }
     bool IsLogining() const { return m_IsLogining; }
     bool HasLoggedOn() const { return m_HasLoggedOn; }
     // Waiting for a log-in to be started ("ge_direct_login"); nothing connects.
@@ -253,6 +255,7 @@ private:
     void LobbyMessageInit();
     void SubscribeLoginTopics();
     void ResetLoginFlags();
+    void ResetConnectionLogin();
     void OpenConnection();
     void CloseSocket();
     void StartLoginTimeout();
@@ -297,7 +300,8 @@ private:
     LobbyTimeout m_Timeout;
 
     std::uint64_t m_Guid = 0;
-    std::uint64_t m_EnteredRoleGuid = 0;  // the role to re-enter after a lost link
+    std::uint64_t m_EnteredRoleGuid = 0;    // the role to re-enter after a lost link
+    std::uint64_t m_RequestedRoleGuid = 0;  // of the last role-enter request
     std::string m_Account;
     std::string m_DeviceUserId;
     std::string m_ClientVersion;
@@ -315,6 +319,12 @@ private:
     bool m_VersionChecked = false;  // of the current connection
     bool m_IsConnecting = false;
     std::int64_t m_ConnectStartTime = 0;
+    // Answers the client waits for; one that comes unasked is dropped, so a
+    // stray frame cannot end or redirect a session.
+    bool m_AwaitingVersion = false;
+    bool m_AwaitingLogin = false;
+    bool m_AwaitingRoleEnter = false;
+    bool m_AccountLoggedIn = false;  // the current connection's log-in was accepted
 
     bool m_IsQueueing = false;
     std::int32_t m_QueueingCount = 0;

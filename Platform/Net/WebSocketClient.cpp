@@ -124,13 +124,17 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
             self->writing = false;
             if (ec)
                 return self->Fail(ec, "write");
-            if (self->closeRequested) {
-                self->outgoing.clear();
-                return;
-            }
             if (!self->outgoing.empty())
-                self->Write();
+                return self->Write();
+            if (self->closeRequested)
+                self->StartClose();
         });
+    }
+
+    void StartClose()
+    {
+        auto self = shared_from_this();
+        ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Finish(); });
     }
 
     void RequestClose()
@@ -150,7 +154,9 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
                 if (ec != asio::error::operation_aborted)
                     self->Finish();
             });
-            ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->Finish(); });
+            // Frames sent before the close go out first (within that moment).
+            if (!writing)
+                StartClose();
         } else {
             Finish();
         }

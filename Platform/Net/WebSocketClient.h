@@ -58,7 +58,8 @@ public:
     bool IsOpen() const { return State() == WebSocketState::Open; }
 
     // One binary (or text) frame.  Raises WebSocketException when the
-    // socket is not open; frames queued before a close may still be lost.
+    // socket is not open.  Frames sent before a Close go out before the
+    // closing handshake, as far as its half second allows.
     void Send(std::span<const std::uint8_t> data);
     void SendText(const std::string& text);
 

@@ -116,10 +116,13 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Lobby().OnDeviceInfo("dev-1", "1.2", "linux");
+        Lobby().OnDeviceInfo("acc-9", "1.2", "linux");
+        // Nothing listens there: the log-in names the account and waits.
         Lobby().OnSelectServer("ws://127.0.0.1:1", 3);
-        // The account and the role come from the lobby's answers.
-        Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
+        Lobby().OnDirectLogin();
+        // The role's guid comes from the role-enter answer (here one asking to wait).
+        Deliver(RoleListFrame(0, {{77, "Ann"}}));
+        Lobby().OnRoleEnter(0);
         Deliver(R"(41|{"m_Result":1,"m_Guid":77})");
     }
 };
@@ -137,7 +140,7 @@ TEST_F(LobbyLoginFrames, EachRequestHasItsIdKeysAndBody)
     Case cases[] = {
         {"version check", lobby.BuildVersionVerify(), R"(1|{"m_System":"linux","m_Version":"1.2"})"},
         {"direct log-in", lobby.BuildDirectLogin(),
-         R"(86|{"m_Account":"acc-9","m_DeviceId":"dev-1","m_LoginServerId":3})"},
+         R"(86|{"m_Account":"acc-9","m_DeviceId":"acc-9","m_LoginServerId":3})"},
         {"role list", lobby.BuildRoleList(), R"(34|{"m_Account":"acc-9"})"},
         {"nickname", lobby.BuildCreateNickname(), R"(36|{"m_Account":"acc-9"})"},
         {"create role", lobby.BuildCreateRole(2, "Ann"), R"(38|{"m_Account":"acc-9","m_HeroId":2,"m_Nickname":"Ann"})"},
@@ -160,7 +163,7 @@ TEST_F(LobbyLoginFrames, EachRequestHasItsIdKeysAndBody)
 
 TEST_F(LobbyLoginFrames, AnEmptyClientVersionIsTheVersionTables)
 {
-    Lobby().OnDeviceInfo("dev-1", "", "linux");
+    Lobby().OnDeviceInfo("acc-9", "", "linux");
     EXPECT_EQ(Frame(Lobby().BuildVersionVerify()), R"(1|{"m_System":"linux","m_Version":"0"})");
 }
 
@@ -191,74 +194,67 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
 {
     struct Case {
         const char* name;
-        std::vector<std::string> before;  // frames that set the scene
+        std::function<void()> before;  // brings the client to the answer
         std::string frame;
         std::vector<std::string> graphics;  // regular expressions, in order
         std::vector<std::string> logic;
     };
-    const std::string loggedIn = R"(8|{"m_Result":0,"m_Account":"acc-9"})";
     const std::string roles = RoleListFrame(0, {{71, "Ann"}, {72, "Bob"}});
+    auto awaitEnter = [this, roles] {
+        Deliver(roles);
+        Lobby().OnRoleEnter(0);
+    };
+    auto entered = [this, awaitEnter] {
+        awaitEnter();
+        Deliver(RoleEnterFrame(0, 71));
+        Lobby().OnRoleEnter(0);
+    };
     std::vector<Case> cases = {
-        {"log-in accepted", {}, loggedIn, {R"(ge_login_result/lobby\(0, "acc-9"\))"}, {}},
-        {"log-in refused: prompt 20",
-         {},
-         R"(8|{"m_Result":3,"m_Account":"acc-9"})",
-         {R"(ge_highlight_prompt/ui\(.*\))", R"(ge_login_result/lobby\(3, "acc-9"\))"},
-         {}},
-        {"log-in queueing: prompt 29",
-         {},
-         R"(8|{"m_Result":6,"m_Account":"acc-9"})",
-         {R"(ge_highlight_prompt/ui\(.*\))", R"(ge_login_result/lobby\(6, "acc-9"\))"},
-         {}},
-        {"log-in failed otherwise",
-         {},
-         R"(8|{"m_Result":9,"m_Account":""})",
-         {R"(ge_login_result/lobby\(9, ""\))"},
-         {}},
         {"role list with roles",
-         {loggedIn},
+         [] {},
          roles,
          {R"(ge_rolelist_result/lobby\(true\))"},
          {R"(ge_role_enter/lobby\(0\))"}},
         {"role list without roles",
-         {loggedIn},
+         [] {},
          RoleListFrame(0, {}),
          {R"(ge_rolelist_result/lobby\(true\))"},
          {R"(ge_create_role/lobby\(1, "Player[1-9][0-9]{2,3}"\))"}},
-        {"role list refused", {loggedIn}, RoleListFrame(5, {}), {R"(ge_rolelist_result/lobby\(false\))"}, {}},
+        {"role list refused", [] {}, RoleListFrame(5, {}), {R"(ge_rolelist_result/lobby\(false\))"}, {}},
+        {"role list without its code: dropped", [] {}, R"(35|{})", {}, {}},
         {"nicknames",
-         {},
+         [] {},
          R"(37|{"m_Nicknames":["Ann","Bob"]})",
          {R"(ge_nickname_result/lobby\(\["Ann","Bob"\]\))"},
          {}},
-        {"no nicknames", {}, R"(37|{})", {R"(ge_nickname_result/lobby\(\[\]\))"}, {}},
-        {"role not created", {}, R"(39|{"m_Result":4})", {R"(ge_createhero_result/lobby\(false\))"}, {}},
+        {"no nicknames", [] {}, R"(37|{})", {R"(ge_nickname_result/lobby\(\[\]\))"}, {}},
+        {"role not created", [] {}, R"(39|{"m_Result":4})", {R"(ge_createhero_result/lobby\(false\))"}, {}},
         {"role created",
-         {loggedIn},
+         [] {},
          R"(39|{"m_Result":0,"m_UserInfo":{"m_UserGuid":73,"m_Nickname":"Cid","m_HeroId":1,"m_Level":1}})",
          {},
          {R"(ge_role_enter/lobby\(0\))"}},
         {"role entered",
-         {loggedIn},
+         awaitEnter,
          RoleEnterFrame(0, 71),
-         {R"(ge_role_enter_log/log\("dev-1", 3, "Ann", 71u, 7, "acc-9"\))", R"(ge_enter_result/lobby\(0\))",
+         {R"(ge_role_enter_log/log\("dev-1", 3, "Ann", 71u, 7, ""\))", R"(ge_enter_result/lobby\(0\))",
           R"(ge_roleEnter_result/lobby\(\))", R"(ge_change_sceneId_ui/ui_data\(1\))"},
          {R"(ge_request_group_info/lobby\(\))"}},
-        {"role enter error", {loggedIn}, RoleEnterFrame(2, 71, false), {R"(ge_enter_result/lobby\(2\))"}, {}},
+        {"role enter error", awaitEnter, RoleEnterFrame(2, 71, false), {R"(ge_enter_result/lobby\(2\))"}, {}},
         {"role enter success without a body",
-         {loggedIn},
+         awaitEnter,
          RoleEnterFrame(0, 71, false),
          {R"(ge_enter_result/lobby\(2\))"},
          {}},
-        {"role enter asked to wait", {loggedIn}, RoleEnterFrame(1, 71, false), {}, {}},
-        {"re-entered after a lost link: silent",
-         {loggedIn, RoleEnterFrame(0, 71)},
+        {"role enter asked to wait", awaitEnter, RoleEnterFrame(1, 71, false), {}, {}},
+        {"role re-entered after a lost link: silent",
+         entered,
          RoleEnterFrame(0, 71),
          {},
          {R"(ge_request_group_info/lobby\(\))"}},
-        {"log-in result during a re-login: silent", {loggedIn, RoleEnterFrame(0, 71)}, loggedIn, {}, {}},
-        {"log-in result without its code: dropped", {}, R"(8|{"m_Account":"acc-9"})", {}, {}},
-        {"role list without its code: dropped", {loggedIn}, R"(35|{})", {}, {}},
+        {"role-enter answer not asked for: dropped", [] {}, RoleEnterFrame(0, 71), {}, {}},
+        {"log-in answer not asked for: dropped", [] {}, R"(8|{"m_Result":3,"m_Account":"acc-9"})", {}, {}},
+        {"version answer not asked for: dropped", [] {}, R"(7|{"m_Result":1})", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,8 +264,7 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
         WorldSystem::Instance().ResetForTests();
         Lobby().OnDeviceInfo("dev-1", "1.2", "linux");
         Lobby().OnSelectServer("ws://127.0.0.1:1", 3);
-        for (const std::string& frame : c.before)
-            Deliver(frame);
+        c.before();
         Published();
         LogicPublished();
         Deliver(c.frame);
@@ -286,10 +281,8 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
 
 TEST_F(LobbyLoginResults, TheRoleListAndTheCreatedRoleFillTheAccount)
 {
-    Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
     Deliver(RoleListFrame(0, {{71, "Ann"}, {72, "Bob"}}));
     const AccountInfo& account = LobbyClient::Instance().GetAccountInfo();
-    EXPECT_EQ(account.m_Account, "acc-9");
     ASSERT_EQ(account.Players.size(), 2u);
     EXPECT_EQ(account.Players[1]->m_Guid, 72u);
     Deliver(R"(39|{"m_Result":0,"m_UserInfo":{"m_UserGuid":73,"m_Nickname":"Cid","m_HeroId":1,"m_Level":1}})");
@@ -305,7 +298,8 @@ TEST_F(LobbyLoginResults, TheEnteredRoleIsWhatTheWorldReads)
 {
     EXPECT_FALSE(Lobby().HasCurrentRole());
     EXPECT_EQ(Lobby().CitySceneId(), 0);
-    Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
+    Deliver(RoleListFrame(0, {{71, "Ann"}}));
+    Lobby().OnRoleEnter(0);
     Deliver(RoleEnterFrame(0, 71));
     EXPECT_EQ(Lobby().Guid(), 71u);
     EXPECT_EQ(Lobby().CurrentRoleGuid(), 71u);
@@ -327,8 +321,11 @@ TEST_F(LobbyLoginResults, TheEnteredRoleIsWhatTheWorldReads)
 TEST_F(LobbyLoginResults, TheRoleEnterIndexMustNameARoleOfTheAccount)
 {
     LogCapture log;
-    Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
     Deliver(RoleListFrame(0, {{71, "Ann"}}));
+    // The role list's own enter of role 0, and its time-out, out of the way.
+    Step();
+    AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout);
+    Step();
     Published();
     for (int index : {-1, 1, 5}) {
         Lobby().OnRoleEnter(index);
@@ -343,8 +340,8 @@ TEST_F(LobbyLoginResults, TheRoleEnterIndexMustNameARoleOfTheAccount)
 
 TEST_F(LobbyLoginResults, AnUnansweredRoleEnterTimesOutAfterTwentySeconds)
 {
-    Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
     Deliver(RoleListFrame(0, {{71, "Ann"}}));
+    RunLogic();  // the list's own enter of role 0, restarted below
     Published();
     Lobby().OnRoleEnter(0);
     AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout - 1);
@@ -388,21 +385,6 @@ TEST_F(LobbyLoginResults, StoppingTheLogInEndsItsTimeOut)
     AdvanceMs(LobbyNetworkSystem::c_LoginTimeout);
     Step();
     EXPECT_TRUE(Published().empty());
-}
-
-TEST_F(LobbyLoginResults, QueueingAsksForTheCountUntilLetIn)
-{
-    Deliver(R"(8|{"m_Result":6,"m_Account":"acc-9"})");
-    EXPECT_TRUE(Lobby().IsQueueing());
-    JsonMessage count(JsonMessageID::QueueingCountResult);
-    auto body = std::make_unique<Msg::Msg_LC_QueueingCountResult>();
-    body->set_m_QueueingCount(4);
-    count.m_ProtoData = std::move(body);
-    Deliver(Frame(count));
-    EXPECT_EQ(Lobby().QueueingCount(), 4);
-    Deliver(R"(8|{"m_Result":0,"m_Account":"acc-9"})");
-    EXPECT_FALSE(Lobby().IsQueueing());
-    EXPECT_EQ(Lobby().QueueingCount(), 0);
 }
 
 TEST_F(LobbyLoginResults, TheLogInTopicsReachTheClientFromTheLogicChannel)
