@@ -97,6 +97,7 @@ std::string ClientUsage()
            "                      simulates the room), print its summary and stop when it ends\n"
            "  --lobby URL         after the launch, log in at the lobby server URL (ws://HOST:PORT)\n"
            "                      with the --player-id as the device, and enter the first role's city\n"
+           "                      (its frames keep to the wall clock, --fixed-dt included)\n"
            "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"

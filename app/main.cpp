@@ -308,6 +308,11 @@ int main(int argc, char** argv)
         float dt;
         if (options.FixedDtMs) {
             dt = *options.FixedDtMs / 1000.0f;
+            // The lobby answers in real time: game time may not run ahead of it.
+            if (lobby) {
+                std::this_thread::sleep_until(previous + std::chrono::duration<double>(dt));
+                previous = std::chrono::steady_clock::now();
+            }
         } else {
             int rate = Engine::Application::TargetFrameRate();
             auto frameTime = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));

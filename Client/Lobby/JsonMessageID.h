@@ -59,6 +59,7 @@ enum class JsonMessageID : std::int32_t {
     AddItemResult = 64,
     LiftSkill = 65,
     LiftSkillResult = 66,
+    BuyStamina = 67,
     BuyStaminaResult = 68,
     FinishMission = 69,
     FinishMissionResult = 70,
@@ -66,6 +67,7 @@ enum class JsonMessageID : std::int32_t {
     BuyLifeResult = 72,
     RequestVigor = 73,  // own numbering
     SyncVigor = 74,     // own numbering
+    SyncStamina = 76,   // own numbering
     UpdateFightingScore = 77,
     GetMailList = 79,
     ReceiveMail = 80,
@@ -214,6 +216,10 @@ enum class JsonMessageID : std::int32_t {
     UnMountLegacyStoneResult = 277,
     RequestRankList = 278,
     RequestRankListResult = 279,
+    RequestCorpsTavern = 280,  // own numbering
+    RequestCorpsTavernResult = 281,
+    TavernAddExp = 282,  // own numbering
+    AppearOrDisappearWine = 283,
     DrinkWineWithUser = 284,
     UpdateAchievementState = 285,
     RequestAchievementReward = 286,
@@ -250,6 +256,7 @@ enum class JsonMessageID : std::int32_t {
     MountEquip = 327,
     MountEquipResult = 328,
     UnMountEquip = 329,
+    UnMountEquipResult = 330,  // own numbering
     MountBattleRobot = 331,
     MountBattleRobotResult = 332,
     UnMountBattleRobot = 333,

@@ -337,6 +337,7 @@ void LobbyNetworkSystem::HandleAccountLoginResult(const JsonMessage& msg)
     const bool silent = m_HasLoggedOn;
     m_Timeout.Remove(c_LoginTimeoutName);
     if (result == c_LoginSucceed) {
+        m_AccountLoggedIn = true;
         if (!account.empty())
             SetAccount(account);
         m_IsQueueing = false;

@@ -57,15 +57,16 @@ void LobbyNetworkSystem::ResetLoginFlags()
     m_QueueingCount = 0;
     m_ReconnectAttempts = 0;
     m_NextReconnectTime = 0;
-    ClearAwaited();
+    ResetConnectionLogin();
     m_Timeout.Clear();
 }
 
-void LobbyNetworkSystem::ClearAwaited()
+void LobbyNetworkSystem::ResetConnectionLogin()
 {
     m_AwaitingVersion = false;
     m_AwaitingLogin = false;
     m_AwaitingRoleEnter = false;
+    m_AccountLoggedIn = false;
 }
 
 void LobbyNetworkSystem::Reset()
@@ -172,7 +173,7 @@ void LobbyNetworkSystem::OnConnectionLost(const char* reason)
 {
     m_IsConnecting = false;
     m_VersionChecked = false;
-    ClearAwaited();
+    ResetConnectionLogin();
     m_Timeout.Remove(c_RoleEnterTimeoutName);
     if (m_IsWaitStart) {
         LogSystem::Info("Lobby connection closed ({0})", reason);
@@ -205,7 +206,7 @@ void LobbyNetworkSystem::QuitClient()
         if (IsConnected()) {
             if (m_Guid != 0)
                 SendLogged(BuildRoleLogout());
-            if (!m_Account.empty())
+            if (!m_Account.empty() && m_AccountLoggedIn)
                 SendLogged(BuildAccountLogout());
         }
         StopLogin();
@@ -230,7 +231,7 @@ void LobbyNetworkSystem::StopLogin()
         CloseSocket();
     m_IsConnecting = false;
     m_VersionChecked = false;
-    ClearAwaited();
+    ResetConnectionLogin();
 }
 
 void LobbyNetworkSystem::ConnectIfNotOpen()

@@ -40,6 +40,8 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     EXPECT_EQ(o.ResourceServer, "");
     for (std::string url : {"http://127.0.0.1:8000/", "https://res.example/cdn", "http://h"})
         EXPECT_EQ(Parse({"--resource-server", url}).Options.ResourceServer, url) << url;
+    EXPECT_FALSE(o.LobbyUrl.has_value());
+    EXPECT_EQ(Parse({"--lobby", "ws://127.0.0.1:4000/"}).Options.LobbyUrl, "ws://127.0.0.1:4000/");
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
@@ -80,6 +82,14 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--resource-server", "http://127.0.0.1:99999/"}, "--resource-server takes"},
         {{"--resource-server", "http://127.0.0.1:80x/"}, "--resource-server takes"},
         {{"--resource-server", "http://h/?a=1"}, "--resource-server takes"},
+        // A lobby address is a WebSocket URL with a port.
+        {{"--lobby"}, "--lobby needs a value"},
+        {{"--lobby", "127.0.0.1:4000"}, "--lobby takes a lobby address ws://HOST:PORT"},
+        {{"--lobby", "http://127.0.0.1:4000"}, "--lobby takes a lobby address ws://HOST:PORT"},
+        {{"--lobby", "ws://127.0.0.1"}, "--lobby takes a lobby address ws://HOST:PORT"},
+        {{"--lobby", "ws://127.0.0.1:0"}, "--lobby takes a lobby address ws://HOST:PORT"},
+        {{"--lobby", "ws://127.0.0.1:70000"}, "--lobby takes a lobby address ws://HOST:PORT"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--stage", "3001"}, "--lobby and --stage exclude each other"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : std::string()));
@@ -102,9 +112,10 @@ TEST(ClientOptionsTest, TheHelpTextGivesTheFrameDeltaRangeAndEveryExitStatus)
 {
     const std::string usage = ClientUsage();
     EXPECT_NE(usage.find("0.1 to 1000"), std::string::npos);
-    for (int status : {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted,
-                       ClientExit::LaunchProblems, ClientExit::StoppedBeforeLaunch, ClientExit::Usage,
-                       ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
+    for (int status :
+         {ClientExit::Ok, ClientExit::LaunchFailed, ClientExit::LogicNotStarted, ClientExit::LaunchProblems,
+          ClientExit::StoppedBeforeLaunch, ClientExit::BattleNotFinished, ClientExit::LobbyNotEntered,
+          ClientExit::Usage, ClientExit::NoDataFolder, ClientExit::FolderNotWritable}) {
         SCOPED_TRACE(status);
         std::string line = "\n  " + std::to_string(status) + std::string(status < 10 ? 3 : 2, ' ');
         EXPECT_NE(usage.find(line), std::string::npos);

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../Client/Lobby/LobbyPeerProcess.h"
 #include "Platform/Support/LocalHttpServer.h"
 #include "app/ClientOptions.h"
 #include "tools/packtables/ResourceSetPacker.h"
@@ -299,6 +301,50 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
         if (c.line != nullptr) {
             EXPECT_NE(run.Out.find(c.line), std::string::npos) << run.Out;
         }
+    }
+}
+
+TEST_F(ClientRunTest, ALobbyRunLogsInAtTheLobbyAndEntersTheCity)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--seconds", "6"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, city scene 1 loaded"), std::string::npos)
+        << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+    // Quitting logged the role and the account out.
+    std::vector<int> ids = peer.ReceivedIds();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 18}));
+}
+
+TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LobbyPeerProcess&)> setup;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"refused", [](LobbyPeerProcess& p) { p.RefuseNextLogin(); }, "the lobby refused the log-in (result 3)"},
+        {"no answer", [](LobbyPeerProcess& p) { p.SilenceNextLogin(); }, "no answer from the lobby yet"},
+        {"role enter failed",
+         [](LobbyPeerProcess& p) {
+             p.AddRole("local-player", 1, "Ann");
+             p.FailNextRoleEnter();
+         },
+         "the lobby refused the role enter (result 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyPeerProcess peer;
+        c.setup(peer);
+        ClientRun run = Run({"--lobby", peer.Url(), "--seconds", "4"});
+        EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": the role did not enter its city: " + c.reason),
+                  std::string::npos)
+            << run.Out;
     }
 }
 

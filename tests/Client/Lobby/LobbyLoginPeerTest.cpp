@@ -208,6 +208,9 @@ TEST_F(LobbyLoginPeer, ARefusedLogInIsPublishedAndEntersNothing)
     ASSERT_TRUE(PumpUntilPublished(R"(ge_login_result/lobby(3, "pilot-7"))"));
     EXPECT_FALSE(Lobby().HasLoggedOn());
     EXPECT_TRUE(Peer().Received(c_RoleList).empty());
+    // Quitting logs out no account that never logged in (the peer would refuse it).
+    Lobby().QuitClient();
+    EXPECT_TRUE(Peer().Received(18).empty());
 }
 
 TEST_F(LobbyLoginPeer, ARoleEnterAskedToWaitIsSentAgainTwoSecondsLater)
