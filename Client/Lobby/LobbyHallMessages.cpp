@@ -144,13 +144,6 @@ JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id)
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestMatch(std::int32_t sceneType) const
-{
-    JsonMessage msg = HallRequest(JsonMessageID::RequestMatch, Guid());
-    AttachBody<Msg::Msg_CL_RequestMatch>(msg).set_m_SceneType(sceneType);
-    return msg;
-}
-
 JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());

@@ -327,7 +327,6 @@ public:
                                           std::int64_t robotGuid, bool isFastUpgrade) const;
     JsonMessage BuildWatchAdvertisement() const;
     JsonMessage BuildBuyItem(std::int32_t type, std::int32_t id) const;
-    JsonMessage BuildRequestMatch(std::int32_t sceneType) const;
     JsonMessage BuildRecordNewbieFlag(std::int32_t bit) const;
     JsonMessage BuildExtendBag() const;
     JsonMessage BuildRequestVigor() const;
