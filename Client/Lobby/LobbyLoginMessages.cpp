@@ -42,12 +42,17 @@
 //   12*  RoleLogout "m_Guid"                      (no answer; the client closes)
 //   18*  AccountLogout "m_Account"                (no answer)
 //
+// A wait answer (41 with 1) that names no "m_Guid" is retried for the role
+// asked for.  Answers 7, 8 and 41 that the client is not waiting for are
+// dropped.
+//
 // Every other request carries the entered role's guid as "m_Guid"; the lobby
 // refuses one whose guid is not its session's role (0 before the role enter).
 // A link silent for 30 s (no frame at all) counts as lost.  After a lost link
-// with a role entered, the client reconnects (back-off 1 s doubling to 30 s,
-// at most 10 attempts) and logs in again silently: 1, 86, then on 8 with 0
-// it sends 40 for the role it had entered; nothing of that is published.
+// with a role entered, the client reconnects (the first attempt at once, then
+// after 1 s doubling to 30 s, at most 10 attempts; then it gives up with
+// "ge_login_timeout") and logs in again silently: 1, 86, then on 8 with 0 it
+// sends 40 for the role it had entered; nothing of that is published.
 
 #include <random>
 

@@ -191,13 +191,10 @@ void LobbyNetworkSystem::GiveUpReconnecting()
 {
     LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
                      m_ReconnectAttempts);
-    bool wasLoggedOn = m_HasLoggedOn;
     StopLogin();
-    // A pending "Login" time-out tells the windows itself; without one
-    // nothing else would.
-    if (wasLoggedOn || !m_Timeout.IsPending(c_LoginTimeoutName))
-        PublishLoginEvent("ge_login_timeout", {});
+    // The windows learn it as a log-in that timed out, once.
     m_Timeout.Remove(c_LoginTimeoutName);
+    PublishLoginEvent("ge_login_timeout", {});
 }
 
 void LobbyNetworkSystem::QuitClient()
