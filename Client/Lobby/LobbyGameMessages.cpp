@@ -4,7 +4,9 @@
 // LobbyClient's write lock, held only for the change itself: the world and
 // the room client are never called while it is held.
 
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +211,7 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     add("ge_request_mpve_award", Guarded<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
     add("ge_get_gowstar_list", Guarded<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
     add("ge_get_scenestart_time", Guarded<>([this] { GetSceneStartTime(); }));
+    m_Receipts.Add(channel, channel.Subscribe("ge_summon_partner", "partner", Guarded<>([this] { SummonPartner(); })));
 }
 
 // ---- sending
@@ -749,6 +752,26 @@ void LobbyNetworkSystem::RequestRelive(bool buyLife)
 }
 
 void LobbyNetworkSystem::SummonPartner() { NetworkSystem::Instance().SummonPartner(); }
+
+JsonMessage LobbyNetworkSystem::BuildUpdateFightingScore(float score) const
+{
+    JsonMessage msg = GameRequest(JsonMessageID::UpdateFightingScore);
+    const double truncated = std::trunc(double(score));
+    const auto value = truncated >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max() : std::int32_t(truncated);
+    AttachBody<Msg::Msg_CL_UpdateFightingScore>(msg).set_score(value);
+    return msg;
+}
+
+void LobbyNetworkSystem::UpdateFightingScore(float score)
+{
+    try {
+        if (!(score > 0.0f) || !HasPlayerSelf())
+            return;
+        SendGameRequest(BuildUpdateFightingScore(score));
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
 
 void LobbyNetworkSystem::RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex)
 {

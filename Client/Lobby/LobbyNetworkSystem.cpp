@@ -556,7 +556,12 @@ void LobbyNetworkSystem::FightingScoreChanged(float score, int characterId)
 {
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->FightingScoreChangeCB(score, characterId);
+        bool changed = false;
+        {
+            auto lock = client.LockForWrite();
+            changed = role->FightingScoreChangeCB(score, characterId);
+        }
+        if (changed)
+            UpdateFightingScore(score);
     }
 }

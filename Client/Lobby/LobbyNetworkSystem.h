@@ -205,6 +205,10 @@ public:
     // summons, which goes to the room.
     void RequestRelive(bool buyLife);
     void SummonPartner();
+    // UpdateFightingScore with the score truncated toward zero; only for a
+    // score above 0 while the player's own character exists.
+    JsonMessage BuildUpdateFightingScore(float score) const;
+    void UpdateFightingScore(float score);
 
     // The logic-channel topics of group "lobby" this section answers.
     void StageClear(std::int32_t mainSceneId);

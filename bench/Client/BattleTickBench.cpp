@@ -301,7 +301,7 @@ private:
         paths.TemporaryCachePath = (m_Scratch / "log").string();
         Engine::Application::SetPaths(paths);
         Native::HostActivity::SetSignInAnswer(std::string("local-player"), 0.5f);
-        GameLogic::SetStartPaths({c_Sample, paths.TemporaryCachePath, false});
+        GameLogic::SetStartPaths({c_Sample, paths.TemporaryCachePath, false, {}});
         CompositionRoot::Wire();
         std::ifstream roleFile(c_Sample + "/Client/OfflineRole.json", std::ios::binary);
         const std::string role{std::istreambuf_iterator<char>(roleFile), std::istreambuf_iterator<char>()};

@@ -63,7 +63,7 @@ protected:
     // Runs frames until the launch has completed and the logic started.
     void Launch(bool debug)
     {
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug});
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug, {}});
         GameLogic& root = GameLogic::CreateRoot();
         for (int frames = 0; !root.IsInit() && frames < 1000; ++frames)
             Engine::RunFrame(0.016f);

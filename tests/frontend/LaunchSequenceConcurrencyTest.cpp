@@ -36,7 +36,7 @@ protected:
         NativeLogin::Reset();
         Native::HostActivity::Reset();
         Native::HostActivity::SetSignInAnswer(std::string("sample-player"), 0.2f);
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), false});
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), false, {}});
         // A packaged application: its table bundle packed from the sample data.
         TablePacker::Report report;
         std::string error;
@@ -106,7 +106,7 @@ TEST_F(LaunchSequenceTest, ScriptCommandsOnTheRootAreHonouredOnlyInDebugMode)
         FrontendTests::ResetEngine(m_Folder);
         GameControler::Release();
         LaunchMng::ResetLaunched();
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug});
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), debug, {}});
         GameLogic& root = GameLogic::CreateRoot();
         Engine::RunFrame(0.016f);  // first frame: the facade starts, the logic thread does not run yet
         std::atomic<int> seen{0};

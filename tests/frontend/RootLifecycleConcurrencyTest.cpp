@@ -123,7 +123,7 @@ protected:
         FrontendTests::ResetEngine(m_Folder);
         LaunchMng::ResetLaunched();
         Native::HostActivity::Reset();
-        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), m_Debug});
+        GameLogic::SetStartPaths({CLIENT_SOURCE_DIR "/data/sample", (m_Folder / "log").string(), m_Debug, {}});
 
         Environment& env = Environment::Instance();
         env.UnwireAll();

@@ -234,6 +234,8 @@ TEST_F(LobbyGameRequests, EverySenderBuildsItsIdKeysAndBody)
          Frame(JsonMessageID::UnmountSkill, "{" + guid + "}", "08 00 12 04 08 00 10 00")},
         {"SwapSkill", [](auto& l) { return l.BuildSwapSkill(0, 11, 12, 1, 2, 0, 1); },
          Frame(JsonMessageID::SwapSkill, "{" + guid + "}", "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")},
+        {"UpdateFightingScore truncates toward zero", [](auto& l) { return l.BuildUpdateFightingScore(1234.9f); },
+         Frame(JsonMessageID::UpdateFightingScore, "{" + guid + "}", "08 D2 09")},
         {"RequestMatch", [](auto& l) { return l.BuildRequestMatch(3001); },
          Frame(JsonMessageID::RequestMatch, "{" + guid + "}", "08 B9 17")},
         {"SinglePVE, JSON only", [](auto& l) { return l.BuildSinglePve(2001); },
