@@ -10,7 +10,8 @@ if [[ ! -f build/dev/compile_commands.json ]]; then
   cmake --preset dev >/dev/null
 fi
 folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|SpatialSystem|AiSystem|ScriptableData|StorySystem|SceneLogic|GfxModule|ClientProtoBuf|ProtobufSerializer|Client|frontend|app|tools'
-# The room test peer is left out: its Boost.Asio coroutines need the
-# coroutine support that this clang-tidy's front end lacks with libstdc++.
-regex="${1:-^$root/(?!tools/roompeer/)($folders)/}"
+# The room and lobby test peers are left out: their Boost.Asio coroutines
+# need the coroutine support that this clang-tidy's front end lacks with
+# libstdc++.
+regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
 run-clang-tidy -p build/dev -j "$(nproc)" -quiet "$regex"

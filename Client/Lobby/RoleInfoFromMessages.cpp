@@ -93,7 +93,8 @@ void LoadMissions(RoleInfo& role, const std::vector<Msg_LC_RoleEnterResult::Miss
         info.Config = MissionConfigProvider::Instance().GetDataById(msg.m_MissionId());
         auto& target =
             info.MissionState == MissionStateType::COMPLETED ? state.CompletedMissions : state.UnCompletedMissions;
-        target.Set(info.MissionId, std::move(info));
+        const auto id = info.MissionId;
+        target.Set(id, std::move(info));
     }
 }
 
@@ -272,7 +273,8 @@ void RoleInfo::LoadFromRoleEnterResult(const Msg_LC_RoleEnterResult& msg)
         info.PresentVigor = f.PresentVigor();
         info.FriendType = static_cast<::FriendType>(f.FriendType());
         info.TodayPresentState = f.ToDayPresentState();
-        if (!m_Friends.TryAdd(info.Guid, std::move(info)))
+        const auto guid = info.Guid;
+        if (!m_Friends.TryAdd(guid, std::move(info)))
             LogSystem::Warn("role enter: friend {0} listed twice, the first kept", f.Guid());
     }
 

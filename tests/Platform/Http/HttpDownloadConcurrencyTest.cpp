@@ -73,7 +73,7 @@ TEST_F(HttpDownloadConcurrency, FetchesAServedFileAndReportsErrorsClearly)
 TEST_F(HttpDownloadConcurrency, ReadsPathsAndFileAddressesAndFailsOnAClosedPort)
 {
     EngineTests::WriteFile(folder / "local.txt", "local");
-    for (std::string url : {(folder / "local.txt").string(), "file://" + (folder / "local.txt").string()}) {
+    for (const std::string& url : {(folder / "local.txt").string(), "file://" + (folder / "local.txt").string()}) {
         auto local = Http::HttpDownload::Start(url);
         Finish(local);
         EXPECT_FALSE(local->HasError()) << local->Error();
