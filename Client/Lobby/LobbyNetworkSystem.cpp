@@ -42,6 +42,13 @@ void LobbyNetworkSystem::Init(IActionQueue& queue)
     // A second Init (tests) subscribes afresh instead of twice.
     m_Receipts.Clear();
     LobbyMessageInit();
+    // The feature families, after the core.
+    FriendMessageInit();
+    GroupMessageInit();
+    PartnerMessageInit();
+    ActivityMessageInit();
+    CorpsMessageInit();
+    RankMessageInit();
     ResetLoginFlags();
 }
 

@@ -464,6 +464,43 @@ public:
     void HandleBuyStaminaResult(const JsonMessage& msg);
     void HandleSyncStamina(const JsonMessage& msg);
 
+    // ---- feature families.  Init installs them after the core, in this
+    // order; each Init subscribes its request topics (on m_Receipts) and then
+    // calls its registration method.  Each section below belongs to its file.
+
+    // ---- friends (LobbyFriendMessages.cpp)
+    void FriendMessageInit();
+    void FriendMessageHandler();
+
+    // ---- teams (LobbyGroupMessages.cpp)
+    void GroupMessageInit();
+    void GroupMessageHandler();
+
+    // ---- partners (LobbyPartnerMessages.cpp)
+    void PartnerMessageInit();
+    void PartnerMessageHandler();
+
+    // ---- activities: sign-in, login and online rewards, gift codes,
+    // achievements, activity rewards, lucky draw, recharge
+    // (LobbyActivityMessages.cpp)
+    void ActivityMessageInit();
+    void ActivityMessageHandler();
+
+    // ---- corps membership; the corps family's Init and registration
+    // (LobbyCorpsMessages.cpp)
+    void CorpsMessageInit();
+    void CorpsMessageHandler();
+
+    // ---- corps information, magic research, god asylum, altar, shop,
+    // training and battle (LobbyCorpsInfoMessages.cpp); called by the corps
+    // family's Init and registration
+    void CorpsInfoMessageInit();
+    void CorpsInfoMessageHandler();
+
+    // ---- ranks (LobbyRankMessages.cpp)
+    void RankMessageInit();
+    void RankMessageHandler();
+
 private:
     // ---- shop, mail and chat: private part
     void SendShopRequest(const JsonMessage& msg);

@@ -1,0 +1,89 @@
+#pragma once
+// What every request and result family of the lobby client shares: the
+// request frame with the entered role's guid, the logic-channel subscriber
+// whose exceptions end in the log, and the typed body of a result.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "Client/Lobby/JsonMessage.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
+
+namespace LobbyMessages {
+
+// The one log line of a request sender or subscriber that threw.
+inline void LogException(const std::exception& e)
+{
+    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+}
+
+// Runs a subscriber's body; what it throws is logged, never passed on.
+template <class F>
+void Guarded(F&& body)
+{
+    try {
+        body();
+    } catch (const std::exception& e) {
+        LogException(e);
+    }
+}
+
+// Subscribes a logic-channel topic with the argument types of its event; the
+// body's exceptions are logged, never passed to the publisher.
+template <class... A, class F>
+void Subscribe(ScopedReceipts& receipts, const char* name, const char* group, F body)
+{
+    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
+    receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([body = std::move(body)](A... args) {
+                                                try {
+                                                    body(args...);
+                                                } catch (const std::exception& e) {
+                                                    LogException(e);
+                                                }
+                                            })));
+}
+
+// A request of the entered role: the id, "m_Guid" and, when given, the body.
+inline JsonMessage MakeRequest(JsonMessageID id, std::uint64_t guid, std::unique_ptr<IExtensible> body = nullptr)
+{
+    JsonMessage msg(id);
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
+    msg.m_ProtoData = std::move(body);
+    return msg;
+}
+
+// A new body of the request's class, stored as its protobuf part.
+template <class Body>
+Body& AttachBody(JsonMessage& msg)
+{
+    auto body = std::make_unique<Body>();
+    Body& ref = *body;
+    msg.m_ProtoData = std::move(body);
+    return ref;
+}
+
+// The decoded body of a result, or null when the frame had none or one of
+// another class (the handler then has no effect).
+template <class Body>
+const Body* BodyOf(const JsonMessage& msg)
+{
+    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
+}
+
+// The same, with an error line naming the handler when the body is missing.
+template <class Body>
+const Body* BodyOf(const JsonMessage& msg, const char* handler)
+{
+    const Body* body = BodyOf<Body>(msg);
+    if (body == nullptr)
+        LogSystem::Error("{0}: lobby message {1} arrived without its body", handler, msg.m_ID);
+    return body;
+}
+
+}  // namespace LobbyMessages
