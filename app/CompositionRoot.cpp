@@ -7,6 +7,7 @@
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
+#include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityViews.h"
 #include "Client/World/WorldSystem.h"
@@ -120,6 +121,7 @@ void CompositionRoot::Wire()
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());
     env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
+    env.StoryCommands.Wire(&ClientStoryCommands::Instance());
     static BattlePlayerUpdaterEntry s_BattlePlayerUpdater;
     env.BattlePlayerUpdater.Wire(&s_BattlePlayerUpdater);
     env.ResourceUpdate.Wire(&ResUpdateService::Instance());

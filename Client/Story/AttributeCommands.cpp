@@ -1,0 +1,3 @@
+#include "Client/Story/ClientStoryRegistration.h"
+
+void RegisterAttributeCommands() { }
