@@ -75,6 +75,15 @@ std::size_t HttpDownload::OnData(char* data, std::size_t size, std::size_t count
 {
     auto* download = static_cast<HttpDownload*>(self);
     std::size_t bytes = size * count;
+    if (!download->m_Reserved) {
+        // One allocation for a body of announced length, instead of doubling.
+        download->m_Reserved = true;
+        curl_off_t announced = -1;
+        if (curl_easy_getinfo(static_cast<CURL*>(download->m_Curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
+                CURLE_OK &&
+            announced > 0 && static_cast<std::uint64_t>(announced) <= download->m_MaxBytes)
+            download->m_Buffer.reserve(static_cast<std::size_t>(announced));
+    }
     if (download->m_Buffer.size() + bytes > download->m_MaxBytes) {
         download->m_Oversized = true;
         return 0;
@@ -97,7 +106,10 @@ void HttpDownload::Transfer()
         m_Finished.store(true);
         return;
     }
+    m_Curl = curl;
     char detail[CURL_ERROR_SIZE] = {};
+    // Fewer, larger writes into the body.
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 256L * 1024);
     curl_easy_setopt(curl, CURLOPT_URL, m_Url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -130,6 +142,7 @@ void HttpDownload::Transfer()
         m_WorkerError = m_Url + ": HTTP " + std::to_string(status);
     if (!m_WorkerError.empty())
         m_Buffer.clear();
+    m_Curl = nullptr;
     curl_easy_cleanup(curl);
     m_Finished.store(true);
 }

@@ -57,6 +57,8 @@ private:
 
     std::string m_Url;
     std::uint64_t m_MaxBytes;
+    void* m_Curl = nullptr;   // the worker's transfer handle, while it runs
+    bool m_Reserved = false;  // the body's room was set from the announced length
     bool m_Begun = false;
     std::thread m_Worker;
     std::atomic<bool> m_Finished{false};

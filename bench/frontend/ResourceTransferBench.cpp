@@ -1,0 +1,277 @@
+// The updater's transfers against the command-line tools on the same files:
+// downloads from the local resource server (tools/resserver) against the
+// curl command line, and unpacking an archive against the unzip command
+// line.  Both sides write the same files into a fresh folder each pass
+// (the durable-store row adds what only the client does), and
+// both pay their own start: the tool's process start-up, the client's
+// frame loop.  The vs_reference counter is the ratio of the times (above
+// 1: the client is faster), from interleaved passes.
+#include <benchmark/benchmark.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Http/HttpDownload.h"
+#include "frontend/resupdate/ResFileStore.h"
+#include "frontend/resupdate/ZipHelper.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t c_LargeBytes = 32u * 1024 * 1024;
+constexpr int c_BundleCount = 100;
+constexpr std::size_t c_BundleBytes = 64u * 1024;
+
+std::string RandomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs a program with its arguments and waits; true on exit status 0.
+bool Run(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The served folder and the resource server on a free loopback port, for
+// the whole program.
+class ServedFiles {
+public:
+    static ServedFiles& Instance()
+    {
+        static ServedFiles s_Files;
+        return s_Files;
+    }
+    ~ServedFiles()
+    {
+        if (m_Pid > 0) {
+            ::kill(m_Pid, SIGTERM);
+            ::waitpid(m_Pid, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(m_Root, ignored);
+    }
+    bool Running() const { return m_Port > 0; }
+    std::string Url(const std::string& name) const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/" + name; }
+    const fs::path& Root() const { return m_Root; }
+    const std::vector<std::string>& Bundles() const { return m_Bundles; }
+
+private:
+    ServedFiles()
+        : m_Root(fs::temp_directory_path() / ("resource-transfer-bench-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(m_Root);
+        WriteFile(m_Root / "served/large.bin", RandomBytes(c_LargeBytes, 1));
+        for (int i = 0; i < c_BundleCount; ++i) {
+            std::string name = "bundles/b" + std::to_string(i) + ".ab";
+            WriteFile(m_Root / "served" / name, RandomBytes(c_BundleBytes, 100 + static_cast<unsigned>(i)));
+            m_Bundles.push_back(name);
+        }
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0)
+            return;
+        m_Pid = ::fork();
+        if (m_Pid == 0) {
+            ::dup2(pipeFds[1], STDOUT_FILENO);
+            ::close(pipeFds[0]);
+            ::close(pipeFds[1]);
+            std::string script = std::string(CLIENT_SOURCE_DIR) + "/tools/resserver/resserver.py";
+            std::string folder = (m_Root / "served").string();
+            ::execlp("python3", "python3", "-u", script.c_str(), folder.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipeFds[1]);
+        FILE* out = ::fdopen(pipeFds[0], "r");
+        char line[64] = {};
+        if (out && std::fgets(line, sizeof line, out))
+            std::sscanf(line, "port %d", &m_Port);
+        if (out)
+            std::fclose(out);
+    }
+
+    fs::path m_Root;
+    std::vector<std::string> m_Bundles;
+    pid_t m_Pid = -1;
+    int m_Port = 0;
+};
+
+fs::path FreshFolder(const std::string& name)
+{
+    fs::path folder = ServedFiles::Instance().Root() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The client's side: one download after the other, the frame loop stepped
+// until it is done, each body written under its name: plainly, as curl
+// does, or as the updater stores it (temporary file, flushed to the disk,
+// renamed into place).
+bool ClientDownloads(const std::vector<std::string>& names, const fs::path& out, bool atomic)
+{
+    for (const std::string& name : names) {
+        auto download = Http::HttpDownload::Start(ServedFiles::Instance().Url(name));
+        while (!download->IsDone()) {
+            Engine::RunFrame(0.0f);
+            if (!download->IsDone())
+                std::this_thread::yield();
+        }
+        if (download->HasError())
+            return false;
+        fs::path target = out / name;
+        fs::create_directories(target.parent_path());
+        if (atomic) {
+            std::string error;
+            if (!ResFileStore::WriteAtomically(target.string(), download->Bytes(), error))
+                return false;
+        } else {
+            std::ofstream file(target, std::ios::binary);
+            file.write(download->Bytes().data(), static_cast<std::streamsize>(download->Bytes().size()));
+            if (!file)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The reference: one curl process fetching every name into its file.
+bool CurlDownloads(const std::vector<std::string>& names, const fs::path& out)
+{
+    std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs"};
+    for (const std::string& name : names) {
+        args.push_back("-o");
+        args.push_back((out / name).string());
+        args.push_back(ServedFiles::Instance().Url(name));
+    }
+    return Run(args);
+}
+
+void DownloadPasses(benchmark::State& state, const std::vector<std::string>& names, std::size_t bytes,
+                    bool atomic = false)
+{
+    if (!ServedFiles::Instance().Running()) {
+        state.SkipWithError("the resource server did not start");
+        return;
+    }
+    Engine::Reset();
+    Clock::duration own{}, reference{};
+    for (auto _ : state) {
+        const fs::path ownOut = FreshFolder("client");
+        const auto start = Clock::now();
+        const bool ok = ClientDownloads(names, ownOut, atomic);
+        const auto middle = Clock::now();
+        state.PauseTiming();
+        const fs::path curlOut = FreshFolder("curl");
+        const auto referenceStart = Clock::now();
+        const bool curlOk = CurlDownloads(names, curlOut);
+        reference += Clock::now() - referenceStart;
+        own += middle - start;
+        if (!ok || !curlOk) {
+            state.SkipWithError(ok ? "curl failed" : "a client download failed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+    state.counters["vs_reference"] = own.count() > 0 ? double(reference.count()) / double(own.count()) : 0.0;
+}
+
+void BM_Download_OneLargeFile(benchmark::State& state) { DownloadPasses(state, {"large.bin"}, c_LargeBytes); }
+BENCHMARK(BM_Download_OneLargeFile)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_Download_ManyBundles(benchmark::State& state)
+{
+    DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount);
+}
+BENCHMARK(BM_Download_ManyBundles)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The same with the updater's durable store, which curl does not do: the
+// price of never trusting a half-written bundle after a crash.
+void BM_Download_ManyBundles_DurableStore(benchmark::State& state)
+{
+    DownloadPasses(state, ServedFiles::Instance().Bundles(), c_BundleBytes * c_BundleCount, true);
+}
+BENCHMARK(BM_Download_ManyBundles_DurableStore)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// An archive of the bundles and the large file, made once with the zip tool.
+const fs::path& Archive()
+{
+    static const fs::path s_Archive = [] {
+        fs::path archive = ServedFiles::Instance().Root() / "bundles.zip";
+        fs::path cwd = fs::current_path();
+        fs::current_path(ServedFiles::Instance().Root() / "served");
+        const bool ok = Run({"zip", "-q", "-r", archive.string(), "bundles", "large.bin"});
+        fs::current_path(cwd);
+        return ok ? archive : fs::path();
+    }();
+    return s_Archive;
+}
+
+void BM_Unzip_Archive(benchmark::State& state)
+{
+    if (Archive().empty()) {
+        state.SkipWithError("the archive could not be made");
+        return;
+    }
+    Clock::duration own{}, reference{};
+    for (auto _ : state) {
+        const fs::path ownOut = FreshFolder("unzip-client");
+        const auto start = Clock::now();
+        const bool ok = ZipHelper::UnzipArchiveFile(Archive().string(), ownOut.string());
+        const auto middle = Clock::now();
+        state.PauseTiming();
+        const fs::path toolOut = FreshFolder("unzip-tool");
+        const auto referenceStart = Clock::now();
+        const bool toolOk = Run({"unzip", "-q", "-o", Archive().string(), "-d", toolOut.string()});
+        reference += Clock::now() - referenceStart;
+        own += middle - start;
+        if (!ok || !toolOk) {
+            state.SkipWithError(ok ? "unzip failed" : "the client's unzip failed");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(c_LargeBytes + c_BundleBytes * c_BundleCount));
+    state.counters["vs_reference"] = own.count() > 0 ? double(reference.count()) / double(own.count()) : 0.0;
+}
+BENCHMARK(BM_Unzip_Archive)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+}
