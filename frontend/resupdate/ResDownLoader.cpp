@@ -161,7 +161,7 @@ Engine::Routine ResDownLoader::StartDownloadAsync(std::shared_ptr<ResAsyncInfo> 
                 static_cast<double>(accSize) /
                     std::max(static_cast<double>(totalSize), std::numeric_limits<double>::denorm_min()) * 0.5 +
                 0.5);
-            std::string format = c_TipFormat;
+            std::string format = ResLoadHelper::DictText(22, c_TipFormat);
             info->Tip =
                 StringFormat(format, ResUpdateTool::FormatNumber(static_cast<double>(accSize) / 1048576.0),
                              ResUpdateTool::FormatNumber(static_cast<double>(totalSize) / 1048576.0),

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
@@ -232,4 +233,10 @@ void ResLoadHelper::ErrLog(const std::string& msg)
 {
     LogicSystem::LogicErrorLog(msg);
     LogSystem::Error("[ResUpdate] {0}", msg);
+}
+
+std::string ResLoadHelper::DictText(int id, const char* builtIn)
+{
+    std::string text = StrDictionaryProvider::Instance().GetDictString(id);
+    return text.empty() ? std::string(builtIn) : text;
 }

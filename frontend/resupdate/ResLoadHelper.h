@@ -54,6 +54,10 @@ public:
     static std::string GetFullNameWithoutExtention(const std::string& asset);
     static std::string ConvertSceneName(const std::string& scenePath);
 
+    // The text of string-dictionary entry id, or the built-in text when the
+    // table has no text for it (the updater runs before tables may load).
+    static std::string DictText(int id, const char* builtIn);
+
     // The updater's log: the logic log hooks, and the client's log, so that
     // every failure of an update can be read afterwards.
     static void Log(const std::string& msg);

@@ -31,7 +31,7 @@ void Finish(ResAsyncInfo& info)
 Engine::Routine ResUpdateControlerHandler::DetectVersion(std::shared_ptr<ResAsyncInfo> info)
 {
     ResUpdateCallback::OnStartDetectVersion();
-    Tip("版本检测中…");
+    Tip(ResLoadHelper::DictText(25, "版本检测中…"));
     if (C::s_EnableResServerSkip && C::GetReconnectNum() >= C::GetReconnectSkipNumMax()) {
         ResLoadHelper::Log("无法连接资源服务器，直接跳过资源更新！");
         C::IsNeedUpdate = false;
@@ -68,7 +68,9 @@ Engine::Routine ResUpdateControlerHandler::DetectVersion(std::shared_ptr<ResAsyn
         ResLoadHelper::Log("有新版本可更新，版本号：" + serverVersion.GetVersionStr());
         MyAction<bool> answer([](bool selected) { C::OnForceDownload(selected); });
         GfxSystem::Instance().EventChannelForGfx().Publish(
-            "ge_show_yesornot", "ui", MakeArgs(std::string("版本过旧，你需要更新一下"), std::string("更新"), answer));
+            "ge_show_yesornot", "ui",
+            MakeArgs(ResLoadHelper::DictText(5, "版本过旧，你需要更新一下"), ResLoadHelper::DictText(28, "更新"),
+                     answer));
     } else if (app == 0) {
         if (VersionNum::CompareRes(clientVersion, serverVersion) >= 0) {
             ResLoadHelper::Log("已经是最新版本:" + serverVersion.GetVersionStr());
@@ -139,7 +141,7 @@ Engine::Routine ResUpdateControlerHandler::StartUpdate(std::shared_ptr<ResAsyncI
         }
         C::OnUpdateCompleted(false);
     }
-    Tip("正在获取服务器列表…");
+    Tip(ResLoadHelper::DictText(24, "正在获取服务器列表…"));
     auto servers = ServerConfigLoader::RequestServerList();
     co_await Finished(servers);
     if (servers->IsError) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
+#include "../../Common/Support/FreshDataTables.h"
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Platform/Support/FileMaker.h"
 #include "frontend/FrontendTestSupport.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"
@@ -115,4 +118,16 @@ TEST(ResFileStoreTest, NamesFromDownloadedDataMustStayUnderTheirRoot)
         EXPECT_TRUE(ResFileStore::IsSafeRelativeName(good)) << good;
     for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a/./b", "a//b", "c:/x", "a\\b", "a/", ".."})
         EXPECT_FALSE(ResFileStore::IsSafeRelativeName(bad)) << bad;
+}
+
+TEST(ResLoadHelperDictText, TheDictionarysTextWhenItHasOneElseTheBuiltInText)
+{
+    FreshDataTables tables;
+    EXPECT_EQ(ResLoadHelper::DictText(22, "built-in {0}"), "built-in {0}");
+    std::istringstream rows("Id\tString\n22\tDownloaded {0}M of {1}M at {2}\n25\t\n");
+    StrDictionaryProvider::Instance().Load(&rows);
+    EXPECT_EQ(ResLoadHelper::DictText(22, "built-in {0}"), "Downloaded {0}M of {1}M at {2}");
+    // An entry without text, and no entry at all.
+    EXPECT_EQ(ResLoadHelper::DictText(25, "checking"), "checking");
+    EXPECT_EQ(ResLoadHelper::DictText(28, "retry"), "retry");
 }
