@@ -13,6 +13,7 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"
 #include "Client/Network/NetworkSystem.h"
@@ -37,38 +38,10 @@ constexpr std::int32_t c_ReliveStoneItemId = 104;
 // The hero a networked PvP battle starts with.
 constexpr std::int32_t c_PvpHeroId = 1;
 
-void LogException(const std::exception& e)
-{
-    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-}
-
-// A subscriber that logs what it throws.
-template <class... A, class F>
-MyAction<A...> Guarded(F body)
-{
-    return MyAction<A...>([body = std::move(body)](A... args) {
-        try {
-            body(args...);
-        } catch (const std::exception& e) {
-            LogException(e);
-        }
-    });
-}
-
-template <class Body>
-const Body* BodyOf(const JsonMessage& msg)
-{
-    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
-}
-
-template <class Body>
-Body& AttachBody(JsonMessage& msg)
-{
-    auto body = std::make_unique<Body>();
-    Body& ref = *body;
-    msg.m_ProtoData = std::move(body);
-    return ref;
-}
+using LobbyMessages::AttachBody;
+using LobbyMessages::BodyOf;
+using LobbyMessages::GuardedAction;
+using LobbyMessages::LogException;
 
 Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
 {
@@ -170,48 +143,51 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     auto add = [&](const char* name, auto handler) {
         m_Receipts.Add(channel, channel.Subscribe(name, c_LobbyGroup, handler));
     };
-    add("ge_stage_clear", Guarded<int>([this](int id) { StageClear(id); }));
-    add("ge_sync_combatdata", Guarded<>([this] { SyncCombatData(); }));
-    add("ge_request_pos", Guarded<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
-    add("ge_set_newbie_flag", Guarded<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
-    add("ge_set_newbie_action_flag", Guarded<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
+    add("ge_stage_clear", GuardedAction<int>([this](int id) { StageClear(id); }));
+    add("ge_sync_combatdata", GuardedAction<>([this] { SyncCombatData(); }));
+    add("ge_request_pos", GuardedAction<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
+    add("ge_set_newbie_flag", GuardedAction<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
+    add("ge_set_newbie_action_flag",
+        GuardedAction<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
     add("ge_upgrade_skill",
-        Guarded<int, int, bool>([this](int preset, int skill, bool gold) { UpgradeSkill(preset, skill, gold); }));
-    add("ge_unlock_skill", Guarded<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
-    add("ge_lift_skill", Guarded<int>([this](int skill) { LiftSkill(skill); }));
+        GuardedAction<int, int, bool>([this](int preset, int skill, bool gold) { UpgradeSkill(preset, skill, gold); }));
+    add("ge_unlock_skill", GuardedAction<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
+    add("ge_lift_skill", GuardedAction<int>([this](int skill) { LiftSkill(skill); }));
     add("ge_upgrade_item",
-        Guarded<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
-    add("ge_get_mail_list", Guarded<>([this] { GetMailList(); }));
-    add("ge_receive_mail", Guarded<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
+        GuardedAction<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
+    add("ge_get_mail_list", GuardedAction<>([this] { GetMailList(); }));
+    add("ge_receive_mail", GuardedAction<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
     add("ge_cancel_match",
-        Guarded<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
+        GuardedAction<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
     add("ge_mount_skill",
-        Guarded<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
+        GuardedAction<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
             MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
         }));
-    add("ge_unmount_skill", Guarded<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
+    add("ge_unmount_skill", GuardedAction<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
             UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
         }));
-    add("ge_swap_skill", Guarded<int, int, int, SlotPosition, SlotPosition, int, int>(
+    add("ge_swap_skill", GuardedAction<int, int, int, SlotPosition, SlotPosition, int, int>(
                              [this](int preset, int source, int target, SlotPosition sourceSlot,
                                     SlotPosition targetSlot, int sourceSub, int targetSub) {
                                  SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
                                            static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
                              }));
-    add("ge_select_scene", Guarded<int>([this](int id) { SelectScene(id); }));
-    add("ge_return_maincity", Guarded<>([this] { ReturnMainCity(); }));
-    add("ge_quit_battle", Guarded<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
-    add("ge_get_chapter_reward",
-        Guarded<int, int, int>([this](int chapter, int index, int type) { GetChapterReward(chapter, index, type); }));
-    add("ge_request_player_info", Guarded<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
-    add("ge_reload_missions", Guarded<>([this] { ReloadMissions(); }));
-    add("ge_read_finish", Guarded<int>([this](int id) { ReadFinish(id); }));
-    add("ge_sweep_stage", Guarded<int, int>([this](int id, int count) { SweepStage(id, count); }));
-    add("ge_request_relive", Guarded<bool>([this](bool buy) { RequestRelive(buy); }));
-    add("ge_request_mpve_award", Guarded<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
-    add("ge_get_gowstar_list", Guarded<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
-    add("ge_get_scenestart_time", Guarded<>([this] { GetSceneStartTime(); }));
-    m_Receipts.Add(channel, channel.Subscribe("ge_summon_partner", "partner", Guarded<>([this] { SummonPartner(); })));
+    add("ge_select_scene", GuardedAction<int>([this](int id) { SelectScene(id); }));
+    add("ge_return_maincity", GuardedAction<>([this] { ReturnMainCity(); }));
+    add("ge_quit_battle", GuardedAction<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
+    add("ge_get_chapter_reward", GuardedAction<int, int, int>([this](int chapter, int index, int type) {
+            GetChapterReward(chapter, index, type);
+        }));
+    add("ge_request_player_info", GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
+    add("ge_reload_missions", GuardedAction<>([this] { ReloadMissions(); }));
+    add("ge_read_finish", GuardedAction<int>([this](int id) { ReadFinish(id); }));
+    add("ge_sweep_stage", GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
+    add("ge_request_relive", GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
+    add("ge_request_mpve_award", GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
+    add("ge_get_gowstar_list", GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
+    add("ge_get_scenestart_time", GuardedAction<>([this] { GetSceneStartTime(); }));
+    m_Receipts.Add(channel,
+                   channel.Subscribe("ge_summon_partner", "partner", GuardedAction<>([this] { SummonPartner(); })));
 }
 
 // ---- sending

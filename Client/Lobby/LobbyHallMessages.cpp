@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/World/SceneResource.h"
@@ -39,31 +40,7 @@ namespace Msg = MerrowgateMessage;
 
 namespace {
 
-// Subscribes a logic-channel topic; the body's exceptions are logged, never
-// passed to the publisher.
-template <class... A, class F>
-void SubscribeHall(ScopedReceipts& receipts, const char* name, const char* group, F body)
-{
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([body](A... args) {
-                                                try {
-                                                    body(args...);
-                                                } catch (const std::exception& e) {
-                                                    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e),
-                                                                     ExceptionStackTrace(e));
-                                                }
-                                            })));
-}
-
-// The decoded body of a result, or null (logged) when the frame had none.
-template <class T>
-const T* BodyOf(const JsonMessage& msg, const char* handler)
-{
-    const auto* body = dynamic_cast<const T*>(msg.m_ProtoData.get());
-    if (!body)
-        LogSystem::Error("{0}: lobby message {1} without its body", handler, msg.m_ID);
-    return body;
-}
+using LobbyMessages::BodyOf;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -1125,46 +1102,48 @@ void LobbyNetworkSystem::RegisterHallHandlers()
 void LobbyNetworkSystem::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
-    SubscribeHall<std::string, std::string>(
+    LobbyMessages::Subscribe<std::string, std::string>(
         r, "ge_request_change_nick_name", "lobby",
         [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
-    SubscribeHall<std::int64_t>(r, "ge_request_get_player_info", "lobby",
-                                [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
-    SubscribeHall<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
-    SubscribeHall<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
+    LobbyMessages::Subscribe<std::int64_t>(r, "ge_request_get_player_info", "lobby",
+                                           [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
+    LobbyMessages::Subscribe<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
+    LobbyMessages::Subscribe<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
         r, "ge_upgrade_item_robot", "lobby",
         [this](OperationItemType type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid, bool fast) {
             OnUpGradeEquipOrRobot(static_cast<std::int32_t>(type), guid, isRobotEquip, robotGuid, fast);
         });
-    SubscribeHall<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
-    SubscribeHall<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
-    SubscribeHall<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
-    SubscribeHall<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
-    SubscribeHall<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
-    SubscribeHall<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
-    SubscribeHall<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
-    SubscribeHall<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
-    SubscribeHall<std::vector<int>, std::vector<int>, std::vector<int>>(
+    LobbyMessages::Subscribe<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
+    LobbyMessages::Subscribe<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
+    LobbyMessages::Subscribe<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
+    LobbyMessages::Subscribe<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
+    LobbyMessages::Subscribe<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
+    LobbyMessages::Subscribe<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
+    LobbyMessages::Subscribe<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
+    LobbyMessages::Subscribe<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
+    LobbyMessages::Subscribe<std::vector<int>, std::vector<int>, std::vector<int>>(
         r, "ge_discard_item", "lobby",
         [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
             DiscardItem(ids, properties, counts);
         });
-    SubscribeHall<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
-    SubscribeHall<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
-    SubscribeHall<int, int>(r, "compound_item", "lobby",
-                            [this](int partId, int count) { CompoundItem(partId, count); });
-    SubscribeHall<int, bool>(r, "ge_exchange_goods", "lobby",
-                             [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
-    SubscribeHall<int, int>(r, "ge_item_use", "lobby", [this](int itemId, int count) { OnItemUse(itemId, count); });
-    SubscribeHall<std::uint64_t>(r, "equip_talent", "lobby", [this](std::uint64_t guid) { OnEquipTalent(guid); });
-    SubscribeHall<EquipSlot>(r, "unequip_talent", "lobby",
-                             [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
-    SubscribeHall<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
-    SubscribeHall<std::uint64_t, std::string>(
+    LobbyMessages::Subscribe<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
+    LobbyMessages::Subscribe<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
+    LobbyMessages::Subscribe<int, int>(r, "compound_item", "lobby",
+                                       [this](int partId, int count) { CompoundItem(partId, count); });
+    LobbyMessages::Subscribe<int, bool>(r, "ge_exchange_goods", "lobby",
+                                        [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
+    LobbyMessages::Subscribe<int, int>(r, "ge_item_use", "lobby",
+                                       [this](int itemId, int count) { OnItemUse(itemId, count); });
+    LobbyMessages::Subscribe<std::uint64_t>(r, "equip_talent", "lobby",
+                                            [this](std::uint64_t guid) { OnEquipTalent(guid); });
+    LobbyMessages::Subscribe<EquipSlot>(r, "unequip_talent", "lobby",
+                                        [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
+    LobbyMessages::Subscribe<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
+    LobbyMessages::Subscribe<std::uint64_t, std::string>(
         r, "ge_request_user_info", "lobby",
         [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
-    SubscribeHall<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
-    SubscribeHall<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
-    SubscribeHall<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
-    SubscribeHall<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
+    LobbyMessages::Subscribe<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
+    LobbyMessages::Subscribe<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
+    LobbyMessages::Subscribe<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
+    LobbyMessages::Subscribe<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
 }

@@ -57,6 +57,7 @@
 #include <random>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
@@ -80,24 +81,7 @@ constexpr std::int32_t c_LoginQueueing = 6;
 constexpr std::int32_t c_RoleEnterSucceed = 0;
 constexpr std::int32_t c_RoleEnterWait = 1;
 
-void LogException(const std::exception& e)
-{
-    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-}
-
-// Subscribes a logic-channel topic; the handler's exceptions end in the log.
-template <class... Args, class F>
-void SubscribeLogic(ScopedReceipts& receipts, const std::string& name, const std::string& group, F handler)
-{
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    receipts.Add(channel, channel.Subscribe(name, group, MyAction<Args...>([handler](Args... args) {
-                                                try {
-                                                    handler(args...);
-                                                } catch (const std::exception& e) {
-                                                    LogException(e);
-                                                }
-                                            })));
-}
+using LobbyMessages::LogException;
 
 // An integer key of a result; nothing (and a log line) when it is missing or
 // not an integer.
@@ -157,26 +141,26 @@ void LobbyNetworkSystem::LobbyMessageInit()
 
 void LobbyNetworkSystem::SubscribeLoginTopics()
 {
-    SubscribeLogic<std::string, std::string>(
+    LobbyMessages::Subscribe<std::string, std::string>(
         m_Receipts, "ge_set_ip_and_channel", "client",
         [this](const std::string& ip, const std::string& channel) { SetIpAndChannel(ip, channel); });
-    SubscribeLogic<std::string, std::string, std::string>(
+    LobbyMessages::Subscribe<std::string, std::string, std::string>(
         m_Receipts, "ge_device_info", "lobby",
         [this](const std::string& id, const std::string& version, const std::string& system) {
             OnDeviceInfo(id, version, system);
         });
-    SubscribeLogic<std::string, std::int32_t>(
+    LobbyMessages::Subscribe<std::string, std::int32_t>(
         m_Receipts, "ge_select_server", "lobby",
         [this](const std::string& address, std::int32_t serverId) { OnSelectServer(address, serverId); });
-    SubscribeLogic<>(m_Receipts, "ge_direct_login", "lobby", [this] { OnDirectLogin(); });
-    SubscribeLogic<>(m_Receipts, "ge_stop_login", "lobby", [this] { OnStopLogin(); });
-    SubscribeLogic<>(m_Receipts, "ge_create_nickname", "lobby", [this] { OnCreateNickname(); });
-    SubscribeLogic<std::int32_t, std::string>(
+    LobbyMessages::Subscribe<>(m_Receipts, "ge_direct_login", "lobby", [this] { OnDirectLogin(); });
+    LobbyMessages::Subscribe<>(m_Receipts, "ge_stop_login", "lobby", [this] { OnStopLogin(); });
+    LobbyMessages::Subscribe<>(m_Receipts, "ge_create_nickname", "lobby", [this] { OnCreateNickname(); });
+    LobbyMessages::Subscribe<std::int32_t, std::string>(
         m_Receipts, "ge_create_role", "lobby",
         [this](std::int32_t heroId, const std::string& nickname) { OnCreateRole(heroId, nickname); });
-    SubscribeLogic<std::int32_t>(m_Receipts, "ge_role_enter", "lobby",
-                                 [this](std::int32_t index) { OnRoleEnter(index); });
-    SubscribeLogic<std::int32_t, std::string>(
+    LobbyMessages::Subscribe<std::int32_t>(m_Receipts, "ge_role_enter", "lobby",
+                                           [this](std::int32_t index) { OnRoleEnter(index); });
+    LobbyMessages::Subscribe<std::int32_t, std::string>(
         m_Receipts, "ge_delete_role", "lobby",
         [this](std::int32_t heroId, const std::string& nickname) { OnDeleteRole(heroId, nickname); });
 }

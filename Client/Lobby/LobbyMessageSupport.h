@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Client/Lobby/JsonMessage.h"
@@ -34,19 +35,26 @@ void Guarded(F&& body)
     }
 }
 
-// Subscribes a logic-channel topic with the argument types of its event; the
-// body's exceptions are logged, never passed to the publisher.
+// A subscriber with the argument types of its event whose exceptions are
+// logged, never passed to the publisher.
 template <class... A, class F>
-void Subscribe(ScopedReceipts& receipts, const char* name, const char* group, F body)
+MyAction<A...> GuardedAction(F body)
+{
+    return MyAction<A...>([body = std::move(body)](A... args) {
+        try {
+            body(args...);
+        } catch (const std::exception& e) {
+            LogException(e);
+        }
+    });
+}
+
+// Subscribes a logic-channel topic with such a subscriber.
+template <class... A, class F>
+void Subscribe(ScopedReceipts& receipts, const std::string& name, const std::string& group, F body)
 {
     PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([body = std::move(body)](A... args) {
-                                                try {
-                                                    body(args...);
-                                                } catch (const std::exception& e) {
-                                                    LogException(e);
-                                                }
-                                            })));
+    receipts.Add(channel, channel.Subscribe(name, group, GuardedAction<A...>(std::move(body))));
 }
 
 // A request of the entered role: the id, "m_Guid" and, when given, the body.

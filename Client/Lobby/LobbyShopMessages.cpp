@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
@@ -39,35 +40,9 @@ namespace {
 
 namespace Msg = MerrowgateMessage;
 
-// A request with the entered role's guid and, when given, its body.
-JsonMessage MakeRequest(JsonMessageID id, std::uint64_t guid, std::unique_ptr<IExtensible> body = nullptr)
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
-    msg.m_ProtoData = std::move(body);
-    return msg;
-}
-
-// Runs a subscriber's body; what it throws is logged, never passed on.
-template <class F>
-void Guarded(F&& body)
-{
-    try {
-        body();
-    } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-    }
-}
-
-// The decoded body of a result, or null (logged) when it did not arrive.
-template <class T>
-const T* BodyOf(const JsonMessage& msg, const char* handler)
-{
-    const T* body = dynamic_cast<const T*>(msg.m_ProtoData.get());
-    if (!body)
-        LogSystem::Error("{0}: message {1} arrived without its body", handler, msg.m_ID);
-    return body;
-}
+using LobbyMessages::BodyOf;
+using LobbyMessages::Guarded;
+using LobbyMessages::MakeRequest;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
