@@ -1,5 +1,8 @@
 #include "frontend/resupdate/ResUpdateControlerHandler.h"
 
+#include <array>
+#include <utility>
+
 #include "Common/Foundation/Format.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -155,56 +158,41 @@ Engine::Routine ResUpdateControlerHandler::StartUpdate(std::shared_ptr<ResAsyncI
     C::OnUpdateProgress(1.0f);
 }
 
-Engine::Routine ResUpdateControlerHandler::RequestConfig(std::shared_ptr<ResAsyncInfo> info)
+namespace {
+struct ConfigStep {
+    std::shared_ptr<ResAsyncInfo> (*start)();
+    const char* error;
+};
+
+// The version, cache and sheet steps in turn; the first that fails ends the
+// run with its log line.
+Engine::Routine RunConfigSteps(std::shared_ptr<ResAsyncInfo> info, std::array<ConfigStep, 3> steps)
 {
-    auto version = ResVersionLoader::RequestResVersion();
-    co_await Finished(version);
-    if (version->IsError) {
-        ResLoadHelper::ErrLog("请求版本资源错误");
-        info->IsError = true;
-        co_return;
-    }
-    auto cache = ResCacheLoader::RequestResCache();
-    co_await Finished(cache);
-    if (cache->IsError) {
-        ResLoadHelper::ErrLog("请求资源缓存列表错误");
-        info->IsError = true;
-        co_return;
-    }
-    C::OnUpdateProgress(0.3f);
-    auto sheet = ResSheetLoader::RequestResSheet();
-    co_await Finished(sheet);
-    if (sheet->IsError) {
-        ResLoadHelper::ErrLog("请求表格资源错误");
-        info->IsError = true;
-        co_return;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        auto step = steps[i].start();
+        co_await Finished(step);
+        if (step->IsError) {
+            ResLoadHelper::ErrLog(steps[i].error);
+            info->IsError = true;
+            co_return;
+        }
+        if (i == 1)
+            C::OnUpdateProgress(0.3f);
     }
     Finish(*info);
+}
+}
+
+Engine::Routine ResUpdateControlerHandler::RequestConfig(std::shared_ptr<ResAsyncInfo> info)
+{
+    return RunConfigSteps(std::move(info), {{{&ResVersionLoader::RequestResVersion, "请求版本资源错误"},
+                                             {&ResCacheLoader::RequestResCache, "请求资源缓存列表错误"},
+                                             {&ResSheetLoader::RequestResSheet, "请求表格资源错误"}}});
 }
 
 Engine::Routine ResUpdateControlerHandler::LoadConfigAsync(std::shared_ptr<ResAsyncInfo> info)
 {
-    auto version = ResVersionLoader::LoadResVersion();
-    co_await Finished(version);
-    if (version->IsError) {
-        ResLoadHelper::ErrLog("加载版本资源错误");
-        info->IsError = true;
-        co_return;
-    }
-    auto cache = ResCacheLoader::LoadResCache();
-    co_await Finished(cache);
-    if (cache->IsError) {
-        ResLoadHelper::ErrLog("加载缓存资源列表错误");
-        info->IsError = true;
-        co_return;
-    }
-    C::OnUpdateProgress(0.3f);
-    auto sheet = ResSheetLoader::LoadResSheet();
-    co_await Finished(sheet);
-    if (sheet->IsError) {
-        ResLoadHelper::ErrLog("加载表格资源列表错误");
-        info->IsError = true;
-        co_return;
-    }
-    Finish(*info);
+    return RunConfigSteps(std::move(info), {{{&ResVersionLoader::LoadResVersion, "加载版本资源错误"},
+                                             {&ResCacheLoader::LoadResCache, "加载缓存资源列表错误"},
+                                             {&ResSheetLoader::LoadResSheet, "加载表格资源列表错误"}}});
 }
