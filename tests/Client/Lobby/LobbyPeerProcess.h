@@ -4,34 +4,24 @@
 // destruction.  Every control the peer offers has a method here; Command
 // sends any other line.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/ProtoNetEncoding.h"
-#include "Platform/Net/WebSocketClient.h"
+#include "Platform/Support/PeerProcess.h"
 
-extern char** environ;
-
-class LobbyPeerProcess {
+class LobbyPeerProcess : public PeerProcess {
 public:
     // One frame a client sent, as the peer recorded it.
     struct ReceivedFrame {
@@ -52,66 +42,8 @@ public:
 
     // `args` go to the peer after "--port 0", e.g. {"--role", "acc:1:Nick"}.
     explicit LobbyPeerProcess(std::vector<std::string> args = {})
-    {
-        std::vector<std::string> argv{CLIENT_LOBBYPEER_PATH, "--port", "0"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> raw;
-        for (auto& a : argv)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0)
-            throw std::runtime_error("pipe failed");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        int rc = posix_spawn(&m_Pid, raw[0], &actions, nullptr, raw.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (rc != 0) {
-            close(out[0]);
-            throw std::runtime_error("cannot start " + argv[0]);
-        }
-        m_Out = fdopen(out[0], "r");
-        char line[256] = {};
-        if (!m_Out || !std::fgets(line, sizeof line, m_Out)) {
-            Stop();
-            throw std::runtime_error("lobbypeer said nothing");
-        }
-        std::string text(line);
-        auto colon = text.rfind(':');
-        m_Port = colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
-        if (m_Port <= 0) {
-            Stop();
-            throw std::runtime_error("lobbypeer did not give its port: " + text);
-        }
-    }
-
-    ~LobbyPeerProcess() { Stop(); }
-    LobbyPeerProcess(const LobbyPeerProcess&) = delete;
-    LobbyPeerProcess& operator=(const LobbyPeerProcess&) = delete;
-
-    int Port() const { return m_Port; }
-    // The game clients' URL.
-    std::string Url(const std::string& path = "/") const { return "ws://127.0.0.1:" + std::to_string(m_Port) + path; }
-
-    // Sends one control command and returns the peer's answer.  One command
-    // at a time: the answers carry nothing that matches them to their command.
-    std::string Command(const std::string& line)
-    {
-        std::lock_guard<std::mutex> one(m_CommandLock);
-        if (!m_Control)
-            OpenControl();
-        std::unique_lock<std::mutex> lock(m_Lock);
-        m_Answer.reset();
-        lock.unlock();
-        m_Control->SendText(line);
-        lock.lock();
-        if (!m_Answered.wait_for(lock, std::chrono::seconds(10), [&] { return m_Answer != nullptr; }))
-            throw std::runtime_error("lobbypeer did not answer " + line);
-        return *m_Answer;
-    }
+        : PeerProcess(CLIENT_LOBBYPEER_PATH, "lobbypeer", std::move(args))
+    { }
 
     // ---- the controls; each throws when the peer refuses the command
     // Sends the frame text ("id|json" or "id|json|base64") to every client.
@@ -240,19 +172,6 @@ public:
         }
     }
 
-    // Polls a command until its answer is `expected`.
-    bool WaitForAnswer(const std::string& line, const std::string& expected,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(10))
-    {
-        auto until = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < until) {
-            if (Command(line) == expected)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
 private:
     void Expect(const std::string& line, const std::string& expected)
     {
@@ -260,45 +179,4 @@ private:
         if (answer.rfind(expected, 0) != 0)
             throw std::runtime_error("lobbypeer refused \"" + line + "\": " + answer);
     }
-
-    void OpenControl()
-    {
-        m_Control = std::make_unique<Net::WebSocketClient>(Url("/control"));
-        m_Control->OnMessage([this](const std::string& text) {
-            std::lock_guard<std::mutex> guard(m_Lock);
-            m_Answer = std::make_unique<std::string>(text);
-            m_Answered.notify_all();
-        });
-        m_Control->Open();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!m_Control->IsOpen()) {
-            if (std::chrono::steady_clock::now() > until)
-                throw std::runtime_error("lobbypeer control did not open");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    void Stop()
-    {
-        m_Control.reset();
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            int status = 0;
-            waitpid(m_Pid, &status, 0);
-            m_Pid = -1;
-        }
-        if (m_Out) {
-            std::fclose(m_Out);
-            m_Out = nullptr;
-        }
-    }
-
-    pid_t m_Pid = -1;
-    FILE* m_Out = nullptr;
-    int m_Port = 0;
-    std::unique_ptr<Net::WebSocketClient> m_Control;
-    std::mutex m_CommandLock;
-    std::mutex m_Lock;
-    std::condition_variable m_Answered;
-    std::unique_ptr<std::string> m_Answer;
 };
