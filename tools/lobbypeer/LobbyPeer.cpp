@@ -40,6 +40,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "tools/peerkit/WebSocketPeer.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -847,55 +849,18 @@ std::optional<std::string> Server::TakeMalformed(int requestId)
 
 asio::awaitable<void> Server::Accept()
 {
-    for (;;) {
-        tcp::socket socket = co_await m_Acceptor.async_accept(asio::use_awaitable);
-        asio::co_spawn(
-            m_Ioc,
-            [this, socket = std::move(socket)]() mutable -> asio::awaitable<void> {
-                beast::flat_buffer buffer;
-                beast::http::request<beast::http::string_body> request;
-                beast::error_code ec;
-                beast::tcp_stream stream(std::move(socket));
-                co_await beast::http::async_read(stream, buffer, request,
-                                                 asio::redirect_error(asio::use_awaitable, ec));
-                if (ec || !websocket::is_upgrade(request))
-                    co_return;
-                websocket::stream<beast::tcp_stream> ws(std::move(stream));
-                co_await ws.async_accept(request, asio::redirect_error(asio::use_awaitable, ec));
-                if (ec)
-                    co_return;
-                if (request.target() == "/control") {
-                    co_await Control(std::move(ws));
-                    co_return;
-                }
-                auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
-                m_Sessions.push_back(session);
-                co_await session->Run();
-            },
-            asio::detached);
-    }
+    co_await PeerKit::AcceptLoop(
+        m_Ioc, m_Acceptor, [this](PeerKit::WebSocket ws) -> asio::awaitable<void> { co_await Control(std::move(ws)); },
+        [this](PeerKit::WebSocket ws) -> asio::awaitable<void> {
+            auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
+            m_Sessions.push_back(session);
+            co_await session->Run();
+        });
 }
 
 asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
 {
-    beast::flat_buffer buffer;
-    for (;;) {
-        beast::error_code ec;
-        co_await ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec)
-            co_return;
-        std::string line = beast::buffers_to_string(buffer.data());
-        buffer.consume(buffer.size());
-        std::string answer = Command(line);
-        ws.text(true);
-        co_await ws.async_write(asio::buffer(answer), asio::redirect_error(asio::use_awaitable, ec));
-        if (ec)
-            co_return;
-        if (line == "quit") {
-            m_Ioc.stop();
-            co_return;
-        }
-    }
+    co_await PeerKit::ControlLoop(m_Ioc, std::move(ws), [this](const std::string& line) { return Command(line); });
 }
 
 // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
