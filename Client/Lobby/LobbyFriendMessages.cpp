@@ -1,8 +1,479 @@
-// The lobby client's friends family: its request topics and result handlers.
+// The lobby client's friends family: adding, confirming and deleting
+// friends, the friend list and its online pushes, queries, searches and
+// recommended players, and the vigor friends present to each other.
+//
+// Each request is a Build... function (the frame, no socket needed) and the
+// logic-channel subscriber that checks the player character and sends it.
+// The results keep the role's friend list; their events go to the windows in
+// group "friend".  A result that arrives before the player's character exists
+// still updates the role (the lobby sends the friend pushes from role entry
+// on), but its event waits for no one and is not published.
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-void LobbyNetworkSystem::FriendMessageInit() { FriendMessageHandler(); }
+using namespace LobbyMessages;
 
-void LobbyNetworkSystem::FriendMessageHandler() { }
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+using FriendMap = InsertionOrderedMap<std::uint64_t, FriendInfo>;
+
+constexpr const char* c_FriendGroup = "friend";
+
+bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+
+// The fields every friend record copies from the lobby's entry.
+FriendInfo FriendOf(const Msg::FriendInfoForMsg& entry)
+{
+    FriendInfo info;
+    info.Guid = entry.Guid();
+    info.Nickname = TextOf(entry.Nickname());
+    info.HeroId = entry.HeroId();
+    info.Level = entry.Level();
+    info.FightingScore = entry.FightingScore();
+    info.IsOnline = entry.IsOnline();
+    return info;
+}
+
+// A player of a search or recommendation answer.
+template <class Entry>
+FriendInfo PlayerOf(const Entry& entry)
+{
+    FriendInfo info;
+    info.Guid = entry.m_Guid();
+    info.Nickname = TextOf(entry.m_Nick());
+    info.HeroId = entry.m_HeroId();
+    info.Level = entry.m_Level();
+    info.FightingScore = entry.m_FightScore();
+    return info;
+}
+
+// Runs a change of the current role under the write lock; false (nothing
+// run) without a role.
+template <class F>
+bool ChangeRole(F&& change)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return false;
+    auto lock = client.LockForWrite();
+    change(*role);
+    return true;
+}
+
+void PublishFriendEvent(const char* name, ObjectArray args = {})
+{
+    if (HasPlayerSelf())
+        GfxSystem::PublishGfxEvent(name, c_FriendGroup, std::move(args));
+}
+
+}  // namespace
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildAddFriendByGuid(std::uint64_t targetGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
+    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetGuid(targetGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildAddFriend(const std::string& targetName) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
+    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetNick(targetName);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ConfirmFriend, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_ConfirmFriend>(msg);
+    body.set_m_TargetGuid(targetGuid);
+    body.set_m_IsAgree(isAgreed);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildDeleteFriend(std::uint64_t targetGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::DelFriend, Guid());
+    AttachBody<Msg::Msg_CL_DeleteFriend>(msg).set_m_TargetGuid(targetGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
+
+JsonMessage LobbyNetworkSystem::BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                                     std::int32_t score, std::int32_t fortune,
+                                                     std::int32_t gender) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::QueryFriendInfo, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_QueryFriendInfo>(msg);
+    body.set_m_QueryType(static_cast<std::int32_t>(type));
+    body.set_m_TargetName(name);
+    body.set_m_TargetLevel(level);
+    body.set_m_TargetScore(score);
+    body.set_m_TargetFortune(fortune);
+    body.set_m_TargetGender(gender);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::PresentFriendVigor, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_PresentFriendVigor>(msg);
+    body.set_m_FriendGuid(guid);
+    body.set_m_Type(static_cast<std::int32_t>(type));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ReceiveFriendVigor, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_ReceiveFriendVigor>(msg);
+    body.set_m_FriendGuid(guid);
+    body.set_m_Type(static_cast<std::int32_t>(type));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestRecommendFriends() const
+{
+    return MakeRequest(JsonMessageID::CommendFriends, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildSearchFriends(const std::string& nickname) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::SearchFriend, Guid());
+    AttachBody<Msg::Msg_CL_SearchFriend>(msg).set_m_NickName(nickname);
+    return msg;
+}
+
+void LobbyNetworkSystem::SendFriendGroupRequest(const JsonMessage& msg)
+{
+    if (!m_FriendGroupRequestTap.IsEmpty())
+        m_FriendGroupRequestTap(msg);
+    JsonMessageDispatcher::SendMessage(msg);
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::AddFriendByGuid(std::uint64_t targetGuid)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildAddFriendByGuid(targetGuid));
+}
+
+void LobbyNetworkSystem::AddFriend(const std::string& targetName)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildAddFriend(targetName));
+}
+
+void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
+{
+    if (!HasPlayerSelf())
+        return;
+    SendFriendGroupRequest(BuildConfirmFriend(targetGuid, isAgreed));
+    if (isAgreed)
+        return;
+    // A refused request leaves the list at once; the lobby sends no answer to it.
+    if (ChangeRole([targetGuid](RoleInfo& role) { role.m_Friends.Remove(targetGuid); }))
+        GfxSystem::PublishGfxEvent("ge_reject_friend_request", c_FriendGroup, MakeArgs(std::int32_t{0}));
+}
+
+void LobbyNetworkSystem::DeleteFriend(std::uint64_t targetGuid)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildDeleteFriend(targetGuid));
+}
+
+void LobbyNetworkSystem::RequestFriends()
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildRequestFriends());
+}
+
+void LobbyNetworkSystem::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                         std::int32_t score, std::int32_t fortune, std::int32_t gender)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildQueryFriendInfo(type, name, level, score, fortune, gender));
+}
+
+void LobbyNetworkSystem::RequestClientFriends()
+{
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!role)
+        return;
+    // The windows get their own copy: the logic thread goes on changing the role's list.
+    GfxSystem::PublishGfxEvent("ge_client_friends", c_FriendGroup, MakeArgs(FriendMap(role->m_Friends)));
+}
+
+void LobbyNetworkSystem::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildPresentFriendVigor(guid, type));
+}
+
+void LobbyNetworkSystem::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildReceiveFriendVigor(guid, type));
+}
+
+void LobbyNetworkSystem::RequestRecommendFriends()
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildRequestRecommendFriends());
+}
+
+void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildSearchFriends(nickname));
+}
+
+// ---- the results -----------------------------------------------------------
+
+void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_AddFriendResult>(msg);
+    if (!body)
+        return;
+    const std::string nick = TextOf(body->m_TargetNick());
+    const auto code = static_cast<AddFriendResult>(body->m_Result());
+    const RoleInfo* current = LobbyClient::Instance().CurrentRole();
+    if (code != AddFriendResult::ADD_SUCCESS || !current) {
+        PublishFriendEvent("ge_add_friend", MakeArgs(std::uint64_t{0}, nick, code));
+        return;
+    }
+    if (!body->m_FriendInfo() || current->m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
+        return;
+    FriendInfo added = FriendOf(*body->m_FriendInfo());
+    added.FriendType = static_cast<::FriendType>(body->m_FriendInfo()->FriendType());
+    const std::uint64_t guid = added.Guid;
+    const std::string addedNick = added.Nickname;
+    ChangeRole([&](RoleInfo& role) {
+        // A friend added again moves to the end, with its vigor flags cleared.
+        role.m_Friends.Remove(guid);
+        role.m_Friends.TryAdd(guid, std::move(added));
+    });
+    PublishFriendEvent("ge_add_friend", MakeArgs(guid, addedNick, AddFriendResult::ADD_SUCCESS));
+}
+
+void LobbyNetworkSystem::HandleDelFriendResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_DelFriendResult>(msg);
+    if (!body)
+        return;
+    const std::uint64_t guid = body->m_TargetGuid();
+    if (body->m_Result() == 0)
+        ChangeRole([guid](RoleInfo& role) { role.m_Friends.Remove(guid); });
+    PublishFriendEvent("ge_del_friend", MakeArgs(guid, body->m_Result()));
+}
+
+void LobbyNetworkSystem::HandleSyncFriendList(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncFriendList>(msg);
+    if (!body || !LobbyClient::Instance().CurrentRole())
+        return;
+    if (!body->m_FriendInfo().empty()) {
+        std::vector<const Msg::FriendInfoForMsg*> sorted;
+        for (const auto& entry : body->m_FriendInfo())
+            sorted.push_back(&entry);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto* a, const auto* b) { return a->IsOnline() && !b->IsOnline(); });
+        // Built aside: a list the lobby got wrong leaves the one the windows show.
+        FriendMap rebuilt;
+        for (const auto* entry : sorted) {
+            FriendInfo info = FriendOf(*entry);
+            info.FriendType = static_cast<::FriendType>(entry->FriendType());
+            info.PresentVigor = entry->PresentVigor();
+            info.TodayPresentState = entry->ToDayPresentState();
+            if (!rebuilt.TryAdd(info.Guid, info)) {
+                LogSystem::Error("HandleSyncFriendList: friend {0} ({1}) listed twice; the friend list is kept",
+                                 info.Guid, info.Nickname);
+                return;
+            }
+        }
+        ChangeRole([&rebuilt](RoleInfo& role) { role.m_Friends = std::move(rebuilt); });
+    }
+    PublishFriendEvent("ge_sync_friend_list");
+}
+
+void LobbyNetworkSystem::HandleQueryFriendInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_QueryFriendInfoResult>(msg);
+    if (!body || !HasPlayerSelf())
+        return;
+    std::vector<FriendInfo> found;
+    for (const auto& entry : body->m_Friends())
+        found.push_back(FriendOf(entry));
+    PublishFriendEvent("ge_query_friend_result", MakeArgs(std::move(found)));
+}
+
+namespace {
+
+// Sets the online flag of a listed friend; false when the guid is not listed.
+bool SetOnline(std::uint64_t guid, bool online)
+{
+    bool listed = false;
+    ChangeRole([&](RoleInfo& role) {
+        if (FriendInfo* info = role.m_Friends.Find(guid)) {
+            info->IsOnline = online;
+            listed = true;
+        }
+    });
+    return listed;
+}
+
+}  // namespace
+
+void LobbyNetworkSystem::HandleOnFriendOnline(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_FriendOnline>(msg);
+    if (body && SetOnline(body->m_Guid(), true))
+        PublishFriendEvent("ge_friend_online", MakeArgs(body->m_Guid()));
+}
+
+void LobbyNetworkSystem::HandleOnFriendOffline(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_FriendOffline>(msg);
+    if (body && SetOnline(body->m_Guid(), false))
+        PublishFriendEvent("ge_friend_offline", MakeArgs(body->m_Guid()));
+}
+
+void LobbyNetworkSystem::HandlePresentFriendVigor(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_PresentFriendVigorResult>(msg);
+    if (!body)
+        return;
+    const auto type = static_cast<PresentOrReceiveVigorType>(body->m_Type());
+    const std::uint64_t guid = body->m_FriendGuid();
+    if (body->m_Result() == 0) {
+        ChangeRole([&](RoleInfo& role) {
+            if (type == PresentOrReceiveVigorType::SINGLE) {
+                if (FriendInfo* info = role.m_Friends.Find(guid))
+                    info->TodayPresentState = true;
+            } else if (type == PresentOrReceiveVigorType::ALL) {
+                for (auto& [key, info] : role.m_Friends)
+                    info.TodayPresentState = true;
+            }
+        });
+    }
+    PublishFriendEvent("ge_present_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+}
+
+void LobbyNetworkSystem::HandleReceiveFriendVigor(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ReceiveFriendVigorResult>(msg);
+    if (!body)
+        return;
+    const auto type = static_cast<PresentOrReceiveVigorType>(body->m_Type());
+    const std::uint64_t guid = body->m_FriendGuid();
+    if (body->m_Result() == 0) {
+        ChangeRole([&](RoleInfo& role) {
+            // One receipt per result, also when it takes the vigor of every friend.
+            ++role.m_TodayReceiveVigorTimes;
+            role.m_CurStamina += body->m_AddVigor();
+            if (type == PresentOrReceiveVigorType::SINGLE) {
+                if (FriendInfo* info = role.m_Friends.Find(guid))
+                    info->PresentVigor = false;
+            } else if (type == PresentOrReceiveVigorType::ALL) {
+                for (auto& [key, info] : role.m_Friends)
+                    info.PresentVigor = false;
+            }
+        });
+    }
+    PublishFriendEvent("ge_receive_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+}
+
+void LobbyNetworkSystem::HandleSyncRecommendFriendList(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_CommendFriendsResult>(msg);
+    if (!body || !HasPlayerSelf())
+        return;
+    std::vector<FriendInfo> players;
+    for (const auto& user : body->m_CommendUsers())
+        players.push_back(PlayerOf(user));
+    PublishFriendEvent("ge_sync_recommend_friend_list", MakeArgs(std::move(players)));
+}
+
+void LobbyNetworkSystem::HandleSearchFriendsResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SearchFriendReuslt>(msg);
+    if (!body || !HasPlayerSelf())
+        return;
+    PublishFriendEvent("ge_search_friend_result", MakeArgs(PlayerOf(*body)));
+}
+
+// ---- installation ----------------------------------------------------------
+
+void LobbyNetworkSystem::FriendMessageInit()
+{
+    Subscribe<std::uint64_t>(m_Receipts, "ge_add_friend_by_guid", "lobby",
+                             [this](std::uint64_t guid) { AddFriendByGuid(guid); });
+    Subscribe<std::string>(m_Receipts, "ge_add_friend", "lobby", [this](const std::string& name) { AddFriend(name); });
+    Subscribe<std::uint64_t, bool>(m_Receipts, "ge_confirm_friend", "lobby",
+                                   [this](std::uint64_t guid, bool agreed) { ConfirmFriend(guid, agreed); });
+    Subscribe<std::uint64_t>(m_Receipts, "ge_delete_friend", "lobby",
+                             [this](std::uint64_t guid) { DeleteFriend(guid); });
+    Subscribe<>(m_Receipts, "ge_request_friends", "lobby", [this] { RequestFriends(); });
+    Subscribe<QueryType, std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(
+        m_Receipts, "ge_query_friend_info", "lobby",
+        [this](QueryType type, const std::string& name, std::int32_t level, std::int32_t score, std::int32_t fortune,
+               std::int32_t gender) { QueryFriendInfo(type, name, level, score, fortune, gender); });
+    Subscribe<>(m_Receipts, "ge_request_client_friends", "ui", [this] { RequestClientFriends(); });
+    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
+        m_Receipts, "ge_present_friend_vigor", "ui",
+        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { PresentFriendVigor(guid, type); });
+    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
+        m_Receipts, "ge_receive_friend_vigor", "ui",
+        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { ReceiveFriendVigor(guid, type); });
+    Subscribe<>(m_Receipts, "ge_request_recommend_friends", "lobby", [this] { RequestRecommendFriends(); });
+    Subscribe<std::string>(m_Receipts, "ge_search_friends", "lobby",
+                           [this](const std::string& nickname) { SearchFriends(nickname); });
+    FriendMessageHandler();
+}
+
+void LobbyNetworkSystem::FriendMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::Msg_LC_AddFriendResult>(JsonMessageID::AddFriendResult, &Self::HandleAddFriendResult,
+                                                    "HandleAddFriendResult");
+    RegisterMsgHandler<Msg::Msg_LC_DelFriendResult>(JsonMessageID::DelFriendResult, &Self::HandleDelFriendResult,
+                                                    "HandleDelFriendResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncFriendList>(JsonMessageID::SyncFriendList, &Self::HandleSyncFriendList,
+                                                   "HandleSyncFriendList");
+    RegisterMsgHandler<Msg::Msg_LC_QueryFriendInfoResult>(
+        JsonMessageID::QueryFriendInfoResult, &Self::HandleQueryFriendInfoResult, "HandleQueryFriendInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_FriendOnline>(JsonMessageID::FriendOnline, &Self::HandleOnFriendOnline,
+                                                 "HandleOnFriendOnline");
+    RegisterMsgHandler<Msg::Msg_LC_FriendOffline>(JsonMessageID::FriendOffline, &Self::HandleOnFriendOffline,
+                                                  "HandleOnFriendOffline");
+    RegisterMsgHandler<Msg::Msg_LC_PresentFriendVigorResult>(
+        JsonMessageID::PresentFriendVigorResult, &Self::HandlePresentFriendVigor, "HandlePresentFriendVigor");
+    RegisterMsgHandler<Msg::Msg_LC_ReceiveFriendVigorResult>(
+        JsonMessageID::ReceiveFriendVigorResult, &Self::HandleReceiveFriendVigor, "HandleReceiveFriendVigor");
+    RegisterMsgHandler<Msg::Msg_LC_CommendFriendsResult>(
+        JsonMessageID::CommendFriendsResult, &Self::HandleSyncRecommendFriendList, "HandleSyncRecommendFriendList");
+    RegisterMsgHandler<Msg::Msg_LC_SearchFriendReuslt>(JsonMessageID::SearchFriendResult,
+                                                       &Self::HandleSearchFriendsResult, "HandleSearchFriendsResult");
+}

@@ -1,8 +1,499 @@
-// The lobby client's teams family: its request topics and result handlers.
+// The lobby client's teams family: creating a team, inviting, applying,
+// accepting and refusing applicants, leaving, the captaincy, the list of open
+// teams, auto matching, the multi-player stage's match and start, and the
+// members' answers to the battle-entry call.
+//
+// Each request is a Build... function (the frame, no socket needed) and the
+// logic-channel subscriber that checks its guard and sends it.  The results
+// keep the role's own team and the last team list; their events go to the
+// windows in group "group", carrying copies, never the role's own records.
 
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Lobby/TeamOperateResult.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-void LobbyNetworkSystem::GroupMessageInit() { GroupMessageHandler(); }
+using namespace LobbyMessages;
 
-void LobbyNetworkSystem::GroupMessageHandler() { }
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+constexpr const char* c_TeamGroup = "group";
+
+bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+std::string TextOf(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+
+TeamOperateResult AsTeamResult(std::int32_t code) { return static_cast<TeamOperateResult>(code); }
+
+// A member or applicant of a team push.
+GroupMemberInfo MemberOf(const Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup& user)
+{
+    GroupMemberInfo member;
+    member.Guid = user.m_Guid();
+    member.HeroId = user.m_HeroId();
+    member.Nick = TextOf(user.m_Nick());
+    member.Level = user.m_Level();
+    member.FightingScore = user.m_FightingScore();
+    member.Status = static_cast<UserState>(user.m_Status());
+    return member;
+}
+
+// The members or applicants of a team push, in its order; nothing (logged)
+// when one guid is listed twice.
+std::optional<std::vector<GroupMemberInfo>>
+MembersOf(const std::vector<Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup>& users, const char* list)
+{
+    std::vector<GroupMemberInfo> members;
+    std::set<std::uint64_t> seen;
+    for (const auto& user : users) {
+        if (!seen.insert(user.m_Guid()).second) {
+            LogSystem::Error("HandleSyncGroupUsers: {0} lists {1} ({2}) twice; the team is kept", list, user.m_Guid(),
+                             TextOf(user.m_Nick()));
+            return std::nullopt;
+        }
+        members.push_back(MemberOf(user));
+    }
+    return members;
+}
+
+// The wait-match scene after a failed multi-player match: these codes end the wait.
+bool EndsTheWait(TeamOperateResult code)
+{
+    switch (code) {
+    case TeamOperateResult::OR_CancelMatch:
+    case TeamOperateResult::OR_Overflow:
+    case TeamOperateResult::OR_Busyness:
+    case TeamOperateResult::OR_LevelError:
+    case TeamOperateResult::OR_NotCaptain:
+    case TeamOperateResult::OR_TimeError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildPinviteTeamByGuid(std::uint64_t guid2) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
+    // The inviter is the player.
+    body.set_m_FirstGuid(Guid());
+    body.set_m_SecondGuid(guid2);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
+    body.set_m_FirstNick(nick1);
+    body.set_m_SecondNick(nick2);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestJoinGroup, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_RequestJoinGroup>(msg);
+    body.set_m_InviteeGuid(inviteeGuid);
+    body.set_m_GroupNick(groupNick);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ConfirmJoinGroup, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_ConfirmJoinGroup>(msg);
+    body.set_m_InviteeGuid(inviteeGuid);
+    body.set_m_GroupNick(groupName);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildQuitGroup(const std::string& nick) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::QuitGroup, Guid());
+    AttachBody<Msg::Msg_CL_QuitGroup>(msg).set_m_DropoutNick(nick);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RefuseGroupRequest, Guid());
+    AttachBody<Msg::Msg_CL_RefuseGroupRequest>(msg).set_m_RequesterGuid(requesterGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestGroupInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestGroupInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildStartMpve(std::int32_t sceneId) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::StartMpve, Guid());
+    AttachBody<Msg::Msg_CL_StartMpve>(msg).set_m_SceneType(sceneId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
+                                                 std::int32_t fightScoreLimit, std::int32_t levelLimit,
+                                                 bool autoJoin) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CreateGroup, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CreateGroup>(msg);
+    body.set_m_MemberCount(memberCount);
+    body.set_m_GroupType(static_cast<std::int32_t>(groupType));
+    body.set_m_FightScoreLimit(fightScoreLimit);
+    body.set_m_LevelLimit(levelLimit);
+    body.set_m_AutoJoin(autoJoin);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildChangeGroupType(GroupType groupType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ChangeGroupType, Guid());
+    AttachBody<Msg::Msg_CL_ChangeGroupType>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestGroupList(GroupType groupType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestGroupList, Guid());
+    AttachBody<Msg::Msg_CL_RequestGroupList>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildPrepareEnterBattle(UserPrepareState state) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::PrepareEnterBattle, Guid());
+    AttachBody<Msg::Msg_CL_PrepareEnterBattle>(msg).set_m_PrepareState(static_cast<std::int32_t>(state));
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildChangeGroupLeader(std::uint64_t guid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::GroupChangeLeader, Guid());
+    AttachBody<Msg::Msg_CL_GroupChangeLeader>(msg).set_m_targetGuid(guid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestAutoMatch, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_RequestAutoMatch>(msg);
+    body.set_m_GroupType(groupType);
+    body.set_m_AutoMatch(autoMatch);
+    return msg;
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::PinviteTeamByGuid(std::uint64_t guid2)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildPinviteTeamByGuid(guid2));
+}
+
+void LobbyNetworkSystem::PinviteTeam(const std::string& nick1, const std::string& nick2)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildPinviteTeam(nick1, nick2));
+}
+
+void LobbyNetworkSystem::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildRequestJoinGroup(groupNick, inviteeGuid));
+}
+
+void LobbyNetworkSystem::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
+{
+    if (HasPlayerSelf())
+        SendFriendGroupRequest(BuildConfirmJoinGroup(groupName, inviteeGuid));
+}
+
+void LobbyNetworkSystem::QuitGroup(const std::string& nick) { SendFriendGroupRequest(BuildQuitGroup(nick)); }
+
+void LobbyNetworkSystem::RefuseGroupRequest(std::uint64_t requesterGuid)
+{
+    SendFriendGroupRequest(BuildRefuseGroupRequest(requesterGuid));
+}
+
+void LobbyNetworkSystem::RequestGroupInfo() { SendFriendGroupRequest(BuildRequestGroupInfo()); }
+
+void LobbyNetworkSystem::RequestMatchMpve(std::int32_t sceneId)
+{
+    SendFriendGroupRequest(BuildRequestMatch(sceneId));
+    // The player waits for that scene from now on, answered or not.
+    WorldSystem::Instance().SetWaitMatchSceneId(sceneId);
+}
+
+void LobbyNetworkSystem::StartMpve(std::int32_t sceneId) { SendFriendGroupRequest(BuildStartMpve(sceneId)); }
+
+void LobbyNetworkSystem::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
+                                     std::int32_t levelLimit, bool autoJoin)
+{
+    SendFriendGroupRequest(BuildCreateGroup(memberCount, groupType, fightScoreLimit, levelLimit, autoJoin));
+}
+
+void LobbyNetworkSystem::ChangeGroupType(GroupType groupType)
+{
+    SendFriendGroupRequest(BuildChangeGroupType(groupType));
+}
+
+void LobbyNetworkSystem::RequestGroupList(GroupType groupType)
+{
+    SendFriendGroupRequest(BuildRequestGroupList(groupType));
+}
+
+void LobbyNetworkSystem::PrepareEnterBattle(UserPrepareState state)
+{
+    SendFriendGroupRequest(BuildPrepareEnterBattle(state));
+}
+
+void LobbyNetworkSystem::ChangeGroupLeader(std::uint64_t guid) { SendFriendGroupRequest(BuildChangeGroupLeader(guid)); }
+
+void LobbyNetworkSystem::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
+{
+    SendFriendGroupRequest(BuildRequestAutoMatch(groupType, autoMatch));
+}
+
+// ---- the results -----------------------------------------------------------
+
+void LobbyNetworkSystem::HandleSyncPinviteTeam(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncPinviteTeam>(msg);
+    if (!body || !LobbyClient::Instance().CurrentRole())
+        return;
+    GfxSystem::PublishGfxEvent("ge_pinvite_team_message", c_TeamGroup,
+                               MakeArgs(TextOf(body->m_Sponsor()), TextOf(body->m_LeaderNick())));
+}
+
+void LobbyNetworkSystem::HandleRequestJoinGroupResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestJoinGroupResult>(msg);
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_request_join_group_result", c_TeamGroup,
+                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleConfirmJoinGroupResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ConfirmJoinGroupResult>(msg);
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_confirm_join_group_result", c_TeamGroup,
+                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+}
+
+void LobbyNetworkSystem::HandleSyncLeaveGroup(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncLeaveGroup>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    const TeamOperateResult code = AsTeamResult(body->m_Result());
+    if (code == TeamOperateResult::OR_Succeed || code == TeamOperateResult::OR_Kickout ||
+        code == TeamOperateResult::OR_Dismiss) {
+        auto lock = client.LockForWrite();
+        role->m_Group.Reset();
+    }
+    GfxSystem::PublishGfxEvent("ge_leave_group_result", c_TeamGroup, MakeArgs(TextOf(body->m_GroupNick()), code));
+}
+
+void LobbyNetworkSystem::HandleSyncGroupUsers(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGroupUsers>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    // Both lists are built aside, so a push the lobby got wrong leaves the team the windows show.
+    auto members = MembersOf(body->m_Members(), "the members");
+    auto confirms = members ? MembersOf(body->m_Confirms(), "the applicants") : std::nullopt;
+    if (!members || !confirms)
+        return;
+    GroupInfo team;
+    {
+        auto lock = client.LockForWrite();
+        GroupInfo& group = role->m_Group;
+        group.Reset();
+        group.CreatorGuid = body->m_Creator();
+        group.Count = body->m_Count();
+        group.GroupType = static_cast<GroupType>(body->m_GroupType());
+        group.AutoMatch = body->m_AutoMatch();
+        for (const GroupMemberInfo& member : *members) {
+            if (member.Guid == group.CreatorGuid) {
+                group.GroupName = member.Nick;
+                group.CreatorHeroid = member.HeroId;
+            }
+        }
+        group.Members = std::move(*members);
+        group.Confirms = std::move(*confirms);
+        team = group;
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_group_info", c_TeamGroup, MakeArgs(std::move(team)));
+}
+
+void LobbyNetworkSystem::HandleChangeCaptain(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ChangeCaptain>(msg);
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!body || !role)
+        return;
+    // The team's record keeps its captain until the next team push.
+    if (body->m_CreatorGuid() == role->m_Guid)
+        GfxSystem::PublishGfxEvent("ge_change_captain", c_TeamGroup);
+}
+
+void LobbyNetworkSystem::HandleMpveResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_MpveGeneralResult>(msg);
+    if (!body)
+        return;
+    const std::int32_t result = body->m_Result();
+    const std::int32_t type = body->m_Type();
+    if (result == 0 && type > 0)
+        WorldSystem::Instance().SetWaitMatchSceneId(type);
+    else if (EndsTheWait(AsTeamResult(result)))
+        WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    GfxSystem::PublishGfxEvent("ge_mpve_match_result", c_TeamGroup, MakeArgs(TextOf(body->m_Nick()), result, type));
+}
+
+void LobbyNetworkSystem::HandleRequestGroupList(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestGroupListResult>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    std::vector<GroupInfo> teams;
+    for (const auto& entry : body->m_GroupList()) {
+        GroupInfo& team = teams.emplace_back();
+        team.CreatorGuid = entry.m_CreatorGuid();
+        team.MaxCount = entry.m_MaxMembersCount();
+        team.Count = entry.m_CurrentMembersCount();
+        team.CreatorLevel = entry.m_CreatorLevel();
+        team.CreatorName = TextOf(entry.m_CreatorName());
+        team.GroupName = TextOf(entry.m_GroupName());
+        team.GroupType = static_cast<GroupType>(entry.m_GroupType());
+        team.CreatorHeroid = entry.m_CreatorHeroId();
+    }
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const GroupInfo& a, const GroupInfo& b) { return a.Count < b.Count; });
+    {
+        auto lock = client.LockForWrite();
+        role->m_GroupList = std::move(teams);
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_group_list", c_TeamGroup, MakeArgs(body->m_GroupType()));
+}
+
+void LobbyNetworkSystem::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncGroupEnterBattleState>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    {
+        auto lock = client.LockForWrite();
+        GroupInfo& group = role->m_Group;
+        group.CreatorGuid = body->m_Creator();
+        group.Count = body->m_Count();
+        group.GroupType = static_cast<GroupType>(body->m_GroupType());
+        for (const auto& answer : body->m_Members()) {
+            for (GroupMemberInfo& member : group.Members) {
+                if (member.Guid != answer.m_Guid())
+                    continue;
+                member.HeroId = answer.m_HeroId();
+                member.Nick = TextOf(answer.m_Nick());
+                member.Level = answer.m_Level();
+                member.PrepareStatus = static_cast<UserPrepareState>(answer.m_PrepareState());
+            }
+        }
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_group_prepare_state", c_TeamGroup);
+}
+
+// ---- installation ----------------------------------------------------------
+
+void LobbyNetworkSystem::GroupMessageInit()
+{
+    const char* lobby = "lobby";
+    Subscribe<std::uint64_t>(m_Receipts, "ge_pinvite_team_by_guid", lobby,
+                             [this](std::uint64_t guid) { PinviteTeamByGuid(guid); });
+    Subscribe<std::string, std::string>(
+        m_Receipts, "ge_pinvite_team", lobby,
+        [this](const std::string& nick1, const std::string& nick2) { PinviteTeam(nick1, nick2); });
+    Subscribe<std::string, std::uint64_t>(
+        m_Receipts, "ge_request_join_group", lobby,
+        [this](const std::string& groupNick, std::uint64_t guid) { RequestJoinGroup(groupNick, guid); });
+    Subscribe<std::string, std::uint64_t>(
+        m_Receipts, "ge_confirm_join_group", lobby,
+        [this](const std::string& groupName, std::uint64_t guid) { ConfirmJoinGroup(groupName, guid); });
+    Subscribe<std::string>(m_Receipts, "ge_quit_group", lobby, [this](const std::string& nick) { QuitGroup(nick); });
+    Subscribe<std::uint64_t>(m_Receipts, "ge_refuse_request", lobby,
+                             [this](std::uint64_t guid) { RefuseGroupRequest(guid); });
+    Subscribe<>(m_Receipts, "ge_request_group_info", lobby, [this] { RequestGroupInfo(); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_request_match_mpve", lobby,
+                            [this](std::int32_t sceneId) { RequestMatchMpve(sceneId); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_start_mpve", lobby, [this](std::int32_t sceneId) { StartMpve(sceneId); });
+    Subscribe<std::int32_t, GroupType, std::int32_t, std::int32_t, bool>(
+        m_Receipts, "ge_create_group", lobby,
+        [this](std::int32_t memberCount, GroupType type, std::int32_t fightScoreLimit, std::int32_t levelLimit,
+               bool autoJoin) { CreateGroup(memberCount, type, fightScoreLimit, levelLimit, autoJoin); });
+    Subscribe<GroupType>(m_Receipts, "ge_change_group_type", lobby, [this](GroupType type) { ChangeGroupType(type); });
+    Subscribe<GroupType>(m_Receipts, "ge_request_group_list", lobby,
+                         [this](GroupType type) { RequestGroupList(type); });
+    Subscribe<>(m_Receipts, "ge_start_game", lobby, [this] { StartGame(); });
+    Subscribe<UserPrepareState>(m_Receipts, "ge_prepare_enter_battle", lobby,
+                                [this](UserPrepareState state) { PrepareEnterBattle(state); });
+    Subscribe<std::uint64_t>(m_Receipts, "ge_change_group_leader", lobby,
+                             [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
+    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_auto_match", lobby,
+                                  [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
+    GroupMessageHandler();
+}
+
+void LobbyNetworkSystem::GroupMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::Msg_LC_SyncPinviteTeam>(JsonMessageID::SyncPinviteTeam, &Self::HandleSyncPinviteTeam,
+                                                    "HandleSyncPinviteTeam");
+    RegisterMsgHandler<Msg::Msg_LC_RequestJoinGroupResult>(
+        JsonMessageID::RequestJoinGroupResult, &Self::HandleRequestJoinGroupResult, "HandleRequestJoinGroupResult");
+    RegisterMsgHandler<Msg::Msg_LC_ConfirmJoinGroupResult>(
+        JsonMessageID::ConfirmJoinGroupResult, &Self::HandleConfirmJoinGroupResult, "HandleConfirmJoinGroupResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncLeaveGroup>(JsonMessageID::SyncLeaveGroup, &Self::HandleSyncLeaveGroup,
+                                                   "HandleSyncLeaveGroup");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGroupUsers>(JsonMessageID::SyncGroupUsers, &Self::HandleSyncGroupUsers,
+                                                   "HandleSyncGroupUsers");
+    RegisterMsgHandler<Msg::Msg_LC_ChangeCaptain>(JsonMessageID::ChangeCaptain, &Self::HandleChangeCaptain,
+                                                  "HandleChangeCaptain");
+    RegisterMsgHandler<Msg::Msg_LC_MpveGeneralResult>(JsonMessageID::MpveResult, &Self::HandleMpveResult,
+                                                      "HandleMpveResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestGroupListResult>(JsonMessageID::RequestGroupListResult,
+                                                           &Self::HandleRequestGroupList, "HandleRequestGroupList");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGroupEnterBattleState>(JsonMessageID::SyncGroupEnterBattleState,
+                                                              &Self::HandleSyncGroupEnterBattleState,
+                                                              "HandleSyncGroupEnterBattleState");
+}

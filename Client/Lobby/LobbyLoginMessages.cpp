@@ -40,7 +40,7 @@
 //        role entered); every 10 s after          "m_Time" (the lobby's clock, ms)
 //        the version check
 //   12*  RoleLogout "m_Guid"                      (no answer; the client closes)
-//   18*  AccountLogout "m_Account"                (no answer)
+//   31*  AccountLogout "m_Account"                (no answer)
 //
 // A wait answer (41 with 1) that names no "m_Guid" is retried for the role
 // asked for.  Answers 7, 8 and 41 that the client is not waiting for are

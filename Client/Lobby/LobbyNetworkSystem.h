@@ -25,6 +25,7 @@
 #include "Client/Lobby/JsonMessage.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "Client/Lobby/LobbyTimeout.h"
+#include "Client/Lobby/RoleRecords.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
 class IActionQueue;
@@ -472,9 +473,100 @@ public:
     void FriendMessageInit();
     void FriendMessageHandler();
 
+    // The requests as frames (no socket needed).
+    JsonMessage BuildAddFriendByGuid(std::uint64_t targetGuid) const;
+    JsonMessage BuildAddFriend(const std::string& targetName) const;
+    JsonMessage BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const;
+    JsonMessage BuildDeleteFriend(std::uint64_t targetGuid) const;
+    JsonMessage BuildRequestFriends() const;
+    JsonMessage BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level, std::int32_t score,
+                                     std::int32_t fortune, std::int32_t gender) const;
+    JsonMessage BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const;
+    JsonMessage BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const;
+    JsonMessage BuildRequestRecommendFriends() const;
+    JsonMessage BuildSearchFriends(const std::string& nickname) const;
+
+    // The subscribers of the logic channel; all but the client-friends one
+    // send nothing while the world has no player character.
+    void AddFriendByGuid(std::uint64_t targetGuid);
+    void AddFriend(const std::string& targetName);
+    void ConfirmFriend(std::uint64_t targetGuid, bool isAgreed);
+    void DeleteFriend(std::uint64_t targetGuid);
+    void RequestFriends();
+    void QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level, std::int32_t score,
+                         std::int32_t fortune, std::int32_t gender);
+    void RequestClientFriends();
+    void PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type);
+    void ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type);
+    void RequestRecommendFriends();
+    void SearchFriends(const std::string& nickname);
+
+    // The results and pushes.
+    void HandleAddFriendResult(const JsonMessage& msg);
+    void HandleDelFriendResult(const JsonMessage& msg);
+    void HandleSyncFriendList(const JsonMessage& msg);
+    void HandleQueryFriendInfoResult(const JsonMessage& msg);
+    void HandleOnFriendOnline(const JsonMessage& msg);
+    void HandleOnFriendOffline(const JsonMessage& msg);
+    void HandlePresentFriendVigor(const JsonMessage& msg);
+    void HandleReceiveFriendVigor(const JsonMessage& msg);
+    void HandleSyncRecommendFriendList(const JsonMessage& msg);
+    void HandleSearchFriendsResult(const JsonMessage& msg);
+
+    // Sees every friend and team request as it goes to the socket (tests).
+    void SetFriendGroupRequestTap(MyAction<const JsonMessage&> tap) { m_FriendGroupRequestTap = std::move(tap); }
+
     // ---- teams (LobbyGroupMessages.cpp)
     void GroupMessageInit();
     void GroupMessageHandler();
+
+    // The requests as frames (no socket needed); the match request is the
+    // game section's BuildRequestMatch.
+    JsonMessage BuildPinviteTeamByGuid(std::uint64_t guid2) const;
+    JsonMessage BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const;
+    JsonMessage BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const;
+    JsonMessage BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const;
+    JsonMessage BuildQuitGroup(const std::string& nick) const;
+    JsonMessage BuildRefuseGroupRequest(std::uint64_t requesterGuid) const;
+    JsonMessage BuildRequestGroupInfo() const;
+    JsonMessage BuildStartMpve(std::int32_t sceneId) const;
+    JsonMessage BuildCreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
+                                 std::int32_t levelLimit, bool autoJoin) const;
+    JsonMessage BuildChangeGroupType(GroupType groupType) const;
+    JsonMessage BuildRequestGroupList(GroupType groupType) const;
+    JsonMessage BuildPrepareEnterBattle(UserPrepareState state) const;
+    JsonMessage BuildChangeGroupLeader(std::uint64_t guid) const;
+    JsonMessage BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const;
+
+    // The subscribers of the logic channel (group "lobby"); the invitation
+    // and join requests send nothing while the world has no player character.
+    void PinviteTeamByGuid(std::uint64_t guid2);
+    void PinviteTeam(const std::string& nick1, const std::string& nick2);
+    void RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid);
+    void ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid);
+    void QuitGroup(const std::string& nick);
+    void RefuseGroupRequest(std::uint64_t requesterGuid);
+    void RequestGroupInfo();
+    void RequestMatchMpve(std::int32_t sceneId);
+    void StartMpve(std::int32_t sceneId);
+    void CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
+                     std::int32_t levelLimit, bool autoJoin);
+    void ChangeGroupType(GroupType groupType);
+    void RequestGroupList(GroupType groupType);
+    void PrepareEnterBattle(UserPrepareState state);
+    void ChangeGroupLeader(std::uint64_t guid);
+    void RequestAutoMatch(std::int32_t groupType, bool autoMatch);
+
+    // The results and pushes.
+    void HandleSyncPinviteTeam(const JsonMessage& msg);
+    void HandleRequestJoinGroupResult(const JsonMessage& msg);
+    void HandleConfirmJoinGroupResult(const JsonMessage& msg);
+    void HandleSyncLeaveGroup(const JsonMessage& msg);
+    void HandleSyncGroupUsers(const JsonMessage& msg);
+    void HandleChangeCaptain(const JsonMessage& msg);
+    void HandleMpveResult(const JsonMessage& msg);
+    void HandleRequestGroupList(const JsonMessage& msg);
+    void HandleSyncGroupEnterBattleState(const JsonMessage& msg);
 
     // ---- partners (LobbyPartnerMessages.cpp)
     void PartnerMessageInit();
@@ -506,6 +598,11 @@ private:
     void SendShopRequest(const JsonMessage& msg);
     // Records a private chat line in the current role, queued on the logic thread.
     void QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content);
+
+private:
+    // ---- friends and teams: private part
+    void SendFriendGroupRequest(const JsonMessage& msg);
+    MyAction<const JsonMessage&> m_FriendGroupRequestTap;
 
 private:
     // ---- log-in, connection, heartbeat: private part

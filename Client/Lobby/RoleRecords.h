@@ -194,17 +194,46 @@ enum class ModuleMailTypeEnum : int { None = 0, GowModule = 1, ArenaModule = 2 }
 
 enum class FriendType : int { REQUEST = 0, FRIEND = 1, BLACK = 2 };
 
+// ---- friends and teams: the codes and kinds of their requests and results
+enum class PresentOrReceiveVigorType : int { SINGLE = 1, ALL = 2 };
+enum class AddFriendResult : int {
+    ADD_SUCCESS = 0,
+    ADD_NONENTITY_ERROR = 1,
+    ADD_OWN_ERROR = 2,
+    ADD_PLAYERSELF_ERROR = 3,
+    ADD_NOTICE = 4,
+    ADD_OVERFLOW = 5,
+    ERROR = 6
+};
+enum class DelFriendResult : int { DEL_SUCCESS = 0, DEL_NONENTITY_ERROR = 1, ERROR = 2 };
+enum class QueryType : int { Guid = 0, Name = 1, Level = 2, Score = 3, Fortune = 4, Gender = 5, Unknown = 6 };
+// What a team is for; the non-zero values are the scene ids of the team's stages.
+enum class GroupType : int {
+    UNKNOWN = 0,
+    Attempt = 4011,
+    Gold = 4021,
+    PlatForm_Defense = 4031,
+    Moba = 4032,
+    Kill = 4033,
+    CorpsPve = 7005
+};
+enum class UserState : int { Online = 0, Pve = 1, Teaming = 2, Room = 3, DropOrOffline = 4 };
+
 struct FriendInfo {
+    // An add result takes no further friend once the list holds this many.
+    static constexpr int c_Friend_Max = 40;
+
     std::uint64_t Guid = 0;
     std::string Nickname;
     int HeroId = 0;
-    int Level = 0;
+    int Level = 1;
     int FightingScore = 0;
     bool IsOnline = false;
     bool IsBlack = false;
     ::FriendType FriendType = ::FriendType::REQUEST;
-    // This friend may still be given vigor today.
+    // This friend presented vigor that the player has not received yet.
     bool PresentVigor = false;
+    // The player presented vigor to this friend today.
     bool TodayPresentState = false;
 };
 
@@ -215,23 +244,41 @@ struct GroupMemberInfo {
     std::string Nick;
     int Level = 0;
     int FightingScore = 0;
-    int Status = 0;  // a UserState value
-    UserPrepareState PrepareState = UserPrepareState::NONE;
+    UserState Status = UserState::Online;
+    UserPrepareState PrepareStatus = UserPrepareState::NONE;
 };
 
 // A team: the player's own, or one of a team-list answer.
 struct GroupInfo {
+    static constexpr int c_MemberNumMax = 3;
+    static constexpr int c_ConfirmNumMax = 50;
+
+    int Count = 0;  // 0: the player has no team
+    int MaxCount = 0;
     std::uint64_t CreatorGuid = 0;
-    std::string CreatorNick;
-    std::string GroupNick;
-    int Count = 0;
-    int GroupType = 0;
-    bool AutoMatch = false;
+    int CreatorHeroid = 0;
+    int CreatorLevel = 0;
+    std::string CreatorName;
+    // The captain's nickname; join requests name a team by it.
+    std::string GroupName;
+    ::GroupType GroupType = ::GroupType::UNKNOWN;
     std::vector<GroupMemberInfo> Members;
     std::vector<GroupMemberInfo> Confirms;
+    bool AutoMatch = false;
 
-    // No team: no members or applicants, no creator or names, type 0.
-    void Reset() { *this = GroupInfo{}; }
+    // No team: no members or applicants, no captain or names, no type.  The
+    // largest count and the captain's hero and level stay as they were.
+    void Reset()
+    {
+        Count = 0;
+        CreatorGuid = 0;
+        Members.clear();
+        Confirms.clear();
+        CreatorName.clear();
+        GroupName.clear();
+        GroupType = ::GroupType::UNKNOWN;
+        AutoMatch = false;
+    }
 };
 
 struct CorpsMemberInfo {

@@ -210,7 +210,7 @@ TEST_F(LobbyLoginPeer, ARefusedLogInIsPublishedAndEntersNothing)
     EXPECT_TRUE(Peer().Received(c_RoleList).empty());
     // Quitting logs out no account that never logged in (the peer would refuse it).
     Lobby().QuitClient();
-    EXPECT_TRUE(Peer().Received(18).empty());
+    EXPECT_TRUE(Peer().Received(31).empty());
 }
 
 TEST_F(LobbyLoginPeer, ARoleEnterAskedToWaitIsSentAgainTwoSecondsLater)
@@ -363,7 +363,7 @@ TEST_F(LobbyLoginPeer, QuittingLogsOutTheRoleAndTheAccountAndCloses)
     EXPECT_FALSE(Lobby().HasLoggedOn());
     std::vector<int> ids = Peer().ReceivedIds();
     ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 18}));
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 31}));
 }
 
 TEST_F(LobbyLoginPeer, ARefusedVersionStopsTheLogIn)

@@ -150,7 +150,7 @@ TEST_F(LobbyLoginFrames, EachRequestHasItsIdKeysAndBody)
         {"queue query", lobby.BuildQueryQueueingCount(), R"(166|{"m_Account":"acc-9"})"},
         {"heartbeat", lobby.BuildHeartbeat(), R"(10|{"m_Guid":77})"},
         {"role logout", lobby.BuildRoleLogout(), R"(12|{"m_Guid":77})"},
-        {"account logout", lobby.BuildAccountLogout(), R"(18|{"m_Account":"acc-9"})"},
+        {"account logout", lobby.BuildAccountLogout(), R"(31|{"m_Account":"acc-9"})"},
         {"position", lobby.BuildUpdatePosition(1.0f, 2.0f, 0.5f), R"(126|{"m_Guid":77}|DQAAgD8VAAAAQB0AAAA/)"},
         {"city scene", lobby.BuildChangeCityScene(1), R"(131|{"m_Guid":77}|CAE=)"},
         {"quit room", lobby.BuildQuitRoom(true), R"(9|{"m_Guid":77}|CAE=)"},

@@ -367,7 +367,7 @@ TEST_F(LobbyPeer, LogoutsAndDeleteRoleChangeTheSession)
     ASSERT_TRUE(beat);
     EXPECT_EQ(beat->m_ID, 11);
     // After the account logout the account requests are refused.
-    client.Send(18, {{"m_Account", c_Account}});
+    client.Send(31, {{"m_Account", c_Account}});
     client.Send(34, {{"m_Account", c_Account}});
     EXPECT_FALSE(client.NextText(300ms));
     EXPECT_EQ(peer.Rejected(), 1);

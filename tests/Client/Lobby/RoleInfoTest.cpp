@@ -333,7 +333,7 @@ TEST_F(RoleInfoTest, TeamResetEmptiesTheRecord)
 {
     m_Role.m_Group.Count = 2;
     m_Role.m_Group.CreatorGuid = 3;
-    m_Role.m_Group.GroupNick = "team";
+    m_Role.m_Group.GroupName = "team";
     m_Role.m_Group.AutoMatch = true;
     m_Role.m_Group.Members.emplace_back().Guid = 3;
     m_Role.m_Group.Confirms.emplace_back().Guid = 4;
@@ -342,7 +342,7 @@ TEST_F(RoleInfoTest, TeamResetEmptiesTheRecord)
     EXPECT_EQ(&m_Role.m_Group, before);
     EXPECT_EQ(m_Role.m_Group.Count, 0);
     EXPECT_EQ(m_Role.m_Group.CreatorGuid, 0u);
-    EXPECT_TRUE(m_Role.m_Group.GroupNick.empty());
+    EXPECT_TRUE(m_Role.m_Group.GroupName.empty());
     EXPECT_FALSE(m_Role.m_Group.AutoMatch);
     EXPECT_TRUE(m_Role.m_Group.Members.empty());
     EXPECT_TRUE(m_Role.m_Group.Confirms.empty());
