@@ -316,7 +316,7 @@ TEST_F(ClientRunTest, ALobbyRunLogsInAtTheLobbyAndEntersTheCity)
     // Quitting logged the role and the account out.
     std::vector<int> ids = peer.ReceivedIds();
     ASSERT_GE(ids.size(), 2u);
-    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 18}));
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 31}));
 }
 
 TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
