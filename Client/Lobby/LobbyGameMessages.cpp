@@ -211,7 +211,6 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     add("ge_request_mpve_award", Guarded<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
     add("ge_get_gowstar_list", Guarded<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
     add("ge_get_scenestart_time", Guarded<>([this] { GetSceneStartTime(); }));
-    m_Receipts.Add(channel, channel.Subscribe("ge_summon_partner", "partner", Guarded<>([this] { SummonPartner(); })));
 }
 
 // ---- sending
@@ -750,8 +749,6 @@ void LobbyNetworkSystem::RequestRelive(bool buyLife)
         LogException(e);
     }
 }
-
-void LobbyNetworkSystem::SummonPartner() { NetworkSystem::Instance().SummonPartner(); }
 
 JsonMessage LobbyNetworkSystem::BuildUpdateFightingScore(float score) const
 {
