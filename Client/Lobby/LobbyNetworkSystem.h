@@ -25,9 +25,9 @@
 #include "Client/Lobby/JsonMessage.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "Client/Lobby/LobbyTimeout.h"
-#include "Common/DataTable/Scene/Data_Unit.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
+class Data_Unit;
 class IActionQueue;
 enum class RankListType : int;
 namespace Net {

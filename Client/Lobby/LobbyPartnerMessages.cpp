@@ -23,6 +23,7 @@
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"

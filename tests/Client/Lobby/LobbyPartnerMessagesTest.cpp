@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
@@ -195,6 +197,8 @@ struct GrowthCase {
     int scrolls, gems, shards, money;
     bool changed;  // the character was told to refresh its partner
 };
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
 
 class PartnerGrowth : public PartnerResults, public ::testing::WithParamInterface<GrowthCase> { };
 
