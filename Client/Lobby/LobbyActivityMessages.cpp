@@ -1,8 +1,597 @@
-// The lobby client's activities family: its request topics and result handlers.
+// The lobby client's activities family: the daily sign-in, the weekly login
+// and online-duration rewards with the lobby's resets of them, gift codes,
+// achievements, the activity rewards of cards, VIP, grow fund, sign-in,
+// login, online time, recharge and daily food, the lucky draw, recharge and
+// the sync of the player's base values.
+//
+// Each request is a Build... function (the frame, no socket needed) and the
+// logic-channel subscriber that sends it.  Each result handler changes the
+// current role under LobbyClient's write lock and publishes its topic on the
+// graphics channel once the lock is released.
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
+#include "Common/Foundation/Helper.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-void LobbyNetworkSystem::ActivityMessageInit() { ActivityMessageHandler(); }
+namespace {
 
-void LobbyNetworkSystem::ActivityMessageHandler() { }
+namespace Msg = MerrowgateMessage;
+using LobbyMessages::AttachBody;
+using LobbyMessages::BodyOf;
+using LobbyMessages::Guarded;
+using LobbyMessages::MakeRequest;
+
+constexpr const char* c_Group = "lobby";
+// The life card's days are not in the month-card table.
+constexpr int c_LifeCardDays = 10;
+
+// Sets reward bit n of a claimed-bit record; false, with nothing set, when
+// the record was never filled or n lies outside it.
+bool SetRewardBit(FlagBytes& record, std::int32_t bit)
+{
+    if (!record || bit < 0 || bit / 8 >= static_cast<std::int32_t>(record->size()))
+        return false;
+    Helper::SetBitValueForBytes(*record, bit);
+    return true;
+}
+
+// The change a claimed activity reward makes to the role; false when its bit
+// lies outside its record.  A type without a change is no error.
+bool ApplyActivityReward(RoleInfo& role, std::int32_t rewardType, std::int32_t arg0)
+{
+    GrowReward& grow = role.m_GrowRewardInfo;
+    LoginAndOnlineReward& login = role.m_LoginAndOnlineRewardInfo;
+    RechargeData& recharge = role.m_RechargeInfo;
+    switch (rewardType) {
+    case 1:
+        --grow.WeekCardRemainTimes;
+        grow.WeekCardRewardState = true;
+        return true;
+    case 2:
+        --grow.MonthCardRemainTimes;
+        grow.MonthCardRewardState = true;
+        return true;
+    case 3:
+        --grow.LifeCardRemainTimes;
+        grow.LifeCardRewardState = true;
+        return true;
+    case 4:
+        return SetRewardBit(grow.VipRewardRecord, arg0);
+    case 5:
+        return SetRewardBit(grow.GrowFundRewardRecord, arg0);
+    case 6:
+        login.TodaySignInState = true;
+        ++login.MonthSignInCount;
+        return true;
+    case 7:
+        return SetRewardBit(login.WeeklyLoginRewardRecord, arg0);
+    case 8:
+        ++login.OnlineTimeRewardIndex;
+        return true;
+    case 9:
+        recharge.FirstRechargeRewardState = true;
+        return true;
+    case 10:
+        return SetRewardBit(recharge.TotalRechargeRewardRecord, arg0);
+    case 11:
+        return SetRewardBit(recharge.TodayRechargeRewardRecord, arg0);
+    case 12:
+        return SetRewardBit(login.DailyFoodRewardRecord, arg0);
+    default:
+        return true;
+    }
+}
+
+// The days a card of the month-card table adds; 0 without its row.
+int CardDays(GrowingCardType card)
+{
+    const MonthCardConfig* row = MonthCardConfigProvider::Instacne().GetDataById(static_cast<int>(card));
+    return row ? row->Duration : 0;
+}
+
+// A base value the lobby sent.  It leaves an optional field out when the
+// field is 0, so a 0 here is a value it did not send and keeps the role's.
+void SetIfSent(int& field, std::int32_t value)
+{
+    if (value != 0)
+        field = value;
+}
+
+}  // namespace
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildSignInAndGetReward() const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::SignInAndGetReward, Guid());
+    AttachBody<Msg::Msg_CL_SignInAndGetReward>(msg).set_m_Guid(Guid());
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildWeeklyLoginReward() const
+{
+    return MakeRequest(JsonMessageID::WeeklyLoginReward, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetOnlineTimeReward(std::int32_t index) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::GetOnlineTimeReward, Guid());
+    AttachBody<Msg::Msg_CL_GetOnlineTimeReward>(msg).set_m_Index(index);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildExchangeGift(const std::string& giftCode) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGift, Guid());
+    AttachBody<Msg::Msg_CL_ExchangeGift>(msg).set_m_GiftCode(giftCode);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestAchievementReward(std::int32_t achievementId) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestAchievementReward, Guid());
+    AttachBody<Msg::Msg_CL_RequestAchievementReward>(msg).set_m_AchievementId(achievementId);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::GetActiveReward, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_GetActiveReward>(msg);
+    body.set_m_Type(rewardType);
+    body.set_m_Arg0(arg0);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestLuckyDraw, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_RequestLuckyDraw>(msg);
+    body.set_m_Type(drawType);
+    body.set_m_IsFree(isFree);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSyncLuckyDrawInfo() const
+{
+    return MakeRequest(JsonMessageID::SyncLuckyDrawInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
+    body.set_m_Type(rechargeType);
+    body.set_m_Money(money);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestUserBaseInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestUserBaseInfo, Guid());
+}
+
+void LobbyNetworkSystem::SendFeatureMessage(const JsonMessage& msg)
+{
+    try {
+        JsonMessageDispatcher::SendMessage(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::SignInAndGetReward()
+{
+    Guarded([&] {
+        LogSystem::Debug("Try SignIn and GetReward");
+        SendFeatureMessage(BuildSignInAndGetReward());
+    });
+}
+
+void LobbyNetworkSystem::GetWeeklyLoginReward()
+{
+    Guarded([&] { SendFeatureMessage(BuildWeeklyLoginReward()); });
+}
+
+void LobbyNetworkSystem::GetOnlineDurationReward(std::int32_t index)
+{
+    Guarded([&] { SendFeatureMessage(BuildGetOnlineTimeReward(index)); });
+}
+
+void LobbyNetworkSystem::ExchangeGift(const std::string& giftCode)
+{
+    Guarded([&] { SendFeatureMessage(BuildExchangeGift(giftCode)); });
+}
+
+void LobbyNetworkSystem::GetAchievementReward(std::int32_t achievementId)
+{
+    Guarded([&] { SendFeatureMessage(BuildRequestAchievementReward(achievementId)); });
+}
+
+void LobbyNetworkSystem::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
+{
+    Guarded([&] { SendFeatureMessage(BuildGetActiveReward(rewardType, arg0)); });
+}
+
+void LobbyNetworkSystem::RequestLuckyDraw(std::int32_t drawType, bool isFree)
+{
+    Guarded([&] { SendFeatureMessage(BuildRequestLuckyDraw(drawType, isFree)); });
+}
+
+void LobbyNetworkSystem::RequestLuckyDrawInfo()
+{
+    Guarded([&] { SendFeatureMessage(BuildSyncLuckyDrawInfo()); });
+}
+
+void LobbyNetworkSystem::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
+{
+    Guarded([&] { SendFeatureMessage(BuildRecharge(rechargeType, money)); });
+}
+
+void LobbyNetworkSystem::RequestUserBaseInfo()
+{
+    Guarded([&] { SendFeatureMessage(BuildRequestUserBaseInfo()); });
+}
+
+// ---- sign-in, weekly login, online time, gift codes ------------------------
+
+void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
+{
+    bool success = false;
+    if (const auto* body = BodyOf<Msg::Msg_LC_SignInAndGetRewardResult>(msg)) {
+        switch (body->m_ResultCode()) {
+        case 0: {
+            LogSystem::Debug("SignIn succeed");
+            success = true;
+            LobbyClient& client = LobbyClient::Instance();
+            if (RoleInfo* role = client.CurrentRole()) {
+                auto lock = client.LockForWrite();
+                --role->m_RestSignInCount;
+                ++role->m_SignInCountCurMonth;
+            }
+            break;
+        }
+        case static_cast<int>(GeneralOperationResult::LC_Failure_CostError):
+            LogSystem::Debug("Do not have enough sign in time.");
+            break;
+        case static_cast<int>(GeneralOperationResult::LC_Failure_Overflow):
+            LogSystem::Debug("Sign in count can not exceed datetime.");
+            break;
+        default:
+            LogSystem::Debug("Unknonw error.");
+            break;
+        }
+    }
+    // The sign-in window waits for its answer even when the body is lost.
+    GfxSystem::PublishGfxEvent("ge_sign_award_result", "ui", MakeArgs(success));
+}
+
+void LobbyNetworkSystem::HandleSyncSignInCount(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncSignInCount>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    if (RoleInfo* role = client.CurrentRole()) {
+        {
+            auto lock = client.LockForWrite();
+            role->m_RestSignInCount = body->m_RestSignInCountCurDay();
+            role->m_SignInCountCurMonth = body->m_SignInCountCurMonth();
+        }
+        GfxSystem::PublishGfxEvent("ge_sync_sign_count", "ui");
+    }
+    LogSystem::Debug("Sync SignIn Count, count = {0}, cur SignInCountCurMonth = {1}", body->m_RestSignInCountCurDay(),
+                     body->m_SignInCountCurMonth());
+}
+
+void LobbyNetworkSystem::HandleExchangeGiftResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ExchangeGiftResult>(msg);
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_exchange_gift_result", "ui",
+                               MakeArgs(static_cast<GeneralOperationResult>(body->m_Result()), body->m_GiftId()));
+}
+
+void LobbyNetworkSystem::HandleGetWeeklyRewardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_WeeklyLoginRewardResult>(msg);
+    if (!body) {
+        GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui",
+                                   MakeArgs(static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown)));
+        return;
+    }
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (body->m_ResultCode() == 0 && role) {
+        auto lock = client.LockForWrite();
+        role->m_IsGetLoginReward = true;
+        auto& record = role->m_WeeklyLoginRewardRecord;
+        if (std::find(record.begin(), record.end(), 1) == record.end())
+            record.push_back(1);
+    }
+    GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui", MakeArgs(body->m_ResultCode()));
+}
+
+void LobbyNetworkSystem::HandleResetWeeklyRewardData(const JsonMessage& msg)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (msg.m_JsonData.is_null() || !role)
+        return;
+    auto lock = client.LockForWrite();
+    role->m_IsGetLoginReward = false;
+}
+
+void LobbyNetworkSystem::HandleResetDailyOnlineDurationData(const JsonMessage&)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    auto lock = client.LockForWrite();
+    role->m_DailyOnLineDuration = 0;
+    role->m_OnLineDurationRewardedIndex.clear();
+    role->m_OnlineDurationStartTime = RoleInfo::Clock::now();
+}
+
+void LobbyNetworkSystem::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_GetOnlineTimeRewardResult>(msg);
+    if (!body)
+        return;
+    switch (body->m_ResultCode()) {
+    case 0: {
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        if (!role)
+            return;
+        auto& taken = role->m_OnLineDurationRewardedIndex;
+        if (std::find(taken.begin(), taken.end(), body->m_Index()) != taken.end())
+            return;
+        {
+            auto lock = client.LockForWrite();
+            taken.push_back(body->m_Index());
+        }
+        LogSystem::Debug("GetOnlineTimeRewardResult succed");
+        return;
+    }
+    case static_cast<int>(GeneralOperationResult::LC_Failure_Code_Used):
+        LogSystem::Debug("GetOnlineTimeRewardResult alread get");
+        return;
+    case static_cast<int>(GeneralOperationResult::LC_Failure_Time):
+        LogSystem::Debug("GetOnlineTimeRewardResult time not OK");
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- achievements, activity rewards, lucky draw, recharge, base values -----
+
+void LobbyNetworkSystem::HandleGetAchievementRewardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestAchievementRewardResult>(msg);
+    if (!body)
+        return;
+    GfxSystem::PublishGfxEvent("ge_get_achievement_award", "ui", MakeArgs(body->m_Result(), body->m_AchievementId()));
+}
+
+void LobbyNetworkSystem::HandleUpdateAchievement(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpdateAchievementState>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    const std::int32_t id = body->m_AchievementId();
+    const std::int32_t state = body->m_AchievementState();
+    bool publish = true;
+    {
+        auto lock = client.LockForWrite();
+        auto [it, added] = role->m_AchievementInfo.try_emplace(id);
+        AchievementInfo& record = it->second;
+        if (!added) {
+            // Only the changes a window shows: a first real state, a reward
+            // becoming ready, and completion.
+            const int old = record.state;
+            publish = old == -1 || (old == 1 && state == 2) || (state != old && state == 3);
+        }
+        record.id = id;
+        record.state = state;
+        record.progress = body->m_Progress();
+        record.step = body->m_AchievementStep();
+    }
+    if (publish)
+        GfxSystem::PublishGfxEvent("ge_update_achievement_state", "ui", MakeArgs(id));
+}
+
+void LobbyNetworkSystem::HandleGetActivityReward(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_GetActiveRewardResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    if (body->m_Result() == 0) {
+        bool applied = false;
+        {
+            auto lock = client.LockForWrite();
+            applied = ApplyActivityReward(*role, body->m_Type(), body->m_Arg0());
+        }
+        if (!applied) {
+            LogSystem::Error("HandleGetActivityReward: reward {0} of type {1} lies outside the role's record",
+                             body->m_Arg0(), body->m_Type());
+            return;
+        }
+    }
+    GfxSystem::PublishGfxEvent("ge_get_activity_reward", "ui",
+                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Arg0()));
+}
+
+void LobbyNetworkSystem::HandleRequestLuckDraw(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestLuckyDrawResult>(msg);
+    if (!body)
+        return;
+    std::vector<std::int32_t> ids;
+    std::vector<std::int32_t> counts;
+    for (const auto& item : body->m_ItemList()) {
+        ids.push_back(item.ItemId());
+        counts.push_back(item.Num());
+    }
+    GfxSystem::PublishGfxEvent(
+        "ge_request_luck_draw_result", "ui",
+        MakeArgs(body->m_Result(), body->m_Type(), body->m_IsFree(), std::move(ids), std::move(counts)));
+}
+
+void LobbyNetworkSystem::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncLuckyDrawInfoResult>(msg);
+    if (!body || !body->m_LuckyDrawData())
+        return;
+    const auto& data = *body->m_LuckyDrawData();
+    LobbyClient& client = LobbyClient::Instance();
+    if (RoleInfo* role = client.CurrentRole()) {
+        auto lock = client.LockForWrite();
+        LuckyDraw& draw = role->m_LuckyDrawInfo;
+        draw.NextFreeDiamondLuckyDrawRemainTime = data.NextFreeDiamondLuckyDrawRemainTime();
+        draw.NextFreeMoneyLuckyDrawRemainTime = data.NextFreeMoneyLuckyDrawRemainTime();
+        draw.TodayFreeMoneyLuckyDrawTimes = data.TodayFreeMoneyLuckyDrawTimes();
+    }
+    GfxSystem::PublishGfxEvent("ge_sync_lucky_draw_info", "ui");
+}
+
+void LobbyNetworkSystem::HandleRequestRecharge(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RechargeResult>(msg);
+    if (!body)
+        return;
+    if (body->m_Result() == 0) {
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        if (!role)
+            return;
+        auto lock = client.LockForWrite();
+        GrowReward& grow = role->m_GrowRewardInfo;
+        switch (static_cast<RechargeType>(body->m_Type())) {
+        case RechargeType::WeekCard:
+            grow.WeekCardRemainTimes += CardDays(GrowingCardType::Week);
+            break;
+        case RechargeType::MonthCard:
+            grow.MonthCardRemainTimes += CardDays(GrowingCardType::Month);
+            break;
+        case RechargeType::LifeCard:
+            grow.LifeCardRemainTimes += c_LifeCardDays;
+            break;
+        case RechargeType::GrowFund:
+            grow.HasGrowFund = true;
+            break;
+        default:
+            break;
+        }
+    }
+    GfxSystem::PublishGfxEvent("ge_request_recharge_result", "ui",
+                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Money(), body->m_Diamond()));
+}
+
+void LobbyNetworkSystem::HandleRequestUserBaseInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncUserBaseInfo>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    if (RoleInfo* role = client.CurrentRole()) {
+        auto lock = client.LockForWrite();
+        SetIfSent(role->m_Exp, body->m_Exp());
+        SetIfSent(role->m_BagLevel, body->m_BagLevel());
+        SetIfSent(role->m_Gold, body->m_Gold());
+        SetIfSent(role->m_Level, body->m_Level());
+        SetIfSent(role->m_Money, body->m_Money());
+        SetIfSent(role->m_CurStamina, body->m_Stamina());
+        SetIfSent(role->m_Vip, body->m_Vip());
+        SetIfSent(role->m_RechargeInfo.TotalRecharge, body->m_TotalRecharge());
+        SetIfSent(role->m_RechargeInfo.TodayRecharge, body->m_DailyRecharge());
+    }
+    GfxSystem::PublishGfxEvent("ge_request_user_base_info_result", "ui");
+}
+
+// ---- installation ----------------------------------------------------------
+
+void LobbyNetworkSystem::ActivityMessageInit()
+{
+    using LobbyMessages::Subscribe;
+    Subscribe<>(m_Receipts, "ge_signin_and_get_reward", c_Group, [this] { SignInAndGetReward(); });
+    Subscribe<>(m_Receipts, "ge_get_weekly_login_reward", c_Group, [this] { GetWeeklyLoginReward(); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_get_online_duration_reward", c_Group,
+                            [this](std::int32_t index) { GetOnlineDurationReward(index); });
+    Subscribe<std::string>(m_Receipts, "ge_exchange_gift", c_Group,
+                           [this](const std::string& code) { ExchangeGift(code); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_achievement_reward", c_Group,
+                            [this](std::int32_t id) { GetAchievementReward(id); });
+    Subscribe<std::int32_t, std::int32_t>(
+        m_Receipts, "ge_get_activity_reward", c_Group,
+        [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
+    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_luck_draw", c_Group,
+                                  [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
+    Subscribe<>(m_Receipts, "ge_request_luck_draw_info", c_Group, [this] { RequestLuckyDrawInfo(); });
+    Subscribe<std::int32_t, std::int32_t>(
+        m_Receipts, "ge_request_recharge", c_Group,
+        [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
+    Subscribe<>(m_Receipts, "ge_request_user_base_info", c_Group, [this] { RequestUserBaseInfo(); });
+    ActivityMessageHandler();
+}
+
+void LobbyNetworkSystem::ActivityMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::Msg_LC_SignInAndGetRewardResult>(JsonMessageID::SignInAndGetRewardResult,
+                                                             &Self::HandleSignInAndGetRewardResult,
+                                                             "HandleSignInAndGetRewardResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncSignInCount>(JsonMessageID::SyncSignInCount, &Self::HandleSyncSignInCount,
+                                                    "HandleSyncSignInCount");
+    RegisterMsgHandler<Msg::Msg_LC_ExchangeGiftResult>(JsonMessageID::ExchangeGiftResult,
+                                                       &Self::HandleExchangeGiftResult, "HandleExchangeGiftResult");
+    RegisterMsgHandler<Msg::Msg_LC_WeeklyLoginRewardResult>(
+        JsonMessageID::WeeklyLoginRewardResult, &Self::HandleGetWeeklyRewardResult, "HandleGetWeeklyRewardResult");
+    // The two resets are pushes without a body.
+    RegisterMsgHandler(JsonMessageID::ResetWeeklyLoginRewardData, &Self::HandleResetWeeklyRewardData,
+                       "HandleResetWeeklyRewardData");
+    RegisterMsgHandler(JsonMessageID::ResetOnlineTimeRewardData, &Self::HandleResetDailyOnlineDurationData,
+                       "HandleResetDailyOnlineDurationData");
+    RegisterMsgHandler<Msg::Msg_LC_GetOnlineTimeRewardResult>(JsonMessageID::GetOnlineTimeRewardResult,
+                                                              &Self::HandleGetOnlineTimeRewardResult,
+                                                              "HandleGetOnlineTimeRewardResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestAchievementRewardResult>(JsonMessageID::RequestAchievementRewardResult,
+                                                                   &Self::HandleGetAchievementRewardResult,
+                                                                   "HandleGetAchievementRewardResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpdateAchievementState>(JsonMessageID::UpdateAchievementState,
+                                                           &Self::HandleUpdateAchievement, "HandleUpdateAchievement");
+    RegisterMsgHandler<Msg::Msg_LC_GetActiveRewardResult>(JsonMessageID::GetActiveRewardResult,
+                                                          &Self::HandleGetActivityReward, "HandleGetActivityReward");
+    RegisterMsgHandler<Msg::Msg_LC_RequestLuckyDrawResult>(JsonMessageID::RequestLuckyDrawResult,
+                                                           &Self::HandleRequestLuckDraw, "HandleRequestLuckDraw");
+    RegisterMsgHandler<Msg::Msg_LC_SyncLuckyDrawInfoResult>(
+        JsonMessageID::SyncLuckyDrawInfoResult, &Self::HandleRequestLuckyDrawInfo, "HandleRequestLuckyDrawInfo");
+    RegisterMsgHandler<Msg::Msg_LC_RechargeResult>(JsonMessageID::RechargeResult, &Self::HandleRequestRecharge,
+                                                   "HandleRequestRecharge");
+    RegisterMsgHandler<Msg::Msg_LC_SyncUserBaseInfo>(JsonMessageID::SyncUserBaseInfo, &Self::HandleRequestUserBaseInfo,
+                                                     "HandleRequestUserBaseInfo");
+}

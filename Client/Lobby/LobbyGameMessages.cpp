@@ -186,8 +186,6 @@ void LobbyNetworkSystem::SubscribeGameTopics()
     add("ge_request_mpve_award", GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
     add("ge_get_gowstar_list", GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
     add("ge_get_scenestart_time", GuardedAction<>([this] { GetSceneStartTime(); }));
-    m_Receipts.Add(channel,
-                   channel.Subscribe("ge_summon_partner", "partner", GuardedAction<>([this] { SummonPartner(); })));
 }
 
 // ---- sending
@@ -726,8 +724,6 @@ void LobbyNetworkSystem::RequestRelive(bool buyLife)
         LogException(e);
     }
 }
-
-void LobbyNetworkSystem::SummonPartner() { NetworkSystem::Instance().SummonPartner(); }
 
 JsonMessage LobbyNetworkSystem::BuildUpdateFightingScore(float score) const
 {

@@ -28,7 +28,9 @@
 #include "Client/Lobby/RoleRecords.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
+class Data_Unit;
 class IActionQueue;
+enum class RankListType : int;
 namespace Net {
 class WebSocketClient;
 }
@@ -202,10 +204,8 @@ public:
     void SendMail(const std::string& receiver, const std::string& title, const std::string& text,
                   const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
                   std::int32_t money, std::int32_t gold, std::int32_t stamina);
-    // The revive request of a battle ("ge_request_relive"), and the partner
-    // summons, which goes to the room.
+    // The revive request of a battle ("ge_request_relive").
     void RequestRelive(bool buyLife);
-    void SummonPartner();
     // UpdateFightingScore with the score truncated toward zero; only for a
     // score above 0 while the player's own character exists.
     JsonMessage BuildUpdateFightingScore(float score) const;
@@ -572,11 +572,75 @@ public:
     void PartnerMessageInit();
     void PartnerMessageHandler();
 
+    // The topics of group "partner" (logic channel).  The summons goes to the
+    // room in networked scenes and stays in the client in PvE and corps
+    // scenes; the others are lobby requests, sent only when their guard holds
+    // on the current role.
+    void SummonPartner();
+    void SelectPartner(std::int32_t partnerId);
+    void UpgradePartnerLevel(std::int32_t partnerId);
+    void UpgradePartnerStage(std::int32_t partnerId);
+    void CompoundPartner(std::int32_t partnerId);
+    // The lobby requests as frames (no socket, no guard).
+    JsonMessage BuildSelectPartner(std::int32_t partnerId) const;
+    JsonMessage BuildUpgradePartnerLevel(std::int32_t partnerId) const;
+    JsonMessage BuildUpgradePartnerStage(std::int32_t partnerId) const;
+    JsonMessage BuildCompoundPartner(std::int32_t partnerId) const;
+    // The unit a client-side summons fills for the active partner, when the
+    // player's character exists and the partner's cool-down is over.
+    std::optional<Data_Unit> BuildPartnerSummonUnit() const;
+
+    // The results and the push of a gained partner.
+    void HandleGetPartner(const JsonMessage& msg);
+    void HandleSelectPartnerResult(const JsonMessage& msg);
+    void HandleUpgradePartnerLevelResult(const JsonMessage& msg);
+    void HandleUpgradePartnerStageResult(const JsonMessage& msg);
+    void HandleCompoundPartnerResult(const JsonMessage& msg);
+
     // ---- activities: sign-in, login and online rewards, gift codes,
     // achievements, activity rewards, lucky draw, recharge
     // (LobbyActivityMessages.cpp)
     void ActivityMessageInit();
     void ActivityMessageHandler();
+
+    // The topics of group "lobby" (logic channel); none has a guard.
+    void SignInAndGetReward();
+    void GetWeeklyLoginReward();
+    void GetOnlineDurationReward(std::int32_t index);
+    void ExchangeGift(const std::string& giftCode);
+    void GetAchievementReward(std::int32_t achievementId);
+    void GetActivityReward(std::int32_t rewardType, std::int32_t arg0);
+    void RequestLuckyDraw(std::int32_t drawType, bool isFree);
+    void RequestLuckyDrawInfo();
+    void RequestRecharge(std::int32_t rechargeType, std::int32_t money);
+    void RequestUserBaseInfo();
+    // The requests as frames (no socket needed).
+    JsonMessage BuildSignInAndGetReward() const;
+    JsonMessage BuildWeeklyLoginReward() const;
+    JsonMessage BuildGetOnlineTimeReward(std::int32_t index) const;
+    JsonMessage BuildExchangeGift(const std::string& giftCode) const;
+    JsonMessage BuildRequestAchievementReward(std::int32_t achievementId) const;
+    JsonMessage BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const;
+    JsonMessage BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const;
+    JsonMessage BuildSyncLuckyDrawInfo() const;
+    JsonMessage BuildRecharge(std::int32_t rechargeType, std::int32_t money) const;
+    JsonMessage BuildRequestUserBaseInfo() const;
+
+    // The results, and the lobby's pushes (counts, resets, achievements).
+    void HandleSignInAndGetRewardResult(const JsonMessage& msg);
+    void HandleSyncSignInCount(const JsonMessage& msg);
+    void HandleExchangeGiftResult(const JsonMessage& msg);
+    void HandleGetWeeklyRewardResult(const JsonMessage& msg);
+    void HandleResetWeeklyRewardData(const JsonMessage& msg);
+    void HandleResetDailyOnlineDurationData(const JsonMessage& msg);
+    void HandleGetOnlineTimeRewardResult(const JsonMessage& msg);
+    void HandleGetAchievementRewardResult(const JsonMessage& msg);
+    void HandleUpdateAchievement(const JsonMessage& msg);
+    void HandleGetActivityReward(const JsonMessage& msg);
+    void HandleRequestLuckDraw(const JsonMessage& msg);
+    void HandleRequestLuckyDrawInfo(const JsonMessage& msg);
+    void HandleRequestRecharge(const JsonMessage& msg);
+    void HandleRequestUserBaseInfo(const JsonMessage& msg);
 
     // ---- corps membership; the corps family's Init and registration
     // (LobbyCorpsMessages.cpp)
@@ -593,6 +657,12 @@ public:
     void RankMessageInit();
     void RankMessageHandler();
 
+    // "ge_request_rank_list" (group "lobby"): one range of one ranking.
+    void OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end);
+    JsonMessage BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const;
+    // Replaces the role's copy of the ranking the result names.
+    void HandleRequestRankResult(const JsonMessage& msg);
+
 private:
     // ---- shop, mail and chat: private part
     void SendShopRequest(const JsonMessage& msg);
@@ -603,6 +673,11 @@ private:
     // ---- friends and teams: private part
     void SendFriendGroupRequest(const JsonMessage& msg);
     MyAction<const JsonMessage&> m_FriendGroupRequestTap;
+
+    // ---- activities, partners and ranks: private part
+    // Hands a family request to the connection; dropped in silence without
+    // one, as the windows expect no answer then.
+    void SendFeatureMessage(const JsonMessage& msg);
 
 private:
     // ---- log-in, connection, heartbeat: private part

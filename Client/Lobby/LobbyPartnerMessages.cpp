@@ -1,8 +1,321 @@
-// The lobby client's partners family: its request topics and result handlers.
+// The lobby client's partners family: choosing the active partner, raising a
+// partner's level and skill stage, compounding one from fragments, the
+// lobby's push of a gained partner, and the summons of the active partner in
+// battle, which is no lobby request.
+//
+// The requests are topics of group "partner", each sent only when its guard
+// holds on the current role.  A result changes the role's partners (which
+// take their own lock as well) and pays the costs under LobbyClient's write
+// lock; the player's character and the windows hear of it once the lock is
+// released.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
+#include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
+#include "Common/DataTable/Scene/Data_Unit.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-void LobbyNetworkSystem::PartnerMessageInit() { PartnerMessageHandler(); }
+namespace {
 
-void LobbyNetworkSystem::PartnerMessageHandler() { }
+namespace Msg = MerrowgateMessage;
+using LobbyMessages::AttachBody;
+using LobbyMessages::BodyOf;
+using LobbyMessages::Guarded;
+using LobbyMessages::MakeRequest;
+
+constexpr const char* c_Group = "partner";
+
+// Partner requests and results carry only the partner's id.
+template <class Body>
+JsonMessage PartnerRequest(JsonMessageID id, std::uint64_t guid, std::int32_t partnerId)
+{
+    JsonMessage msg = MakeRequest(id, guid);
+    AttachBody<Body>(msg).set_m_PartnerId(partnerId);
+    return msg;
+}
+
+// Pays a growth step: the step's items of that item id (random property 0)
+// and its gold, taken as money.
+template <class Row>
+void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
+{
+    role.ReduceItemData(itemId, 0, step.ItemCost);
+    role.m_Money -= step.GoldCost;
+}
+
+bool OwnsPartner(const RoleInfo* role, std::int32_t partnerId)
+{
+    return role && role->m_PartnerStateInfo.IsHavePartner(partnerId);
+}
+
+}  // namespace
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildSelectPartner(std::int32_t partnerId) const
+{
+    return PartnerRequest<Msg::Msg_CL_SelectPartner>(JsonMessageID::SelectPartner, Guid(), partnerId);
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpgradePartnerLevel(std::int32_t partnerId) const
+{
+    return PartnerRequest<Msg::Msg_CL_UpgradePartnerLevel>(JsonMessageID::UpgradePartnerLevel, Guid(), partnerId);
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpgradePartnerStage(std::int32_t partnerId) const
+{
+    return PartnerRequest<Msg::Msg_CL_UpgradePartnerStage>(JsonMessageID::UpgradePartnerStage, Guid(), partnerId);
+}
+
+JsonMessage LobbyNetworkSystem::BuildCompoundPartner(std::int32_t partnerId) const
+{
+    return PartnerRequest<Msg::Msg_CL_CompoundPartner>(JsonMessageID::CompoundPartner, Guid(), partnerId);
+}
+
+std::optional<Data_Unit> LobbyNetworkSystem::BuildPartnerSummonUnit() const
+{
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
+    if (!role || !self)
+        return std::nullopt;
+    std::shared_ptr<PartnerInfo> partner = role->m_PartnerStateInfo.GetActivePartner();
+    if (!partner)
+        return std::nullopt;
+    const std::int64_t last = self->LastSummonPartnerTime();
+    if (last != 0 && TimeUtility::GetServerMilliseconds() - last <= partner->CoolDown())
+        return std::nullopt;
+    Data_Unit unit;
+    unit.m_Id = -1;
+    unit.m_LinkId = partner->LinkId();
+    unit.m_CampId = self->GetCampId();
+    unit.m_Pos = self->GetMovementStateInfo().GetPosition3D();
+    unit.m_RotAngle = 0.0f;
+    unit.m_AiLogic = partner->GetAiLogic();
+    unit.m_AiParam[0] = "";
+    unit.m_AiParam[1] = "";
+    unit.m_AiParam[2] = std::to_string(partner->GetAiParam());
+    unit.m_IsEnable = true;
+    return unit;
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::SummonPartner()
+{
+    Guarded([&] {
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        if (!role)
+            return;
+        {
+            auto lock = client.LockForWrite();
+            role->m_PartnerStateInfo.SetActivePartnerHpPercent(1.0f);
+        }
+        WorldSystem& world = WorldSystem::Instance();
+        if (world.IsPveScene() || world.IsCorpsScene()) {
+            if (!world.GetPlayerSelf())
+                return;
+            // These scenes create no partner on the client yet: the summons
+            // button hears that it failed and shows its tip.
+            if (std::optional<Data_Unit> unit = BuildPartnerSummonUnit())
+                LogSystem::Debug("SummonPartner: partner unit {0} is not created in this scene", unit->m_LinkId);
+            GfxSystem::PublishGfxEvent("ge_partner_summon_result", "ui", MakeArgs(false));
+        }
+        // The room creates the partner and its answer publishes the success.
+        if (world.IsPvpScene() || world.IsMultiPveScene() || world.IsFieldScene())
+            NetworkSystem::Instance().SummonPartner();
+    });
+}
+
+void LobbyNetworkSystem::SelectPartner(std::int32_t partnerId)
+{
+    Guarded([&] {
+        const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (!role || role->m_PartnerStateInfo.GetActivePartnerId() == partnerId)
+            return;
+        SendFeatureMessage(BuildSelectPartner(partnerId));
+    });
+}
+
+void LobbyNetworkSystem::UpgradePartnerLevel(std::int32_t partnerId)
+{
+    Guarded([&] {
+        if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
+            SendFeatureMessage(BuildUpgradePartnerLevel(partnerId));
+    });
+}
+
+void LobbyNetworkSystem::UpgradePartnerStage(std::int32_t partnerId)
+{
+    Guarded([&] {
+        if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
+            SendFeatureMessage(BuildUpgradePartnerStage(partnerId));
+    });
+}
+
+void LobbyNetworkSystem::CompoundPartner(std::int32_t partnerId)
+{
+    Guarded([&] {
+        const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (role && !role->m_PartnerStateInfo.IsHavePartner(partnerId))
+            SendFeatureMessage(BuildCompoundPartner(partnerId));
+    });
+}
+
+// ---- the results -----------------------------------------------------------
+
+void LobbyNetworkSystem::HandleGetPartner(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_GetPartner>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    {
+        auto lock = client.LockForWrite();
+        role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
+    }
+    GfxSystem::PublishGfxEvent("ge_add_partner", "ui", MakeArgs(body->m_PartnerId()));
+}
+
+void LobbyNetworkSystem::HandleSelectPartnerResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SelectPartnerResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (body->m_ResultCode() == 0 && role) {
+        PartnerStateInfo& partners = role->m_PartnerStateInfo;
+        {
+            auto lock = client.LockForWrite();
+            partners.SetActivePartner(body->m_PartnerId());
+        }
+        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf()) {
+            self->SetPartnerInfo(partners.GetActivePartner());
+            self->SetParterChanged(true);
+        }
+    }
+    GfxSystem::PublishGfxEvent("ge_partner_select_result", "ui", MakeArgs(body->m_ResultCode()));
+}
+
+void LobbyNetworkSystem::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradePartnerLevelResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    std::shared_ptr<PartnerInfo> partner = role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId());
+    if (!partner)
+        return;
+    // A refused upgrade (too few items or gold, a level out of range) cost
+    // nothing at the lobby and left the level: the role keeps both.
+    if (body->m_ResultCode() == 0) {
+        {
+            auto lock = client.LockForWrite();
+            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
+            const PartnerLevelUpConfig* step =
+                PartnerLevelUpConfigProvider::Instance().GetDataById(partner->CurAdditionLevel());
+            if (row && step)
+                PayGrowthStep(*role, row->LevelUpItemId, *step);
+            partner->SetCurAdditionLevel(body->m_CurLevel());
+        }
+        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
+            self->SetParterChanged(true);
+    }
+    GfxSystem::PublishGfxEvent("ge_partner_upgrade_level_result", "ui", MakeArgs(body->m_ResultCode()));
+}
+
+void LobbyNetworkSystem::HandleUpgradePartnerStageResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeParnerStageResult>(msg);
+    if (!body)
+        return;
+    if (body->m_ResultCode() == 0) {
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        std::shared_ptr<PartnerInfo> partner =
+            role ? role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId()) : nullptr;
+        if (!partner)
+            return;
+        {
+            auto lock = client.LockForWrite();
+            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
+            const PartnerStageUpConfig* step =
+                PartnerStageUpConfigProvider::Instance().GetDataById(partner->CurSkillStage());
+            if (row && step)
+                PayGrowthStep(*role, row->StageUpItemId, *step);
+            partner->SetCurSkillStage(body->m_CurStage());
+        }
+        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
+            self->SetParterChanged(true);
+    }
+    GfxSystem::PublishGfxEvent("ge_partner_upgrade_skill_result", "ui", MakeArgs(body->m_ResultCode()));
+}
+
+void LobbyNetworkSystem::HandleCompoundPartnerResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_CompoundPartnerResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (body->m_ResultCode() == 0 && role) {
+        auto lock = client.LockForWrite();
+        role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
+        if (const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(body->m_PartnerId()))
+            role->ReduceItemData(row->PartnerFragId, 0, row->PartnerFragNum);
+    }
+    GfxSystem::PublishGfxEvent("ge_partner_compound_result", "ui", MakeArgs(body->m_ResultCode()));
+}
+
+// ---- installation ----------------------------------------------------------
+
+void LobbyNetworkSystem::PartnerMessageInit()
+{
+    using LobbyMessages::Subscribe;
+    Subscribe<>(m_Receipts, "ge_summon_partner", c_Group, [this] { SummonPartner(); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_select_partner", c_Group, [this](std::int32_t id) { SelectPartner(id); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_level", c_Group,
+                            [this](std::int32_t id) { UpgradePartnerLevel(id); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_stage", c_Group,
+                            [this](std::int32_t id) { UpgradePartnerStage(id); });
+    Subscribe<std::int32_t>(m_Receipts, "ge_compound_partner", c_Group,
+                            [this](std::int32_t id) { CompoundPartner(id); });
+    PartnerMessageHandler();
+}
+
+void LobbyNetworkSystem::PartnerMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    RegisterMsgHandler<Msg::Msg_LC_GetPartner>(JsonMessageID::GetPartner, &Self::HandleGetPartner, "HandleGetPartner");
+    RegisterMsgHandler<Msg::Msg_LC_SelectPartnerResult>(JsonMessageID::SelectPartnerResult,
+                                                        &Self::HandleSelectPartnerResult, "HandleSelectPartnerResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradePartnerLevelResult>(JsonMessageID::UpgradePartnerLevelResult,
+                                                              &Self::HandleUpgradePartnerLevelResult,
+                                                              "HandleUpgradePartnerLevelResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeParnerStageResult>(JsonMessageID::UpgradePartnerStageResult,
+                                                             &Self::HandleUpgradePartnerStageResult,
+                                                             "HandleUpgradePartnerStageResult");
+    RegisterMsgHandler<Msg::Msg_LC_CompoundPartnerResult>(
+        JsonMessageID::CompoundPartnerResult, &Self::HandleCompoundPartnerResult, "HandleCompoundPartnerResult");
+}

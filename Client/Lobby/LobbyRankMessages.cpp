@@ -1,8 +1,128 @@
-// The lobby client's ranks family: its request topics and result handlers.
+// The lobby client's ranks family: the request for one range of one ranking
+// (fighting score, level, corps) and its result, which replaces the role's
+// copy of that ranking and tells the rank window which range arrived.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
-void LobbyNetworkSystem::RankMessageInit() { RankMessageHandler(); }
+namespace {
 
-void LobbyNetworkSystem::RankMessageHandler() { }
+namespace Msg = MerrowgateMessage;
+using LobbyMessages::AttachBody;
+using LobbyMessages::BodyOf;
+using LobbyMessages::Guarded;
+using LobbyMessages::MakeRequest;
+
+std::vector<FightScoreRankInfo> FightScoreRows(const Msg::Msg_LC_RequestRankListResult& body)
+{
+    std::vector<FightScoreRankInfo> rows;
+    for (const auto& entry : body.m_FightScoreList())
+        rows.push_back({entry.m_Rank(), entry.m_UserGuid(), entry.m_NickName().value_or(""), entry.m_HeroId(),
+                        entry.m_FightScore()});
+    return rows;
+}
+
+std::vector<LevelRankInfo> LevelRows(const Msg::Msg_LC_RequestRankListResult& body)
+{
+    std::vector<LevelRankInfo> rows;
+    for (const auto& entry : body.m_LevelSocreList())
+        rows.push_back(
+            {entry.m_Rank(), entry.m_UserGuid(), entry.m_NickName().value_or(""), entry.m_HeroId(), entry.m_Level()});
+    return rows;
+}
+
+// A corps row keeps the corps' total fighting score as its score.
+std::vector<CorpsRankInfo> CorpsRows(const Msg::Msg_LC_RequestRankListResult& body)
+{
+    std::vector<CorpsRankInfo> rows;
+    for (const auto& entry : body.m_CorpsList())
+        rows.push_back({entry.m_Rank(), entry.m_CorpsGuid(), entry.m_CorpsName().value_or(""), entry.m_Level(),
+                        entry.m_TotalFightScore()});
+    return rows;
+}
+
+}  // namespace
+
+JsonMessage LobbyNetworkSystem::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestRankList, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_RequestRankList>(msg);
+    body.set_m_Type(static_cast<std::int32_t>(rankType));
+    body.set_m_Start(start);
+    body.set_m_End(end);
+    return msg;
+}
+
+void LobbyNetworkSystem::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
+{
+    Guarded([&] { SendFeatureMessage(BuildRequestRankList(rankType, start, end)); });
+}
+
+void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestRankListResult>(msg);
+    if (!body)
+        return;
+    LogSystem::Info("HandleRequestRankResult start :{0}, end :{1} type:{2}", body->m_Start(), body->m_End(),
+                    body->m_Type());
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    // Each answer replaces the whole ranking: rows are built before the lock.
+    const char* topic = nullptr;
+    switch (static_cast<RankListType>(body->m_Type())) {
+    case RankListType::FightScoreRank: {
+        std::vector<FightScoreRankInfo> rows = FightScoreRows(*body);
+        const std::size_t count = rows.size();
+        {
+            auto lock = client.LockForWrite();
+            role->m_FightScoreRankInfo = std::move(rows);
+        }
+        LogSystem::Info("FightScoreRank Count {0}", count);
+        topic = "query_fightscore_rank_result";
+        break;
+    }
+    case RankListType::LevelRank: {
+        std::vector<LevelRankInfo> rows = LevelRows(*body);
+        auto lock = client.LockForWrite();
+        role->m_LevelRankInfo = std::move(rows);
+        topic = "query_level_rank_result";
+        break;
+    }
+    case RankListType::CorpsRank: {
+        std::vector<CorpsRankInfo> rows = CorpsRows(*body);
+        auto lock = client.LockForWrite();
+        role->m_CorpsRankInfo = std::move(rows);
+        topic = "query_corps_rank_result";
+        break;
+    }
+    default:
+        return;
+    }
+    GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(body->m_Start(), body->m_End()));
+}
+
+void LobbyNetworkSystem::RankMessageInit()
+{
+    LobbyMessages::Subscribe<RankListType, std::int32_t, std::int32_t>(
+        m_Receipts, "ge_request_rank_list", "lobby",
+        [this](RankListType rankType, std::int32_t start, std::int32_t end) {
+            OnRequestRankList(rankType, start, end);
+        });
+    RankMessageHandler();
+}
+
+void LobbyNetworkSystem::RankMessageHandler()
+{
+    RegisterMsgHandler<Msg::Msg_LC_RequestRankListResult>(
+        JsonMessageID::RequestRankListResult, &LobbyNetworkSystem::HandleRequestRankResult, "HandleRequestRankResult");
+}

@@ -1,0 +1,193 @@
+// The activities, partners and ranks requests against the lobby server test
+// peer: each topic published on the logic channel sends its frame with the
+// entered role as "m_Guid" and its body as the peer decodes it, a request
+// whose guard fails sends nothing, and a pushed result reaches its handler.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../../Common/Support/FreshDataTables.h"
+#include "Client/Lobby/LobbyPeerProcess.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "LobbyLoginTestSupport.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyTests;
+using namespace std::chrono_literals;
+
+const std::string c_Account = "activity-pilot";
+
+class LobbyActivityPeerTest : public LobbyFixture {
+protected:
+    void SetUp() override
+    {
+        LobbyFixture::SetUp();
+        // The peer's role owns partner 1 and has it active; partner 2 exists too.
+        std::istringstream partners("Id\tName\n1\tFox\n2\tOwl\n");
+        PartnerConfigProvider::Instance().Load(&partners);
+    }
+
+    bool EnterRole(LobbyPeerProcess& peer)
+    {
+        m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
+        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().OnSelectServer(peer.Url(), 1);
+        Lobby().OnDirectLogin();
+        return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
+    }
+    template <class F>
+    bool StepUntil(F done, std::chrono::milliseconds timeout = 10s)
+    {
+        auto until = std::chrono::steady_clock::now() + timeout;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+    static void PublishLogic(const std::string& topic, const std::string& group, const ObjectArray& args = {})
+    {
+        GfxSystem::EventChannelForLogic().Publish(topic, group, args);
+    }
+
+    FreshDataTables m_Tables;
+    std::uint64_t m_RoleGuid = 0;
+};
+
+TEST_F(LobbyActivityPeerTest, EachRequestArrivesAsBuiltAndAGuardThatFailsSendsNothing)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    ASSERT_EQ(Lobby().Guid(), m_RoleGuid);
+    ASSERT_EQ(LobbyClient::Instance().CurrentRole()->m_PartnerStateInfo.GetActivePartnerId(), 1);
+    const std::string guid = std::to_string(m_RoleGuid);
+
+    struct Row {
+        const char* name;
+        std::function<void()> publish;
+        JsonMessageID id;
+        bool sent;
+        std::string body;  // as the peer shows it
+    };
+    const Row rows[] = {
+        {"sign in", [] { PublishLogic("ge_signin_and_get_reward", "lobby"); }, JsonMessageID::SignInAndGetReward, true,
+         "m_Guid: " + guid},
+        {"weekly login reward", [] { PublishLogic("ge_get_weekly_login_reward", "lobby"); },
+         JsonMessageID::WeeklyLoginReward, true, ""},
+        {"online time reward", [] { PublishLogic("ge_get_online_duration_reward", "lobby", MakeArgs(3)); },
+         JsonMessageID::GetOnlineTimeReward, true, "m_Index: 3"},
+        {"gift code", [] { PublishLogic("ge_exchange_gift", "lobby", MakeArgs("AB-1")); }, JsonMessageID::ExchangeGift,
+         true, "m_GiftCode: \"AB-1\""},
+        {"achievement reward", [] { PublishLogic("ge_achievement_reward", "lobby", MakeArgs(12)); },
+         JsonMessageID::RequestAchievementReward, true, "m_AchievementId: 12"},
+        {"activity reward", [] { PublishLogic("ge_get_activity_reward", "lobby", MakeArgs(4, 2)); },
+         JsonMessageID::GetActiveReward, true, "m_Type: 4 m_Arg0: 2"},
+        {"lucky draw", [] { PublishLogic("ge_request_luck_draw", "lobby", MakeArgs(2, true)); },
+         JsonMessageID::RequestLuckyDraw, true, "m_Type: 2 m_IsFree: true"},
+        {"lucky draw info", [] { PublishLogic("ge_request_luck_draw_info", "lobby"); },
+         JsonMessageID::SyncLuckyDrawInfo, true, ""},
+        {"recharge", [] { PublishLogic("ge_request_recharge", "lobby", MakeArgs(3, 30)); }, JsonMessageID::Recharge,
+         true, "m_Type: 3 m_Money: 30"},
+        {"user base info", [] { PublishLogic("ge_request_user_base_info", "lobby"); },
+         JsonMessageID::RequestUserBaseInfo, true, ""},
+        {"rank list", [] { PublishLogic("ge_request_rank_list", "lobby", MakeArgs(RankListType::LevelRank, 1, 20)); },
+         JsonMessageID::RequestRankList, true, "m_Type: 2 m_Start: 1 m_End: 20"},
+        // A rank list request of the wrong argument types is refused by the channel.
+        {"rank list with an int ranking", [] { PublishLogic("ge_request_rank_list", "lobby", MakeArgs(2, 1, 20)); },
+         JsonMessageID::RequestRankList, false, ""},
+        {"select the active partner", [] { PublishLogic("ge_select_partner", "partner", MakeArgs(1)); },
+         JsonMessageID::SelectPartner, false, ""},
+        {"select another partner", [] { PublishLogic("ge_select_partner", "partner", MakeArgs(2)); },
+         JsonMessageID::SelectPartner, true, "m_PartnerId: 2"},
+        // The partner topics are not in the lobby's group.
+        {"select in group lobby", [] { PublishLogic("ge_select_partner", "lobby", MakeArgs(2)); },
+         JsonMessageID::SelectPartner, false, ""},
+        {"level of an owned partner", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(1)); },
+         JsonMessageID::UpgradePartnerLevel, true, "m_PartnerId: 1"},
+        {"level of a partner not owned", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(2)); },
+         JsonMessageID::UpgradePartnerLevel, false, ""},
+        {"stage of an owned partner", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(1)); },
+         JsonMessageID::UpgradePartnerStage, true, "m_PartnerId: 1"},
+        {"stage of a partner not owned", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(2)); },
+         JsonMessageID::UpgradePartnerStage, false, ""},
+        {"compound an owned partner", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(1)); },
+         JsonMessageID::CompoundPartner, false, ""},
+        {"compound a new partner", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(2)); },
+         JsonMessageID::CompoundPartner, true, "m_PartnerId: 2"},
+        // Without a role the partner requests stay home; the others still go.
+        {"no role: select",
+         [] {
+             LobbyClient::Instance().Reset();
+             PublishLogic("ge_select_partner", "partner", MakeArgs(2));
+         },
+         JsonMessageID::SelectPartner, false, ""},
+        {"no role: level", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(1)); },
+         JsonMessageID::UpgradePartnerLevel, false, ""},
+        {"no role: stage", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(1)); },
+         JsonMessageID::UpgradePartnerStage, false, ""},
+        {"no role: compound", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(2)); },
+         JsonMessageID::CompoundPartner, false, ""},
+        {"no role: achievement reward", [] { PublishLogic("ge_achievement_reward", "lobby", MakeArgs(13)); },
+         JsonMessageID::RequestAchievementReward, true, "m_AchievementId: 13"},
+    };
+    // A frame that always goes: once it has arrived, every frame before it has too.
+    const int marker = static_cast<int>(JsonMessageID::RequestUserBaseInfo);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int id = static_cast<int>(row.id);
+        const std::size_t before = peer.Received(id).size();
+        const std::size_t markers = peer.Received(marker).size();
+        row.publish();
+        RunLogic();
+        if (!row.sent) {
+            Lobby().RequestUserBaseInfo();
+            ASSERT_EQ(peer.WaitForReceived(marker, markers + 1).size(), markers + 1);
+            EXPECT_EQ(peer.Received(id).size(), before);
+            continue;
+        }
+        auto frames = peer.WaitForReceived(id, before + 1);
+        ASSERT_EQ(frames.size(), before + 1);
+        EXPECT_EQ(frames.back().m_Json, (nlohmann::json{{"m_Guid", m_RoleGuid}}));
+        EXPECT_EQ(frames.back().m_BodyText, row.body);
+        EXPECT_EQ(frames.back().m_Body.empty(), row.body.empty());
+    }
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+TEST_F(LobbyActivityPeerTest, APushedBaseValueSyncReachesTheRole)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    Watch<>("ge_request_user_base_info_result", "ui");
+    Published();
+
+    Msg::Msg_LC_SyncUserBaseInfo sync;
+    sync.set_m_Money(4321);
+    sync.set_m_Vip(2);
+    JsonMessage msg(JsonMessageID::SyncUserBaseInfo);
+    msg.m_ProtoData = std::make_unique<Msg::Msg_LC_SyncUserBaseInfo>(sync);
+    peer.Push(JsonMessageDispatcher::BuildNodeMessage(msg));
+
+    std::vector<std::string> published;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto& line : Published())
+            published.push_back(line);
+        return !published.empty();
+    }));
+    EXPECT_EQ(published, std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
+    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_Money, 4321);
+    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_Vip, 2);
+}
+
+}  // namespace
