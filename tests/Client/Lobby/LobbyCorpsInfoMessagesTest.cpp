@@ -304,7 +304,7 @@ TEST_F(CorpsInformation, AClaimerListReplacesTheClaimersWholeOrNotAtAll)
 {
     RoleInfo& role = MakeRole();
     role.m_Corps.Guid = 5;
-    role.m_Corps.Confirms.push_back(CorpsClaimerInfo{1});
+    role.m_Corps.Confirms.emplace_back().Guid = 1;
     struct Case {
         const char* name;
         std::vector<std::pair<std::uint64_t, std::string>> claimers;

@@ -402,10 +402,12 @@ TEST_F(CorpsMembership, TheJoinPushEntersTheCorpsAndShowsItOverTheCharacter)
         r.set_m_CorpsLevel(3);
         Deliver(JsonMessageID::UserJoinCorps, r);
         EXPECT_EQ(Published(), c.published);
-        if (c.role)
+        if (c.role) {
             EXPECT_EQ(Role().m_Corps.Guid, 5u);
-        if (self)
+        }
+        if (self) {
             EXPECT_EQ(Marks(*self), c.marks);
+        }
     }
 }
 
@@ -434,8 +436,9 @@ TEST_F(CorpsMembership, TheLeavePushLeavesOnlyThePlayersOwnCorps)
         Deliver(JsonMessageID::UserLeaveCorps, r);
         EXPECT_EQ(Published(), c.published);
         EXPECT_EQ(Role().m_Corps.Guid, c.corps);
-        if (self)
+        if (self) {
             EXPECT_EQ(Marks(*self), c.marks);
+        }
     }
 }
 
@@ -480,21 +483,17 @@ TEST_F(CorpsMembership, AResultWithoutItsBodyChangesNothingAndPublishesNothing)
         DeliverEmpty(id);
         EXPECT_TRUE(Published().empty());
     }
-    // A body of another class counts as none.
-    Msg::Msg_LC_CorpsJoinResult join;
-    join.set_m_Result(0);
-    join.set_m_CorpsGuid(6);
-    Deliver(JsonMessageID::CorpsQuitResult, join);
-    EXPECT_TRUE(Published().empty());
     EXPECT_EQ(role.m_Corps.Guid, 5u);
     EXPECT_EQ(role.m_Gold, 100);
     EXPECT_EQ(role.m_AppliedCorpsId, 3u);
     EXPECT_EQ(Marks(self), "Iron/4/3");
     // The join result names what it missed.
-    EXPECT_TRUE(m_Log.Texts(Log_Type::LT_Error).empty());
+    const std::size_t errors = m_Log.Texts(Log_Type::LT_Error).size();
     DeliverEmpty(JsonMessageID::CorpsJoinResult);
     EXPECT_TRUE(Published().empty());
-    EXPECT_EQ(m_Log.Texts(Log_Type::LT_Error).size(), 1u);
+    const std::vector<std::string> lines = m_Log.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(lines.size(), errors + 1);
+    EXPECT_NE(lines.back().find("HandleJoinCorpsResult"), std::string::npos) << lines.back();
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ protected:
         return *self;
     }
 
+public:
     // Hands the frame of a result to the dispatcher, as the socket's frames arrive.
     template <class T>
     void Deliver(JsonMessageID id, const T& body)
@@ -175,6 +176,7 @@ protected:
         JsonMessageDispatcher::Instance().HandleNodeMessage(std::to_string(static_cast<int>(id)) + "|{}");
     }
 
+protected:
     static void LoadTable(auto& provider, const std::string& text)
     {
         std::istringstream stream(text);
