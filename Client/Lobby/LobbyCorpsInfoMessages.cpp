@@ -1,11 +1,937 @@
 // The corps family's information part: details, members, claimers, notice
 // and declaration, the corps list, magic research, god asylum, the altar,
 // the shop, training and the corps battle.
+//
+// The own corps' results fill the role's one CorpsInfo in place and hand the
+// windows a copy of it; lists and notices go out as fresh records.  A member
+// or claimer list is built aside and swapped in whole, so a bad entry leaves
+// the list the windows already show.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
+#include "Common/Foundation/Helper.h"
+#include "GameObjects/MechaInfo.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyMessages;
+
+// The shop whose purchases also mark the VIP reward record.
+constexpr std::int32_t c_VipShopType = 5;
+
+void SendCorpsRequest(const JsonMessage& msg)
+{
+    // Without an open connection the request is dropped; the window gets no answer.
+    if (!JsonMessageDispatcher::SendMessage(msg))
+        LogSystem::Debug("Lobby request {0} dropped: no open lobby connection", msg.m_ID);
+}
+
+void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
+void PublishCorps(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "corps", std::move(args)); }
+
+// The connection window closes on this.
+void HideConnectHint() { PublishUi("ge_ui_connect_hint", MakeArgs(false, false)); }
+
+bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
+
+// Reads one unsigned number of at most maxDigits digits at pos.
+bool ReadNumber(std::string_view text, std::size_t& pos, std::size_t maxDigits, int& value, std::size_t& digits)
+{
+    value = 0;
+    digits = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < maxDigits) {
+        value = value * 10 + (text[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+// A claim time as the lobby writes it: "yyyy-MM-dd HH:mm:ss" or
+// "yyyy/M/d H:mm[:ss]", also "M/d/yyyy H:mm[:ss]"; the time of day may be
+// left out.  Nothing else (the empty text neither) is a time.
+std::optional<TableDateTime> ParseClaimTime(std::string_view text)
+{
+    int numbers[6] = {0, 0, 0, 0, 0, 0};
+    std::size_t widths[6] = {};
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    while (count < 6) {
+        if (!ReadNumber(text, pos, 4, numbers[count], widths[count]))
+            return std::nullopt;
+        ++count;
+        if (pos == text.size())
+            break;
+        const char sep = text[pos];
+        const bool dateSep = count < 3 && (sep == '-' || sep == '/');
+        const bool middle = count == 3 && (sep == ' ' || sep == 'T');
+        const bool timeSep = count > 3 && sep == ':';
+        if (!dateSep && !middle && !timeSep)
+            return std::nullopt;
+        ++pos;
+    }
+    if (pos != text.size() || (count != 3 && count != 5 && count != 6))
+        return std::nullopt;
+    TableDateTime time;
+    if (widths[0] == 4) {
+        time.Year = numbers[0];
+        time.Month = numbers[1];
+        time.Day = numbers[2];
+    } else if (widths[2] == 4) {
+        time.Month = numbers[0];
+        time.Day = numbers[1];
+        time.Year = numbers[2];
+    } else {
+        return std::nullopt;
+    }
+    time.Hour = numbers[3];
+    time.Minute = numbers[4];
+    time.Second = numbers[5];
+    if (!time.IsValid())
+        return std::nullopt;
+    return time;
+}
+
+// Sets bit position of the VIP reward record, growing the record to hold it.
+void MarkVipReward(RoleInfo& role, std::int32_t position)
+{
+    if (position < 0) {
+        LogSystem::Error("HandleBuyShopItem: VIP shop position {0} is not a position", position);
+        return;
+    }
+    FlagBytes& record = role.m_GrowRewardInfo.VipRewardRecord;
+    if (!record)
+        record.emplace();
+    const std::size_t bytes = static_cast<std::size_t>(position) / 8 + 1;
+    if (record->size() < bytes)
+        record->resize(bytes, 0);
+    Helper::SetBitValueForBytes(*record, position);
+}
+
+CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::BattleRankMsg& rank)
+{
+    CorpsBattleRankInfo info;
+    info.Rank = rank.Rank();
+    info.CorpsName = Text(rank.CorpsName());
+    info.CorpsFightScore = rank.CorpsFightScore();
+    info.CorpsSeasonScore = rank.CorpsSeasonScore();
+    info.CorpsIconIndex = rank.CorpsIconIndex();
+    return info;
+}
+
+}  // namespace
 
 // Subscribes the topics; the results are registered by CorpsInfoMessageHandler.
-void LobbyNetworkSystem::CorpsInfoMessageInit() { }
+void LobbyNetworkSystem::CorpsInfoMessageInit()
+{
+    using U64 = std::uint64_t;
+    using I32 = std::int32_t;
+    using Str = std::string;
+    const char* g = "lobby";
+    Subscribe<>(m_Receipts, "ge_query_corps_info", g, [this] { OnQueryCorpsInfo(); });
+    Subscribe<>(m_Receipts, "ge_query_corps_basement_info", g, [this] { OnQueryCorpsBasementInfo(); });
+    Subscribe<I32>(m_Receipts, "ge_query_corps_member_info", g, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
+    Subscribe<>(m_Receipts, "ge_query_corps_claimer_info", g, [this] { OnQueryCorpsClaimerInfo(); });
+    Subscribe<U64, Str, Str>(m_Receipts, "ge_update_corps_notice_and_declaration", g,
+                             [this](U64 corps, Str notice, Str declaration) {
+                                 OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
+                             });
+    Subscribe<I32, I32, Str>(m_Receipts, "ge_request_all_corps", g,
+                             [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
+    Subscribe<>(m_Receipts, "ge_request_magic_power", g, [this] { OnRequestMagicResearchPower(); });
+    Subscribe<I32>(m_Receipts, "ge_get_magic_research_reward", g, [this](I32 index) { OnMagicResearchReward(index); });
+    Subscribe<>(m_Receipts, "ge_request_god_asylum_info", g, [this] { OnRequestGodAsylumInfo(); });
+    Subscribe<I32>(m_Receipts, "ge_god_asylum", g, [this](I32 index) { OnGodAsylum(index); });
+    Subscribe<U64>(m_Receipts, "ge_request_altar_info", g, [this](U64 corps) { OnRequestAltarInfo(corps); });
+    Subscribe<I32>(m_Receipts, "ge_request_shop_info", g, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
+    Subscribe<I32, I32, I32>(m_Receipts, "ge_new_buy_item", g,
+                             [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
+    Subscribe<I32>(m_Receipts, "ge_refresh_shop", g, [this](I32 shop) { OnRefreshShop(shop); });
+    Subscribe<>(m_Receipts, "ge_request_corps_training_info", g, [this] { OnEnterCorpsTraining(); });
+    Subscribe<I32>(m_Receipts, "ge_request_corps_challenge_detail", g,
+                   [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
+    Subscribe<I32>(m_Receipts, "ge_corps_training_challenge", g,
+                   [this](I32 index) { OnCorpsTrainingChallenge(index); });
+    Subscribe<>(m_Receipts, "ge_request_corps_battle_info", g, [this] { RequestCorpsBattleInfo(); });
+    Subscribe<>(m_Receipts, "ge_request_battle_room_info", g, [this] { RequestBattleRoomInfo(); });
+    Subscribe<>(m_Receipts, "ge_sign_up_corps_battle", g, [this] { SignUpCorpsBattleRoom(); });
+}
 
-void LobbyNetworkSystem::CorpsInfoMessageHandler() { }
+void LobbyNetworkSystem::CorpsInfoMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    using Id = JsonMessageID;
+    RegisterMsgHandler<Msg::Msg_LC_SyncCorpsOpResult>(Id::CorpsOpResult, &Self::HandleCorpsOpResult,
+                                                      "HandleCorpsOpResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncCorpsInfo>(Id::SyncCorpsInfo, &Self::HandleSyncCorpsInfo, "HandleSyncCorpsInfo");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsUpdateNoticeResult>(Id::CorpsUpdateNoticeResult,
+                                                            &Self::UpdateCorpsNoticeAndDeclarationResult,
+                                                            "UpdateCorpsNoticeAndDeclarationResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncCorpsList>(Id::SyncCorpsList, &Self::HandleSyncAllCorps, "HandleSyncAllCorps");
+    RegisterMsgHandler<Msg::Msg_LC_ResearchPowerResult>(Id::ResearchPowerResult, &Self::HandleMagicReserachPowerResult,
+                                                        "HandleMagicReserachPowerResult");
+    RegisterMsgHandler<Msg::Msg_LC_ObtainResearchRewardResult>(
+        Id::ObtainResearchRewardResult, &Self::HandleMagicResearchRewardResult, "HandleMagicResearchRewardResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestGodAsylumInfoResult>(
+        Id::RequestGodAsylumInfoResult, &Self::HandleRequestGodAsylumInfoResult, "HandleRequestGodAsylumInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestGodAsylumResult>(Id::RequestGodAsylumResult, &Self::HandleGodAsylumResult,
+                                                           "HandleGodAsylumResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestAltarInfoResult>(
+        Id::RequestAltarInfoResult, &Self::HandleRequestAltarInfoResult, "HandleRequestAltarInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestShopInfoResult>(
+        Id::RequestShopInfoResult, &Self::HandleRequestCorpsShopInfoResult, "HandleRequestCorpsShopInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_ExchangeItemInShopResult>(Id::ExchangeItemInShopResult, &Self::HandleBuyShopItem,
+                                                             "HandleBuyShopItem");
+    RegisterMsgHandler<Msg::Msg_LC_RefreshShopResult>(Id::RefreshShopResult, &Self::HandleRefreshShop,
+                                                      "HandleRefreshShop");
+    RegisterMsgHandler<Msg::Msg_LC_AddResearchPower>(Id::AddResearchPower, &Self::HandleAddResearchPower,
+                                                     "HandleAddResearchPower");
+    RegisterMsgHandler<Msg::Msg_LC_RequestCorpsGeneralInfoResult>(
+        Id::RequestCorpsGeneralInfoResult, &Self::HandleQueryCorpsBasementInfo, "HandleQueryCorpsBasementInfo");
+    RegisterMsgHandler<Msg::Msg_LC_RequestCorpsMemberInfoResult>(
+        Id::RequestCorpsMemberInfoResult, &Self::HandleQueryCorpsMemberInfo, "HandleQueryCorpsMemberInfo");
+    RegisterMsgHandler<Msg::Msg_LC_RequestCorpsRequestInfoResult>(
+        Id::RequestCorpsRequestInfoResult, &Self::HandleQueryCorpsClaimerInfo, "HandleQueryCorpsClaimerInfo");
+    RegisterMsgHandler<Msg::Msg_LC_EnterCorpsTrainingResult>(
+        Id::EnterCorpsTrainingResult, &Self::HandleEnterCorpsTraining, "HandleEnterCorpsTraining");
+    RegisterMsgHandler<Msg::Msg_LC_RequestCorpsChallengeDetailResult>(Id::RequestCorpsChallengeDetailResult,
+                                                                      &Self::RequestCorpsChallengeDetailResult,
+                                                                      "RequestCorpsChallengeDetailResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsTrainingChallengeResult>(
+        Id::CorpsTrainingChallengeResult, &Self::CorpsTrainingChallengeResult, "CorpsTrainingChallengeResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestCorpsBattleInfoResult>(Id::RequestCorpsBattleInfoResult,
+                                                                 &Self::HandleRequestCorpsBattleInfoResult,
+                                                                 "HandleRequestCorpsBattleInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestBattleRoomInfoResult>(
+        Id::RequestBattleRoomInfoResult, &Self::HandleRequestBattleRoomInfoResult, "HandleRequestBattleRoomInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_SignUpCorpsBattleResult>(
+        Id::SignUpCorpsBattleResult, &Self::HandleSignUpCorpsBattleRoom, "HandleSignUpCorpsBattleRoom");
+    RegisterMsgHandler<Msg::Msg_LC_SyncCorpsSingleBattleResult>(
+        Id::SyncCorpsSingleBattleResult, &Self::HandleSyncSingleBattleResult, "HandleSyncSingleBattleResult");
+}
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildQueryCorpsInfo() const
+{
+    return MakeRequest(JsonMessageID::QueryCorpsInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildQueryCorpsBasementInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestCorpsGeneralInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsMemberInfo, Guid());
+    AttachBody<Msg::Msg_CL_RequestCorpsMemberInfo>(msg).set_m_UiType(windowType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildQueryCorpsClaimerInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestCorpsRequestInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                                                     const std::string& declaration) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsUpdateNotice, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsUpdateNotice>(msg);
+    body.set_m_CorpsGuid(corpsGuid);
+    body.set_m_Notice(notice);
+    body.set_m_Declaration(declaration);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::QueryCorpsList, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_QueryCorpsList>(msg);
+    body.set_m_Start(from);
+    body.set_m_End(to);
+    body.set_m_KeyWord(keyword);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestMagicResearchPower() const
+{
+    return MakeRequest(JsonMessageID::RequestResearchPower, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildMagicResearchReward(std::int32_t index) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ObtainResearchReward, Guid());
+    AttachBody<Msg::Msg_CL_ObtainResearchReward>(msg).set_m_Index(index);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestGodAsylumInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestUserGodAsylumInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildGodAsylum(std::int32_t index) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestGodAsylum, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_RequestGodAsylum>(msg);
+    // The lobby may take diamonds when the money does not cover the offering.
+    body.set_m_AllowCostDiamond(true);
+    body.set_m_Index(index);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestAltarInfo, Guid());
+    AttachBody<Msg::Msg_CL_RequestAltarInfo>(msg).set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestCorpsShopInfo(std::int32_t shopType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestShopInfo, Guid());
+    AttachBody<Msg::Msg_CL_RequestShopInfo>(msg).set_m_ShopType(shopType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeItemInShop, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_ExchangeItemInShop>(msg);
+    body.set_m_Index(index);
+    body.set_m_ItemId(itemId);
+    body.set_m_ShopType(shopType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRefreshShop(std::int32_t shopType) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RefreshShop, Guid());
+    AttachBody<Msg::Msg_CL_RefreshShop>(msg).set_m_ShopType(shopType);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildEnterCorpsTraining() const
+{
+    return MakeRequest(JsonMessageID::EnterCorpsTraining, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestCorpsChallengeDetail(std::int32_t index) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsChallengeDetail, Guid());
+    AttachBody<Msg::Msg_CL_RequestCorpsChallengeDetail>(msg).set_m_Index(index);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCorpsTrainingChallenge(std::int32_t index) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsTrainingChallenge, Guid());
+    AttachBody<Msg::Msg_CL_CorpsTrainingChallenge>(msg).set_m_Index(index);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestCorpsBattleInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestCorpsBattleInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildRequestBattleRoomInfo() const
+{
+    return MakeRequest(JsonMessageID::RequestBattleRoomInfo, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildSignUpCorpsBattle() const
+{
+    return MakeRequest(JsonMessageID::SignUpCorpsBattle, Guid());
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::OnQueryCorpsInfo()
+{
+    Guarded([&] {
+        if (LobbyClient::Instance().CurrentRole())
+            SendCorpsRequest(BuildQueryCorpsInfo());
+    });
+}
+
+void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
+{
+    Guarded([&] {
+        if (LobbyClient::Instance().CurrentRole())
+            SendCorpsRequest(BuildQueryCorpsBasementInfo());
+    });
+}
+
+void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
+{
+    Guarded([&] {
+        if (LobbyClient::Instance().CurrentRole())
+            SendCorpsRequest(BuildQueryCorpsMemberInfo(windowType));
+    });
+}
+
+void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
+{
+    Guarded([&] {
+        if (LobbyClient::Instance().CurrentRole())
+            SendCorpsRequest(BuildQueryCorpsClaimerInfo());
+    });
+}
+
+void LobbyNetworkSystem::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                                           const std::string& declaration)
+{
+    Guarded([&] { SendCorpsRequest(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
+}
+
+void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
+{
+    Guarded([&] {
+        if (HasPlayerSelf())
+            SendCorpsRequest(BuildQueryAllCorps(from, to, keyword));
+    });
+}
+
+void LobbyNetworkSystem::OnRequestMagicResearchPower()
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestMagicResearchPower()); });
+}
+
+void LobbyNetworkSystem::OnMagicResearchReward(std::int32_t index)
+{
+    Guarded([&] { SendCorpsRequest(BuildMagicResearchReward(index)); });
+}
+
+void LobbyNetworkSystem::OnRequestGodAsylumInfo()
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestGodAsylumInfo()); });
+}
+
+void LobbyNetworkSystem::OnGodAsylum(std::int32_t index)
+{
+    Guarded([&] { SendCorpsRequest(BuildGodAsylum(index)); });
+}
+
+void LobbyNetworkSystem::OnRequestAltarInfo(std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestAltarInfo(corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnRequestCorpsShopInfo(std::int32_t shopType)
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestCorpsShopInfo(shopType)); });
+}
+
+void LobbyNetworkSystem::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
+{
+    Guarded([&] { SendCorpsRequest(BuildBuyShopItem(index, itemId, shopType)); });
+}
+
+void LobbyNetworkSystem::OnRefreshShop(std::int32_t shopType)
+{
+    Guarded([&] { SendCorpsRequest(BuildRefreshShop(shopType)); });
+}
+
+void LobbyNetworkSystem::OnEnterCorpsTraining()
+{
+    Guarded([&] { SendCorpsRequest(BuildEnterCorpsTraining()); });
+}
+
+void LobbyNetworkSystem::OnRequestCorpsChallengeDetail(std::int32_t index)
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestCorpsChallengeDetail(index)); });
+}
+
+void LobbyNetworkSystem::OnCorpsTrainingChallenge(std::int32_t index)
+{
+    Guarded([&] { SendCorpsRequest(BuildCorpsTrainingChallenge(index)); });
+}
+
+void LobbyNetworkSystem::RequestCorpsBattleInfo()
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestCorpsBattleInfo()); });
+}
+
+void LobbyNetworkSystem::RequestBattleRoomInfo()
+{
+    Guarded([&] { SendCorpsRequest(BuildRequestBattleRoomInfo()); });
+}
+
+void LobbyNetworkSystem::SignUpCorpsBattleRoom()
+{
+    Guarded([&] { SendCorpsRequest(BuildSignUpCorpsBattle()); });
+}
+
+// ---- corps information -----------------------------------------------------
+
+CorpsBrief LobbyNetworkSystem::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
+{
+    CorpsBrief info;
+    info.m_Guid = brief.m_Guid();
+    info.m_Name = Text(brief.m_Name());
+    info.m_Level = brief.m_Level();
+    info.m_ChiefName = Text(brief.m_ChiefName());
+    info.m_Rank = brief.m_Rank();
+    info.m_FightScore = brief.m_FightScore();
+    info.m_Status = brief.m_Status();
+    info.m_ChiefOnline = brief.m_ChiefOnline();
+    info.m_Notice = Text(brief.m_Notice());
+    info.m_MemberNum = brief.m_MemberNum();
+    info.m_IconIndex = brief.m_IconIdex();
+    info.m_IsApplied = brief.m_IsApply();
+    return info;
+}
+
+void LobbyNetworkSystem::HandleCorpsOpResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsOpResult>(msg);
+    if (!body)
+        return;
+    CorpsOpResult notice;
+    notice.m_Result = body->m_Result();
+    notice.m_Type = body->m_OpType();
+    notice.m_Nickname = Text(body->m_Nickname());
+    notice.m_Targetid = body->m_TargetGuid();
+    PublishUi("ge_corps_op_result", MakeArgs(std::move(notice)));
+}
+
+void LobbyNetworkSystem::HandleSyncCorpsInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsInfo>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    CorpsInfo& corps = role->m_Corps;
+    {
+        auto lock = client.LockForWrite();
+        corps.Guid = body->m_Guid();
+        corps.Name = Text(body->m_Name());
+        corps.Rank = body->m_CorpsRank();
+        corps.LeaderName = Text(body->m_CorpsLeaderName());
+        corps.Level = body->m_Level();
+        corps.Score = body->m_Score();
+        corps.Notice = Text(body->m_Notice());
+        corps.Declaration = Text(body->m_Declaration());
+        corps.IconIndex = body->m_IconIndex();
+        corps.Experience = body->m_Experience();
+        corps.MagicLevel = body->m_MagicLevel();
+        corps.AltarLevel = body->m_AltarLevel();
+        corps.TrainLevel = body->m_TrainLevel();
+        corps.ShopLevel = body->m_ShopLevel();
+    }
+    // The corps level shown over the character changes only with the asylum's level-up.
+    if (MechaInfo* mecha = role->GetPlayerSelfInfo()) {
+        mecha->SetCorpsName(corps.Name);
+        mecha->SetCorpsIconIndex(corps.IconIndex);
+        WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
+    }
+    PublishUi("ge_sync_my_corps_info", MakeArgs(corps));
+}
+
+void LobbyNetworkSystem::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsGeneralInfoResult>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    CorpsInfo& corps = role->m_Corps;
+    {
+        auto lock = client.LockForWrite();
+        corps.Name = Text(body->m_Name());
+        corps.Level = body->m_Level();
+        corps.Score = body->m_Score();
+        corps.Notice = Text(body->m_Notice());
+        corps.Declaration = Text(body->m_Declaration());
+        corps.IconIndex = body->m_IconIndex();
+        corps.Experience = body->m_Experience();
+        corps.LeaderName = Text(body->m_LeaderName());
+        corps.MemberCount = body->m_MemberCount();
+        corps.MyContribution = body->m_Contribution();
+        corps.MyTitle = body->m_Title();
+    }
+    PublishUi("ge_sync_corps_basement_info", MakeArgs(corps));
+}
+
+void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsMemberInfoResult>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    InsertionOrderedMap<std::uint64_t, CorpsMemberInfo> members;
+    for (const auto& entry : body->m_Members()) {
+        CorpsMemberInfo member;
+        member.Guid = entry.m_Guid();
+        member.HeroId = entry.m_HeroId();
+        member.Nickname = Text(entry.m_Nickname());
+        member.Level = entry.m_Level();
+        member.FightScore = entry.m_FightScore();
+        member.Title = static_cast<LegionTitle>(entry.m_Title());
+        member.Contribution = entry.m_Contribution();
+        member.Status = entry.m_Status();
+        if (!members.TryAdd(member.Guid, std::move(member))) {
+            LogSystem::Error("HandleQueryCorpsMemberInfo: member {0} appears twice; the member list stays as it was",
+                             entry.m_Guid());
+            return;
+        }
+    }
+    {
+        auto lock = client.LockForWrite();
+        role->m_Corps.Members = std::move(members);
+    }
+    const std::int32_t window = body->m_UiType();
+    if (window == 0)
+        PublishUi("ge_sync_corps_member_info", MakeArgs(role->m_Corps));
+    else if (window == 1)
+        PublishUi("ge_sync_corps_member_info_team", MakeArgs(role->m_Corps));
+}
+
+void LobbyNetworkSystem::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsRequestInfoResult>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    const bool automatic = body->m_IsAuto();
+    std::vector<CorpsClaimerInfo> claimers;
+    claimers.reserve(body->m_Confirms().size());
+    for (const auto& entry : body->m_Confirms()) {
+        const std::string timeText = Text(entry.m_Time());
+        const std::optional<TableDateTime> time = ParseClaimTime(timeText);
+        if (!time) {
+            LogSystem::Error(
+                "HandleQueryCorpsClaimerInfo: claimer {0} has the claim time \"{1}\", not a date and time; the "
+                "claimer list stays as it was",
+                entry.m_Guid(), timeText);
+            return;
+        }
+        CorpsClaimerInfo claimer;
+        claimer.Guid = entry.m_Guid();
+        claimer.HeroId = entry.m_HeroId();
+        claimer.Nickname = Text(entry.m_Nickname());
+        claimer.Level = entry.m_Level();
+        claimer.FightScore = entry.m_FightScore();
+        claimer.Time = *time;
+        claimer.CorpsId = entry.m_CorpsId();
+        claimer.Vip = entry.m_VipLevel();
+        claimers.push_back(std::move(claimer));
+    }
+    {
+        auto lock = client.LockForWrite();
+        role->m_Corps.Confirms = std::move(claimers);
+    }
+    PublishUi("ge_sync_corps_claimer_info", MakeArgs(role->m_Corps, automatic));
+}
+
+void LobbyNetworkSystem::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        const auto* body = BodyOf<Msg::Msg_LC_CorpsUpdateNoticeResult>(msg);
+        if (!body)
+            return;
+        const std::string notice = Text(body->m_Notice());
+        const std::string declaration = Text(body->m_Declaration());
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        // A refused change leaves the texts the corps has.
+        if (role && body->m_Result() == 0) {
+            auto lock = client.LockForWrite();
+            role->m_Corps.Notice = notice;
+            role->m_Corps.Declaration = declaration;
+        }
+        PublishUi("ge_update_corps_notice_and_declaration_result",
+                  MakeArgs(body->m_Result(), body->m_CorpsGuid(), notice, declaration));
+    });
+}
+
+void LobbyNetworkSystem::HandleSyncAllCorps(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsList>(msg);
+    if (!body)
+        return;
+    std::vector<CorpsBrief> list;
+    list.reserve(body->corpsList().size());
+    for (const auto& brief : body->corpsList())
+        list.push_back(AnalysisCorpsBrief(brief));
+    PublishUi("ge_sync_all_corps", MakeArgs(body->m_CorpsNumber(), std::move(list)));
+}
+
+// ---- magic research, god asylum, altar -------------------------------------
+
+void LobbyNetworkSystem::HandleMagicReserachPowerResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ResearchPowerResult>(msg);
+    if (!body)
+        return;
+    for (const auto& research : body->m_MagicResearchList())
+        PublishUi("ge_update_magic_reserach_process",
+                  MakeArgs(research.m_MagicResearchType(), Text(research.m_Process())));
+    PublishUi("ge_magic_reserach_power_result",
+              MakeArgs(body->m_DailyResearchPower(), body->m_LimitDailyResearchPower(), body->m_TotalResearchPower(),
+                       body->m_LimitTotalResearchPower()));
+}
+
+void LobbyNetworkSystem::HandleMagicResearchRewardResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_ObtainResearchRewardResult>(msg);
+    if (!body)
+        return;
+    CorpsMagicLearnResult reward;
+    reward.result = body->m_Result();
+    reward.itemid = body->m_ItemId();
+    reward.itemnum = body->m_ItemNum();
+    PublishUi("ge_magic_reserach_reward_result", MakeArgs(std::move(reward)));
+}
+
+void LobbyNetworkSystem::HandleAddResearchPower(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_AddResearchPower>(msg))
+        PublishUi("ge_add_research_power_result", MakeArgs(body->m_MagicResearchType(), body->m_ResearchPower()));
+}
+
+void LobbyNetworkSystem::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumInfoResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    if (RoleInfo* role = client.CurrentRole()) {
+        auto lock = client.LockForWrite();
+        role->m_Corps.Experience = body->m_CorpsExp();
+        role->m_Corps.Level = body->m_CorpsLevel();
+        role->m_Corps.MyContribution = body->m_Contribution();
+    }
+    PublishUi("ge_request_god_asylum_info_result",
+              MakeArgs(body->m_AsylumedNum(), body->m_AsylumLimit(), body->m_AsylumList()));
+}
+
+void LobbyNetworkSystem::HandleGodAsylumResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumResult>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    // A refused offering costs nothing and changes no corps value.
+    if (role && body->m_Result() == 0) {
+        bool levelChanged = false;
+        {
+            auto lock = client.LockForWrite();
+            CorpsInfo& corps = role->m_Corps;
+            corps.Experience = body->m_CorpsExp();
+            if (body->m_CorpsLevel() != corps.Level) {
+                levelChanged = true;
+                corps.Level = body->m_CorpsLevel();
+                if (const CorpsLevelConfig* row = CorpsLevelConfigProvider::Instance().GetConfigById(corps.Level)) {
+                    corps.TrainLevel = row->m_TrainLevel;
+                    corps.AltarLevel = row->m_AltarLevel;
+                    corps.MagicLevel = row->m_MagicLevel;
+                    corps.ShopLevel = row->m_ShopLevel;
+                } else {
+                    LogSystem::Warn("HandleGodAsylumResult: corps level {0} has no row; building levels kept",
+                                    corps.Level);
+                }
+            }
+            corps.MyContribution = body->m_CorpsUserContribution();
+            role->m_Money -= body->m_CostMoney();
+            role->m_Gold -= body->m_CostDiamond();
+            role->m_BindDiamond -= body->m_CostBindDiamond();
+            role->m_Reputation += body->m_RewardCorpsPopularity();
+        }
+        if (levelChanged) {
+            if (MechaInfo* mecha = role->GetPlayerSelfInfo())
+                mecha->SetCorpsLevel(body->m_CorpsLevel());
+        }
+    }
+    PublishUi("ge_god_asylum_result",
+              MakeArgs(body->m_Result(), body->m_CostMoney(), body->m_CostDiamond(), body->m_CostBindDiamond(),
+                       body->m_RewardCorpsPopularity(), body->m_CorpsLevel(), body->m_CorpsExp(),
+                       body->m_CorpsUserContribution()));
+}
+
+void LobbyNetworkSystem::HandleRequestAltarInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestAltarInfoResult>(msg);
+    if (!body)
+        return;
+    std::vector<AltarInfo> functions;
+    functions.reserve(body->m_FunctionInfo().size());
+    for (const auto& function : body->m_FunctionInfo())
+        functions.push_back(AltarInfo{function.m_IsOpened(), function.m_Level()});
+    PublishUi("ge_request_altar_info_result", MakeArgs(body->m_Result(), body->m_AltarLevel(), std::move(functions)));
+}
+
+// ---- shop ------------------------------------------------------------------
+
+void LobbyNetworkSystem::HandleRequestCorpsShopInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestShopInfoResult>(msg);
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!body || !role)
+        return;
+    {
+        // One set of tables for every shop: the last shop loaded owns them.
+        auto lock = client.LockForWrite();
+        role->m_GoodsId.clear();
+        role->m_GoodsCount.clear();
+        role->m_GoodsPrice.clear();
+        role->m_BuyTimes.clear();
+        int position = 0;
+        for (const auto& item : body->m_ItemList()) {
+            role->m_GoodsId[position] = item.ItemId();
+            role->m_GoodsCount[position] = item.Count();
+            role->m_GoodsPrice[position] = item.Price();
+            role->m_BuyTimes[position] = item.CanBuyTimes();
+            ++position;
+        }
+    }
+    PublishUi("ge_request_shop_info_result",
+              MakeArgs(body->m_ShopType(), body->m_NextRefreshTime(), body->m_RemainRefreshCount()));
+}
+
+void LobbyNetworkSystem::HandleBuyShopItem(const JsonMessage& msg)
+{
+    HideConnectHint();
+    const auto* body = BodyOf<Msg::Msg_LC_ExchangeItemInShopResult>(msg);
+    if (!body)
+        return;
+    const std::int32_t result = body->result();
+    std::int32_t position = 0;
+    std::int32_t remaining = 0;
+    if (result == 0) {
+        position = body->m_ItemIndex();
+        remaining = body->m_ItemCanBuyTimes();
+        LobbyClient& client = LobbyClient::Instance();
+        if (RoleInfo* role = client.CurrentRole()) {
+            auto lock = client.LockForWrite();
+            for (const auto& cost : body->m_CostList())
+                role->CostCurrency(cost.CurrentType(), cost.CostCount());
+            if (body->m_ShopType() == c_VipShopType)
+                MarkVipReward(*role, position);
+        }
+    }
+    PublishUi("ge_new_buy_item_result", MakeArgs(result, position, remaining));
+}
+
+void LobbyNetworkSystem::HandleRefreshShop(const JsonMessage& msg)
+{
+    HideConnectHint();
+    const auto* body = BodyOf<Msg::Msg_LC_RefreshShopResult>(msg);
+    if (!body)
+        return;
+    if (body->m_Result() != 0) {
+        PublishUi("ge_refresh_shop_result", MakeArgs(body->m_Result()));
+        return;
+    }
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (role && body->m_Cost()) {
+        auto lock = client.LockForWrite();
+        role->CostCurrency(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
+    }
+    // The new offer reaches the window through the shop info result.
+    OnRequestCorpsShopInfo(body->m_ShopType());
+}
+
+// ---- training and corps battle ---------------------------------------------
+
+void LobbyNetworkSystem::HandleEnterCorpsTraining(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_EnterCorpsTrainingResult>(msg))
+        PublishUi("ge_request_corps_training_info_result",
+                  MakeArgs(body->m_IsOpenedList(), body->m_CurrentProcessList()));
+}
+
+void LobbyNetworkSystem::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsChallengeDetailResult>(msg);
+    if (!body)
+        return;
+    std::vector<CorpsDamageRank> ranks;
+    ranks.reserve(body->m_RankList().size());
+    for (const auto& rank : body->m_RankList())
+        ranks.push_back(CorpsDamageRank{rank.m_Rank(), Text(rank.m_Name()), rank.m_Damge()});
+    PublishUi("ge_request_corps_challenge_detail_result",
+              MakeArgs(body->m_Index(), body->m_CDTime(), body->m_RemainCount(), body->m_TotalCount(), body->m_Stat(),
+                       std::move(ranks)));
+}
+
+void LobbyNetworkSystem::CorpsTrainingChallengeResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_CorpsTrainingChallengeResult>(msg);
+    if (!body)
+        return;
+    if (body->m_Result() != 0) {
+        // A refused challenge starts no scene: the bosses of the one under way keep their health.
+        PublishUi("ge_corps_training_challenge_result", MakeArgs(body->m_Result()));
+        return;
+    }
+    SceneContextInfo& scene = WorldSystem::Instance().SceneContext();
+    scene.SetBossIdList(body->m_BossIdList());
+    scene.SetBossHpList(body->m_BossHpList());
+}
+
+void LobbyNetworkSystem::HandleRequestCorpsBattleInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsBattleInfoResult>(msg);
+    if (!body)
+        return;
+    const CorpsBattleRankInfo opponent =
+        body->m_CurrentVsCorpsInfo() ? BattleRank(*body->m_CurrentVsCorpsInfo()) : CorpsBattleRankInfo{};
+    const CorpsBattleRankInfo own = body->m_MyCorpsInfo() ? BattleRank(*body->m_MyCorpsInfo()) : CorpsBattleRankInfo{};
+    std::vector<CorpsBattleRankInfo> ranking;
+    ranking.reserve(body->m_BattleRankList().size());
+    for (const auto& rank : body->m_BattleRankList())
+        ranking.push_back(BattleRank(rank));
+    PublishCorps("ge_handle_request_corps_battle_info",
+                 MakeArgs(body->m_BattleState(), Text(body->m_PreBattleCorpsName()), body->m_PreBattleResult(),
+                          opponent, own, std::move(ranking), body->m_RemainTime()));
+}
+
+void LobbyNetworkSystem::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestBattleRoomInfoResult>(msg);
+    if (!body)
+        return;
+    std::vector<CorpsBattleRoomInfo> rooms;
+    rooms.reserve(body->m_BattleRoomList().size());
+    for (const auto& room : body->m_BattleRoomList())
+        rooms.push_back(CorpsBattleRoomInfo{room.CurrentMembers(), room.MaxMembers(), room.State()});
+    PublishCorps("ge_handle_request_battle_room_info", MakeArgs(std::move(rooms)));
+}
+
+void LobbyNetworkSystem::HandleSyncSingleBattleResult(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsSingleBattleResult>(msg))
+        PublishCorps("ge_sync_single_battle_result", MakeArgs(body->m_MyBattleIndex(), body->m_AllBattleStateList()));
+}
+
+void LobbyNetworkSystem::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_SignUpCorpsBattleResult>(msg))
+        PublishCorps("ge_sign_up_battle_result", MakeArgs(body->m_Result()));
+}

@@ -1,14 +1,499 @@
 // The lobby client's corps family: membership requests and results, and the
 // family's Init and registration, which install the corps information part
 // too.
+//
+// The membership requests go whether or not a role has entered.  A result
+// changes the role only on success; the pushes about the player's own corps
+// keep the corps marks of the player's character in step.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GameObjects/MechaInfo.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyMessages;
+
+void SendCorpsRequest(const JsonMessage& msg)
+{
+    // Without an open connection the request is dropped; the window gets no answer.
+    if (!JsonMessageDispatcher::SendMessage(msg))
+        LogSystem::Debug("Lobby request {0} dropped: no open lobby connection", msg.m_ID);
+}
+
+void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
+
+// The player's character leaves its corps: no name, icon or level shown.
+void ClearCorpsMarks(MechaInfo& mecha)
+{
+    mecha.SetCorpsName("");
+    mecha.SetCorpsIconIndex(0);
+    mecha.SetCorpsLevel(0);
+    WorldSystem::Instance().SyncGfxMechaInfo(mecha.GetId());
+}
+
+// The role is no longer in a corps (a dissolve or quit that succeeded).
+void LeaveCorps()
+{
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    if (MechaInfo* mecha = role->GetPlayerSelfInfo())
+        ClearCorpsMarks(*mecha);
+    auto lock = client.LockForWrite();
+    role->m_Corps.Guid = 0;
+}
+
+}  // namespace
 
 void LobbyNetworkSystem::CorpsMessageInit()
 {
+    using U64 = std::uint64_t;
+    using I32 = std::int32_t;
+    using Str = std::string;
+    const char* g = "lobby";
+    Subscribe<Str, Str, I32>(m_Receipts, "ge_create_corps", g,
+                             [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
+    Subscribe<U64>(m_Receipts, "ge_dissolve_corps", g, [this](U64 corps) { OnDissolveCorps(corps); });
+    Subscribe<Str>(m_Receipts, "ge_check_corps_name", g, [this](Str name) { OnCheckCorpsName(name); });
+    Subscribe<U64>(m_Receipts, "ge_join_corps", g, [this](U64 corps) { OnJoinCorps(corps); });
+    Subscribe<U64>(m_Receipts, "ge_quit_corps", g, [this](U64 corps) { OnQuitCorps(corps); });
+    Subscribe<U64, U64>(m_Receipts, "ge_agree_corps_claimer", g,
+                        [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
+    Subscribe<U64, U64>(m_Receipts, "ge_refuse_corps_claimer", g,
+                        [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
+    Subscribe<>(m_Receipts, "ge_refuse_corps_all_claimer", g, [this] { OnRefuseCorpsAllClaimer(); });
+    Subscribe<U64, U64>(m_Receipts, "ge_kickout_corps_member", g,
+                        [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
+    Subscribe<U64, LegionTitle, U64>(
+        m_Receipts, "ge_appoint_corps_member", g,
+        [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
+    Subscribe<U64>(m_Receipts, "ge_corps_invite_others", g, [this](U64 invitee) { OnCorpsInvitation(invitee); });
+    Subscribe<Str>(m_Receipts, "ge_corps_invite_others_by_name", g,
+                   [this](Str nickname) { OnCorpsInvitationByName(nickname); });
+    Subscribe<U64, U64, I32>(m_Receipts, "ge_answer_corps_invite", g, [this](U64 corps, U64 inviter, I32 answer) {
+        OnCorpsInvitationResult(corps, inviter, answer);
+    });
+    Subscribe<U64, bool>(m_Receipts, "ge_corps_auto_accept_claimer", g,
+                         [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
     CorpsInfoMessageInit();
     CorpsMessageHandler();
 }
 
-void LobbyNetworkSystem::CorpsMessageHandler() { CorpsInfoMessageHandler(); }
+void LobbyNetworkSystem::CorpsMessageHandler()
+{
+    using Self = LobbyNetworkSystem;
+    using Id = JsonMessageID;
+    RegisterMsgHandler<Msg::Msg_LC_UserCorps>(Id::UserCorps, &Self::HandleUserCorps, "HandleUserCorps");
+    RegisterMsgHandler<Msg::Msg_LC_CheckCorpsNameResult>(Id::CheckCorpsNameResult, &Self::HandleCheckCorpsName,
+                                                         "HandleCheckCorpsName");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsCreateResult>(Id::CorpsCreateResult, &Self::HandleCreateCorpsResult,
+                                                      "HandleCreateCorpsResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsDissolveResult>(Id::CorpsDissolveResult, &Self::HandleDissloveCorpsResult,
+                                                        "HandleDissloveCorpsResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsJoinResult>(Id::CorpsJoinResult, &Self::HandleJoinCorpsResult,
+                                                    "HandleJoinCorpsResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsQuitResult>(Id::CorpsQuitResult, &Self::HandleQuitCorpsResult,
+                                                    "HandleQuitCorpsResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsAgreeClaimerResult>(
+        Id::CorpsAgreeClaimerResult, &Self::HandleAgreeCorpsClaimerResult, "HandleAgreeCorpsClaimerResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsRefuseClaimerResult>(
+        Id::CorpsRefuseClaimerResult, &Self::HandleRefuseCorpsClaimerResult, "HandleRefuseCorpsClaimerResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(
+        Id::CorpsRefuseAllClaimerResult, &Self::HandleRefuseCorpsAllClaimerResult, "HandleRefuseCorpsAllClaimerResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsKickoutResult>(Id::CorpsKickoutResult, &Self::HandleKickoutCorpsMemberResult,
+                                                       "HandleKickoutCorpsMemberResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsAppointResult>(Id::CorpsAppointResult, &Self::HandleAppointCorpsMemberResult,
+                                                       "HandleAppointCorpsMemberResult");
+    RegisterMsgHandler<Msg::Msg_LC_CorpsInvitation>(Id::CorpsInvitation, &Self::HandleCorpsInvitation,
+                                                    "HandleCorpsInvitation");
+    RegisterMsgHandler<Msg::Msg_LC_UserLeaveCorps>(Id::UserLeaveCorps, &Self::HandleUserLeaveCorps,
+                                                   "HandleUserLeaveCorps");
+    RegisterMsgHandler<Msg::Msg_LC_UserJoinCorps>(Id::UserJoinCorps, &Self::HandleUserJoinCorps, "HandleUserJoinCorps");
+    RegisterMsgHandler<Msg::Msg_LC_SetCorpsAutoAcceptResult>(
+        Id::SetCorpsAutoAcceptResult, &Self::SetCorpsAutoAcceptClaimerResult, "SetCorpsAutoAcceptClaimerResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncCorpsLevel>(Id::SyncCorpsLevel, &Self::HandleSyncCorpsLevel,
+                                                   "HandleSyncCorpsLevel");
+    CorpsInfoMessageHandler();
+}
+
+// ---- the requests as frames ------------------------------------------------
+
+JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const std::string& notice,
+                                                 std::int32_t iconIndex) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsCreate, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsCreate>(msg);
+    body.set_m_CorpsName(name);
+    body.set_m_Notice(notice);
+    // The lobby may take diamonds when the bound ones do not cover the cost.
+    body.set_m_AllowCostDiamond(true);
+    body.set_m_IconIdex(iconIndex);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildDissolveCorps(std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsDissolve, Guid());
+    AttachBody<Msg::Msg_CL_CorpsDissolve>(msg).set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCheckCorpsName(const std::string& name) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CheckCorpsName, Guid());
+    AttachBody<Msg::Msg_CL_CheckCorpsName>(msg).set_m_CorpsName(name);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildJoinCorps(std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsJoin, Guid());
+    AttachBody<Msg::Msg_CL_CorpsJoin>(msg).set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildQuitCorps(std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsQuit, Guid());
+    AttachBody<Msg::Msg_CL_CorpsQuit>(msg).set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAgreeClaimer, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsAgreeClaimer>(msg);
+    body.set_m_ClaimerGuid(claimerGuid);
+    body.set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsRefuseClaimer, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsRefuseClaimer>(msg);
+    body.set_m_ClaimerGuid(claimerGuid);
+    body.set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildRefuseCorpsAllClaimer() const
+{
+    return MakeRequest(JsonMessageID::CorpsRefuseAllClaimer, Guid());
+}
+
+JsonMessage LobbyNetworkSystem::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsKickout, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsKickout>(msg);
+    body.set_m_TargetGuid(memberGuid);
+    body.set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
+                                                        std::uint64_t corpsGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAppoint, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsAppoint>(msg);
+    body.set_m_TargetGuid(memberGuid);
+    body.set_m_Title(static_cast<std::int32_t>(title));
+    body.set_m_CorpsGuid(corpsGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
+    AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg).set_m_InviteeGuid(inviteeGuid);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& nickname) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg);
+    body.set_m_InviteeNickName(nickname);
+    body.set_m_InviteeGuid(0);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+                                                           std::int32_t answer) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::CorpsInvitationResult, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_CorpsInvitationResult>(msg);
+    body.set_m_CorpsGuid(corpsGuid);
+    body.set_m_InviterGuid(inviterGuid);
+    body.set_m_Result(answer);
+    return msg;
+}
+
+JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::SetCorpsAutoAccept, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_SetCorpsAutoAccept>(msg);
+    body.set_m_CorpsGuid(corpsGuid);
+    body.set_m_Auto(automatic);
+    return msg;
+}
+
+// ---- the subscribers -------------------------------------------------------
+
+void LobbyNetworkSystem::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
+{
+    Guarded([&] { SendCorpsRequest(BuildCreateCorps(name, notice, iconIndex)); });
+}
+
+void LobbyNetworkSystem::OnDissolveCorps(std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildDissolveCorps(corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnCheckCorpsName(const std::string& name)
+{
+    Guarded([&] { SendCorpsRequest(BuildCheckCorpsName(name)); });
+}
+
+void LobbyNetworkSystem::OnJoinCorps(std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildJoinCorps(corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnQuitCorps(std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildQuitCorps(corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnRefuseCorpsAllClaimer()
+{
+    Guarded([&] { SendCorpsRequest(BuildRefuseCorpsAllClaimer()); });
+}
+
+void LobbyNetworkSystem::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
+}
+
+void LobbyNetworkSystem::OnCorpsInvitation(std::uint64_t inviteeGuid)
+{
+    Guarded([&] { SendCorpsRequest(BuildCorpsInvitation(inviteeGuid)); });
+}
+
+void LobbyNetworkSystem::OnCorpsInvitationByName(const std::string& nickname)
+{
+    Guarded([&] { SendCorpsRequest(BuildCorpsInvitationByName(nickname)); });
+}
+
+void LobbyNetworkSystem::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+                                                 std::int32_t answer)
+{
+    Guarded([&] { SendCorpsRequest(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
+}
+
+void LobbyNetworkSystem::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
+{
+    Guarded([&] { SendCorpsRequest(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
+}
+
+// ---- the results and pushes ------------------------------------------------
+
+void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    if (RoleInfo* role = client.CurrentRole()) {
+        auto lock = client.LockForWrite();
+        role->m_AppliedCorpsId = body->m_AppliedCorpsGuid();
+    }
+}
+
+void LobbyNetworkSystem::HandleCheckCorpsName(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_CheckCorpsNameResult>(msg))
+        PublishUi("ge_check_corps_name", MakeArgs(body->m_Result()));
+}
+
+void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
+        if (!body)
+            return;
+        LobbyClient& client = LobbyClient::Instance();
+        RoleInfo* role = client.CurrentRole();
+        // A refused creation costs nothing and leaves the role outside any corps.
+        if (role && body->m_Result() == 0) {
+            auto lock = client.LockForWrite();
+            role->m_Gold -= body->m_CostDiamond();
+            role->m_BindDiamond -= body->m_CostBindDiamond();
+            role->m_Corps.Guid = body->m_CorpsGuid();
+        }
+        PublishUi("ge_create_corps_result",
+                  MakeArgs(body->m_Result(), body->m_CostBindDiamond(), body->m_CostDiamond()));
+    });
+}
+
+void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        const auto* body = BodyOf<Msg::Msg_LC_CorpsDissolveResult>(msg);
+        if (!body)
+            return;
+        // The window that reacts to the event finds the role outside the corps.
+        if (body->m_Result() == 0)
+            LeaveCorps();
+        PublishUi("ge_disslove_corps_result", MakeArgs(body->m_Result()));
+    });
+}
+
+void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        const auto* body = BodyOf<Msg::Msg_LC_CorpsJoinResult>(msg, "HandleJoinCorpsResult");
+        if (!body)
+            return;
+        PublishUi("ge_join_corps_result", MakeArgs(body->m_Result(), body->m_CorpsGuid()));
+    });
+}
+
+void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        const auto* body = BodyOf<Msg::Msg_LC_CorpsQuitResult>(msg);
+        if (!body)
+            return;
+        // The window that reacts to the event finds the role outside the corps.
+        if (body->m_Result() == 0)
+            LeaveCorps();
+        PublishUi("ge_quit_corps_result", MakeArgs(body->m_Result()));
+    });
+}
+
+void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAgreeClaimerResult>(msg))
+            PublishUi("ge_agree_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+    });
+}
+
+void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseClaimerResult>(msg))
+            PublishUi("ge_refuse_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+    });
+}
+
+void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(msg))
+            PublishUi("ge_refuse_corps_all_claimer_result", MakeArgs(body->m_Result()));
+    });
+}
+
+void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        if (const auto* body = BodyOf<Msg::Msg_LC_CorpsKickoutResult>(msg))
+            PublishUi("ge_kickout_corps_member_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+    });
+}
+
+void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
+{
+    Guarded([&] {
+        if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAppointResult>(msg))
+            PublishUi("ge_appoint_corps_memeber_result",
+                      MakeArgs(body->m_Result(), body->m_UserGuid(), body->m_Title()));
+    });
+}
+
+void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_CorpsInvitation>(msg))
+        PublishUi("ge_corps_being_invited",
+                  MakeArgs(body->m_CorpsGuid(), body->m_InviterGuid(), body->m_InviterName().value_or(""),
+                           body->m_CorpsName().value_or("")));
+}
+
+void LobbyNetworkSystem::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
+{
+    if (const auto* body = BodyOf<Msg::Msg_LC_SetCorpsAutoAcceptResult>(msg))
+        PublishUi("ge_corps_auto_accept_claimer_result", MakeArgs(body->m_Result(), body->m_Auto()));
+}
+
+void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    if (!role)
+        return;
+    {
+        auto lock = client.LockForWrite();
+        role->m_Corps.Guid = body->m_CorpsGuid();
+    }
+    MechaInfo* mecha = role->GetPlayerSelfInfo();
+    if (!mecha)
+        return;
+    const std::string name = body->m_CorpsName().value_or("");
+    mecha->SetCorpsName(name);
+    mecha->SetCorpsIconIndex(body->m_CorpsIconIndex());
+    mecha->SetCorpsLevel(body->m_CorpsLevel());
+    WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
+    PublishUi("ge_player_join_coprs_result", MakeArgs(name));
+}
+
+void LobbyNetworkSystem::HandleUserLeaveCorps(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
+    if (!body)
+        return;
+    LobbyClient& client = LobbyClient::Instance();
+    RoleInfo* role = client.CurrentRole();
+    // A notice about another corps than the player's is stale.
+    if (!role || role->m_Corps.Guid != body->m_CorpsGuid())
+        return;
+    MechaInfo* mecha = role->GetPlayerSelfInfo();
+    if (mecha)
+        ClearCorpsMarks(*mecha);
+    {
+        auto lock = client.LockForWrite();
+        role->m_Corps.Guid = 0;
+    }
+    if (mecha)
+        PublishUi("ge_player_leave_coprs_result", ObjectArray{});
+}

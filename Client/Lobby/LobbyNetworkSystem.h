@@ -35,6 +35,7 @@ namespace Net {
 class WebSocketClient;
 }
 namespace MerrowgateMessage {
+class Msg_LC_CorpsBrief;
 class Msg_LC_RoleEnterResult;
 class Msg_LC_RoleListResult;
 }
@@ -647,11 +648,138 @@ public:
     void CorpsMessageInit();
     void CorpsMessageHandler();
 
+    // The membership requests as frames (no socket needed).
+    JsonMessage BuildCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex) const;
+    JsonMessage BuildDissolveCorps(std::uint64_t corpsGuid) const;
+    JsonMessage BuildCheckCorpsName(const std::string& name) const;
+    JsonMessage BuildJoinCorps(std::uint64_t corpsGuid) const;
+    JsonMessage BuildQuitCorps(std::uint64_t corpsGuid) const;
+    JsonMessage BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const;
+    JsonMessage BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const;
+    JsonMessage BuildRefuseCorpsAllClaimer() const;
+    JsonMessage BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const;
+    JsonMessage BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid) const;
+    JsonMessage BuildCorpsInvitation(std::uint64_t inviteeGuid) const;
+    JsonMessage BuildCorpsInvitationByName(const std::string& nickname) const;
+    JsonMessage BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+                                           std::int32_t answer) const;
+    JsonMessage BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const;
+
+    // The membership topics (logic channel, group "lobby"); sent whether or
+    // not a role has entered.
+    void OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex);
+    void OnDissolveCorps(std::uint64_t corpsGuid);
+    void OnCheckCorpsName(const std::string& name);
+    void OnJoinCorps(std::uint64_t corpsGuid);
+    void OnQuitCorps(std::uint64_t corpsGuid);
+    void OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid);
+    void OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid);
+    void OnRefuseCorpsAllClaimer();
+    void OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid);
+    void OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid);
+    void OnCorpsInvitation(std::uint64_t inviteeGuid);
+    void OnCorpsInvitationByName(const std::string& nickname);
+    void OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid, std::int32_t answer);
+    void SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic);
+
+    // The membership results and pushes.
+    void HandleUserCorps(const JsonMessage& msg);
+    void HandleCheckCorpsName(const JsonMessage& msg);
+    void HandleCreateCorpsResult(const JsonMessage& msg);
+    void HandleDissloveCorpsResult(const JsonMessage& msg);
+    void HandleJoinCorpsResult(const JsonMessage& msg);
+    void HandleQuitCorpsResult(const JsonMessage& msg);
+    void HandleAgreeCorpsClaimerResult(const JsonMessage& msg);
+    void HandleRefuseCorpsClaimerResult(const JsonMessage& msg);
+    void HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg);
+    void HandleKickoutCorpsMemberResult(const JsonMessage& msg);
+    void HandleAppointCorpsMemberResult(const JsonMessage& msg);
+    void HandleCorpsInvitation(const JsonMessage& msg);
+    void HandleUserLeaveCorps(const JsonMessage& msg);
+    void HandleUserJoinCorps(const JsonMessage& msg);
+    void SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg);
+    // The corps level push is decoded and has no effect.
+    void HandleSyncCorpsLevel(const JsonMessage&) { }
+
     // ---- corps information, magic research, god asylum, altar, shop,
     // training and battle (LobbyCorpsInfoMessages.cpp); called by the corps
     // family's Init and registration
     void CorpsInfoMessageInit();
     void CorpsInfoMessageHandler();
+
+    // The requests as frames (no socket needed).
+    JsonMessage BuildQueryCorpsInfo() const;
+    JsonMessage BuildQueryCorpsBasementInfo() const;
+    JsonMessage BuildQueryCorpsMemberInfo(std::int32_t windowType) const;
+    JsonMessage BuildQueryCorpsClaimerInfo() const;
+    JsonMessage BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                                     const std::string& declaration) const;
+    JsonMessage BuildQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword) const;
+    JsonMessage BuildRequestMagicResearchPower() const;
+    JsonMessage BuildMagicResearchReward(std::int32_t index) const;
+    JsonMessage BuildRequestGodAsylumInfo() const;
+    JsonMessage BuildGodAsylum(std::int32_t index) const;
+    JsonMessage BuildRequestAltarInfo(std::uint64_t corpsGuid) const;
+    JsonMessage BuildRequestCorpsShopInfo(std::int32_t shopType) const;
+    JsonMessage BuildBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType) const;
+    JsonMessage BuildRefreshShop(std::int32_t shopType) const;
+    JsonMessage BuildEnterCorpsTraining() const;
+    JsonMessage BuildRequestCorpsChallengeDetail(std::int32_t index) const;
+    JsonMessage BuildCorpsTrainingChallenge(std::int32_t index) const;
+    JsonMessage BuildRequestCorpsBattleInfo() const;
+    JsonMessage BuildRequestBattleRoomInfo() const;
+    JsonMessage BuildSignUpCorpsBattle() const;
+
+    // The topics (logic channel, group "lobby").  The own corps' queries
+    // need a current role, the corps list the player's character.
+    void OnQueryCorpsInfo();
+    void OnQueryCorpsBasementInfo();
+    void OnQueryCorpsMemberInfo(std::int32_t windowType);
+    void OnQueryCorpsClaimerInfo();
+    void OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                           const std::string& declaration);
+    void OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword);
+    void OnRequestMagicResearchPower();
+    void OnMagicResearchReward(std::int32_t index);
+    void OnRequestGodAsylumInfo();
+    void OnGodAsylum(std::int32_t index);
+    void OnRequestAltarInfo(std::uint64_t corpsGuid);
+    void OnRequestCorpsShopInfo(std::int32_t shopType);
+    void OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType);
+    void OnRefreshShop(std::int32_t shopType);
+    void OnEnterCorpsTraining();
+    void OnRequestCorpsChallengeDetail(std::int32_t index);
+    void OnCorpsTrainingChallenge(std::int32_t index);
+    void RequestCorpsBattleInfo();
+    void RequestBattleRoomInfo();
+    void SignUpCorpsBattleRoom();
+
+    // The results and pushes.
+    void HandleCorpsOpResult(const JsonMessage& msg);
+    void HandleSyncCorpsInfo(const JsonMessage& msg);
+    void UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg);
+    void HandleSyncAllCorps(const JsonMessage& msg);
+    void HandleQueryCorpsBasementInfo(const JsonMessage& msg);
+    void HandleQueryCorpsMemberInfo(const JsonMessage& msg);
+    void HandleQueryCorpsClaimerInfo(const JsonMessage& msg);
+    void HandleMagicReserachPowerResult(const JsonMessage& msg);
+    void HandleMagicResearchRewardResult(const JsonMessage& msg);
+    void HandleAddResearchPower(const JsonMessage& msg);
+    void HandleRequestGodAsylumInfoResult(const JsonMessage& msg);
+    void HandleGodAsylumResult(const JsonMessage& msg);
+    void HandleRequestAltarInfoResult(const JsonMessage& msg);
+    void HandleRequestCorpsShopInfoResult(const JsonMessage& msg);
+    void HandleBuyShopItem(const JsonMessage& msg);
+    void HandleRefreshShop(const JsonMessage& msg);
+    void HandleEnterCorpsTraining(const JsonMessage& msg);
+    void RequestCorpsChallengeDetailResult(const JsonMessage& msg);
+    void CorpsTrainingChallengeResult(const JsonMessage& msg);
+    void HandleRequestCorpsBattleInfoResult(const JsonMessage& msg);
+    void HandleRequestBattleRoomInfoResult(const JsonMessage& msg);
+    void HandleSignUpCorpsBattleRoom(const JsonMessage& msg);
+    void HandleSyncSingleBattleResult(const JsonMessage& msg);
+    // A corps list entry as the windows get it.
+    static CorpsBrief AnalysisCorpsBrief(const MerrowgateMessage::Msg_LC_CorpsBrief& brief);
 
     // ---- ranks (LobbyRankMessages.cpp)
     void RankMessageInit();

@@ -281,37 +281,122 @@ struct GroupInfo {
     }
 };
 
+// ---- corps: the role's corps record with its members and claimers, and the
+// records the corps results hand to the windows
+
+// A member's title in a corps.
+enum class LegionTitle : int { Leader = 1, ViceLeader = 2, Member = 3 };
+
 struct CorpsMemberInfo {
     std::uint64_t Guid = 0;
     std::string Nickname;
     int HeroId = 0;
     int Level = 0;
-    int FightingScore = 0;
-    int Title = 0;
+    int FightScore = 0;
+    LegionTitle Title{};
     int Contribution = 0;
-    bool IsOnline = false;
-    std::int64_t LastOnlineTime = 0;
+    // As the lobby sends it.
+    int Status = 0;
 };
 
+// A player who applied to join the role's corps.
+struct CorpsClaimerInfo {
+    std::uint64_t Guid = 0;
+    int HeroId = 0;
+    std::string Nickname;
+    int Level = 0;
+    int FightScore = 0;
+    TableDateTime Time;
+    std::uint64_t CorpsId = 0;
+    int Vip = 0;
+};
+
+// One per role, updated in place by the corps results; never replaced.
 struct CorpsInfo {
     // 0 when the role has no corps.
     std::uint64_t Guid = 0;
     std::string Name;
-    std::string CorpsLeaderName;
     int Level = 0;
-    int Experience = 0;
     int Score = 0;
-    int CorpsRank = 0;
+    int Rank = 0;
+    // Nothing sets it.
+    int Capacity = 0;
+    std::string Notice;
+    std::string Declaration;
+    int IconIndex = 0;
+    int Experience = 0;
     int MagicLevel = 0;
     int AltarLevel = 0;
     int TrainLevel = 0;
     int ShopLevel = 0;
-    std::string Notice;
-    std::string Declaration;
-    int IconIndex = 0;
-    bool AutoAccept = false;
+    std::string LeaderName;
+    int MemberCount = 0;
+    int MyContribution = 0;
+    // A LegionTitle value.
+    int MyTitle = 0;
     InsertionOrderedMap<std::uint64_t, CorpsMemberInfo> Members;
-    InsertionOrderedMap<std::uint64_t, CorpsMemberInfo> Applicants;
+    // In the lobby's order.
+    std::vector<CorpsClaimerInfo> Confirms;
+};
+
+// One corps of the corps list.
+struct CorpsBrief {
+    std::uint64_t m_Guid = 0;
+    std::string m_Name;
+    int m_Level = 0;
+    std::string m_ChiefName;
+    int m_Rank = 0;
+    std::uint64_t m_FightScore = 0;
+    int m_Status = 0;
+    int m_ChiefOnline = 0;
+    std::string m_Notice;
+    int m_MemberNum = 0;
+    int m_IconIndex = 0;
+    bool m_IsApplied = false;
+};
+
+// A notice of something done in the corps.
+struct CorpsOpResult {
+    int m_Result = 0;
+    int m_Type = 0;
+    std::string m_Nickname;
+    std::uint64_t m_Targetid = 0;
+};
+
+// The items a research reward gave, position by position.
+struct CorpsMagicLearnResult {
+    int result = 0;
+    std::vector<std::int32_t> itemid;
+    std::vector<std::int32_t> itemnum;
+};
+
+// One function of the altar.
+struct AltarInfo {
+    bool m_IsOpened = false;
+    int m_Level = 0;
+};
+
+// One row of a training challenge's damage ranking.
+struct CorpsDamageRank {
+    int rank = 0;
+    std::string name;
+    int damage = 0;
+};
+
+// One corps in the corps battle.
+struct CorpsBattleRankInfo {
+    int CorpsFightScore = 0;
+    int CorpsIconIndex = 0;
+    std::string CorpsName;
+    int CorpsSeasonScore = 0;
+    int Rank = 0;
+};
+
+// One room of the corps battle.
+struct CorpsBattleRoomInfo {
+    int CurrentMembers = 0;
+    int MaxMembers = 0;
+    int State = 0;
 };
 
 // ---- mail and chat
