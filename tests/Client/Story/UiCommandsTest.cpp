@@ -12,6 +12,9 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "EngineMessageFixture.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Rendering/Material.h"
+#include "Platform/Engine/Rendering/MeshRenderer.h"
+#include "Platform/Engine/Rendering/Shader.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ protected:
     void TearDown() override
     {
         GlobalVariables::Instance().SetIsDebug(false);
+        // High definition is on unless the root object is told otherwise.
+        GlobalVariables::Instance().SetIsHD(true);
         PlayerControl::Instance().SetEnableMoveInput(true);
         PlayerControl::Instance().SetEnableRotateInput(true);
         EngineMessageFixture::TearDown();
@@ -261,6 +266,65 @@ TEST_F(UiCommands, HighlightPromptNeedsAPlayerSelfAndIgnoresItsFirstParameter)
     EXPECT_EQ(prompts[0], prompts[1]);
 }
 
+// A drawn model under the character's graphics object id, with one renderer.
+Engine::MeshRenderer* AddModel(int actor)
+{
+    Engine::GameObject* obj = Engine::CreateGameObject("Model" + std::to_string(actor));
+    auto* mesh = obj->AddComponent<Engine::MeshRenderer>();
+    mesh->SetSharedMaterial(std::make_shared<Engine::Material>("Skin", "Mobile/Diffuse"));
+    GfxSystem::Instance().RememberGameObject(actor, obj, std::make_shared<SharedGameObjectInfo>());
+    return mesh;
+}
+
+// The rim power of the blocked-object material, -1 without one.
+float RimPower(const Engine::MeshRenderer& mesh)
+{
+    return mesh.SharedMaterials().size() == 2 ? mesh.SharedMaterials()[1]->GetFloat("_RimPower") : -1.0f;
+}
+
+TEST_F(UiCommands, SetBlockedShaderGivesFriendsTheFirstSetAndOthersTheSecondInHighDefinitionOnly)
+{
+    Engine::Shader::Register("QOR/Blocked");
+    Engine::Shader::Register("QOR/NotBlocked");
+    LoadCases({"setblockedshader(0xff000080, 2.5, 0.3, 0x00ff00ff, 1.5, 1.0);"});
+    MechaInfo* self = AddPlayerSelf(true);
+    ASSERT_NE(self, nullptr);
+    self->SetCampId(3);
+    const int friendNpc = AddNpc(1);
+    const int enemyNpc = AddNpc(2);
+    World().GetCharacterById(friendNpc)->SetCampId(3);
+    World().GetCharacterById(enemyNpc)->SetCampId(4);
+    ClearReceived();
+    Engine::MeshRenderer* selfModel = AddModel(ActorOf(1));
+    Engine::MeshRenderer* friendModel = AddModel(ActorOf(friendNpc));
+    Engine::MeshRenderer* enemyModel = AddModel(ActorOf(enemyNpc));
+
+    GlobalVariables::Instance().SetIsHD(false);
+    RunCase(0);
+    EXPECT_EQ(RimPower(*selfModel), -1.0f) << "not in high definition";
+
+    GlobalVariables::Instance().SetIsHD(true);
+    RunCase(0);
+    EXPECT_FLOAT_EQ(RimPower(*selfModel), 2.5f);
+    EXPECT_FLOAT_EQ(RimPower(*friendModel), 2.5f);
+    EXPECT_FLOAT_EQ(RimPower(*enemyModel), 1.5f);
+}
+
+TEST_F(UiCommands, SetBlockedShaderWithTooFewParametersUsesZeros)
+{
+    Engine::Shader::Register("QOR/Blocked");
+    Engine::Shader::Register("QOR/NotBlocked");
+    LoadCases({"setblockedshader(0xff000080, 2.5, 0.3, 0x00ff00ff, 1.5);"});
+    AddPlayerSelf(true);
+    ClearReceived();
+    Engine::MeshRenderer* selfModel = AddModel(ActorOf(1));
+    GlobalVariables::Instance().SetIsHD(true);
+    RunCase(0);
+    ASSERT_EQ(selfModel->SharedMaterials().size(), 2u);
+    EXPECT_EQ(RimPower(*selfModel), 0.0f);
+    EXPECT_EQ(selfModel->SharedMaterials()[1]->GetFloat("_CutValue"), 0.0f);
+}
+
 TEST_F(UiCommands, EveryCommandFinishesInTheTickInWhichItRuns)
 {
     const std::vector<std::string> lines = {
@@ -285,7 +349,6 @@ TEST_F(UiCommands, EveryCommandFinishesInTheTickInWhichItRuns)
     std::vector<std::string> withMarker;
     for (std::size_t i = 0; i < lines.size(); ++i)
         withMarker.push_back(lines[i] + "@@done = " + std::to_string(i) + ";");
-    GlobalVariables::Instance().SetIsHD(true);
     LoadCases(withMarker);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
@@ -293,7 +356,6 @@ TEST_F(UiCommands, EveryCommandFinishesInTheTickInWhichItRuns)
         ASSERT_TRUE(Global("@@done").IsInt());
         EXPECT_EQ(Global("@@done").AsInt(), static_cast<int>(i));
     }
-    GlobalVariables::Instance().SetIsHD(false);
 }
 
 }  // namespace
