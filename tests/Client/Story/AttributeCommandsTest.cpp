@@ -21,7 +21,7 @@ protected:
 
 TEST_F(AttributeCommands, SetCampChangesTheFirstNpcOfTheUnitAndTheCampItsViewShows)
 {
-    LoadCases({"setcamp(2, 3);", "setcamp(77, 4);", "setcamp(2);", "setcamp(3, 4);"});
+    LoadCases({"setcamp(2, 3);", "setcamp(77, 4);", "setcamp(2);", "setcamp(3, 4);", "setcamp(55, 4);"});
     const int first = AddNpc(2);
     const int second = AddNpc(2);
     const int controller = AddNpc(1);
@@ -43,6 +43,13 @@ TEST_F(AttributeCommands, SetCampChangesTheFirstNpcOfTheUnitAndTheCampItsViewSho
     RunCase(3);
     EXPECT_EQ(Obj(controller).GetCampId(), 4);
     EXPECT_EQ(Obj(controlled).GetCampId(), 4);
+    // Only NPCs are searched: a user with the unit id keeps its camp.
+    MechaInfo* self = AddPlayerSelf(false);
+    ASSERT_NE(self, nullptr);
+    self->SetUnitId(55);
+    self->SetCampId(2);
+    RunCase(4);
+    EXPECT_EQ(self->GetCampId(), 2);
 }
 
 TEST_F(AttributeCommands, HitPointsAreSetExactlyEnergyAndRageWithinTheirMaxima)
