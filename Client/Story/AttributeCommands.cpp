@@ -1,3 +1,67 @@
-#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Story/AttributeCommands.h"
 
-void RegisterAttributeCommands() { }
+#include <memory>
+
+#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/World/WorldSystem.h"
+#include "GameObjects/NpcInfo.h"
+#include "StorySystem/StoryCommandManager.h"
+
+namespace {
+
+template <class T>
+void Register(const char* keyword)
+{
+    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
+}
+
+// Applies the value absolutely to the character with the object id, if any.
+template <void (CharacterInfo::*Set)(Operate_Type, int)>
+void SetAbsolute(const AttributeParams& params)
+{
+    if (CharacterInfo* obj = WorldSystem::Instance().GetCharacterById(params.Param1Value()))
+        (obj->*Set)(OT_Absolute, params.Param2Value());
+}
+
+}  // namespace
+
+bool SetCampCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
+{
+    NpcInfo* npc = WorldSystem::Instance().NpcManager().GetNpcInfoByUnitId(params.Param1Value());
+    if (npc == nullptr)
+        return false;
+    const std::int32_t camp = params.Param2Value();
+    npc->SetCampId(camp);
+    // Views copy the camp only when they are made: the graphics side sees it now.
+    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(npc->GetId()))
+        if (view->ObjectInfo())
+            view->ObjectInfo()->CampId = camp;
+    return false;
+}
+
+bool SetHpCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
+{
+    SetAbsolute<&CharacterInfo::SetHp>(params);
+    return false;
+}
+
+bool SetEnergyCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
+{
+    SetAbsolute<&CharacterInfo::SetEnergy>(params);
+    return false;
+}
+
+bool SetRageCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::int64_t)
+{
+    SetAbsolute<&CharacterInfo::SetRage>(params);
+    return false;
+}
+
+void RegisterAttributeCommands()
+{
+    Register<SetCampCommand>("setcamp");
+    Register<SetHpCommand>("sethp");
+    Register<SetEnergyCommand>("setenergy");
+    Register<SetRageCommand>("setrage");
+}

@@ -1,3 +1,256 @@
-#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Story/UiCommands.h"
 
-void RegisterUiCommands() { }
+#include <memory>
+#include <utility>
+
+#include "Client/Story/ClientGmStorySystem.h"
+#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Story/StoryArgs.h"
+#include "Client/Views/Control/PlayerControl.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "StorySystem/StoryCommandManager.h"
+#include "StorySystem/StoryInstance.h"
+
+namespace {
+
+const std::string c_RootObject = "GfxGameRoot";
+// The lobby's request events: out of reach of scene stories unless debugging.
+const std::string c_LobbyGroup = "lobby";
+
+bool IsOn(const std::string& text) { return text != "false"; }
+
+// GM scripts run with the GM runner's globals; every other story is a scene story.
+bool IsSceneStory(const StoryInstance& instance)
+{
+    return instance.GlobalVariables() != &ClientGmStorySystem::Instance().GlobalVariables();
+}
+
+// False (and one log line) when a scene story may not publish on this group.
+bool MayPublishOnLogicChannel(const StoryInstance& instance, const char* keyword, const std::string& evt,
+                              const std::string& group)
+{
+    if (group != c_LobbyGroup || GlobalVariables::Instance().IsDebug() || !IsSceneStory(instance))
+        return true;
+    LogSystem::Error("{0}: a scene story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
+                     group, instance.GetStoryId());
+    return false;
+}
+
+template <class T>
+void Register(const char* keyword)
+{
+    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
+}
+
+}  // namespace
+
+void StoryArgumentList::Load(const ScriptableData::CallData& callData, int start)
+{
+    const int num = callData.GetParamNum();
+    m_Values.clear();
+    for (int i = start; i < num; ++i)
+        m_Values.emplace_back().InitFromDsl(*callData.GetParam(i));
+}
+
+void StoryArgumentList::Evaluate(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    for (auto& value : m_Values)
+        value.Evaluate(iterator, args);
+}
+
+void StoryArgumentList::Evaluate(StoryInstance& instance)
+{
+    for (auto& value : m_Values)
+        value.Evaluate(instance);
+}
+
+ObjectArray StoryArgumentList::ToArgumentArray() const
+{
+    ObjectArray args;
+    args.reserve(m_Values.size());
+    for (const auto& value : m_Values)
+        args.push_back(ToAny(value.Value()));
+    return args;
+}
+
+std::any StoryArgumentList::ToMessageArgument() const
+{
+    if (m_Values.size() == 1)
+        return ToAny(m_Values.front().Value());
+    return ToArgumentArray();
+}
+
+void SendGfxMessageCommand::Send(const std::string& objName, const std::string& msg, std::any arg)
+{
+    GfxSystem::SendMessage(objName, msg, std::move(arg));
+}
+
+void SendGfxMessageWithTagCommand::Send(const std::string& objTag, const std::string& msg, std::any arg)
+{
+    GfxSystem::SendMessageWithTag(objTag, msg, std::move(arg));
+}
+
+void SendGfxMessageByIdCommand::Send(std::int32_t objId, const std::string& msg, std::any arg)
+{
+    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(objId))
+        GfxSystem::SendMessage(view->Actor(), msg, std::move(arg));
+}
+
+bool ShowUiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::string>& params, std::int64_t)
+{
+    GfxSystem::SendMessage(c_RootObject, "ShowUi", IsOn(params.Param1Value()));
+    return false;
+}
+
+bool ShowDlgCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
+{
+    const std::int32_t dlgId = params.Param1Value();
+    GfxSystem::SendMessage(c_RootObject, "TriggerStory", dlgId);
+    LogSystem::Info("showdlg {0}", dlgId);
+    return false;
+}
+
+bool StartCountDownCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
+{
+    GfxSystem::SendMessage(c_RootObject, "StartCountDown", params.Param1Value());
+    return false;
+}
+
+bool ShowWallCommand::ExecCommand(StoryInstance&, StoryValueParam<std::string, std::string>& params, std::int64_t)
+{
+    GfxSystem::SendMessage(params.Param1Value(), IsOn(params.Param2Value()) ? "OpenDoor" : "CloseDoor", std::any());
+    return false;
+}
+
+void PublishGfxEventCommand::Publish(StoryInstance&, const std::string& evt, const std::string& group, ObjectArray args)
+{
+    GfxSystem::PublishGfxEvent(evt, group, std::move(args));
+}
+
+void PublishLogicEventCommand::Publish(StoryInstance& instance, const std::string& evt, const std::string& group,
+                                       ObjectArray args)
+{
+    if (MayPublishOnLogicChannel(instance, "publishlogicevent", evt, group))
+        GfxSystem::EventChannelForLogic().Publish(evt, group, args);
+}
+
+void PublishFilterEventCommand::Load(const ScriptableData::CallData& callData)
+{
+    if (callData.GetParamNum() < 3)
+        return;
+    m_EventName.InitFromDsl(*callData.GetParam(0));
+    m_Group.InitFromDsl(*callData.GetParam(1));
+    m_Args.InitFromDsl(*callData.GetParam(2));
+}
+
+void PublishFilterEventCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    m_EventName.Evaluate(iterator, args);
+    m_Group.Evaluate(iterator, args);
+    m_Args.Evaluate(iterator, args);
+}
+
+void PublishFilterEventCommand::UpdateVariables(StoryInstance& instance)
+{
+    m_EventName.Evaluate(instance);
+    m_Group.Evaluate(instance);
+    m_Args.Evaluate(instance);
+}
+
+bool PublishFilterEventCommand::ExecCommand(StoryInstance& instance, std::int64_t)
+{
+    const std::string& evt = m_EventName.Value();
+    const std::string& group = m_Group.Value();
+    if (!MayPublishOnLogicChannel(instance, "publishfilterevent", evt, group))
+        return false;
+    // An argument array reaches a story as a host object holding the array;
+    // a story list is no argument array.
+    const StoryObject& value = m_Args.Value();
+    const ObjectArray* array = nullptr;
+    if (value.Kind() == StoryObjectKind::Handle && value.AsHandle())
+        array = std::any_cast<ObjectArray>(value.AsHandle().get());
+    GfxSystem::EventChannelForLogic().Publish(evt, group, array ? *array : ObjectArray{});
+    return false;
+}
+
+bool StopCountDownCommand::ExecCommand(StoryInstance&, StoryValueParam<>&, std::int64_t)
+{
+    GfxSystem::PublishGfxEvent("ge_stop_countdown", "ui", ObjectArray{});
+    return false;
+}
+
+bool LockFrameCommand::ExecCommand(StoryInstance&, StoryValueParam<float>& params, std::int64_t)
+{
+    GfxSystem::SetTimeScale(params.Param1Value());
+    return false;
+}
+
+bool EnableInputCommand::ExecCommand(StoryInstance&, StoryValueParam<std::string>& params, std::int64_t)
+{
+    const bool enable = IsOn(params.Param1Value());
+    PlayerControl::Instance().SetEnableMoveInput(enable);
+    PlayerControl::Instance().SetEnableRotateInput(enable);
+    return false;
+}
+
+void HighlightPromptCommand::Load(const ScriptableData::CallData& callData)
+{
+    if (callData.GetParamNum() >= 2) {
+        m_ObjId.InitFromDsl(*callData.GetParam(0));
+        m_DictId.InitFromDsl(*callData.GetParam(1));
+    }
+    m_DictArgs.Load(callData, 2);
+}
+
+void HighlightPromptCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    m_ObjId.Evaluate(iterator, args);
+    m_DictId.Evaluate(iterator, args);
+    m_DictArgs.Evaluate(iterator, args);
+}
+
+void HighlightPromptCommand::UpdateVariables(StoryInstance& instance)
+{
+    m_ObjId.Evaluate(instance);
+    m_DictId.Evaluate(instance);
+    m_DictArgs.Evaluate(instance);
+}
+
+bool HighlightPromptCommand::ExecCommand(StoryInstance&, std::int64_t)
+{
+    WorldSystem& world = WorldSystem::Instance();
+    if (world.GetPlayerSelf() != nullptr)
+        world.HighlightPrompt(m_DictId.Value(), m_DictArgs.ToArgumentArray());
+    return false;
+}
+
+bool SetBlockedShaderCommand::ExecCommand(StoryInstance&, BlockedShaderParams& params, std::int64_t)
+{
+    WorldSystem::Instance().SetBlockedShader(params.Param1Value(), params.Param2Value(), params.Param3Value(),
+                                             params.Param4Value(), params.Param5Value(), params.Param6Value());
+    return false;
+}
+
+void RegisterUiCommands()
+{
+    Register<UpdateCoefficientCommand>("updatecoefficient");
+    Register<SetBlockedShaderCommand>("setblockedshader");
+    Register<LockFrameCommand>("lockframe");
+    Register<EnableInputCommand>("enableinput");
+    Register<ShowUiCommand>("showui");
+    Register<ShowWallCommand>("showwall");
+    Register<ShowDlgCommand>("showdlg");
+    Register<StartCountDownCommand>("startcountdown");
+    Register<HighlightPromptCommand>("highlightprompt");
+    Register<PublishFilterEventCommand>("publishfilterevent");
+    Register<PublishLogicEventCommand>("publishlogicevent");
+    Register<PublishGfxEventCommand>("publishgfxevent");
+    Register<SendGfxMessageCommand>("sendgfxmessage");
+    Register<SendGfxMessageWithTagCommand>("sendgfxmessagewithtag");
+    Register<SendGfxMessageByIdCommand>("sendgfxmessagebyid");
+    Register<StopCountDownCommand>("stopcountdown");
+}
