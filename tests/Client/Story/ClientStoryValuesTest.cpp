@@ -39,6 +39,8 @@ protected:
         std::string lines = before;
         for (std::size_t i = 0; i < expressions.size(); ++i)
             lines += "@@r" + std::to_string(i) + " = " + expressions[i] + ";";
+        // Each run brings its own stories.
+        ClearStories();
         ASSERT_TRUE(StartScene("story(1){onmessage(\"go\"){" + lines + "};};", c_City, c_Units));
         ASSERT_NE(World().CreatePlayerSelf(c_Self, 0), nullptr);
         ASSERT_NE(World().CreateUser(c_Mecha, 0), nullptr);
