@@ -72,10 +72,8 @@ struct Expect {
     StoryObject value;
 };
 
-void CheckAll(ClientStoryValuesTest& test, const std::vector<Expect>& cases,
-              const std::function<StoryObject(std::size_t)>& result)
+void CheckAll(const std::vector<Expect>& cases, const std::function<StoryObject(std::size_t)>& result)
 {
-    (void)test;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].expression);
         const StoryObject actual = result(i);
@@ -124,7 +122,7 @@ TEST_F(ClientStoryValuesTest, CharacterValuesReadTheWorldAndGiveDefaultsForAMiss
     Mecha(c_Mecha).GetActualProperty().SetRageMax(OT_Absolute, 30);
     Mecha(c_Mecha).SetRage(OT_Absolute, 8);
     Go();
-    CheckAll(*this, cases, [this](std::size_t i) { return Result(i); });
+    CheckAll(cases, [this](std::size_t i) { return Result(i); });
 }
 
 TEST_F(ClientStoryValuesTest, ValuesWithoutParametersReadTheWorldAtEveryEvaluation)
@@ -165,7 +163,7 @@ TEST_F(ClientStoryValuesTest, CampRelations)
         expressions.push_back(c.expression);
     MakeScene(expressions);
     Go();
-    CheckAll(*this, cases, [this](std::size_t i) { return Result(i); });
+    CheckAll(cases, [this](std::size_t i) { return Result(i); });
 }
 
 TEST_F(ClientStoryValuesTest, DirectionFromOneCharacterToAnotherOnTheGround)
