@@ -1,3 +1,361 @@
-#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Story/ObjCommands.h"
 
-void RegisterObjCommands() { }
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "AiSystem/AiLogicData.h"
+#include "AiSystem/IAiStateLogic.h"
+#include "Client/Story/ClientStoryRegistration.h"
+#include "Client/Views/CharacterView.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/World/WorldSystem.h"
+#include "GameObjects/AiStateInfo.h"
+#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/ISkillController.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/NpcInfo.h"
+#include "GameObjects/SkillInfo.h"
+#include "ImpactSystem/ImpactSystem.h"
+#include "SpatialSystem/ISpatialSystem.h"
+#include "StorySystem/StoryCommandManager.h"
+
+namespace Merrowgate::Story::Commands {
+
+namespace CharacterControl {
+
+namespace {
+
+void StartMoveCommand(AiStateInfo& ai, std::vector<ScriptRuntime::Vector3> path)
+{
+    auto* data = ai.AiDatas().GetData<AiData_ForMoveCommand>();
+    if (data == nullptr)
+        data = ai.AiDatas().AddData(std::make_shared<AiData_ForMoveCommand>(path));
+    data->WayPoints = std::move(path);
+    data->Index = 0;
+    data->EstimateFinishTime = 0;
+    data->IsFinish = false;
+    ai.ChangeToState(AiStateId::MoveCommand);
+}
+
+}  // namespace
+
+void Face(CharacterInfo& character, float dir)
+{
+    MovementStateInfo& movement = character.GetMovementStateInfo();
+    if (dir < 0) {
+        movement.SetFaceDir(movement.GetWantFaceDir());
+        return;
+    }
+    movement.SetFaceDir(dir);
+    movement.SetWantFaceDir(dir);
+}
+
+void MoveTo(CharacterInfo& character, AiStateInfo& ai, const ScriptRuntime::Vector3& pos)
+{
+    ISpatialSystem* spatial = character.SpatialSystem();
+    if (spatial == nullptr || !spatial->CanPass(pos, 1))
+        return;
+    std::vector<ScriptRuntime::Vector3> path =
+        spatial->FindPath(character.GetMovementStateInfo().GetPosition3D(), pos, 1);
+    path.push_back(pos);
+    StartMoveCommand(ai, std::move(path));
+}
+
+void MoveAlong(CharacterInfo& character, AiStateInfo& ai, const ObjectListPtr& wayPoints)
+{
+    std::vector<ScriptRuntime::Vector3> path;
+    path.push_back(character.GetMovementStateInfo().GetPosition3D());
+    if (wayPoints) {
+        for (const StoryObject& point : *wayPoints) {
+            // Only ground points (x, z) make a way point; anything else is skipped.
+            if (point.Kind() == StoryObjectKind::Vector2)
+                path.emplace_back(point.AsVector2().X, 0.0f, point.AsVector2().Y);
+        }
+    }
+    StartMoveCommand(ai, std::move(path));
+}
+
+void StartPursuit(AiStateInfo& ai)
+{
+    if (ai.AiDatas().GetData<AiData_ForPursuitCommand>() == nullptr)
+        ai.AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
+    ai.ChangeToState(AiStateId::PursuitCommand);
+}
+
+void DropCommandData(AiStateInfo& ai)
+{
+    ai.SetTime(0);
+    ai.AiDatas().RemoveData<AiData_ForMoveCommand>();
+    ai.AiDatas().RemoveData<AiData_ForPursuitCommand>();
+    ai.AiDatas().RemoveData<AiData_ForPatrolCommand>();
+}
+
+bool IsCommandState(int state)
+{
+    return state == AiStateId::MoveCommand || state == AiStateId::PatrolCommand || state == AiStateId::PursuitCommand;
+}
+
+void Listen(CharacterInfo& character, const std::string& event, const std::string& enable)
+{
+    if (event != "damage")
+        return;
+    if (enable == "true")
+        character.AddStoryFlag(c_DamageListenFlag);
+    else
+        character.RemoveStoryFlag(c_DamageListenFlag);
+}
+
+AiStateInfo* AiStateOf(CharacterInfo& character)
+{
+    if (auto* npc = dynamic_cast<NpcInfo*>(&character))
+        return &npc->GetAiStateInfo();
+    if (auto* mecha = dynamic_cast<MechaInfo*>(&character))
+        return &mecha->GetAiStateInfo();
+    return nullptr;
+}
+
+void SetAiTarget(CharacterInfo& character, int target)
+{
+    if (auto* npc = dynamic_cast<NpcInfo*>(&character))
+        npc->GetAiStateInfo().SetTarget(target);
+    else if (auto* mecha = dynamic_cast<MechaInfo*>(&character))
+        mecha->GetAiStateInfo().SetTarget(target);
+}
+
+}  // namespace CharacterControl
+
+namespace {
+
+CharacterInfo* FindCharacter(std::int32_t objId) { return WorldSystem::Instance().GetCharacterById(objId); }
+
+}  // namespace
+
+bool ObjFaceCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, float>& params, std::int64_t)
+{
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::Face(*character, params.Param2Value());
+    return false;
+}
+
+bool ObjMoveCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, ScriptRuntime::Vector3>& params,
+                                 std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
+    if (ai != nullptr)
+        CharacterControl::MoveTo(*character, *ai, params.Param2Value());
+    return false;
+}
+
+bool ObjMoveWithWaypointsCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, ObjectListPtr>& params,
+                                              std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
+    if (ai != nullptr)
+        CharacterControl::MoveAlong(*character, *ai, params.Param2Value());
+    return false;
+}
+
+bool ObjStopCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
+    if (ai == nullptr)
+        return false;
+    const int state = ai->CurState();
+    if (CharacterControl::IsCommandState(state)) {
+        CharacterControl::DropCommandData(*ai);
+        CharacterControl::SetAiTarget(*character, 0);
+    }
+    // Any AI state goes Idle; an empty state stack stays empty.
+    if (AiStateId::IsValid(state))
+        ai->ChangeToState(AiStateId::Idle);
+    return false;
+}
+
+void ObjAnimationCommand::Load(const ScriptableData::CallData& callData)
+{
+    m_ParamNum = callData.GetParamNum();
+    if (m_ParamNum < 2)
+        return;
+    m_ObjId.InitFromDsl(*callData.GetParam(0));
+    m_AnimType.InitFromDsl(*callData.GetParam(1));
+    if (m_ParamNum >= 3)
+        m_AnimTime.InitFromDsl(*callData.GetParam(2));
+    if (m_ParamNum >= 4)
+        m_IsQueued.InitFromDsl(*callData.GetParam(3));
+}
+
+void ObjAnimationCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
+{
+    m_ObjId.Evaluate(iterator, args);
+    m_AnimType.Evaluate(iterator, args);
+    if (m_ParamNum >= 3)
+        m_AnimTime.Evaluate(iterator, args);
+    if (m_ParamNum >= 4)
+        m_IsQueued.Evaluate(iterator, args);
+}
+
+void ObjAnimationCommand::UpdateVariables(StoryInstance& instance)
+{
+    m_ObjId.Evaluate(instance);
+    m_AnimType.Evaluate(instance);
+    if (m_ParamNum >= 3)
+        m_AnimTime.Evaluate(instance);
+    if (m_ParamNum >= 4)
+        m_IsQueued.Evaluate(instance);
+}
+
+bool ObjAnimationCommand::ExecCommand(StoryInstance&, std::int64_t)
+{
+    const std::int32_t time = m_ParamNum >= 3 ? m_AnimTime.Value() : c_DefaultAnimTime;
+    const bool isQueued = m_ParamNum >= 4 && m_IsQueued.Value() == "isqueued";
+    CharacterView* view = EntityManager::Instance().GetCharacterViewById(m_ObjId.Value());
+    if (view != nullptr)
+        view->PlayStoryAnimation(static_cast<Animation_Type>(m_AnimType.Value()), time, isQueued);
+    return false;
+}
+
+bool ObjPursuitCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
+    if (ai == nullptr)
+        return false;
+    CharacterControl::SetAiTarget(*character, params.Param2Value());
+    CharacterControl::StartPursuit(*ai);
+    return false;
+}
+
+bool ObjEnableAiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string>& params, std::int64_t)
+{
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        character->SetAIEnable(params.Param2Value() != "false");
+    return false;
+}
+
+bool ObjSetAiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t, ObjectListPtr>& params,
+                                  std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
+    if (ai == nullptr)
+        return false;
+    ai->Reset();
+    ai->SetAiLogic(params.Param2Value());
+    const ObjectListPtr& aiParams = params.Param3Value();
+    if (!aiParams)
+        return false;
+    auto& slots = ai->AiParam();
+    for (std::size_t i = 0; i < aiParams->size() && i < slots.size(); ++i)
+        slots[i] = StoryValueHelper::TryCastToString((*aiParams)[i]);
+    return false;
+}
+
+bool ObjAddImpactCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    if (character == nullptr)
+        return false;
+    const MovementStateInfo& movement = character->GetMovementStateInfo();
+    // The character gives itself the impact, with the table's own duration.
+    ImpactSystem::Instance().SendImpactToCharacter(character, params.Param2Value(), character->GetId(), -1, -1,
+                                                   movement.GetPosition3D(), movement.GetFaceDir());
+    return false;
+}
+
+bool ObjRemoveImpactCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params,
+                                         std::int64_t)
+{
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        ImpactSystem::Instance().StopImpactById(character, params.Param2Value());
+    return false;
+}
+
+bool ObjCastSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    if (character != nullptr && character->SkillController() != nullptr)
+        character->SkillController()->ForceStartSkill(params.Param2Value(), -1);
+    return false;
+}
+
+bool ObjStopSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    if (character != nullptr && character->SkillController() != nullptr)
+        character->SkillController()->ForceInterruptCurSkill();
+    return false;
+}
+
+bool ObjAddSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
+{
+    CharacterInfo* character = FindCharacter(params.Param1Value());
+    if (character == nullptr)
+        return false;
+    SkillStateInfo& skills = character->GetSkillStateInfo();
+    const std::int32_t skillId = params.Param2Value();
+    if (skills.GetSkillInfoById(skillId) == nullptr)
+        skills.AddSkill(std::make_unique<SkillInfo>(skillId, 0));
+    return false;
+}
+
+bool ObjRemoveSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params,
+                                        std::int64_t)
+{
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        character->GetSkillStateInfo().RemoveSkill(params.Param2Value());
+    return false;
+}
+
+bool ObjListenCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string, std::string>& params,
+                                   std::int64_t)
+{
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::Listen(*character, params.Param2Value(), params.Param3Value());
+    return false;
+}
+
+bool ObjSetCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string, StoryObject>& params,
+                                std::int64_t)
+{
+    // The story value itself is kept, so a list read back is the same list.
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        character->LocalVariables()[params.Param2Value()] = params.Param3Value();
+    return false;
+}
+
+}  // namespace Merrowgate::Story::Commands
+
+namespace {
+
+template <class T>
+void Register(const char* keyword)
+{
+    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
+}
+
+}  // namespace
+
+void RegisterObjCommands()
+{
+    using namespace Merrowgate::Story::Commands;
+    Register<ObjFaceCommand>("objface");
+    Register<ObjMoveCommand>("objmove");
+    Register<ObjMoveWithWaypointsCommand>("objmovewithwaypoints");
+    Register<ObjStopCommand>("objstop");
+    Register<ObjAnimationCommand>("objanimation");
+    Register<ObjPursuitCommand>("objpursuit");
+    Register<ObjEnableAiCommand>("objenableai");
+    Register<ObjSetAiCommand>("objsetai");
+    Register<ObjAddImpactCommand>("objaddimpact");
+    Register<ObjRemoveImpactCommand>("objremoveimpact");
+    Register<ObjCastSkillCommand>("objcastskill");
+    Register<ObjStopSkillCommand>("objstopskill");
+    Register<ObjAddSkillCommand>("objaddskill");
+    Register<ObjRemoveSkillCommand>("objremoveskill");
+    Register<ObjListenCommand>("objlisten");
+    Register<ObjSetCommand>("objset");
+}
