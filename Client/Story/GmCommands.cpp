@@ -100,8 +100,7 @@ void LobbyResetDailyMissionsCommand::Run(StoryInstance&, StoryValueParam<>&)
 
 void UpdateMaxUserCountCommand::Run(StoryInstance&, StoryValueParam<int, int, int>& params)
 {
-    LobbyNetworkSystem::Instance().UpdateMaxUserCount(params.Param1Value(), params.Param2Value(),
-                                                      params.Param3Value());
+    LobbyNetworkSystem::Instance().UpdateMaxUserCount(params.Param1Value(), params.Param2Value(), params.Param3Value());
 }
 
 void SetNewbieFlagCommand::Run(StoryInstance&, StoryValueParam<int, int>& params)
@@ -147,10 +146,9 @@ void SwapSkillCommand::Run(StoryInstance&, StoryValueParam<int, int, int>& param
     const auto targetSlot = static_cast<SlotPosition>(params.Param3Value());
     const SkillInfo* source = RoleSkill(role, sourceSkillId);
     const SkillInfo* target = SkillAtSlot(role, targetSlot);
-    PublishToLobby("ge_swap_skill",
-                   MakeArgs(c_PresetIndex, sourceSkillId, target ? target->SkillId : 0, sourceSlot, targetSlot,
-                            source ? source->Postions.SubPos[c_PresetIndex] : 0,
-                            target ? target->Postions.SubPos[c_PresetIndex] : 0));
+    PublishToLobby("ge_swap_skill", MakeArgs(c_PresetIndex, sourceSkillId, target ? target->SkillId : 0, sourceSlot,
+                                             targetSlot, source ? source->Postions.SubPos[c_PresetIndex] : 0,
+                                             target ? target->Postions.SubPos[c_PresetIndex] : 0));
 }
 
 void LiftSkillCommand::Run(StoryInstance&, StoryValueParam<int>& params)
@@ -187,9 +185,8 @@ void DelFriendCommand::Run(StoryInstance&, StoryValueParam<std::uint64_t>& param
 
 void QueryFriendCommand::Run(StoryInstance&, StoryValueParam<int, std::string, int, int, int, int>& params)
 {
-    PublishToLobby("ge_query_friend_info",
-                   MakeArgs(params.Param1Value(), params.Param2Value(), params.Param3Value(), params.Param4Value(),
-                            params.Param5Value(), params.Param6Value()));
+    PublishToLobby("ge_query_friend_info", MakeArgs(params.Param1Value(), params.Param2Value(), params.Param3Value(),
+                                                    params.Param4Value(), params.Param5Value(), params.Param6Value()));
 }
 
 void LevelToCommand::Run(StoryInstance&, StoryValueParam<int>& params)
@@ -304,8 +301,7 @@ void ConsumeCpuCommand::Run(StoryInstance&, StoryValueParam<std::int64_t>& param
         us = GmLoadLimits::MaxConsumeCpuUs;
     }
     const std::int64_t start = TimeUtility::GetElapsedTimeUs();
-    while (TimeUtility::GetElapsedTimeUs() - start < us) {
-    }
+    while (TimeUtility::GetElapsedTimeUs() - start < us) { }
 }
 
 template <class F>
@@ -350,10 +346,9 @@ bool SendMailCommand::ExecCommand(StoryInstance& instance, std::int64_t)
         LogSystem::Error("sendmail refused: it takes receiver, title, text and seven numbers");
         return false;
     }
-    LobbyNetworkSystem::Instance().SendMail(m_Receiver.Value(), m_Title.Value(), m_Text.Value(),
-                                            std::to_string(m_ExpiryDate.Value()), m_LevelDemand.Value(),
-                                            m_ItemId.Value(), m_ItemNum.Value(), m_Money.Value(), m_Gold.Value(),
-                                            m_Stamina.Value());
+    LobbyNetworkSystem::Instance().SendMail(
+        m_Receiver.Value(), m_Title.Value(), m_Text.Value(), std::to_string(m_ExpiryDate.Value()),
+        m_LevelDemand.Value(), m_ItemId.Value(), m_ItemNum.Value(), m_Money.Value(), m_Gold.Value(), m_Stamina.Value());
     return false;
 }
 
@@ -375,8 +370,8 @@ void RegisterGmCommands()
     Register<UpgradeItemCommand>();
     Register<GetMailListCommand>();
     Register<ReceiveMailCommand>();
-    StoryCommandManager::Instance().RegisterCommandFactory("sendmail",
-                                                           std::make_unique<StoryCommandFactoryHelper<SendMailCommand>>());
+    StoryCommandManager::Instance().RegisterCommandFactory(
+        "sendmail", std::make_unique<StoryCommandFactoryHelper<SendMailCommand>>());
     Register<CancelMatchCommand>();
     Register<AddFriendCommand>();
     Register<DelFriendCommand>();

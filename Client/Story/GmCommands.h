@@ -42,7 +42,7 @@ protected:
 
 // One line per command: class, keyword, whether it needs a current role, tuple.
 #define GM_COMMAND(Class, Keyword, NeedsRole, ...)                                                                     \
-    class Class final : public GmCommandBase<Class, __VA_ARGS__, NeedsRole> {                                         \
+    class Class final : public GmCommandBase<Class, __VA_ARGS__, NeedsRole> {                                          \
     public:                                                                                                            \
         static constexpr const char* c_Keyword = Keyword;                                                              \
         void Run(StoryInstance& instance, __VA_ARGS__& params);                                                        \

@@ -97,9 +97,8 @@ bool MissionCompletedCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
     LogSystem::Info("missioncompleted");
     const std::int32_t sceneId = m_MainSceneId.Value();
-    WorldSystem::Instance().QueueAction(MyAction<>([sceneId] {
-        GfxSystem::EventChannelForLogic().Publish("ge_stage_clear", "lobby", MakeArgs(sceneId));
-    }));
+    WorldSystem::Instance().QueueAction(MyAction<>(
+        [sceneId] { GfxSystem::EventChannelForLogic().Publish("ge_stage_clear", "lobby", MakeArgs(sceneId)); }));
     return false;
 }
 
