@@ -56,6 +56,10 @@ bool StoryCommandList::Run(StoryInstance& instance, std::int64_t delta)
         IStoryCommand& command = *m_Commands[m_Next];
         if (command.Execute(instance, delta))
             return true;
+        // The command reset its own story (a story that stops itself): the
+        // run is over, and none of the commands after it may run.
+        if (QueueEmpty())
+            return false;
         command.Reset();
         ++m_Next;
     }

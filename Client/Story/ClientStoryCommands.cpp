@@ -26,7 +26,12 @@ void ClientStoryCommands::SendStoryMessage(const std::string& msgId, const Objec
 {
     ClientStorySystem::Instance().SendMessage(msgId, args);
 }
-void ClientStoryCommands::ResetStories() { ClientStorySystem::Instance().Reset(); }
+void ClientStoryCommands::ResetStories()
+{
+    // A scene change: the next scene's stories are cloned from its own prototypes.
+    ClientStorySystem::Instance().Reset();
+    ClientStorySystem::Instance().ClearStoryInstancePool();
+}
 void ClientStoryCommands::ClearStoryInstancePool() { ClientStorySystem::Instance().ClearStoryInstancePool(); }
 void ClientStoryCommands::GmReset() { ClientGmStorySystem::Instance().Reset(); }
 void ClientStoryCommands::GmLoadStory(const std::string& file) { ClientGmStorySystem::Instance().LoadStory(file); }

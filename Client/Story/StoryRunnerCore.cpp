@@ -1,5 +1,6 @@
 #include "Client/Story/StoryRunnerCore.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "Client/World/WorldSystem.h"
@@ -52,6 +53,7 @@ bool StoryRunnerCore::StartStoryInstance(std::int32_t storyId)
     std::shared_ptr<StoryInstanceInfo> info = NewStoryInstance(storyId, true);
     if (!info)
         return false;
+    info->m_RunSerial = ++m_NextRunSerial;
     m_StoryLogicInfos.push_back(info);
     StoryInstance& instance = *info->m_StoryInstance;
     instance.SetContext(&WorldSystem::Instance());
@@ -65,12 +67,17 @@ void StoryRunnerCore::Tick() { Tick(TimeUtility::GetLocalMilliseconds()); }
 
 void StoryRunnerCore::Tick(std::int64_t curTime)
 {
-    // Backwards, so that entries can leave during the walk; a story started
-    // by a command lands at the end and first ticks next time.
-    for (std::size_t i = m_StoryLogicInfos.size(); i-- > 0;) {
-        if (i >= m_StoryLogicInfos.size())
-            continue;  // a command stopped stories after this one
-        std::shared_ptr<StoryInstanceInfo> info = m_StoryLogicInfos[i];
+    // The walk goes over the list as the tick found it, last first: commands
+    // may stop, end or start stories, and an entry must neither tick twice
+    // nor be skipped because others moved.  A story started during the tick
+    // first ticks next time.
+    m_TickWalk.clear();
+    for (const auto& info : m_StoryLogicInfos)
+        m_TickWalk.push_back({info, info->m_RunSerial});
+    for (std::size_t i = m_TickWalk.size(); i-- > 0;) {
+        std::shared_ptr<StoryInstanceInfo> info = std::move(m_TickWalk[i].Info);
+        if (!info->m_IsUsed || info->m_RunSerial != m_TickWalk[i].RunSerial)
+            continue;  // stopped, or stopped and started again, by an earlier story of this tick
         bool failed = false;
         try {
             info->m_StoryInstance->Tick(curTime);
@@ -79,17 +86,26 @@ void StoryRunnerCore::Tick(std::int64_t curTime)
             LogSystem::Error("{0}: story {1} stopped, it threw:{2}\n{3}", m_Name, info->m_StoryId, ExceptionMessage(e),
                              ExceptionStackTrace(e));
         }
-        if (!info->m_IsUsed)
-            continue;  // stopped (and removed) by its own command
+        if (!info->m_IsUsed) {
+            // Stopped (and removed) by its own command, which reset it with
+            // its tick on the stack: reset it again now that the tick is over.
+            info->m_StoryInstance->Reset();
+            continue;
+        }
         if (failed || info->m_StoryInstance->IsTerminated()) {
             RecycleStorylInstance(*info);
-            // A command may have moved entries: remove this info wherever it is.
-            for (std::size_t j = m_StoryLogicInfos.size(); j-- > 0;) {
-                if (m_StoryLogicInfos[j] == info) {
-                    m_StoryLogicInfos.erase(m_StoryLogicInfos.begin() + static_cast<std::ptrdiff_t>(j));
-                    break;
-                }
-            }
+            RemoveRunning(*info);
+        }
+    }
+    m_TickWalk.clear();
+}
+
+void StoryRunnerCore::RemoveRunning(const StoryInstanceInfo& info)
+{
+    for (std::size_t j = m_StoryLogicInfos.size(); j-- > 0;) {
+        if (m_StoryLogicInfos[j].get() == &info) {
+            m_StoryLogicInfos.erase(m_StoryLogicInfos.begin() + static_cast<std::ptrdiff_t>(j));
+            return;
         }
     }
 }
@@ -123,4 +139,10 @@ std::vector<StoryInstance*> StoryRunnerCore::RunningInstances() const
     for (const auto& info : m_StoryLogicInfos)
         out.push_back(info->m_StoryInstance.get());
     return out;
+}
+
+bool StoryRunnerCore::IsRunning(const StoryInstance& instance) const
+{
+    return std::any_of(m_StoryLogicInfos.begin(), m_StoryLogicInfos.end(),
+                       [&](const auto& info) { return info->m_StoryInstance.get() == &instance; });
 }

@@ -19,6 +19,9 @@ struct StoryInstanceInfo {
     std::int32_t m_StoryId = 0;
     std::unique_ptr<StoryInstance> m_StoryInstance;
     bool m_IsUsed = false;
+    // Which start of the runner handed it out last; tells a tick's walk
+    // that an entry it reached was started again after the walk began.
+    std::uint64_t m_RunSerial = 0;
 };
 
 class StoryRunnerCore {
@@ -40,6 +43,8 @@ public:
     StoryVariables& GlobalVariables() { return m_GlobalVariables; }
     // The running instances, in the order they started (tests, values).
     std::vector<StoryInstance*> RunningInstances() const;
+    // Whether the instance is one of this runner's running stories.
+    bool IsRunning(const StoryInstance& instance) const;
 
 protected:
     explicit StoryRunnerCore(const char* name)
@@ -65,5 +70,14 @@ protected:
     std::unordered_map<std::int32_t, std::vector<std::shared_ptr<StoryInstanceInfo>>> m_StoryInstancePool;
 
 private:
+    struct TickEntry {
+        std::shared_ptr<StoryInstanceInfo> Info;
+        std::uint64_t RunSerial;
+    };
+    void RemoveRunning(const StoryInstanceInfo& info);
+
     const char* m_Name;
+    std::uint64_t m_NextRunSerial = 0;
+    // The running list as a tick found it (kept to reuse its storage).
+    std::vector<TickEntry> m_TickWalk;
 };

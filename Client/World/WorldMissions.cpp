@@ -3,6 +3,9 @@
 // hooks of the world.
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "AiSystem/AiLogicData.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
@@ -16,6 +19,8 @@
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/HomePath.h"
@@ -26,7 +31,10 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Core/Application.h"
+#include "ScriptableData/ScriptableDataFile.h"
 #include "SpatialSystem/BlockType.h"
+#include "StorySystem/StoryConfigManager.h"
 
 namespace {
 
@@ -391,48 +399,142 @@ bool WorldSystem::IsRoomScene() const
     return m_CurScene != nullptr && (m_CurScene->IsPvp() || m_CurScene->IsMultiPve() || m_CurScene->IsField());
 }
 
+namespace {
+
+// GM script files are read from this folder under the data root, and only from it.
+constexpr const char* c_GmScriptFolder = "Public/Gm";
+
+// A name below the GM script folder: not rooted and never climbing out.
+bool IsGmScriptName(const std::string& name)
+{
+    if (name.empty() || HomePath::IsPathRooted(name))
+        return false;
+    std::size_t begin = 0;
+    while (begin <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", begin);
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(begin, end - begin, "..") == 0)
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+// The text of story 1 whose "start" handler runs the GM command text, or
+// none when the text would close that handler or add to the script.
+std::optional<std::string> GmCommandScript(const std::string& cmd)
+{
+    std::string text = "script(1){onmessage(\"start\"){" + cmd + "}}";
+    ScriptableData::ScriptableDataFile file;
+    if (!file.LoadFromString(text, "gm"))
+        return std::nullopt;
+    const auto& statements = file.ScriptableDatas();
+    if (statements.size() != 1 || !statements[0] || statements[0]->Functions().size() != 1)
+        return std::nullopt;
+    const auto& body = statements[0]->First()->Statements();
+    if (body.size() != 1 || !body[0] || body[0]->GetId() != "onmessage")
+        return std::nullopt;
+    return text;
+}
+
+// The current scene's story texts as its files now read under the data
+// root; empty when any of them cannot be read (loose files only in the editor).
+std::vector<std::string> ReadSceneStoryTexts(const Data_SceneConfig* row)
+{
+    std::vector<std::string> texts;
+    if (row == nullptr || !Engine::Application::IsEditor())
+        return texts;
+    for (const std::string& entry : row->m_StoryDslFile) {
+        const std::string path = HomePath::GetAbsolutePath(entry);
+        std::optional<std::vector<std::uint8_t>> bytes =
+            FileReaderProxy::Exists(path) ? FileReaderProxy::ReadFileAsArray(path) : std::nullopt;
+        if (!bytes) {
+            LogSystem::Error("ResetDsl: story file {0} cannot be read, the loaded stories are kept", path);
+            return {};
+        }
+        texts.emplace_back(bytes->begin(), bytes->end());
+    }
+    return texts;
+}
+
+}  // namespace
+
 void WorldSystem::ResetDsl()
 {
-    if (IsLocalStoryScene()) {
-        Stories().ResetStories();
-        Stories().ClearStoryInstancePool();
-        for (int storyId = 1; storyId <= 9; ++storyId)
-            Stories().PreloadStoryInstance(storyId);
-        Stories().StartStory(1);
-    } else if (IsRoomScene()) {
-        MerrowgateMessage::Msg_CR_GmCommand msg;
-        msg.set_type(0);
-        NetworkSystem::Instance().SendMessage(msg);
+    try {
+        if (IsLocalStoryScene()) {
+            // Read again first: the store is emptied only when there is something to fill it with.
+            const std::int32_t sceneId = GetCurSceneId();
+            const std::vector<std::string> texts =
+                ReadSceneStoryTexts(m_CurScene != nullptr ? m_CurScene->SceneConfig() : nullptr);
+            Stories().ResetStories();
+            Stories().ClearStoryInstancePool();
+            if (!texts.empty()) {
+                StoryConfigManager::Instance().Clear();
+                for (const std::string& text : texts)
+                    StoryConfigManager::Instance().LoadStoryText(text, sceneId);
+            }
+            for (int storyId = 1; storyId <= 9; ++storyId)
+                Stories().PreloadStoryInstance(storyId);
+            Stories().StartStory(1);
+        } else if (IsRoomScene()) {
+            MerrowgateMessage::Msg_CR_GmCommand msg;
+            msg.set_type(0);
+            NetworkSystem::Instance().SendMessage(msg);
+        }
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 
 void WorldSystem::ExecScript(const std::string& scriptFile)
 {
-    if (IsLocalStoryScene()) {
-        std::string file = scriptFile;
+    try {
+        if (!IsLocalStoryScene()) {
+            if (IsRoomScene()) {
+                MerrowgateMessage::Msg_CR_GmCommand msg;
+                msg.set_type(1);
+                msg.set_content(scriptFile);
+                NetworkSystem::Instance().SendMessage(msg);
+            }
+            return;
+        }
+        if (!IsGmScriptName(scriptFile)) {
+            LogSystem::Error("ExecScript: {0} is refused, a GM script is named below {1}", scriptFile,
+                             c_GmScriptFolder);
+            return;
+        }
+        std::string file = std::string(c_GmScriptFolder) + "/" + scriptFile;
         if (GlobalVariables::Instance().IsDevice())
             file = HomePath::GetAbsolutePath(file);
         Stories().GmReset();
         Stories().GmLoadStory(file);
         Stories().GmStartStory(1);
-    } else if (IsRoomScene()) {
-        MerrowgateMessage::Msg_CR_GmCommand msg;
-        msg.set_type(1);
-        msg.set_content(scriptFile);
-        NetworkSystem::Instance().SendMessage(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecScript exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 
 void WorldSystem::ExecCommand(const std::string& cmd)
 {
-    Stories().GmReset();
-    Stories().GmLoadStoryText("script(1){onmessage(\"start\"){" + cmd + "}}");
-    Stories().GmStartStory(1);
-    if (IsRoomScene()) {
-        MerrowgateMessage::Msg_CR_GmCommand msg;
-        msg.set_type(2);
-        msg.set_content(cmd);
-        NetworkSystem::Instance().SendMessage(msg);
+    try {
+        std::optional<std::string> script = GmCommandScript(cmd);
+        if (!script) {
+            LogSystem::Error("ExecCommand: '{0}' is refused, it does not stay inside one command body", cmd);
+            return;
+        }
+        Stories().GmReset();
+        Stories().GmLoadStoryText(*script);
+        Stories().GmStartStory(1);
+        if (IsRoomScene()) {
+            MerrowgateMessage::Msg_CR_GmCommand msg;
+            msg.set_type(2);
+            msg.set_content(cmd);
+            NetworkSystem::Instance().SendMessage(msg);
+        }
+    } catch (const std::exception& e) {
+        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
 }
 

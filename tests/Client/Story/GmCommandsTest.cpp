@@ -1,0 +1,187 @@
+// The GM commands in GM scripts: the gate (GM runner, debug mode, role), the
+// events they hand the lobby with the argument types its handlers take, and
+// their local changes to the role and the player's character.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Client/Lobby/RoleRecords.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/PresetInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "StoryFixture.h"
+
+namespace {
+
+using namespace StoryTests;
+
+class GmCommands : public StoryFixture {
+protected:
+    void SetUp() override
+    {
+        StoryFixture::SetUp();
+        GlobalVariables::Instance().SetIsDebug(true);
+        ASSERT_TRUE(StartScene(StartHandler("")));
+    }
+    void TearDown() override
+    {
+        GlobalVariables::Instance().SetIsDebug(false);
+        LobbyClient::Instance().Reset();
+        StoryFixture::TearDown();
+    }
+    RoleInfo& MakeRole()
+    {
+        auto role = std::make_unique<RoleInfo>();
+        role->m_Level = 3;
+        return LobbyClient::Instance().SetCurrentRole(std::move(role));
+    }
+    void Gm(const std::string& commands)
+    {
+        World().ExecCommand(commands);
+        TickWorld(1);
+    }
+    // Records each lobby event with the parameter types of its handler.
+    template <class... A>
+    void Watch(const std::string& name)
+    {
+        GfxSystem::EventChannelForLogic().Subscribe(name, "lobby", MyAction<A...>([this, name](A... args) {
+                                                        std::string text = name;
+                                                        ((text += " " + std::to_string(static_cast<long long>(args))),
+                                                         ...);
+                                                        m_Events.push_back(text);
+                                                    }));
+    }
+    StoryVariables& GmGlobals() { return ClientGmStorySystem::Instance().GlobalVariables(); }
+
+    std::vector<std::string> m_Events;
+};
+
+TEST_F(GmCommands, LobbyEventsCarryTheArgumentsTheirHandlersTake)
+{
+    MakeRole();
+    Watch<int, int>("ge_set_newbie_flag");
+    Watch<int, int>("ge_set_newbie_action_flag");
+    Watch<int, int, bool>("ge_upgrade_skill");
+    Watch<int, int>("ge_unlock_skill");
+    Watch<int>("ge_lift_skill");
+    Watch<int, int, bool>("ge_upgrade_item");
+    Watch<std::uint64_t>("ge_receive_mail");
+    Watch<MatchSceneEnum>("ge_cancel_match");
+    Watch<int, SlotPosition, int>("ge_unmount_skill");
+    Watch<int, int, SlotPosition, int>("ge_mount_skill");
+    Watch<int, int, int, SlotPosition, SlotPosition, int, int>("ge_swap_skill");
+    struct Case {
+        const char* script;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"setnewbieflag(3, 1);", {"ge_set_newbie_flag 3 1"}},
+        {"setnewbieactionflag(4, 2);", {"ge_set_newbie_action_flag 4 2"}},
+        {"upgradeskill(1001);", {"ge_upgrade_skill 0 1001 1"}},
+        {"unlockskill(1002);", {"ge_unlock_skill 0 1002"}},
+        {"liftskill(1003);", {"ge_lift_skill 1003"}},
+        {"upgradeitem(2, 3001);", {"ge_upgrade_item 2 3001 1"}},
+        {"receivemail(42);", {"ge_receive_mail 42"}},
+        {"cancelmatch();", {"ge_cancel_match 3001"}},
+        {"mountskill(1001, 2);", {"ge_unmount_skill 0 2 0", "ge_mount_skill 0 1001 2 0"}},
+        {"swapskill(1001, 1, 2);", {"ge_swap_skill 0 1001 0 1 2 0 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Gm(c.script);
+        EXPECT_EQ(std::exchange(m_Events, {}), c.events);
+    }
+}
+
+TEST_F(GmCommands, TheGateRefusesEachWayWithOneLine)
+{
+    MakeRole();
+    Watch<int>("ge_lift_skill");
+    {
+        SCOPED_TRACE("a scene story names a GM command");
+        LogCapture log;
+        ASSERT_TRUE(StartScene(StartHandler("liftskill(7); @@after = 1;")));
+        TickWorld(2);
+        EXPECT_TRUE(m_Events.empty());
+        EXPECT_EQ(log.CountContaining("GM command liftskill refused"), 1u);
+        EXPECT_EQ(Global("@@after").AsInt(), 1);
+    }
+    {
+        SCOPED_TRACE("outside debug mode");
+        GlobalVariables::Instance().SetIsDebug(false);
+        LogCapture log;
+        Gm("liftskill(7); switchdebug(); allocmemory(\"m\", 16);");
+        EXPECT_TRUE(m_Events.empty());
+        EXPECT_FALSE(GlobalVariables::Instance().IsDebug());
+        EXPECT_EQ(GmGlobals().count("m"), 0u);
+        EXPECT_EQ(log.CountContaining("refused outside debug mode"), 3u);
+    }
+    {
+        SCOPED_TRACE("in debug mode in a GM script");
+        GlobalVariables::Instance().SetIsDebug(true);
+        Gm("liftskill(7);");
+        EXPECT_EQ(m_Events, (std::vector<std::string>{"ge_lift_skill 7"}));
+    }
+}
+
+TEST_F(GmCommands, WithoutARoleOnlyTheLoadAndDebugCommandsAct)
+{
+    Watch<int>("ge_lift_skill");
+    Gm("liftskill(7); levelto(9); allocmemory(\"m\", 8); switchdebug();");
+    EXPECT_TRUE(m_Events.empty());
+    EXPECT_EQ(GmGlobals().count("m"), 1u);
+    EXPECT_FALSE(GlobalVariables::Instance().IsDebug());
+}
+
+TEST_F(GmCommands, LocalChangesToTheRoleAndTheCharacter)
+{
+    RoleInfo& role = MakeRole();
+    MechaInfo* self = World().GetPlayerSelf() ? World().GetPlayerSelf() : World().CreatePlayerSelf(1, 0);
+    ASSERT_NE(self, nullptr);
+    Gm("levelto(12);");
+    EXPECT_EQ(role.m_Level, 12);
+    EXPECT_EQ(self->GetLevel(), 12);
+
+    Gm("clearskills(); addskill(1001); addskill(1001);");
+    ASSERT_EQ(role.m_SkillInfos.size(), 2u);
+    EXPECT_EQ(role.m_SkillInfos[1]->SkillId, 1001);
+    EXPECT_NE(self->GetSkillStateInfo().GetSkillInfoById(1001), nullptr);
+    Gm("clearskills();");
+    EXPECT_TRUE(role.m_SkillInfos.empty());
+    EXPECT_EQ(self->GetSkillStateInfo().GetSkillInfoById(1001), nullptr);
+
+    self->SetHp(OT_Absolute, 1);
+    Gm("full();");
+    EXPECT_EQ(self->Hp(), self->GetActualProperty().HpMax());
+}
+
+TEST_F(GmCommands, MemoryBlocksAreBoundedAndReplaced)
+{
+    LogCapture log;
+    Gm("allocmemory(\"a\", 16); allocmemory(\"a\", 32); allocmemory(\"neg\", -1); allocmemory(\"big\", 100000000);");
+    ASSERT_EQ(GmGlobals().count("a"), 1u);
+    const auto* block = std::any_cast<std::vector<std::uint8_t>>(GmGlobals()["a"].AsHandle().get());
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->size(), 32u);
+    EXPECT_EQ(GmGlobals().count("neg"), 0u);
+    EXPECT_EQ(GmGlobals().count("big"), 0u);
+    EXPECT_EQ(log.CountContaining("allocmemory big"), 1u);
+    Gm("allocmemory(\"a\", 16); freememory(\"a\"); freememory(\"none\"); consumecpu(200); consumecpu(-5);");
+    EXPECT_EQ(GmGlobals().count("a"), 0u);
+}
+
+TEST_F(GmCommands, SendMailWithTooFewParametersIsRefused)
+{
+    MakeRole();
+    LogCapture log;
+    Gm("sendmail(\"bob\", \"t\", \"x\", 1, 2, 3, 4, 5, 6);");
+    EXPECT_EQ(log.CountContaining("sendmail refused"), 1u);
+}
+
+}  // namespace
