@@ -16,6 +16,7 @@
 #include "AiSystem/IAiStateLogic.h"
 #include "Client/Views/AiViewManager.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/Support/LogCapture.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
 #include "StoryFixture.h"
@@ -336,6 +337,38 @@ TEST_F(NpcControlCommands, TooFewParametersRunOnDefaultsAndFindNoNpc)
     EXPECT_EQ(First().GetAiStateInfo().CurState(), 0);
     EXPECT_FALSE(First().IsHaveStoryFlag(1));
     EXPECT_FLOAT_EQ(First().GetMovementStateInfo().GetWantFaceDir(), 0);
+}
+
+TEST_F(NpcControlCommands, WayPointsThatAreNoListOfGroundPointsAreRefusedWithALogLine)
+{
+    struct Case {
+        const char* line;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"npcmovewithwaypoints(1, 5);", "npcmovewithwaypoints: the way points are no list of 2D points"},
+        {"npcmovewithwaypoints(1, vector3list(\"1 0 1\"));", "npcmovewithwaypoints: a way point is no 2D point"},
+        {"npcpatrol(1, \"5 7\", \"isloop\");", "npcpatrol: the way points are no list of 2D points"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Prepare(c.line);
+        LogCapture log;
+        Go();
+        EXPECT_EQ(log.CountContaining(c.logged), 1u);
+        EXPECT_EQ(First().GetAiStateInfo().CurState(), 0);
+    }
+}
+
+TEST_F(NpcControlCommands, CastingASkillTheNpcLacksStartsNothingAndTheControllerSaysSo)
+{
+    Prepare("npccastskill(1, 999); npcstopskill(1);");
+    LogCapture log;
+    Go();
+    EXPECT_EQ(log.CountContaining("----------ForceStartSkillError: " + std::to_string(m_First) +
+                                  " set cur skill 999 failed! it's not exist"),
+              1u);
+    EXPECT_FALSE(First().GetSkillStateInfo().IsSkillActivated());
 }
 
 // With the NPC's AI on, the stories hear how a command ended.
