@@ -188,6 +188,22 @@ TEST_F(NpcCreationCommands, DestroyNpcWithObjIdRemovesThatNpcOnlyAndLeavesTheMec
     EXPECT_NE(World().GetCharacterById(1), nullptr);
 }
 
+TEST_F(NpcCreationCommands, ADestroyedSummonLeavesItsSummonersList)
+{
+    ASSERT_TRUE(Load("destroynpcwithobjid(@@summon);"));
+    MechaInfo* self = World().CreatePlayerSelf(1, 0);
+    ASSERT_NE(self, nullptr);
+    NpcInfo* summon = World().CreateNpc(0, 1);
+    ASSERT_NE(summon, nullptr);
+    summon->SetSummonOwnerId(1);
+    self->GetSkillStateInfo().AddSummonObject(summon);
+    Host().GlobalVariables()["@@summon"] = StoryObject(summon->GetId());
+    Go();
+    TickWorld(1);
+    EXPECT_EQ(NpcCount(), 0);
+    EXPECT_TRUE(self->GetSkillStateInfo().GetSummonObject().empty());
+}
+
 TEST_F(NpcCreationCommands, CreateNpcByScoreTakesTheLevelAndOptionalPlaceAndFacing)
 {
     struct Case {
