@@ -16,7 +16,9 @@
 #include "AiSystem/IAiStateLogic.h"
 #include "Client/Views/AiViewManager.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Support/LogCapture.h"
+#include "GameObjects/ImpactInfo.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
 #include "StoryFixture.h"
@@ -329,6 +331,31 @@ TEST_F(NpcControlCommands, SkillsAreAddedOnceAndRemoved)
     EXPECT_EQ(First().GetSkillStateInfo().GetSkillInfoById(424242), nullptr);
 }
 
+TEST_F(NpcControlCommands, AnNpcGivesItselfAnImpactAndStopsIt)
+{
+    std::istringstream impacts("Id\tLogicId\tImpactType\tImpactTime\n7\t6\t1\t3000\n");
+    ASSERT_TRUE(SkillConfigProvider::Instance().LoadImpactConfig(&impacts));
+
+    Prepare("npcaddimpact(1, 7);");
+    Go();
+    const ImpactInfo* impact = First().GetSkillStateInfo().GetImpactInfoById(7);
+    ASSERT_NE(impact, nullptr);
+    EXPECT_TRUE(impact->m_IsActivated);
+    EXPECT_EQ(impact->m_ImpactSenderId, m_First);
+    EXPECT_EQ(impact->m_ImpactDuration, 3000);
+    EXPECT_EQ(Second().GetSkillStateInfo().GetImpactInfoById(7), nullptr);
+
+    Prepare("npcaddimpact(1, 7); npcremoveimpact(1, 7);");
+    Go();
+    const ImpactInfo* stopped = First().GetSkillStateInfo().GetImpactInfoById(7);
+    EXPECT_TRUE(stopped == nullptr || !stopped->m_IsActivated);
+
+    // No such impact in the tables: nothing is added.
+    Prepare("npcaddimpact(1, 8);");
+    Go();
+    EXPECT_EQ(First().GetSkillStateInfo().GetImpactInfoById(8), nullptr);
+}
+
 TEST_F(NpcControlCommands, TooFewParametersRunOnDefaultsAndFindNoNpc)
 {
     Prepare("npcmovewithwaypoints(1); npcpatrol(1, vector2list(\"1 1\")); npcpursuit(1); npcface(1);"
@@ -399,6 +426,22 @@ TEST_F(NpcControlReports, AnEmptyWayPointListArrivesAtTheNextAiTick)
     EXPECT_EQ(Global("@@objarrived").AsInt(), m_First);
     EXPECT_EQ(First().GetAiStateInfo().CurState(), AiStateId::Idle);
     ExpectSame({First().GetMovementStateInfo().GetPosition3D()}, {{4, 0, 6}});
+}
+
+TEST_F(NpcControlReports, AListeningNpcHitByThePlayerIsReportedByItsUnitId)
+{
+    Prepare("npclisten(1, \"damage\", \"true\");", "onmessage(\"npcdamage\", 1){ @@hp = $2; @@by = $1; };");
+    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    Go();
+    World().NpcManager_OnDamage(m_Second, 1, true, false, -40, 0);
+    TickWorld(1);
+    // The second NPC of the unit does not listen.
+    EXPECT_TRUE(Global("@@hp").IsNull());
+    World().NpcManager_OnDamage(m_First, 1, true, false, -50, 0);
+    TickWorld(1);
+    ASSERT_TRUE(Global("@@hp").IsInt());
+    EXPECT_EQ(Global("@@hp").AsInt(), -50);
+    EXPECT_EQ(Global("@@by").AsInt(), 1);
 }
 
 TEST_F(NpcControlReports, APursuitOfNobodyIsAbandonedWithTheExitMessages)
