@@ -173,6 +173,19 @@ void WorldSystem::DestroyNpc(NpcInfo& ni)
     DestroyCharacterById(id);
 }
 
+void WorldSystem::DestroyNpcsMarkedForDeletion()
+{
+    if (IsRoomScene())
+        return;
+    std::vector<NpcInfo*> marked;
+    m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (npc && npc->NeedDelete())
+            marked.push_back(npc.get());
+    });
+    for (NpcInfo* npc : marked)
+        DestroyNpc(*npc);
+}
+
 void WorldSystem::PlayNpcDeadEffect(NpcInfo& ni)
 {
     if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(ni.GetId())) {

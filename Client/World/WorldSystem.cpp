@@ -273,6 +273,7 @@ void WorldSystem::Tick()
     TickMoveMeetObstacle();
     TickUsers();
     m_Profiler.usersTickTime = snapshot.DoCheckPoint();
+    DestroyNpcsMarkedForDeletion();
     m_Profiler.npcsTickTime = snapshot.DoCheckPoint();
     UpdateCamera();
     try {

@@ -222,6 +222,9 @@ public:
                               std::int32_t hpDamage, std::int32_t npDamage);
     void UserManager_GainMoney(std::int32_t receiver, std::int32_t money);
     void DestroyNpc(NpcInfo& ni);
+    // Destroys the NPCs that stories or pick-ups marked for deletion; the
+    // room server removes its own in networked scenes.
+    void DestroyNpcsMarkedForDeletion();
     void PlayNpcDeadEffect(NpcInfo& ni);
     void CalcKillIncome(NpcInfo& npc);
     void DropNpc(DropOutType dropType, const std::string& model, const std::string& particle, std::int32_t value,
