@@ -2,10 +2,15 @@
 // The base of the scene logics, and the one process-wide channel on which
 // they send story messages (the view layer forwards them to the stories).
 
+#include <memory>
 #include <string>
 
+#include "Common/DataTable/Scene/SceneLogicConfig.h"
+#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "GameObjects/SceneLogicInfo.h"
 #include "SceneLogic/ISceneLogic.h"
 
 using SceneLogicSendStoryMessageDelegation = MyAction<SceneLogicInfo*, std::string, ObjectArray>;
@@ -19,5 +24,45 @@ public:
     static void SceneLogicSendStoryMessage(SceneLogicInfo* info, const std::string& msgId, const ObjectArray& args)
     {
         OnSceneLogicSendStoryMessage.InvokeIfAny(info, msgId, args);
+    }
+
+protected:
+    // The first steps of every pass: a finished or paused info does nothing
+    // and gathers no time; otherwise the delta joins the info's time.
+    static bool Accumulate(SceneLogicInfo& info, std::int64_t deltaTime)
+    {
+        if (info.IsLogicFinished() || info.IsLogicPaused())
+            return false;
+        info.SetTime(info.Time() + deltaTime);
+        return true;
+    }
+
+    // The logic's record, created and filled from the row on the first
+    // working pass.  A row the fill cannot read stops this logic with one
+    // error naming it, and nothing else: null then.
+    template <class Record, class Fill>
+    static Record* AcquireRecord(SceneLogicInfo& info, const char* logicName, bool clearFirstRun, Fill fill)
+    {
+        if (Record* record = info.LogicDatas().GetData<Record>())
+            return record;
+        auto fresh = std::make_shared<Record>();
+        if (clearFirstRun)
+            info.SetIsFirstRun(false);
+        if (const SceneLogicConfig* row = info.GetSceneLogicConfig()) {
+            try {
+                fill(*fresh, *row);
+            } catch (const std::exception& e) {
+                LogSystem::Error("{0} {1}: {2}", logicName, info.ConfigId(), ExceptionMessage(e));
+                info.SetIsLogicPaused(true);
+                return nullptr;
+            }
+        }
+        return info.LogicDatas().AddData(std::move(fresh));
+    }
+
+    // "timeout:" + config id and the like.
+    static std::string MessageId(const char* prefix, const SceneLogicInfo& info)
+    {
+        return prefix + std::to_string(info.ConfigId());
     }
 };
