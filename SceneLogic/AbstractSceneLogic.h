@@ -37,18 +37,23 @@ protected:
         return true;
     }
 
-    // The logic's record, created and filled from the row on the first
-    // working pass.  A row the fill cannot read stops this logic with one
-    // error naming it, and nothing else: null then.
+    // The logic's record, created on the first working pass and filled from
+    // the row's parameters; a row without parameters keeps the record's
+    // defaults.  A row the fill cannot read stops this logic with one error
+    // naming it, and nothing else: null then.
     template <class Record, class Fill>
     static Record* AcquireRecord(SceneLogicInfo& info, const char* logicName, bool clearFirstRun, Fill fill)
     {
         if (Record* record = info.LogicDatas().GetData<Record>())
             return record;
         auto fresh = std::make_shared<Record>();
+        // A logic's own record starts armed: it reports once its condition holds.
+        if constexpr (requires { fresh->m_IsTriggered; })
+            fresh->m_IsTriggered = false;
         if (clearFirstRun)
             info.SetIsFirstRun(false);
-        if (const SceneLogicConfig* row = info.GetSceneLogicConfig()) {
+        const SceneLogicConfig* row = info.GetSceneLogicConfig();
+        if (row != nullptr && row->m_Params) {
             try {
                 fill(*fresh, *row);
             } catch (const std::exception& e) {

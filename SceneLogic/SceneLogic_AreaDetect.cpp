@@ -10,8 +10,6 @@ void SceneLogic_AreaDetect::Execute(SceneLogicInfo& info, std::int64_t deltaTime
         return;
     AreaDetectLogicInfo* record = AcquireRecord<AreaDetectLogicInfo>(
         info, "SceneLogic_AreaDetect", false, [](AreaDetectLogicInfo& r, const SceneLogicConfig& row) {
-            // A logic's own record starts armed: it reports once its delay has passed.
-            r.m_IsTriggered = false;
             r.m_Area = SceneLogicParams::ParsePolygon(SceneLogicParams::Param(row, 0));
             r.m_TriggerType = static_cast<AreaDetectLogicInfo::TiggerTypeEnum>(
                 SceneLogicParams::ParseInt(SceneLogicParams::Param(row, 1)));

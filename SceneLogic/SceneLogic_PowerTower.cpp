@@ -10,9 +10,6 @@
 
 void SceneLogic_PowerTower::Fill(PowerTowerLogicInfo& record, const SceneLogicConfig& row)
 {
-    // A row without parameters leaves a record without towers.
-    if (!row.m_Params)
-        return;
     using SceneLogicParams::Param;
     record.m_MaxPower = SceneLogicParams::ParseInt(Param(row, 0));
     record.m_BluePower = record.m_RedPower = record.m_MaxPower;

@@ -9,8 +9,6 @@ void SceneLogic_Timeout::Execute(SceneLogicInfo& info, std::int64_t deltaTime)
         return;
     TimeoutLogicInfo* record = AcquireRecord<TimeoutLogicInfo>(
         info, "SceneLogic_Timeout", true, [](TimeoutLogicInfo& r, const SceneLogicConfig& row) {
-            // A logic's own record starts armed: it reports once its time is up.
-            r.m_IsTriggered = false;
             r.m_Timeout = SceneLogicParams::ParseInt64(SceneLogicParams::Param(row, 0));
             if (SceneLogicParams::HasParam(row, 1))
                 r.m_StartCountDown = SceneLogicParams::ParseInt64(SceneLogicParams::Param(row, 1));

@@ -44,11 +44,7 @@ void SceneLogic_UserEnterArea::Execute(SceneLogicInfo& info, std::int64_t deltaT
     if (!Accumulate(info, deltaTime) || info.Time() <= 100)
         return;
     UserEnterAreaLogicInfo* record =
-        AcquireRecord<UserEnterAreaLogicInfo>(info, "SceneLogic_UserEnterArea", false, [](auto& r, const auto& row) {
-            // A logic's own record starts armed: it reports once its condition holds.
-            r.m_IsTriggered = false;
-            Fill(r, row);
-        });
+        AcquireRecord<UserEnterAreaLogicInfo>(info, "SceneLogic_UserEnterArea", false, &Fill);
     if (record == nullptr)
         return;
     info.SetTime(0);

@@ -229,6 +229,16 @@ TEST_F(SceneLogicsTest, UsersInTheCircleGetItsCentreAsRevivePointEveryTwoSeconds
     EXPECT_EQ(scene.m_Info.Time(), 0);
 }
 
+TEST_F(SceneLogicsTest, ARowWithoutParametersKeepsTheRecordsDefaults)
+{
+    LogCapture log;
+    scene.SetRow(2, 10003, {});
+    scene.m_Row.m_Params.reset();  // as the table reads a row with ParamNum 0
+    scene.Pass(0);
+    EXPECT_EQ(scene.m_Sent, (std::vector<SentMessage>{{"timeout:2", "0L"}})) << "a time-out of 0";
+    EXPECT_TRUE(log.Texts(Log_Type::LT_Error).empty());
+}
+
 TEST_F(SceneLogicsTest, AMalformedRowStopsItsLogicWithOneErrorNamingIt)
 {
     struct Case {

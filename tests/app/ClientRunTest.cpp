@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -274,6 +275,75 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
     ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
     EXPECT_EQ(BattleOutcome(other).rfind("Offline battle on stage 3001: winner ", 0), 0u) << other.Out;
     EXPECT_NE(LogicLog().find("offline battle: entering stage 3001"), std::string::npos);
+}
+
+// The offline battle on the training ground runs the stage's stories: what
+// they did, as the line after the summary lists it.
+class SampleStageStories : public ClientRunTest {
+protected:
+    // The events of the "Scene stories: " line, in order; none without the line.
+    static std::vector<std::string> StoryEvents(const ClientRun& run)
+    {
+        std::vector<std::string> events;
+        const std::string marker = "; in order: ";
+        for (const std::string& line : Lines(run.Out)) {
+            if (line.rfind("Scene stories: ", 0) != 0 || line.find(marker) == std::string::npos)
+                continue;
+            std::string rest = line.substr(line.find(marker) + marker.size());
+            for (std::size_t at = 0; at <= rest.size();) {
+                const std::size_t end = std::min(rest.find("; ", at), rest.size());
+                events.push_back(rest.substr(at, end - at));
+                at = end + 2;
+            }
+        }
+        return events;
+    }
+    // The index of the first event from `from` on that is `event`, or -1.
+    static int Find(const std::vector<std::string>& events, const std::string& event, int from = 0)
+    {
+        for (int i = std::max(from, 0); i < static_cast<int>(events.size()); ++i)
+            if (events[static_cast<std::size_t>(i)] == event)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
+{
+    ClientRun run = Run({"--stage", "3001", "--seed", "1"});
+    ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    const std::vector<std::string> events = StoryEvents(run);
+    ASSERT_FALSE(events.empty()) << run.Out;
+    std::string all;
+    for (const std::string& event : events)
+        all += event + "\n";
+    // Story 1 starts with the player; two seconds on, the first wave; each
+    // time-out brings a wave of spitters, the second after the story rearmed
+    // the timer; a pilot at the centre tower starts story 2.
+    const int start = Find(events, "story 1 started");
+    EXPECT_EQ(start, 0) << all;
+    const int wave1 = Find(events, "wave 1: 3 of unit 101", start);
+    const int timeout1 = Find(events, "timeout:2", wave1);
+    const int wave2 = Find(events, "wave 2: 2 of unit 102", timeout1);
+    const int timeout2 = Find(events, "timeout:2", wave2);
+    const int wave3 = Find(events, "wave 3: 2 of unit 102", timeout2);
+    EXPECT_GT(wave1, start) << all;
+    EXPECT_GT(timeout1, wave1) << all;
+    EXPECT_GT(wave2, timeout1) << all;
+    EXPECT_GT(timeout2, wave2) << all;
+    EXPECT_GT(wave3, timeout2) << all;
+    EXPECT_EQ(Find(events, "timeout:2", timeout2 + 1), -1) << "the third wave does not rearm the timer\n" << all;
+    const int entered = Find(events, "anyuserenterarea:3");
+    EXPECT_GT(entered, start) << all;
+    EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
+    EXPECT_EQ(Find(events, "anyuserenterarea:3", entered + 1), -1) << "the area reports once\n" << all;
+    // The watch on the centre reports once, 25 s into the scene.
+    const int watched = Find(events, "areadetect:4");
+    EXPECT_GT(watched, timeout1) << all;
+    EXPECT_LT(watched, timeout2) << all;
+    // The same seed, the same stories.
+    ClientRun again = Run({"--stage", "3001", "--seed", "1"});
+    EXPECT_EQ(StoryEvents(again), events);
 }
 
 TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
