@@ -317,30 +317,27 @@ TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
     std::string all;
     for (const std::string& event : events)
         all += event + "\n";
-    // Story 1 starts with the player; two seconds on, the first wave; each
-    // time-out brings a wave of spitters, the second after the story rearmed
-    // the timer; a pilot at the centre tower starts story 2.
-    const int start = Find(events, "story 1 started");
-    EXPECT_EQ(start, 0) << all;
-    const int wave1 = Find(events, "wave 1: 3 of unit 101", start);
-    const int timeout1 = Find(events, "timeout:2", wave1);
-    const int wave2 = Find(events, "wave 2: 2 of unit 102", timeout1);
-    const int timeout2 = Find(events, "timeout:2", wave2);
-    const int wave3 = Find(events, "wave 3: 2 of unit 102", timeout2);
-    EXPECT_GT(wave1, start) << all;
-    EXPECT_GT(timeout1, wave1) << all;
-    EXPECT_GT(wave2, timeout1) << all;
-    EXPECT_GT(timeout2, wave2) << all;
-    EXPECT_GT(wave3, timeout2) << all;
-    EXPECT_EQ(Find(events, "timeout:2", timeout2 + 1), -1) << "the third wave does not rearm the timer\n" << all;
-    const int entered = Find(events, "anyuserenterarea:3");
-    EXPECT_GT(entered, start) << all;
-    EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
-    EXPECT_EQ(Find(events, "anyuserenterarea:3", entered + 1), -1) << "the area reports once\n" << all;
-    // The watch on the centre reports once, 25 s into the scene.
+    // Story 1 starts with the player.  The timer reports twice: at 15 s, and
+    // once more after the story rearmed it; the watch on the centre reports
+    // once at 25 s, between the two; a pilot reaches the centre tower once.
+    EXPECT_EQ(Find(events, "story 1 started"), 0) << all;
+    std::vector<int> timeouts;
+    for (int at = Find(events, "timeout:2"); at >= 0; at = Find(events, "timeout:2", at + 1))
+        timeouts.push_back(at);
+    ASSERT_EQ(timeouts.size(), 2u) << all;
     const int watched = Find(events, "areadetect:4");
-    EXPECT_GT(watched, timeout1) << all;
-    EXPECT_LT(watched, timeout2) << all;
+    EXPECT_GT(watched, timeouts[0]) << all;
+    EXPECT_LT(watched, timeouts[1]) << all;
+    EXPECT_EQ(Find(events, "areadetect:4", watched + 1), -1) << all;
+    const int entered = Find(events, "anyuserenterarea:3");
+    ASSERT_GT(entered, 0) << all;
+    EXPECT_EQ(Find(events, "anyuserenterarea:3", entered + 1), -1) << all;
+    // What the stories did on them: the first wave two seconds after the
+    // start, a wave of spitters on each time-out, story 2 for the pilot.
+    EXPECT_GT(Find(events, "wave 1: 3 of unit 101"), 0) << all;
+    EXPECT_GT(Find(events, "wave 2: 2 of unit 102", timeouts[0]), timeouts[0]) << all;
+    EXPECT_GT(Find(events, "wave 3: 2 of unit 102", timeouts[1]), timeouts[1]) << all;
+    EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
     // The same seed, the same stories.
     ClientRun again = Run({"--stage", "3001", "--seed", "1"});
     EXPECT_EQ(StoryEvents(again), events);

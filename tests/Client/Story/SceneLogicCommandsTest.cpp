@@ -9,6 +9,7 @@
 
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Views/SceneLogicViewManager.h"
+#include "Common/Foundation/ClientException.h"
 #include "GameObjects/AreaDetectLogicInfo.h"
 #include "GameObjects/TimeoutLogicInfo.h"
 #include "GameObjects/UserEnterAreaLogicInfo.h"
@@ -39,13 +40,13 @@ protected:
     }
 
     // The city (a pure client scene) with the logic rows above and the stories.
-    bool StartSceneWithLogics(const std::string& stories)
+    bool StartSceneWithLogics(const std::string& stories, const std::string& logicRows = c_LogicRows)
     {
         if (!World().ChangeScene(c_City, true))
             return false;
         StoryConfigManager::Instance().LoadStoryText(stories, c_City);
         std::istringstream units("Id\tPos\n1\t1,0,1\n");
-        std::istringstream logics(c_LogicRows);
+        std::istringstream logics(logicRows);
         const MapDataProvider* map =
             SceneConfigProvider::Instance().LoadSceneConfig(c_City, nullptr, &units, &logics, nullptr);
         if (!SceneLoader::LoadEndedCallback.IsEmpty())
@@ -194,6 +195,29 @@ TEST_F(SceneLogicCommands, EachReportReachesTheStoriesOnceAndARestartedMonitorRe
     EXPECT_EQ(GlobalInt("@@entries"), 2);
     EXPECT_EQ(GlobalInt("@@detections"), 2);
     EXPECT_EQ(GlobalInt("@@timeouts"), 1);
+}
+
+// A logic that breaks on its every pass.
+class ThrowingLogic final : public ISceneLogic {
+public:
+    static constexpr int c_LogicId = 990777;
+    void Execute(SceneLogicInfo&, std::int64_t) override { throw ClientException("a broken logic"); }
+};
+
+TEST_F(SceneLogicCommands, AThrowingLogicStopsAloneTheWorldAndTheStoriesGoOn)
+{
+    static const bool s_Registered =
+        SceneLogicManager::Instance().Register(ThrowingLogic::c_LogicId, std::make_unique<ThrowingLogic>());
+    (void)s_Registered;
+    LogCapture log;
+    ASSERT_TRUE(StartSceneWithLogics(c_CountingStory, std::string(c_LogicRows) + "11\t990777\tTrue\tFalse\t0\n"));
+    const std::int64_t ticks = World().TickCount();
+    TickWorld(40);
+    EXPECT_EQ(World().TickCount(), ticks + 40);
+    EXPECT_EQ(Info(11), nullptr) << "the broken logic's info is finished and removed";
+    EXPECT_EQ(log.CountContaining("scene logic 11 (logic id 990777) threw"), 1u);
+    EXPECT_EQ(GlobalInt("@@timeouts"), 1);
+    EXPECT_EQ(GlobalInt("@@detections"), 1);
 }
 
 }  // namespace
