@@ -85,6 +85,7 @@ void MechaInfo::Reset()
     m_CorpsLevel = 0;
     m_CorpsLevelChanged = false;
     m_RobotId = 0;
+    m_RevivePoint = ScriptRuntime::Vector3{};
     PublishWindowView();
 }
 

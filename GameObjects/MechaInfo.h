@@ -104,6 +104,9 @@ public:
     std::int64_t LastSummonPartnerTime() const { return m_LastSummonPartnerTime; }
     void SetLastSummonPartnerTime(std::int64_t t) { m_LastSummonPartnerTime = t; }
     int RobotId() const { return m_RobotId; }
+    // Where the user revives; the revive-point scene logic sets it.
+    const ScriptRuntime::Vector3& RevivePoint() const { return m_RevivePoint; }
+    void SetRevivePoint(const ScriptRuntime::Vector3& point) { m_RevivePoint = point; }
 
     // Logic thread: copies what windows read into the published view.  Loads,
     // SetNickName and Reset call it; the world calls it after an attribute run.
@@ -137,6 +140,7 @@ private:
     int m_CorpsLevel = 0;
     bool m_CorpsLevelChanged = false;
     int m_RobotId = 0;
+    ScriptRuntime::Vector3 m_RevivePoint{};
 
     mutable std::mutex m_WindowViewLock;
     WindowView m_WindowView;

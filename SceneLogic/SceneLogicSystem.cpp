@@ -1,5 +1,7 @@
 #include "SceneLogic/SceneLogicSystem.h"
 
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/SceneLogicInfoManager.h"
 #include "SceneLogic/SceneLogicManager.h"
@@ -16,13 +18,19 @@ void SceneLogicSystem::Tick()
     if (m_SceneLogicInfoMgr == nullptr)
         return;
 
-    // Nothing is caught here: a throwing logic ends the pass, and what is
-    // left (removals, deferred additions) waits for the next tick.
     m_SceneLogicInfoMgr->SceneLogicInfos().VisitValues([&](std::unique_ptr<SceneLogicInfo>& info) {
         if (info == nullptr)
             return;
         if (ISceneLogic* logic = SceneLogicManager::Instance().GetSceneLogic(info->LogicId())) {
-            logic->Execute(*info, delta);
+            // A throwing logic stops alone: its info finishes (and leaves
+            // below), the other infos and the world's tick go on.
+            try {
+                logic->Execute(*info, delta);
+            } catch (const std::exception& e) {
+                LogSystem::Error("SceneLogicSystem: scene logic {0} (logic id {1}) threw and is stopped: {2}\n{3}",
+                                 info->ConfigId(), info->LogicId(), ExceptionMessage(e), ExceptionStackTrace(e));
+                info->SetIsLogicFinished(true);
+            }
         }
         if (info->IsLogicFinished())
             m_SceneLogicInfos.push_back(info.get());

@@ -1,7 +1,8 @@
 #pragma once
 // Ticks the scene-logic records of the current scene: each record is handed
 // to the logic of its logic id with the server time since the last tick.
-// Logic thread only.
+// A logic that throws is logged once and its record finished; the others
+// and the world's tick go on.  Logic thread only.
 
 #include <cstdint>
 #include <vector>

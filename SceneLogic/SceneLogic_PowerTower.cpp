@@ -2,36 +2,24 @@
 
 #include <algorithm>
 
-#include "Common/DataTable/Scene/SceneLogicConfig.h"
-#include "Common/Foundation/ClientException.h"
-#include "Common/Foundation/LogSystem.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/MechaManager.h"
 #include "GameObjects/PowerTowerLogicInfo.h"
 #include "GameObjects/SceneLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 
-void SceneLogic_PowerTower::Fill(PowerTowerLogicInfo& record, const SceneLogicInfo& info)
+void SceneLogic_PowerTower::Fill(PowerTowerLogicInfo& record, const SceneLogicConfig& row)
 {
-    const SceneLogicConfig* row = info.GetSceneLogicConfig();
-    if (row == nullptr || !row->m_Params)
-        return;
-    const std::vector<std::string>& p = *row->m_Params;
-    auto param = [&](std::size_t k) -> const std::string& {
-        if (k >= p.size())
-            throw ClientException("power tower " + std::to_string(row->m_Id) + ": parameter " + std::to_string(k) +
-                                  " is missing");
-        return p[k];
-    };
-    record.m_MaxPower = SceneLogicParams::ParseInt(param(0));
+    using SceneLogicParams::Param;
+    record.m_MaxPower = SceneLogicParams::ParseInt(Param(row, 0));
     record.m_BluePower = record.m_RedPower = record.m_MaxPower;
-    record.m_Area = SceneLogicParams::ParsePolygon(param(1));
-    record.m_CostPerSec = SceneLogicParams::ParseInt(param(2)) * record.m_MaxPower / 20000;
-    const std::vector<int> ratios = SceneLogicParams::ParseIntList(param(3));
+    record.m_Area = SceneLogicParams::ParsePolygon(Param(row, 1));
+    record.m_CostPerSec = SceneLogicParams::ParseInt(Param(row, 2)) * record.m_MaxPower / 20000;
+    const std::vector<int> ratios = SceneLogicParams::ParseIntList(Param(row, 3));
     record.m_AppendRatio.assign(
         ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(std::min(ratios.size(), record.m_Area.size())));
-    record.m_HoldSec = SceneLogicParams::ParseInt(param(4)) * 2;
-    record.m_AreaRadius = static_cast<float>(SceneLogicParams::ParseInt(param(5)));
+    record.m_HoldSec = SceneLogicParams::ParseInt(Param(row, 4)) * 2;
+    record.m_AreaRadius = static_cast<float>(SceneLogicParams::ParseInt(Param(row, 5)));
     record.m_Tower.assign(record.m_Area.size(), PowerTowerLogicInfo::TowerInfo{});
 }
 
@@ -65,25 +53,11 @@ MechaInfo* SceneLogic_PowerTower::FindHoldTowerMecha(CampIdEnum camp, const std:
 
 void SceneLogic_PowerTower::Execute(SceneLogicInfo& info, std::int64_t deltaTime)
 {
-    if (info.IsLogicFinished() || info.IsLogicPaused())
+    if (!Accumulate(info, deltaTime) || (info.Time() <= 500 && !info.IsFirstRun()))
         return;
-    info.SetTime(info.Time() + deltaTime);
-    if (info.Time() <= 500 && !info.IsFirstRun())
+    PowerTowerLogicInfo* record = AcquireRecord<PowerTowerLogicInfo>(info, "SceneLogic_PowerTower", true, &Fill);
+    if (record == nullptr)
         return;
-    PowerTowerLogicInfo* record = info.LogicDatas().GetData<PowerTowerLogicInfo>();
-    if (record == nullptr) {
-        auto fresh = std::make_shared<PowerTowerLogicInfo>();
-        info.SetIsFirstRun(false);
-        try {
-            Fill(*fresh, info);
-        } catch (const std::exception& e) {
-            // A broken row stops this logic, once, and nothing else.
-            LogSystem::Error("SceneLogic_PowerTower {0}: {1}", info.ConfigId(), ExceptionMessage(e));
-            info.SetIsLogicPaused(true);
-            return;
-        }
-        record = info.LogicDatas().AddData(std::move(fresh));
-    }
     for (std::size_t i = 0; i < record->m_Area.size() && i < record->m_Tower.size(); ++i) {
         const std::vector<MechaInfo*> inRange = FindMechas(info, record->m_Area[i], record->m_AreaRadius);
         int blue = 0;

@@ -28,5 +28,5 @@ public:
     static MechaInfo* FindHoldTowerMecha(CampIdEnum camp, const std::vector<MechaInfo*>& mechas);
 
 private:
-    static void Fill(PowerTowerLogicInfo& record, const SceneLogicInfo& info);
+    static void Fill(PowerTowerLogicInfo& record, const SceneLogicConfig& row);
 };

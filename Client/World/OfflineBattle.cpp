@@ -1,5 +1,6 @@
 #include "Client/World/OfflineBattle.h"
 
+#include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
@@ -8,6 +9,7 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/SkillInfo.h"
+#include "GfxLogicBridge/Environment.h"
 
 namespace {
 // A new robot is asked for at most this often while the player has none.
@@ -35,6 +37,7 @@ void OfflineBattle::Start(std::int32_t sceneId)
         std::lock_guard lock(m_SummaryLock);
         m_Summary = Summary{};
     }
+    m_StoryTrace.Stop();
     m_Finished.store(false, std::memory_order_release);
     m_SceneId = sceneId;
     m_Started = true;
@@ -81,8 +84,14 @@ void OfflineBattle::Tick()
         }
         return;
     }
-    if (m_EnterTime < 0)
+    if (m_EnterTime < 0) {
         m_EnterTime = now;
+        // A PvE scene starts no story by itself; with no room to start them,
+        // the battle starts the stage's first story once the player is fielded.
+        m_StoryTrace.Start();
+        Environment::Instance().StoryCommands->StartStory(1);
+    }
+    m_StoryTrace.Observe();
     if (!world.IsPlayAutoFight())
         world.OnAutoFight();
     if (now - m_LastTraceTime >= c_TraceIntervalMs)
@@ -128,11 +137,20 @@ void OfflineBattle::Finish(std::string failure)
     summary.WorldTicks = m_Ticks;
     summary.AverageTickUs = m_Ticks > 0 ? static_cast<double>(m_TickSumUs) / static_cast<double>(m_Ticks) : 0.0;
     summary.WorstTickUs = m_WorstUs;
+    m_StoryTrace.Observe();
+    m_StoryTrace.Stop();
+    summary.StoriesStarted = m_StoryTrace.StoriesStarted();
+    summary.Waves = m_StoryTrace.Waves();
+    summary.NpcsCreated = m_StoryTrace.NpcsCreated();
+    summary.SceneLogicMessages = m_StoryTrace.SceneLogicMessages();
+    summary.StoryEvents = m_StoryTrace.Events();
     {
         std::lock_guard lock(m_SummaryLock);
         m_Summary = summary;
     }
     LogSystem::Info("{0}", Format(summary));
+    if (summary.Ended)
+        LogSystem::Info("{0}", FormatStories(summary));
     m_Finished.store(true, std::memory_order_release);
 }
 
@@ -152,4 +170,9 @@ std::string OfflineBattle::Format(const Summary& s)
         "{6:F1} s of game time, {7} world ticks, {8:F1} us average, {9} us worst",
         s.SceneId, winner, s.Blue.Kills, s.Blue.DamageDealt, s.Red.Kills, s.Red.DamageDealt,
         static_cast<double>(s.DurationMs) / 1000.0, s.WorldTicks, s.AverageTickUs / 1.0, s.WorstTickUs);
+}
+
+std::string OfflineBattle::FormatStories(const Summary& s)
+{
+    return SceneStoryTrace::Format(s.StoriesStarted, s.Waves, s.NpcsCreated, s.SceneLogicMessages, s.StoryEvents);
 }

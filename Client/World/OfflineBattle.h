@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include "Client/World/SceneStoryTrace.h"
 
 class OfflineBattle {
 public:
@@ -20,13 +23,19 @@ public:
         bool Ended = false;
         std::int32_t SceneId = 0;
         std::int32_t WinCamp = 0;
-        CampResult Blue;  // camp 3, the player's
-        CampResult Red;   // camp 4
+        CampResult Blue;              // camp 3, the player's
+        CampResult Red;               // camp 4
         std::int64_t DurationMs = 0;  // game time from the entry to the result
         std::int64_t WorldTicks = 0;
         double AverageTickUs = 0;
         std::int64_t WorstTickUs = 0;
         std::string Failure;  // set when the battle could not start
+        // What the stage's stories did from the player's fielding on.
+        std::int32_t StoriesStarted = 0;
+        std::int32_t Waves = 0;
+        std::int32_t NpcsCreated = 0;
+        std::int32_t SceneLogicMessages = 0;
+        std::vector<std::string> StoryEvents;
     };
 
     static OfflineBattle& Instance();
@@ -42,6 +51,8 @@ public:
     Summary GetSummary() const;
     // The summary as the client prints it.
     static std::string Format(const Summary& summary);
+    // The line on the stage's stories that follows it ("Scene stories: ...").
+    static std::string FormatStories(const Summary& summary);
 
 private:
     OfflineBattle() = default;
@@ -62,4 +73,5 @@ private:
     std::atomic<bool> m_Finished{false};
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
+    SceneStoryTrace m_StoryTrace;
 };

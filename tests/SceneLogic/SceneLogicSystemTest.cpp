@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../Common/Support/LogCapture.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
+#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/SceneLogicInfoManager.h"
 #include "SceneLogic/AbstractSceneLogic.h"
@@ -16,6 +18,8 @@ public:
     {
         ++calls;
         total += deltaTime;
+        if (throwId == info.GetId())
+            throw ClientException("the logic broke");
         info.SetTime(info.Time() + deltaTime);
         if (finishId == info.GetId())
             info.SetIsLogicFinished(true);
@@ -26,6 +30,7 @@ public:
     std::int64_t total = 0;
     int finishId = -1;
     bool sendMessage = false;
+    int throwId = -1;
 };
 
 constexpr int kTestLogicId = 99901;
@@ -126,6 +131,27 @@ TEST_F(SceneLogicSystemTest, StoryMessagesReachEveryHandlerInOrderAndAreDroppedW
     Advance(40);
     system.Tick();
     EXPECT_EQ(seen, (std::vector<std::string>{"a:areaclear:5:5", "b:areaclear"}));
+}
+
+TEST_F(SceneLogicSystemTest, AThrowingLogicIsLoggedOnceAndStopsAloneTheOthersGoOn)
+{
+    SceneLogicConfig broken = config;
+    broken.m_Id = 12;
+    store.AddSceneLogicInfo(1, &config);
+    store.AddSceneLogicInfo(2, &broken);
+    store.AddSceneLogicInfo(3, &config);
+    TestLogic().throwId = 2;
+    LogCapture log;
+    system.Tick();
+    for (int tick = 0; tick < 3; ++tick) {
+        Advance(40);
+        EXPECT_NO_THROW(system.Tick());
+    }
+    EXPECT_EQ(store.GetSceneLogicInfo(2), nullptr) << "the throwing logic's info is finished and removed";
+    ASSERT_NE(store.GetSceneLogicInfo(3), nullptr);
+    EXPECT_EQ(store.GetSceneLogicInfo(3)->Time(), 120) << "the info after it still ran on every tick";
+    EXPECT_EQ(store.GetSceneLogicInfo(1)->Time(), 120);
+    EXPECT_EQ(log.CountContaining("scene logic 12 (logic id 99901) threw"), 1u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -274,6 +275,72 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
     ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
     EXPECT_EQ(BattleOutcome(other).rfind("Offline battle on stage 3001: winner ", 0), 0u) << other.Out;
     EXPECT_NE(LogicLog().find("offline battle: entering stage 3001"), std::string::npos);
+}
+
+// The offline battle on the training ground runs the stage's stories: what
+// they did, as the line after the summary lists it.
+class SampleStageStories : public ClientRunTest {
+protected:
+    // The events of the "Scene stories: " line, in order; none without the line.
+    static std::vector<std::string> StoryEvents(const ClientRun& run)
+    {
+        std::vector<std::string> events;
+        const std::string marker = "; in order: ";
+        for (const std::string& line : Lines(run.Out)) {
+            if (line.rfind("Scene stories: ", 0) != 0 || line.find(marker) == std::string::npos)
+                continue;
+            std::string rest = line.substr(line.find(marker) + marker.size());
+            for (std::size_t at = 0; at <= rest.size();) {
+                const std::size_t end = std::min(rest.find("; ", at), rest.size());
+                events.push_back(rest.substr(at, end - at));
+                at = end + 2;
+            }
+        }
+        return events;
+    }
+    // The index of the first event from `from` on that is `event`, or -1.
+    static int Find(const std::vector<std::string>& events, const std::string& event, int from = 0)
+    {
+        for (int i = std::max(from, 0); i < static_cast<int>(events.size()); ++i)
+            if (events[static_cast<std::size_t>(i)] == event)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
+{
+    ClientRun run = Run({"--stage", "3001", "--seed", "1"});
+    ASSERT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    const std::vector<std::string> events = StoryEvents(run);
+    ASSERT_FALSE(events.empty()) << run.Out;
+    std::string all;
+    for (const std::string& event : events)
+        all += event + "\n";
+    // Story 1 starts with the player.  The timer reports twice: at 15 s, and
+    // once more after the story rearmed it; the watch on the centre reports
+    // once at 25 s, between the two; a pilot reaches the centre tower once.
+    EXPECT_EQ(Find(events, "story 1 started"), 0) << all;
+    std::vector<int> timeouts;
+    for (int at = Find(events, "timeout:2"); at >= 0; at = Find(events, "timeout:2", at + 1))
+        timeouts.push_back(at);
+    ASSERT_EQ(timeouts.size(), 2u) << all;
+    const int watched = Find(events, "areadetect:4");
+    EXPECT_GT(watched, timeouts[0]) << all;
+    EXPECT_LT(watched, timeouts[1]) << all;
+    EXPECT_EQ(Find(events, "areadetect:4", watched + 1), -1) << all;
+    const int entered = Find(events, "anyuserenterarea:3");
+    ASSERT_GT(entered, 0) << all;
+    EXPECT_EQ(Find(events, "anyuserenterarea:3", entered + 1), -1) << all;
+    // What the stories did on them: the first wave two seconds after the
+    // start, a wave of spitters on each time-out, story 2 for the pilot.
+    EXPECT_GT(Find(events, "wave 1: 3 of unit 101"), 0) << all;
+    EXPECT_GT(Find(events, "wave 2: 2 of unit 102", timeouts[0]), timeouts[0]) << all;
+    EXPECT_GT(Find(events, "wave 3: 2 of unit 102", timeouts[1]), timeouts[1]) << all;
+    EXPECT_GT(Find(events, "story 2 started", entered), entered) << all;
+    // The same seed, the same stories.
+    ClientRun again = Run({"--stage", "3001", "--seed", "1"});
+    EXPECT_EQ(StoryEvents(again), events);
 }
 
 TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)

@@ -1,0 +1,104 @@
+#include "Client/World/SceneStoryTrace.h"
+
+#include <map>
+
+#include "Client/Story/ClientStorySystem.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/Foundation/Format.h"
+#include "GameObjects/NpcInfo.h"
+#include "SceneLogic/AbstractSceneLogic.h"
+
+namespace {
+SceneLogicSendStoryMessageDelegation HandlerOf(SceneStoryTrace* trace)
+{
+    return SceneLogicSendStoryMessageDelegation::Bind(trace, &SceneStoryTrace::OnSceneLogicSendStoryMessage,
+                                                      "SceneStoryTrace.OnSceneLogicSendStoryMessage");
+}
+
+std::multiset<int> RunningStoryIds()
+{
+    std::multiset<int> ids;
+    for (const StoryInstance* instance : ClientStorySystem::Instance().RunningInstances())
+        ids.insert(instance->GetStoryId());
+    return ids;
+}
+
+// NPCs that a story makes: a unit of the scene's table, not a drop or a partner.
+bool IsStoryNpc(const NpcInfo& npc) { return npc.GetUnitId() > 0 && npc.NpcType() != NpcInfo::c_TypePartner; }
+}
+
+SceneStoryTrace::~SceneStoryTrace() { Stop(); }
+
+void SceneStoryTrace::Start()
+{
+    Stop();
+    m_KnownNpcs.clear();
+    m_StoriesStarted = m_Waves = m_NpcsCreated = m_SceneLogicMessages = 0;
+    m_Events.clear();
+    WorldSystem::Instance().NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (npc)
+            m_KnownNpcs.insert(npc->GetId());
+    });
+    m_RunningStories = RunningStoryIds();
+    AbstractSceneLogic::OnSceneLogicSendStoryMessage += HandlerOf(this);
+    m_Listening = true;
+}
+
+void SceneStoryTrace::Stop()
+{
+    if (!m_Listening)
+        return;
+    AbstractSceneLogic::OnSceneLogicSendStoryMessage -= HandlerOf(this);
+    m_Listening = false;
+}
+
+void SceneStoryTrace::Observe()
+{
+    if (!m_Listening)
+        return;
+    const std::multiset<int> running = RunningStoryIds();
+    // More instances of an id than at the last look: that many started.
+    for (auto it = running.begin(); it != running.end(); it = running.upper_bound(*it)) {
+        for (std::size_t n = m_RunningStories.count(*it); n < running.count(*it); ++n) {
+            ++m_StoriesStarted;
+            m_Events.push_back(StringFormat("story {0} started", *it));
+        }
+    }
+    m_RunningStories = running;
+
+    std::map<int, int> unitCounts;  // unit id -> NPCs of this wave
+    int created = 0;
+    WorldSystem::Instance().NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+        if (!npc || !m_KnownNpcs.insert(npc->GetId()).second || !IsStoryNpc(*npc))
+            return;
+        ++unitCounts[npc->GetUnitId()];
+        ++created;
+    });
+    if (created == 0)
+        return;
+    ++m_Waves;
+    m_NpcsCreated += created;
+    std::string units;
+    for (const auto& [unit, count] : unitCounts)
+        units += StringFormat("{0}{1} of unit {2}", units.empty() ? "" : ", ", count, unit);
+    m_Events.push_back(StringFormat("wave {0}: {1}", m_Waves, units));
+}
+
+void SceneStoryTrace::OnSceneLogicSendStoryMessage(SceneLogicInfo*, std::string msgId, ObjectArray)
+{
+    // What the stories did earlier in this world tick comes first.
+    Observe();
+    ++m_SceneLogicMessages;
+    m_Events.push_back(std::move(msgId));
+}
+
+std::string SceneStoryTrace::Format(int storiesStarted, int waves, int npcs, int messages,
+                                    const std::vector<std::string>& events)
+{
+    std::string order;
+    for (const std::string& event : events)
+        order += (order.empty() ? "" : "; ") + event;
+    return StringFormat("Scene stories: {0} stories started, {1} waves of {2} NPCs, {3} scene-logic messages; in "
+                        "order: {4}",
+                        storiesStarted, waves, npcs, messages, order.empty() ? "nothing" : order);
+}

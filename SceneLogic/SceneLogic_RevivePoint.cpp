@@ -1,0 +1,32 @@
+#include "SceneLogic/SceneLogic_RevivePoint.h"
+
+#include "GameObjects/MechaInfo.h"
+#include "GameObjects/MechaManager.h"
+#include "GameObjects/RevivePointLogicInfo.h"
+#include "SceneLogic/SceneLogicParams.h"
+#include "SpatialSystem/ISpatialSystem.h"
+
+void SceneLogic_RevivePoint::Execute(SceneLogicInfo& info, std::int64_t deltaTime)
+{
+    if (!Accumulate(info, deltaTime) || info.Time() < 2000)
+        return;
+    RevivePointLogicInfo* record = AcquireRecord<RevivePointLogicInfo>(
+        info, "SceneLogic_RevivePoint", false, [](RevivePointLogicInfo& r, const SceneLogicConfig& row) {
+            r.m_Center = SceneLogicParams::ParsePoint(SceneLogicParams::Param(row, 0));
+            r.m_RadiusOfTrigger = SceneLogicParams::ParseFloat(SceneLogicParams::Param(row, 1));
+        });
+    if (record == nullptr)
+        return;
+    info.SetTime(0);
+    ISpatialSystem* spatial = info.SpatialSystem();
+    MechaManager* users = info.UserManager();
+    if (spatial == nullptr || users == nullptr)
+        return;
+    for (ISpaceObject* obj : spatial->GetObjectInCircle(record->m_Center, record->m_RadiusOfTrigger)) {
+        if (obj == nullptr || obj->GetObjType() != SpatialObjType::kUser)
+            continue;
+        // A user whose mecha has left the manager is skipped.
+        if (MechaInfo* mecha = users->GetMechaInfo(static_cast<int>(obj->GetID())))
+            mecha->SetRevivePoint(record->m_Center);
+    }
+}

@@ -1,0 +1,60 @@
+// Stories of the training grounds (scene 3001).  The offline battle starts
+// story 1 once the player's mecha is fielded.  It sends the raiders in
+// waves and moves the camera; the ground's scene logics tell it when: a
+// timer (row 2), a pilot at the centre tower (row 3) and a watch on the
+// centre (row 4).
+story(1)
+{
+  local
+  {
+    @wave(0);
+  };
+  onmessage("start")
+  {
+    log("training: the raiders are coming");
+    cameralookat(30, 0, 30);
+    wait(2000);
+    @wave = 1;
+    createnpc(101, vector3(28, 0, 37), 3.14);
+    createnpc(101, vector3(30, 0, 37), 3.14);
+    createnpc(101, vector3(32, 0, 37), 3.14);
+    camerafollow();
+  };
+  onmessage("timeout", 2)
+  {
+    @wave = @wave + 1;
+    log("training: wave {0} after {1} ms", @wave, $0);
+    cameralookat(37, 0, 30);
+    createnpc(102, vector3(37, 0, 28), 4.71);
+    createnpc(102, vector3(37, 0, 32), 4.71);
+    if (@wave < 3)
+    {
+      restarttimeout(2, 15000);
+    };
+    wait(1000);
+    camerafollow();
+  };
+  onmessage("anyuserenterarea", 3)
+  {
+    log("training: pilot {0} reached the centre tower", $0);
+    startstory(2);
+  };
+  onmessage("areadetect", 4)
+  {
+    log("training: {0} raiders hold the centre", $$);
+  };
+};
+
+// A close look at the centre tower when a pilot first reaches it.
+story(2)
+{
+  onmessage("start")
+  {
+    cameraheight(12, 500);
+    cameradistance(14, 500);
+    wait(1500);
+    cameraheight(10, 500);
+    cameradistance(12, 500);
+    terminate();
+  };
+};
