@@ -591,7 +591,8 @@ void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
         member.Title = static_cast<LegionTitle>(entry.m_Title());
         member.Contribution = entry.m_Contribution();
         member.Status = entry.m_Status();
-        if (!members.TryAdd(member.Guid, std::move(member))) {
+        const std::uint64_t guid = member.Guid;
+        if (!members.TryAdd(guid, std::move(member))) {
             LogSystem::Error("HandleQueryCorpsMemberInfo: member {0} appears twice; the member list stays as it was",
                              entry.m_Guid());
             return;
