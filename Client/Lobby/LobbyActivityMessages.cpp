@@ -183,6 +183,8 @@ JsonMessage LobbyNetworkSystem::BuildRequestUserBaseInfo() const
 
 void LobbyNetworkSystem::SendFeatureMessage(const JsonMessage& msg)
 {
+    if (!m_FeatureRequestTap.IsEmpty())
+        m_FeatureRequestTap(msg);
     try {
         JsonMessageDispatcher::SendMessage(msg);
     } catch (const std::exception& e) {

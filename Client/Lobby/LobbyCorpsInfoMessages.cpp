@@ -31,13 +31,6 @@ using namespace LobbyMessages;
 // The shop whose purchases also mark the VIP reward record.
 constexpr std::int32_t c_VipShopType = 5;
 
-void SendCorpsRequest(const JsonMessage& msg)
-{
-    // Without an open connection the request is dropped; the window gets no answer.
-    if (!JsonMessageDispatcher::SendMessage(msg))
-        LogSystem::Debug("Lobby request {0} dropped: no open lobby connection", msg.m_ID);
-}
-
 void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
 void PublishCorps(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "corps", std::move(args)); }
 
@@ -369,7 +362,7 @@ void LobbyNetworkSystem::OnQueryCorpsInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
-            SendCorpsRequest(BuildQueryCorpsInfo());
+            SendFeatureMessage(BuildQueryCorpsInfo());
     });
 }
 
@@ -377,7 +370,7 @@ void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
-            SendCorpsRequest(BuildQueryCorpsBasementInfo());
+            SendFeatureMessage(BuildQueryCorpsBasementInfo());
     });
 }
 
@@ -385,7 +378,7 @@ void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
-            SendCorpsRequest(BuildQueryCorpsMemberInfo(windowType));
+            SendFeatureMessage(BuildQueryCorpsMemberInfo(windowType));
     });
 }
 
@@ -393,92 +386,92 @@ void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
-            SendCorpsRequest(BuildQueryCorpsClaimerInfo());
+            SendFeatureMessage(BuildQueryCorpsClaimerInfo());
     });
 }
 
 void LobbyNetworkSystem::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
                                                            const std::string& declaration)
 {
-    Guarded([&] { SendCorpsRequest(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
+    Guarded([&] { SendFeatureMessage(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
 }
 
 void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
 {
     Guarded([&] {
         if (HasPlayerSelf())
-            SendCorpsRequest(BuildQueryAllCorps(from, to, keyword));
+            SendFeatureMessage(BuildQueryAllCorps(from, to, keyword));
     });
 }
 
 void LobbyNetworkSystem::OnRequestMagicResearchPower()
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestMagicResearchPower()); });
+    Guarded([&] { SendFeatureMessage(BuildRequestMagicResearchPower()); });
 }
 
 void LobbyNetworkSystem::OnMagicResearchReward(std::int32_t index)
 {
-    Guarded([&] { SendCorpsRequest(BuildMagicResearchReward(index)); });
+    Guarded([&] { SendFeatureMessage(BuildMagicResearchReward(index)); });
 }
 
 void LobbyNetworkSystem::OnRequestGodAsylumInfo()
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestGodAsylumInfo()); });
+    Guarded([&] { SendFeatureMessage(BuildRequestGodAsylumInfo()); });
 }
 
 void LobbyNetworkSystem::OnGodAsylum(std::int32_t index)
 {
-    Guarded([&] { SendCorpsRequest(BuildGodAsylum(index)); });
+    Guarded([&] { SendFeatureMessage(BuildGodAsylum(index)); });
 }
 
 void LobbyNetworkSystem::OnRequestAltarInfo(std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestAltarInfo(corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildRequestAltarInfo(corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnRequestCorpsShopInfo(std::int32_t shopType)
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestCorpsShopInfo(shopType)); });
+    Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(shopType)); });
 }
 
 void LobbyNetworkSystem::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
 {
-    Guarded([&] { SendCorpsRequest(BuildBuyShopItem(index, itemId, shopType)); });
+    Guarded([&] { SendFeatureMessage(BuildBuyShopItem(index, itemId, shopType)); });
 }
 
 void LobbyNetworkSystem::OnRefreshShop(std::int32_t shopType)
 {
-    Guarded([&] { SendCorpsRequest(BuildRefreshShop(shopType)); });
+    Guarded([&] { SendFeatureMessage(BuildRefreshShop(shopType)); });
 }
 
 void LobbyNetworkSystem::OnEnterCorpsTraining()
 {
-    Guarded([&] { SendCorpsRequest(BuildEnterCorpsTraining()); });
+    Guarded([&] { SendFeatureMessage(BuildEnterCorpsTraining()); });
 }
 
 void LobbyNetworkSystem::OnRequestCorpsChallengeDetail(std::int32_t index)
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestCorpsChallengeDetail(index)); });
+    Guarded([&] { SendFeatureMessage(BuildRequestCorpsChallengeDetail(index)); });
 }
 
 void LobbyNetworkSystem::OnCorpsTrainingChallenge(std::int32_t index)
 {
-    Guarded([&] { SendCorpsRequest(BuildCorpsTrainingChallenge(index)); });
+    Guarded([&] { SendFeatureMessage(BuildCorpsTrainingChallenge(index)); });
 }
 
 void LobbyNetworkSystem::RequestCorpsBattleInfo()
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestCorpsBattleInfo()); });
+    Guarded([&] { SendFeatureMessage(BuildRequestCorpsBattleInfo()); });
 }
 
 void LobbyNetworkSystem::RequestBattleRoomInfo()
 {
-    Guarded([&] { SendCorpsRequest(BuildRequestBattleRoomInfo()); });
+    Guarded([&] { SendFeatureMessage(BuildRequestBattleRoomInfo()); });
 }
 
 void LobbyNetworkSystem::SignUpCorpsBattleRoom()
 {
-    Guarded([&] { SendCorpsRequest(BuildSignUpCorpsBattle()); });
+    Guarded([&] { SendFeatureMessage(BuildSignUpCorpsBattle()); });
 }
 
 // ---- corps information -----------------------------------------------------

@@ -23,13 +23,6 @@ namespace {
 namespace Msg = MerrowgateMessage;
 using namespace LobbyMessages;
 
-void SendCorpsRequest(const JsonMessage& msg)
-{
-    // Without an open connection the request is dropped; the window gets no answer.
-    if (!JsonMessageDispatcher::SendMessage(msg))
-        LogSystem::Debug("Lobby request {0} dropped: no open lobby connection", msg.m_ID);
-}
-
 void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
 
 // The player's character leaves its corps: no name, icon or level shown.
@@ -253,73 +246,73 @@ JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid,
 
 void LobbyNetworkSystem::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
 {
-    Guarded([&] { SendCorpsRequest(BuildCreateCorps(name, notice, iconIndex)); });
+    Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
 }
 
 void LobbyNetworkSystem::OnDissolveCorps(std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildDissolveCorps(corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnCheckCorpsName(const std::string& name)
 {
-    Guarded([&] { SendCorpsRequest(BuildCheckCorpsName(name)); });
+    Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
 }
 
 void LobbyNetworkSystem::OnJoinCorps(std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildJoinCorps(corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnQuitCorps(std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildQuitCorps(corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnRefuseCorpsAllClaimer()
 {
-    Guarded([&] { SendCorpsRequest(BuildRefuseCorpsAllClaimer()); });
+    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
 }
 
 void LobbyNetworkSystem::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
 }
 
 void LobbyNetworkSystem::OnCorpsInvitation(std::uint64_t inviteeGuid)
 {
-    Guarded([&] { SendCorpsRequest(BuildCorpsInvitation(inviteeGuid)); });
+    Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
 }
 
 void LobbyNetworkSystem::OnCorpsInvitationByName(const std::string& nickname)
 {
-    Guarded([&] { SendCorpsRequest(BuildCorpsInvitationByName(nickname)); });
+    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
 }
 
 void LobbyNetworkSystem::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                  std::int32_t answer)
 {
-    Guarded([&] { SendCorpsRequest(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
+    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
 }
 
 void LobbyNetworkSystem::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
 {
-    Guarded([&] { SendCorpsRequest(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
+    Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
 }
 
 // ---- the results and pushes ------------------------------------------------

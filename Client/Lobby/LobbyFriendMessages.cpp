@@ -165,32 +165,25 @@ JsonMessage LobbyNetworkSystem::BuildSearchFriends(const std::string& nickname) 
     return msg;
 }
 
-void LobbyNetworkSystem::SendFriendGroupRequest(const JsonMessage& msg)
-{
-    if (!m_FriendGroupRequestTap.IsEmpty())
-        m_FriendGroupRequestTap(msg);
-    JsonMessageDispatcher::SendMessage(msg);
-}
-
 // ---- the subscribers -------------------------------------------------------
 
 void LobbyNetworkSystem::AddFriendByGuid(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildAddFriendByGuid(targetGuid));
+        SendFeatureMessage(BuildAddFriendByGuid(targetGuid));
 }
 
 void LobbyNetworkSystem::AddFriend(const std::string& targetName)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildAddFriend(targetName));
+        SendFeatureMessage(BuildAddFriend(targetName));
 }
 
 void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
 {
     if (!HasPlayerSelf())
         return;
-    SendFriendGroupRequest(BuildConfirmFriend(targetGuid, isAgreed));
+    SendFeatureMessage(BuildConfirmFriend(targetGuid, isAgreed));
     if (isAgreed)
         return;
     // A refused request leaves the list at once; the lobby sends no answer to it.
@@ -201,20 +194,20 @@ void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
 void LobbyNetworkSystem::DeleteFriend(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildDeleteFriend(targetGuid));
+        SendFeatureMessage(BuildDeleteFriend(targetGuid));
 }
 
 void LobbyNetworkSystem::RequestFriends()
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildRequestFriends());
+        SendFeatureMessage(BuildRequestFriends());
 }
 
 void LobbyNetworkSystem::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
                                          std::int32_t score, std::int32_t fortune, std::int32_t gender)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildQueryFriendInfo(type, name, level, score, fortune, gender));
+        SendFeatureMessage(BuildQueryFriendInfo(type, name, level, score, fortune, gender));
 }
 
 void LobbyNetworkSystem::RequestClientFriends()
@@ -229,25 +222,25 @@ void LobbyNetworkSystem::RequestClientFriends()
 void LobbyNetworkSystem::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildPresentFriendVigor(guid, type));
+        SendFeatureMessage(BuildPresentFriendVigor(guid, type));
 }
 
 void LobbyNetworkSystem::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildReceiveFriendVigor(guid, type));
+        SendFeatureMessage(BuildReceiveFriendVigor(guid, type));
 }
 
 void LobbyNetworkSystem::RequestRecommendFriends()
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildRequestRecommendFriends());
+        SendFeatureMessage(BuildRequestRecommendFriends());
 }
 
 void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildSearchFriends(nickname));
+        SendFeatureMessage(BuildSearchFriends(nickname));
 }
 
 // ---- the results -----------------------------------------------------------

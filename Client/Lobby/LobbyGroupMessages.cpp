@@ -208,71 +208,65 @@ JsonMessage LobbyNetworkSystem::BuildRequestAutoMatch(std::int32_t groupType, bo
 void LobbyNetworkSystem::PinviteTeamByGuid(std::uint64_t guid2)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildPinviteTeamByGuid(guid2));
+        SendFeatureMessage(BuildPinviteTeamByGuid(guid2));
 }
 
 void LobbyNetworkSystem::PinviteTeam(const std::string& nick1, const std::string& nick2)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildPinviteTeam(nick1, nick2));
+        SendFeatureMessage(BuildPinviteTeam(nick1, nick2));
 }
 
 void LobbyNetworkSystem::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildRequestJoinGroup(groupNick, inviteeGuid));
+        SendFeatureMessage(BuildRequestJoinGroup(groupNick, inviteeGuid));
 }
 
 void LobbyNetworkSystem::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
-        SendFriendGroupRequest(BuildConfirmJoinGroup(groupName, inviteeGuid));
+        SendFeatureMessage(BuildConfirmJoinGroup(groupName, inviteeGuid));
 }
 
-void LobbyNetworkSystem::QuitGroup(const std::string& nick) { SendFriendGroupRequest(BuildQuitGroup(nick)); }
+void LobbyNetworkSystem::QuitGroup(const std::string& nick) { SendFeatureMessage(BuildQuitGroup(nick)); }
 
 void LobbyNetworkSystem::RefuseGroupRequest(std::uint64_t requesterGuid)
 {
-    SendFriendGroupRequest(BuildRefuseGroupRequest(requesterGuid));
+    SendFeatureMessage(BuildRefuseGroupRequest(requesterGuid));
 }
 
-void LobbyNetworkSystem::RequestGroupInfo() { SendFriendGroupRequest(BuildRequestGroupInfo()); }
+void LobbyNetworkSystem::RequestGroupInfo() { SendFeatureMessage(BuildRequestGroupInfo()); }
 
 void LobbyNetworkSystem::RequestMatchMpve(std::int32_t sceneId)
 {
-    SendFriendGroupRequest(BuildRequestMatch(sceneId));
+    SendFeatureMessage(BuildRequestMatch(sceneId));
     // The player waits for that scene from now on, answered or not.
     WorldSystem::Instance().SetWaitMatchSceneId(sceneId);
 }
 
-void LobbyNetworkSystem::StartMpve(std::int32_t sceneId) { SendFriendGroupRequest(BuildStartMpve(sceneId)); }
+void LobbyNetworkSystem::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
 
 void LobbyNetworkSystem::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
                                      std::int32_t levelLimit, bool autoJoin)
 {
-    SendFriendGroupRequest(BuildCreateGroup(memberCount, groupType, fightScoreLimit, levelLimit, autoJoin));
+    SendFeatureMessage(BuildCreateGroup(memberCount, groupType, fightScoreLimit, levelLimit, autoJoin));
 }
 
-void LobbyNetworkSystem::ChangeGroupType(GroupType groupType)
-{
-    SendFriendGroupRequest(BuildChangeGroupType(groupType));
-}
+void LobbyNetworkSystem::ChangeGroupType(GroupType groupType) { SendFeatureMessage(BuildChangeGroupType(groupType)); }
 
-void LobbyNetworkSystem::RequestGroupList(GroupType groupType)
-{
-    SendFriendGroupRequest(BuildRequestGroupList(groupType));
-}
+void LobbyNetworkSystem::RequestGroupList(GroupType groupType) { SendFeatureMessage(BuildRequestGroupList(groupType)); }
 
 void LobbyNetworkSystem::PrepareEnterBattle(UserPrepareState state)
 {
-    SendFriendGroupRequest(BuildPrepareEnterBattle(state));
+    SendFeatureMessage(BuildPrepareEnterBattle(state));
 }
 
-void LobbyNetworkSystem::ChangeGroupLeader(std::uint64_t guid) { SendFriendGroupRequest(BuildChangeGroupLeader(guid)); }
+void LobbyNetworkSystem::ChangeGroupLeader(std::uint64_t guid) { SendFeatureMessage(BuildChangeGroupLeader(guid)); }
 
 void LobbyNetworkSystem::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
 {
-    SendFriendGroupRequest(BuildRequestAutoMatch(groupType, autoMatch));
+    SendFeatureMessage(BuildRequestAutoMatch(groupType, autoMatch));
 }
 
 // ---- the results -----------------------------------------------------------

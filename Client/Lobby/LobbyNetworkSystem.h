@@ -514,8 +514,8 @@ public:
     void HandleSyncRecommendFriendList(const JsonMessage& msg);
     void HandleSearchFriendsResult(const JsonMessage& msg);
 
-    // Sees every friend and team request as it goes to the socket (tests).
-    void SetFriendGroupRequestTap(MyAction<const JsonMessage&> tap) { m_FriendGroupRequestTap = std::move(tap); }
+    // Sees every feature-family request as it goes to the socket (tests).
+    void SetFeatureRequestTap(MyAction<const JsonMessage&> tap) { m_FeatureRequestTap = std::move(tap); }
 
     // ---- teams (LobbyGroupMessages.cpp)
     void GroupMessageInit();
@@ -798,14 +798,11 @@ private:
     void QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content);
 
 private:
-    // ---- friends and teams: private part
-    void SendFriendGroupRequest(const JsonMessage& msg);
-    MyAction<const JsonMessage&> m_FriendGroupRequestTap;
-
-    // ---- activities, partners and ranks: private part
-    // Hands a family request to the connection; dropped in silence without
-    // one, as the windows expect no answer then.
+    // ---- feature families: private part
+    // Hands a family request to the connection (and the tap); dropped in
+    // silence without one, as the windows expect no answer then.
     void SendFeatureMessage(const JsonMessage& msg);
+    MyAction<const JsonMessage&> m_FeatureRequestTap;
 
 private:
     // ---- log-in, connection, heartbeat: private part
