@@ -18,7 +18,7 @@ class CharacterInfo;
 class EquipmentInfo;
 class MechaInfo;
 class NpcInfo;
-struct SharedGameObjectInfo;
+class SharedGameObjectInfo;
 
 class IRoomWorld {
 public:
