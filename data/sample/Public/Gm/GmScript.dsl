@@ -4,7 +4,6 @@ script(1)
 {
   onmessage("start")
   {
-    switchdebug();
     levelto(30);
     full();
     lobbyaddassets(10000, 500, 0, 100);
