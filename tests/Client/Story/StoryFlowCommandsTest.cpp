@@ -124,6 +124,10 @@ TEST_F(StoryFlowCommands, ChangeSceneGoesThereAtTheNextTickAndZeroMeansTheRolesC
     role->m_CitySceneId = c_City;
     LobbyClient::Instance().SetCurrentRole(std::move(role));
     ASSERT_TRUE(StartScene(StartHandler("changescene(0);"), c_Stage));
+    // A stage is entered when its hero arrives, and starts its stories from
+    // its scene logics; both by hand here.
+    World().GetCurScene()->NotifyUserEnter();
+    Host().StartStory(1);
     EXPECT_EQ(World().GetCurSceneId(), c_Stage);
     TickWorld(3);
     EXPECT_EQ(World().GetCurSceneId(), c_City);
