@@ -135,6 +135,19 @@ TEST_F(ClientStoryHost, GlobalsAreTheScenesOwnAndEndWithIt)
     EXPECT_EQ(Host().RunningCount(), 0u);
 }
 
+TEST_F(ClientStoryHost, ASceneChangeTakesTheNextScenesStoriesNotPooledOnes)
+{
+    ASSERT_TRUE(StartScene(StartHandler("@@which = 1;")));
+    TickWorld(1);
+    ASSERT_EQ(Global("@@which").AsInt(), 1);
+    // The same scene entered again with other stories: no instance of the
+    // first text may be handed out.
+    ASSERT_TRUE(StartScene(StartHandler("@@which = 2;")));
+    TickWorld(1);
+    EXPECT_EQ(Global("@@which").AsInt(), 2);
+    EXPECT_EQ(Host().PooledCount(1), 1u);
+}
+
 TEST_F(ClientStoryHost, NoClientStoryTicksInAPvpScene)
 {
     ASSERT_TRUE(StartScene(StartHandler("@@ran = 1;"), c_Arena));

@@ -53,8 +53,8 @@ protected:
         StoryConfigManager::Instance().Clear();
     }
 
-    // Changes to the scene, stores the story text as its stories (in place
-    // of any stored before), delivers its units and runs the first world
+    // Changes to the scene (whose reset empties the story store and the
+    // host), stores the story text as its stories, delivers its units and runs the first world
     // tick (preloads, starts story 1 in a pure client scene).  A level a
     // story's scene change left loading is finished first, as the loader
     // would.  The GM runner is left alone.  False when the scene did not load.
@@ -64,9 +64,6 @@ protected:
             DeliverUnits(pending->ResId(), units);
             pending->OnLoadFinish();
         }
-        ClientStorySystem::Instance().Reset();
-        ClientStorySystem::Instance().ClearStoryInstancePool();
-        StoryConfigManager::Instance().Clear();
         if (!World().ChangeScene(sceneId, true))
             return false;
         StoryConfigManager::Instance().LoadStoryText(stories, sceneId);

@@ -82,6 +82,16 @@ TEST_F(StoryFlowCommands, AStoryThatStopsItselfEndsAtOnceAndTheTickGoesOn)
     EXPECT_EQ(GlobalInt("@@after"), -1);
 }
 
+TEST_F(StoryFlowCommands, AStoryThatStopsItselfRunsNoneOfItsCommandsAgain)
+{
+    ASSERT_TRUE(StartScene(StartHandler("startstory(2); wait(50); stopstory(1); @@after = 1;") +
+                           StartHandler("wait(100000);", 2)));
+    TickWorld(4);
+    EXPECT_EQ(Host().RunningCount(1), 0u);
+    EXPECT_EQ(Host().RunningCount(2), 1u);
+    EXPECT_EQ(GlobalInt("@@after"), -1);
+}
+
 TEST_F(StoryFlowCommands, AStoryThatStopsAnEarlierOneIsNotTickedTwiceInOneTick)
 {
     // Running 1, 2, 3; 3 ticks first, stops 2 and fires "again", which its
