@@ -66,14 +66,6 @@ bool StoryCommandList::Run(StoryInstance& instance, std::int64_t delta)
     return false;
 }
 
-void StoryCommandList::DropFront()
-{
-    if (QueueEmpty())
-        return;
-    m_Commands[m_Next]->Reset();
-    ++m_Next;
-}
-
 void StoryCommandList::ResetQueue()
 {
     for (std::size_t i = m_Next; i < m_Commands.size(); ++i)

@@ -34,8 +34,6 @@ public:
     void Start(StoryInstance& instance, const StoryObject& iterator, const StoryArgsPtr& args);
     // Runs the queue as far as it goes; true when a command keeps running.
     bool Run(StoryInstance& instance, std::int64_t delta);
-    // Resets and drops the first queued command.
-    void DropFront();
     // Resets every queued command and empties the queue.
     void ResetQueue();
 

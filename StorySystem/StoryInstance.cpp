@@ -109,7 +109,7 @@ void StoryInstance::Tick(std::int64_t curTime)
     if (m_LastTickTime != 0)
         delta = curTime - m_LastTickTime;
     m_LastTickTime = curTime;
-    for (std::size_t i = m_MessageHandlers.size(); i-- > 0;) {
+    for (std::size_t i = m_MessageHandlers.size(); i-- > 0 && !m_HasFailed;) {
         StoryMessageHandler& handler = *m_MessageHandlers[i];
         std::int64_t d = delta;
         if (handler.IsTriggered()) {
@@ -121,7 +121,7 @@ void StoryInstance::Tick(std::int64_t curTime)
         // The queue is looked up anew: a command may have queued into it.
         for (int n = 0; n < StoryLimits::MaxMessagesPerHandlerPerTick; ++n) {
             std::deque<MessageInfo>& queue = m_Queues[i];
-            if (queue.empty() || handler.IsTriggered())
+            if (queue.empty() || handler.IsTriggered() || m_HasFailed)
                 break;
             StoryArgsPtr args = std::move(queue.front().m_Args);
             queue.pop_front();
@@ -162,6 +162,7 @@ void StoryInstance::ClearMessage(std::span<const std::string> msgIds)
 void StoryInstance::Reset()
 {
     m_IsTerminated = false;
+    m_HasFailed = false;
     for (std::size_t i = m_MessageHandlers.size(); i-- > 0;) {
         m_MessageHandlers[i]->Reset();
         m_Queues[i].clear();

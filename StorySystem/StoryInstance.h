@@ -66,6 +66,14 @@ public:
     std::int32_t GetStoryId() const { return m_StoryId; }
     bool IsTerminated() const { return m_IsTerminated; }
     void SetTerminated(bool value) { m_IsTerminated = value; }
+    // Ends the story after a command of it raised: terminated, and its
+    // tick runs no further handler.  Reset clears it.
+    void Fail()
+    {
+        m_IsTerminated = true;
+        m_HasFailed = true;
+    }
+    bool HasFailed() const { return m_HasFailed; }
     StoryVariables& LocalVariables() { return m_LocalVariables; }
     const StoryVariables& PreInitedLocalVariables() const { return m_PreInitedLocalVariables; }
     // The runner's table, shared by its stories; not owned.  Null until set.
@@ -92,6 +100,7 @@ private:
     std::vector<std::deque<MessageInfo>> m_Queues;
     std::vector<std::unique_ptr<StoryMessageHandler>> m_MessageHandlers;
     bool m_IsTerminated = false;
+    bool m_HasFailed = false;
     std::int64_t m_LastTickTime = 0;
     std::any m_Context;
 };

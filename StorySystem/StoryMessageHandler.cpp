@@ -34,8 +34,9 @@ void StoryMessageHandler::Trigger(StoryInstance& instance, const StoryArgsPtr& a
         m_LoadedCommands.Start(instance, iterator, args);
     } catch (const std::exception& e) {
         m_IsTriggered = false;
-        LogSystem::Error("Story {0} message {1}: preparing the commands failed, the run is abandoned: {2}\n{3}",
+        LogSystem::Error("Story {0} message {1}: preparing the commands failed, the story stops: {2}\n{3}",
                          instance.GetStoryId(), m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
+        instance.Fail();
     }
 }
 
@@ -46,9 +47,11 @@ void StoryMessageHandler::Tick(StoryInstance& instance, std::int64_t delta)
             if (m_LoadedCommands.Run(instance, delta))
                 return;
         } catch (const std::exception& e) {
-            LogSystem::Error("Story {0} message {1}: a command failed and is skipped: {2}\n{3}", instance.GetStoryId(),
-                             m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
-            m_LoadedCommands.DropFront();
+            LogSystem::Error("Story {0} message {1}: a command failed, the story stops: {2}\n{3}",
+                             instance.GetStoryId(), m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
+            Reset();
+            instance.Fail();
+            return;
         }
     }
     m_IsTriggered = false;

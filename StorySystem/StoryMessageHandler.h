@@ -18,12 +18,12 @@ public:
     std::unique_ptr<StoryMessageHandler> Clone() const;
 
     // Abandons any run and starts one for a message with these arguments.
-    // A command whose preparation raises is logged and ends that run: no
-    // command of it runs, and the next message starts afresh.
+    // A command whose preparation raises is logged once and fails the
+    // instance: no command of that run runs.
     void Trigger(StoryInstance& instance, const StoryArgsPtr& args);
     // Runs the current run as far as it goes in this tick.  A command that
-    // raises an error is logged and passed over, so that it cannot hold the
-    // head of the queue for ever.
+    // raises an error is logged once and fails the instance: its runner
+    // recycles it like a terminated one.
     void Tick(StoryInstance& instance, std::int64_t delta);
     // Abandons a run.
     void Reset();

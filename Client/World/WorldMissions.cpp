@@ -435,6 +435,14 @@ std::optional<std::string> GmCommandScript(const std::string& cmd)
     const auto& body = statements[0]->First()->Statements();
     if (body.size() != 1 || !body[0] || body[0]->GetId() != "onmessage")
         return std::nullopt;
+    // "a(){}b(){}" is one statement of two sections: a second handler after
+    // the closed "start" one parses as such a chain.
+    const ScriptableData::SyntaxKind kind = body[0]->GetSyntaxKind();
+    const bool oneHandler = kind == ScriptableData::SyntaxKind::Function ||
+                            (kind == ScriptableData::SyntaxKind::Statement &&
+                             static_cast<const ScriptableData::StatementData&>(*body[0]).Functions().size() == 1);
+    if (!oneHandler)
+        return std::nullopt;
     return text;
 }
 

@@ -228,21 +228,35 @@ TEST(StoryInstanceTest, TheFirstTickAfterStartPassesZero)
     EXPECT_EQ(story.TicksUntilLocal("@done"), 3);
 }
 
-TEST(StoryInstanceTest, AFailingCommandIsLoggedAndPassedOver)
+TEST(StoryInstanceTest, AFailingCommandIsLoggedOnceAndStopsTheStory)
 {
     LogCapture log;
-    // "&&" of a text raises an error at every step; the handler must move on.
-    StoryRunner story(StartStory("@x = \"abc\"; @y = @x && 1; @after = 1;"));
+    // "&&" of a text raises an error; the story must end there, with one line.
+    StoryRunner story(R"(
+        story(1) {
+            onmessage("other") { @other = 1; };
+            onmessage("start") { @x = "abc"; @y = @x && 1; @after = 1; };
+        };)");
+    ASSERT_TRUE(story.Started());
+    story.Instance().SendMessage("other");
     story.Tick();
-    EXPECT_TRUE(story.HasLocal("@after"));
+    EXPECT_FALSE(story.HasLocal("@after"));
     EXPECT_FALSE(story.HasLocal("@y"));
+    // Handlers tick last first: the failing story runs no further one.
+    EXPECT_FALSE(story.HasLocal("@other"));
+    EXPECT_TRUE(story.Instance().IsTerminated());
+    EXPECT_TRUE(story.Instance().HasFailed());
     EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
-    EXPECT_TRUE(log.Contains("a command failed and is skipped"));
+    EXPECT_TRUE(log.Contains("Story 1 message start: a command failed, the story stops"));
     story.Tick();
     EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+    // A reset clears the failure: the recycled instance runs again.
+    story.Instance().Reset();
+    EXPECT_FALSE(story.Instance().HasFailed());
+    EXPECT_FALSE(story.Instance().IsTerminated());
 }
 
-TEST(StoryInstanceTest, AFailedPreparationEndsThatRunAndTheNextMessageHasItsOwnArguments)
+TEST(StoryInstanceTest, AFailedPreparationStopsTheStoryAndARestartHasItsOwnArguments)
 {
     LogCapture log;
     // listsize($0) raises while the run is prepared when $0 is no list; the
@@ -262,20 +276,29 @@ TEST(StoryInstanceTest, AFailedPreparationEndsThatRunAndTheNextMessageHasItsOwnA
     instance.SendMessage("m", ObjectList{StoryObject(5), StoryObject("b")});
     instance.SendMessage("m", ObjectList{list, StoryObject("c")});
     story.Tick();
-    EXPECT_EQ(IntOf(story.Local("@runs")), 2);
-    EXPECT_EQ(story.Local("@last").AsString(), "c");
-    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"size 0", "size 0"}));
+    EXPECT_EQ(IntOf(story.Local("@runs")), 1);
+    EXPECT_EQ(story.Local("@last").AsString(), "a");
+    EXPECT_TRUE(instance.HasFailed());
     const auto errors = log.LinesOf(Log_Type::LT_Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("preparing the commands failed, the run is abandoned"), std::string::npos);
+    EXPECT_NE(errors[0].find("preparing the commands failed, the story stops"), std::string::npos);
     EXPECT_FALSE(instance.MessageHandler(0).IsTriggered());
+
+    // Recycled and started again, it takes each message's own arguments.
+    instance.Reset();
+    instance.Start();
+    instance.SendMessage("m", ObjectList{list, StoryObject("d")});
+    story.Tick();
+    EXPECT_EQ(story.Local("@last").AsString(), "d");
+    EXPECT_EQ(log.StoryLogLines(), (std::vector<std::string>{"size 0", "size 0"}));
 }
 
-TEST(StoryInstanceTest, AFailingCommandInsideALoopEndsTheLoopNotTheHandler)
+TEST(StoryInstanceTest, AFailingCommandInsideALoopStopsTheStoryOnce)
 {
     LogCapture log;
     StoryRunner story(StartStory("loop(3) { listset(5, 0, 1); }; @after = 1;"));
-    EXPECT_EQ(story.TicksUntilLocal("@after", 3), 1);
+    EXPECT_EQ(story.TicksUntilLocal("@after", 3), -1);
+    EXPECT_TRUE(story.Instance().IsTerminated());
     EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
 }
 

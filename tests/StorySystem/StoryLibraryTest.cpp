@@ -167,7 +167,8 @@ TEST(StoryLibraryTest, RndIntWithMinAboveMaxFailsTheCommand)
     StoryRunner story(StartStory("@r = rndint(5, 3); @done = 1;"));
     story.Tick();
     EXPECT_FALSE(story.HasLocal("@r"));
-    EXPECT_TRUE(story.HasLocal("@done"));
+    EXPECT_FALSE(story.HasLocal("@done"));
+    EXPECT_TRUE(story.Instance().HasFailed());
     EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
 }
 
@@ -232,17 +233,22 @@ TEST(StoryLibraryTest, LocalMessageCarriesArgumentsAndJoinedIds)
 
 TEST(StoryLibraryTest, ANullMessageIdIsAnErrorNotTheEmptyId)
 {
-    LogCapture log;
-    StoryRunner story(R"(
-        story(1) {
-            onmessage("start") { localmessage(@missing); clearmessage(@missing); @done = 1; };
-            onmessage() { @empty = 1; };
-        };)");
-    story.Tick();
-    story.Tick();
-    EXPECT_TRUE(story.HasLocal("@done"));
-    EXPECT_FALSE(story.HasLocal("@empty"));
-    EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 2u);
+    for (const char* command : {"localmessage(@missing)", "clearmessage(@missing)"}) {
+        SCOPED_TRACE(command);
+        LogCapture log;
+        StoryRunner story(std::string(R"(
+            story(1) {
+                onmessage() { @empty = 1; };
+                onmessage("start") { )") +
+                          command + R"(; @done = 1; };
+            };)");
+        story.Tick();
+        story.Tick();
+        EXPECT_FALSE(story.HasLocal("@done"));
+        EXPECT_FALSE(story.HasLocal("@empty"));
+        EXPECT_TRUE(story.Instance().HasFailed());
+        EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u);
+    }
 }
 
 TEST(StoryLibraryTest, ClearMessageLeavesARunUnderWay)

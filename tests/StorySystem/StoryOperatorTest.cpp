@@ -164,7 +164,8 @@ TEST(StoryOperatorTest, StrictConversionOfLettersIsAnError)
         LogCapture log;
         StoryRunner story(StartStory(std::string("@r = ") + expression + "; @done = 1;", c_Locals));
         story.Tick();
-        EXPECT_TRUE(story.HasLocal("@done")) << expression;
+        EXPECT_FALSE(story.HasLocal("@done")) << expression;
+        EXPECT_TRUE(story.Instance().HasFailed()) << expression;
         EXPECT_FALSE(story.HasLocal("@r")) << expression;
         EXPECT_EQ(log.LinesOf(Log_Type::LT_Error).size(), 1u) << expression;
     }

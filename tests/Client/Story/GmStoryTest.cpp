@@ -78,6 +78,7 @@ TEST_F(GmStory, ACommandTextThatWouldCloseItsHandlerIsRefused)
         "@@x = 1;}};script(2){onmessage(\"start\"){@@y = 1;",
         "@@x = 1;}onmessage(\"other\"){@@y = 1;",
         "}};story(1){onmessage(\"start\"){@@y = 1;",
+        "@@x = 1;}}story(2){onmessage(\"start\"){@@y = 1;",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -148,13 +149,16 @@ TEST_F(GmStory, ResetDslInTheEditorWithNoFileToReadKeepsTheLoadedStories)
 TEST_F(GmStory, ResetDslInAPackagedClientRestartsTheLoadedStories)
 {
     LogCapture log;
-    ASSERT_TRUE(StartScene(StartHandler("inc(@@starts);")));
+    ASSERT_TRUE(StartScene(StartHandler("@@started = 1;")));
     TickWorld(1);
+    ASSERT_TRUE(Global("@@started").IsInt());
+    // The reset clears the globals; story 1 sets it again from its "start".
     World().ResetDsl();
+    EXPECT_TRUE(Global("@@started").IsNull());
     TickWorld(1);
     EXPECT_EQ(log.CountContaining("Can't load story config"), 0u);
     EXPECT_EQ(Host().RunningCount(1), 1u);
-    EXPECT_TRUE(Global("@@starts").IsInt());
+    EXPECT_TRUE(Global("@@started").IsInt());
 }
 
 }  // namespace

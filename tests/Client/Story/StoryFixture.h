@@ -53,11 +53,17 @@ protected:
         StoryConfigManager::Instance().Clear();
     }
 
-    // Changes to the scene, stores the story text as its stories, delivers
-    // its units and runs the first world tick (preloads, starts story 1 in
-    // a pure client scene).  False when the scene did not load.
+    // Changes to the scene (whose reset empties the story store and the
+    // host), stores the story text as its stories, delivers its units and runs the first world
+    // tick (preloads, starts story 1 in a pure client scene).  A level a
+    // story's scene change left loading is finished first, as the loader
+    // would.  The GM runner is left alone.  False when the scene did not load.
     bool StartScene(const std::string& stories, int sceneId = c_City, const std::string& units = "Id\tPos\n1\t1,0,1\n")
     {
+        if (SceneResource* pending = World().GetCurScene(); pending != nullptr && pending->IsWaitSceneLoad()) {
+            DeliverUnits(pending->ResId(), units);
+            pending->OnLoadFinish();
+        }
         if (!World().ChangeScene(sceneId, true))
             return false;
         StoryConfigManager::Instance().LoadStoryText(stories, sceneId);

@@ -82,6 +82,16 @@ TEST_F(StoryFlowCommands, AStoryThatStopsItselfEndsAtOnceAndTheTickGoesOn)
     EXPECT_EQ(GlobalInt("@@after"), -1);
 }
 
+TEST_F(StoryFlowCommands, AStoryThatStopsItselfRunsNoneOfItsCommandsAgain)
+{
+    ASSERT_TRUE(StartScene(StartHandler("startstory(2); wait(50); stopstory(1); @@after = 1;") +
+                           StartHandler("wait(100000);", 2)));
+    TickWorld(4);
+    EXPECT_EQ(Host().RunningCount(1), 0u);
+    EXPECT_EQ(Host().RunningCount(2), 1u);
+    EXPECT_EQ(GlobalInt("@@after"), -1);
+}
+
 TEST_F(StoryFlowCommands, AStoryThatStopsAnEarlierOneIsNotTickedTwiceInOneTick)
 {
     // Running 1, 2, 3; 3 ticks first, stops 2 and fires "again", which its
@@ -124,6 +134,10 @@ TEST_F(StoryFlowCommands, ChangeSceneGoesThereAtTheNextTickAndZeroMeansTheRolesC
     role->m_CitySceneId = c_City;
     LobbyClient::Instance().SetCurrentRole(std::move(role));
     ASSERT_TRUE(StartScene(StartHandler("changescene(0);"), c_Stage));
+    // A stage is entered when its hero arrives, and starts its stories from
+    // its scene logics; both by hand here.
+    World().GetCurScene()->NotifyUserEnter();
+    Host().StartStory(1);
     EXPECT_EQ(World().GetCurSceneId(), c_Stage);
     TickWorld(3);
     EXPECT_EQ(World().GetCurSceneId(), c_City);
