@@ -17,11 +17,11 @@ story(1)
     cameralookat(vector3(10, 0, 12));
     wait(500);
     @wave = 1;
-    looplist(@spawnPoints)
+    foreach(1, 2, 3)
     {
-      createnpc(1001, $$);
+      createnpc($$);
     };
-    foreach(2001, 2002, 2003)
+    foreach(1, 2, 3)
     {
       npcattack($$);
     };
@@ -45,7 +45,7 @@ story(1)
     log("wave {0} cleared", $0);
     loop(3)
     {
-      createnpc(3001, vector3(12 + $$ * 2, 0, 20));
+      createnpc(1, vector3(12 + $$ * 2, 0, 20), 180);
       sleep(200);
     };
     startstory(2);
