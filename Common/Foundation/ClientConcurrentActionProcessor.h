@@ -4,10 +4,10 @@
 // actions in posting order, a bounded number at a time.
 //
 // What a post costs in C++.  QueueAction moves the caller's MyAction into a
-// slot of the queue; making that MyAction allocated its list of callables,
-// and its std::function allocated once more unless the callable is a
-// function pointer or a lambda of at most two pointers of trivially copied
-// captures (one that captures a shared_ptr or a string always allocates).
+// slot of the queue.  A MyAction of one callable keeps it in place, so making
+// it allocates only what its std::function does: nothing for a function
+// pointer or a lambda of at most two pointers of trivially copied captures,
+// once otherwise (a lambda that captures a shared_ptr or a string).
 // A call posted with arguments travels in a pooled record that the slot
 // names directly, so in the steady state neither a record nor a closure is
 // allocated for it; the argument array is the caller's allocation, and the

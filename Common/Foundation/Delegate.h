@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -184,7 +185,7 @@ public:
 
     Delegate& operator+=(const Delegate& other)
     {
-        m_Entries.insert(m_Entries.end(), other.m_Entries.begin(), other.m_Entries.end());
+        m_Entries.Append(other.m_Entries);
         return *this;
     }
     // Removes the last occurrence of other's callables, as a multicast removal does.
@@ -198,8 +199,7 @@ public:
             for (std::size_t i = 0; i < len && same; ++i)
                 same = m_Entries[start + i].SameAs(other.m_Entries[i]);
             if (same) {
-                m_Entries.erase(m_Entries.begin() + std::ptrdiff_t(start),
-                                m_Entries.begin() + std::ptrdiff_t(start + len));
+                m_Entries.Erase(start, len);
                 break;
             }
         }
@@ -231,6 +231,87 @@ private:
         bool SameAs(const Entry& o) const { return m_Key == o.m_Key && m_Target == o.m_Target; }
     };
 
+    // The callables in order.  Most delegates hold one, which is kept in
+    // place, so that making, moving and freeing such a delegate allocates
+    // nothing beyond what its std::function needs; two or more live on the heap.
+    class EntryList {
+    public:
+        EntryList() = default;
+        EntryList(const EntryList&) = default;
+        EntryList& operator=(const EntryList&) = default;
+        // A moved-from list is empty (an engaged optional would keep a moved-from entry).
+        EntryList(EntryList&& other) noexcept
+            : m_One(std::move(other.m_One))
+            , m_Many(std::move(other.m_Many))
+        {
+            other.Reset();
+        }
+        EntryList& operator=(EntryList&& other) noexcept
+        {
+            if (this != &other) {
+                m_One = std::move(other.m_One);
+                m_Many = std::move(other.m_Many);
+                other.Reset();
+            }
+            return *this;
+        }
+        ~EntryList() = default;
+
+        bool empty() const { return !m_One && m_Many.empty(); }
+        std::size_t size() const { return m_One ? 1 : m_Many.size(); }
+        const Entry* begin() const { return m_One ? &*m_One : m_Many.data(); }
+        const Entry* end() const { return begin() + size(); }
+        const Entry& operator[](std::size_t index) const { return begin()[index]; }
+        const Entry& back() const { return end()[-1]; }
+
+        void push_back(Entry entry)
+        {
+            if (empty()) {
+                m_One.emplace(std::move(entry));
+                return;
+            }
+            std::vector<Entry> all(begin(), end());
+            all.push_back(std::move(entry));
+            Assign(std::move(all));
+        }
+        // Appends a copy of other's entries (other may be this list).
+        void Append(const EntryList& other)
+        {
+            if (other.empty())
+                return;
+            std::vector<Entry> all(begin(), end());
+            all.insert(all.end(), other.begin(), other.end());
+            Assign(std::move(all));
+        }
+        void Erase(std::size_t start, std::size_t count)
+        {
+            std::vector<Entry> all(begin(), end());
+            all.erase(all.begin() + std::ptrdiff_t(start), all.begin() + std::ptrdiff_t(start + count));
+            Assign(std::move(all));
+        }
+
+    private:
+        void Reset() noexcept
+        {
+            m_One.reset();
+            m_Many.clear();
+        }
+        // Keeps the invariant: one entry in place, none or two and more in m_Many.
+        void Assign(std::vector<Entry> all)
+        {
+            if (all.size() == 1) {
+                m_One.emplace(std::move(all.front()));
+                m_Many.clear();
+                return;
+            }
+            m_One.reset();
+            m_Many = std::move(all);
+        }
+
+        std::optional<Entry> m_One;
+        std::vector<Entry> m_Many;
+    };
+
     template <std::size_t... I>
     std::any InvokeUnboxed(const ObjectArray& args, std::index_sequence<I...>) const
     {
@@ -242,7 +323,7 @@ private:
         }
     }
 
-    std::vector<Entry> m_Entries;
+    EntryList m_Entries;
 };
 
 template <class... Args>

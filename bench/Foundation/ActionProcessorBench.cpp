@@ -15,7 +15,22 @@
 // reference's throughput, and the processor's throughput relative to it from
 // the medians of the rounds ("vs_Moodycamel", "vs_MutexDeque": above 1 is
 // faster).
+//
+// With one poster a fourth side runs: a ring of one producer and one
+// consumer with no read-modify-write at all, the least any hand-off between
+// two threads can cost ("Ring_per_s", "ring_vs_MutexDeque").  It serves one
+// poster only, so it is no candidate; it shows how much of a lead over the
+// mutex-guarded deque the payload and the two threads' caches leave to any
+// queue.
+//
+// The owner and each poster are pinned to CPUs of their own when the process
+// may use enough of them ("pinned" 1): threads that the scheduler moves
+// between cores, or onto a core shared with another, change the cost of every
+// hand-off and make the ratios swing from run to run.
 #include <benchmark/benchmark.h>
+
+#include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +78,51 @@ public:
 
 private:
     int m_Spins = 0;
+};
+
+// The CPUs the process may run on, in order.
+std::vector<int> AllowedCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof(set), &set) != 0)
+        return cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &set))
+            cpus.push_back(cpu);
+    }
+    return cpus;
+}
+
+void PinThisThread(int cpu)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    pthread_setaffinity_np(pthread_self(), sizeof(set), &set);
+}
+
+// Pins the benchmark's thread (the owner) for one row and gives it its old CPUs back after.
+class OwnerPin {
+public:
+    explicit OwnerPin(int cpu)
+    {
+        CPU_ZERO(&m_Old);
+        m_Saved = pthread_getaffinity_np(pthread_self(), sizeof(m_Old), &m_Old) == 0;
+        PinThisThread(cpu);
+    }
+    ~OwnerPin()
+    {
+        if (m_Saved)
+            pthread_setaffinity_np(pthread_self(), sizeof(m_Old), &m_Old);
+    }
+    OwnerPin(const OwnerPin&) = delete;
+    OwnerPin& operator=(const OwnerPin&) = delete;
+
+private:
+    cpu_set_t m_Old;
+    bool m_Saved = false;
 };
 
 // Written by the owner thread only (every action runs there).
@@ -149,15 +210,72 @@ struct MutexDeque {
     }
 };
 
+// The lower bound of a hand-off at one poster: a ring of one producer and one
+// consumer, with no read-modify-write at all.
+template <class Item>
+struct Ring {
+    static constexpr std::size_t kSize = 1 << 15;
+    std::unique_ptr<Item[]> m_Items = std::make_unique<Item[]>(kSize);
+    alignas(64) std::atomic<std::size_t> m_Write{0};
+    std::size_t m_ReadCache = 0;
+    alignas(64) std::atomic<std::size_t> m_Read{0};
+    std::size_t m_WriteCache = 0;
+    void Push(Item item)
+    {
+        const std::size_t w = m_Write.load(std::memory_order_relaxed);
+        while (w - m_ReadCache >= kSize)
+            m_ReadCache = m_Read.load(std::memory_order_acquire);
+        m_Items[w % kSize] = std::move(item);
+        m_Write.store(w + 1, std::memory_order_release);
+    }
+    bool Pop(Item& item)
+    {
+        const std::size_t r = m_Read.load(std::memory_order_relaxed);
+        if (r == m_WriteCache) {
+            m_WriteCache = m_Write.load(std::memory_order_acquire);
+            if (r == m_WriteCache)
+                return false;
+        }
+        item = std::move(m_Items[r % kSize]);
+        m_Read.store(r + 1, std::memory_order_release);
+        return true;
+    }
+};
+struct SpscRing {
+    Ring<MyAction<>> m_Plain;
+    Ring<Call> m_Calls;
+    void PostPlain() { m_Plain.Push(MyAction<>(&Bump)); }
+    void PostDelegation(int i) { m_Calls.Push(Call{SharedDelegate(), MakeArgs(i)}); }
+    void DrainPlain()
+    {
+        MyAction<> action;
+        for (int n = 0; n < 4096 && m_Plain.Pop(action); ++n)
+            action();
+    }
+    void DrainDelegation()
+    {
+        Call call;
+        for (int n = 0; n < 4096 && m_Calls.Pop(call); ++n)
+            call.Action->DynamicInvoke(call.Args);
+    }
+};
+
 // Posting threads that wait between rounds; each round every one of them
 // calls the round's post function once.
 class Posters {
 public:
-    explicit Posters(int count)
+    // cpus: one per poster, or empty to leave the posters unpinned.
+    Posters(int count, std::vector<int> cpus)
         : m_Count(count)
     {
-        for (int index = 0; index < count; ++index)
-            m_Threads.emplace_back([this, index] { Loop(index); });
+        for (int index = 0; index < count; ++index) {
+            const int cpu = cpus.empty() ? -1 : cpus[std::size_t(index)];
+            m_Threads.emplace_back([this, index, cpu] {
+                if (cpu >= 0)
+                    PinThisThread(cpu);
+                Loop(index);
+            });
+        }
     }
     ~Posters()
     {
@@ -250,11 +368,20 @@ void BM_Post(benchmark::State& state)
     Moodycamel moodycamel;
     MutexDeque mutexDeque;
     OwnProcessor own;
-    Posters crew(posters);
+    const std::vector<int> cpus = AllowedCpus();
+    const bool pinned = int(cpus.size()) > posters;
+    std::optional<OwnerPin> ownerPin;
+    if (pinned)
+        ownerPin.emplace(cpus[0]);
+    Posters crew(posters, pinned ? std::vector<int>(cpus.begin() + 1, cpus.begin() + 1 + posters) : std::vector<int>());
     std::vector<double> moodycamelRounds;
     std::vector<double> mutexDequeRounds;
     std::vector<double> ownRounds;
+    std::vector<double> ringRounds;
+    SpscRing ring;
     for (auto _ : state) {
+        if (posters == 1)
+            ringRounds.push_back(Round<Delegation>(crew, posters, ring));
         moodycamelRounds.push_back(Round<Delegation>(crew, posters, moodycamel));
         mutexDequeRounds.push_back(Round<Delegation>(crew, posters, mutexDeque));
         ownRounds.push_back(Round<Delegation>(crew, posters, own));
@@ -268,6 +395,11 @@ void BM_Post(benchmark::State& state)
     state.counters["MutexDeque_per_s"] = perRound / Median(mutexDequeRounds);
     state.counters["vs_Moodycamel"] = Median(moodycamelRounds) / ownMedian;
     state.counters["vs_MutexDeque"] = Median(mutexDequeRounds) / ownMedian;
+    state.counters["pinned"] = pinned ? 1 : 0;
+    if (posters == 1) {
+        state.counters["Ring_per_s"] = perRound / Median(ringRounds);
+        state.counters["ring_vs_MutexDeque"] = Median(mutexDequeRounds) / Median(ringRounds);
+    }
 }
 
 BENCHMARK_TEMPLATE(BM_Post, false)

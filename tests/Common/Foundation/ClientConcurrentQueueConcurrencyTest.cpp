@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Common/Foundation/ClientConcurrentQueue.h"
@@ -112,11 +113,12 @@ TEST(ClientConcurrentQueueConcurrency, MultiProducerStressKeepsPerProducerOrder)
 // Posts that follow one another across threads (each poster waits for the
 // one before) are taken in exactly that order while a consumer takes at the
 // same time: the order is one queue's, not one per poster.
-TEST(ClientConcurrentQueueConcurrency, PostsInTurnAcrossThreadsAreTakenInThatOrder)
+template <ClientQueueTakers Takers>
+void PostsInTurnAreTakenInTurn()
 {
     constexpr int kProducers = 4;
     constexpr int kItems = 8000;
-    ClientConcurrentQueue<int> queue;
+    ClientConcurrentQueue<int, Takers> queue;
     std::atomic<int> turn{0};
     std::vector<std::thread> producers;
     for (int p = 0; p < kProducers; ++p) {
@@ -148,6 +150,90 @@ TEST(ClientConcurrentQueueConcurrency, PostsInTurnAcrossThreadsAreTakenInThatOrd
     for (int i = 0; i < kItems; ++i)
         outOfOrder += taken[std::size_t(i)] == i ? 0 : 1;
     EXPECT_EQ(outOfOrder, 0);
+}
+
+TEST(ClientConcurrentQueueConcurrency, PostsInTurnAcrossThreadsAreTakenInThatOrder)
+{
+    {
+        SCOPED_TRACE("any takers");
+        PostsInTurnAreTakenInTurn<ClientQueueTakers::Any>();
+    }
+    {
+        SCOPED_TRACE("one taker");
+        PostsInTurnAreTakenInTurn<ClientQueueTakers::One>();
+    }
+}
+
+// Holds the poster whose item it gates in the middle of its post (the first
+// move of the item, which the queue makes into its slot) until released.
+struct Gate {
+    std::atomic<bool> m_Reached{false};
+    std::atomic<bool> m_Released{false};
+};
+
+struct GatedItem {
+    int m_Value = 0;
+    Gate* m_Gate = nullptr;
+
+    GatedItem() = default;
+    GatedItem(int value, Gate* gate)
+        : m_Value(value)
+        , m_Gate(gate)
+    { }
+    GatedItem(GatedItem&& other) noexcept
+        : m_Value(other.m_Value)
+    {
+        if (Gate* gate = std::exchange(other.m_Gate, nullptr)) {
+            gate->m_Reached.store(true, std::memory_order_release);
+            while (!gate->m_Released.load(std::memory_order_acquire))
+                std::this_thread::yield();
+        }
+    }
+    GatedItem& operator=(GatedItem&& other) noexcept
+    {
+        m_Value = other.m_Value;
+        m_Gate = std::exchange(other.m_Gate, nullptr);
+        return *this;
+    }
+    GatedItem(const GatedItem&) = delete;
+    GatedItem& operator=(const GatedItem&) = delete;
+    ~GatedItem() = default;
+};
+
+// A poster held between taking its position and filling it: while nothing
+// was posted after it the queue is empty for now and says so at once; a post
+// made after it is taken without waiting for it; its own item comes later,
+// once, and nothing is lost.
+template <ClientQueueTakers Takers>
+void PosterHeldInItsPost()
+{
+    ClientConcurrentQueue<GatedItem, Takers> queue;
+    Gate gate;
+    std::thread held([&] { queue.Enqueue(GatedItem(1, &gate)); });
+    while (!gate.m_Reached.load(std::memory_order_acquire))
+        std::this_thread::yield();
+    GatedItem item;
+    EXPECT_FALSE(queue.TryDequeue(item));
+    queue.Enqueue(GatedItem(2, nullptr));
+    ASSERT_TRUE(queue.TryDequeue(item));
+    EXPECT_EQ(item.m_Value, 2);
+    gate.m_Released.store(true, std::memory_order_release);
+    held.join();
+    ASSERT_TRUE(queue.TryDequeue(item));
+    EXPECT_EQ(item.m_Value, 1);
+    EXPECT_FALSE(queue.TryDequeue(item));
+}
+
+TEST(ClientConcurrentQueueConcurrency, ATakerNeverWaitsForAPosterHeldInItsPost)
+{
+    {
+        SCOPED_TRACE("any takers");
+        PosterHeldInItsPost<ClientQueueTakers::Any>();
+    }
+    {
+        SCOPED_TRACE("one taker");
+        PosterHeldInItsPost<ClientQueueTakers::One>();
+    }
 }
 
 // Producers alone fill the queue far past its first block, so that several

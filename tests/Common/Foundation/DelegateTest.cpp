@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,76 @@ TEST(Delegate, HandlerMayRemoveItselfWhileCalled)
     event();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(event.Count(), 1u);
+}
+
+// One callable is kept inside the delegate and two or more elsewhere: every
+// change between the two keeps the callables and their order, and copies
+// stay apart from their originals.
+TEST(Delegate, CallablesAndOrderSurviveGrowingAndShrinking)
+{
+    std::string order;
+    MyAction<> a([&] { order += "a"; });
+    MyAction<> b([&] { order += "b"; });
+    MyAction<> c([&] { order += "c"; });
+    struct Step {
+        const char* what;
+        std::function<void(MyAction<>&)> change;
+        const char* runs;  // nullptr: the delegate is empty
+    };
+    const std::vector<Step> steps = {
+        {"one", [&](MyAction<>& d) { d += a; }, "a"},
+        {"two", [&](MyAction<>& d) { d += b; }, "ab"},
+        {"itself appended", [](MyAction<>& d) { d += d; }, "abab"},
+        {"last a removed", [&](MyAction<>& d) { d -= a; }, "abb"},
+        {"a pair removed", [&](MyAction<>& d) { d -= (a + b); }, "b"},
+        {"one more", [&](MyAction<>& d) { d += c; }, "bc"},
+        {"down to one", [&](MyAction<>& d) { d -= b; }, "c"},
+        {"none", [&](MyAction<>& d) { d -= c; }, nullptr},
+        {"one after none", [&](MyAction<>& d) { d += b; }, "b"},
+    };
+    MyAction<> d;
+    std::string previous;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const MyAction<> before = d;
+        step.change(d);
+        if (step.runs) {
+            order.clear();
+            d();
+            EXPECT_EQ(order, step.runs);
+            EXPECT_EQ(d.Count(), order.size());
+        } else {
+            EXPECT_TRUE(d.IsEmpty());
+            EXPECT_EQ(d.Count(), 0u);
+        }
+        // The copy made before the change still holds what it had.
+        order.clear();
+        before.InvokeIfAny();
+        EXPECT_EQ(order, previous);
+        previous = step.runs ? step.runs : "";
+    }
+}
+
+// A delegate moved from is empty, whether it held one callable or several
+// (queues test a taken slot's action for emptiness).
+TEST(Delegate, AMovedFromDelegateIsEmpty)
+{
+    int calls = 0;
+    MyAction<> one([&] { ++calls; });
+    MyAction<> several = one + one;
+    for (MyAction<>* source : {&one, &several}) {
+        const std::size_t count = source->Count();
+        MyAction<> moved(std::move(*source));
+        EXPECT_TRUE(source->IsEmpty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+        EXPECT_EQ(moved.Count(), count);
+        MyAction<> assigned;
+        assigned = std::move(moved);
+        EXPECT_TRUE(moved.IsEmpty());  // NOLINT(bugprone-use-after-move)
+        EXPECT_FALSE(moved);           // NOLINT(bugprone-use-after-move)
+        calls = 0;
+        assigned();
+        EXPECT_EQ(calls, int(count));
+    }
 }
 
 }  // namespace
