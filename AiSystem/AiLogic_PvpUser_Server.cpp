@@ -179,22 +179,32 @@ std::vector<Vector3> AiLogic_PvpUser_Server::GetNewPathPointList(const UserAiSta
         LogSystem::Error("PvP lane walk: camp {0} has no scene map data; the robot stands still", campId);
         return {};
     }
-    if (path.CurAiPathId() == 0)
+    if (path.CurAiPathId() == 0) {
         path.SetCurAiPathId(MapDataProvider::GetAiFirstPathIdByCampId(campId));
+        path.SetLoggedDeadEndId(0);
+    }
+    // The walk is retried on every step; a dead end is logged once per point.
+    const bool logDeadEnd = path.LoggedDeadEndId() != path.CurAiPathId();
     const Data_AiPathPoint* from = LanePoint(*map, path.CurAiPathId());
     if (!from) {
-        LogSystem::Error("PvP lane walk: lane point {0} of camp {1} is missing; the robot stands still",
-                         path.CurAiPathId(), campId);
+        if (logDeadEnd)
+            LogSystem::Error("PvP lane walk: lane point {0} of camp {1} is missing; the robot stands still",
+                             path.CurAiPathId(), campId);
+        path.SetLoggedDeadEndId(path.CurAiPathId());
         return {};
     }
     const std::optional<int> nextId = from->GetNextId();
     const Data_AiPathPoint* to = nextId ? LanePoint(*map, *nextId) : nullptr;
     if (!to) {
-        LogSystem::Error("PvP lane walk: lane point {0} of camp {1} leads to no known point; the robot stands still",
-                         from->m_Id, campId);
+        if (logDeadEnd)
+            LogSystem::Error(
+                "PvP lane walk: lane point {0} of camp {1} leads to no known point; the robot stands still", from->m_Id,
+                campId);
+        path.SetLoggedDeadEndId(from->m_Id);
         return {};
     }
     path.SetCurAiPathId(to->m_Id);
+    path.SetLoggedDeadEndId(0);
     return {from->m_Pos, to->m_Pos};
 }
 

@@ -29,7 +29,7 @@ public:
     // One step of the lane walk; point is not used.
     void PathToTarget(MechaInfo& mecha, AiPathData& path, const Vector3& point, std::int64_t deltaTime) const;
     // The next two lane points of the camp, [from, to]; empty (logged) when
-    // the lane cannot go on from the point last taken.
+    // the lane cannot go on from the point last taken (logged once per point).
     static std::vector<Vector3> GetNewPathPointList(const UserAiStateInfo& info, int campId, AiPathData& path);
     // Shoots when the target (squared distance powDist) is in the weapon's
     // range and a bullet is left; refills an empty magazine once the reload

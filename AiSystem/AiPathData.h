@@ -43,6 +43,10 @@ public:
     void SetUpdateTime(std::int64_t ms) { m_UpdateTime = ms; }
     int CurAiPathId() const { return m_CurAiPathId; }
     void SetCurAiPathId(int id) { m_CurAiPathId = id; }
+    // The lane point whose dead end was last logged (0: none), so that a
+    // robot stuck there logs it once rather than on every step.
+    int LoggedDeadEndId() const { return m_LoggedDeadEndId; }
+    void SetLoggedDeadEndId(int id) { m_LoggedDeadEndId = id; }
 
     // The searched path in the queue was planned toward this goal cell of
     // the view of that radius, on that map version.
@@ -60,6 +64,7 @@ private:
     bool m_IsUsingAvoidanceVelocity = false;
     std::int64_t m_UpdateTime = 0;
     int m_CurAiPathId = 0;
+    int m_LoggedDeadEndId = 0;
 
     bool m_HasPlan = false;
     std::int32_t m_PlanRadius = 0;

@@ -268,6 +268,57 @@ TEST_F(PvpUserServer, ALaneThatCannotGoOnLeavesTheRobotStandingWithAnError)
     }
 }
 
+TEST_F(PvpUserServer, AStuckLaneIsLoggedOncePerRobotAndPointNotOnEveryTick)
+{
+    MechaInfo& other = m_Scene.AddUser(7, 8, 8);
+    m_Logic->Execute(other, m_Dispatcher, 0);
+    struct Case {
+        const char* Points;
+        const char* Line;
+    };
+    for (const Case& c :
+         {Case{"Id\tCampId\tPos\tUnicomPosId\n4001\t4\t4,0,20\t\n",
+               "PvP lane walk: lane point 4000 of camp 4 is missing; the robot stands still"},
+          Case{"Id\tCampId\tPos\tUnicomPosId\n4000\t4\t4,0,4\t4999\n",
+               "PvP lane walk: lane point 4000 of camp 4 leads to no known point; the robot stands still"}}) {
+        SCOPED_TRACE(c.Line);
+        MapDataProvider broken;
+        std::istringstream points(c.Points);
+        ASSERT_TRUE(broken.CollectAiPathPoint(&points));
+        for (MechaInfo* robot : {&m_Self, &other}) {
+            robot->GetAiStateInfo().SetMapData(&broken);
+            robot->GetAiStateInfo().ChangeToState(AiStateId::Pursuit);
+            AiLogic_PvpUser_Server::GetAiData(*robot).FoundPath.SetCurAiPathId(0);
+        }
+        LogCapture log;
+        for (int tick = 0; tick < 6; ++tick) {
+            Run(101);
+            m_Logic->Execute(other, m_Dispatcher, 101);
+        }
+        EXPECT_FALSE(Move().IsMoving());
+        EXPECT_EQ(log.CountContaining(c.Line), 2u);  // one line for each robot
+
+        // Once the lane goes on again, the next dead end is logged anew.
+        Ai().SetMapData(&m_Map);
+        Data().FoundPath.SetCurAiPathId(0);
+        Run(101);
+        ASSERT_TRUE(Move().IsMoving());
+        EXPECT_EQ(Data().FoundPath.CurAiPathId(), 4001);
+        MapDataProvider lost;
+        std::istringstream onlyStart("Id\tCampId\tPos\tUnicomPosId\n4000\t4\t4,0,4\t4001\n");
+        ASSERT_TRUE(lost.CollectAiPathPoint(&onlyStart));
+        Ai().SetMapData(&lost);
+        Data().FoundPath.Clear();
+        log.Clear();
+        for (int tick = 0; tick < 4; ++tick)
+            Run(101);
+        EXPECT_EQ(log.CountContaining("PvP lane walk: lane point 4001 of camp 4 is missing"), 1u);
+        EXPECT_EQ(log.CountContaining("PvP lane walk"), 1u);
+
+        Ai().SetMapData(&m_Map);
+    }
+}
+
 TEST_F(PvpUserServer, CommandStatesAreServed)
 {
     for (int state : {AiStateId::Idle, AiStateId::Wait, AiStateId::Guard, AiStateId::Pursuit, AiStateId::Combat,

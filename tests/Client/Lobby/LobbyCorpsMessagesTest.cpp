@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
 #include "LobbyCorpsTestSupport.h"
 
 namespace {
@@ -440,6 +443,53 @@ TEST_F(CorpsMembership, TheLeavePushLeavesOnlyThePlayersOwnCorps)
             EXPECT_EQ(Marks(*self), c.marks);
         }
     }
+}
+
+TEST_F(CorpsMembership, ThePlayersOwnMarksReachItsViewThroughTheUsersSyncNotThroughASinglePlate)
+{
+    MakeRole();
+    MechaInfo& self = MakePlayerSelf();
+    MechaInfo* other = WorldSystem::Instance().CreateUser(2, 0);
+    ASSERT_NE(other, nullptr);
+    other->SetCorpsName("Rust");
+    for (int id : {self.GetId(), other->GetId()}) {
+        m_World.AddMecha(id);
+        Entities().CreateMechaView(id);
+        ASSERT_NE(Entities().GetUserViewById(id), nullptr);
+    }
+    self.SetCampId(4);
+    other->SetCampId(4);
+    WorldSystem::Instance().myCampId = 4;
+    std::vector<GfxUserInfo> plates;
+    std::vector<GfxUserInfo> users;
+    PublishSubscribeSystem& ui = GfxSystem::Instance().EventChannelForGfx();
+    ui.Subscribe("ge_show_name_plate", "ui", MyAction<GfxUserInfo>([&](GfxUserInfo info) { plates.push_back(info); }));
+    ui.Subscribe("ge_show_name_plates", "ui",
+                 MyAction<std::shared_ptr<const std::vector<GfxUserInfo>>>(
+                     [&](std::shared_ptr<const std::vector<GfxUserInfo>> list) { users = *list; }));
+
+    Msg::Msg_LC_UserJoinCorps r;
+    r.set_m_CorpsGuid(5);
+    r.set_m_CorpsName("Iron");
+    r.set_m_CorpsIconIndex(4);
+    r.set_m_CorpsLevel(3);
+    Deliver(JsonMessageID::UserJoinCorps, r);
+    Published();
+    EXPECT_TRUE(plates.empty());  // the player's own plate is not one of the other users' plates
+
+    WorldSystem::Instance().SyncGfxMechaInfo(other->GetId());
+    WorldSystem::Instance().SyncGfxUsersInfo();
+    GfxSystem::Tick();
+    ASSERT_EQ(plates.size(), 1u);
+    EXPECT_EQ(plates[0].m_ActorId, Entities().GetUserViewById(other->GetId())->Actor());
+    EXPECT_EQ(plates[0].m_CorpsName, "Rust");
+    EXPECT_EQ(plates[0].m_CampId, 1);
+    const int ownActor = Entities().GetUserViewById(self.GetId())->Actor();
+    const auto own =
+        std::find_if(users.begin(), users.end(), [&](const GfxUserInfo& info) { return info.m_ActorId == ownActor; });
+    ASSERT_NE(own, users.end());
+    EXPECT_EQ(own->m_CorpsName, "Iron");
+    EXPECT_EQ(own->m_CorpsIconIndex, 4);
 }
 
 TEST_F(CorpsMembership, TheAppliedCorpsComesFromTheUserCorpsPushAndTheLevelPushChangesNothing)
