@@ -6,14 +6,11 @@
 
 #include "AiSystem/AiLogicData.h"
 #include "AiSystem/IAiStateLogic.h"
+#include "Client/Story/CharacterControl.h"
 #include "Client/Story/NpcCommandSupport.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/ISkillController.h"
 #include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
-#include "SpatialSystem/ISpatialSystem.h"
 
 namespace Merrowgate::Story::Commands {
 
@@ -24,9 +21,6 @@ using NpcCommandSupport::FindNpcByUnitId;
 using NpcCommandSupport::GroundPoints;
 using ScriptRuntime::Vector3;
 
-constexpr std::int32_t c_BodySize = 1;
-constexpr int c_DamageFlag = static_cast<int>(StoryListenFlagEnum::Damage);
-
 template <class Data>
 Data& TakeAiData(NpcInfo& npc)
 {
@@ -34,20 +28,6 @@ Data& TakeAiData(NpcInfo& npc)
     if (Data* data = datas.GetData<Data>())
         return *data;
     return *datas.AddData(std::make_shared<Data>());
-}
-
-// The AI walks the path from point 0, which counts as reached at once.
-void StartMoveCommand(NpcInfo& npc, std::vector<Vector3> path)
-{
-    NpcAiStateInfo& ai = npc.GetAiStateInfo();
-    AiData_ForMoveCommand* data = ai.AiDatas().GetData<AiData_ForMoveCommand>();
-    if (data == nullptr)
-        data = ai.AiDatas().AddData(std::make_shared<AiData_ForMoveCommand>(path));
-    data->WayPoints = std::move(path);
-    data->Index = 0;
-    data->EstimateFinishTime = 0;
-    data->IsFinish = false;
-    ai.ChangeToState(AiStateId::MoveCommand);
 }
 
 void StartPatrolCommand(NpcInfo& npc, const ObjectListPtr& points, const std::string& loop, std::string_view keyword)
@@ -65,33 +45,16 @@ void StartPatrolCommand(NpcInfo& npc, const ObjectListPtr& points, const std::st
 
 bool NpcFaceCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, float>& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    MovementStateInfo& move = npc->GetMovementStateInfo();
-    const float dir = params.Param2Value();
-    if (dir < 0) {
-        move.SetFaceDir(move.GetWantFaceDir());
-    } else {
-        move.SetFaceDir(dir);
-        move.SetWantFaceDir(dir);
-    }
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::Face(*npc, params.Param2Value());
     return false;
 }
 
 bool NpcMoveCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, Vector3>& params, std::int64_t)
 {
-    const Vector3 target = params.Param2Value();
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    ISpatialSystem* spatial = npc->SpatialSystem();
     // An unreachable goal leaves the NPC doing what it did.
-    if (spatial == nullptr || !spatial->CanPass(target, c_BodySize))
-        return false;
-    std::vector<Vector3> path = spatial->FindPath(npc->GetMovementStateInfo().GetPosition3D(), target, c_BodySize);
-    path.push_back(target);
-    StartMoveCommand(*npc, std::move(path));
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::MoveTo(*npc, npc->GetAiStateInfo(), params.Param2Value());
     return false;
 }
 
@@ -108,7 +71,7 @@ bool NpcMoveWithWaypointsCommand::ExecCommand(StoryInstance&, StoryValueParam<st
     path.reserve(points->size() + 1);
     path.push_back(npc->GetMovementStateInfo().GetPosition3D());
     path.insert(path.end(), points->begin(), points->end());
-    StartMoveCommand(*npc, std::move(path));
+    CharacterControl::StartMoveCommand(npc->GetAiStateInfo(), std::move(path));
     return false;
 }
 
@@ -128,21 +91,9 @@ bool NpcPatrolWithObjIdCommand::ExecCommand(StoryInstance&, PatrolParams& params
 
 bool NpcStopCommand::ExecCommand(StoryInstance&, UnitParam& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    NpcAiStateInfo& ai = npc->GetAiStateInfo();
-    const int state = ai.CurState();
-    if (state == AiStateId::MoveCommand || state == AiStateId::PatrolCommand || state == AiStateId::PursuitCommand) {
-        ai.SetTime(0);
-        ai.SetTarget(0);
-        ai.AiDatas().RemoveData<AiData_ForMoveCommand>();
-        ai.AiDatas().RemoveData<AiData_ForPursuitCommand>();
-        ai.AiDatas().RemoveData<AiData_ForPatrolCommand>();
-    }
-    // The AI's own states go Idle too; an empty state stack stays empty.
-    if (AiStateId::IsValid(state))
-        ai.ChangeToState(AiStateId::Idle);
+    // The AI's own states go Idle too.
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::Stop(*npc, npc->GetAiStateInfo());
     return false;
 }
 
@@ -189,20 +140,15 @@ bool NpcPursuitCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params, std
     NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
     if (npc == nullptr)
         return false;
-    TakeAiData<AiData_ForPursuitCommand>(*npc);
     npc->GetAiStateInfo().SetTarget(params.Param2Value());
-    npc->GetAiStateInfo().ChangeToState(AiStateId::PursuitCommand);
+    CharacterControl::StartPursuit(npc->GetAiStateInfo());
     return false;
 }
 
 bool NpcAddImpactCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    const MovementStateInfo& move = npc->GetMovementStateInfo();
-    ImpactSystem::Instance().SendImpactToCharacter(npc, params.Param2Value(), npc->GetId(), -1, -1,
-                                                   move.GetPosition3D(), move.GetFaceDir());
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::AddImpactToSelf(*npc, params.Param2Value());
     return false;
 }
 
@@ -215,33 +161,22 @@ bool NpcRemoveImpactCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params
 
 bool NpcCastSkillCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    if (ISkillController* controller = npc->SkillController())
-        controller->ForceStartSkill(params.Param2Value(), -1);
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::CastSkill(*npc, params.Param2Value());
     return false;
 }
 
 bool NpcStopSkillCommand::ExecCommand(StoryInstance&, UnitParam& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    if (ISkillController* controller = npc->SkillController())
-        controller->ForceInterruptCurSkill();
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::StopSkill(*npc);
     return false;
 }
 
 bool NpcAddSkillCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params, std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr)
-        return false;
-    SkillStateInfo& skills = npc->GetSkillStateInfo();
-    const int skillId = params.Param2Value();
-    if (skills.GetSkillInfoById(skillId) == nullptr)
-        skills.AddSkill(std::make_unique<SkillInfo>(skillId, 0));
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::AddSkill(*npc, params.Param2Value());
     return false;
 }
 
@@ -255,13 +190,8 @@ bool NpcRemoveSkillCommand::ExecCommand(StoryInstance&, UnitAndIdParams& params,
 bool NpcListenCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::string, std::string>& params,
                                    std::int64_t)
 {
-    NpcInfo* npc = FindNpcByUnitId(params.Param1Value());
-    if (npc == nullptr || params.Param2Value() != "damage")
-        return false;
-    if (params.Param3Value() == "true")
-        npc->AddStoryFlag(c_DamageFlag);
-    else
-        npc->RemoveStoryFlag(c_DamageFlag);
+    if (NpcInfo* npc = FindNpcByUnitId(params.Param1Value()))
+        CharacterControl::Listen(*npc, params.Param2Value(), params.Param3Value());
     return false;
 }
 

@@ -1,129 +1,18 @@
 #include "Client/Story/ObjCommands.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "AiSystem/AiLogicData.h"
-#include "AiSystem/IAiStateLogic.h"
+#include "Client/Story/CharacterControl.h"
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/Views/CharacterView.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
 #include "GameObjects/AiStateInfo.h"
 #include "GameObjects/CharacterInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
-#include "SpatialSystem/ISpatialSystem.h"
 #include "StorySystem/StoryCommandManager.h"
 
 namespace Merrowgate::Story::Commands {
-
-namespace CharacterControl {
-
-namespace {
-
-void StartMoveCommand(AiStateInfo& ai, std::vector<ScriptRuntime::Vector3> path)
-{
-    auto* data = ai.AiDatas().GetData<AiData_ForMoveCommand>();
-    if (data == nullptr)
-        data = ai.AiDatas().AddData(std::make_shared<AiData_ForMoveCommand>(path));
-    data->WayPoints = std::move(path);
-    data->Index = 0;
-    data->EstimateFinishTime = 0;
-    data->IsFinish = false;
-    ai.ChangeToState(AiStateId::MoveCommand);
-}
-
-}  // namespace
-
-void Face(CharacterInfo& character, float dir)
-{
-    MovementStateInfo& movement = character.GetMovementStateInfo();
-    if (dir < 0) {
-        movement.SetFaceDir(movement.GetWantFaceDir());
-        return;
-    }
-    movement.SetFaceDir(dir);
-    movement.SetWantFaceDir(dir);
-}
-
-void MoveTo(CharacterInfo& character, AiStateInfo& ai, const ScriptRuntime::Vector3& pos)
-{
-    ISpatialSystem* spatial = character.SpatialSystem();
-    if (spatial == nullptr || !spatial->CanPass(pos, 1))
-        return;
-    std::vector<ScriptRuntime::Vector3> path =
-        spatial->FindPath(character.GetMovementStateInfo().GetPosition3D(), pos, 1);
-    path.push_back(pos);
-    StartMoveCommand(ai, std::move(path));
-}
-
-void MoveAlong(CharacterInfo& character, AiStateInfo& ai, const ObjectListPtr& wayPoints)
-{
-    std::vector<ScriptRuntime::Vector3> path;
-    path.push_back(character.GetMovementStateInfo().GetPosition3D());
-    if (wayPoints) {
-        for (const StoryObject& point : *wayPoints) {
-            // Only ground points (x, z) make a way point; anything else is skipped.
-            if (point.Kind() == StoryObjectKind::Vector2)
-                path.emplace_back(point.AsVector2().X, 0.0f, point.AsVector2().Y);
-        }
-    }
-    StartMoveCommand(ai, std::move(path));
-}
-
-void StartPursuit(AiStateInfo& ai)
-{
-    if (ai.AiDatas().GetData<AiData_ForPursuitCommand>() == nullptr)
-        ai.AiDatas().AddData(std::make_shared<AiData_ForPursuitCommand>());
-    ai.ChangeToState(AiStateId::PursuitCommand);
-}
-
-void DropCommandData(AiStateInfo& ai)
-{
-    ai.SetTime(0);
-    ai.AiDatas().RemoveData<AiData_ForMoveCommand>();
-    ai.AiDatas().RemoveData<AiData_ForPursuitCommand>();
-    ai.AiDatas().RemoveData<AiData_ForPatrolCommand>();
-}
-
-bool IsCommandState(int state)
-{
-    return state == AiStateId::MoveCommand || state == AiStateId::PatrolCommand || state == AiStateId::PursuitCommand;
-}
-
-void Listen(CharacterInfo& character, const std::string& event, const std::string& enable)
-{
-    if (event != "damage")
-        return;
-    if (enable == "true")
-        character.AddStoryFlag(c_DamageListenFlag);
-    else
-        character.RemoveStoryFlag(c_DamageListenFlag);
-}
-
-AiStateInfo* AiStateOf(CharacterInfo& character)
-{
-    if (auto* npc = dynamic_cast<NpcInfo*>(&character))
-        return &npc->GetAiStateInfo();
-    if (auto* mecha = dynamic_cast<MechaInfo*>(&character))
-        return &mecha->GetAiStateInfo();
-    return nullptr;
-}
-
-void SetAiTarget(CharacterInfo& character, int target)
-{
-    if (auto* npc = dynamic_cast<NpcInfo*>(&character))
-        npc->GetAiStateInfo().SetTarget(target);
-    else if (auto* mecha = dynamic_cast<MechaInfo*>(&character))
-        mecha->GetAiStateInfo().SetTarget(target);
-}
-
-}  // namespace CharacterControl
 
 namespace {
 
@@ -162,16 +51,8 @@ bool ObjStopCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& 
 {
     CharacterInfo* character = FindCharacter(params.Param1Value());
     AiStateInfo* ai = character ? CharacterControl::AiStateOf(*character) : nullptr;
-    if (ai == nullptr)
-        return false;
-    const int state = ai->CurState();
-    if (CharacterControl::IsCommandState(state)) {
-        CharacterControl::DropCommandData(*ai);
-        CharacterControl::SetAiTarget(*character, 0);
-    }
-    // Any AI state goes Idle; an empty state stack stays empty.
-    if (AiStateId::IsValid(state))
-        ai->ChangeToState(AiStateId::Idle);
+    if (ai != nullptr)
+        CharacterControl::Stop(*character, *ai);
     return false;
 }
 
@@ -256,13 +137,8 @@ bool ObjSetAiCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, 
 
 bool ObjAddImpactCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
 {
-    CharacterInfo* character = FindCharacter(params.Param1Value());
-    if (character == nullptr)
-        return false;
-    const MovementStateInfo& movement = character->GetMovementStateInfo();
-    // The character gives itself the impact, with the table's own duration.
-    ImpactSystem::Instance().SendImpactToCharacter(character, params.Param2Value(), character->GetId(), -1, -1,
-                                                   movement.GetPosition3D(), movement.GetFaceDir());
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::AddImpactToSelf(*character, params.Param2Value());
     return false;
 }
 
@@ -276,29 +152,22 @@ bool ObjRemoveImpactCommand::ExecCommand(StoryInstance&, StoryValueParam<std::in
 
 bool ObjCastSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
 {
-    CharacterInfo* character = FindCharacter(params.Param1Value());
-    if (character != nullptr && character->SkillController() != nullptr)
-        character->SkillController()->ForceStartSkill(params.Param2Value(), -1);
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::CastSkill(*character, params.Param2Value());
     return false;
 }
 
 bool ObjStopSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t>& params, std::int64_t)
 {
-    CharacterInfo* character = FindCharacter(params.Param1Value());
-    if (character != nullptr && character->SkillController() != nullptr)
-        character->SkillController()->ForceInterruptCurSkill();
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::StopSkill(*character);
     return false;
 }
 
 bool ObjAddSkillCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, std::int32_t>& params, std::int64_t)
 {
-    CharacterInfo* character = FindCharacter(params.Param1Value());
-    if (character == nullptr)
-        return false;
-    SkillStateInfo& skills = character->GetSkillStateInfo();
-    const std::int32_t skillId = params.Param2Value();
-    if (skills.GetSkillInfoById(skillId) == nullptr)
-        skills.AddSkill(std::make_unique<SkillInfo>(skillId, 0));
+    if (CharacterInfo* character = FindCharacter(params.Param1Value()))
+        CharacterControl::AddSkill(*character, params.Param2Value());
     return false;
 }
 

@@ -2,8 +2,8 @@
 // Story commands that address any character of the scene by its object id:
 // an NPC, a mecha or an equipment actor.  Moves and pursuits only hand the
 // character's AI a state and its data; the AI walks and reports back.
-// The character steps they share with the player-self commands are in
-// CharacterControl.
+// The steps they share with the NPC and player-self commands are in
+// CharacterControl.h.
 
 #include <cstdint>
 #include <string>
@@ -13,42 +13,7 @@
 #include "StorySystem/SimpleStoryCommandBase.h"
 #include "StorySystem/StoryValue.h"
 
-class AiStateInfo;
-class CharacterInfo;
-class MechaInfo;
-class NpcInfo;
-
 namespace Merrowgate::Story::Commands {
-
-// What a story does to one character, whoever names it.
-namespace CharacterControl {
-
-// The story-listen flag that reports damage to the stories.
-inline constexpr int c_DamageListenFlag = 1;
-
-// Below 0 snaps the face to the want-face direction; otherwise both take dir.
-void Face(CharacterInfo& character, float dir);
-// Finds a path to pos (body size 1) and hands it to the AI as a move
-// command; nothing when pos is not passable or there is no spatial system.
-void MoveTo(CharacterInfo& character, AiStateInfo& ai, const ScriptRuntime::Vector3& pos);
-// The current position, then each (x, z) of the list as (x, 0, z).
-void MoveAlong(CharacterInfo& character, AiStateInfo& ai, const ObjectListPtr& wayPoints);
-// Takes or creates the pursuit data and enters the pursuit command state;
-// the caller sets the target on its kind of AI state first.
-void StartPursuit(AiStateInfo& ai);
-// Drops the data of every move, patrol and pursuit command and clears the
-// state's time; the caller clears its kind of target.
-void DropCommandData(AiStateInfo& ai);
-bool IsCommandState(int state);
-// Only "damage" does anything; "true" (exactly) switches reporting on.
-void Listen(CharacterInfo& character, const std::string& event, const std::string& enable);
-
-// The AI state of an NPC or a mecha; null for any other character.
-AiStateInfo* AiStateOf(CharacterInfo& character);
-// Sets the target on the character's kind of AI state.
-void SetAiTarget(CharacterInfo& character, int target);
-
-}  // namespace CharacterControl
 
 class ObjFaceCommand final : public SimpleStoryCommandBase<ObjFaceCommand, StoryValueParam<std::int32_t, float>> {
 protected:

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "AiSystem/IAiStateLogic.h"
+#include "Client/Story/CharacterControl.h"
 #include "Client/Story/ClientStoryRegistration.h"
-#include "Client/Story/ObjCommands.h"
 #include "Client/World/WorldSystem.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"

@@ -1,6 +1,7 @@
 #include "frontend/resupdate/ResUpdateControlerHandler.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "Common/Foundation/Format.h"
@@ -29,6 +30,39 @@ void Finish(ResAsyncInfo& info)
     info.IsDone = true;
     info.Progress = 1.0f;
 }
+
+// One stepped task of a run: what starts it, the line logged when it fails,
+// and the progress reported once it has succeeded (below 0: none).
+struct UpdateStep {
+    std::shared_ptr<ResAsyncInfo> (*start)();
+    const char* error;
+    float progress = -1.0f;
+};
+
+enum class ShowTip : bool { No, Yes };
+
+// After a step's task has ended: false, with the run marked failed and the
+// step's error logged (and shown as the tip when asked), when the task failed.
+bool StepSucceeded(ResAsyncInfo& run, const UpdateStep& step, const ResAsyncInfo& task, ShowTip showTip)
+{
+    if (task.IsError) {
+        if (showTip == ShowTip::Yes)
+            Tip(step.error);
+        ResLoadHelper::ErrLog(step.error);
+        run.IsError = true;
+        return false;
+    }
+    if (step.progress >= 0.0f)
+        C::OnUpdateProgress(step.progress);
+    return true;
+}
+
+// Both runs first read the local resource list, then the config: requested
+// and downloaded from the server, or only loaded from what is stored.
+constexpr UpdateStep c_LocalListStep{&ResVersionLoader::LoadClientResVersion, "加载本地资源列表错误", 0.2f};
+constexpr std::array c_DownloadSteps{c_LocalListStep, UpdateStep{&C::RequestConfig, "请求版本信息错误", 0.5f},
+                                     UpdateStep{&ResDownLoader::StartDownload, "更新资源错误"}};
+constexpr std::array c_LoadSteps{c_LocalListStep, UpdateStep{&C::LoadConfigAsync, "加载版本信息错误"}};
 }
 
 Engine::Routine ResUpdateControlerHandler::DetectVersion(std::shared_ptr<ResAsyncInfo> info)
@@ -90,59 +124,24 @@ Engine::Routine ResUpdateControlerHandler::DetectVersion(std::shared_ptr<ResAsyn
 
 Engine::Routine ResUpdateControlerHandler::StartUpdate(std::shared_ptr<ResAsyncInfo> info)
 {
-    if (C::IsNeedUpdate) {
-        ResUpdateCallback::OnStartUpdate();
+    // A newer server version is downloaded; otherwise a pending config is only loaded again.
+    const bool download = C::IsNeedUpdate;
+    if (download || C::IsNeedLoadConfig) {
+        if (download)
+            ResUpdateCallback::OnStartUpdate();
         C::OnUpdateProgress(0.1f);
         C::IsNeedLoadConfig = false;
-        auto list = ResVersionLoader::LoadClientResVersion();
-        co_await Finished(list);
-        if (list->IsError) {
-            Tip("加载本地资源列表错误");
-            ResLoadHelper::ErrLog("加载本地资源列表错误");
-            info->IsError = true;
-            co_return;
+        using Steps = std::span<const UpdateStep>;
+        const Steps steps = download ? Steps(c_DownloadSteps) : Steps(c_LoadSteps);
+        for (const UpdateStep& step : steps) {
+            auto task = step.start();
+            co_await Finished(task);
+            if (!StepSucceeded(*info, step, *task, ShowTip::Yes))
+                co_return;
         }
-        C::OnUpdateProgress(0.2f);
-        auto config = C::RequestConfig();
-        co_await Finished(config);
-        if (config->IsError) {
-            Tip("请求版本信息错误");
-            ResLoadHelper::ErrLog("请求版本信息错误");
-            info->IsError = true;
-            co_return;
-        }
-        C::OnUpdateProgress(0.5f);
-        auto download = ResDownLoader::StartDownload();
-        co_await Finished(download);
-        if (download->IsError) {
-            Tip("更新资源错误");
-            ResLoadHelper::ErrLog("更新资源错误");
-            info->IsError = true;
-            co_return;
-        }
-        C::OnUpdateCompleted(true);
-        ResUpdateCallback::OnEndUpdate();
-    } else if (C::IsNeedLoadConfig) {
-        C::OnUpdateProgress(0.1f);
-        C::IsNeedLoadConfig = false;
-        auto list = ResVersionLoader::LoadClientResVersion();
-        co_await Finished(list);
-        if (list->IsError) {
-            Tip("加载本地资源列表错误");
-            ResLoadHelper::ErrLog("加载本地资源列表错误");
-            info->IsError = true;
-            co_return;
-        }
-        C::OnUpdateProgress(0.2f);
-        auto config = C::LoadConfigAsync();
-        co_await Finished(config);
-        if (config->IsError) {
-            Tip("加载版本信息错误");
-            ResLoadHelper::ErrLog("加载版本信息错误");
-            info->IsError = true;
-            co_return;
-        }
-        C::OnUpdateCompleted(false);
+        C::OnUpdateCompleted(download);
+        if (download)
+            ResUpdateCallback::OnEndUpdate();
     }
     Tip(ResLoadHelper::DictText(24, "正在获取服务器列表…"));
     auto servers = ServerConfigLoader::RequestServerList();
@@ -159,25 +158,15 @@ Engine::Routine ResUpdateControlerHandler::StartUpdate(std::shared_ptr<ResAsyncI
 }
 
 namespace {
-struct ConfigStep {
-    std::shared_ptr<ResAsyncInfo> (*start)();
-    const char* error;
-};
-
 // The version, cache and sheet steps in turn; the first that fails ends the
 // run with its log line.
-Engine::Routine RunConfigSteps(std::shared_ptr<ResAsyncInfo> info, std::array<ConfigStep, 3> steps)
+Engine::Routine RunConfigSteps(std::shared_ptr<ResAsyncInfo> info, std::array<UpdateStep, 3> steps)
 {
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        auto step = steps[i].start();
-        co_await Finished(step);
-        if (step->IsError) {
-            ResLoadHelper::ErrLog(steps[i].error);
-            info->IsError = true;
+    for (const UpdateStep& step : steps) {
+        auto task = step.start();
+        co_await Finished(task);
+        if (!StepSucceeded(*info, step, *task, ShowTip::No))
             co_return;
-        }
-        if (i == 1)
-            C::OnUpdateProgress(0.3f);
     }
     Finish(*info);
 }
@@ -186,13 +175,13 @@ Engine::Routine RunConfigSteps(std::shared_ptr<ResAsyncInfo> info, std::array<Co
 Engine::Routine ResUpdateControlerHandler::RequestConfig(std::shared_ptr<ResAsyncInfo> info)
 {
     return RunConfigSteps(std::move(info), {{{&ResVersionLoader::RequestResVersion, "请求版本资源错误"},
-                                             {&ResCacheLoader::RequestResCache, "请求资源缓存列表错误"},
+                                             {&ResCacheLoader::RequestResCache, "请求资源缓存列表错误", 0.3f},
                                              {&ResSheetLoader::RequestResSheet, "请求表格资源错误"}}});
 }
 
 Engine::Routine ResUpdateControlerHandler::LoadConfigAsync(std::shared_ptr<ResAsyncInfo> info)
 {
     return RunConfigSteps(std::move(info), {{{&ResVersionLoader::LoadResVersion, "加载版本资源错误"},
-                                             {&ResCacheLoader::LoadResCache, "加载缓存资源列表错误"},
+                                             {&ResCacheLoader::LoadResCache, "加载缓存资源列表错误", 0.3f},
                                              {&ResSheetLoader::LoadResSheet, "加载表格资源列表错误"}}});
 }

@@ -41,6 +41,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "tools/peerkit/PeerFlags.h"
 #include "tools/peerkit/WebSocketPeer.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -1067,37 +1068,13 @@ int main(int argc, char** argv)
 {
     Options options;
     std::vector<std::string> roles;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "lobbypeer: " << name << " needs a value\n";
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        try {
-            if (arg == "--help" || arg == "-h") {
-                PrintHelp();
-                return 0;
-            } else if (arg == "--port") {
-                unsigned long port = std::stoul(value("--port"));
-                if (port > 65535)
-                    throw std::out_of_range("port");
-                options.port = static_cast<unsigned short>(port);
-            } else if (arg == "--schema") {
-                options.schema = value("--schema");
-            } else if (arg == "--role") {
-                roles.push_back(value("--role"));
-            } else {
-                std::cerr << "lobbypeer: unknown argument " << arg << " (see --help)\n";
-                return 2;
-            }
-        } catch (const std::exception&) {
-            std::cerr << "lobbypeer: bad value for " << arg << "\n";
-            return 2;
-        }
-    }
+    const PeerKit::Flag flags[] = {
+        {"--port", true, [&](const std::string& v) { options.port = PeerKit::ParsePort(v); }},
+        {"--schema", true, [&](const std::string& v) { options.schema = v; }},
+        {"--role", true, [&](const std::string& v) { roles.push_back(v); }},
+    };
+    if (std::optional<int> exitCode = PeerKit::ParseFlags("lobbypeer", argc, argv, flags, PrintHelp))
+        return *exitCode;
     // The frame code's warnings and errors go to standard error, without
     // their stack traces; standard output carries only the first line.
     LogSystem::SetOnOutput([](Log_Type type, const std::string& text) {

@@ -16,6 +16,7 @@
 #include <deque>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,6 +36,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "tools/peerkit/PeerFlags.h"
 #include "tools/peerkit/WebSocketPeer.h"
 
 namespace asio = boost::asio;
@@ -447,39 +449,14 @@ void PrintHelp()
 int main(int argc, char** argv)
 {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "roompeer: " << name << " needs a value\n";
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        try {
-            if (arg == "--help" || arg == "-h") {
-                PrintHelp();
-                return 0;
-            } else if (arg == "--port") {
-                unsigned long port = std::stoul(value("--port"));
-                if (port > 65535)
-                    throw std::out_of_range("port");
-                options.port = static_cast<unsigned short>(port);
-            } else if (arg == "--key") {
-                options.key = static_cast<std::uint32_t>(std::stoul(value("--key")));
-            } else if (arg == "--any-key") {
-                options.anyKey = true;
-            } else if (arg == "--echo") {
-                options.echo = true;
-            } else {
-                std::cerr << "roompeer: unknown argument " << arg << " (see --help)\n";
-                return 2;
-            }
-        } catch (const std::exception&) {
-            std::cerr << "roompeer: bad value for " << arg << "\n";
-            return 2;
-        }
-    }
+    const PeerKit::Flag flags[] = {
+        {"--port", true, [&](const std::string& v) { options.port = PeerKit::ParsePort(v); }},
+        {"--key", true, [&](const std::string& v) { options.key = static_cast<std::uint32_t>(std::stoul(v)); }},
+        {"--any-key", false, [&](const std::string&) { options.anyKey = true; }},
+        {"--echo", false, [&](const std::string&) { options.echo = true; }},
+    };
+    if (std::optional<int> exitCode = PeerKit::ParseFlags("roompeer", argc, argv, flags, PrintHelp))
+        return *exitCode;
     try {
         asio::io_context ioc;
         Server server(ioc, options);
