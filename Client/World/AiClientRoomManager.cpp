@@ -26,7 +26,6 @@ using namespace MerrowgateMessage;
 
 namespace {
 
-constexpr int c_PowerTowerLogic = 20001;
 constexpr float c_Pi = 3.1415927f;
 
 std::int64_t Now() { return TimeUtility::GetServerMilliseconds(); }
@@ -144,6 +143,11 @@ void AiClientRoomManager::init()
     endTimeStamp = now + static_cast<std::int64_t>(startTime + endTime) * 1000;
     initConfDatas();
     genRoomData();
+}
+
+bool AiClientRoomManager::SceneHasEndTest()
+{
+    return WorldSystem::Instance().SceneLogicInfoManager().GetSceneLogicInfoByLogicId(c_PowerTowerLogic) != nullptr;
 }
 
 void AiClientRoomManager::initConfDatas()

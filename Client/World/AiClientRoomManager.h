@@ -63,7 +63,13 @@ public:
     std::int64_t StartTimestamp() const { return timestamp; }
     std::int64_t EndTimestamp() const { return timeToClose; }
 
+    // Whether the current scene has the power-tower logic: its broadcasts
+    // report the deaths and hold the end test, so without it a battle in the
+    // scene is never decided, not even by its time-out.
+    static bool SceneHasEndTest();
+
     static constexpr std::int32_t c_StartFakeGuid = 65555555;
+    static constexpr std::int32_t c_PowerTowerLogic = 20001;
 
     // The player's robots and their items get ids of their own block, by
     // line-up slot and item position, so that no robot guid can fall on a

@@ -85,6 +85,12 @@ void OfflineBattle::Tick()
         return;
     }
     if (m_EnterTime < 0) {
+        if (!AiClientRoomManager::SceneHasEndTest()) {
+            Finish(StringFormat("stage {0} has no power-tower scene logic (logic {1}), which decides the battles of "
+                                "the simulated room",
+                                m_SceneId, AiClientRoomManager::c_PowerTowerLogic));
+            return;
+        }
         m_EnterTime = now;
         // A PvE scene starts no story by itself; with no room to start them,
         // the battle starts the stage's first story once the player is fielded.

@@ -254,27 +254,32 @@ std::string BattleOutcome(const ClientRun& run)
 
 TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAValidOne)
 {
-    const std::vector<std::string> battle = {"--stage", "3001", "--seed", "1"};
-    ClientRun first = Run(battle);
-    ASSERT_EQ(first.Status, ClientExit::Ok) << first.Out << first.Err;
-    const std::string outcome = BattleOutcome(first);
-    EXPECT_EQ(outcome.rfind("Offline battle on stage 3001: winner ", 0), 0u) << first.Out;
-    EXPECT_EQ(outcome.find("winner none"), std::string::npos) << outcome;
-    // The mechas really fight: both camps deal damage.
-    std::smatch fight;
-    ASSERT_TRUE(std::regex_search(
-        outcome, fight, std::regex("blue \\d+ kills, (\\d+) damage dealt; red \\d+ kills, (\\d+) damage dealt")))
-        << outcome;
-    EXPECT_GT(std::stoll(fight[1].str()), 0) << outcome;
-    EXPECT_GT(std::stoll(fight[2].str()), 0) << outcome;
-    ClientRun second = Run(battle);
-    ASSERT_EQ(second.Status, ClientExit::Ok) << second.Out << second.Err;
-    EXPECT_EQ(BattleOutcome(second), outcome);
+    // The training ground and the first stage: each battle runs to its result.
+    for (const std::string stage : {"3001", "1001"}) {
+        SCOPED_TRACE("stage " + stage);
+        const std::string line = "Offline battle on stage " + stage + ": winner ";
+        const std::vector<std::string> battle = {"--stage", stage, "--seed", "1"};
+        ClientRun first = Run(battle);
+        ASSERT_EQ(first.Status, ClientExit::Ok) << first.Out << first.Err;
+        const std::string outcome = BattleOutcome(first);
+        EXPECT_EQ(outcome.rfind(line, 0), 0u) << first.Out;
+        EXPECT_EQ(outcome.find("winner none"), std::string::npos) << outcome;
+        // The mechas really fight: both camps deal damage.
+        std::smatch fight;
+        ASSERT_TRUE(std::regex_search(
+            outcome, fight, std::regex("blue \\d+ kills, (\\d+) damage dealt; red \\d+ kills, (\\d+) damage dealt")))
+            << outcome;
+        EXPECT_GT(std::stoll(fight[1].str()), 0) << outcome;
+        EXPECT_GT(std::stoll(fight[2].str()), 0) << outcome;
+        ClientRun second = Run(battle);
+        ASSERT_EQ(second.Status, ClientExit::Ok) << second.Out << second.Err;
+        EXPECT_EQ(BattleOutcome(second), outcome);
 
-    ClientRun other = Run({"--stage", "3001", "--seed", "2"});
-    ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
-    EXPECT_EQ(BattleOutcome(other).rfind("Offline battle on stage 3001: winner ", 0), 0u) << other.Out;
-    EXPECT_NE(LogicLog().find("offline battle: entering stage 3001"), std::string::npos);
+        ClientRun other = Run({"--stage", stage, "--seed", "2"});
+        ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
+        EXPECT_EQ(BattleOutcome(other).rfind(line, 0), 0u) << other.Out;
+        EXPECT_NE(LogicLog().find("offline battle: entering stage " + stage), std::string::npos);
+    }
 }
 
 // The offline battle on the training ground runs the stage's stories: what
@@ -345,6 +350,15 @@ TEST_F(SampleStageStories, WhatTheStoriesDidInOrder)
 
 TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
 {
+    // A data root whose first stage lost its power-tower row, the room's only end test.
+    const fs::path noTower = m_Folder / "data";
+    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", noTower, fs::copy_options::recursive);
+    const fs::path logics = noTower / "Scene/Stage_1001/SceneLogic.txt";
+    std::string kept;
+    for (const std::string& row : Lines(ReadText(logics)))
+        if (row.find("\t20001\t") == std::string::npos)
+            kept += row + "\n";
+    std::ofstream(logics, std::ios::binary | std::ios::trunc) << kept;
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -359,6 +373,10 @@ TEST_F(ClientRunTest, AnOfflineBattleThatCannotStartOrEndIsNotASuccess)
         {{"--stage", "3001", "--seconds", "2"},
          ClientExit::BattleNotFinished,
          "Offline battle on stage 3001 had not ended after 2.0 s of game time"},
+        // Nothing could ever decide it: refused once the player is fielded, not at the run's bound.
+        {{"--stage", "1001", "--editor", "--data", noTower.string()},
+         ClientExit::BattleNotFinished,
+         "Offline battle failed: stage 1001 has no power-tower scene logic (logic 20001)"},
         {{"--stage", "abc"}, ClientExit::Usage, nullptr},
     };
     for (const Case& c : cases) {
