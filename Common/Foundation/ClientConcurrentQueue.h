@@ -150,10 +150,7 @@ public:
     {
         Block* head = m_Head.load(std::memory_order_acquire);
         const std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_relaxed);
-        // Only when a later position is claimed too: the last claimed one may
-        // still be written, and reading its slot would take the line away
-        // from its producer.
-        if (index + 1 >= m_ClaimedInHead || head->At(index).m_State.load(std::memory_order_acquire) != kFull)
+        if (index >= kBlockSize || head->At(index).m_State.load(std::memory_order_acquire) != kFull)
             return nullptr;
         return head->At(index).Item();
     }
@@ -177,16 +174,6 @@ private:
         for (;;) {
             Block* head = protection ? protection->Protect(m_Head) : m_Head.load(std::memory_order_acquire);
             std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_acquire);
-            if constexpr (Takers == ClientQueueTakers::One) {
-                // Past the positions known to be claimed, look at the claim
-                // index only: polling an empty queue then leaves the slots,
-                // which the producers are about to write, in their caches.
-                if (index < kBlockSize && index >= m_ClaimedInHead) {
-                    m_ClaimedInHead = std::min(head->m_EnqueueIndex.load(std::memory_order_acquire), kBlockSize);
-                    if (index >= m_ClaimedInHead)
-                        break;
-                }
-            }
             if (index >= kBlockSize) {
                 Block* next = head->m_Next.load(std::memory_order_acquire);
                 if (!next)
@@ -196,8 +183,6 @@ private:
                 Block* lagging = head;
                 m_Tail.compare_exchange_strong(lagging, next, std::memory_order_acq_rel);
                 if (m_Head.compare_exchange_strong(head, next, std::memory_order_acq_rel)) {
-                    if constexpr (Takers == ClientQueueTakers::One)
-                        m_ClaimedInHead = 0;
                     if (protection) {
                         protection->Retire(head);
                     } else {
@@ -210,20 +195,8 @@ private:
             if (head->At(index).m_State.load(std::memory_order_acquire) != kFull) {
                 // Nothing published at the oldest position: the queue is empty,
                 // or the position's producer is still moving its item in.
-                if constexpr (Takers == ClientQueueTakers::One) {
-                    // The only taker knows the position is claimed.  When no
-                    // later one is, nothing waits behind it: the queue is
-                    // empty until that post ends, and the taker leaves the
-                    // slot to its producer instead of polling it.
-                    if (index + 1 >= m_ClaimedInHead) {
-                        const std::uint32_t claimed = head->m_EnqueueIndex.load(std::memory_order_acquire);
-                        m_ClaimedInHead = std::min(claimed, kBlockSize);
-                        if (claimed <= index + 1)
-                            break;
-                    }
-                } else if (index >= head->m_EnqueueIndex.load(std::memory_order_acquire)) {
+                if (index >= head->m_EnqueueIndex.load(std::memory_order_acquire))
                     break;
-                }
                 if (patience.Count() < kPatience) {
                     patience.SpinOnce();
                     continue;
@@ -401,8 +374,5 @@ private:
 
     // Head and tail on their own cache lines: producers and consumers touch different ends.
     alignas(64) std::atomic<Block*> m_Head{nullptr};
-    // The only taker's own: how many positions of the head block producers
-    // were last seen to have claimed (at most the block's size).
-    std::uint32_t m_ClaimedInHead = 0;
     alignas(64) std::atomic<Block*> m_Tail{nullptr};
 };

@@ -279,6 +279,10 @@ TEST_F(ClientRunTest, AnOfflineBattleWithOneSeedGivesOneOutcomeAndAnotherSeedAVa
         ASSERT_EQ(other.Status, ClientExit::Ok) << other.Out << other.Err;
         EXPECT_EQ(BattleOutcome(other).rfind(line, 0), 0u) << other.Out;
         EXPECT_NE(LogicLog().find("offline battle: entering stage " + stage), std::string::npos);
+        // Nothing went wrong on the way: the player's moves, which no room server hears here, are not sent.
+        const std::string log = LogicLog();
+        const std::size_t error = log.find("[Error]");
+        EXPECT_EQ(error, std::string::npos) << log.substr(error == std::string::npos ? 0 : error, 300);
     }
 }
 

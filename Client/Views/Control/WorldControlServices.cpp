@@ -73,7 +73,13 @@ public:
         Room().SyncSendImpact(sender, impactId, targetId, skillId, duration, senderPos, senderDir, hitCount,
                               hitCountId);
     }
-    void SendMessage(const MerrowgateMessage::Msg_CRC_Move& msg) override { Room().SendMessage(msg); }
+    // PvE stages (whose room the client simulates, and it takes no moves) and
+    // pure-client scenes have no room server to hear the player's moves.
+    void SendMessage(const MerrowgateMessage::Msg_CRC_Move& msg) override
+    {
+        if (!World().IsPveScene() && !World().IsPureClientScene())
+            Room().SendMessage(msg);
+    }
     void SendMessage(const MerrowgateMessage::Msg_CRC_ChangeTarget& msg) override { Room().SendMessage(msg); }
     void SendMessage(const MerrowgateMessage::Msg_CR_DlgClosed& msg) override { Room().SendMessage(msg); }
     void SendMessage(const MerrowgateMessage::Msg_CRC_SummonNpc& msg) override { Room().SendMessage(msg); }
