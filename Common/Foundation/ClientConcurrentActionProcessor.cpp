@@ -48,17 +48,27 @@ void ClientConcurrentActionProcessor::QueueActionWithDelegation(std::shared_ptr<
     }
     if (record) {
         record->Init(std::move(action), std::move(args));
-        m_Actions.Enqueue(PostedAction{MyAction<>(), std::move(record)});
+        m_Actions.Enqueue(PostedAction(std::move(record)));
         return;
     }
     LogSystem::Warn("QueueActionWithDelegation {0} use lambda expression, maybe out of memory.", action->MethodText());
-    m_Actions.Enqueue(
-        PostedAction{MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); }), nullptr});
+    m_Actions.Enqueue(PostedAction(MyAction<>([action, args = std::move(args)] { action->DynamicInvoke(args); })));
 }
 
 void ClientConcurrentActionProcessor::QueueAction(MyAction<> action)
 {
-    m_Actions.Enqueue(PostedAction{std::move(action), nullptr});
+    m_Actions.Enqueue(PostedAction(std::move(action)));
+}
+
+void ClientConcurrentActionProcessor::PostedAction::Run(ClientConcurrentPoolAllocatedAction::Pool* pool)
+{
+    if (m_Kind == Kind::Record) {
+        Record record = std::move(m_Record);
+        Reset();
+        ClientConcurrentPoolAllocatedAction::Run(std::move(record), *pool);
+    } else if (m_Kind == Kind::Action && !m_Action.IsEmpty()) {
+        m_Action();
+    }
 }
 
 std::int32_t ClientConcurrentActionProcessor::CurActionNum() const { return m_Actions.Count(); }
@@ -73,15 +83,13 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
             return;
         // While this action runs, the next one's record, which its poster
         // wrote last, comes into this thread's cache.
-        if (const PostedAction* next = m_Actions.PeekOldest(); next && next->m_Record)
-            Prefetch(*next->m_Record);
+        if (const PostedAction* next = m_Actions.PeekOldest()) {
+            if (const ClientConcurrentPoolAllocatedAction* record = next->RecordOrNull())
+                Prefetch(*record);
+        }
         try {
             // Every record in the queue came from the one pool, which lives as long as the processor.
-            if (posted.m_Record)
-                ClientConcurrentPoolAllocatedAction::Run(std::move(posted.m_Record),
-                                                         *m_RecordPool.load(std::memory_order_acquire));
-            else if (!posted.m_Action.IsEmpty())
-                posted.m_Action();
+            posted.Run(m_RecordPool.load(std::memory_order_acquire));
         } catch (const std::exception& e) {
             LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
                              ExceptionMessage(e), ExceptionStackTrace(e));

@@ -10,14 +10,17 @@
 // once otherwise (a lambda that captures a shared_ptr or a string).
 // A call posted with arguments travels in a pooled record that the slot
 // names directly, so in the steady state neither a record nor a closure is
-// allocated for it; the argument array is the caller's allocation, and the
-// typed QueueActionWithDelegation of IActionQueue copies the delegate into a
-// new shared object each time (callers that post often pass one shared
-// copy).  Slots come in blocks of 256, which the queue allocates as it goes.
+// allocated for it; the argument array is the caller's allocation (a small
+// one is freed when its record is next posted with, mostly by the thread
+// that made it, not by the owner), and the typed QueueActionWithDelegation
+// of IActionQueue copies the delegate into a new shared object each time
+// (callers that post often pass one shared copy).  Slots come in blocks of
+// 256, which the queue allocates as it goes.
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Common/Foundation/ClientConcurrentPoolAllocatedAction.h"
@@ -49,9 +52,76 @@ private:
 
     // One posted action: a ready-made one, or a pooled record whose Run is
     // the action (binding Run into a MyAction would allocate twice a post).
-    struct PostedAction {
-        MyAction<> m_Action;
-        std::shared_ptr<ClientConcurrentPoolAllocatedAction> m_Record;
+    // Only one of the two is ever there, so they share their bytes, and the
+    // kind and a record lie in the first 24: posting and taking a record
+    // touch one cache line of the slot, where a delegate spans two.
+    class PostedAction {
+    public:
+        using Record = std::shared_ptr<ClientConcurrentPoolAllocatedAction>;
+
+        PostedAction() noexcept { }
+        explicit PostedAction(MyAction<> action) noexcept
+            : m_Kind(Kind::Action)
+        {
+            ::new (static_cast<void*>(&m_Action)) MyAction<>(std::move(action));
+        }
+        explicit PostedAction(Record record) noexcept
+            : m_Kind(Kind::Record)
+        {
+            ::new (static_cast<void*>(&m_Record)) Record(std::move(record));
+        }
+        PostedAction(PostedAction&& other) noexcept { MoveFrom(other); }
+        PostedAction& operator=(PostedAction&& other) noexcept
+        {
+            if (this != &other) {
+                Reset();
+                MoveFrom(other);
+            }
+            return *this;
+        }
+        PostedAction(const PostedAction&) = delete;
+        PostedAction& operator=(const PostedAction&) = delete;
+        ~PostedAction() { Reset(); }
+
+        // The record, or null for a ready-made action (or none).
+        const ClientConcurrentPoolAllocatedAction* RecordOrNull() const
+        {
+            return m_Kind == Kind::Record ? m_Record.get() : nullptr;
+        }
+        // Runs the action, or the record's call, which returns the record to
+        // pool (the one that made it).  A ready-made action's exception
+        // reaches the caller.
+        void Run(ClientConcurrentPoolAllocatedAction::Pool* pool);
+
+    private:
+        enum class Kind : std::uint8_t { None, Action, Record };
+
+        void MoveFrom(PostedAction& other) noexcept
+        {
+            m_Kind = other.m_Kind;
+            if (m_Kind == Kind::Action) {
+                ::new (static_cast<void*>(&m_Action)) MyAction<>(std::move(other.m_Action));
+                other.Reset();
+            } else if (m_Kind == Kind::Record) {
+                ::new (static_cast<void*>(&m_Record)) Record(std::move(other.m_Record));
+                // A moved-from shared pointer owns nothing: its end needs no destructor call.
+                other.m_Kind = Kind::None;
+            }
+        }
+        void Reset() noexcept
+        {
+            if (m_Kind == Kind::Action)
+                m_Action.~MyAction<>();
+            else if (m_Kind == Kind::Record)
+                m_Record.~Record();
+            m_Kind = Kind::None;
+        }
+
+        Kind m_Kind = Kind::None;
+        union {
+            MyAction<> m_Action;
+            Record m_Record;
+        };
     };
 
     // The record pool, made and stored in m_ActionPools at the first post

@@ -35,8 +35,15 @@ void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPo
             LogRunFailure(*action, "unknown exception", CurrentStackTrace());
         }
     }
-    // An idle record keeps nothing of its call, not even the array's buffer.
+    // An idle record keeps nothing of its call: the delegate and the
+    // arguments go now, on this thread.  A small array's buffer stays, so
+    // that the next Init frees it on the posting thread, the one whose
+    // allocator most likely made it; freeing it here would hand every post's
+    // buffer to another thread's heap, which costs more than the post.
     record->m_Action.reset();
-    record->m_Args = ObjectArray();
+    if (record->m_Args.capacity() <= kKeptArgsCapacity)
+        record->m_Args.clear();
+    else
+        record->m_Args = ObjectArray();
     pool.Recycle(std::move(record));
 }

@@ -5,6 +5,7 @@
 // keeps no link of its own to the pool (locking a weak one on every run
 // would cost two atomic operations).
 
+#include <cstddef>
 #include <memory>
 
 #include "Common/Foundation/ClientConcurrentObjectPool.h"
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<ClientConcurrentPoolAllocatedAction> Downcast() override { return shared_from_this(); }
 
 private:
+    // The largest argument buffer an idle record keeps (see Run).
+    static constexpr std::size_t kKeptArgsCapacity = 8;
+
     std::shared_ptr<const IDelegate> m_Action;
     ObjectArray m_Args;
 };

@@ -287,7 +287,9 @@ private:
 
         // The position of the first slot, counted over the whole queue.
         std::uint64_t m_Base;
-        Slot m_Slots[kBlockSize];
+        // From a line's start: a slot's first bytes (its state and the item's
+        // first fields) then share one line whatever the item's size.
+        alignas(64) Slot m_Slots[kBlockSize];
     };
 
     // Spare blocks, shared by the queues of one item type: a retired block

@@ -268,26 +268,48 @@ private:
         {
             if (empty()) {
                 m_One.emplace(std::move(entry));
-                return;
+            } else if (m_One) {
+                std::vector<Entry> two;
+                two.reserve(2);
+                two.push_back(*m_One);
+                two.push_back(std::move(entry));
+                Assign(std::move(two));
+            } else {
+                m_Many.push_back(std::move(entry));
             }
-            std::vector<Entry> all(begin(), end());
-            all.push_back(std::move(entry));
-            Assign(std::move(all));
         }
-        // Appends a copy of other's entries (other may be this list).
+        // Appends a copy of other's entries (other may be this list).  On a
+        // failure the list is as it was.
         void Append(const EntryList& other)
         {
             if (other.empty())
                 return;
-            std::vector<Entry> all(begin(), end());
-            all.insert(all.end(), other.begin(), other.end());
-            Assign(std::move(all));
+            if (m_Many.empty() || &other == this) {
+                std::vector<Entry> all;
+                all.reserve(size() + other.size());
+                all.insert(all.end(), begin(), end());
+                all.insert(all.end(), other.begin(), other.end());
+                Assign(std::move(all));
+                return;
+            }
+            // Room first: copying the entries in at the end then either
+            // completes or leaves the list as it was.
+            m_Many.reserve(m_Many.size() + other.size());
+            m_Many.insert(m_Many.end(), other.begin(), other.end());
         }
         void Erase(std::size_t start, std::size_t count)
         {
-            std::vector<Entry> all(begin(), end());
-            all.erase(all.begin() + std::ptrdiff_t(start), all.begin() + std::ptrdiff_t(start + count));
-            Assign(std::move(all));
+            if (count == 0)
+                return;
+            if (m_One) {
+                m_One.reset();
+                return;
+            }
+            m_Many.erase(m_Many.begin() + std::ptrdiff_t(start), m_Many.begin() + std::ptrdiff_t(start + count));
+            if (m_Many.size() == 1) {
+                m_One.emplace(std::move(m_Many.front()));
+                m_Many = std::vector<Entry>();
+            }
         }
 
     private:

@@ -236,6 +236,27 @@ TEST_F(ActionProcessorTest, ClearPoolEmptiesOnlyPoolsAboveTheSize)
     }
 }
 
+// A record back in its pool holds nothing of the call it ran: the delegate
+// and every argument are released when the call ends, not when the record
+// is next used.
+TEST_F(ActionProcessorTest, ARunCallReleasesItsDelegateAndArgumentsAtOnce)
+{
+    auto captured = std::make_shared<int>(1);
+    auto argument = std::make_shared<int>(2);
+    std::weak_ptr<int> capturedWatch = captured;
+    std::weak_ptr<int> argumentWatch = argument;
+    int seen = 0;
+    m_Processor.QueueActionWithDelegation(
+        MyAction<std::shared_ptr<int>>([captured, &seen](std::shared_ptr<int> value) { seen = *captured + *value; }),
+        MakeArgs(std::move(argument)));
+    captured.reset();
+    m_Processor.HandleActions(1);
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(capturedWatch.expired());
+    EXPECT_TRUE(argumentWatch.expired());
+    EXPECT_EQ(PoolLines(m_Processor), (std::vector<std::string>{PoolLine(1)}));
+}
+
 // Actions still queued when a processor goes are dropped with it, records included.
 TEST(ClientConcurrentActionProcessor, QueuedCallsAreReleasedWithTheProcessor)
 {

@@ -165,6 +165,10 @@ TEST(Delegate, CallablesAndOrderSurviveGrowingAndShrinking)
     const std::vector<Step> steps = {
         {"one", [&](MyAction<>& d) { d += a; }, "a"},
         {"two", [&](MyAction<>& d) { d += b; }, "ab"},
+        {"a third", [&](MyAction<>& d) { d += c; }, "abc"},
+        {"a pair appended", [&](MyAction<>& d) { d += (b + a); }, "abcba"},
+        {"the middle ones removed", [&](MyAction<>& d) { d -= (c + b); }, "aba"},
+        {"back to two", [&](MyAction<>& d) { d -= a; }, "ab"},
         {"itself appended", [](MyAction<>& d) { d += d; }, "abab"},
         {"last a removed", [&](MyAction<>& d) { d -= a; }, "abb"},
         {"a pair removed", [&](MyAction<>& d) { d -= (a + b); }, "b"},
@@ -194,6 +198,42 @@ TEST(Delegate, CallablesAndOrderSurviveGrowingAndShrinking)
         EXPECT_EQ(order, previous);
         previous = step.runs ? step.runs : "";
     }
+}
+
+// Adding a callable copies that callable only: an event that gains its
+// handlers one by one does not copy the ones it has each time.
+TEST(Delegate, AddingCallablesOneByOneCopiesEachOnce)
+{
+    struct Copied {
+        int* m_Copies;
+        Copied(int* copies)
+            : m_Copies(copies)
+        { }
+        Copied(const Copied& other)
+            : m_Copies(other.m_Copies)
+        {
+            ++*m_Copies;
+        }
+        Copied(Copied&&) noexcept = default;
+        Copied& operator=(const Copied&) = delete;
+        Copied& operator=(Copied&&) = delete;
+        ~Copied() = default;
+        void operator()() const { }
+    };
+    constexpr int kHandlers = 200;
+    int copies = 0;
+    std::vector<MyAction<>> handlers;
+    handlers.reserve(kHandlers);
+    for (int i = 0; i < kHandlers; ++i)
+        handlers.emplace_back(Copied(&copies));
+    copies = 0;
+    MyAction<> event;
+    for (const MyAction<>& handler : handlers)
+        event += handler;
+    EXPECT_EQ(event.Count(), std::size_t(kHandlers));
+    // One copy per handler added, and one more for the first that moved
+    // into the list when the second came.
+    EXPECT_LE(copies, kHandlers + 1);
 }
 
 // A delegate moved from is empty, whether it held one callable or several
