@@ -176,9 +176,12 @@ std::vector<Vector3> AiLogic_PvpUser_Server::GetNewPathPointList(const UserAiSta
 {
     const MapDataProvider* map = info.MapData();
     if (!map) {
-        LogSystem::Error("PvP lane walk: camp {0} has no scene map data; the robot stands still", campId);
+        if (path.LoggedNoMapCampId() != campId)
+            LogSystem::Error("PvP lane walk: camp {0} has no scene map data; the robot stands still", campId);
+        path.SetLoggedNoMapCampId(campId);
         return {};
     }
+    path.SetLoggedNoMapCampId(std::nullopt);
     if (path.CurAiPathId() == 0) {
         path.SetCurAiPathId(MapDataProvider::GetAiFirstPathIdByCampId(campId));
         path.SetLoggedDeadEndId(0);

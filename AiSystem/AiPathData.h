@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
@@ -47,6 +48,10 @@ public:
     // robot stuck there logs it once rather than on every step.
     int LoggedDeadEndId() const { return m_LoggedDeadEndId; }
     void SetLoggedDeadEndId(int id) { m_LoggedDeadEndId = id; }
+    // The camp whose missing scene map was last logged (none while the map
+    // is there), so that a robot without one logs it once per camp.
+    const std::optional<int>& LoggedNoMapCampId() const { return m_LoggedNoMapCampId; }
+    void SetLoggedNoMapCampId(std::optional<int> campId) { m_LoggedNoMapCampId = campId; }
 
     // The searched path in the queue was planned toward this goal cell of
     // the view of that radius, on that map version.
@@ -65,6 +70,7 @@ private:
     std::int64_t m_UpdateTime = 0;
     int m_CurAiPathId = 0;
     int m_LoggedDeadEndId = 0;
+    std::optional<int> m_LoggedNoMapCampId;
 
     bool m_HasPlan = false;
     std::int32_t m_PlanRadius = 0;

@@ -319,6 +319,41 @@ TEST_F(PvpUserServer, AStuckLaneIsLoggedOncePerRobotAndPointNotOnEveryTick)
     }
 }
 
+TEST_F(PvpUserServer, AMissingSceneMapIsLoggedOncePerRobotUntilItsMapIsBack)
+{
+    MechaInfo& other = m_Scene.AddUser(7, 8, 8);
+    m_Logic->Execute(other, m_Dispatcher, 0);
+    const std::string line = "PvP lane walk: camp 4 has no scene map data; the robot stands still";
+    auto loseMap = [this](MechaInfo& robot) {
+        robot.GetAiStateInfo().SetMapData(nullptr);
+        robot.GetAiStateInfo().ChangeToState(AiStateId::Pursuit);
+        AiLogic_PvpUser_Server::GetAiData(robot).FoundPath.Clear();
+    };
+    loseMap(m_Self);
+    loseMap(other);
+    LogCapture log;
+    for (int tick = 0; tick < 6; ++tick) {
+        Run(101);
+        m_Logic->Execute(other, m_Dispatcher, 101);
+    }
+    EXPECT_FALSE(Move().IsMoving());
+    EXPECT_EQ(log.CountContaining(line), 2u);  // one line for each robot
+
+    // With its map back the robot walks; losing it again is logged anew, once.
+    Ai().SetMapData(&m_Map);
+    Data().FoundPath.SetCurAiPathId(0);
+    Run(101);
+    ASSERT_TRUE(Move().IsMoving());
+    log.Clear();
+    loseMap(m_Self);
+    for (int tick = 0; tick < 4; ++tick)
+        Run(101);
+    EXPECT_EQ(log.CountContaining(line), 1u);
+    EXPECT_EQ(log.CountContaining("PvP lane walk"), 1u);
+
+    Ai().SetMapData(&m_Map);
+}
+
 TEST_F(PvpUserServer, CommandStatesAreServed)
 {
     for (int state : {AiStateId::Idle, AiStateId::Wait, AiStateId::Guard, AiStateId::Pursuit, AiStateId::Combat,
