@@ -101,7 +101,8 @@ private:
             m_Kind = other.m_Kind;
             if (m_Kind == Kind::Action) {
                 ::new (static_cast<void*>(&m_Action)) MyAction<>(std::move(other.m_Action));
-                other.Reset();
+                other.m_Action.~MyAction<>();
+                other.m_Kind = Kind::None;
             } else if (m_Kind == Kind::Record) {
                 ::new (static_cast<void*>(&m_Record)) Record(std::move(other.m_Record));
                 // A moved-from shared pointer owns nothing: its end needs no destructor call.

@@ -215,6 +215,9 @@ private:
     static constexpr std::uint32_t kBlockSize = 256;
     static constexpr std::uint32_t kLanes = 16;
     static_assert(kBlockSize % kLanes == 0);
+    // A lane's slots, and one spare: lanes a power of two of bytes apart
+    // would put neighbouring positions in the same few cache sets.
+    static constexpr std::uint32_t kLaneStride = kBlockSize / kLanes + 1;
     // Short spins only (no yield): about a microsecond before a consumer
     // takes a position away from a producer that has not published it.
     static constexpr std::int32_t kPatience = 6;
@@ -283,13 +286,13 @@ private:
         // The slot of the index-th position.  Neighbouring positions, which
         // different producers fill at the same time, lie kLanes slots apart,
         // on different cache lines.
-        Slot& At(std::uint32_t index) { return m_Slots[(index % kLanes) * (kBlockSize / kLanes) + index / kLanes]; }
+        Slot& At(std::uint32_t index) { return m_Slots[(index % kLanes) * kLaneStride + index / kLanes]; }
 
         // The position of the first slot, counted over the whole queue.
         std::uint64_t m_Base;
         // From a line's start: a slot's first bytes (its state and the item's
         // first fields) then share one line whatever the item's size.
-        alignas(64) Slot m_Slots[kBlockSize];
+        alignas(64) Slot m_Slots[kLanes * kLaneStride];
     };
 
     // Spare blocks, shared by the queues of one item type: a retired block
