@@ -88,7 +88,7 @@ public:
         }
         entry.m_CallableType = &typeid(D);
         entry.m_Function = Function(std::forward<F>(callable));
-        m_Entries.push_back(std::move(entry));
+        m_Entries.SetFirst(std::move(entry));
     }
 
     // An instance method bound to its target. The method name is for log lines.
@@ -111,7 +111,7 @@ public:
         entry.m_Function = [target, method](Args... args) -> R {
             return (target->*method)(std::forward<Args>(args)...);
         };
-        d.m_Entries.push_back(std::move(entry));
+        d.m_Entries.SetFirst(std::move(entry));
         return d;
     }
 
@@ -264,20 +264,8 @@ private:
         const Entry& operator[](std::size_t index) const { return begin()[index]; }
         const Entry& back() const { return end()[-1]; }
 
-        void push_back(Entry entry)
-        {
-            if (empty()) {
-                m_One.emplace(std::move(entry));
-            } else if (m_One) {
-                std::vector<Entry> two;
-                two.reserve(2);
-                two.push_back(*m_One);
-                two.push_back(std::move(entry));
-                Assign(std::move(two));
-            } else {
-                m_Many.push_back(std::move(entry));
-            }
-        }
+        // The first entry of a list that is empty (a new delegate's callable).
+        void SetFirst(Entry entry) { m_One.emplace(std::move(entry)); }
         // Appends a copy of other's entries (other may be this list).  On a
         // failure the list is as it was.
         void Append(const EntryList& other)
