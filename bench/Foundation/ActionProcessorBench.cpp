@@ -125,17 +125,26 @@ private:
     bool m_Saved = false;
 };
 
-// Written by the owner thread only (every action runs there).
-long g_Ran = 0;
-long g_Sum = 0;
+// Written by the owner thread only (every action runs there), on a cache
+// line of their own: the shared delegate's pointer, which every post reads,
+// must not lie beside them, or each call's write would take that line from
+// the posters and each post's read would take it back, on every side alike.
+struct alignas(64) OwnerCounters {
+    long m_Ran = 0;
+    long m_Sum = 0;
+};
+OwnerCounters g_Owner;
+long& g_Ran = g_Owner.m_Ran;
+long& g_Sum = g_Owner.m_Sum;
 void Bump() { ++g_Ran; }
 
 const std::shared_ptr<const IDelegate>& SharedDelegate()
 {
-    static const std::shared_ptr<const IDelegate> s_Delegate = std::make_shared<const MyAction<int>>([](int v) {
-        g_Sum += v;
-        ++g_Ran;
-    });
+    alignas(64) static const std::shared_ptr<const IDelegate> s_Delegate =
+        std::make_shared<const MyAction<int>>([](int v) {
+            g_Sum += v;
+            ++g_Ran;
+        });
     return s_Delegate;
 }
 
