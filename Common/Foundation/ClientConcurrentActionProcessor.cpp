@@ -60,36 +60,66 @@ void ClientConcurrentActionProcessor::QueueAction(MyAction<> action)
     m_Actions.Enqueue(PostedAction(std::move(action)));
 }
 
-void ClientConcurrentActionProcessor::PostedAction::Run(ClientConcurrentPoolAllocatedAction::Pool* pool)
+ClientConcurrentActionProcessor::PostedAction::Record ClientConcurrentActionProcessor::PostedAction::Run()
 {
     if (m_Kind == Kind::Record) {
         Record record = std::move(m_Record);
         Reset();
-        ClientConcurrentPoolAllocatedAction::Run(std::move(record), *pool);
-    } else if (m_Kind == Kind::Action && !m_Action.IsEmpty()) {
-        m_Action();
+        record->Run();
+        return record;
     }
+    if (m_Kind == Kind::Action && !m_Action.IsEmpty())
+        m_Action();
+    return nullptr;
+}
+
+void ClientConcurrentActionProcessor::Release(PostedAction::Record record)
+{
+    if (record)
+        ClientConcurrentPoolAllocatedAction::Release(std::move(record), *m_RecordPool.load(std::memory_order_acquire));
 }
 
 std::int32_t ClientConcurrentActionProcessor::CurActionNum() const { return m_Actions.Count(); }
 
 void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
 {
+    // The record of the call made last is released only once the next
+    // action is taken, just before that one runs, and at the latest when
+    // this call returns: no action ever runs beside an earlier call's
+    // delegate or arguments.  Calls in a row are mostly of one shared
+    // delegate, whose count the posters keep raising: dropping the last
+    // call's reference right before the next call reads the delegate makes
+    // that read find the line at hand, where dropping it after the call had
+    // to bring the line over a second time.
+    PostedAction::Record done;
     for (std::int32_t i = 0; i < maxCount; ++i) {
         // An empty queue ends the call; the queue tells that without the
         // count, which would cost a look at the posters' end per action.
         PostedAction posted;
         if (!m_Actions.TryDequeue(posted))
-            return;
-        // While this action runs, the next one's record, which its poster
-        // wrote last, comes into this thread's cache.
+            break;
+        // While this action runs, what the next ones read comes into this
+        // thread's cache, where their posters wrote it last: the next slot,
+        // and behind a call the next record's arguments (its record came
+        // one call ago) and the record after it.  Behind a ready-made action
+        // the look goes no further than the next slot, which has mostly
+        // been published by then.
         if (const PostedAction* next = m_Actions.PeekOldest()) {
-            if (const ClientConcurrentPoolAllocatedAction* record = next->RecordOrNull())
-                Prefetch(*record);
+            if (const ClientConcurrentPoolAllocatedAction* record = next->RecordOrNull()) {
+                if (posted.RecordOrNull()) {
+                    record->PrefetchCall();
+                    if (const PostedAction* after = m_Actions.PeekOldest(1)) {
+                        if (const ClientConcurrentPoolAllocatedAction* later = after->RecordOrNull())
+                            Prefetch(*later);
+                    }
+                } else {
+                    Prefetch(*record);
+                }
+            }
         }
+        Release(std::move(done));
         try {
-            // Every record in the queue came from the one pool, which lives as long as the processor.
-            posted.Run(m_RecordPool.load(std::memory_order_acquire));
+            done = posted.Run();
         } catch (const std::exception& e) {
             LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
                              ExceptionMessage(e), ExceptionStackTrace(e));
@@ -100,6 +130,7 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
             return;
         }
     }
+    Release(std::move(done));
 }
 
 namespace {

@@ -88,10 +88,10 @@ private:
         {
             return m_Kind == Kind::Record ? m_Record.get() : nullptr;
         }
-        // Runs the action, or the record's call, which returns the record to
-        // pool (the one that made it).  A ready-made action's exception
-        // reaches the caller.
-        void Run(ClientConcurrentPoolAllocatedAction::Pool* pool);
+        // Runs the action, or the record's call, and hands the record back
+        // to be released (null for a ready-made action).  A ready-made
+        // action's exception reaches the caller.
+        Record Run();
 
     private:
         enum class Kind : std::uint8_t { None, Action, Record };
@@ -128,6 +128,8 @@ private:
     // The record pool, made and stored in m_ActionPools at the first post
     // with arguments and from then on read without a look-up.
     ActionPool& RecordPool();
+    // Releases a record whose call was made into the pool (which exists, since the record does).
+    void Release(PostedAction::Record record);
 
     ClientConcurrentTypedDataCollection m_ActionPools;
     std::atomic<ActionPool*> m_RecordPool{nullptr};

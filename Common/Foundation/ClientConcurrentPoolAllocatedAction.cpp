@@ -22,19 +22,31 @@ void LogRunFailure(const IDelegate& action, const std::string& message, const st
 }
 }
 
-void ClientConcurrentPoolAllocatedAction::Run(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record, Pool& pool)
+void ClientConcurrentPoolAllocatedAction::Run() const
+{
+    const IDelegate* action = m_Action.get();
+    if (!action)
+        return;
+    try {
+        action->DynamicInvoke(m_Args);
+    } catch (const std::exception& e) {
+        LogRunFailure(*action, ExceptionMessage(e), ExceptionStackTrace(e));
+    } catch (...) {
+        LogRunFailure(*action, "unknown exception", CurrentStackTrace());
+    }
+}
+
+void ClientConcurrentPoolAllocatedAction::PrefetchCall() const
+{
+    if (!m_Args.empty())
+        __builtin_prefetch(m_Args.data());
+}
+
+void ClientConcurrentPoolAllocatedAction::Release(std::shared_ptr<ClientConcurrentPoolAllocatedAction> record,
+                                                  Pool& pool)
 {
     if (!record)
         return;
-    if (const IDelegate* action = record->m_Action.get()) {
-        try {
-            action->DynamicInvoke(record->m_Args);
-        } catch (const std::exception& e) {
-            LogRunFailure(*action, ExceptionMessage(e), ExceptionStackTrace(e));
-        } catch (...) {
-            LogRunFailure(*action, "unknown exception", CurrentStackTrace());
-        }
-    }
     // An idle record keeps nothing of its call: the delegate and the
     // arguments go now, on this thread.  A small array's buffer stays, so
     // that the next Init frees it on the posting thread, the one whose

@@ -143,13 +143,14 @@ public:
     }
     bool IsEmpty() const { return Count() <= 0; }
 
-    // The only taker: the oldest item when it is published and in the head
-    // block, left in the queue; null otherwise.  Valid until the next take
-    // (no other thread takes it or retires its block).
-    const T* PeekOldest() requires(Takers == ClientQueueTakers::One)
+    // The only taker: the oldest item (or the one skip places after it)
+    // when it is published and in the head block, left in the queue; null
+    // otherwise.  Valid until the next take (no other thread takes it or
+    // retires its block).
+    const T* PeekOldest(std::uint32_t skip = 0) requires(Takers == ClientQueueTakers::One)
     {
         Block* head = m_Head.load(std::memory_order_acquire);
-        const std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_relaxed);
+        const std::uint32_t index = head->m_DequeueIndex.load(std::memory_order_relaxed) + skip;
         if (index >= kBlockSize || head->At(index).m_State.load(std::memory_order_acquire) != kFull)
             return nullptr;
         return head->At(index).Item();

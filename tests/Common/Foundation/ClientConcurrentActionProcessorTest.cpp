@@ -257,6 +257,49 @@ TEST_F(ActionProcessorTest, ARunCallReleasesItsDelegateAndArgumentsAtOnce)
     EXPECT_EQ(PoolLines(m_Processor), (std::vector<std::string>{PoolLine(1)}));
 }
 
+// Within one HandleActions call too: whatever runs next, a call, a ready-made
+// action or one that fails, finds the calls before it released and their
+// records back in the pool.
+TEST_F(ActionProcessorTest, EveryCallIsReleasedBeforeTheNextActionRuns)
+{
+    struct Watched {
+        std::weak_ptr<int> m_Captured;
+        std::weak_ptr<int> m_Argument;
+        bool Released() const { return m_Captured.expired() && m_Argument.expired(); }
+    };
+    auto post = [this](Watched& watched) {
+        auto captured = std::make_shared<int>(1);
+        auto argument = std::make_shared<int>(2);
+        watched = Watched{captured, argument};
+        m_Processor.QueueActionWithDelegation(MyAction<std::shared_ptr<int>>([captured](std::shared_ptr<int>) {}),
+                                              MakeArgs(std::move(argument)));
+    };
+    Watched first;
+    Watched second;
+    Watched third;
+    std::vector<std::string> seen;
+    post(first);
+    m_Processor.QueueActionWithDelegation(MyAction<>([&] {
+                                              seen.push_back("call after call: " + std::to_string(first.Released()));
+                                              seen.push_back(PoolLines(m_Processor).at(0));
+                                          }),
+                                          ObjectArray());
+    post(second);
+    m_Processor.QueueAction(
+        MyAction<>([&] { seen.push_back("action after call: " + std::to_string(second.Released())); }));
+    post(third);
+    m_Processor.QueueAction(MyAction<>([&] {
+        seen.push_back("failing action after call: " + std::to_string(third.Released()));
+        throw InvalidOperationException("bad action");
+    }));
+    m_Processor.HandleActions(100);
+    EXPECT_EQ(seen, (std::vector<std::string>{"call after call: 1", PoolLine(1), "action after call: 1",
+                                              "failing action after call: 1"}));
+    EXPECT_EQ(m_Log.CountContaining("HandleActions throw exception:bad action"), 1u);
+    // The four records are all back: nothing held one past its call.
+    EXPECT_EQ(PoolLines(m_Processor), (std::vector<std::string>{PoolLine(4)}));
+}
+
 // Actions still queued when a processor goes are dropped with it, records included.
 TEST(ClientConcurrentActionProcessor, QueuedCallsAreReleasedWithTheProcessor)
 {
