@@ -112,7 +112,10 @@ TEST(ClientConcurrentActionProcessorConcurrency, BudgetHoldsWhilePostersPost)
 
 // Rounds in which every poster posts a burst and waits until the owner has
 // run it: records go back to the pool and are taken again, so the pool
-// stays at about the records out at once and does not creep up round by round.
+// holds the most records that were ever out at once, and no more than the
+// posters can have out (it does not creep up round by round).  How many are
+// out at once depends on how well the owner keeps up; the posters watch it:
+// a post counted, whose call has not yet been counted, still holds its record.
 TEST(ClientConcurrentActionProcessorConcurrency, PoolStaysWithinTheRecordsOutAtOnce)
 {
     ClientAsyncActionProcessor processor;
@@ -123,14 +126,21 @@ TEST(ClientConcurrentActionProcessorConcurrency, PoolStaysWithinTheRecordsOutAtO
     auto count = std::make_shared<const MyAction<int>>([&ran](int) { ran.fetch_add(1); });
     std::atomic<int> round{0};
     std::atomic<int> posted{0};
+    std::atomic<int> posts{0};
+    std::atomic<int> mostOut{0};
     std::vector<std::thread> posters;
     for (int p = 0; p < kPosters; ++p) {
         posters.emplace_back([&] {
             for (int r = 0; r < kRounds; ++r) {
                 while (round.load() < r)
                     std::this_thread::yield();
-                for (int s = 0; s < kBurst; ++s)
+                for (int s = 0; s < kBurst; ++s) {
                     processor.QueueActionWithDelegation(count, MakeArgs(s));
+                    const int counted = posts.fetch_add(1) + 1;
+                    const int out = counted - ran.load();
+                    int most = mostOut.load();
+                    while (out > most && !mostOut.compare_exchange_weak(most, out)) { }
+                }
                 posted.fetch_add(1);
             }
         });
@@ -149,7 +159,8 @@ TEST(ClientConcurrentActionProcessorConcurrency, PoolStaysWithinTheRecordsOutAtO
         t.join();
     // A poster that finds the pool empty just while the owner hands a record
     // back makes one more; that is all the slack there is.
-    EXPECT_GE(largest, kBurst);
+    EXPECT_GE(largest, mostOut.load());
+    EXPECT_GE(largest, 1);
     EXPECT_LE(largest, kPosters * kBurst + kPosters);
     EXPECT_EQ(IdleRecords(processor), largest);
 }
