@@ -8,8 +8,8 @@
 // A producer moves its item into the slot of its position and publishes it
 // by compare-and-swap on the slot's state; a consumer takes positions in
 // order and reads the item once published.  A consumer that meets a position
-// whose producer has not finished waits a moment, then takes the position
-// away (its state becomes taken): that producer's compare-and-swap fails and
+// whose producer has not finished (see Claimed) waits a moment, then takes
+// the position away (its state becomes taken): that producer's compare-and-swap fails and
 // it posts again at a later position, so no thread ever waits for one that
 // was preempted.  A producer that finds the tail block full links a new one
 // with its item in the first slot.  Blocks taken off the front are retired
@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -196,7 +197,7 @@ private:
             if (head->At(index).m_State.load(std::memory_order_acquire) != kFull) {
                 // Nothing published at the oldest position: the queue is empty,
                 // or the position's producer is still moving its item in.
-                if (index >= head->m_EnqueueIndex.load(std::memory_order_acquire))
+                if (!Claimed(head, index))
                     break;
                 if (patience.Count() < kPatience) {
                     patience.SpinOnce();
@@ -222,6 +223,7 @@ private:
     // Short spins only (no yield): about a microsecond before a consumer
     // takes a position away from a producer that has not published it.
     static constexpr std::int32_t kPatience = 6;
+    static constexpr std::chrono::microseconds kStallWait{20};
 
     enum : std::uint32_t { kEmpty, kFull, kTaken };
 
@@ -295,6 +297,39 @@ private:
         // first fields) then share one line whatever the item's size.
         alignas(64) Slot m_Slots[kLanes * kLaneStride];
     };
+
+    // Whether a producer holds the unpublished position index of head (and
+    // the taker should wait for it a moment, then take it away), or the
+    // queue is empty there.  Any taker asks the block's enqueue index.  The
+    // only taker asks it only once it has found this same position empty
+    // for kStallWait: that index's line is the one every post increments,
+    // and an owner that read it whenever it found the queue empty would take
+    // the line from the very poster it waits for, once per post.  Before
+    // that, a published later position is the sign (positions are handed
+    // out in order); without one the queue reads as empty, which only a
+    // producer preempted in its post, with the next one still in its own,
+    // can make last longer than a post takes.
+    bool Claimed(Block* head, std::uint32_t index)
+    {
+        if constexpr (Takers == ClientQueueTakers::One) {
+            const bool laterPublished =
+                index + 1 < kBlockSize
+                    ? head->At(index + 1).m_State.load(std::memory_order_acquire) == kFull
+                    : head->m_Next.load(std::memory_order_acquire) != nullptr;
+            if (laterPublished)
+                return true;
+            const std::uint64_t position = head->m_Base + index;
+            const auto now = std::chrono::steady_clock::now();
+            if (position != m_StallPosition) {
+                m_StallPosition = position;
+                m_StallSince = now;
+                return false;
+            }
+            if (now - m_StallSince < kStallWait)
+                return false;
+        }
+        return index < head->m_EnqueueIndex.load(std::memory_order_acquire);
+    }
 
     // Spare blocks, shared by the queues of one item type: a retired block
     // comes here once no thread holds it, and new blocks come from here, so
@@ -380,5 +415,8 @@ private:
 
     // Head and tail on their own cache lines: producers and consumers touch different ends.
     alignas(64) std::atomic<Block*> m_Head{nullptr};
+    // The only taker's: the empty position it found last, and since when.
+    std::uint64_t m_StallPosition = std::numeric_limits<std::uint64_t>::max();
+    std::chrono::steady_clock::time_point m_StallSince;
     alignas(64) std::atomic<Block*> m_Tail{nullptr};
 };

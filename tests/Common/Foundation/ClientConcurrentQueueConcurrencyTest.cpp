@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -233,6 +235,61 @@ TEST(ClientConcurrentQueueConcurrency, ATakerNeverWaitsForAPosterHeldInItsPost)
     {
         SCOPED_TRACE("one taker");
         PosterHeldInItsPost<ClientQueueTakers::One>();
+    }
+}
+
+// Two posters held in their posts one after the other, and a post made after
+// both: the taker cannot tell the first held position from the end of the
+// queue at once, but it takes the third item within a bounded wait all the
+// same, and the held ones once they are let go.  Also where the second held
+// position is a block's last, whose later post is in the next block.
+template <ClientQueueTakers Takers>
+void TwoPostersHeldInTheirPosts(int takenBefore)
+{
+    ClientConcurrentQueue<GatedItem, Takers> queue;
+    GatedItem item;
+    for (int i = 0; i < takenBefore; ++i)
+        queue.Enqueue(GatedItem(100 + i, nullptr));
+    for (int i = 0; i < takenBefore; ++i)
+        ASSERT_TRUE(queue.TryDequeue(item));
+    Gate first;
+    Gate second;
+    std::thread heldFirst([&] { queue.Enqueue(GatedItem(1, &first)); });
+    while (!first.m_Reached.load(std::memory_order_acquire))
+        std::this_thread::yield();
+    std::thread heldSecond([&] { queue.Enqueue(GatedItem(2, &second)); });
+    while (!second.m_Reached.load(std::memory_order_acquire))
+        std::this_thread::yield();
+    queue.Enqueue(GatedItem(3, nullptr));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool taken = false;
+    while (!(taken = queue.TryDequeue(item)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(item.m_Value, 3);
+    first.m_Released.store(true, std::memory_order_release);
+    second.m_Released.store(true, std::memory_order_release);
+    heldFirst.join();
+    heldSecond.join();
+    std::vector<int> rest;
+    while (queue.TryDequeue(item))
+        rest.push_back(item.m_Value);
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<int>{1, 2}));
+}
+
+TEST(ClientConcurrentQueueConcurrency, ATakerGetsPastTwoPostersHeldInTheirPosts)
+{
+    for (const int takenBefore : {0, 254}) {
+        SCOPED_TRACE(takenBefore);
+        {
+            SCOPED_TRACE("any takers");
+            TwoPostersHeldInTheirPosts<ClientQueueTakers::Any>(takenBefore);
+        }
+        {
+            SCOPED_TRACE("one taker");
+            TwoPostersHeldInTheirPosts<ClientQueueTakers::One>(takenBefore);
+        }
     }
 }
 
