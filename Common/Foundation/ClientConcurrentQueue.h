@@ -11,12 +11,12 @@
 // whose producer has not finished (see Claimed) waits a moment, then takes
 // the position away (its state becomes taken): that producer's
 // compare-and-swap fails and it posts again at a later position, so no
-// thread ever waits for one that was preempted.  A producer that finds the tail block full links a new one
-// with its item in the first slot.  Blocks taken off the front are retired
-// to the hazard-pointer domain, so a thread still reading one never reads
-// freed memory; a thread keeps the block it posts to, and the one it takes
-// from, in held slots, so that only moving to another block costs a
-// publication.
+// thread ever waits for one that was preempted.  A producer that finds the
+// tail block full links a new one with its item in the first slot.  Blocks
+// taken off the front are retired to the hazard-pointer domain, so a thread
+// still reading one never reads freed memory; a thread keeps the block it
+// posts to, and the one it takes from, in held slots, so that only moving to
+// another block costs a publication.
 //
 // Every block knows the position of its first slot, so the count is the
 // tail's position minus the head's: there is no counter that every post and
