@@ -24,7 +24,9 @@ add_library(client_sanitizers INTERFACE)
 if(CLIENT_SANITIZE STREQUAL "address")
   target_compile_options(client_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined)
+  # Not position-independent: the sanitisers' per-check data would otherwise
+  # need millions of load-time relocations, paid by every test process at start.
+  target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined -no-pie)
 elseif(CLIENT_SANITIZE STREQUAL "fuzzer")
   target_compile_options(client_sanitizers INTERFACE
     -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
