@@ -150,11 +150,6 @@ void GameControler::ChangeScene(std::int32_t sceneId)
     WorldSystem::Instance().ChangeScene(sceneId);
 }
 
-void GameControler::NotifyRoomServerConnected()
-{
-    State().Thread->QueueAction(MyAction<>([] { WorldSystem::Instance().OnRoomServerConnected(); }));
-}
-
 GameControler::LogicLogger& GameControler::LogicLoggerInstance() { return *State().Logger; }
 
 GameLogicThread& GameControler::LogicThread() { return *State().Thread; }

@@ -30,7 +30,6 @@ public:
     static void Release();
     static void TickGame();
     static void ChangeScene(std::int32_t sceneId);
-    static void NotifyRoomServerConnected();
 
     static LogicLogger& LogicLoggerInstance();
     static GameLogicThread& LogicThread();

@@ -16,8 +16,10 @@
 class IStoryConfigStore;
 // Client/Interfaces/
 class IEntityViews;
+class IWorldViews;
 class IPlayerControl;
 class IRoomClient;
+class IWorldRoomClient;
 class ILobbyClient;
 class IClientStoryCommands;
 class IGfxSkillSystem;
@@ -48,6 +50,9 @@ public:
 
     // Called by the logic side of start-up and the logic thread.
     Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
+    // Called by the client world (and the room client's, by the views).
+    Seam<IWorldViews> WorldViews{m_Seams, "IWorldViews"};
+    Seam<IWorldRoomClient> WorldRoomClient{m_Seams, "IWorldRoomClient"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Rigidbody.h"
 #include "Platform/Engine/Rendering/Mesh.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"

@@ -6,12 +6,12 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 
 GfxSystem& GfxSystem::Instance()
 {

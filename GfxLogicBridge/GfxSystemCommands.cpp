@@ -6,10 +6,10 @@
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 using CreateWithInfo = void (GfxSystem::*)(int, std::string, std::shared_ptr<SharedGameObjectInfo>);

@@ -6,8 +6,8 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Mesh.h"

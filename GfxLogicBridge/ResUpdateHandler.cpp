@@ -1,6 +1,6 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 std::shared_ptr<ResAsyncInfo> ResUpdateHandler::CacheResByConfig(int levelId)
 {

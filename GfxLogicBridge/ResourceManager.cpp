@@ -3,9 +3,9 @@
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
 
 ResourceManager& ResourceManager::Instance()

@@ -14,7 +14,7 @@
 #include "Common/Foundation/IPoolAllocatedObject.h"
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "Common/Foundation/ObjectPool.h"
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 

@@ -15,8 +15,8 @@
 #include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 std::vector<std::string> Split(const std::string& text, char separator)

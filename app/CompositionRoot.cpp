@@ -7,9 +7,11 @@
 #include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
+#include "Client/Network/WorldRoomClient.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityViews.h"
+#include "Client/Views/WorldViews.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
@@ -22,8 +24,8 @@
 #include "frontend/InitData.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/hallui/WalkState.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
-#include "frontend/mecha/WalkState.h"
 #include "frontend/resupdate/ResUpdateService.h"
 
 namespace {
@@ -117,9 +119,11 @@ void CompositionRoot::Wire()
     LaunchProgress::Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
+    env.WorldViews.Wire(&WorldViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());
+    env.WorldRoomClient.Wire(&WorldRoomClient::Instance());
     env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
     env.StoryCommands.Wire(&ClientStoryCommands::Instance());
     static BattlePlayerUpdaterEntry s_BattlePlayerUpdater;

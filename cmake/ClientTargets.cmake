@@ -1,8 +1,9 @@
 # Shared build settings and the helpers every folder uses.
 #
-#   client_library(<Name> [DIR <subdir>] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
-#       A static library of every .cpp under the calling folder, or under DIR,
-#       recursively, leaving out EXCLUDE_DIRS (relative to the calling folder).
+#   client_library(<Name> [DIR <subdir> | DIRS <subdirs>...] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
+#       A static library of every .cpp under the calling folder, or under DIR
+#       (or each of DIRS), recursively, leaving out EXCLUDE_DIRS (relative to
+#       the calling folder).
 #       Its include root is the project root, so code includes
 #       "Common/Foundation/LogSystem.h" and the like.
 #
@@ -37,13 +38,21 @@ elseif(CLIENT_SANITIZE STREQUAL "thread")
 endif()
 
 function(client_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE_DIRS" ${ARGN})
-  if(NOT ARG_DIR)
-    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  elseif(NOT IS_ABSOLUTE "${ARG_DIR}")
-    set(ARG_DIR "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+  cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS;EXCLUDE_DIRS" ${ARGN})
+  if(ARG_DIR)
+    list(APPEND ARG_DIRS "${ARG_DIR}")
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS "${CMAKE_CURRENT_SOURCE_DIR}")
+  endif()
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    if(NOT IS_ABSOLUTE "${dir}")
+      set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    endif()
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${dir_sources})
+  endforeach()
   foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()

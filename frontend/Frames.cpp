@@ -1,8 +1,8 @@
 #include "frontend/Frames.h"
 
 #include "Common/Foundation/Format.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Time.h"
 
 void Frames::ReadFields(Engine::FieldReader& fields)

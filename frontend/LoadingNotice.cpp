@@ -2,8 +2,8 @@
 
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/Helper.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 void LoadingNotice::DeclareMethods(Engine::MethodTable& methods)
 {

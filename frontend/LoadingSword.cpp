@@ -1,9 +1,9 @@
 #include "frontend/LoadingSword.h"
 
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/UISlider.h"
 

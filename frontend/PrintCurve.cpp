@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Foundation/Format.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 namespace {
 

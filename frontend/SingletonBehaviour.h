@@ -4,7 +4,7 @@
 // loads.  Release destroys the object and forgets the instance, so that the
 // next Instance() makes a fresh one.  Main thread only.
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 template <class T>
 class SingletonBehaviour : public Engine::Component {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Ui/RealTime.h"
 
 void UILoadingHint::ReadFields(Engine::FieldReader& fields)

@@ -3,6 +3,7 @@
 // commands and the GM commands.
 
 #include <string>
+#include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
 
@@ -26,6 +27,8 @@ public:
     virtual void ResetStories() = 0;
     // Empties the pool of idle story instances; running stories go on.
     virtual void ClearStoryInstancePool() = 0;
+    // The ids of the running stories, one per running instance.
+    virtual std::vector<int> RunningStoryIds() const = 0;
     // The GM story runner: reset, load a file or a text, start a story.
     virtual void GmReset() = 0;
     virtual void GmLoadStory(const std::string& file) = 0;
@@ -45,6 +48,7 @@ public:
     void SendStoryMessage(const std::string&, const ObjectArray&) override { }
     void ResetStories() override { }
     void ClearStoryInstancePool() override { }
+    std::vector<int> RunningStoryIds() const override { return {}; }
     void GmReset() override { }
     void GmLoadStory(const std::string&) override { }
     void GmLoadStoryText(const std::string&) override { }

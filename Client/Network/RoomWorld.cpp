@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "Client/GameControler.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Views/CharacterView.h"
 #include "Client/Views/Control/GameLogicNotification.h"
@@ -21,6 +20,7 @@
 #include "GameObjects/UserAttrCalculator.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "ImpactSystem/ImpactSystem.h"
 
@@ -40,7 +40,11 @@ std::map<int, std::unique_ptr<SwordManSkillController>>& RoomNpcControllers()
 
 void WorldRoomWorld::ReturnToLogin(bool quitBattle) { World().ReturnToLogin(quitBattle); }
 void WorldRoomWorld::QueueAction(std::function<void()> action) { World().QueueAction(MyAction<>(std::move(action))); }
-void WorldRoomWorld::NotifyRoomServerConnected() { GameControler::NotifyRoomServerConnected(); }
+// Onto the logic thread's queue, as every call the bridge hands the logic side.
+void WorldRoomWorld::NotifyRoomServerConnected()
+{
+    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([] { World().OnRoomServerConnected(); }), {});
+}
 std::int32_t WorldRoomWorld::PlayerSelfId() const { return World().PlayerSelfId(); }
 MechaInfo* WorldRoomWorld::GetPlayerSelf() { return World().GetPlayerSelf(); }
 CharacterInfo* WorldRoomWorld::GetCharacterById(std::int32_t id) { return World().GetCharacterById(id); }

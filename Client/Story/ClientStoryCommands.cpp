@@ -33,6 +33,13 @@ void ClientStoryCommands::ResetStories()
     ClientStorySystem::Instance().ClearStoryInstancePool();
 }
 void ClientStoryCommands::ClearStoryInstancePool() { ClientStorySystem::Instance().ClearStoryInstancePool(); }
+std::vector<int> ClientStoryCommands::RunningStoryIds() const
+{
+    std::vector<int> ids;
+    for (const StoryInstance* instance : ClientStorySystem::Instance().RunningInstances())
+        ids.push_back(instance->GetStoryId());
+    return ids;
+}
 void ClientStoryCommands::GmReset() { ClientGmStorySystem::Instance().Reset(); }
 void ClientStoryCommands::GmLoadStory(const std::string& file) { ClientGmStorySystem::Instance().LoadStory(file); }
 void ClientStoryCommands::GmLoadStoryText(const std::string& text)

@@ -1,13 +1,15 @@
 #include "Client/Views/ViewServices.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
 
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Network/NetworkSystem.h"
 #include "Client/World/GameObjectIdManager.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 ViewServices*& Installed()
 {
     static ViewServices* s_Installed = nullptr;
@@ -48,8 +50,8 @@ void ViewServices::SendStoryMessage(const std::string& msgId, const ObjectArray&
 {
     Environment::Instance().StoryCommands->SendStoryMessage(msgId, args);
 }
-void ViewServices::SyncPickUpNpc(CharacterInfo& npc) { NetworkSystem::Instance().SyncPickUpNpc(&npc); }
+void ViewServices::SyncPickUpNpc(CharacterInfo& npc) { Room().SyncPickUpNpc(&npc); }
 void ViewServices::SyncStopGfxImpact(CharacterInfo* sender, int targetId, int impactId)
 {
-    NetworkSystem::Instance().SyncStopGfxImpact(sender, targetId, impactId);
+    Room().SyncStopGfxImpact(sender, targetId, impactId);
 }

@@ -1,9 +1,9 @@
 #include "Client/World/AiClientRoomManager.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
 
 #include <algorithm>
 
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/LobbyRequests.h"
@@ -25,6 +25,8 @@
 using namespace MerrowgateMessage;
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 
 constexpr float c_Pi = 3.1415927f;
 
@@ -214,13 +216,13 @@ void AiClientRoomManager::genRoomData()
         player.remainder = player.mechaCount = static_cast<std::int32_t>(enter.mechas().size());
         datas.users.push_back(std::move(player));
     }
-    NetworkSystem::Instance().Dispatch(enter);
+    Room().Dispatch(enter);
     genPlayerData();
     battleInfoCreate();
     Msg_RC_StartCountDown countDown;
     countDown.set_count_down_to_start(startTime);
     countDown.set_count_down_to_end(endTime);
-    NetworkSystem::Instance().Dispatch(countDown);
+    Room().Dispatch(countDown);
 }
 
 void AiClientRoomManager::genPlayerData()
@@ -243,7 +245,7 @@ void AiClientRoomManager::battleInfoCreate()
     power.set_blue_resource(100);
     power.set_red_resource(100);
     info.set_power_resource(power);
-    NetworkSystem::Instance().Dispatch(info);
+    Room().Dispatch(info);
 }
 
 void AiClientRoomManager::ReciveInfo(const IExtensible& msg)
@@ -293,7 +295,7 @@ void AiClientRoomManager::OnMechaChoose(std::int32_t mechaIndex)
     }
     create.set_mecha(std::move(mecha));
     datas.users.front().CurMechaId = robotId;
-    NetworkSystem::Instance().Dispatch(create);
+    Room().Dispatch(create);
 }
 
 void AiClientRoomManager::Tick()
@@ -366,7 +368,7 @@ void AiClientRoomManager::mechaCreateInWorld(AiUser& user, std::size_t index)
     }
     user.CurMechaId = mecha.mecha_id();
     create.set_mecha(std::move(mecha));
-    NetworkSystem::Instance().Dispatch(create);
+    Room().Dispatch(create);
 }
 
 void AiClientRoomManager::TickUserMove()
@@ -403,7 +405,7 @@ void AiClientRoomManager::TickUserMove()
         move.SetPosition(target);
         package.move_msgs().push_back(std::move(msg));
     }
-    NetworkSystem::Instance().Dispatch(package);
+    Room().Dispatch(package);
 }
 
 void AiClientRoomManager::TickOtherSceneLogic()
@@ -467,9 +469,9 @@ void AiClientRoomManager::BroadCastPowerTowerMsg(PowerTowerLogicInfo& info)
         msg.set_camp_id(static_cast<std::int32_t>(tower.campId));
         battle.power_tower().push_back(msg);
     }
-    NetworkSystem::Instance().Dispatch(battle);
+    Room().Dispatch(battle);
     for (const Msg_RC_Dead& dead : deaths)
-        NetworkSystem::Instance().Dispatch(dead);
+        Room().Dispatch(dead);
 
     if (info.m_BluePower >= 1 && info.m_RedPower >= 1 && outOfCamp4 <= 5 && outOfCamp3 <= 5 && endTimeStamp >= now)
         return;
@@ -524,7 +526,7 @@ void AiClientRoomManager::TrainModeBattleResult(std::int32_t winCampId)
         stat.set_rewards(Msg_BattleRewards{});
         result.user_statistics().push_back(std::move(stat));
     }
-    NetworkSystem::Instance().Dispatch(result);
+    Room().Dispatch(result);
 }
 
 void AiClientRoomManager::StageClearMsgBuilder(std::int32_t winCampId)

@@ -1,9 +1,9 @@
 #include "Client/World/SceneResource.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Client/Network/NetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/Data_SceneDropOut.h"
@@ -15,6 +15,7 @@
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 std::int32_t SceneResource::SceneType() const
@@ -48,13 +49,15 @@ std::int32_t SceneResource::GetDropHp(std::int32_t unitId) const { return Lookup
 std::int32_t SceneResource::GetDropMp(std::int32_t unitId) const { return Lookup(m_DropMpData, unitId); }
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 
 // The map unit the camera first looks at: the player camp's birth unit.
 const Data_Unit* LookAtUnit(const MapDataProvider* provider)
 {
     if (provider == nullptr)
         return nullptr;
-    const int unitId = GlobalVariables::GetUnitIdByCampId(NetworkSystem::Instance().CampId());
+    const int unitId = GlobalVariables::GetUnitIdByCampId(Room().CampId());
     return dynamic_cast<const Data_Unit*>(provider->ExtractData(DataMap_Type::DT_Unit, unitId));
 }
 

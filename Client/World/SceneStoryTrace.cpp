@@ -2,10 +2,11 @@
 
 #include <map>
 
-#include "Client/Story/ClientStorySystem.h"
+#include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/Format.h"
 #include "GameObjects/NpcInfo.h"
+#include "GfxLogicBridge/Environment.h"
 #include "SceneLogic/AbstractSceneLogic.h"
 
 namespace {
@@ -18,8 +19,8 @@ SceneLogicSendStoryMessageDelegation HandlerOf(SceneStoryTrace* trace)
 std::multiset<int> RunningStoryIds()
 {
     std::multiset<int> ids;
-    for (const StoryInstance* instance : ClientStorySystem::Instance().RunningInstances())
-        ids.insert(instance->GetStoryId());
+    for (int id : Environment::Instance().StoryCommands->RunningStoryIds())
+        ids.insert(id);
     return ids;
 }
 

@@ -7,12 +7,8 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
-#include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/SwordManSkillController.h"
-#include "Client/Views/EntityManager.h"
-#include "Client/Views/MechaView.h"
-#include "Client/Views/NpcView.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
+#include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
@@ -30,10 +26,13 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
-#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
+// The views and input controllers above the world.
+IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 
 GfxUserInfo UserInfoOf(const MechaInfo& user, int actor)
 {
@@ -67,7 +66,7 @@ CharacterInfo* WorldSystem::GetCharacterByUnitId(std::int32_t unitId) const
     return m_NpcMgr.GetNpcInfoByUnitId(unitId);
 }
 
-std::int32_t WorldSystem::HeroId() const { return NetworkSystem::Instance().HeroId(); }
+std::int32_t WorldSystem::HeroId() const { return Room().HeroId(); }
 
 std::int32_t WorldSystem::GetLivingUserCount() const
 {
@@ -122,7 +121,7 @@ MechaInfo* WorldSystem::CreateUser(std::int32_t id, std::int32_t resId)
         return nullptr;
     user->SetSceneContext(&m_SceneContext);
     // The controller is made here and initialised by whoever gives the user its skills.
-    auto controller = std::make_unique<SwordManSkillController>(user, &GfxSkillSystem::Instance());
+    auto controller = Views().NewSkillController(*user);
     user->SetSkillController(controller.get());
     m_SkillControllers[user] = std::move(controller);
     m_SpatialSystem.AddObj(user->SpaceObject());
@@ -171,12 +170,12 @@ void WorldSystem::TickUsers()
         const bool isSelf = user.GetId() == m_PlayerSelfId;
         if (roomScene && user.IsGfxStateFlagChanged() && isSelf) {
             user.SetIsGfxStateFlagChanged(false);
-            NetworkSystem::Instance().SyncCharacterGfxState(&user);
+            Room().SyncCharacterGfxState(&user);
         }
         UpdateUserTalent(user);
         if (isSelf) {
-            if (MechaView* view = EntityManager::Instance().GetUserViewById(user.GetId()))
-                UpdateTargetIndicator(user, *view);
+            if (Views().UserViewActor(user.GetId()))
+                UpdateTargetIndicator(user);
         }
         if (user.IsDead() && !isSelf && user.DeadTime() <= 0) {
             user.SetDeadTime(TimeUtility::GetServerMilliseconds());
@@ -196,21 +195,23 @@ void WorldSystem::TickUsers()
     }
 }
 
-void WorldSystem::UpdateTargetIndicator(MechaInfo& user, MechaView& view)
+void WorldSystem::UpdateTargetIndicator(MechaInfo& user)
 {
+    IWorldViews& views = Views();
+    const std::int32_t id = user.GetId();
     const bool fightScene = m_CurScene != nullptr && (m_CurScene->IsPve() || m_CurScene->IsMultiPve() ||
                                                       m_CurScene->IsField() || m_CurScene->IsCorps());
     if (!fightScene) {
-        view.SetIndicatorInfo(false, 0, 1);
+        views.SetUserIndicator(id, false, 0, 1);
         return;
     }
     const std::int32_t enemies = GetBattleNpcCount(user, RELATION_ENEMY);
     if (enemies <= 0) {
-        view.SetIndicatorInfo(true, 0, 0);
+        views.SetUserIndicator(id, true, 0, 0);
         return;
     }
     if (enemies > 3) {
-        view.SetIndicatorInfo(false, 0, 1);
+        views.SetUserIndicator(id, false, 0, 1);
         return;
     }
     float distanceSquared = 0;
@@ -218,9 +219,9 @@ void WorldSystem::UpdateTargetIndicator(MechaInfo& user, MechaView& view)
     if (nearest != nullptr && distanceSquared > user.IndicatorDis() * user.IndicatorDis()) {
         const ScriptRuntime::Vector3 offset =
             nearest->GetMovementStateInfo().GetPosition3D() - user.GetMovementStateInfo().GetPosition3D();
-        view.SetIndicatorInfo(true, Geometry::GetDirFromVector(offset), 1);
+        views.SetUserIndicator(id, true, Geometry::GetDirFromVector(offset), 1);
     } else {
-        view.SetIndicatorInfo(false, 0, 1);
+        views.SetUserIndicator(id, false, 0, 1);
     }
 }
 
@@ -243,8 +244,8 @@ void WorldSystem::SyncGfxUsersInfo()
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {
         if (!user)
             return;
-        if (MechaView* view = EntityManager::Instance().GetUserViewById(user->GetId()))
-            list->push_back(UserInfoOf(*user, view->Actor()));
+        if (std::optional<int> actor = Views().UserViewActor(user->GetId()))
+            list->push_back(UserInfoOf(*user, *actor));
     });
     const std::shared_ptr<const std::vector<GfxUserInfo>> shared = list;
     GfxSystem::PublishGfxEvent("ge_show_name_plates", "ui", ObjectArray{std::any(shared)});
@@ -257,10 +258,10 @@ void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
     MechaInfo* user = m_MechaMgr.GetMechaInfo(objId);
     if (user == nullptr || objId == m_PlayerSelfId)
         return;
-    MechaView* view = EntityManager::Instance().GetUserViewById(objId);
-    if (view == nullptr)
+    std::optional<int> actor = Views().UserViewActor(objId);
+    if (!actor)
         return;
-    GfxUserInfo info = UserInfoOf(*user, view->Actor());
+    GfxUserInfo info = UserInfoOf(*user, *actor);
     info.m_CampId = user->GetCampId() == myCampId ? 1 : 0;
     GfxSystem::PublishGfxEvent("ge_show_name_plate", "ui", ObjectArray{std::any(info)});
 }
@@ -279,7 +280,7 @@ NpcInfo* WorldSystem::AddNpcWithController(const Data_Unit& unit, std::int32_t i
     NpcInfo* npc = id == 0 ? m_NpcMgr.AddNpc(unit) : m_NpcMgr.AddNpc(id, unit);
     if (npc == nullptr)
         return nullptr;
-    AttachSkillController(*npc, std::make_unique<SwordManSkillController>(npc, &GfxSkillSystem::Instance()));
+    AttachSkillController(*npc, Views().NewSkillController(*npc));
     return npc;
 }
 
@@ -292,9 +293,9 @@ std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId)
     if (npc == nullptr)
         return 0;
     RefixNpcAttr(*npc);
-    AttachSkillController(*npc, std::make_unique<SwordManSkillController>(npc, &GfxSkillSystem::Instance()));
+    AttachSkillController(*npc, Views().NewSkillController(*npc));
     if (npc->Hp() != 0) {
-        EntityManager::Instance().CreateNpcView(npc->GetId());
+        Views().CreateNpcView(npc->GetId());
         CustomNpcByUnitId(*npc, unitId);
     }
     return npc->GetId();
@@ -313,7 +314,7 @@ std::int32_t WorldSystem::CreateNpcEntity(std::int32_t unitId, float rnd)
     } else {
         npc->GetMovementStateInfo().SetPosition(unit->m_Pos);
     }
-    EntityManager::Instance().CreateNpcView(npc->GetId());
+    Views().CreateNpcView(npc->GetId());
     CustomNpcByUnitId(*npc, unitId);
     return npc->GetId();
 }
@@ -328,7 +329,7 @@ std::int32_t WorldSystem::CreateNpcEntityWithPos(std::int32_t unitId, float x, f
         return 0;
     npc->GetMovementStateInfo().SetPosition(x, y, z);
     npc->GetMovementStateInfo().SetFaceDir(rotateAngle);
-    EntityManager::Instance().CreateNpcView(npc->GetId());
+    Views().CreateNpcView(npc->GetId());
     return npc->GetId();
 }
 
@@ -341,7 +342,7 @@ std::int32_t WorldSystem::CreateNpcAndAddAttr(std::int32_t unitId, std::int32_t,
     if (npc == nullptr)
         return 0;
     npc->SetLevel(level);
-    EntityManager::Instance().CreateNpcView(npc->GetId());
+    Views().CreateNpcView(npc->GetId());
     CustomNpcByUnitId(*npc, unitId);
     return npc->GetId();
 }
@@ -365,7 +366,7 @@ NpcInfo* WorldSystem::CreateNpcByLinkId(std::int32_t id, std::int32_t linkId)
 std::int32_t WorldSystem::CreateNpcBornEffectEntity(std::int32_t unitId, const std::string& effect)
 {
     if (const Data_Unit* unit = FindUnit(unitId)) {
-        EntityManager::Instance().CreateNpcBornEffectView(unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z, effect, 1.0f);
+        Views().CreateNpcBornEffectView(unit->m_Pos.X, unit->m_Pos.Y, unit->m_Pos.Z, effect, 1.0f);
     }
     return 0;
 }
@@ -375,9 +376,7 @@ void WorldSystem::CustomNpcByUnitId(NpcInfo& npc, std::int32_t unitId)
     const Data_Unit* unit = FindUnit(unitId);
     if (unit == nullptr)
         return;
-    if (auto* view = dynamic_cast<NpcView*>(EntityManager::Instance().GetCharacterViewById(npc.GetId()))) {
-        view->SetIdleAnim(unit->m_IdleAnims);
-    }
+    Views().SetNpcIdleAnim(npc.GetId(), unit->m_IdleAnims);
 }
 
 void WorldSystem::RefixNpcAttr(NpcInfo& npcInfo)
@@ -401,11 +400,11 @@ void WorldSystem::SyncGfxNpcInfo(std::int32_t objId)
     NpcInfo* npc = m_NpcMgr.GetNpcInfo(objId);
     if (npc == nullptr)
         return;
-    NpcView* view = EntityManager::Instance().GetNpcViewById(objId);
-    if (view == nullptr)
+    std::optional<int> actor = Views().NpcViewActor(objId);
+    if (!actor)
         return;
     GfxUserInfo info;
-    info.m_ActorId = view->Actor();
+    info.m_ActorId = *actor;
     info.m_HeroId = npc->GetLinkId();
     info.m_Level = npc->GetLevel();
     info.m_CampId = npc->GetCampId();
@@ -441,12 +440,10 @@ void WorldSystem::SwitchCombatState(std::int32_t objId, std::int32_t timeCoeffic
             character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
             return;
         }
-        CharacterView* view = EntityManager::Instance().GetCharacterViewById(objId);
-        if (view == nullptr)
+        if (!Views().CharacterViewActor(objId))
             return;
         character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
-        view->EnterCombatState();
-        view->UpdateLastLeaveCombatTime();
+        Views().EnterCombatState(objId);
     } catch (const std::exception& e) {
         LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
@@ -457,9 +454,9 @@ void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, flo
 {
     if (!GlobalVariables::Instance().IsHD() || m_PlayerSelf == nullptr)
         return;
-    EntityManager& views = EntityManager::Instance();
-    if (MechaView* self = views.GetUserViewById(m_PlayerSelfId))
-        GfxSystem::SetBlockedShader(self->Actor(), rimColor1, rimPower1, rimCutValue1);
+    IWorldViews& views = Views();
+    if (std::optional<int> self = views.UserViewActor(m_PlayerSelfId))
+        GfxSystem::SetBlockedShader(*self, rimColor1, rimPower1, rimCutValue1);
     auto apply = [&](const CharacterInfo& other, int actor) {
         if (CharacterInfo::GetRelation(m_PlayerSelf, &other) == RELATION_FRIEND) {
             GfxSystem::SetBlockedShader(actor, rimColor1, rimPower1, rimCutValue1);
@@ -470,14 +467,14 @@ void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, flo
     m_MechaMgr.Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& user) {
         if (!user || user->GetId() == m_PlayerSelfId)
             return;
-        if (MechaView* view = views.GetUserViewById(user->GetId()))
-            apply(*user, view->Actor());
+        if (std::optional<int> actor = views.UserViewActor(user->GetId()))
+            apply(*user, *actor);
     });
     m_NpcMgr.Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
         if (!npc)
             return;
-        if (NpcView* view = views.GetNpcViewById(npc->GetId()))
-            apply(*npc, view->Actor());
+        if (std::optional<int> actor = views.NpcViewActor(npc->GetId()))
+            apply(*npc, *actor);
     });
 }
 

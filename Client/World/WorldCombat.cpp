@@ -2,10 +2,7 @@
 // income, pick-ups and reviving the player.
 
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/EntityManager.h"
-#include "Client/Views/NpcView.h"
+#include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneDropOut.h"
@@ -21,6 +18,8 @@
 #include "ImpactSystem/ImpactLogicManager.h"
 
 namespace {
+// The views and input controllers above the world.
+IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 
 // The mark of an NPC whose last-blow test has run; cleared when the NPC is reused.
 struct EmptiedByAHit { };
@@ -165,11 +164,11 @@ void WorldSystem::DestroyNpc(NpcInfo& ni)
             controller->ForceInterruptCurSkill();
     }
     if (m_NpcMgr.GetNpcInfo(id) != nullptr) {
-        if (NpcView* view = EntityManager::Instance().GetNpcViewById(id)) {
-            GfxSystem::PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(view->Actor()));
+        if (std::optional<int> actor = Views().NpcViewActor(id)) {
+            GfxSystem::PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(*actor));
         }
     }
-    EntityManager::Instance().DestroyNpcView(id);
+    Views().DestroyNpcView(id);
     DestroyCharacterById(id);
 }
 
@@ -188,8 +187,8 @@ void WorldSystem::DestroyNpcsMarkedForDeletion()
 
 void WorldSystem::PlayNpcDeadEffect(NpcInfo& ni)
 {
-    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(ni.GetId())) {
-        GfxSystem::SendMessage(view->Actor(), "OnEventDead", std::any(ni.NpcType()));
+    if (std::optional<int> actor = Views().CharacterViewActor(ni.GetId())) {
+        GfxSystem::SendMessage(*actor, "OnEventDead", std::any(ni.NpcType()));
     }
 }
 
@@ -246,7 +245,7 @@ void WorldSystem::DropNpc(DropOutType dropType, std::int32_t fromNpcId, const st
     info->Value = value;
     drop->GetAiStateInfo().AiDatas().AddData(std::move(info));
     drop->SetModel(model);
-    EntityManager::Instance().CreateNpcView(drop->GetId());
+    Views().CreateNpcView(drop->GetId());
 }
 
 void WorldSystem::RelivePlayer()
@@ -270,15 +269,10 @@ void WorldSystem::RelivePlayer()
         logic->StopImpact(&player, impactId);
     player.GetSkillStateInfo().RemoveAllImpact();
     player.SetGfxStateFlag(0);
-    if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(player.GetId())) {
-        if (const auto& shared = view->ObjectInfo()) {
-            shared->IsDead.store(false);
-            shared->GfxStateFlag.store(0);
-        }
+    if (const auto shared = Views().CharacterViewObjectInfo(player.GetId())) {
+        shared->IsDead.store(false);
+        shared->GfxStateFlag.store(0);
     }
-    PlayerControl& control = PlayerControl::Instance();
-    control.SetEnableMoveInput(true);
-    control.SetEnableRotateInput(true);
-    control.SetEnableSkillInput(true);
+    Views().EnablePlayerInput();
     GfxSystem::PublishGfxEvent("ge_on_role_relive", "ui");
 }

@@ -5,14 +5,8 @@
 #include <sstream>
 
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
-#include "Client/Views/CharacterView.h"
-#include "Client/Views/Control/EquipSkillController.h"
-#include "Client/Views/Control/SwordManSkillController.h"
-#include "Client/Views/EntityManager.h"
-#include "Client/Views/EquipmentView.h"
-#include "Client/Views/MechaView.h"
-#include "Client/Views/NpcView.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
+#include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
@@ -30,15 +24,18 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "GfxModule/Skill/GfxSkillSystem.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/MaterialPropertyBlock.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/Shader.h"
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
+// The views and input controllers above the world.
+IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 constexpr int c_PowerTowerLogic = 20001;
 }
 
@@ -86,7 +83,7 @@ void WorldSystem::SelectMecha(std::int32_t index)
     if (m_CurScene->IsPve()) {
         AiClientRoomManager::Instance().ReciveInfo(msg);
     } else {
-        NetworkSystem::Instance().SendMessage(msg);
+        Room().SendMessage(msg);
     }
 }
 
@@ -125,7 +122,7 @@ MechaInfo* WorldSystem::CreateMecha(std::int32_t mechaID, std::int32_t configID,
     if (robot == nullptr)
         return nullptr;
     robot->SetSceneContext(&m_SceneContext);
-    AttachSkillController(*robot, std::make_unique<SwordManSkillController>(robot, &GfxSkillSystem::Instance()));
+    AttachSkillController(*robot, Views().NewSkillController(*robot));
     m_SpatialSystem.AddObj(robot->SpaceObject());
     robot->SetCampId(campId);
     return robot;
@@ -151,8 +148,7 @@ MechaInfo* WorldSystem::CreateBattleRobotInfo(const MerrowgateMessage::Msg_Mecha
         weapon->SetUISlot(robot->GetSlotUIPos(item.slot_num()));
         weapon->SetOwnerId(robot->GetId());
         weapon->SetCampId(campId);
-        AttachSkillController(*weapon,
-                              std::make_unique<EquipSkillController>(weapon, &GfxSkillSystem::Instance(), isSelf));
+        AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
         if (isSelf)
             allWeaponDis.push_back(weapon->GetAttackRange());
     }
@@ -164,7 +160,7 @@ MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& 
 {
     allWeaponDis.clear();
     if (m_PlayerSelf != nullptr) {
-        EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+        Views().DestroyUserView(m_PlayerSelf->GetId(), false);
         DestroyCharacterById(m_PlayerSelf->GetId());
     }
     MechaInfo* robot = CreateBattleRobotInfo(mechaInfo, campId, true);
@@ -183,7 +179,7 @@ MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t index, bool isSelf)
     LobbyBattleRobot slot;
     if (!Environment::Instance().LobbyClient->GetBattleRobotsByIndex(index, slot))
         return nullptr;
-    MechaInfo* robot = CreateMecha(1, slot.RobotId, NetworkSystem::Instance().CampId());
+    MechaInfo* robot = CreateMecha(1, slot.RobotId, Room().CampId());
     if (robot == nullptr)
         return nullptr;
     robot->SetSceneContext(&m_SceneContext);
@@ -200,8 +196,7 @@ MechaInfo* WorldSystem::CreateCurRobotInfo(std::int32_t index, bool isSelf)
         weapon->SetUISlot(robot->GetSlotUIPos(item.Slot));
         weapon->SetOwnerId(1);
         weapon->SetCampId(robot->GetCampId());
-        AttachSkillController(*weapon,
-                              std::make_unique<EquipSkillController>(weapon, &GfxSkillSystem::Instance(), isSelf));
+        AttachSkillController(*weapon, Views().NewEquipSkillController(*weapon, isSelf));
     }
     robot->SetEquipmentInfo(std::move(equips));
     return robot;
@@ -212,7 +207,7 @@ void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
     if (index < 0)
         return;
     if (m_PlayerSelf != nullptr) {
-        EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+        Views().DestroyUserView(m_PlayerSelf->GetId(), false);
         DestroyCharacterById(m_PlayerSelf->GetId());
     }
     MechaInfo* robot = CreateCurRobotInfo(index, isSelf);
@@ -222,7 +217,7 @@ void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
     m_PlayerSelfId = robot->GetId();
     if (m_CurScene == nullptr || m_CurScene->StaticData() == nullptr)
         return;
-    const int unitId = GlobalVariables::GetUnitIdByCampId(NetworkSystem::Instance().CampId());
+    const int unitId = GlobalVariables::GetUnitIdByCampId(Room().CampId());
     const auto* unit =
         dynamic_cast<const Data_Unit*>(m_CurScene->StaticData()->ExtractData(DataMap_Type::DT_Unit, unitId));
     if (unit == nullptr)
@@ -230,9 +225,8 @@ void WorldSystem::CreateCurRobot(std::int32_t index, bool isSelf)
     robot->GetMovementStateInfo().SetPosition(unit->m_Pos);
     robot->GetMovementStateInfo().SetFaceDir(unit->m_RotAngle);
     robot->SetAIEnable(true);
-    EntityManager::Instance().CreatePlayerSelfView(m_PlayerSelfId);
-    if (MechaView* view = EntityManager::Instance().GetUserViewById(m_PlayerSelfId))
-        view->SetVisible(true);
+    Views().CreatePlayerSelfView(m_PlayerSelfId);
+    Views().SetUserViewVisible(m_PlayerSelfId, true);
 }
 
 void WorldSystem::TickEquipment(MechaInfo& info)
@@ -285,8 +279,7 @@ std::int32_t WorldSystem::GetEquipActorID(const EquipmentInfo* equipInfo) const
 {
     if (equipInfo == nullptr)
         return -1;
-    const EquipmentView* view = EntityManager::Instance().GetEquipmentViewById(equipInfo->GetId());
-    return view != nullptr ? view->Actor() : -1;
+    return Views().EquipmentViewActor(equipInfo->GetId()).value_or(-1);
 }
 
 // --- towers -------------------------------------------------------------------------
@@ -399,25 +392,24 @@ void WorldSystem::ChangeHeroTo(std::int32_t heroId)
     const float dir = m_PlayerSelf->GetMovementStateInfo().GetFaceDir();
     const int hp = m_PlayerSelf->Hp();
     const int rage = m_PlayerSelf->Rage();
-    EntityManager::Instance().DestroyUserView(m_PlayerSelf->GetId(), false);
+    Views().DestroyUserView(m_PlayerSelf->GetId(), false);
     DestroyCharacterById(m_PlayerSelf->GetId());
-    NetworkSystem::Instance().SetHeroId(heroId);
-    if (NetworkSystem::Instance().HeroId() == 0)
-        NetworkSystem::Instance().SetHeroId(1);
-    MechaInfo* user = CreateUser(1, NetworkSystem::Instance().HeroId());
+    Room().SetHeroId(heroId);
+    if (Room().HeroId() == 0)
+        Room().SetHeroId(1);
+    MechaInfo* user = CreateUser(1, Room().HeroId());
     if (user == nullptr)
         return;
     m_PlayerSelf = user;
     m_PlayerSelfId = 1;
     AddFightingScoreCB(*user);
-    user->SetCampId(NetworkSystem::Instance().CampId());
+    user->SetCampId(Room().CampId());
     user->GetMovementStateInfo().SetPosition(pos);
     user->GetMovementStateInfo().SetFaceDir(dir);
     user->SetHp(OT_Absolute, hp);
     user->SetRage(OT_Absolute, rage);
-    EntityManager::Instance().CreatePlayerSelfView(1);
-    if (MechaView* view = EntityManager::Instance().GetUserViewById(1))
-        view->SetVisible(true);
+    Views().CreatePlayerSelfView(1);
+    Views().SetUserViewVisible(1, true);
 }
 
 void WorldSystem::ChangeHero(std::int32_t heroid)
@@ -432,7 +424,7 @@ void WorldSystem::ChangeHero(std::int32_t heroid)
 void WorldSystem::ChangeHero()
 {
     try {
-        ChangeHeroTo((NetworkSystem::Instance().HeroId() + 1) % 5);
+        ChangeHeroTo((Room().HeroId() + 1) % 5);
     } catch (const std::exception& e) {
         LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
@@ -472,7 +464,7 @@ void WorldSystem::DestroyHero()
 {
     if (m_PlayerSelf == nullptr)
         return;
-    EntityManager::Instance().DestroyUserView(m_PlayerSelfId, false);
+    Views().DestroyUserView(m_PlayerSelfId, false);
     DestroyCharacterById(m_PlayerSelfId);
     GfxSystem::ClearPlayerSelf();
 }
@@ -483,8 +475,8 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
         NpcInfo* npc = m_NpcMgr.GetNpcInfoByUnitId(unitId);
         if (npc == nullptr)
             return;
-        if (NpcView* view = EntityManager::Instance().GetNpcViewById(npc->GetId())) {
-            GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(view->Actor()));
+        if (std::optional<int> actor = Views().NpcViewActor(npc->GetId())) {
+            GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(*actor));
         }
     } catch (const std::exception& e) {
         LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));

@@ -10,9 +10,8 @@
 #include "AiSystem/AiLogicData.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
-#include "Client/Views/EntityManager.h"
-#include "Client/Views/MechaView.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
+#include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/GameObjectIdManager.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
@@ -37,6 +36,10 @@
 #include "StorySystem/StoryConfigManager.h"
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
+// The views and input controllers above the world.
+IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
 
 enum MissionPathFindingState : std::int32_t { Idle = 0, Start = 1, Finding = 2 };
 enum MissionStateType : std::int32_t { UNRECEIVE = 0, RECEIVE = 1, COMPLETED = 2 };
@@ -89,7 +92,7 @@ void WorldSystem::AddCityUser(std::uint64_t guid, std::int32_t heroid, const std
     user->GetMovementStateInfo().SetFaceDir(facedir);
     user->SetCorpsName(corpsName);
     user->SetCorpsIconIndex(corpsIconIndex);
-    EntityManager::Instance().CreateMechaView(id);
+    Views().CreateMechaView(id);
     SyncGfxMechaInfo(id);
 }
 
@@ -131,13 +134,13 @@ void WorldSystem::RemoveCityUser(std::uint64_t guid)
         user != nullptr && user->GetLinkId() >= 0 && user->GetLinkId() <= 199) {
         --m_CurCityUserWithModelCount;
     }
-    if (MechaView* view = EntityManager::Instance().GetUserViewById(id)) {
+    if (std::optional<int> actor = Views().UserViewActor(id)) {
         for (const char* evt :
              {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"}) {
-            GfxSystem::PublishGfxEvent(evt, "ui", MakeArgs(view->Actor()));
+            GfxSystem::PublishGfxEvent(evt, "ui", MakeArgs(*actor));
         }
     }
-    EntityManager::Instance().DestroyUserView(id, false);
+    Views().DestroyUserView(id, false);
     if (MechaInfo* user = m_MechaMgr.GetMechaInfo(id)) {
         DetachSkillController(*user);
         m_SpatialSystem.RemoveObj(user->SpaceObject());
@@ -371,7 +374,7 @@ void WorldSystem::NotifyMoveMeetObstacle(bool force)
     msg.set_cur_pos_x(m_PlayerSelf->GetMovementStateInfo().PositionX());
     msg.set_cur_pos_z(m_PlayerSelf->GetMovementStateInfo().GetPosition3D().Z);
     msg.set_send_time(TimeUtility::GetServerMilliseconds());
-    NetworkSystem::Instance().SendMessage(msg);
+    Room().SendMessage(msg);
     m_IsAlreadyNotifyMeetObstacle = true;
 }
 
@@ -489,7 +492,7 @@ void WorldSystem::ResetDsl()
         } else if (IsRoomScene()) {
             MerrowgateMessage::Msg_CR_GmCommand msg;
             msg.set_type(0);
-            NetworkSystem::Instance().SendMessage(msg);
+            Room().SendMessage(msg);
         }
     } catch (const std::exception& e) {
         LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -504,7 +507,7 @@ void WorldSystem::ExecScript(const std::string& scriptFile)
                 MerrowgateMessage::Msg_CR_GmCommand msg;
                 msg.set_type(1);
                 msg.set_content(scriptFile);
-                NetworkSystem::Instance().SendMessage(msg);
+                Room().SendMessage(msg);
             }
             return;
         }
@@ -539,7 +542,7 @@ void WorldSystem::ExecCommand(const std::string& cmd)
             MerrowgateMessage::Msg_CR_GmCommand msg;
             msg.set_type(2);
             msg.set_content(cmd);
-            NetworkSystem::Instance().SendMessage(msg);
+            Room().SendMessage(msg);
         }
     } catch (const std::exception& e) {
         LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
@@ -563,7 +566,7 @@ void WorldSystem::SwitchDebug()
     if (IsRoomScene()) {
         MerrowgateMessage::Msg_CR_SwitchDebug msg;
         msg.set_is_debug(debug);
-        NetworkSystem::Instance().SendMessage(msg);
+        Room().SendMessage(msg);
     }
     ShowObstacle(debug);
 }

@@ -4,7 +4,7 @@
 // entry time-out prompt, the return to the login and quitting a battle.
 
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
@@ -22,6 +22,8 @@
 #include "GfxLogicBridge/SceneLoader.h"
 
 namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 constexpr int c_SyncCombatDataScene = 1001;
 }
 
@@ -158,14 +160,14 @@ void WorldSystem::PromptExceptionAndGotoMainCity()
     int messageText = 0;
     if (m_CurScene->IsPve()) {
         messageText = 11;
-    } else if (m_CurScene->IsPvp() && !NetworkSystem::Instance().IsWaitStart()) {
+    } else if (m_CurScene->IsPvp() && !Room().IsWaitStart()) {
         messageText = 10;
     } else {
         return;
     }
     MyAction<int> confirm([this](int) {
         Environment::Instance().LobbyClient->QuitRoom(false);
-        NetworkSystem::Instance().QuitBattle(false);
+        Room().QuitBattle(false);
         m_LastPromptExceptionTime = TimeUtility::GetLocalMilliseconds();
         const int citySceneId = Environment::Instance().LobbyClient->CitySceneId();
         QueueAction(MyAction<>([this, citySceneId] { ChangeScene(citySceneId, true); }));
@@ -179,9 +181,9 @@ void WorldSystem::ReturnToLogin(bool quitBattle)
 {
     try {
         if (quitBattle) {
-            NetworkSystem::Instance().QuitBattle(false);
+            Room().QuitBattle(false);
         } else {
-            NetworkSystem::Instance().WaitDisconnect();
+            Room().WaitDisconnect();
         }
         GfxSystem::PublishGfxEvent("ge_return_login", "ui");
     } catch (const std::exception& e) {
@@ -189,7 +191,7 @@ void WorldSystem::ReturnToLogin(bool quitBattle)
     }
 }
 
-void WorldSystem::QuitBattle() { NetworkSystem::Instance().QuitBattle(false); }
+void WorldSystem::QuitBattle() { Room().QuitBattle(false); }
 
 void WorldSystem::DestroyObstacleObjects()
 {

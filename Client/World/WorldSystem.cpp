@@ -1,11 +1,8 @@
 #include "Client/World/WorldSystem.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
+#include "Client/Interfaces/IWorldViews.h"
 
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Network/NetworkSystem.h"
-#include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/ControlSystemOperation.h"
-#include "Client/Views/EntityManager.h"
-#include "Client/Views/MechaView.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
 #include "Common/Foundation/ClientException.h"
@@ -20,6 +17,13 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "StorySystem/StoryConfigManager.h"
+
+namespace {
+// The room client above the world.
+IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
+// The views and input controllers above the world.
+IWorldViews& Views() { return Environment::Instance().WorldViews.Get(); }
+}
 
 WorldSystem& WorldSystem::Instance()
 {
@@ -175,7 +179,7 @@ bool WorldSystem::CanEnterFirstTime() const
     if (m_CurScene->IsWaitSceneLoad() || !m_CurScene->IsWaitRoomServerConnect())
         return false;
     return m_CurScene->IsPureClientScene() || m_CurScene->IsPve() || m_CurScene->IsServerSelectScene() ||
-           NetworkSystem::Instance().CanSendMessage();
+           Room().CanSendMessage();
 }
 
 void WorldSystem::FirstEnterScene()
@@ -188,7 +192,7 @@ void WorldSystem::FirstEnterScene()
     IClientStoryCommands& stories = Environment::Instance().StoryCommands.Get();
     for (int storyId = 1; storyId <= 9; ++storyId)
         stories.PreloadStoryInstance(storyId);
-    PlayerControl::Instance().Reset();
+    Views().ResetPlayerControl();
     m_IsStroyProceed = false;
     m_IsCameraInCombatState = true;
     m_ForceUpdateCamerState = true;
@@ -208,7 +212,7 @@ void WorldSystem::FirstEnterScene()
         CreateSceneLogics();
         if (m_CurScene->IsPvp()) {
             CreateTowers();
-            NetworkSystem::Instance().SendMessage(MerrowgateMessage::Msg_CR_EnterScene{});
+            Room().SendMessage(MerrowgateMessage::Msg_CR_EnterScene{});
             LogSystem::Info("send Msg_CR_EnterScene to roomserver");
             m_CurScene->NotifyUserEnter();
         }
@@ -251,9 +255,9 @@ void WorldSystem::Tick()
     if (m_CurScene == nullptr || !m_CurScene->IsSuccessEnter())
         return;
 
-    EntityManager::Instance().Tick();
+    Views().TickViews();
     m_Profiler.entityMgrTickTime = snapshot.DoCheckPoint();
-    ControlSystemOperation::Tick();
+    Views().TickControlSystem();
     m_Profiler.controlSystemTickTime = snapshot.DoCheckPoint();
     m_Profiler.movementSystemTickTime = snapshot.DoCheckPoint();
     m_SpatialSystem.Tick();
@@ -312,7 +316,7 @@ void WorldSystem::Reset()
 {
     LogSystem::Info("WorldSystem.Reset Destory Objects...");
     DestroyObstacleObjects();
-    EntityManager& views = EntityManager::Instance();
+    IWorldViews& views = Views();
     std::vector<int> ids;
     m_EquipMgr.Equips().VisitValues([&](std::unique_ptr<EquipmentInfo>& e) {
         if (e)
@@ -355,7 +359,7 @@ void WorldSystem::Reset()
     m_CurCityUserWithModelCount = 0;
     m_WaitMatchSceneId = -1;
     ClearAllTowers();
-    ControlSystemOperation::Reset();
+    Views().ResetControlSystem();
     Environment::Instance().StoryCommands->ResetStories();
     StoryConfigManager::Instance().Clear();
 }
@@ -370,19 +374,15 @@ IActionQueue& WorldSystem::ActionQueue() { return m_DelayActionProcessor; }
 
 bool WorldSystem::IsPlayerInCombatState() const
 {
-    const MechaView* view =
-        m_PlayerSelf != nullptr ? EntityManager::Instance().GetUserViewById(m_PlayerSelf->GetId()) : nullptr;
-    return view != nullptr && view->IsCombatState();
+    return m_PlayerSelf != nullptr && Views().IsUserViewInCombat(m_PlayerSelf->GetId());
 }
 
 std::int32_t WorldSystem::GetPlayerSelfActorId() const
 {
-    const MechaView* view =
-        m_PlayerSelf != nullptr ? EntityManager::Instance().GetUserViewById(m_PlayerSelf->GetId()) : nullptr;
-    return view != nullptr ? view->Actor() : 0;
+    return m_PlayerSelf != nullptr ? Views().UserViewActor(m_PlayerSelf->GetId()).value_or(0) : 0;
 }
 
-std::int32_t WorldSystem::UserViewCount() const { return EntityManager::Instance().UserViewCount(); }
+std::int32_t WorldSystem::UserViewCount() const { return Views().UserViewCount(); }
 
 void WorldSystem::ResetForTests()
 {

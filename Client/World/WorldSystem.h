@@ -33,7 +33,6 @@
 
 class CharacterInfo;
 class Data_Unit;
-class MechaView;
 class EquipmentInfo;
 class MapDataProvider;
 class MechaInfo;
@@ -320,7 +319,7 @@ private:
     void StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints);
     void SwitchToAutoFight();
     void PublishMissionFinished(bool withProgress);
-    void UpdateTargetIndicator(MechaInfo& user, MechaView& view);
+    void UpdateTargetIndicator(MechaInfo& user);
     // The current scene's map unit, or null.
     const Data_Unit* FindUnit(std::int32_t unitId) const;
     // An NPC from a map unit with a ready skill controller; id 0 lets the manager choose.

@@ -1,10 +1,10 @@
 #include "GfxModule/Scene/SceneOptimizer.h"
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"

@@ -6,7 +6,7 @@
 #include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/HideFlags.h"
 #include "Platform/Engine/Core/LayerMask.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "GfxModule/Scene/SceneCallbackGuard.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"

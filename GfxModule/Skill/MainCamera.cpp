@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "Common/Foundation/Converter.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Rendering/Camera.h"
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "Platform/Engine/Assets/AddressReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 
 namespace Http {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 
 namespace Http {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/EngineSubsystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Native {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace Ui {
 

@@ -1,6 +1,6 @@
 #include "Platform/Ui/Text.h"
 
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 namespace Ui {
 

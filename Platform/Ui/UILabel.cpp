@@ -1,6 +1,6 @@
 #include "Platform/Ui/UILabel.h"
 
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 namespace Ui {
 

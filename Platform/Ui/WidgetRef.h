@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"

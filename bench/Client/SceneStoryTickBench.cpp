@@ -15,8 +15,10 @@
 #include <sstream>
 #include <string>
 
+#include "Client/Network/WorldRoomClient.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Story/ClientStorySystem.h"
+#include "Client/Views/WorldViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
@@ -83,6 +85,8 @@ private:
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
         Environment::Instance().StoryCommands.Wire(&ClientStoryCommands::Instance());
+        Environment::Instance().WorldViews.Wire(&WorldViews::Instance());
+        Environment::Instance().WorldRoomClient.Wire(&WorldRoomClient::Instance());
         ClientStoryCommands::Instance().Init();
 
         WorldSystem& world = WorldSystem::Instance();

@@ -9,7 +9,7 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "bench/Support/AllocationCounter.h"
 
 namespace {

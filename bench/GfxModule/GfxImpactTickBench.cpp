@@ -25,8 +25,8 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
 #include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Mesh.h"
 

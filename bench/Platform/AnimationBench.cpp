@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Engine.h"
 
 namespace {
 

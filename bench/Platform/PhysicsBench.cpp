@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
 

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Http/HttpDownload.h"
 #include "frontend/resupdate/ResFileStore.h"
 #include "frontend/resupdate/ZipHelper.h"

@@ -11,13 +11,13 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Animation/Animator.h"
 #include "Platform/Engine/Audio/AudioSource.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
-#include "frontend/mecha/WalkState.h"
+#include "frontend/hallui/WalkState.h"
 
 namespace {
 float YawOf(const Engine::Quaternion& rotation) { return rotation.EulerAngles().y; }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/ZipReader.h"
 #include "frontend/resupdate/ResFileStore.h"
 #include "frontend/resupdate/ResLoadHelper.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Assets/Asset.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UiComponents.h"
 

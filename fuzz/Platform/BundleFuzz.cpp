@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Platform/Engine/Assets/Asset.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UiComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

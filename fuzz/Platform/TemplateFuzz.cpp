@@ -11,8 +11,8 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UiComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -16,8 +16,8 @@
 #include "Client/Interfaces/IRoomClient.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "World/WorldFixture.h"
 #include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Primitive.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "Platform/Engine/Rendering/Primitive.h"
 #include "Platform/Support/EngineTestSupport.h"
 
 namespace EngineTests {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Support/EngineTestSupport.h"

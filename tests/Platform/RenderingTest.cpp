@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/Engine/Assets/EngineComponents.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/Graphics.h"
@@ -337,6 +338,9 @@ namespace {
 
 TEST(EngineComponentNamesTest, TheEngineComponentsCanBeNamedInTemplates)
 {
+    // As the template reader and the engine's facade do before they read a
+    // file or make an object.
+    Engine::RegisterEngineComponents();
     for (const char* name :
          {"Animation", "Animator", "ParticleSystem", "AudioSource", "AudioListener", "MeshFilter", "MeshRenderer",
           "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider", "SphereCollider",

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 #include "Platform/Engine/Core/World.h"
 #include "Platform/Support/EngineTestSupport.h"
 

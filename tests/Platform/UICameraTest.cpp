@@ -2,8 +2,8 @@
 // camera asks first, and what it answers with no camera at all.
 #include <gtest/gtest.h>
 
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Screen.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"

@@ -13,7 +13,7 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Native/HostActivity.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "app/CompositionRoot.h"

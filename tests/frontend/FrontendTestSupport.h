@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace FrontendTests {
 

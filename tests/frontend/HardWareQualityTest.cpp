@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "FrontendTestSupport.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Services.h"
+#include "Platform/Engine/Engine.h"
 #include "frontend/HardWareQuality.h"
 
 namespace {

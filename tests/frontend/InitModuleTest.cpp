@@ -20,9 +20,9 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/Component.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "frontend/LaunchSections.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "Common/Support/LogCapture.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "frontend/LaunchMng.h"
 
 namespace {

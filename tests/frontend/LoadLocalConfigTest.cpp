@@ -15,7 +15,7 @@
 #include "FrontendTestSupport.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
 #include "tools/packtables/TablePacker.h"

@@ -10,7 +10,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "LoadingTestSupport.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
 #include "frontend/Interfaces/IWindowManager.h"

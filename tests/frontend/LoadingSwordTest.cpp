@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LoadingTestSupport.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UISlider.h"
 #include "frontend/LoadingSword.h"
 

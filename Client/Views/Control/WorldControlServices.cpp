@@ -5,7 +5,7 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Network/NetworkSystem.h"
+#include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Views/CharacterView.h"
 #include "Client/Views/Control/ControlServices.h"
 #include "Client/Views/Control/GfxSkillOperations.h"
@@ -109,7 +109,7 @@ public:
 
 private:
     static WorldSystem& World() { return WorldSystem::Instance(); }
-    static NetworkSystem& Room() { return NetworkSystem::Instance(); }
+    static IWorldRoomClient& Room() { return Environment::Instance().WorldRoomClient.Get(); }
 };
 }
 

@@ -8,7 +8,7 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/TriggerUtil.h"
 #include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "ScriptableData/CallData.h"
 #include "SkillSystem/SkillInstance.h"
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 
@@ -329,7 +328,7 @@ void Animation::OnUpdate() { Advance(Time::DeltaTime()); }
 void Animation::ReadFields(FieldReader& fields)
 {
     auto load = [&](const std::string& path) -> std::shared_ptr<AnimationClip> {
-        auto clip = Resources::Load<AnimationClip>(path);
+        auto clip = fields.LoadAsset<AnimationClip>(path);
         if (!clip)
             Console::LogWarning(fields.Context() + ": no animation clip at '" + path + "'");
         return clip;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 namespace Engine {
 

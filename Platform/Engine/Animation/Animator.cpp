@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 
@@ -290,7 +289,7 @@ void Animator::ReadFields(FieldReader& fields)
     std::string path;
     if (!fields.Read("controller", path) || path.empty())
         return;
-    auto controller = AnimatorController::LoadFile(Resources::Root() + "/" + path);
+    auto controller = AnimatorController::LoadFile(fields.ResourceRoot() + "/" + path);
     if (!controller) {
         fields.Fail("animator controller '" + path + "' could not be loaded");
         return;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/ZipReader.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Text/AsciiCase.h"
 

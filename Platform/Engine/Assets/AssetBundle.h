@@ -17,8 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Platform/Engine/Assets/Asset.h"
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/Asset.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 #include "Platform/Engine/Core/Object.h"
 
 namespace Engine {

@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Animation/AnimationClip.h"
-#include "Platform/Engine/Assets/FieldReader.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Rendering/Texture.h"

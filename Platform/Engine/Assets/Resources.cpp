@@ -5,11 +5,11 @@
 #include <map>
 #include <system_error>
 
-#include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetDecoder.h"
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/ZipReader.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Rendering/Texture.h"
 

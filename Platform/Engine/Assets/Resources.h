@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 namespace Engine {
 

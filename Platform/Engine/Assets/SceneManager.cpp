@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <map>
 
-#include "Platform/Engine/Assets/AddressReader.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/TemplateReader.h"
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/World.h"
+#include "Platform/Engine/Core/ZipReader.h"
 
 namespace Engine {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 
 namespace Engine {
 

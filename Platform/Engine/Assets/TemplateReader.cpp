@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Assets/EngineComponents.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/World.h"
@@ -208,6 +210,9 @@ private:
             }
             Component* added = Detail::AddComponentToObject(object, std::move(component));
             FieldReader reader(fields, m_Source + ": " + where);
+            reader.SetAssetFinder(
+                {.Load = [](std::string_view path, AssetKind kind) { return Resources::Load(path, kind); },
+                 .Root = &Resources::Root});
             try {
                 added->ReadFields(reader);
             } catch (const std::exception& e) {
@@ -261,6 +266,7 @@ void ReportWarnings(const ReadErrors& errors)
 std::shared_ptr<ObjectTemplate> TemplateReader::ReadTemplate(std::string_view text, const std::string& name,
                                                              const std::string& source, ReadErrors& errors)
 {
+    RegisterEngineComponents();
     json document;
     if (!Parse(text, source, document, errors))
         return nullptr;
@@ -280,6 +286,7 @@ std::shared_ptr<ObjectTemplate> TemplateReader::ReadTemplate(std::string_view te
 bool TemplateReader::ReadScene(std::string_view text, const std::string& source,
                                std::vector<std::vector<std::unique_ptr<GameObject>>>& trees, ReadErrors& errors)
 {
+    RegisterEngineComponents();
     json document;
     if (!Parse(text, source, document, errors))
         return false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 namespace Engine {
 

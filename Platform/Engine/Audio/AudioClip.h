@@ -2,7 +2,7 @@
 // An audio clip: length and format as read from a WAV file's header (other
 // formats keep a length of zero).  No samples are kept: nothing is heard.
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 namespace Engine {
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Audio/AudioListener.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Time.h"
 
 namespace Engine {
@@ -120,7 +119,7 @@ void AudioSource::ReadFields(FieldReader& fields)
 {
     std::string clip;
     if (fields.Read("clip", clip) && !clip.empty()) {
-        m_Clip = Resources::Load<AudioClip>(clip);
+        m_Clip = fields.LoadAsset<AudioClip>(clip);
         if (!m_Clip)
             Console::LogWarning(fields.Context() + ": no audio clip at '" + clip + "'");
     }

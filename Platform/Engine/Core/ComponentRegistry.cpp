@@ -2,22 +2,9 @@
 
 #include <map>
 
-#include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Animation/Animator.h"
-#include "Platform/Engine/Audio/AudioListener.h"
-#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Physics/CharacterController.h"
-#include "Platform/Engine/Physics/Collider.h"
-#include "Platform/Engine/Physics/Rigidbody.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Engine/Rendering/MeshRenderer.h"
-#include "Platform/Engine/Rendering/ParticleSystem.h"
-#include "Platform/Engine/Rendering/Projector.h"
-#include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
-#include "Platform/Engine/Rendering/SpriteRenderer.h"
 
 namespace Engine {
 
@@ -30,29 +17,6 @@ std::map<std::string, ComponentType*, std::less<>>& Types()
         ComponentType& transform = ComponentType::Of<Transform>();
         transform.Name = "Transform";
         types.emplace("Transform", &transform);
-        // The engine's own components, so that templates can name them.
-        auto add = [&]<class T>(const char* name) {
-            ComponentType& type = ComponentType::Of<T>();
-            type.Name = name;
-            types.emplace(name, &type);
-        };
-        add.operator()<Animation>("Animation");
-        add.operator()<Animator>("Animator");
-        add.operator()<ParticleSystem>("ParticleSystem");
-        add.operator()<AudioSource>("AudioSource");
-        add.operator()<AudioListener>("AudioListener");
-        add.operator()<MeshFilter>("MeshFilter");
-        add.operator()<MeshRenderer>("MeshRenderer");
-        add.operator()<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-        add.operator()<SpriteRenderer>("SpriteRenderer");
-        add.operator()<Projector>("Projector");
-        add.operator()<Camera>("Camera");
-        add.operator()<BoxCollider>("BoxCollider");
-        add.operator()<SphereCollider>("SphereCollider");
-        add.operator()<CapsuleCollider>("CapsuleCollider");
-        add.operator()<MeshCollider>("MeshCollider");
-        add.operator()<CharacterController>("CharacterController");
-        add.operator()<Rigidbody>("Rigidbody");
         return types;
     }();
     return s_Types;

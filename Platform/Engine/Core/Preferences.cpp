@@ -14,7 +14,7 @@
 #include <mutex>
 #include <variant>
 
-#include "Platform/Engine/Assets/AddressReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 

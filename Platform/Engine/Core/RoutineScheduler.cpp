@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"

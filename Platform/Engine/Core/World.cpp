@@ -11,8 +11,6 @@
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Input/Input.h"
-#include "Platform/Engine/Physics/Physics.h"
 
 namespace Engine::Detail {
 
@@ -573,7 +571,7 @@ void World::ResetSubsystems()
 
 // ---- the frame -----------------------------------------------------------
 
-void World::RunFrame(float deltaSeconds)
+void World::RunFrame(float deltaSeconds, const FrameSteps& steps)
 {
     if (m_InFrame) {
         Console::LogError("RunFrame called from inside a frame; ignored");
@@ -581,9 +579,10 @@ void World::RunFrame(float deltaSeconds)
     }
     m_InFrame = true;
     AdvanceTime(deltaSeconds);
-    InputFrames::BeginFrame();
+    if (steps.BeginInput)
+        steps.BeginInput();
     RunStarts();
-    RunFixedSteps();
+    RunFixedSteps(steps);
     StepOperations();
     m_Routines.ResumeFrameWaits(Time::FrameCount(), Clock().GameTime, Time::RealtimeAsDouble());
     m_UpdateList.Run([this](Component& c) { CallHook(c, "OnUpdate", [&] { c.OnUpdate(); }); });
@@ -630,7 +629,7 @@ void World::RunStarts()
     }
 }
 
-void World::RunFixedSteps()
+void World::RunFixedSteps(const FrameSteps& steps)
 {
     TimeState& clock = Clock();
     double step = clock.FixedDeltaTime;
@@ -640,7 +639,8 @@ void World::RunFixedSteps()
         clock.InFixedStep = true;
         ++m_FixedStepCount;
         m_FixedUpdateList.Run([this](Component& c) { CallHook(c, "OnFixedUpdate", [&] { c.OnFixedUpdate(); }); });
-        PhysicsFixedStep();
+        if (steps.FixedStep)
+            steps.FixedStep();
         for (std::size_t i = 0; i < m_Subsystems.size(); ++i)
             m_Subsystems[i]->OnFixedStep();
         m_Routines.ResumeFixedStep(m_FixedStepCount);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/RoutineScheduler.h"
 
@@ -84,7 +84,13 @@ public:
     void MarkHoles(GameObject& object);
 
     // The frame loop.
-    void RunFrame(float deltaSeconds);
+    // The steps of the facilities above this one that a frame runs at their
+    // place in it; the engine's facade passes them.
+    struct FrameSteps {
+        void (*BeginInput)() = nullptr;  // the frame's queued input
+        void (*FixedStep)() = nullptr;   // physics, in each fixed step
+    };
+    void RunFrame(float deltaSeconds, const FrameSteps& steps);
     bool InFrame() const { return m_InFrame; }
     bool InGuiPass() const { return m_InGuiPass; }
     std::uint64_t GuiPassNumber() const { return m_GuiPass; }
@@ -134,7 +140,7 @@ private:
     void AddToFrameLists(Component& component);
     void AdvanceTime(float deltaSeconds);
     void RunStarts();
-    void RunFixedSteps();
+    void RunFixedSteps(const FrameSteps& steps);
     void StepOperations();
     void RunTimedCalls();
     void RunGuiPass();

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Core/HideFlags.h"
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector2.h"

@@ -1,8 +1,7 @@
 #include "Platform/Engine/Rendering/Renderer.h"
 
-#include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 namespace Engine {
 
@@ -63,7 +62,7 @@ void Renderer::ReadFields(FieldReader& fields)
     if (fields.Read("materials", paths)) {
         std::vector<std::shared_ptr<Material>> materials;
         for (const std::string& path : paths) {
-            auto material = Resources::Load<Material>(path);
+            auto material = fields.LoadAsset<Material>(path);
             if (!material)
                 Console::LogWarning(fields.Context() + ": no material at '" + path + "'");
             materials.push_back(std::move(material));

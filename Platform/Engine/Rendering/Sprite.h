@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector4.h"
 #include "Platform/Engine/Rendering/Texture.h"

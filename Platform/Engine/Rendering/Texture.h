@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Platform/Engine/Assets/Asset.h"
+#include "Platform/Engine/Core/Asset.h"
 
 namespace Engine {
 

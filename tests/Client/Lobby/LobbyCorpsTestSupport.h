@@ -21,9 +21,11 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "Client/Views/ViewTestSupport.h"
+#include "Client/Views/WorldViews.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace CorpsTests {
@@ -111,6 +113,8 @@ protected:
     void SetUp() override
     {
         ViewFixture::SetUp();
+        // The world reaches the views, as the composition root wires it.
+        Environment::Instance().WorldViews.Wire(&WorldViews::Instance());
         GfxSystem::Instance().ResetForTests();
         WorldSystem::Instance().ResetForTests();
         LobbyClient::Instance().Reset();
@@ -125,6 +129,7 @@ protected:
         WorldSystem::Instance().ResetForTests();
         GfxSystem::Instance().ResetForTests();
         GfxSystem::SetLogicInvoker(nullptr);
+        Environment::Instance().WorldViews.Unwire();
         ViewFixture::TearDown();
     }
 

@@ -21,7 +21,7 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/Format.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "StoryFixture.h"
 
 namespace StoryTests {

@@ -12,7 +12,7 @@
 #include "Client/Network/NetworkSystem.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "StoryFixture.h"
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include "../../Common/Support/FreshDataTables.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
+#include "Client/Network/WorldRoomClient.h"
+#include "Client/Views/WorldViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
@@ -48,6 +50,10 @@ class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The world's views and controllers and its room client, as the
+        // composition root wires them.
+        Environment::Instance().WorldViews.Wire(&WorldViews::Instance());
+        Environment::Instance().WorldRoomClient.Wire(&WorldRoomClient::Instance());
         TimeUtility::FreezeLocalMilliseconds(m_Now);
         SceneLoader::LoadEndedCallback = {};
         GfxSystem::Instance().ResetForTests();

@@ -26,8 +26,8 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 
 namespace BridgeTests {
 

@@ -6,7 +6,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/Console.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 namespace SceneTests {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Http/HttpDownload.h"
 #include "Platform/Support/FileMaker.h"
 #include "Platform/Support/LocalHttpServer.h"

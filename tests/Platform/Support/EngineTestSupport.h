@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Engine/Assets/FieldReader.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Engine.h"
 
 namespace EngineTests {
 

@@ -16,8 +16,8 @@
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "frontend/hallui/PlayerViewAction.h"
+#include "frontend/hallui/WalkState.h"
 #include "frontend/mecha/MechaMotionFixture.h"
-#include "frontend/mecha/WalkState.h"
 
 using namespace MechaMotionTests;
 

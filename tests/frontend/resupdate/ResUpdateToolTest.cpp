@@ -5,7 +5,7 @@
 #include "Common/Support/LogCapture.h"
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Core/Application.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Support/FileMaker.h"
 #include "frontend/FrontendTestSupport.h"
 #include "frontend/resupdate/ClientResVersionProvider.h"

@@ -9,7 +9,7 @@
 #include "GfxLogicBridge/ResUpdateHandler.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Support/FileMaker.h"
 #include "Platform/Support/LocalHttpServer.h"
 #include "frontend/FrontendTestSupport.h"

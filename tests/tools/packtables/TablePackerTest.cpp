@@ -12,7 +12,7 @@
 #include "Common/DataTable/DataTableEntry.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "tools/packtables/TablePacker.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameObjects/OperateType.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"
 
 using namespace ControlTests;

@@ -7,7 +7,7 @@
 #include "Client/Views/Control/SwordManSkillController.h"
 #include "GameObjects/OperateType.h"
 #include "GfxLogicBridge/LogicSystem.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"
 
 using namespace ControlTests;

@@ -11,6 +11,7 @@
 // or four numbers or "#RRGGBB" / "#RRGGBBAA"; std::vector of any of these.
 
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Core/Asset.h"
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Math/Vector2.h"
@@ -115,6 +117,22 @@ public:
     std::vector<std::string> UnreadFields() const;
     const std::string& Context() const { return m_Context; }
 
+    // The assets fields name by resource path, as the reader of the file finds
+    // them (the template reader looks in the resources).  Without a finder a
+    // load finds nothing and the root is empty.
+    struct AssetFinder {
+        std::shared_ptr<Asset> (*Load)(std::string_view path, AssetKind kind) = nullptr;
+        std::string (*Root)() = nullptr;
+    };
+    void SetAssetFinder(const AssetFinder& finder) { m_Assets = finder; }
+    template <class T>
+    std::shared_ptr<T> LoadAsset(std::string_view path) const
+    {
+        return m_Assets.Load ? std::dynamic_pointer_cast<T>(m_Assets.Load(path, AssetKindOf<T>::Value)) : nullptr;
+    }
+    // The folder resource paths are relative to.
+    std::string ResourceRoot() const { return m_Assets.Root ? m_Assets.Root() : std::string(); }
+
 private:
     const nlohmann::json* Lookup(std::string_view name) const;
     const nlohmann::json* Take(std::string_view name);
@@ -123,6 +141,7 @@ private:
     std::string m_Context;
     std::set<std::string, std::less<>> m_Read;
     std::vector<std::string> m_Errors;
+    AssetFinder m_Assets;
 };
 
 }

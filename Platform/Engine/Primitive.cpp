@@ -1,10 +1,10 @@
-#include "Platform/Engine/Rendering/Primitive.h"
+#include "Platform/Engine/Primitive.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 

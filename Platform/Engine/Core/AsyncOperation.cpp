@@ -1,4 +1,4 @@
-#include "Platform/Engine/Assets/AsyncOperation.h"
+#include "Platform/Engine/Core/AsyncOperation.h"
 
 #include <exception>
 

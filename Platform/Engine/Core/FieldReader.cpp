@@ -1,4 +1,4 @@
-#include "Platform/Engine/Assets/FieldReader.h"
+#include "Platform/Engine/Core/FieldReader.h"
 
 #include <cmath>
 

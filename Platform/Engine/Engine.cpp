@@ -1,6 +1,7 @@
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 
 #include "Platform/Engine/Assets/AssetBundle.h"
+#include "Platform/Engine/Assets/EngineComponents.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 #include "Platform/Engine/Audio/AudioListener.h"
@@ -17,7 +18,13 @@ namespace Engine {
 
 namespace {
 
-Detail::World& TheWorld() { return Detail::World::Instance(); }
+// Every way into the world passes here, so the engine's own component types
+// have their names before any object is made through the facade.
+Detail::World& TheWorld()
+{
+    RegisterEngineComponents();
+    return Detail::World::Instance();
+}
 
 void CloneTree(const GameObject& source, Transform* parent, std::vector<std::unique_ptr<GameObject>>& out)
 {
@@ -94,7 +101,11 @@ GameObject* Place(const GameObject& original, Transform* parent, bool keepWorldP
 
 }
 
-void RunFrame(float deltaSeconds) { TheWorld().RunFrame(deltaSeconds); }
+void RunFrame(float deltaSeconds)
+{
+    TheWorld().RunFrame(deltaSeconds,
+                        {.BeginInput = &Detail::InputFrames::BeginFrame, .FixedStep = &Detail::PhysicsFixedStep});
+}
 bool IsInFrame() { return TheWorld().InFrame(); }
 bool InGuiPass() { return TheWorld().InGuiPass(); }
 std::uint64_t GuiPassNumber() { return TheWorld().GuiPassNumber(); }

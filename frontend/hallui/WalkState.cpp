@@ -1,4 +1,4 @@
-#include "frontend/mecha/WalkState.h"
+#include "frontend/hallui/WalkState.h"
 
 #include "Platform/Engine/Animation/Animator.h"
 

@@ -1,10 +1,10 @@
-#include "Platform/Engine/Assets/AddressReader.h"
+#include "Platform/Engine/Core/AddressReader.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/ZipReader.h"
 
 namespace Engine::Detail {
 

@@ -1,4 +1,4 @@
-#include "Platform/Engine/Assets/ZipReader.h"
+#include "Platform/Engine/Core/ZipReader.h"
 
 #include <zip.h>
 
