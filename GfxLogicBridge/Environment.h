@@ -1,11 +1,12 @@
 #pragma once
-// The one holder of the interfaces through which start-up and the bridge
-// call subsystems above them in the library order.  Each interface lives
-// where its callers see it (named beside its entry) with a null
-// implementation that does what the absent subsystem does; the composition
-// root (app/CompositionRoot.h) wires the implementations that exist, once,
-// before the root object starts.  A caller includes the interface's header
-// and calls through the entry: Environment::Instance().RoomClient->Tick().
+// The one holder of the interfaces through which a subsystem calls one above
+// it in the library order (start-up, the bridge, the client world).  Each
+// interface lives where its callers see it (named beside its entry) with a
+// null implementation that does what the absent subsystem does; the
+// composition root (app/CompositionRoot.h) wires the implementations that
+// exist, once, before the root object starts.  A caller includes the
+// interface's header and calls through the entry:
+// Environment::Instance().WorldViews->TickViews().
 // Calls down or sideways in the library order are plain calls instead.
 
 #include <string>
@@ -50,9 +51,6 @@ public:
 
     // Called by the logic side of start-up and the logic thread.
     Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
-    // Called by the client world (and the room client's, by the views).
-    Seam<IWorldViews> WorldViews{m_Seams, "IWorldViews"};
-    Seam<IWorldRoomClient> WorldRoomClient{m_Seams, "IWorldRoomClient"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};
@@ -60,6 +58,10 @@ public:
     Seam<IGfxSkillSystem> GfxSkillSystem{m_Seams, "IGfxSkillSystem"};
     Seam<IGfxImpactSystem> GfxImpactSystem{m_Seams, "IGfxImpactSystem"};
     Seam<ISkillConfig> SkillConfig{m_Seams, "ISkillConfig"};
+
+    // Called by the client world (the room client's also by the views).
+    Seam<IWorldViews> WorldViews{m_Seams, "IWorldViews"};
+    Seam<IWorldRoomClient> WorldRoomClient{m_Seams, "IWorldRoomClient"};
 
     // Called by the root object, the launch and the loading screens.
     Seam<IWindowManager> WindowManager{m_Seams, "IWindowManager"};
