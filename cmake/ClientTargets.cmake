@@ -7,10 +7,11 @@
 #       Its include root is the project root, so code includes
 #       "Common/Foundation/LogSystem.h" and the like.
 #
-#   client_test_folder(<Name> [DEPS <targets>...])
-#       Tests of one library folder: *ConcurrencyTest.cpp files become the
-#       program <Name>ConcurrencyTests (CTest label "concurrency", the set run
-#       under ThreadSanitizer); the other *.cpp files become <Name>Tests.
+#   client_test_folder(<Name> [DIR <subdir>] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
+#       Tests of one library folder, every .cpp under the calling folder (or
+#       DIR) but EXCLUDE_DIRS: *ConcurrencyTest.cpp files become the program
+#       <Name>ConcurrencyTests (CTest label "concurrency", the set run under
+#       ThreadSanitizer); the other *.cpp files become <Name>Tests.
 
 add_library(client_warnings INTERFACE)
 target_compile_options(client_warnings INTERFACE -Wall -Wextra)
@@ -85,8 +86,15 @@ function(_client_test_program program label)
 endfunction()
 
 function(client_test_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE_DIRS" ${ARGN})
+  set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(ARG_DIR)
+    set(dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+  endif()
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
+    list(FILTER all_sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+  endforeach()
   set(concurrency_sources ${all_sources})
   list(FILTER concurrency_sources INCLUDE REGEX "ConcurrencyTest\\.cpp$")
   set(unit_sources ${all_sources})
