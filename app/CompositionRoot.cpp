@@ -112,9 +112,9 @@ void CompositionRoot::Wire()
     env.SkillConfig.Wire(&s_SkillStore);
     env.GfxSkillSystem.Wire(&s_GfxSkills);
     static SceneWorldEntry s_SceneWorld;
-    SceneWorld::Wire(&s_SceneWorld);
+    env.SceneWorld.Wire(&s_SceneWorld);
     static LaunchProgressEntry s_LaunchProgress;
-    LaunchProgress::Wire(&s_LaunchProgress);
+    env.LaunchProgress.Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
@@ -130,7 +130,5 @@ void CompositionRoot::Wire()
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
-    SceneWorld::Wire(nullptr);
-    LaunchProgress::Wire(nullptr);
     InitData::SetScrollMessageSink({});
 }
