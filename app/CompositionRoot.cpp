@@ -11,7 +11,6 @@
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityViews.h"
 #include "Client/World/WorldSystem.h"
-#include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
@@ -19,7 +18,6 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
-#include "frontend/InitData.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
@@ -90,15 +88,6 @@ public:
         BattlePlayerUpdate::AddBattlePlayerUpdate(root);
     }
 };
-
-// The scroll messages go to the world once their table has loaded.
-void HandScrollMessagesToWorld()
-{
-    std::vector<const ScrollMessageConfig*> rows;
-    for (const auto& row : ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData())
-        rows.push_back(row.get());
-    WorldSystem::Instance().InitScrollMessageInfos(rows);
-}
 }
 
 void CompositionRoot::Wire()
@@ -115,7 +104,6 @@ void CompositionRoot::Wire()
     env.SceneWorld.Wire(&s_SceneWorld);
     static LaunchProgressEntry s_LaunchProgress;
     env.LaunchProgress.Wire(&s_LaunchProgress);
-    InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
     env.EntityViews.Wire(&EntityViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
@@ -127,8 +115,4 @@ void CompositionRoot::Wire()
     env.ResourceUpdate.Wire(&ResUpdateService::Instance());
 }
 
-void CompositionRoot::Unwire()
-{
-    Environment::Instance().UnwireAll();
-    InitData::SetScrollMessageSink({});
-}
+void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }
