@@ -27,6 +27,32 @@ constexpr int c_AiStateWait = 9;
 MechaInfo* FindUser(IRoomWorld& world, int id) { return dynamic_cast<MechaInfo*>(world.GetCharacterById(id)); }
 NpcInfo* FindNpc(IRoomWorld& world, int id) { return dynamic_cast<NpcInfo*>(world.GetCharacterById(id)); }
 
+// The user a push about users names, with the push's log line "<push>,
+// PlayerId=<id>" when there is a character of that id.  Null also for a
+// character that is no mecha.
+MechaInfo* UserOfPush(IRoomWorld& world, int id, const char* push)
+{
+    CharacterInfo* obj = world.GetCharacterById(id);
+    if (!obj)
+        return nullptr;
+    LogSystem::Info("{0}, PlayerId={1}", push, id);
+    return dynamic_cast<MechaInfo*>(obj);
+}
+
+// The NPC a push about NPCs names, with the push's log line: "<push> can't
+// find obj:<id>" without one, else "<push>:<id>".  Null also for a character
+// that is no NPC.
+NpcInfo* NpcOfPush(IRoomWorld& world, int id, const char* push)
+{
+    CharacterInfo* obj = world.GetCharacterById(id);
+    if (!obj) {
+        LogSystem::Info("{0} can't find obj:{1}", push, id);
+        return nullptr;
+    }
+    LogSystem::Info("{0}:{1}", push, id);
+    return dynamic_cast<NpcInfo*>(obj);
+}
+
 bool IsCameraTarget(IRoomWorld& world, int id)
 {
     return id == world.PlayerSelfId() ||
@@ -43,11 +69,7 @@ std::string RoomHandlers::Vector3Text(const ScriptRuntime::Vector3& v)
 
 void Msg_RC_Enter_Handler::Execute(const Msg::Msg_RC_Enter& msg, RoomContext& room)
 {
-    CharacterInfo* obj = room.World.GetCharacterById(msg.role_id());
-    if (!obj)
-        return;
-    LogSystem::Info("Msg_RC_Enter, PlayerId={0}", msg.role_id());
-    auto* user = dynamic_cast<MechaInfo*>(obj);
+    MechaInfo* user = UserOfPush(room.World, msg.role_id(), "Msg_RC_Enter");
     if (!user)
         return;
     float x = msg.position() ? msg.position()->x() : 0;
@@ -67,11 +89,7 @@ void Msg_RC_Enter_Handler::Execute(const Msg::Msg_RC_Enter& msg, RoomContext& ro
 
 void Msg_RC_Disappear_Handler::Execute(const Msg::Msg_RC_Disappear& msg, RoomContext& room)
 {
-    CharacterInfo* obj = room.World.GetCharacterById(msg.role_id());
-    if (!obj)
-        return;
-    LogSystem::Info("Msg_RC_Disappear, PlayerId={0}", msg.role_id());
-    auto* user = dynamic_cast<MechaInfo*>(obj);
+    MechaInfo* user = UserOfPush(room.World, msg.role_id(), "Msg_RC_Disappear");
     if (!user)
         return;
     LogSystem::Info("Hide Player {0} link id {1} position {2} for Msg_RC_Disappear", user->GetId(), user->GetLinkId(),
@@ -253,13 +271,7 @@ void Msg_RC_NpcEnter_Handler::Execute(const Msg::Msg_RC_NpcEnter& msg, RoomConte
 
 void Msg_RC_NpcDisappear_Handler::Execute(const Msg::Msg_RC_NpcDisappear& msg, RoomContext& room)
 {
-    CharacterInfo* obj = room.World.GetCharacterById(msg.npc_id());
-    if (!obj) {
-        LogSystem::Info("NpcDisappear can't find obj:{0}", msg.npc_id());
-        return;
-    }
-    LogSystem::Info("NpcDisappear:{0}", msg.npc_id());
-    auto* npc = dynamic_cast<NpcInfo*>(obj);
+    NpcInfo* npc = NpcOfPush(room.World, msg.npc_id(), "NpcDisappear");
     if (!npc)
         return;
     SetMoving(*npc, false);
@@ -272,13 +284,7 @@ void Msg_RC_NpcDisappear_Handler::Execute(const Msg::Msg_RC_NpcDisappear& msg, R
 
 void Msg_RC_NpcDead_Handler::Execute(const Msg::Msg_RC_NpcDead& msg, RoomContext& room)
 {
-    CharacterInfo* obj = room.World.GetCharacterById(msg.npc_id());
-    if (!obj) {
-        LogSystem::Info("NpcDead can't find obj:{0}", msg.npc_id());
-        return;
-    }
-    LogSystem::Info("NpcDead:{0}", msg.npc_id());
-    auto* npc = dynamic_cast<NpcInfo*>(obj);
+    NpcInfo* npc = NpcOfPush(room.World, msg.npc_id(), "NpcDead");
     if (!npc)
         return;
     npc->SetHp(OT_Absolute, 0);
@@ -292,13 +298,7 @@ void Msg_RC_NpcDead_Handler::Execute(const Msg::Msg_RC_NpcDead& msg, RoomContext
 
 void Msg_RC_DestroyNpc_Handler::Execute(const Msg::Msg_RC_DestroyNpc& msg, RoomContext& room)
 {
-    CharacterInfo* obj = room.World.GetCharacterById(msg.npc_id());
-    if (!obj) {
-        LogSystem::Info("NpcDestroy can't find obj:{0}", msg.npc_id());
-        return;
-    }
-    LogSystem::Info("NpcDestroy:{0}", msg.npc_id());
-    auto* npc = dynamic_cast<NpcInfo*>(obj);
+    NpcInfo* npc = NpcOfPush(room.World, msg.npc_id(), "NpcDestroy");
     if (!npc)
         return;
     if (npc->NpcType() == c_PartnerNpcType && npc->OwnerId() == room.World.PlayerSelfId())
