@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
 
 TEST_F(CompositionRootTest, TheMachinesDownloadCapReachesTheResourceUpdater)
 {
-    FrontendTests::ResetEngine(FrontendTests::FreshFolder("cap"));
+    const std::filesystem::path folder = FrontendTests::FreshFolder("cap");
+    FrontendTests::ResetEngine(folder);
     HardWareQuality::ComputeHardwarePerformance();
     HardWareQuality::Clear();
     struct Case {
@@ -91,6 +93,7 @@ TEST_F(CompositionRootTest, TheMachinesDownloadCapReachesTheResourceUpdater)
     ResUpdateControler::s_AsyncCoroutineMax = 2;
     HardWareQuality::SetQualityLevel(0);
     Engine::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
