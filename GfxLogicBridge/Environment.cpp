@@ -6,6 +6,14 @@ Environment& Environment::Instance()
     return s_Instance;
 }
 
+std::vector<std::string> Environment::Names() const
+{
+    std::vector<std::string> names;
+    for (const SeamBase* seam : m_Seams)
+        names.emplace_back(seam->Name());
+    return names;
+}
+
 std::vector<std::string> Environment::UnwiredNames() const
 {
     std::vector<std::string> names;

@@ -15,6 +15,9 @@
 #include "GfxLogicBridge/Seam.h"
 
 class IStoryConfigStore;
+// GfxModule/Scene/SceneWorld.h
+class ISceneWorld;
+class ILaunchProgress;
 // Client/Interfaces/
 class IEntityViews;
 class IWorldViews;
@@ -49,6 +52,10 @@ public:
     // Called by the bridge's scene loader.
     Seam<IStoryConfigStore> StoryStore{m_Seams, "IStoryConfigStore"};
 
+    // Called by the graphic module's scene components on the main thread.
+    Seam<ISceneWorld> SceneWorld{m_Seams, "ISceneWorld"};
+    Seam<ILaunchProgress> LaunchProgress{m_Seams, "ILaunchProgress"};
+
     // Called by the logic side of start-up and the logic thread.
     Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
@@ -72,6 +79,8 @@ public:
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
     Seam<IBattlePlayerUpdater> BattlePlayerUpdater{m_Seams, "IBattlePlayerUpdater"};
 
+    // Every entry's interface, in the order above.
+    std::vector<std::string> Names() const;
     // The interfaces still on their null implementation, in the order above.
     std::vector<std::string> UnwiredNames() const;
     // Every entry back on its null implementation (tests).

@@ -28,6 +28,7 @@ public:
     static void ToErrorConsole(std::string text);
 
     void SetLogicLogCallback(LogicLogCallback callback);
+    bool HasLogicLogCallback() const { return m_LogicLogCallback != nullptr; }
     // Posts the unformatted line to the logic thread's callback; dropped
     // without a logic queue or a callback.
     void ToLogic(bool isError, std::string_view format, ObjectArray args) const;

@@ -136,6 +136,7 @@ public:
     PublishSubscribeSystem& EventChannelForGfx() { return m_Channels.ForGfx(); }
     IGameLogicNotification* GameLogicNotification() const { return m_Logic.Notification(); }
     IActionQueue* LogicInvoker() const { return m_Logic.Invoker(); }
+    bool HasLogicLogCallback() const { return m_Log.HasLogicLogCallback(); }
     ClientAsyncActionProcessor& GfxInvoker() { return m_Actions.Invoker(); }
     // Any thread: posts onto the logic queue; dropped without a logic invoker.
     void QueueLogicActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args)

@@ -13,7 +13,6 @@
 #include "Client/Views/EntityViews.h"
 #include "Client/Views/WorldViews.h"
 #include "Client/World/WorldSystem.h"
-#include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Impact/GfxImpactSystem.h"
@@ -21,7 +20,6 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
-#include "frontend/InitData.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/hallui/WalkState.h"
@@ -92,15 +90,6 @@ public:
         BattlePlayerUpdate::AddBattlePlayerUpdate(root);
     }
 };
-
-// The scroll messages go to the world once their table has loaded.
-void HandScrollMessagesToWorld()
-{
-    std::vector<const ScrollMessageConfig*> rows;
-    for (const auto& row : ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData())
-        rows.push_back(row.get());
-    WorldSystem::Instance().InitScrollMessageInfos(rows);
-}
 }
 
 void CompositionRoot::Wire()
@@ -114,10 +103,9 @@ void CompositionRoot::Wire()
     env.SkillConfig.Wire(&s_SkillStore);
     env.GfxSkillSystem.Wire(&s_GfxSkills);
     static SceneWorldEntry s_SceneWorld;
-    SceneWorld::Wire(&s_SceneWorld);
+    env.SceneWorld.Wire(&s_SceneWorld);
     static LaunchProgressEntry s_LaunchProgress;
-    LaunchProgress::Wire(&s_LaunchProgress);
-    InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
+    env.LaunchProgress.Wire(&s_LaunchProgress);
     env.EntityViews.Wire(&EntityViews::Instance());
     env.WorldViews.Wire(&WorldViews::Instance());
     env.GfxImpactSystem.Wire(&s_GfxImpacts);
@@ -131,10 +119,4 @@ void CompositionRoot::Wire()
     env.ResourceUpdate.Wire(&ResUpdateService::Instance());
 }
 
-void CompositionRoot::Unwire()
-{
-    Environment::Instance().UnwireAll();
-    SceneWorld::Wire(nullptr);
-    LaunchProgress::Wire(nullptr);
-    InitData::SetScrollMessageSink({});
-}
+void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "Common/Foundation/AsciiCase.h"
+#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Core/Device.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
+#include "frontend/Interfaces/IResourceUpdate.h"
 
 namespace {
 struct Resolution {
@@ -115,8 +117,7 @@ void HardWareQuality::SetQualityAll()
 
 void HardWareQuality::SetAsyncCoroutineMax()
 {
-    if (s_AsyncCoroutineMaxSink)
-        s_AsyncCoroutineMaxSink(GetQualityInfo().mAsyncCoroutineMax);
+    Environment::Instance().ResourceUpdate->SetAsyncCoroutineMax(GetQualityInfo().mAsyncCoroutineMax);
 }
 
 void HardWareQuality::SetResolution()

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/Foundation/Delegate.h"
-
 enum class QualityLevelType : std::int32_t { High = 0, Medium = 1, Low = 2, VeryLow = 3 };
 
 struct QualityInfo {
@@ -56,9 +54,8 @@ public:
     // The one-time appliers: the parallel-download cap, once until Clear.
     static void SetQualityAll();
     // Hands the current tier's cap of parallel download routines to the
-    // resource updater's setter (installed by the resource updater).
+    // resource updater (the environment's IResourceUpdate).
     static void SetAsyncCoroutineMax();
-    static void SetAsyncCoroutineMaxSink(MyAction<std::int32_t> sink) { s_AsyncCoroutineMaxSink = std::move(sink); }
     static void SetResolution();
     static void Clear() { s_IsFirst = true; }
 
@@ -76,5 +73,4 @@ private:
     static inline std::int32_t s_QualityLevel = 0;
     static inline bool s_IsFirst = true;
     static inline bool s_SplitSceneLoaded = false;
-    static inline MyAction<std::int32_t> s_AsyncCoroutineMaxSink;
 };

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/HomePath.h"
@@ -158,10 +160,15 @@ void InitData::LoadSensitiveWords(Engine::AssetBundle* bundle)
 
 void InitData::HandScrollMessagesToWorld()
 {
-    if (!s_ScrollMessageSink)
-        return;
     try {
-        s_ScrollMessageSink();
+        if (s_ScrollMessageSink) {
+            s_ScrollMessageSink();
+            return;
+        }
+        std::vector<const ScrollMessageConfig*> rows;
+        for (const auto& row : ScrollMessageConfigProvider::Instance().ScrollMessageConfigMgr().GetData())
+            rows.push_back(row.get());
+        WorldSystem::Instance().InitScrollMessageInfos(rows);
     } catch (const std::exception& e) {
         LogSystem::Error("InitData: scroll messages failed:{0}", ExceptionMessage(e));
         LaunchMng::ReportProblem("InitData", "scroll messages: " + ExceptionMessage(e));

@@ -40,7 +40,10 @@ class InitData : public ILaunchState {
 public:
     using Result = TableLoadResult;
 
-    // The world takes the scroll messages once it exists (WorldSystem.InitScrollMessageInfos).
+    // The world takes the scroll messages once their table has loaded
+    // (WorldSystem.InitScrollMessageInfos).  A test of the table load puts
+    // its own hand-over in place to watch when it comes (and to leave the
+    // world alone); an empty one gives the hand-over back to the world.
     static void SetScrollMessageSink(MyAction<> sink) { s_ScrollMessageSink = std::move(sink); }
     static const Result& LastResult() { return s_LastResult; }
 

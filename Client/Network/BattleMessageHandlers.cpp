@@ -87,9 +87,9 @@ std::any EngineArgument(ObjectArray args)
 
 std::any FloatPair(float a, float b) { return std::any(std::vector<float>{a, b}); }
 
-void ApplyProperty(const Msg::Msg_RC_SyncProperty& msg)
+void ApplyProperty(IRoomWorld& world, const Msg::Msg_RC_SyncProperty& msg)
 {
-    CharacterInfo* obj = World().GetCharacterById(msg.role_id());
+    CharacterInfo* obj = world.GetCharacterById(msg.role_id());
     if (!obj)
         return;
     LogSystem::Info("---set {2} hp to {0}/{1}", msg.hp(), obj->GetActualProperty().HpMax(), msg.role_id());
@@ -114,77 +114,62 @@ ObjectArray RoomHandlers::ConvertArgs(const std::vector<EventArg>& args)
 
 // Skills, impacts, damage and properties.
 
-void Msg_RC_AddSkill_Handler::Execute(const IExtensible& m)
+void Msg_RC_AddSkill_Handler::Execute(const Msg::Msg_RC_AddSkill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_AddSkill>(m);
-    if (!msg)
-        return;
-    CharacterInfo* obj = World().GetCharacterById(msg->obj_id());
-    if (obj && !obj->GetSkillStateInfo().GetSkillInfoById(msg->skill_id()))
-        obj->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(msg->skill_id(), 0));
+    CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id());
+    if (obj && !obj->GetSkillStateInfo().GetSkillInfoById(msg.skill_id()))
+        obj->GetSkillStateInfo().AddSkill(std::make_unique<SkillInfo>(msg.skill_id(), 0));
 }
 
-void Msg_RC_RemoveSkill_Handler::Execute(const IExtensible& m)
+void Msg_RC_RemoveSkill_Handler::Execute(const Msg::Msg_RC_RemoveSkill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_RemoveSkill>(m);
-    if (!msg)
-        return;
-    if (CharacterInfo* obj = World().GetCharacterById(msg->obj_id()))
-        obj->GetSkillStateInfo().RemoveSkill(msg->skill_id());
+    if (CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id()))
+        obj->GetSkillStateInfo().RemoveSkill(msg.skill_id());
 }
 
-void Msg_RC_RefreshItemSkills_Handler::Execute(const IExtensible& m)
+void Msg_RC_RefreshItemSkills_Handler::Execute(const Msg::Msg_RC_RefreshItemSkills& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_RefreshItemSkills>(m);
-    if (!msg)
-        return;
-    if (auto* user = dynamic_cast<MechaInfo*>(World().GetCharacterById(msg->role_id())))
+    if (auto* user = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id())))
         user->RefreshItemSkills();
 }
 
-void Msg_RC_NpcSkill_Handler::Execute(const IExtensible& m)
+void Msg_RC_NpcSkill_Handler::Execute(const Msg::Msg_RC_NpcSkill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_NpcSkill>(m);
-    if (!msg)
-        return;
-    auto* npc = dynamic_cast<NpcInfo*>(World().GetCharacterById(msg->npc_id()));
+    auto* npc = dynamic_cast<NpcInfo*>(room.World.GetCharacterById(msg.npc_id()));
     if (!npc)
         return;
-    LogSystem::Info("Receive Msg_RC_NpcSkill, EntityId={0}, SkillId={1}", msg->npc_id(), msg->skill_id());
-    float x = msg->stand_pos() ? msg->stand_pos()->x() : 0;
-    float z = msg->stand_pos() ? msg->stand_pos()->z() : 0;
+    LogSystem::Info("Receive Msg_RC_NpcSkill, EntityId={0}, SkillId={1}", msg.npc_id(), msg.skill_id());
+    float x = msg.stand_pos() ? msg.stand_pos()->x() : 0;
+    float z = msg.stand_pos() ? msg.stand_pos()->z() : 0;
     SetGround(*npc, x, z);
-    npc->GetMovementStateInfo().SetFaceDir(msg->face_direction());
-    npc->GetMovementStateInfo().SetWantFaceDir(msg->face_direction());
-    if (World().ActorIdOf(msg->npc_id())) {
-        if (auto info = World().SharedInfoOf(msg->npc_id())) {
-            info->FaceDir = msg->face_direction();
-            info->WantFaceDir = msg->face_direction();
+    npc->GetMovementStateInfo().SetFaceDir(msg.face_direction());
+    npc->GetMovementStateInfo().SetWantFaceDir(msg.face_direction());
+    if (room.World.ActorIdOf(msg.npc_id())) {
+        if (auto info = room.World.SharedInfoOf(msg.npc_id())) {
+            info->FaceDir = msg.face_direction();
+            info->WantFaceDir = msg.face_direction();
         }
-        MoveActor(msg->npc_id(), x, z);
+        MoveActor(room.World, msg.npc_id(), x, z);
     }
     if (ISkillController* controller = npc->SkillController())
-        controller->ForceStartSkill(msg->skill_id(), -1);
+        controller->ForceStartSkill(msg.skill_id(), -1);
 }
 
-void Msg_RC_ImpactDamage_Handler::Execute(const IExtensible& m)
+void Msg_RC_ImpactDamage_Handler::Execute(const Msg::Msg_RC_ImpactDamage& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_ImpactDamage>(m);
-    if (!msg)
-        return;
-    CharacterInfo* obj = World().GetCharacterById(msg->role_id());
+    CharacterInfo* obj = room.World.GetCharacterById(msg.role_id());
     if (!obj)
         return;
     LogSystem::Info("Msg_RC_ImpactDamage_Handler before---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
-                    obj->GetActualProperty().HpMax(), msg->role_id(), msg->hp());
-    obj->SetHp(OT_Relative, msg->hp());
+                    obj->GetActualProperty().HpMax(), msg.role_id(), msg.hp());
+    obj->SetHp(OT_Relative, msg.hp());
     LogSystem::Info("Msg_RC_ImpactDamage_Handler after ---set {2} hp to {0}/{1}, damage:{3}", obj->Hp(),
-                    obj->GetActualProperty().HpMax(), msg->role_id(), msg->hp());
-    obj->SetAttackerInfo(msg->attacker_id(), 0, msg->is_killer(), false, false, msg->hp(), msg->energy());
-    UpdateEntitySuperArmorShield(obj, msg->hp());
-    if (msg->is_killer())
-        if (CharacterInfo* attacker = World().GetCharacterById(msg->attacker_id()))
-            UpdateKillTalent(attacker);
+                    obj->GetActualProperty().HpMax(), msg.role_id(), msg.hp());
+    obj->SetAttackerInfo(msg.attacker_id(), 0, msg.is_killer(), false, false, msg.hp(), msg.energy());
+    UpdateEntitySuperArmorShield(obj, msg.hp());
+    if (msg.is_killer())
+        if (CharacterInfo* attacker = room.World.GetCharacterById(msg.attacker_id()))
+            UpdateKillTalent(room.World, attacker);
 }
 
 void Msg_RC_ImpactDamage_Handler::UpdateEntitySuperArmorShield(CharacterInfo* character, std::int32_t damage)
@@ -193,7 +178,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateEntitySuperArmorShield(CharacterInfo* ch
         ImpactLogic_SuperArmorShield::OnDamageReported(*character, damage);
 }
 
-void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(CharacterInfo* sender)
+void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(IRoomWorld& world, CharacterInfo* sender)
 {
     if (!sender)
         return;
@@ -204,171 +189,136 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(CharacterInfo* sender)
     talent->AddKillCount(*sender);
     if (!talent->RefreshSkill(*sender))
         return;
-    if (sender->GetId() != World().PlayerSelfId())
+    if (sender->GetId() != world.PlayerSelfId())
         return;
     for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        World().PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
+        world.PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
 }
 
-void Msg_RC_ImpactRage_Handler::Execute(const IExtensible& m)
+void Msg_RC_ImpactRage_Handler::Execute(const Msg::Msg_RC_ImpactRage& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_ImpactRage>(m);
-    if (!msg)
-        return;
-    if (CharacterInfo* obj = World().GetCharacterById(msg->role_id()))
-        obj->SetRage(OT_Absolute, msg->rage());
+    if (CharacterInfo* obj = room.World.GetCharacterById(msg.role_id()))
+        obj->SetRage(OT_Absolute, msg.rage());
 }
 
-void Msg_RC_StopImpact_Handler::Execute(const IExtensible& m)
+void Msg_RC_StopImpact_Handler::Execute(const Msg::Msg_RC_StopImpact& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_StopImpact>(m);
-    if (!msg)
-        return;
-    if (CharacterInfo* obj = World().GetCharacterById(msg->obj_id()))
-        World().StopImpactById(*obj, msg->impact_id());
+    if (CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id()))
+        room.World.StopImpactById(*obj, msg.impact_id());
 }
 
-void Msg_RC_SyncProperty_Handler::Execute(const IExtensible& m)
+void Msg_RC_SyncProperty_Handler::Execute(const Msg::Msg_RC_SyncProperty& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_SyncProperty>(m))
-        ApplyProperty(*msg);
+    ApplyProperty(room.World, msg);
 }
 
-void Msg_RC_SyncPropertyPackage_Handler::Execute(const IExtensible& m)
+void Msg_RC_SyncPropertyPackage_Handler::Execute(const Msg::Msg_RC_SyncPropertyPackage& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_SyncPropertyPackage>(m))
-        for (const auto& property : msg->properties())
-            ApplyProperty(property);
+    for (const auto& property : msg.properties())
+        ApplyProperty(room.World, property);
 }
 
-void Msg_RC_UpdateCoefficient_Handler::Execute(const IExtensible& m)
+void Msg_RC_UpdateCoefficient_Handler::Execute(const Msg::Msg_RC_UpdateCoefficient& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_UpdateCoefficient>(m);
-    if (!msg)
-        return;
-    CharacterInfo* obj = World().GetCharacterById(msg->obj_id());
+    CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id());
     if (!obj)
         return;
-    obj->SetHpMaxCoefficient(msg->hpmax_coefficient());
-    obj->SetEnergyMaxCoefficient(msg->hpmax_coefficient());
-    World().RecalcAttributes(*obj);
+    obj->SetHpMaxCoefficient(msg.hpmax_coefficient());
+    obj->SetEnergyMaxCoefficient(msg.hpmax_coefficient());
+    room.World.RecalcAttributes(*obj);
 }
 
 // Battle flow.
 
-void Msg_RC_EnterScene_Handler::Execute(const IExtensible& m)
+void Msg_RC_EnterScene_Handler::Execute(const Msg::Msg_RC_EnterSceneResult& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_EnterSceneResult>(m);
-    if (!msg)
-        return;
-    World().SetMechas(msg->mechas(), msg->cur_mecha_index());
-    World().SetMyCampId(msg->camp_id());
+    room.World.SetMechas(msg.mechas(), msg.cur_mecha_index());
+    room.World.SetMyCampId(msg.camp_id());
 }
 
-void Msg_RC_StartCountDown_Handler::Execute(const IExtensible& m)
+void Msg_RC_StartCountDown_Handler::Execute(const Msg::Msg_RC_StartCountDown& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_StartCountDown>(m))
-        World().PublishGfxEvent("ge_setmatchTime", "ui",
-                                MakeArgs(msg->count_down_to_start(), msg->count_down_to_end(), 0));
+    room.World.PublishGfxEvent("ge_setmatchTime", "ui",
+                               MakeArgs(msg.count_down_to_start(), msg.count_down_to_end(), 0));
 }
 
-void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
+void Msg_RC_Battleinfo_Handler::Execute(const Msg::Msg_RC_BattleInfo& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_BattleInfo>(m);
-    if (!msg)
-        return;
-    const auto& towers = msg->power_tower();
+    const auto& towers = msg.power_tower();
     for (std::size_t i = 0; i < towers.size(); ++i)
-        World().SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
-    World().PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(*msg)});
+        room.World.SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
+    room.World.PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(msg)});
 }
 
-void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
+void Msg_RC_SyncBattleResult_Handler::Execute(const Msg::Msg_RC_SyncBattleResult& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_SyncBattleResult>(m);
-    if (!msg)
-        return;
-    World().SetNeedAskBattleResult(true);
-    World().PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg->win_campid() == World().MyCampId()));
-    World().PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(*msg)});
+    room.World.SetNeedAskBattleResult(true);
+    room.World.PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg.win_campid() == room.World.MyCampId()));
+    room.World.PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(msg)});
 }
 
-void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const IExtensible& m)
+void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const Msg::Msg_RC_SyncCombatStatisticInfo& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_SyncCombatStatisticInfo>(m);
-    if (!msg)
-        return;
-    if (MechaInfo* user = World().GetMechaInfoById(msg->role_id()))
-        user->GetCombatStatisticInfo().SetDeadCount(msg->dead_count());
+    if (MechaInfo* user = room.World.GetMechaInfoById(msg.role_id()))
+        user->GetCombatStatisticInfo().SetDeadCount(msg.dead_count());
 }
 
-void Msg_RC_SyncSceneKillNpc_Handler::Execute(const IExtensible& m)
+void Msg_RC_SyncSceneKillNpc_Handler::Execute(const Msg::Msg_RC_SceneKillCount& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_SceneKillCount>(m))
-        LogSystem::Info("Msg_RC_SceneKillCount, COUNT={0} ", msg->kill_count());
+    LogSystem::Info("Msg_RC_SceneKillCount, COUNT={0} ", msg.kill_count());
 }
 
-void Msg_RC_PvpCombatInfo_Handler::Execute(const IExtensible&) { }
+void Msg_RC_PvpCombatInfo_Handler::Execute(const Msg::Msg_RC_PvpCombatInfo&, RoomContext&) { }
 
-void Msg_RC_MissionCompleted_Handler::Execute(const IExtensible&) { }
+void Msg_RC_MissionCompleted_Handler::Execute(const Msg::Msg_RC_MissionCompleted&, RoomContext&) { }
 
-void Msg_RC_ChangeScene_Handler::Execute(const IExtensible& m)
+void Msg_RC_ChangeScene_Handler::Execute(const Msg::Msg_RC_ChangeScene& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_ChangeScene>(m);
-    if (!msg)
-        return;
-    NetworkSystem::Current().QuitBattle(false);
-    std::int32_t target = msg->main_scene_id() < 1 ? World().CitySceneId() : msg->main_scene_id();
-    World().ChangeScene(target);
+    room.Client.QuitBattle(false);
+    std::int32_t target = msg.main_scene_id() < 1 ? room.World.CitySceneId() : msg.main_scene_id();
+    room.World.ChangeScene(target);
 }
 
-void Msg_RC_DebugSpaceInfo_Handler::Execute(const IExtensible& m)
+void Msg_RC_DebugSpaceInfo_Handler::Execute(const Msg::Msg_RC_DebugSpaceInfo& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_DebugSpaceInfo>(m))
-        World().UpdateSpaceInfoViews(*msg);
+    room.World.UpdateSpaceInfoViews(msg);
 }
 
 // Events, engine messages, camera and interface commands.
 
-void Msg_RC_PublishEvent_Handler::Execute(const IExtensible& m)
+void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_PublishEvent>(m);
-    if (!msg)
-        return;
-    std::string name = msg->ev_name().value_or("");
-    std::string group = msg->group().value_or("");
+    std::string name = msg.ev_name().value_or("");
+    std::string group = msg.group().value_or("");
     if (!PublishableEvents().count({name, group})) {
         LogSystem::Warn("Msg_RC_PublishEvent_Handler: event \"{0}\" in group \"{1}\" is not one a room may publish",
                         name, group);
         return;
     }
     try {
-        ObjectArray args = ConvertArgs(msg->args());
-        if (msg->is_logic_event())
+        ObjectArray args = ConvertArgs(msg.args());
+        if (msg.is_logic_event())
             GfxSystem::EventChannelForLogic().Publish(name, group, args);
         else
-            World().PublishGfxEvent(name, group, std::move(args));
+            room.World.PublishGfxEvent(name, group, std::move(args));
     } catch (const std::exception& e) {
         LogSystem::Error("Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
                          ExceptionStackTrace(e));
     }
 }
 
-void Msg_RC_SendGfxMessage_Handler::Execute(const IExtensible& m)
+void Msg_RC_SendGfxMessage_Handler::Execute(const Msg::Msg_RC_SendGfxMessage& msg, RoomContext&)
 {
-    auto* msg = As<Msg::Msg_RC_SendGfxMessage>(m);
-    if (!msg)
-        return;
-    std::string method = msg->msg().value_or("");
-    std::string name = msg->name().value_or("");
+    std::string method = msg.msg().value_or("");
+    std::string name = msg.name().value_or("");
     if (!SendableGfxMessages().count(method)) {
         LogSystem::Warn("Msg_RC_SendGfxMessage_Handler: message \"{0}\" to \"{1}\" is not one a room may send", method,
                         name);
         return;
     }
     try {
-        std::any arg = EngineArgument(ConvertArgs(msg->args()));
-        if (msg->is_with_tag())
+        std::any arg = EngineArgument(ConvertArgs(msg.args()));
+        if (msg.is_with_tag())
             GfxSystem::SendMessageWithTag(name, method, std::move(arg));
         else
             GfxSystem::SendMessage(name, method, std::move(arg));
@@ -378,120 +328,99 @@ void Msg_RC_SendGfxMessage_Handler::Execute(const IExtensible& m)
     }
 }
 
-void Msg_RC_SendGfxMessageById_Handler::Execute(const IExtensible& m)
+void Msg_RC_SendGfxMessageById_Handler::Execute(const Msg::Msg_RC_SendGfxMessageById& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_SendGfxMessageById>(m);
-    if (!msg)
-        return;
-    int actor = World().ActorIdOf(msg->obj_id());
+    int actor = room.World.ActorIdOf(msg.obj_id());
     if (!actor)
         return;
-    std::string method = msg->msg().value_or("");
+    std::string method = msg.msg().value_or("");
     if (!SendableGfxMessages().count(method)) {
         LogSystem::Warn("Msg_RC_SendGfxMessageById_Handler: message \"{0}\" to object {1} is not one a room may send",
-                        method, msg->obj_id());
+                        method, msg.obj_id());
         return;
     }
     try {
-        GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg->args())));
+        GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg.args())));
     } catch (const std::exception& e) {
         LogSystem::Error("Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
                          ExceptionStackTrace(e));
     }
 }
 
-void Msg_RC_CameraFollow_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraFollow_Handler::Execute(const Msg::Msg_RC_CameraFollow& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_CameraFollow>(m);
-    if (!msg)
-        return;
-    if (int actor = World().ActorIdOf(msg->obj_id()))
-        GfxSystem::SendMessage("GfxGameRoot", msg->is_immediately() ? "CameraFollowImmediately" : "CameraFollow",
-                               actor);
+    if (int actor = room.World.ActorIdOf(msg.obj_id()))
+        GfxSystem::SendMessage("GfxGameRoot", msg.is_immediately() ? "CameraFollowImmediately" : "CameraFollow", actor);
 }
 
-void Msg_RC_CameraLookat_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraLookat_Handler::Execute(const Msg::Msg_RC_CameraLookat& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_CameraLookat>(m))
-        GfxSystem::SendMessage("GfxGameRoot", msg->is_immediately() ? "CameraLookatImmediately" : "CameraLookat",
-                               std::any(std::vector<float>{msg->x(), msg->y(), msg->z()}));
+    GfxSystem::SendMessage("GfxGameRoot", msg.is_immediately() ? "CameraLookatImmediately" : "CameraLookat",
+                           std::any(std::vector<float>{msg.x(), msg.y(), msg.z()}));
 }
 
-void Msg_RC_CameraYaw_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraYaw_Handler::Execute(const Msg::Msg_RC_CameraYaw& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_CameraYaw>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "CameraYaw",
-                               FloatPair(msg->yaw(), static_cast<float>(msg->smooth_lag())));
+    GfxSystem::SendMessage("GfxGameRoot", "CameraYaw", FloatPair(msg.yaw(), static_cast<float>(msg.smooth_lag())));
 }
 
-void Msg_RC_CameraHeight_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraHeight_Handler::Execute(const Msg::Msg_RC_CameraHeight& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_CameraHeight>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "CameraHeight",
-                               FloatPair(msg->height(), static_cast<float>(msg->smooth_lag())));
+    GfxSystem::SendMessage("GfxGameRoot", "CameraHeight",
+                           FloatPair(msg.height(), static_cast<float>(msg.smooth_lag())));
 }
 
-void Msg_RC_CameraDistance_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraDistance_Handler::Execute(const Msg::Msg_RC_CameraDistance& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_CameraDistance>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "CameraDistance",
-                               FloatPair(msg->distance(), static_cast<float>(msg->smooth_lag())));
+    GfxSystem::SendMessage("GfxGameRoot", "CameraDistance",
+                           FloatPair(msg.distance(), static_cast<float>(msg.smooth_lag())));
 }
 
-void Msg_RC_CameraEnable_Handler::Execute(const IExtensible& m)
+void Msg_RC_CameraEnable_Handler::Execute(const Msg::Msg_RC_CameraEnable& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_CameraEnable>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "CameraEnable",
-                               std::any(MakeArgs(msg->camera_name().value_or(""), msg->is_enable())));
+    GfxSystem::SendMessage("GfxGameRoot", "CameraEnable",
+                           std::any(MakeArgs(msg.camera_name().value_or(""), msg.is_enable())));
 }
 
-void Msg_RC_LockFrame_Handler::Execute(const IExtensible& m)
+void Msg_RC_LockFrame_Handler::Execute(const Msg::Msg_RC_LockFrame& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_LockFrame>(m))
-        GfxSystem::SetTimeScale(msg->scale());
+    GfxSystem::SetTimeScale(msg.scale());
 }
 
-void Msg_RC_PlayAnimation_Handler::Execute(const IExtensible& m)
+void Msg_RC_PlayAnimation_Handler::Execute(const Msg::Msg_RC_PlayAnimation& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_RC_PlayAnimation>(m);
-    if (msg && World().ActorIdOf(msg->obj_id()))
-        World().PlayStoryAnimation(msg->obj_id(), msg->anim_type(), static_cast<std::int64_t>(msg->anim_time()),
-                                   msg->is_queued());
+    if (room.World.ActorIdOf(msg.obj_id()))
+        room.World.PlayStoryAnimation(msg.obj_id(), msg.anim_type(), static_cast<std::int64_t>(msg.anim_time()),
+                                      msg.is_queued());
 }
 
-void Msg_RC_ShowDlg_Handler::Execute(const IExtensible& m)
+void Msg_RC_ShowDlg_Handler::Execute(const Msg::Msg_RC_ShowDlg& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_ShowDlg>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", msg->dialog_id());
+    GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", msg.dialog_id());
 }
 
-void Msg_RC_ShowUi_Handler::Execute(const IExtensible& m)
+void Msg_RC_ShowUi_Handler::Execute(const Msg::Msg_RC_ShowUi& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_ShowUi>(m))
-        GfxSystem::SendMessage("GfxGameRoot", "ShowUi", msg->is_show());
+    GfxSystem::SendMessage("GfxGameRoot", "ShowUi", msg.is_show());
 }
 
-void Msg_RC_ShowWall_Handler::Execute(const IExtensible& m)
+void Msg_RC_ShowWall_Handler::Execute(const Msg::Msg_RC_ShowWall& msg, RoomContext&)
 {
-    if (auto* msg = As<Msg::Msg_RC_ShowWall>(m))
-        GfxSystem::SendMessage(msg->wall_name().value_or(""), msg->is_show() ? "OpenDoor" : "CloseDoor", std::any());
+    GfxSystem::SendMessage(msg.wall_name().value_or(""), msg.is_show() ? "OpenDoor" : "CloseDoor", std::any());
 }
 
-void Msg_RC_EnableInput_Handler::Execute(const IExtensible& m)
+void Msg_RC_EnableInput_Handler::Execute(const Msg::Msg_RC_EnableInput& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_EnableInput>(m))
-        World().SetEnableInput(msg->is_enable());
+    room.World.SetEnableInput(msg.is_enable());
 }
 
-void Msg_RC_HighlightPrompt_Handler::Execute(const IExtensible& m)
+void Msg_RC_HighlightPrompt_Handler::Execute(const Msg::Msg_RC_HighlightPrompt& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_HighlightPrompt>(m))
-        World().HighlightPrompt(msg->dict_id(), msg->argument());
+    room.World.HighlightPrompt(msg.dict_id(), msg.argument());
 }
 
-void Msg_RC_SetBlockedShader_Handler::Execute(const IExtensible& m)
+void Msg_RC_SetBlockedShader_Handler::Execute(const Msg::Msg_RC_SetBlockedShader& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_RC_SetBlockedShader>(m))
-        World().SetBlockedShader(msg->rim_color_1(), msg->rim_power_1(), msg->rim_cutvalue_1(), msg->rim_color_2(),
-                                 msg->rim_power_2(), msg->rim_cutvalue_2());
+    room.World.SetBlockedShader(msg.rim_color_1(), msg.rim_power_1(), msg.rim_cutvalue_1(), msg.rim_color_2(),
+                                msg.rim_power_2(), msg.rim_cutvalue_2());
 }

@@ -6,27 +6,19 @@
 
 namespace Msg = MerrowgateMessage;
 
-void MsgPongHandler::Execute(const IExtensible& msg)
+void MsgPongHandler::Execute(const Msg::Msg_Pong& msg, RoomContext& room)
 {
-    auto* pong = dynamic_cast<const Msg::Msg_Pong*>(&msg);
-    if (!pong)
-        return;
-    NetworkSystem::Current().OnPong(TimeUtility::GetLocalMilliseconds(), pong->send_ping_time(),
-                                    pong->send_pong_time());
+    room.Client.OnPong(TimeUtility::GetLocalMilliseconds(), msg.send_ping_time(), msg.send_pong_time());
 }
 
-void MsgShakeHandsRetHandler::Execute(const IExtensible& msg)
+void MsgShakeHandsRetHandler::Execute(const Msg::Msg_RC_ShakeHands_Ret& msg, RoomContext& room)
 {
-    auto* ret = dynamic_cast<const Msg::Msg_RC_ShakeHands_Ret*>(&msg);
-    if (!ret)
-        return;
-    NetworkSystem& network = NetworkSystem::Current();
-    if (static_cast<int>(ret->auth_result()) != 0) {
+    if (static_cast<int>(msg.auth_result()) != 0) {
         LogSystem::Info("auth failed !!!");
-        network.World().ReturnToLogin(true);
+        room.World.ReturnToLogin(true);
         return;
     }
     LogSystem::Info("auth ok !!!");
-    network.SetCanSendMessage(true);
-    network.World().NotifyRoomServerConnected();
+    room.Client.SetCanSendMessage(true);
+    room.World.NotifyRoomServerConnected();
 }

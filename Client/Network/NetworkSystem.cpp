@@ -20,24 +20,6 @@
 namespace Msg = MerrowgateMessage;
 
 namespace {
-thread_local NetworkSystem* t_Dispatching = nullptr;
-
-// Marks the client whose handlers run on this thread for the handlers' look-ups.
-class DispatchScope {
-public:
-    explicit DispatchScope(NetworkSystem* system)
-        : m_Previous(t_Dispatching)
-    {
-        t_Dispatching = system;
-    }
-    ~DispatchScope() { t_Dispatching = m_Previous; }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-
-private:
-    NetworkSystem* m_Previous;
-};
-
 std::string MessageName(const IExtensible& msg)
 {
     static const ProtobufSerializer s_Codec;
@@ -61,8 +43,6 @@ NetworkSystem& NetworkSystem::Instance()
     static NetworkSystem s_Instance;
     return s_Instance;
 }
-
-NetworkSystem& NetworkSystem::Current() { return t_Dispatching ? *t_Dispatching : Instance(); }
 
 NetworkSystem::NetworkSystem()
     : m_DefaultWorld(std::make_unique<WorldRoomWorld>())
@@ -295,8 +275,8 @@ std::size_t NetworkSystem::ProcessMsg()
 void NetworkSystem::MsgDispatch(const IExtensible& msg)
 {
     std::lock_guard<std::recursive_mutex> guard(m_DispatchLock);
-    DispatchScope scope(this);
-    m_Dispatch.Dispatch(msg);
+    RoomContext room{*this, World()};
+    m_Dispatch.Dispatch(msg, room);
 }
 
 void NetworkSystem::Dispatch(const IExtensible& msg) { MsgDispatch(msg); }
@@ -437,9 +417,14 @@ void NetworkSystem::ShutdownNet() { CloseSocket(); }
 void NetworkSystem::QuitClient() { CloseSocket(); }
 void NetworkSystem::Release() { CloseSocket(); }
 
-void NetworkSystem::RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler)
+void NetworkSystem::RegisterMsgHandler(const std::type_info& type, std::function<void(const IExtensible& msg)> handler)
 {
-    m_Dispatch.RegisterHandler(type, std::move(handler));
+    if (!handler) {
+        m_Dispatch.RegisterHandler(type, nullptr);
+        return;
+    }
+    m_Dispatch.RegisterHandler(type,
+                               [handler = std::move(handler)](const IExtensible& msg, RoomContext&) { handler(msg); });
 }
 
 // Senders.

@@ -51,9 +51,6 @@ public:
     static constexpr std::int64_t c_SendImpactDeltaTime = 100;
 
     static NetworkSystem& Instance();
-    // The client whose handler table is running on this thread (a test's
-    // own client included), else Instance(); the handlers act through it.
-    static NetworkSystem& Current();
 
     NetworkSystem();
     ~NetworkSystem() override;
@@ -120,7 +117,15 @@ public:
     void SetWorld(IRoomWorld* world) { m_World = world; }
     IRoomWorld& World();
 
-    void RegisterMsgHandler(const std::type_info& type, MessageDispatch::MsgHandler handler);
+    // The handler of messages of class M, called with the message as an M
+    // and the context of this client (RoomContext); replaces an earlier one.
+    template <class M, class Handler>
+    void RegisterMsgHandler(Handler handler)
+    {
+        m_Dispatch.Register<M>(std::move(handler));
+    }
+    // A handler that needs only the message (tests and tools); replaces as above.
+    void RegisterMsgHandler(const std::type_info& type, std::function<void(const IExtensible& msg)> handler);
 
     // Player action senders.  A null character sends nothing.
     void SyncPlayerSkill(CharacterInfo* entity, std::int32_t skillId, bool needStop, std::int32_t count);

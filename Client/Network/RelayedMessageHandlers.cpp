@@ -14,9 +14,9 @@ namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;
 
 namespace {
-void ApplyMove(const Msg::Msg_CRC_Move& msg)
+void ApplyMove(IRoomWorld& world, const Msg::Msg_CRC_Move& msg)
 {
-    CharacterInfo* obj = World().GetCharacterById(msg.role_id());
+    CharacterInfo* obj = world.GetCharacterById(msg.role_id());
     if (!obj)
         return;
     ScriptRuntime::Vector3 target;
@@ -26,290 +26,243 @@ void ApplyMove(const Msg::Msg_CRC_Move& msg)
     move.SetTargetPosition(target);
     move.SetPosition(target);
     move.SetWantFaceDir(msg.dir());
-    if (int actor = World().ActorIdOf(msg.role_id()))
-        World().PublishGfxEvent("move_player", "control",
-                                MakeArgs(actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f)));
+    if (int actor = world.ActorIdOf(msg.role_id()))
+        world.PublishGfxEvent("move_player", "control",
+                              MakeArgs(actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f)));
 }
 
-void ApplyImpact(const Msg::Msg_CRC_SendImpactToEntity& msg)
+void ApplyImpact(IRoomWorld& world, const Msg::Msg_CRC_SendImpactToEntity& msg)
 {
-    CharacterInfo* target = World().GetCharacterById(msg.target_id());
+    CharacterInfo* target = world.GetCharacterById(msg.target_id());
     if (!target) {
         LogSystem::Info("Receive Msg_RC_SendImpactToEntity, message.target_id={0} is not available", msg.target_id());
         return;
     }
     LogSystem::Info("Receive Msg_RC_SendImpactToEntity, TargetId={0}, ImpactId={1}, SenderId={2}, SkillId={3}",
                     msg.target_id(), msg.impact_id(), msg.sender_id(), msg.skill_id());
-    CharacterInfo* sender = World().GetCharacterById(msg.sender_id());
+    CharacterInfo* sender = world.GetCharacterById(msg.sender_id());
     ScriptRuntime::Vector3 pos;
     if (msg.sender_pos())
         pos = ScriptRuntime::Vector3(msg.sender_pos()->x(), msg.sender_pos()->y(), msg.sender_pos()->z());
-    World().SendImpactToCharacter(sender, msg.impact_id(), msg.target_id(), msg.skill_id(), msg.duration(), pos,
-                                  msg.sender_dir());
+    world.SendImpactToCharacter(sender, msg.impact_id(), msg.target_id(), msg.skill_id(), msg.duration(), pos,
+                                msg.sender_dir());
 }
 }  // namespace
 
-void Msg_CRC_Create_Handler::Execute(const IExtensible& m)
+void Msg_CRC_Create_Handler::Execute(const Msg::Msg_CRC_Create& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_Create>(m);
-    if (!msg || !msg->mecha())
+    if (!msg.mecha())
         return;
-    const Msg::Msg_MechaInfo& mecha = *msg->mecha();
-    IRoomWorld& world = World();
-    if (world.GetCharacterById(mecha.mecha_id()))
+    const Msg::Msg_MechaInfo& mecha = *msg.mecha();
+    if (room.World.GetCharacterById(mecha.mecha_id()))
         return;
     float x = mecha.position() ? mecha.position()->x() : 0;
     float z = mecha.position() ? mecha.position()->z() : 0;
-    if (msg->is_player_self()) {
-        MechaInfo* self = world.CreateMechaSelf(mecha, msg->camp_id());
+    if (msg.is_player_self()) {
+        MechaInfo* self = room.World.CreateMechaSelf(mecha, msg.camp_id());
         if (!self)
             return;
         self->SetAiFlags(false, 0);
         self->SetAIEnable(false);
         SetGround(*self, x, z);
         self->GetMovementStateInfo().SetFaceDir(mecha.face_dirction());
-        self->SetGuid(msg->guid());
-        self->SetCustomData(msg->guid());
-        world.CreateMechaView(mecha.mecha_id());
-        if (msg->scene_start_time() > 0)
-            world.SetSceneStartTime(msg->scene_start_time());
-        self->SetNickName(msg->nickname().value_or(""));
-        if (int actor = world.ActorIdOf(mecha.mecha_id()))
+        self->SetGuid(msg.guid());
+        self->SetCustomData(msg.guid());
+        room.World.CreateMechaView(mecha.mecha_id());
+        if (msg.scene_start_time() > 0)
+            room.World.SetSceneStartTime(msg.scene_start_time());
+        self->SetNickName(msg.nickname().value_or(""));
+        if (int actor = room.World.ActorIdOf(mecha.mecha_id()))
             GfxSystem::SendMessage("GfxGameRoot", "CameraFollowImmediately", actor);
-        world.NotifyUserEnter();
+        room.World.NotifyUserEnter();
     } else {
-        MechaInfo* robot = world.CreateBattleRobotInfo(mecha, msg->camp_id());
+        MechaInfo* robot = room.World.CreateBattleRobotInfo(mecha, msg.camp_id());
         if (!robot)
             return;
-        robot->SetAiFlags(msg->is_ai(), msg->ai_owner_guid());
-        if (world.IsPveScene()) {
-            world.EnableRobotAi(*robot);
+        robot->SetAiFlags(msg.is_ai(), msg.ai_owner_guid());
+        if (room.World.IsPveScene()) {
+            room.World.EnableRobotAi(*robot);
             robot->SetCustomData(robot->Guid());
         } else {
             robot->SetAIEnable(false);
         }
         SetGround(*robot, x, z);
         robot->GetMovementStateInfo().SetFaceDir(mecha.face_dirction());
-        robot->SetGuid(msg->guid());
-        world.CreateMechaView(mecha.mecha_id());
-        robot->SetNickName(msg->nickname().value_or(""));
-        if (world.IsObserver() && msg->scene_start_time() > 0)
-            world.SetSceneStartTime(msg->scene_start_time());
+        robot->SetGuid(msg.guid());
+        room.World.CreateMechaView(mecha.mecha_id());
+        robot->SetNickName(msg.nickname().value_or(""));
+        if (room.World.IsObserver() && msg.scene_start_time() > 0)
+            room.World.SetSceneStartTime(msg.scene_start_time());
     }
-    world.SyncGfxMechaInfo(mecha.mecha_id());
+    room.World.SyncGfxMechaInfo(mecha.mecha_id());
 }
 
-void Msg_CRC_Exit_Handler::Execute(const IExtensible& m)
+void Msg_CRC_Exit_Handler::Execute(const Msg::Msg_CRC_Exit& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_Exit>(m);
-    if (!msg)
-        return;
-    IRoomWorld& world = World();
-    CharacterInfo* obj = world.GetCharacterById(msg->role_id());
+    CharacterInfo* obj = room.World.GetCharacterById(msg.role_id());
     if (!dynamic_cast<MechaInfo*>(obj))
         return;
-    if (msg->role_id() == world.PlayerSelfId()) {
-        NetworkSystem::Current().QuitBattlePassive();
-    } else if (int actor = world.ActorIdOf(msg->role_id())) {
+    if (msg.role_id() == room.World.PlayerSelfId()) {
+        room.Client.QuitBattlePassive();
+    } else if (int actor = room.World.ActorIdOf(msg.role_id())) {
         for (const char* ev :
              {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"})
-            World().PublishGfxEvent(ev, "ui", MakeArgs(actor));
-        World().PublishGfxEvent("ge_hide_wine", "wine", MakeArgs(actor));
+            room.World.PublishGfxEvent(ev, "ui", MakeArgs(actor));
+        room.World.PublishGfxEvent("ge_hide_wine", "wine", MakeArgs(actor));
     }
-    world.DestroyUserView(msg->role_id(), false);
-    world.DestroyCharacterById(msg->role_id());
+    room.World.DestroyUserView(msg.role_id(), false);
+    room.World.DestroyCharacterById(msg.role_id());
 }
 
-void Msg_CRC_Move_Handler::OnMoveStart(const IExtensible& m)
+void Msg_CRC_Move_Handler::OnMoveStart(const Msg::Msg_CRC_MoveStart& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_MoveStart>(m);
-    if (!msg)
-        return;
-    IRoomWorld& world = World();
-    auto* mecha = dynamic_cast<MechaInfo*>(world.GetCharacterById(msg->role_id()));
+    auto* mecha = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id()));
     if (!mecha)
         return;
     MovementStateInfo& move = mecha->GetMovementStateInfo();
     if (!move.IsSkillMoving()) {
-        float x = msg->position() ? msg->position()->x() : 0;
-        float z = msg->position() ? msg->position()->z() : 0;
-        world.AdjustCharacterPosition(msg->role_id(), x, z, static_cast<double>(TimeUtility::AverageRoundtripTime()),
-                                      msg->dir());
+        float x = msg.position() ? msg.position()->x() : 0;
+        float z = msg.position() ? msg.position()->z() : 0;
+        room.World.AdjustCharacterPosition(msg.role_id(), x, z,
+                                           static_cast<double>(TimeUtility::AverageRoundtripTime()), msg.dir());
     }
-    if (msg->role_id() == world.PlayerSelfId())
+    if (msg.role_id() == room.World.PlayerSelfId())
         return;
-    move.SetMoveDir(msg->dir());
+    move.SetMoveDir(msg.dir());
     move.StartMove();
     move.SetTargetPosition(ScriptRuntime::Vector3(0, 0, 0));
     mecha->SetIsMoving(true);
 }
 
-void Msg_CRC_Move_Handler::OnMoveStop(const IExtensible& m)
+void Msg_CRC_Move_Handler::OnMoveStop(const Msg::Msg_CRC_MoveStop& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_MoveStop>(m);
-    if (!msg)
-        return;
-    if (auto* mecha = dynamic_cast<MechaInfo*>(World().GetCharacterById(msg->role_id()))) {
+    if (auto* mecha = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id()))) {
         mecha->GetMovementStateInfo().StopMove();
         mecha->SetIsMoving(false);
     }
 }
 
-void Msg_CRC_Move_new_Handler::Execute(const IExtensible& m)
+void Msg_CRC_Move_new_Handler::Execute(const Msg::Msg_CRC_Move& msg, RoomContext& room) { ApplyMove(room.World, msg); }
+
+void Msg_CRC_Move_Package_Handler::Execute(const Msg::Msg_CRC_MovePackage& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_CRC_Move>(m))
-        ApplyMove(*msg);
+    for (const auto& move : msg.move_msgs())
+        ApplyMove(room.World, move);
 }
 
-void Msg_CRC_Move_Package_Handler::Execute(const IExtensible& m)
+void Msg_CRC_MoveMeetObstacle_Handler::Execute(const Msg::Msg_CRC_MoveMeetObstacle& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_CRC_MovePackage>(m))
-        for (const auto& move : msg->move_msgs())
-            ApplyMove(move);
-}
-
-void Msg_CRC_MoveMeetObstacle_Handler::Execute(const IExtensible& m)
-{
-    auto* msg = As<Msg::Msg_CRC_MoveMeetObstacle>(m);
-    if (!msg)
-        return;
-    if (auto* mecha = dynamic_cast<MechaInfo*>(World().GetCharacterById(msg->role_id()))) {
-        SetGround(*mecha, msg->cur_pos_x(), msg->cur_pos_z());
-        MoveActor(msg->role_id(), msg->cur_pos_x(), msg->cur_pos_z());
+    if (auto* mecha = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id()))) {
+        SetGround(*mecha, msg.cur_pos_x(), msg.cur_pos_z());
+        MoveActor(room.World, msg.role_id(), msg.cur_pos_x(), msg.cur_pos_z());
     }
 }
 
-void Msg_CRC_Face_Handler::Execute(const IExtensible& m)
+void Msg_CRC_Face_Handler::Execute(const Msg::Msg_CRC_Face& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_Face>(m);
-    if (!msg)
-        return;
-    auto* mecha = dynamic_cast<MechaInfo*>(World().GetCharacterById(msg->role_id()));
+    auto* mecha = dynamic_cast<MechaInfo*>(room.World.GetCharacterById(msg.role_id()));
     if (!mecha || mecha->IsHaveStateFlag(CST_Sleep))
         return;
-    mecha->GetMovementStateInfo().SetFaceDir(msg->face_direction());
-    mecha->GetMovementStateInfo().SetWantFaceDir(msg->face_direction());
+    mecha->GetMovementStateInfo().SetFaceDir(msg.face_direction());
+    mecha->GetMovementStateInfo().SetWantFaceDir(msg.face_direction());
 }
 
-void Msg_CRC_Skill_Handler::Execute(const IExtensible& m)
+void Msg_CRC_Skill_Handler::Execute(const Msg::Msg_CRC_Skill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_Skill>(m);
-    if (!msg)
-        return;
-    CharacterInfo* found = World().GetCharacterById(msg->charactor_id());
+    CharacterInfo* found = room.World.GetCharacterById(msg.charactor_id());
     if (!found)
         return;
     CharacterInfo* obj = found->GetRealControlledObject();
-    obj->SetIsMoving(msg->is_moving());
+    obj->SetIsMoving(msg.is_moving());
     if (!obj->IsHaveStateFlag(CST_Hidden)) {
-        if (msg->stand_pos())
-            SetGround(*obj, msg->stand_pos()->x(), msg->stand_pos()->z());
-        obj->GetMovementStateInfo().SetFaceDir(msg->face_direction());
-        obj->GetMovementStateInfo().SetWantFaceDir(msg->want_face_dir());
+        if (msg.stand_pos())
+            SetGround(*obj, msg.stand_pos()->x(), msg.stand_pos()->z());
+        obj->GetMovementStateInfo().SetFaceDir(msg.face_direction());
+        obj->GetMovementStateInfo().SetWantFaceDir(msg.want_face_dir());
     }
-    if (msg->charactor_id() == World().PlayerSelfId())
+    if (msg.charactor_id() == room.World.PlayerSelfId())
         return;
     if (ISkillController* controller = obj->SkillController()) {
-        if (msg->need_stop())
-            controller->ForceStartTargetLoopSkill(msg->skill_id(), msg->remain_num());
+        if (msg.need_stop())
+            controller->ForceStartTargetLoopSkill(msg.skill_id(), msg.remain_num());
         else
-            controller->ForceStartTargetSkill(msg->skill_id());
+            controller->ForceStartTargetSkill(msg.skill_id());
     }
 }
 
-void Msg_CRC_StopSkill_Handler::Execute(const IExtensible& m)
+void Msg_CRC_StopSkill_Handler::Execute(const Msg::Msg_CRC_StopSkill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_StopSkill>(m);
-    if (!msg)
-        return;
-    CharacterInfo* found = World().GetCharacterById(msg->charactor_id());
+    CharacterInfo* found = room.World.GetCharacterById(msg.charactor_id());
     CharacterInfo* obj = found ? found->GetRealControlledObject() : nullptr;
     if (obj && obj->SkillController())
         obj->SkillController()->ForceInterruptCurSkill();
 }
 
-void Msg_CRC_NpcStopSkill_Handler::Execute(const IExtensible& m)
+void Msg_CRC_NpcStopSkill_Handler::Execute(const Msg::Msg_CRC_NpcStopSkill& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_NpcStopSkill>(m);
-    if (!msg)
-        return;
-    auto* npc = dynamic_cast<NpcInfo*>(World().GetCharacterById(msg->npc_id()));
+    auto* npc = dynamic_cast<NpcInfo*>(room.World.GetCharacterById(msg.npc_id()));
     if (!npc)
         return;
-    LogSystem::Info("Receive Msg_RC_NpcStopSkill, EntityId={0}, SkillId={1}", msg->npc_id(), msg->skill_id());
+    LogSystem::Info("Receive Msg_RC_NpcStopSkill, EntityId={0}, SkillId={1}", msg.npc_id(), msg.skill_id());
     if (npc->SkillController())
         npc->SkillController()->ForceInterruptCurSkill();
 }
 
-void Msg_CRC_SendImpactToEntity_Handler::Execute(const IExtensible& m)
+void Msg_CRC_SendImpactToEntity_Handler::Execute(const Msg::Msg_CRC_SendImpactToEntity& msg, RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_CRC_SendImpactToEntity>(m))
-        ApplyImpact(*msg);
+    ApplyImpact(room.World, msg);
 }
 
-void Msg_CRC_SendImpactToEntityPackage_Handler::Execute(const IExtensible& m)
+void Msg_CRC_SendImpactToEntityPackage_Handler::Execute(const Msg::Msg_CRC_SendImpactToEntityPackage& msg,
+                                                        RoomContext& room)
 {
-    if (auto* msg = As<Msg::Msg_CRC_SendImpactToEntityPackage>(m))
-        for (const auto& impact : msg->impact_msgs())
-            ApplyImpact(impact);
+    for (const auto& impact : msg.impact_msgs())
+        ApplyImpact(room.World, impact);
 }
 
-void Msg_CRC_StopGfxImpact_Handler::Execute(const IExtensible& m)
+void Msg_CRC_StopGfxImpact_Handler::Execute(const Msg::Msg_CRC_StopGfxImpact& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_StopGfxImpact>(m);
-    if (!msg || !World().GetCharacterById(msg->target_Id()))
+    if (!room.World.GetCharacterById(msg.target_Id()))
         return;
-    if (int actor = World().ActorIdOf(msg->target_Id()))
-        World().StopGfxImpact(actor, msg->impact_Id());
+    if (int actor = room.World.ActorIdOf(msg.target_Id()))
+        room.World.StopGfxImpact(actor, msg.impact_Id());
 }
 
-void Msg_CRC_GfxControlMoveStart_Handler::Execute(const IExtensible& m)
+void Msg_CRC_GfxControlMoveStart_Handler::Execute(const Msg::Msg_CRC_GfxControlMoveStart& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_GfxControlMoveStart>(m);
-    if (msg && World().GetCharacterById(msg->obj_id()))
-        LogSystem::Info("Msg_CRC_GfxControlMoveStart {0}, skill_or_impact {1}, is_skill {2}", msg->obj_id(),
-                        msg->skill_or_impact_id(), msg->is_skill());
+    if (room.World.GetCharacterById(msg.obj_id()))
+        LogSystem::Info("Msg_CRC_GfxControlMoveStart {0}, skill_or_impact {1}, is_skill {2}", msg.obj_id(),
+                        msg.skill_or_impact_id(), msg.is_skill());
 }
 
-void Msg_CRC_GfxControlMoveStop_Handler::Execute(const IExtensible& m)
+void Msg_CRC_GfxControlMoveStop_Handler::Execute(const Msg::Msg_CRC_GfxControlMoveStop& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_GfxControlMoveStop>(m);
-    if (!msg)
-        return;
-    CharacterInfo* obj = World().GetCharacterById(msg->obj_id());
+    CharacterInfo* obj = room.World.GetCharacterById(msg.obj_id());
     if (!obj)
         return;
-    float x = msg->target_pos() ? msg->target_pos()->x() : 0;
-    float z = msg->target_pos() ? msg->target_pos()->z() : 0;
+    float x = msg.target_pos() ? msg.target_pos()->x() : 0;
+    float z = msg.target_pos() ? msg.target_pos()->z() : 0;
     LogSystem::Info("Msg_CRC_GfxControlMoveStop {0}, skill_or_impact {1}, is_skill {2}, pos ({3},{4}), face {5}",
-                    msg->obj_id(), msg->skill_or_impact_id(), msg->is_skill(), x, z, msg->face_dir());
+                    msg.obj_id(), msg.skill_or_impact_id(), msg.is_skill(), x, z, msg.face_dir());
     SetGround(*obj, x, z);
-    obj->GetMovementStateInfo().SetFaceDir(msg->face_dir());
+    obj->GetMovementStateInfo().SetFaceDir(msg.face_dir());
 }
 
-void Msg_CRC_SummonNpc_Handler::Execute(const IExtensible& m)
+void Msg_CRC_SummonNpc_Handler::Execute(const Msg::Msg_CRC_SummonNpc& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_SummonNpc>(m);
-    if (!msg)
-        return;
-    if (NpcInfo* npc = World().SummonNpc(*msg))
-        npc->SetOwnerId(msg->owner_id());
+    if (NpcInfo* npc = room.World.SummonNpc(msg))
+        npc->SetOwnerId(msg.owner_id());
 }
 
-void Msg_CRC_ChangeTarget_Handler::Execute(const IExtensible& m)
+void Msg_CRC_ChangeTarget_Handler::Execute(const Msg::Msg_CRC_ChangeTarget& msg, RoomContext& room)
 {
-    auto* msg = As<Msg::Msg_CRC_ChangeTarget>(m);
-    if (!msg)
-        return;
-    if (MechaInfo* mecha = World().GetMechaInfoById(msg->role_id()))
-        mecha->SetTarget(msg->target_role_id());
+    if (MechaInfo* mecha = room.World.GetMechaInfoById(msg.role_id()))
+        mecha->SetTarget(msg.target_role_id());
 }
 
-void Msg_CRC_InteractObject_Handler::Execute(const IExtensible& m)
+void Msg_CRC_InteractObject_Handler::Execute(const Msg::Msg_CRC_InteractObject& msg, RoomContext& room)
 {
     // The room reports the interaction; the client keeps nothing of it.
-    if (auto* msg = As<Msg::Msg_CRC_InteractObject>(m)) {
-        World().GetCharacterById(msg->initiator_id());
-        World().GetCharacterById(msg->receiver_id());
-    }
+    room.World.GetCharacterById(msg.initiator_id());
+    room.World.GetCharacterById(msg.receiver_id());
 }

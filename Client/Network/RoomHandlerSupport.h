@@ -13,14 +13,6 @@
 
 namespace RoomHandlers {
 
-template <class T>
-const T* As(const IExtensible& msg)
-{
-    return dynamic_cast<const T*>(&msg);
-}
-
-inline IRoomWorld& World() { return NetworkSystem::Current().World(); }
-
 // Sets x and z of the logical position; the height stays.
 inline void SetGround(CharacterInfo& character, float x, float z)
 {
@@ -28,16 +20,16 @@ inline void SetGround(CharacterInfo& character, float x, float z)
 }
 
 // Places the view's actor on the ground at (x, z) when the character has a view.
-inline void MoveActor(int id, float x, float z)
+inline void MoveActor(IRoomWorld& world, int id, float x, float z)
 {
-    if (int actor = World().ActorIdOf(id))
+    if (int actor = world.ActorIdOf(id))
         GfxSystem::UpdateGameObjectLocalPosition2D(actor, x, z);
 }
 
 // The graphics side's skills and hit reactions stop driving the view.
-inline void ClearGfxControl(int id)
+inline void ClearGfxControl(IRoomWorld& world, int id)
 {
-    if (auto info = World().SharedInfoOf(id)) {
+    if (auto info = world.SharedInfoOf(id)) {
         info->IsSkillGfxAnimation = false;
         info->IsSkillGfxMoveControl = false;
         info->IsImpactGfxAnimation = false;

@@ -5,6 +5,7 @@
 
 #include "Common/DataTable/Scene/SceneWayPointConfig.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
@@ -98,7 +99,7 @@ Engine::GameObject* Indicator::GetRoadSign() const
 void Indicator::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [this] {
-        const ISceneWorld& world = SceneWorld::Get();
+        const ISceneWorld& world = Environment::Instance().SceneWorld.Get();
         if (world.IsPureClientScene() || world.IsFieldScene())
             return;
         auto& channel = LogicSystem::EventChannelForGfx();
@@ -121,7 +122,7 @@ void Indicator::OnCreate()
 void Indicator::BuildWayPointSigns()
 {
     const SceneWayPointConfig* row =
-        SceneWayPointConfigProvider::Instance().GetDataById(SceneWorld::Get().NowSceneId());
+        SceneWayPointConfigProvider::Instance().GetDataById(Environment::Instance().SceneWorld.Get().NowSceneId());
     if (!row)
         return;
     const std::size_t triples = row->WayPoints.size() / 3;

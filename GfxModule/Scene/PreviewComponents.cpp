@@ -1,6 +1,7 @@
 #include "GfxModule/Scene/PreviewComponents.h"
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
 #include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Animation/Animation.h"
@@ -63,7 +64,8 @@ void ActionAndParticleTest::OnUpdate()
 void LaunchTest::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [this] {
-        LaunchProgress::Get().ListenPercent(MyAction<std::int32_t>::Bind(this, &LaunchTest::LaunchPercent));
+        Environment::Instance().LaunchProgress.Get().ListenPercent(
+            MyAction<std::int32_t>::Bind(this, &LaunchTest::LaunchPercent));
     });
 }
 
@@ -76,7 +78,7 @@ void LaunchTest::OnGUI()
 void LaunchTest::RunTest()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [] {
-        if (!LaunchProgress::Get().Launched()) {
+        if (!Environment::Instance().LaunchProgress.Get().Launched()) {
             Engine::Console::LogError(kNotLaunched);
             return;
         }

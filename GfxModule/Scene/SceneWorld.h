@@ -1,8 +1,10 @@
 #pragma once
 // What the scene components ask of the layers above this library: the kind,
 // id and cell map of the current scene (the client world), and the launch
-// progress (the front end).  The composition root wires the answers;
-// unwired, there is no current scene and the launch never completes.
+// progress (the front end).  Reached through the environment's entries
+// (Environment::Instance().SceneWorld, .LaunchProgress), which the
+// composition root wires; unwired, there is no current scene and the launch
+// never completes.
 
 #include <cstdint>
 
@@ -19,6 +21,8 @@ public:
     virtual std::int32_t NowSceneId() const = 0;
     // The current scene's cell map; none without a scene.
     virtual const CellManager* CellMap() const { return nullptr; }
+
+    static ISceneWorld& Null();
 };
 
 class NullSceneWorld : public ISceneWorld {
@@ -28,16 +32,11 @@ public:
     std::int32_t NowSceneId() const override { return 0; }
 };
 
-class SceneWorld {
-public:
-    static const ISceneWorld& Get() { return s_World ? *s_World : s_Null; }
-    // Null goes back to the null answers.
-    static void Wire(const ISceneWorld* world) { s_World = world; }
-
-private:
-    static inline NullSceneWorld s_Null;
-    static inline const ISceneWorld* s_World = nullptr;
-};
+inline ISceneWorld& ISceneWorld::Null()
+{
+    static NullSceneWorld s_Null;
+    return s_Null;
+}
 
 class ILaunchProgress {
 public:
@@ -45,6 +44,8 @@ public:
     virtual bool Launched() const = 0;
     // Adds a listener of the launch percent (0 to 100); false when there is no launch to listen to.
     virtual bool ListenPercent(const MyAction<std::int32_t>& listener) = 0;
+
+    static ILaunchProgress& Null();
 };
 
 class NullLaunchProgress : public ILaunchProgress {
@@ -53,12 +54,8 @@ public:
     bool ListenPercent(const MyAction<std::int32_t>&) override { return false; }
 };
 
-class LaunchProgress {
-public:
-    static ILaunchProgress& Get() { return s_Progress ? *s_Progress : s_Null; }
-    static void Wire(ILaunchProgress* progress) { s_Progress = progress; }
-
-private:
-    static inline NullLaunchProgress s_Null;
-    static inline ILaunchProgress* s_Progress = nullptr;
-};
+inline ILaunchProgress& ILaunchProgress::Null()
+{
+    static NullLaunchProgress s_Null;
+    return s_Null;
+}

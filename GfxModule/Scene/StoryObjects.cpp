@@ -1,6 +1,7 @@
 #include "GfxModule/Scene/StoryObjects.h"
 
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
@@ -256,7 +257,7 @@ void HuiMieZhe::Hide() { SetBossActive(false); }
 void DrawBlockSquare::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [] {
-        const CellManager* cells = SceneWorld::Get().CellMap();
+        const CellManager* cells = Environment::Instance().SceneWorld.Get().CellMap();
         if (!cells || !cells->HasGrid())
             return;
         for (std::int32_t row = 0; row < cells->GetMaxRow(); ++row) {

@@ -90,35 +90,31 @@ struct Sink {
     std::int64_t sum = 0;
 };
 
+// The handlers as the room client's table holds them: each given its message as its own class.
 MessageDispatch MakeOwnTable(Sink& sink)
 {
     MessageDispatch table;
-    table.RegisterHandler(typeid(Own::Msg_CRC_Move), [&sink](const IExtensible& m) {
-        sink.sum += static_cast<const Own::Msg_CRC_Move&>(m).role_id();
-    });
-    table.RegisterHandler(typeid(Own::Msg_CRC_SendImpactToEntityPackage), [&sink](const IExtensible& m) {
-        sink.sum += static_cast<std::int64_t>(
-            static_cast<const Own::Msg_CRC_SendImpactToEntityPackage&>(m).impact_msgs().size());
-    });
-    table.RegisterHandler(typeid(Own::Msg_RC_SyncProperty), [&sink](const IExtensible& m) {
-        sink.sum += static_cast<const Own::Msg_RC_SyncProperty&>(m).hp();
-    });
-    table.RegisterHandler(typeid(Own::Msg_Pong), [&sink](const IExtensible& m) {
-        sink.sum += static_cast<const Own::Msg_Pong&>(m).send_ping_time();
-    });
-    table.RegisterHandler(typeid(Own::Msg_RC_CameraYaw), [&sink](const IExtensible& m) {
-        sink.sum += static_cast<const Own::Msg_RC_CameraYaw&>(m).smooth_lag();
-    });
+    table.Register<Own::Msg_CRC_Move>([&sink](const Own::Msg_CRC_Move& m, RoomContext&) { sink.sum += m.role_id(); });
+    table.Register<Own::Msg_CRC_SendImpactToEntityPackage>(
+        [&sink](const Own::Msg_CRC_SendImpactToEntityPackage& m, RoomContext&) {
+            sink.sum += static_cast<std::int64_t>(m.impact_msgs().size());
+        });
+    table.Register<Own::Msg_RC_SyncProperty>(
+        [&sink](const Own::Msg_RC_SyncProperty& m, RoomContext&) { sink.sum += m.hp(); });
+    table.Register<Own::Msg_Pong>([&sink](const Own::Msg_Pong& m, RoomContext&) { sink.sum += m.send_ping_time(); });
+    table.Register<Own::Msg_RC_CameraYaw>(
+        [&sink](const Own::Msg_RC_CameraYaw& m, RoomContext&) { sink.sum += m.smooth_lag(); });
     return table;
 }
 
-std::int64_t OwnDecodeAndDispatch(const std::vector<Frame>& frames, const MessageDispatch& table, Sink& sink)
+std::int64_t OwnDecodeAndDispatch(const std::vector<Frame>& frames, const MessageDispatch& table, RoomContext& room,
+                                  Sink& sink)
 {
     sink.sum = 0;
     for (const Frame& frame : frames) {
         std::unique_ptr<IExtensible> msg = Serialize::Decode(frame);
         if (msg)
-            table.Dispatch(*msg);
+            table.Dispatch(*msg, room);
     }
     return sink.sum;
 }
@@ -177,13 +173,15 @@ void BM_RoomFramesDecodedAndDispatched(benchmark::State& state)
     const std::vector<Frame> frames = MakeFrames(1000);
     Sink ownSink, refSink;
     MessageDispatch table = MakeOwnTable(ownSink);
-    if (OwnDecodeAndDispatch(frames, table, ownSink) != RefDecodeAndDispatch(frames, refSink))
+    NetworkSystem client;
+    RoomContext room{client, client.World()};
+    if (OwnDecodeAndDispatch(frames, table, room, ownSink) != RefDecodeAndDispatch(frames, refSink))
         state.SkipWithError("the two sides disagree");
     for (auto _ : state)
-        benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, table, ownSink));
+        benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, table, room, ownSink));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
     state.counters["vs_reference"] =
-        TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, table, ownSink)); },
+        TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, table, room, ownSink)); },
                           [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
 }
 BENCHMARK(BM_RoomFramesDecodedAndDispatched)->Unit(benchmark::kMicrosecond);
@@ -221,7 +219,8 @@ std::int64_t OwnDrain(NetworkSystem& client, const std::vector<Frame>& frames, S
     return sink.sum;
 }
 
-std::int64_t ReferenceDrain(LockedQueue& q, const MessageDispatch& table, const std::vector<Frame>& frames, Sink& sink)
+std::int64_t ReferenceDrain(LockedQueue& q, const MessageDispatch& table, RoomContext& room,
+                            const std::vector<Frame>& frames, Sink& sink)
 {
     sink.sum = 0;
     for (auto& msg : Decoded(frames)) {
@@ -230,7 +229,7 @@ std::int64_t ReferenceDrain(LockedQueue& q, const MessageDispatch& table, const 
     }
     std::lock_guard<std::mutex> guard(q.lock);
     for (auto& msg : q.queue)
-        table.Dispatch(*msg);
+        table.Dispatch(*msg, room);
     q.queue.clear();
     return sink.sum;
 }
@@ -249,16 +248,18 @@ void BM_RoomDrainOf1000Messages(benchmark::State& state)
     for (const std::type_info* t :
          {&typeid(Own::Msg_CRC_Move), &typeid(Own::Msg_CRC_SendImpactToEntityPackage),
           &typeid(Own::Msg_RC_SyncProperty), &typeid(Own::Msg_Pong), &typeid(Own::Msg_RC_CameraYaw)})
-        refTable.RegisterHandler(*t, [&refSink](const IExtensible& m) { refSink.sum += typeid(m).hash_code() & 1; });
+        refTable.RegisterHandler(
+            *t, [&refSink](const IExtensible& m, RoomContext&) { refSink.sum += typeid(m).hash_code() & 1; });
+    RoomContext room{client, client.World()};
     LockedQueue q;
-    if (OwnDrain(client, frames, ownSink) != ReferenceDrain(q, refTable, frames, refSink))
+    if (OwnDrain(client, frames, ownSink) != ReferenceDrain(q, refTable, room, frames, refSink))
         state.SkipWithError("the two sides disagree");
     for (auto _ : state)
         benchmark::DoNotOptimize(OwnDrain(client, frames, ownSink));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
     state.counters["vs_reference"] =
         TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDrain(client, frames, ownSink)); },
-                          [&] { benchmark::DoNotOptimize(ReferenceDrain(q, refTable, frames, refSink)); });
+                          [&] { benchmark::DoNotOptimize(ReferenceDrain(q, refTable, room, frames, refSink)); });
 }
 BENCHMARK(BM_RoomDrainOf1000Messages)->Unit(benchmark::kMicrosecond);
 

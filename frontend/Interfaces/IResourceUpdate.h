@@ -48,6 +48,8 @@ public:
     // A published client's update, before anything loads the resources:
     // *ok true when the game may go on.
     virtual Engine::Routine RunUpdate(std::shared_ptr<bool> ok) = 0;
+    // The cap of parallel download routines, from the machine's quality tier.
+    virtual void SetAsyncCoroutineMax(std::int32_t count) = 0;
 
     static IResourceUpdate& Null();
 };
@@ -65,6 +67,7 @@ public:
         *ok = false;
         co_return;
     }
+    void SetAsyncCoroutineMax(std::int32_t) override { }
 };
 
 inline IResourceUpdate& IResourceUpdate::Null()

@@ -33,6 +33,8 @@ bool ResUpdateService::InitContext(const std::string& resourceServer)
     return ResUpdateControler::InitContext();
 }
 
+void ResUpdateService::SetAsyncCoroutineMax(std::int32_t count) { ResUpdateControler::s_AsyncCoroutineMax = count; }
+
 Engine::Routine ResUpdateService::RunUpdate(std::shared_ptr<bool> ok)
 {
     using C = ResUpdateControler;

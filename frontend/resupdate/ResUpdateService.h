@@ -14,4 +14,5 @@ public:
     void ClearAllAssetEx() override;
     bool InitContext(const std::string& resourceServer) override;
     Engine::Routine RunUpdate(std::shared_ptr<bool> ok) override;
+    void SetAsyncCoroutineMax(std::int32_t count) override;
 };

@@ -120,6 +120,17 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     EXPECT_EQ(lines[0].find("IGfxSkillSystem"), std::string::npos) << lines[0];
 }
 
+TEST_F(WiredLaunchTest, AProductionLaunchLeavesNoLinkOfTheBridgeToTheLogicUnset)
+{
+    Launch(false);
+    // The bridge's own registrations, which the logic facade makes at its
+    // start-up: the logic queue, the log callback and the notification.
+    const GfxSystem& bridge = GfxSystem::Instance();
+    EXPECT_NE(bridge.LogicInvoker(), nullptr);
+    EXPECT_TRUE(bridge.HasLogicLogCallback());
+    EXPECT_NE(bridge.GameLogicNotification(), nullptr);
+}
+
 TEST_F(WiredLaunchTest, AReleaseLaunchLogsNoListOfUnwiredInterfaces)
 {
     Launch(false);

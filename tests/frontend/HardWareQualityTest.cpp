@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "FrontendTestSupport.h"
+#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Services.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/HardWareQuality.h"
+#include "frontend/Interfaces/IResourceUpdate.h"
 
 namespace {
 
@@ -34,13 +36,20 @@ private:
     std::string m_Model;
 };
 
+// The resource updater as far as the quality tiers reach it: the caps it is given.
+class CapRecorder final : public NullResourceUpdate {
+public:
+    void SetAsyncCoroutineMax(std::int32_t count) override { Applied.push_back(count); }
+    std::vector<int> Applied;
+};
+
 class HardWareQualityTest : public ::testing::Test {
 protected:
     void SetUp() override { FrontendTests::ResetEngine(FrontendTests::FreshFolder("hwq")); }
     void TearDown() override
     {
         Engine::Services::SetHost(nullptr);
-        HardWareQuality::SetAsyncCoroutineMaxSink({});
+        Environment::Instance().UnwireAll();
         HardWareQuality::SetQualityLevel(0);
         HardWareQuality::Clear();
         Engine::Reset();
@@ -114,8 +123,8 @@ TEST_F(HardWareQualityTest, TierRecordsHoldTheirTable)
 TEST_F(HardWareQualityTest, SetQualityAllAppliesTheDownloadCapOnceUntilClear)
 {
     HardWareQuality::ComputeHardwarePerformance();
-    std::vector<int> applied;
-    HardWareQuality::SetAsyncCoroutineMaxSink(MyAction<std::int32_t>([&](std::int32_t n) { applied.push_back(n); }));
+    CapRecorder updater;
+    Environment::Instance().ResourceUpdate.Wire(&updater);
     HardWareQuality::Clear();
     HardWareQuality::SetQualityLevel(2);
     HardWareQuality::SetQualityAll();
@@ -123,7 +132,7 @@ TEST_F(HardWareQualityTest, SetQualityAllAppliesTheDownloadCapOnceUntilClear)
     HardWareQuality::Clear();
     HardWareQuality::SetQualityLevel(0);
     HardWareQuality::SetQualityAll();
-    EXPECT_EQ(applied, (std::vector<int>{8, 15}));
+    EXPECT_EQ(updater.Applied, (std::vector<int>{8, 15}));
 }
 
 TEST_F(HardWareQualityTest, SetResolutionShrinksToTheTierKeepingTheAspect)

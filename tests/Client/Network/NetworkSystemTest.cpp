@@ -50,6 +50,42 @@ TEST_F(RoomClient, TheTableHandsEachMessageToTheHandlerOfItsExactClass)
     EXPECT_EQ(log.All(), "");
 }
 
+TEST_F(RoomClient, AHandlerGetsItsMessageAsItsClassAndTheContextOfTheClientThatDispatchedIt)
+{
+    // A second client with a world of its own: each handler acts on the client it was dispatched by.
+    NetworkSystem other;
+    FixtureRoomWorld otherWorld(other);
+    other.SetWorld(&otherWorld);
+    other.Init();
+    std::vector<std::string> seen;
+    auto record = [&](const Msg::Msg_RC_CameraYaw& yaw, RoomContext& room) {
+        const bool mine = &room.Client == &network && &room.World == &world;
+        const bool others = &room.Client == &other && &room.World == &otherWorld;
+        seen.push_back(std::to_string(yaw.smooth_lag()) + (mine ? " network" : others ? " other" : " neither"));
+    };
+    network.RegisterMsgHandler<Msg::Msg_RC_CameraYaw>(record);
+    other.RegisterMsgHandler<Msg::Msg_RC_CameraYaw>([&](const Msg::Msg_RC_CameraYaw& yaw, RoomContext& room) {
+        record(yaw, room);
+        // A dispatch on another client from inside a handler acts on that one.
+        Msg::Msg_RC_CameraYaw inner;
+        inner.set_smooth_lag(yaw.smooth_lag() + 1);
+        network.Dispatch(inner);
+    });
+    Msg::Msg_RC_CameraYaw yaw;
+    yaw.set_smooth_lag(7);
+    other.Dispatch(yaw);
+    network.Dispatch(yaw);
+    EXPECT_EQ(seen, (std::vector<std::string>{"7 other", "8 network", "7 network"}));
+
+    // The room's own handlers act on the dispatching client and its world.
+    Msg::Msg_RC_ShakeHands_Ret accepted;
+    other.Dispatch(accepted);
+    EXPECT_TRUE(other.CanSendMessage());
+    EXPECT_FALSE(network.CanSendMessage());
+    EXPECT_EQ(otherWorld.connectedNotices, 1);
+    EXPECT_EQ(world.connectedNotices, 0);
+}
+
 TEST_F(RoomClient, DispatchPassesAHandlersFailureToTheCaller)
 {
     network.RegisterMsgHandler(typeid(Msg::Msg_RC_ShowUi),

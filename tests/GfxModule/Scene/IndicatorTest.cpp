@@ -4,6 +4,7 @@
 
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/Indicator.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        SceneWorld::Wire(&m_World);
+        Environment::Instance().SceneWorld.Wire(&m_World);
         ResetAllDataTables();
         std::istringstream table("Id\tWayPoints\n5\t10,0,0,20,0,0\n");
         SceneWayPointConfigProvider::Instance().Load(&table);
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        SceneWorld::Wire(nullptr);
+        Environment::Instance().SceneWorld.Wire(nullptr);
         ResetAllDataTables();
         SceneTest::TearDown();
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GfxLogicBridge/Environment.h"
 #include "GfxModule/Scene/PreviewComponents.h"
 #include "GfxModule/Scene/SceneWorld.h"
 #include "GfxModule/Scene/StoryObjects.h"
@@ -39,8 +40,8 @@ class SceneAidsTest : public SceneTest {
 protected:
     void TearDown() override
     {
-        SceneWorld::Wire(nullptr);
-        LaunchProgress::Wire(nullptr);
+        Environment::Instance().SceneWorld.Wire(nullptr);
+        Environment::Instance().LaunchProgress.Wire(nullptr);
         SceneTest::TearDown();
     }
 };
@@ -56,7 +57,7 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
     ASSERT_TRUE(scene.Cells.Init(2.0f, 1.0f, 1.0f));
     scene.Cells.SetCellStatus(0, 1, 0x01);  // blocked, sub-type 0
     scene.Cells.SetCellStatus(1, 0, 0x05);  // blocked, sub-type 1
-    SceneWorld::Wire(&scene);
+    Environment::Instance().SceneWorld.Wire(&scene);
     Engine::CreateGameObject("Marks")->AddComponent<DrawBlockSquare>();
     std::vector<Engine::GameObject*> marks;
     for (Engine::GameObject* obj : Engine::SceneRoots())
@@ -67,7 +68,7 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
     EXPECT_EQ(marks[0]->GetTransform().LocalPosition(), Engine::Vector3(centre.X, 130.0f, centre.Z));
 
     // No scene, no cell map: nothing is placed.
-    SceneWorld::Wire(nullptr);
+    Environment::Instance().SceneWorld.Wire(nullptr);
     EXPECT_NO_THROW(Engine::CreateGameObject("More")->AddComponent<DrawBlockSquare>());
     std::filesystem::remove_all(root);
 }
@@ -75,7 +76,7 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
 TEST_F(SceneAidsTest, LaunchWatchShowsProgressAndTestsOnlyOnceLaunched)
 {
     FakeLaunch launch;
-    LaunchProgress::Wire(&launch);
+    Environment::Instance().LaunchProgress.Wire(&launch);
     auto* watch = Engine::CreateGameObject("Watch")->AddComponent<LaunchTest>();
     launch.Listener(40);
     EXPECT_EQ(watch->launchPercent, 40);

@@ -1,0 +1,99 @@
+// The composition root as a production launch runs it: every entry of the
+// environment with its state, and only the entries whose subsystem is not
+// built yet left on their null implementation.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GfxLogicBridge/Environment.h"
+#include "app/CompositionRoot.h"
+#include "frontend/HardWareQuality.h"
+#include "frontend/resupdate/ResUpdateControler.h"
+#include "tests/frontend/FrontendTestSupport.h"
+
+namespace {
+
+// The entries whose implementing subsystem does not exist yet.  An entry
+// leaves this list in the change that builds its subsystem and wires it.
+const std::map<std::string, std::string>& NotBuiltYet()
+{
+    static const std::map<std::string, std::string> s_Entries = {
+        {"IWindowManager", "the window manager of the front end's windows"},
+        {"IHallFrontend", "the hall window framework (UIController)"},
+        {"IStoryDialogs", "the story dialog windows"},
+        {"IMainCity", "the main city's front end and its notifications"},
+        {"IAdsController", "the shops' ads controller"},
+    };
+    return s_Entries;
+}
+
+// One line per entry, in the environment's order: "IName wired" or "IName null".
+std::string States(const Environment& env)
+{
+    const std::vector<std::string> unwired = env.UnwiredNames();
+    std::string lines;
+    for (const std::string& name : env.Names()) {
+        const bool wired = std::find(unwired.begin(), unwired.end(), name) == unwired.end();
+        lines += name + (wired ? " wired\n" : " null\n");
+    }
+    return lines;
+}
+
+class CompositionRootTest : public ::testing::Test {
+protected:
+    void SetUp() override { CompositionRoot::Wire(); }
+    void TearDown() override { CompositionRoot::Unwire(); }
+};
+
+TEST_F(CompositionRootTest, AProductionLaunchWiresEveryEntryButThoseWhoseSubsystemIsNotBuiltYet)
+{
+    const Environment& env = Environment::Instance();
+    const std::vector<std::string> names = env.Names();
+    const std::vector<std::string> unwired = env.UnwiredNames();
+    const std::string states = States(env);
+    for (const std::string& name : names) {
+        const bool wired = std::find(unwired.begin(), unwired.end(), name) == unwired.end();
+        EXPECT_EQ(wired, NotBuiltYet().count(name) == 0) << name << "\n" << states;
+    }
+    // Every name on the list is an entry: a renamed entry cannot hide behind it.
+    for (const auto& [name, subsystem] : NotBuiltYet())
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " (" << subsystem << ")";
+}
+
+TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
+{
+    CompositionRoot::Unwire();
+    EXPECT_EQ(Environment::Instance().UnwiredNames(), Environment::Instance().Names());
+    // Wiring again is allowed (a second launch in one process).
+    CompositionRoot::Wire();
+    EXPECT_EQ(Environment::Instance().UnwiredNames().size(), NotBuiltYet().size());
+}
+
+TEST_F(CompositionRootTest, TheMachinesDownloadCapReachesTheResourceUpdater)
+{
+    const std::filesystem::path folder = FrontendTests::FreshFolder("cap");
+    FrontendTests::ResetEngine(folder);
+    HardWareQuality::ComputeHardwarePerformance();
+    HardWareQuality::Clear();
+    struct Case {
+        std::int32_t Tier;
+        int Cap;
+    };
+    for (Case c : {Case{0, 15}, Case{1, 12}, Case{2, 8}, Case{3, 5}}) {
+        ResUpdateControler::s_AsyncCoroutineMax = 2;
+        HardWareQuality::SetQualityLevel(c.Tier);
+        HardWareQuality::SetAsyncCoroutineMax();
+        EXPECT_EQ(ResUpdateControler::s_AsyncCoroutineMax, c.Cap) << "tier " << c.Tier;
+    }
+    ResUpdateControler::s_AsyncCoroutineMax = 2;
+    HardWareQuality::SetQualityLevel(0);
+    Engine::Reset();
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
