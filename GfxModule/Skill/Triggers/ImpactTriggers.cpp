@@ -6,15 +6,13 @@
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
 #include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
 
 namespace {
-
-using namespace DamageTriggerParams;
 
 // Reports one impact from the caster straight to the logic: no enemy
 // test, no pool entry, the caster's own skill even for a summon.
@@ -41,11 +39,11 @@ void AddImpactTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_ImpactId = Int(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_ImpactId = DamageTriggerParams::Int(callData, 1);
     }
     if (num >= 3)
-        m_RemainTime = Int64(callData, 2);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 2);
 }
 
 bool AddImpactTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -77,7 +75,7 @@ std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
 void ClearDamagePoolTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
 }
 
 bool ClearDamagePoolTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -102,7 +100,7 @@ std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
 void ClearDamageStateTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
 }
 
 bool ClearDamageStateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -127,7 +125,7 @@ std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
 void ParryCheckOverTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
 }
 
 bool ParryCheckOverTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
@@ -159,13 +157,13 @@ void GrabTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_IsGrab = Bool(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_IsGrab = DamageTriggerParams::Bool(callData, 1);
     }
     if (num >= 5) {
-        m_SourceNode = Text(callData, 2);
-        m_TargetNode = Text(callData, 3);
-        m_UpdateTime = Int64(callData, 4);
+        m_SourceNode = DamageTriggerParams::Text(callData, 2);
+        m_TargetNode = DamageTriggerParams::Text(callData, 3);
+        m_UpdateTime = DamageTriggerParams::Int64(callData, 4);
     }
 }
 
@@ -223,13 +221,13 @@ void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_RemainTime = Int64(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 1);
     }
     if (num >= 3)
-        m_LeftMessage = Message(callData, 2);
+        m_LeftMessage = DamageTriggerParams::Message(callData, 2);
     if (num >= 4)
-        m_RightMessage = Message(callData, 3);
+        m_RightMessage = DamageTriggerParams::Message(callData, 3);
 }
 
 void PalmHitTrigger::Unsubscribe()
@@ -323,15 +321,15 @@ void ParryCheckTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_RemainTime = Int64(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 1);
     }
     if (num >= 3)
-        m_CheckDelay = Int64(callData, 2);
+        m_CheckDelay = DamageTriggerParams::Int64(callData, 2);
     if (num >= 4)
-        m_MessageParryTrue = Message(callData, 3);
+        m_MessageParryTrue = DamageTriggerParams::Message(callData, 3);
     if (num >= 5)
-        m_MessageParryFalse = Message(callData, 4);
+        m_MessageParryFalse = DamageTriggerParams::Message(callData, 4);
 }
 
 void ParryCheckTrigger::Load(const ScriptableData::FunctionData& funcData)
@@ -345,11 +343,11 @@ void ParryCheckTrigger::Load(const ScriptableData::FunctionData& funcData)
         m_BlockMeaning = true;
         const int num = sub->GetParamNum();
         if (num >= 2) {
-            m_CAStartTime = Int64(*sub, 0);
-            m_CARemainTime = Int64(*sub, 1);
+            m_CAStartTime = DamageTriggerParams::Int64(*sub, 0);
+            m_CARemainTime = DamageTriggerParams::Int64(*sub, 1);
         }
         if (num >= 3)
-            m_CAMessage = Message(*sub, 2);
+            m_CAMessage = DamageTriggerParams::Message(*sub, 2);
     }
 }
 
