@@ -1,4 +1,5 @@
 #include "SpatialSystem/CellManager.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <bit>
 #include <cfloat>
@@ -93,7 +94,7 @@ bool CellManager::Init(float width, float height, float cellwidth)
         Commit(size, std::vector<std::uint8_t>(std::size_t(size.rows) * std::size_t(size.cols), 0));
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", "CellManager.Init: " + ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "CellManager.Init: {0}\n{1}");
         return false;
     }
 }
@@ -137,7 +138,7 @@ bool CellManager::InitFromBytes(std::span<const std::uint8_t> bytes, const std::
         Commit(size, std::vector<std::uint8_t>(bytes.begin() + c_HeaderSize, bytes.end()));
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "{0}\n{1}");
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "Client/Network/RoomHandlerSupport.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/ISkillController.h"
 #include "GameObjects/KillRefreshSkill.h"
@@ -349,8 +350,7 @@ void Msg_RC_PublishEvent_Handler::Execute(const IExtensible& m)
         else
             World().PublishGfxEvent(name, group, std::move(args));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}");
     }
 }
 
@@ -373,8 +373,7 @@ void Msg_RC_SendGfxMessage_Handler::Execute(const IExtensible& m)
         else
             GfxSystem::SendMessage(name, method, std::move(arg));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}");
     }
 }
 
@@ -395,8 +394,7 @@ void Msg_RC_SendGfxMessageById_Handler::Execute(const IExtensible& m)
     try {
         GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg->args())));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Client/Network/RoomWorld.h"
 #include "Client/Network/Serialize.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterInfo.h"
@@ -177,7 +178,7 @@ void NetworkSystem::Tick()
 
         ProcessMsg();
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -249,7 +250,7 @@ void NetworkSystem::OnSocketData(std::uint64_t connection, std::vector<std::uint
         if (msg)
             PushMsg(connection, std::move(msg));
     } catch (const std::exception& e) {
-        LogSystem::Error("Decode Message exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Decode Message exception:{0}\n{1}");
     }
 }
 
@@ -286,7 +287,7 @@ std::size_t NetworkSystem::ProcessMsg()
         try {
             MsgDispatch(*msg);
         } catch (const std::exception& e) {
-            LogSystem::Error("ProcessMsg Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "ProcessMsg Exception:{0}\n{1}");
         }
     }
     return batch.size();
@@ -307,8 +308,7 @@ bool NetworkSystem::SendMessage(const IExtensible& msg)
     try {
         frame = Serialize::Encode(msg);
     } catch (const std::exception& e) {
-        LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "NetworkSystem.SendMessage throw Exception:{0}\n{1}");
         return false;
     }
     if (!frame) {
@@ -429,7 +429,7 @@ void NetworkSystem::WaitDisconnect()
     try {
         CloseSocket();
     } catch (const std::exception& e) {
-        LogSystem::Error("WaitDisconnect Error:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "WaitDisconnect Error:{0}\n{1}");
     }
 }
 

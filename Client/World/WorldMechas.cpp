@@ -20,6 +20,7 @@
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -425,7 +426,7 @@ void WorldSystem::ChangeHero(std::int32_t heroid)
     try {
         ChangeHeroTo(heroid);
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -434,7 +435,7 @@ void WorldSystem::ChangeHero()
     try {
         ChangeHeroTo((NetworkSystem::Instance().HeroId() + 1) % 5);
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -443,7 +444,7 @@ void WorldSystem::ChangeHeroFromGfx()
     try {
         ChangeHero();
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 
@@ -487,6 +488,6 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
             GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(view->Actor()));
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }

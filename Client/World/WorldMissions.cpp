@@ -20,6 +20,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
@@ -492,7 +493,7 @@ void WorldSystem::ResetDsl()
             NetworkSystem::Instance().SendMessage(msg);
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -520,7 +521,7 @@ void WorldSystem::ExecScript(const std::string& scriptFile)
         Stories().GmLoadStory(file);
         Stories().GmStartStory(1);
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecScript exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecScript exception:{0}\n{1}");
     }
 }
 
@@ -542,7 +543,7 @@ void WorldSystem::ExecCommand(const std::string& cmd)
             NetworkSystem::Instance().SendMessage(msg);
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 
