@@ -71,6 +71,9 @@ protected:
     virtual void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime) = 0;
     // A state outside 1 to 13 is ignored; an empty handler removes the entry.
     void SetStateHandler(int state, UserAiStateHandler handler);
+    // The move and pursue orders that stories and the world start go to the
+    // shared handlers.
+    void SetCommandStateHandlers();
 
 private:
     std::array<UserAiStateHandler, AiStateId::Last + 1> m_Handlers;

@@ -64,14 +64,7 @@ void AiLogicPvpUserClient::OnInitStateHandlers()
     SetStateHandler(AiStateId::Move, UserAiStateHandler::Bind(this, &Self::MoveHandler, "MoveHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
 }
 
 void AiLogicPvpUserClient::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)

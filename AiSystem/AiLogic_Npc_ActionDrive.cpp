@@ -71,10 +71,7 @@ bool PassesCdAndLuck(const AiActionInfo& action) { return action.IsSatifyCD(Now(
 
 AiData_Npc_ActionDrive& AiLogic_Npc_ActionDrive::GetAiData(NpcInfo& npc)
 {
-    TypedDataCollection& datas = npc.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_Npc_ActionDrive>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_Npc_ActionDrive>());
+    return npc.GetAiStateInfo().AiDatas().GetOrAddData<AiData_Npc_ActionDrive>();
 }
 
 std::unique_ptr<AiActionInfo> AiLogic_Npc_ActionDrive::CreateAiAction(int id)
@@ -97,18 +94,7 @@ void AiLogic_Npc_ActionDrive::OnInitStateHandlers()
     SetStateHandler(AiStateId::ActionDrive,
                     NpcAiStateHandler::Bind(this, &Self::ActionDriveHandler, "ActionDriveHandler"));
     SetStateHandler(AiStateId::Patrol, NpcAiStateHandler::Bind(this, &Self::PatrolHandler, "PatrolHandler"));
-    SetStateHandler(AiStateId::MoveCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PatrolCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPatrolCommandState(*npc, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
     m_AiActionStartHandler = {{Stand, &Self::NormalActionStartHandler}, {Walk, &Self::NormalActionStartHandler},
                               {Run, &Self::NormalActionStartHandler},   {Skill, &Self::SkillActionStartHandler},
                               {Taunt, &Self::NormalActionStartHandler}, {SelfImpact, &Self::NormalActionStartHandler},

@@ -39,10 +39,7 @@ const Data_AiPathPoint* LanePoint(const MapDataProvider& map, int id)
 
 AiData_PvpUser_Server& AiLogic_PvpUser_Server::GetAiData(MechaInfo& mecha)
 {
-    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_PvpUser_Server>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_PvpUser_Server>());
+    return mecha.GetAiStateInfo().AiDatas().GetOrAddData<AiData_PvpUser_Server>();
 }
 
 void AiLogic_PvpUser_Server::OnInitStateHandlers()
@@ -54,14 +51,7 @@ void AiLogic_PvpUser_Server::OnInitStateHandlers()
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
 }
 
 void AiLogic_PvpUser_Server::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
