@@ -40,6 +40,14 @@ void AbstractUserStateLogic::SetStateHandler(int state, UserAiStateHandler handl
     m_Handlers[state] = std::move(handler);
 }
 
+void AbstractUserStateLogic::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
+{
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
+    ai.SetTime(0);
+    mecha.GetMovementStateInfo().SetIsMoving(false);
+}
+
 void AbstractUserStateLogic::SetCommandStateHandlers()
 {
     SetStateHandler(AiStateId::MoveCommand,

@@ -16,25 +16,53 @@ using ScriptRuntime::Vector3;
 
 namespace {
 
-float GroundDistanceSquare(const Vector3& a, const Vector3& b)
+const Data_AiPathPoint* LanePoint(const MapDataProvider& map, int id)
+{
+    return dynamic_cast<const Data_AiPathPoint*>(map.ExtractData(DataMap_Type::DT_AiPathPoint, id));
+}
+
+}
+
+float AiLogic_PvpUser_Server::GroundDistanceSquare(const Vector3& a, const Vector3& b)
 {
     const float dx = a.X - b.X;
     const float dz = a.Z - b.Z;
     return dx * dx + dz * dz;
 }
 
-float GroundAngle(const Vector3& from, const Vector3& to)
+float AiLogic_PvpUser_Server::GroundAngle(const Vector3& from, const Vector3& to)
 {
     return Geometry::GetYAngle(Vector2(from.X, from.Z), Vector2(to.X, to.Z));
 }
 
-bool IsBusy(MechaInfo& mecha) { return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated(); }
-
-const Data_AiPathPoint* LanePoint(const MapDataProvider& map, int id)
+bool AiLogic_PvpUser_Server::IsBusy(MechaInfo& mecha)
 {
-    return dynamic_cast<const Data_AiPathPoint*>(map.ExtractData(DataMap_Type::DT_AiPathPoint, id));
+    return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated();
 }
 
+bool AiLogic_PvpUser_Server::WaitIsOver(MechaInfo& mecha, std::int64_t deltaTime, std::int64_t wait)
+{
+    if (IsBusy(mecha))
+        return false;
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetTime(ai.Time() + deltaTime);
+    if (ai.Time() <= wait)
+        return false;
+    ai.SetTime(0);
+    return true;
+}
+
+bool AiLogic_PvpUser_Server::CombatPaceIsDue(MechaInfo& mecha, std::int64_t deltaTime)
+{
+    if (mecha.IsDead())
+        return false;
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetTime(ai.Time() + deltaTime);
+    if (ai.Time() <= c_Pace)
+        return false;
+    GetAiData(mecha).Time += ai.Time();
+    ai.SetTime(0);
+    return true;
 }
 
 AiData_PvpUser_Server& AiLogic_PvpUser_Server::GetAiData(MechaInfo& mecha)
@@ -54,23 +82,11 @@ void AiLogic_PvpUser_Server::OnInitStateHandlers()
     SetCommandStateHandlers();
 }
 
-void AiLogic_PvpUser_Server::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
-}
-
 void AiLogic_PvpUser_Server::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, c_Pace))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
-    ai.SetTime(0);
     ai.SetFindingTarget(true);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Pursuit);
@@ -78,26 +94,16 @@ void AiLogic_PvpUser_Server::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*,
 
 void AiLogic_PvpUser_Server::WaitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, mecha->AiWaitMS()))
         return;
-    UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= mecha->AiWaitMS())
-        return;
-    ai.SetTime(0);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Idle);
 }
 
 void AiLogic_PvpUser_Server::GuardHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, c_GuardTime))
         return;
-    UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_GuardTime)
-        return;
-    ai.SetTime(0);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Combat);
 }
@@ -203,15 +209,10 @@ std::vector<Vector3> AiLogic_PvpUser_Server::GetNewPathPointList(const UserAiSta
 
 void AiLogic_PvpUser_Server::CombatHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (!CombatPaceIsDue(*mecha, deltaTime))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
     AiData_PvpUser_Server& data = GetAiData(*mecha);
-    data.Time += ai.Time();
-    ai.SetTime(0);
 
     CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(*mecha, ai.Target());
     MovementStateInfo& move = mecha->GetMovementStateInfo();

@@ -37,14 +37,6 @@ void AiLogic_UserMirror_General::OnInitStateHandlers()
                     UserAiStateHandler([](MechaInfo*, AiCommandDispatcher*, std::int64_t) {}));
 }
 
-void AiLogic_UserMirror_General::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
-}
-
 void AiLogic_UserMirror_General::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     MovementStateInfo& move = mecha->GetMovementStateInfo();

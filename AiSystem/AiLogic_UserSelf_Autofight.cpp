@@ -43,12 +43,11 @@ void AiLogic_UserSelf_Autofight::OnInitStateHandlers()
                     UserAiStateHandler::Bind(this, &Self::PatrolCommandHandler, "PatrolCommandHandler"));
 }
 
-void AiLogic_UserSelf_Autofight::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
+void AiLogic_UserSelf_Autofight::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& dispatcher,
+                                                  std::int64_t deltaTime)
 {
+    AbstractUserStateLogic::OnStateLogicInit(mecha, dispatcher, deltaTime);
     UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
     AiData_UserSelf_Autofight& data = GetAiData(mecha);
     const SceneWayPointConfig* row = SceneWayPointConfigProvider::Instance().GetDataById(ai.SceneId());
     if (!row)

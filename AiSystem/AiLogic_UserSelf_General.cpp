@@ -68,14 +68,6 @@ void AiLogic_UserSelf_General::OnInitStateHandlers()
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
 }
 
-void AiLogic_UserSelf_General::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
-}
-
 void AiLogic_UserSelf_General::TurnToward(MechaInfo& mecha, const Vector3& q)
 {
     MovementStateInfo& move = mecha.GetMovementStateInfo();
