@@ -32,24 +32,7 @@ const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* n
 
 // ---- area damage ----
 
-std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const
-{
-    auto copy = std::make_unique<AreaDamageTriger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RelativeCenter = m_RelativeCenter;
-    copy->m_Range = m_Range;
-    copy->m_ImpactList = m_ImpactList;
-    copy->m_IsClearWhenFinish = m_IsClearWhenFinish;
-    copy->m_IsShowTip = m_IsShowTip;
-    copy->m_ShowTime = m_ShowTime;
-    copy->m_Color = m_Color;
-    copy->m_BlockMeaning = m_BlockMeaning;
-    for (const auto& [state, impacts] : m_StateImpacts)
-        copy->m_StateImpacts[state] = impacts;
-    for (const auto& [state, impacts] : m_BreakSuperArmorImpacts)
-        copy->m_BreakSuperArmorImpacts[state] = impacts;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const { return std::make_unique<AreaDamageTriger>(*this); }
 
 void AreaDamageTriger::Reset()
 {
@@ -133,22 +116,7 @@ bool AreaDamageTriger::Execute(Engine::GameObject* sender, SkillInstance& instan
 
 std::unique_ptr<ISkillTriger> ChooseTargetTrigger::Clone() const
 {
-    auto copy = std::make_unique<ChooseTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_SignForSkill = m_SignForSkill;
-    copy->m_NeedCollider = m_NeedCollider;
-    copy->m_Center = m_Center;
-    copy->m_Radius = m_Radius;
-    copy->m_Degree = m_Degree;
-    copy->m_DistancePriority = m_DistancePriority;
-    copy->m_DegreePriority = m_DegreePriority;
-    copy->m_ToTargetDistanceRatio = m_ToTargetDistanceRatio;
-    copy->m_ToTargetConstDistance = m_ToTargetConstDistance;
-    copy->m_IsAdjustMove = m_IsAdjustMove;
-    copy->m_IsFiltSuperArmer = m_IsFiltSuperArmer;
-    copy->m_Relation = m_Relation;
-    copy->m_FiltStates = m_FiltStates;
-    return copy;
+    return std::make_unique<ChooseTargetTrigger>(*this);
 }
 
 void ChooseTargetTrigger::Load(const ScriptableData::CallData& callData)
@@ -239,17 +207,7 @@ bool ChooseTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 
 // ---- the target given at the start ----
 
-std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const
-{
-    auto copy = std::make_unique<LockTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_IsAdjustMove = m_IsAdjustMove;
-    copy->m_MinToTargetDistanceRatio = m_MinToTargetDistanceRatio;
-    copy->m_MaxToTargetDistanceRatio = m_MaxToTargetDistanceRatio;
-    copy->m_ToMinTargetConstDistance = m_ToMinTargetConstDistance;
-    copy->m_ToMaxTargetConstDistance = m_ToMaxTargetConstDistance;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const { return std::make_unique<LockTargetTrigger>(*this); }
 
 void LockTargetTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -67,9 +67,7 @@ Engine::GameObject* AddImpactToTargetTrigger::Receiver(Engine::GameObject*, Skil
 
 std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
 {
-    auto copy = std::make_unique<ClearDamagePoolTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
+    return std::make_unique<ClearDamagePoolTrigger>(*this);
 }
 
 void ClearDamagePoolTrigger::Load(const ScriptableData::CallData& callData)
@@ -92,9 +90,7 @@ bool ClearDamagePoolTrigger::Execute(Engine::GameObject* sender, SkillInstance& 
 
 std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
 {
-    auto copy = std::make_unique<ClearDamageStateTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
+    return std::make_unique<ClearDamageStateTrigger>(*this);
 }
 
 void ClearDamageStateTrigger::Load(const ScriptableData::CallData& callData)
@@ -117,9 +113,7 @@ bool ClearDamageStateTrigger::Execute(Engine::GameObject* sender, SkillInstance&
 
 std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
 {
-    auto copy = std::make_unique<ParryCheckOverTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
+    return std::make_unique<ParryCheckOverTrigger>(*this);
 }
 
 void ParryCheckOverTrigger::Load(const ScriptableData::CallData& callData)
@@ -142,16 +136,7 @@ bool ParryCheckOverTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 
 // ---- grab ----
 
-std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const
-{
-    auto copy = std::make_unique<GrabTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_IsGrab = m_IsGrab;
-    copy->m_SourceNode = m_SourceNode;
-    copy->m_TargetNode = m_TargetNode;
-    copy->m_UpdateTime = m_UpdateTime;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const { return std::make_unique<GrabTargetTrigger>(*this); }
 
 void GrabTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -207,15 +192,7 @@ bool GrabTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
 
 PalmHitTrigger::~PalmHitTrigger() { Unsubscribe(); }
 
-std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const
-{
-    auto copy = std::make_unique<PalmHitTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_LeftMessage = m_LeftMessage;
-    copy->m_RightMessage = m_RightMessage;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const { return std::make_unique<PalmHitTrigger>(*this); }
 
 void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 {

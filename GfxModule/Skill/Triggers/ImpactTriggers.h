@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 class SkillInstance;
 
@@ -98,7 +99,12 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class GrabTargetTrigger final : public AbstractSkillTriger {
+// What a GrabTargetTrigger holds while its skill runs; a copy starts it fresh.
+struct GrabTargetTriggerRun {
+    bool m_IsInited = false;
+};
+
+class GrabTargetTrigger final : public AbstractSkillTriger, private TrigerRunState<GrabTargetTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
@@ -124,13 +130,22 @@ private:
     std::string m_SourceNode;
     std::string m_TargetNode;
     std::int64_t m_UpdateTime = 0;
-    bool m_IsInited = false;
 };
 
-class PalmHitTrigger final : public AbstractSkillTriger {
+// What a PalmHitTrigger holds while its skill runs; a copy starts it fresh.
+struct PalmHitTriggerRun {
+    bool m_IsInited = false;
+    PublishSubscribeSystem::Receipt m_EventLeft;
+    PublishSubscribeSystem::Receipt m_EventRight;
+    SkillInstance* m_skillinstance = nullptr;
+    SignForMagicEx m_LastButton = SignForMagicEx::None;
+};
+
+class PalmHitTrigger final : public AbstractSkillTriger, private TrigerRunState<PalmHitTriggerRun> {
 public:
     PalmHitTrigger() = default;
-    PalmHitTrigger(const PalmHitTrigger&) = delete;
+    // A copy starts without the button subscriptions of the run.
+    PalmHitTrigger(const PalmHitTrigger&) = default;
     ~PalmHitTrigger() override;
 
     std::unique_ptr<ISkillTriger> Clone() const override;
@@ -154,13 +169,8 @@ private:
     void Unsubscribe();
 
     std::int64_t m_RemainTime = 0;
-    bool m_IsInited = false;
     std::string m_LeftMessage = "left";
     std::string m_RightMessage = "right";
-    PublishSubscribeSystem::Receipt m_EventLeft;
-    PublishSubscribeSystem::Receipt m_EventRight;
-    SkillInstance* m_skillinstance = nullptr;
-    SignForMagicEx m_LastButton = SignForMagicEx::None;
 };
 
 class ParryCheckTrigger final : public AbstractSkillTriger {

@@ -66,14 +66,7 @@ void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& start
 
 std::unique_ptr<ISkillTriger> ShaderPropertyTrigger::Clone() const
 {
-    auto copy = std::make_unique<ShaderPropertyTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_gopath = m_gopath;
-    copy->m_shadername = m_shadername;
-    copy->m_startcolor = m_startcolor;
-    copy->m_changecolor = m_changecolor;
-    return copy;
+    return std::make_unique<ShaderPropertyTrigger>(*this);
 }
 
 void ShaderPropertyTrigger::Reset() { m_material.reset(); }
@@ -125,14 +118,7 @@ bool ShaderPropertyTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 
 // ---- setlayer ----
 
-std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const
-{
-    auto copy = std::make_unique<SetLayerTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_LayerName = m_LayerName;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const { return std::make_unique<SetLayerTrigger>(*this); }
 
 void SetLayerTrigger::Reset()
 {

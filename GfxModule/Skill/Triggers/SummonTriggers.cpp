@@ -85,17 +85,7 @@ bool SummonObjectTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 
 std::unique_ptr<ISkillTriger> CreateShadowTrigger::Clone() const
 {
-    auto copy = std::make_unique<CreateShadowTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_CreateInterval = m_CreateInterval;
-    copy->m_MaxShadowCount = m_MaxShadowCount;
-    copy->m_HoldTime = m_HoldTime;
-    copy->m_FadeOutTime = m_FadeOutTime;
-    copy->m_ShadowMaterial = m_ShadowMaterial;
-    copy->m_ShaderName = m_ShaderName;
-    copy->m_StartAlpha = m_StartAlpha;
-    copy->m_IgnoreList = m_IgnoreList;
-    return copy;
+    return std::make_unique<CreateShadowTrigger>(*this);
 }
 
 void CreateShadowTrigger::Reset()
