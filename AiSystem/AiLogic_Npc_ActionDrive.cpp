@@ -549,15 +549,7 @@ void AiLogic_Npc_ActionDrive::PatrolHandler(NpcInfo* npcPtr, AiCommandDispatcher
     if (CharacterInfo* target =
             AiLogicUtility::GetInterestestTargetHelper(npc, RELATION_ENEMY, data.TargetPriorityQueue)) {
         ai.SetTarget(target->GetId());
-        NotifyNpcTargetChange(npc);
-        Stop(npc);
-        NotifyNpcMove(npc);
-        ai.SetTime(0);
-        if (patrol)
-            patrol->FoundPath.Clear();
-        NpcSendStoryMessage(npc, "objpatrolexit", MakeArgs(npc.GetId()));
-        NpcSendStoryMessage(npc, StringFormat("npcpatrolexit:{0}", npc.GetUnitId()), MakeArgs(npc.GetId()));
-        ChangeToState(npc, AiStateId::Pursuit);
+        AiLogicUtility::LeavePatrolToPursue(npc, patrol ? &patrol->FoundPath : nullptr, *this);
         return;
     }
     if (!patrol) {
@@ -565,20 +557,12 @@ void AiLogic_Npc_ActionDrive::PatrolHandler(NpcInfo* npcPtr, AiCommandDispatcher
         ChangeToState(npc, AiStateId::Idle);
         return;
     }
-    if (patrol->PatrolPath.HavePathPoint() && !patrol->PatrolPath.IsReached(PosOf(npc))) {
-        NotifyNpcWalk(npc);
-        AiLogicUtility::PathToTargetWithoutObstacle(npc, &patrol->FoundPath, patrol->PatrolPath.CurPathPoint(), elapsed,
-                                                    true, *this);
-    } else {
-        patrol->PatrolPath.UseNextPathPoint();
-        patrol->FoundPath.Clear();
-        if (!patrol->PatrolPath.HavePathPoint()) {
-            if (patrol->IsLoopPatrol) {
-                patrol->PatrolPath.Restart();
-            } else {
-                ai.SetTime(0);
-                ChangeToState(npc, AiStateId::Idle);
-            }
+    if (AiLogicUtility::PatrolStep(npc, patrol->PatrolPath, patrol->FoundPath, elapsed, true, *this)) {
+        if (patrol->IsLoopPatrol) {
+            patrol->PatrolPath.Restart();
+        } else {
+            ai.SetTime(0);
+            ChangeToState(npc, AiStateId::Idle);
         }
     }
     ai.SetHomePos(PosOf(npc));
