@@ -14,6 +14,7 @@
 #include "Client/Views/MechaView.h"
 #include "Client/Views/NpcView.h"
 #include "Client/World/AiClientRoomManager.h"
+#include "Client/World/PowerTowerViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
@@ -317,25 +318,7 @@ void WorldSystem::CreateTowers()
     }
     curTowerCamps.assign(static_cast<std::size_t>(towerCount), 0);
     m_HasTowerCamps = true;
-    GfxSystem::QueueGfxAction(MyAction<>([this, places] { RealCreateTower(places); }));
-}
-
-void WorldSystem::RealCreateTower(const std::vector<std::pair<float, float>>& places)
-{
-    towers.assign(places.size(), nullptr);
-    TowerRenders.assign(places.size(), nullptr);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const auto [x, z] = places[i];
-        const float y = LogicSystem::SampleTerrainHeight(x, z);
-        Engine::GameObject* tower = ResourceManager::Instance().NewObject("Common/CapturePoint");
-        if (tower == nullptr)
-            continue;
-        if (Engine::Transform* vfx = tower->GetTransform().Find("CaptureVFX")) {
-            TowerRenders[i] = vfx->GetGameObject().GetComponent<Engine::MeshRenderer>();
-        }
-        tower->GetTransform().SetPosition(Engine::Vector3(x, y, z));
-        towers[i] = tower;
-    }
+    GfxSystem::QueueGfxAction(MyAction<>([places] { PowerTowerViews::Instance().Create(places); }));
 }
 
 void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState)
@@ -349,45 +332,17 @@ void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::i
     const Engine::Color color = holder == 0          ? Engine::Color(1, 1, 1, 1)
                                 : holder == myCampId ? Engine::Color(0.23f, 0.77f, 1, 1)
                                                      : Engine::Color(1, 0.21f, 0.21f, 1);
-    GfxSystem::QueueGfxAction(MyAction<>([this, index, color] { SetTowerRenderColor(index, color); }));
-}
-
-void WorldSystem::SetTowerRenderColor(std::int32_t index, const Engine::Color& color)
-{
-    if (index < 0 || index >= static_cast<std::int32_t>(TowerRenders.size()))
-        return;
-    Engine::MeshRenderer* renderer = TowerRenders[static_cast<std::size_t>(index)];
-    if (renderer == nullptr)
-        return;
-    if (prop == nullptr)
-        prop = std::make_unique<Engine::MaterialPropertyBlock>();
-    *prop = renderer->GetPropertyBlock();
-    prop->SetColor("_Color", color);
-    renderer->SetPropertyBlock(*prop);
+    GfxSystem::QueueGfxAction(MyAction<>([index, color] { PowerTowerViews::Instance().SetColor(index, color); }));
 }
 
 void WorldSystem::ClearAllTowers()
 {
     curTowerCamps.clear();
     m_HasTowerCamps = false;
-    GfxSystem::QueueGfxAction(MyAction<>([this] { RealClearAllTowers(); }));
-}
-
-void WorldSystem::RealClearAllTowers()
-{
-    for (Engine::GameObject*& tower : towers) {
-        if (tower == nullptr)
-            continue;
-        if (ResourceManager::Instance().RecycleObject(tower)) {
-            tower->SetActive(false);
-        } else {
-            Engine::Destroy(tower);
-        }
-        tower = nullptr;
-    }
-    towers.clear();
-    TowerRenders.clear();
-    towerCount = 0;
+    GfxSystem::QueueGfxAction(MyAction<>([this] {
+        PowerTowerViews::Instance().Clear();
+        towerCount = 0;
+    }));
 }
 
 // --- heroes and removal ------------------------------------------------------------------
