@@ -477,7 +477,6 @@ public:
     std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
 
 private:
-    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
     std::vector<std::shared_ptr<Session>> Live()
     {
         std::vector<std::shared_ptr<Session>> live;
@@ -503,7 +502,6 @@ private:
     EnterMode m_EnterMode = EnterMode::Accept;
     bool m_VersionAccepted = true;
     int m_Rejected = 0;
-    int m_Accepted = 0;
     // Role guids look like the lobby's: a server number above the low 32 bits.
     std::uint64_t m_NextGuid = (std::uint64_t(1) << 32) + 1001;
     std::uint64_t m_NextItemGuid = 900001;
@@ -779,21 +777,7 @@ std::optional<std::string> Server::TakeMalformed(int requestId)
     return id + "|{\"m_Result\":0,";
 }
 
-asio::awaitable<void> Server::Accept()
-{
-    co_await PeerKit::AcceptLoop(
-        m_Ioc, m_Acceptor, [this](PeerKit::WebSocket ws) -> asio::awaitable<void> { co_await Control(std::move(ws)); },
-        [this](PeerKit::WebSocket ws) -> asio::awaitable<void> {
-            auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
-            m_Sessions.push_back(session);
-            co_await session->Run();
-        });
-}
-
-asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
-{
-    co_await PeerKit::ControlLoop(m_Ioc, std::move(ws), [this](const std::string& line) { return Command(line); });
-}
+asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
 
 // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
 std::string Server::ReceivedText(std::optional<int> id) const

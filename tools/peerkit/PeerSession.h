@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
@@ -126,5 +127,26 @@ private:
     bool m_Closed = false;
     int m_Number;
 };
+
+// The accept loop of a peer of sessions: a "/control" connection answers
+// each line with server.Command(line); every other one becomes
+// SessionT(server, ws, n), n counting from 1, listed in sessions and run.
+template <class SessionT, class Server>
+asio::awaitable<void> Serve(asio::io_context& ioc, asio::ip::tcp::acceptor& acceptor, Server& server,
+                            std::vector<std::weak_ptr<SessionT>>& sessions)
+{
+    int accepted = 0;
+    co_await AcceptLoop(
+        ioc, acceptor,
+        [&ioc, &server](WebSocket ws) -> asio::awaitable<void> {
+            co_await ControlLoop(ioc, std::move(ws),
+                                 [&server](const std::string& line) { return server.Command(line); });
+        },
+        [&server, &sessions, &accepted](WebSocket ws) -> asio::awaitable<void> {
+            auto session = std::make_shared<SessionT>(server, std::move(ws), ++accepted);
+            sessions.push_back(session);
+            co_await session->Run();
+        });
+}
 
 }  // namespace PeerKit

@@ -211,7 +211,6 @@ public:
     std::string Command(const std::string& line);
 
 private:
-    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
     std::vector<std::shared_ptr<Session>> Live()
     {
         std::vector<std::shared_ptr<Session>> live;
@@ -228,7 +227,6 @@ private:
     std::vector<std::vector<int>> m_Finished;
     std::chrono::steady_clock::time_point m_StallUntil{};
     bool m_Echo = false;
-    int m_Accepted = 0;
 };
 
 std::chrono::steady_clock::time_point Session::StallUntil() const { return m_Server.StallUntil(); }
@@ -273,21 +271,7 @@ void Session::Handle(const Bytes& frame)
         m_Server.Relay(*this, frame);
 }
 
-asio::awaitable<void> Server::Accept()
-{
-    co_await PeerKit::AcceptLoop(
-        m_Ioc, m_Acceptor, [this](PeerKit::WebSocket ws) -> asio::awaitable<void> { co_await Control(std::move(ws)); },
-        [this](PeerKit::WebSocket ws) -> asio::awaitable<void> {
-            auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
-            m_Sessions.push_back(session);
-            co_await session->Run();
-        });
-}
-
-asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
-{
-    co_await PeerKit::ControlLoop(m_Ioc, std::move(ws), [this](const std::string& line) { return Command(line); });
-}
+asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
 
 std::string Server::Command(const std::string& line)
 {
