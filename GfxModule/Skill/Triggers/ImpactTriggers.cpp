@@ -65,27 +65,32 @@ Engine::GameObject* AddImpactToTargetTrigger::Receiver(Engine::GameObject*, Skil
 
 // ---- pool resets and the end of a parry watch ----
 
-std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
-{
-    return std::make_unique<ClearDamagePoolTrigger>(*this);
-}
-
-void ClearDamagePoolTrigger::Load(const ScriptableData::CallData& callData)
-{
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = DamageTriggerParams::Int64(callData, 0);
-}
-
-bool ClearDamagePoolTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                     std::int64_t curSectionTime)
+bool OnceAtStartTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                 std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
     if (sender == nullptr)
         return false;
+    Act(*sender, instance);
+    return false;
+}
+
+void OnceAtStartTrigger::Load(const ScriptableData::CallData& callData)
+{
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+}
+
+std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
+{
+    return std::make_unique<ClearDamagePoolTrigger>(*this);
+}
+
+void ClearDamagePoolTrigger::Act(Engine::GameObject&, SkillInstance& instance)
+{
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->ClearDamagePoool();
-    return false;
 }
 
 std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
@@ -93,22 +98,10 @@ std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
     return std::make_unique<ClearDamageStateTrigger>(*this);
 }
 
-void ClearDamageStateTrigger::Load(const ScriptableData::CallData& callData)
+void ClearDamageStateTrigger::Act(Engine::GameObject&, SkillInstance& instance)
 {
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = DamageTriggerParams::Int64(callData, 0);
-}
-
-bool ClearDamageStateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                      std::int64_t curSectionTime)
-{
-    if (curSectionTime < m_StartTime)
-        return true;
-    if (sender == nullptr)
-        return false;
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->SetIsDamagedEnemy(false);
-    return false;
 }
 
 std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
@@ -116,22 +109,10 @@ std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
     return std::make_unique<ParryCheckOverTrigger>(*this);
 }
 
-void ParryCheckOverTrigger::Load(const ScriptableData::CallData& callData)
+void ParryCheckOverTrigger::Act(Engine::GameObject& sender, SkillInstance&)
 {
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = DamageTriggerParams::Int64(callData, 0);
-}
-
-bool ParryCheckOverTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
-                                    std::int64_t curSectionTime)
-{
-    if (curSectionTime < m_StartTime)
-        return true;
-    if (sender == nullptr)
-        return false;
-    if (auto info = LogicSystem::GetSharedGameObjectInfo(sender))
+    if (auto info = LogicSystem::GetSharedGameObjectInfo(&sender))
         info->HandleEventCheckHitCanRelease = nullptr;
-    return false;
 }
 
 // ---- grab ----

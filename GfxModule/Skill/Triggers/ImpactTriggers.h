@@ -69,34 +69,39 @@ protected:
     Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance& instance) const override;
 };
 
-class ClearDamagePoolTrigger final : public AbstractSkillTriger {
+// A trigger that acts once, at its start time (p0), for a caster that exists.
+class OnceAtStartTrigger : public AbstractSkillTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
+                 std::int64_t curSectionTime) final;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
+    virtual void Act(Engine::GameObject& sender, SkillInstance& instance) = 0;
 };
 
-class ClearDamageStateTrigger final : public AbstractSkillTriger {
+class ClearDamagePoolTrigger final : public OnceAtStartTrigger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
-    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
-class ParryCheckOverTrigger final : public AbstractSkillTriger {
+class ClearDamageStateTrigger final : public OnceAtStartTrigger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
-    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
+};
+
+class ParryCheckOverTrigger final : public OnceAtStartTrigger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+
+protected:
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
 // What a GrabTargetTrigger holds while its skill runs; a copy starts it fresh.
