@@ -91,6 +91,22 @@ void AbstractNpcStateLogic::SetStateHandler(int state, NpcAiStateHandler handler
     m_Handlers[state] = std::move(handler);
 }
 
+void AbstractNpcStateLogic::SetCommandStateHandlers()
+{
+    SetStateHandler(AiStateId::MoveCommand,
+                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoMoveCommandState(*npc, *d, dt, *this);
+                    }));
+    SetStateHandler(AiStateId::PursuitCommand,
+                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoPursuitCommandState(*npc, *d, dt, *this);
+                    }));
+    SetStateHandler(AiStateId::PatrolCommand,
+                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoPatrolCommandState(*npc, *d, dt, *this);
+                    }));
+}
+
 void AbstractNpcStateLogic::ChangeToState(NpcInfo& npc, int state) const { npc.GetAiStateInfo().ChangeToState(state); }
 
 bool AbstractNpcStateLogic::CanAiControl(NpcInfo& npc)

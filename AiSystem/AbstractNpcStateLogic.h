@@ -89,6 +89,9 @@ protected:
     virtual void OnStateLogicInit(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime);
     // A state outside 1 to 13 is ignored; an empty handler removes the entry.
     void SetStateHandler(int state, NpcAiStateHandler handler);
+    // The states that stories and the world start (move, pursue and patrol
+    // orders) go to the shared handlers.
+    void SetCommandStateHandlers();
 
 private:
     std::array<NpcAiStateHandler, AiStateId::Last + 1> m_Handlers;

@@ -1,6 +1,7 @@
 #include "AiSystem/AbstractUserStateLogic.h"
 
 #include "AiSystem/AiCommandDispatcher.h"
+#include "AiSystem/AiLogicUtility.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/MechaInfo.h"
 
@@ -37,4 +38,24 @@ void AbstractUserStateLogic::SetStateHandler(int state, UserAiStateHandler handl
     if (!AiStateId::IsValid(state))
         return;
     m_Handlers[state] = std::move(handler);
+}
+
+void AbstractUserStateLogic::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
+{
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
+    ai.SetTime(0);
+    mecha.GetMovementStateInfo().SetIsMoving(false);
+}
+
+void AbstractUserStateLogic::SetCommandStateHandlers()
+{
+    SetStateHandler(AiStateId::MoveCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
+                    }));
+    SetStateHandler(AiStateId::PursuitCommand,
+                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
+                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
+                    }));
 }

@@ -68,9 +68,14 @@ protected:
     AbstractUserStateLogic() = default;
 
     virtual void OnInitStateHandlers() = 0;
-    virtual void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime) = 0;
+    // The start-up step of a user that has no state yet: home is where it
+    // stands, the state clock at zero, not moving.
+    virtual void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime);
     // A state outside 1 to 13 is ignored; an empty handler removes the entry.
     void SetStateHandler(int state, UserAiStateHandler handler);
+    // The move and pursue orders that stories and the world start go to the
+    // shared handlers.
+    void SetCommandStateHandlers();
 
 private:
     std::array<UserAiStateHandler, AiStateId::Last + 1> m_Handlers;

@@ -17,32 +17,18 @@
 #include "GameObjects/SceneLogicInfo.h"
 #include "GameObjects/SceneLogicInfoManager.h"
 
-using ScriptRuntime::Vector2;
 using ScriptRuntime::Vector3;
 
 namespace {
 
-float GroundDistanceSquare(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.X - b.X;
-    const float dz = a.Z - b.Z;
-    return dx * dx + dz * dz;
-}
-
-float GroundAngle(const Vector3& from, const Vector3& to)
-{
-    return Geometry::GetYAngle(Vector2(from.X, from.Z), Vector2(to.X, to.Z));
-}
-
-bool IsBusy(MechaInfo& mecha) { return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated(); }
-
+using Server = AiLogic_PvpUser_Server;
 // Within 1 of the origin: no goal.
 bool IsNone(const Vector3& pos) { return pos.LengthSquared() <= 1.0f; }
 
 void FaceAll(MechaInfo& mecha, const Vector3& to)
 {
     MovementStateInfo& move = mecha.GetMovementStateInfo();
-    const float angle = GroundAngle(move.GetPosition3D(), to);
+    const float angle = Server::GroundAngle(move.GetPosition3D(), to);
     move.SetFaceDir(angle);
     move.SetMoveDir(angle);
     move.SetWantFaceDir(angle);
@@ -64,33 +50,14 @@ void AiLogicPvpUserClient::OnInitStateHandlers()
     SetStateHandler(AiStateId::Move, UserAiStateHandler::Bind(this, &Self::MoveHandler, "MoveHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
-}
-
-void AiLogicPvpUserClient::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
+    SetCommandStateHandlers();
 }
 
 void AiLogicPvpUserClient::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!Server::WaitIsOver(*mecha, deltaTime, c_Pace))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
-    ai.SetTime(0);
     CharacterInfo* target = AiLogicUtility::GetRandomTargetHelper(*mecha, RELATION_ENEMY, AiTargetType::ALL);
     ai.SetTarget(target ? target->GetId() : 0);
     ai.SetTargetPos(mecha->GetMovementStateInfo().GetPosition3D());
@@ -100,13 +67,8 @@ void AiLogicPvpUserClient::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, s
 
 void AiLogicPvpUserClient::WaitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!Server::WaitIsOver(*mecha, deltaTime, 0))
         return;
-    UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= 0)
-        return;
-    ai.SetTime(0);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Idle);
 }
@@ -160,20 +122,20 @@ Vector3 AiLogicPvpUserClient::calMoveNextPos(MechaInfo& mecha, const Vector3& ta
         static_cast<float>(static_cast<double>(costTime) * mecha.GetActualProperty().WalkSpeed() * 0.001);
     const Vector3 next = Geometry::GetVectorDistancePoint(pos, targetPos, step);
     if (!std::isfinite(next.X) || !std::isfinite(next.Z) ||
-        GroundDistanceSquare(pos, next) > c_MaxPredictedStep * c_MaxPredictedStep)
+        Server::GroundDistanceSquare(pos, next) > c_MaxPredictedStep * c_MaxPredictedStep)
         return pos;
     return next;
 }
 
 bool AiLogicPvpUserClient::IsReached(const Vector3& src, const Vector3& target)
 {
-    return GroundDistanceSquare(src, target) <= 1.0f;
+    return Server::GroundDistanceSquare(src, target) <= 1.0f;
 }
 
 void AiLogicPvpUserClient::TurnToward(MechaInfo& mecha, const Vector3& point, std::int64_t deltaTime) const
 {
     MovementStateInfo& move = mecha.GetMovementStateInfo();
-    const float angle = GroundAngle(move.GetPosition3D(), point);
+    const float angle = Server::GroundAngle(move.GetPosition3D(), point);
     move.SetFaceDir(angle);
     move.SetMoveDir(angle);
     move.SetIsMoving(true);
@@ -277,7 +239,7 @@ void AiLogicPvpUserClient::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*
     }
     mecha->SetTarget(ai.Target());
     const Vector3 pos = mecha->GetMovementStateInfo().GetPosition3D();
-    if (GroundDistanceSquare(pos, target->GetMovementStateInfo().GetPosition3D()) < c_CombatDistanceSquare) {
+    if (Server::GroundDistanceSquare(pos, target->GetMovementStateInfo().GetPosition3D()) < c_CombatDistanceSquare) {
         mecha->GetMovementStateInfo().SetIsMoving(false);
         ai.SetTime(0);
         data.Time = 0;
@@ -294,15 +256,10 @@ void AiLogicPvpUserClient::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*
 
 void AiLogicPvpUserClient::CombatHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (!Server::CombatPaceIsDue(*mecha, deltaTime))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
     AiData_PvpUser_Server& data = GetAiData(*mecha);
-    data.Time += ai.Time();
-    ai.SetTime(0);
 
     CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(*mecha, ai.Target());
     if (!target) {
@@ -312,7 +269,7 @@ void AiLogicPvpUserClient::CombatHandler(MechaInfo* mecha, AiCommandDispatcher*,
     }
     MovementStateInfo& move = mecha->GetMovementStateInfo();
     const Vector3 targetPos = target->GetMovementStateInfo().GetPosition3D();
-    const float powDist = GroundDistanceSquare(move.GetPosition3D(), targetPos);
+    const float powDist = Server::GroundDistanceSquare(move.GetPosition3D(), targetPos);
     if (ai.IsAttacked())
         return;
     if (powDist >= c_CombatDistanceSquare) {

@@ -44,7 +44,6 @@ public:
 
 protected:
     void OnInitStateHandlers() override;
-    void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime) override;
 
 private:
     void IdleHandler(MechaInfo* mecha, AiCommandDispatcher* aiCmdDispatcher, std::int64_t deltaTime);

@@ -114,6 +114,15 @@ public:
                                       AbstractUserStateLogic& logic);
     static void DoPatrolCommandState(NpcInfo& npc, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime,
                                      AbstractNpcStateLogic& logic);
+    // The steps the patrol states share.  LeavePatrolToPursue: the NPC has
+    // taken its target; it stops, raises the events, forgets the path found
+    // (when there is one), tells the stories that the patrol ended and
+    // pursues.  PatrolStep: walks on toward the current point, or takes the
+    // next one once it is reached; true when the path is used up, so that
+    // the caller starts a loop again or ends the patrol.
+    static void LeavePatrolToPursue(NpcInfo& npc, AiPathData* foundPath, AbstractNpcStateLogic& logic);
+    static bool PatrolStep(NpcInfo& npc, AiPathData& patrolPath, AiPathData& foundPath, std::int64_t elapsed,
+                           bool notifyWalk, AbstractNpcStateLogic& logic);
     // The command records in the character's AI data, or null.
     static AiData_ForMoveCommand* GetAiDataForMoveCommand(NpcInfo& npc);
     static AiData_ForMoveCommand* GetAiDataForMoveCommand(MechaInfo& mecha);

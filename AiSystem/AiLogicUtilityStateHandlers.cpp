@@ -75,6 +75,30 @@ void AiLogicUtility::CommonIdleHandler(MechaInfo& mecha, AiCommandDispatcher&, s
     logic.ChangeToState(mecha, AiStateId::Pursuit);
 }
 
+void AiLogicUtility::LeavePatrolToPursue(NpcInfo& npc, AiPathData* foundPath, AbstractNpcStateLogic& logic)
+{
+    AbstractNpcStateLogic::NotifyNpcTargetChange(npc);
+    npc.GetMovementStateInfo().SetIsMoving(false);
+    AbstractNpcStateLogic::NotifyNpcMove(npc);
+    npc.GetAiStateInfo().SetTime(0);
+    if (foundPath)
+        foundPath->Clear();
+    SendPatrolExit(npc);
+    logic.ChangeToState(npc, AiStateId::Pursuit);
+}
+
+bool AiLogicUtility::PatrolStep(NpcInfo& npc, AiPathData& patrolPath, AiPathData& foundPath, std::int64_t elapsed,
+                                bool notifyWalk, AbstractNpcStateLogic& logic)
+{
+    bool ended = false;
+    if (AdvanceWhenReached(npc, patrolPath, foundPath, ended))
+        return ended;
+    if (notifyWalk)
+        AbstractNpcStateLogic::NotifyNpcWalk(npc);
+    PathToTargetWithoutObstacle(npc, &foundPath, patrolPath.CurPathPoint(), elapsed, true, logic);
+    return false;
+}
+
 void AiLogicUtility::CommonPatrolHandler(NpcInfo& npc, AiCommandDispatcher&, std::int64_t deltaTime,
                                          AbstractNpcStateLogic& logic)
 {
@@ -89,14 +113,7 @@ void AiLogicUtility::CommonPatrolHandler(NpcInfo& npc, AiCommandDispatcher&, std
     AiData_ForPatrol* patrol = AbstractNpcStateLogic::GetAiPatrolData(npc);
     if (CharacterInfo* target = GetRandomTargetHelper(npc, RELATION_ENEMY, AiTargetType::ALL)) {
         ai.SetTarget(target->GetId());
-        AbstractNpcStateLogic::NotifyNpcTargetChange(npc);
-        npc.GetMovementStateInfo().SetIsMoving(false);
-        AbstractNpcStateLogic::NotifyNpcMove(npc);
-        ai.SetTime(0);
-        if (patrol)
-            patrol->FoundPath.Clear();
-        SendPatrolExit(npc);
-        logic.ChangeToState(npc, AiStateId::Pursuit);
+        LeavePatrolToPursue(npc, patrol ? &patrol->FoundPath : nullptr, logic);
         return;
     }
     if (!patrol) {
@@ -104,17 +121,13 @@ void AiLogicUtility::CommonPatrolHandler(NpcInfo& npc, AiCommandDispatcher&, std
         logic.ChangeToState(npc, AiStateId::Idle);
         return;
     }
-    bool ended = false;
-    if (AdvanceWhenReached(npc, patrol->PatrolPath, patrol->FoundPath, ended)) {
-        if (ended && patrol->IsLoopPatrol) {
+    if (PatrolStep(npc, patrol->PatrolPath, patrol->FoundPath, elapsed, true, logic)) {
+        if (patrol->IsLoopPatrol) {
             patrol->PatrolPath.Restart();
-        } else if (ended) {
+        } else {
             ai.SetTime(0);
             logic.ChangeToState(npc, AiStateId::Idle);
         }
-    } else {
-        AbstractNpcStateLogic::NotifyNpcWalk(npc);
-        PathToTargetWithoutObstacle(npc, &patrol->FoundPath, patrol->PatrolPath.CurPathPoint(), elapsed, true, logic);
     }
     ai.SetHomePos(npc.GetMovementStateInfo().GetPosition3D());
 }
@@ -250,14 +263,7 @@ void AiLogicUtility::DoPatrolCommandState(NpcInfo& npc, AiCommandDispatcher&, st
         }
     }
     if (hasTarget) {
-        AbstractNpcStateLogic::NotifyNpcTargetChange(npc);
-        npc.GetMovementStateInfo().SetIsMoving(false);
-        AbstractNpcStateLogic::NotifyNpcMove(npc);
-        ai.SetTime(0);
-        if (data)
-            data->FoundPath.Clear();
-        SendPatrolExit(npc);
-        logic.ChangeToState(npc, AiStateId::Pursuit);
+        LeavePatrolToPursue(npc, data ? &data->FoundPath : nullptr, logic);
         return;
     }
     if (!data) {
@@ -265,21 +271,18 @@ void AiLogicUtility::DoPatrolCommandState(NpcInfo& npc, AiCommandDispatcher&, st
         logic.ChangeToState(npc, AiStateId::Idle);
         return;
     }
-    bool ended = false;
-    if (AdvanceWhenReached(npc, data->PatrolPath, data->FoundPath, ended)) {
-        if (ended && data->IsLoopPatrol) {
+    if (PatrolStep(npc, data->PatrolPath, data->FoundPath, elapsed, false, logic)) {
+        if (data->IsLoopPatrol) {
             SendNpc(npc, "objpatrolrestart");
             SendNpc(npc, StringFormat("npcpatrolrestart:{0}", npc.GetUnitId()));
             data->PatrolPath.Restart();
-        } else if (ended) {
+        } else {
             SendNpc(npc, "objpatrolfinish");
             SendNpc(npc, StringFormat("npcpatrolfinish:{0}", npc.GetUnitId()));
             ai.SetTime(0);
             npc.GetMovementStateInfo().SetIsMoving(false);
             logic.ChangeToState(npc, AiStateId::Idle);
         }
-    } else {
-        PathToTargetWithoutObstacle(npc, &data->FoundPath, data->PatrolPath.CurPathPoint(), elapsed, true, logic);
     }
     ai.SetHomePos(npc.GetMovementStateInfo().GetPosition3D());
 }

@@ -6,6 +6,7 @@
 
 #include "AiSystem/AiLogicData.h"
 #include "AiSystem/AiLogicUtility.h"
+#include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/MechaManager.h"
@@ -78,35 +79,38 @@ void Wander(NpcInfo& npc, AiData_PveNpc_General& record, AbstractNpcStateLogic& 
 
 AiData_Npc_CommonMelee& AiLogic_FieldNpc_CommonMelee::GetAiData(NpcInfo& npc)
 {
-    TypedDataCollection& datas = npc.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_Npc_CommonMelee>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_Npc_CommonMelee>());
+    return npc.GetAiStateInfo().AiDatas().GetOrAddData<AiData_Npc_CommonMelee>();
 }
 
-AiAction AiLogic_FieldNpc_CommonMelee::GetNextAction()
+AiAction AiLogic_FieldNpc_CommonMelee::RollAction(int walkBelow, int tauntBelow, int skillBelow)
 {
     const int r = Helper::Random::Next(100);
-    if (r < 1)
+    if (r < walkBelow)
         return AiAction::WALK;
-    if (r < 31)
+    if (r < tauntBelow)
         return AiAction::TAUNT;
-    if (r < 101)
+    if (r < skillBelow)
         return AiAction::SKILL;
     return AiAction::STAND;
 }
 
-int AiLogic_FieldNpc_CommonMelee::GetCanCastSkillId(NpcInfo& npc, float)
+AiAction AiLogic_FieldNpc_CommonMelee::GetNextAction() { return RollAction(1, 31, 101); }
+
+int AiLogic_FieldNpc_CommonMelee::RandomSkill(NpcInfo& npc, float dis, RangeFits fits)
 {
     std::vector<int> skills;
     for (const auto& skill : npc.GetSkillStateInfo().GetAllSkill()) {
-        if (skill && skill->ConfigData && skill->ConfigData->SkillRangeMin >= 0 &&
-            skill->ConfigData->SkillRangeMax >= 0)
+        if (skill && skill->ConfigData && fits(skill->ConfigData->SkillRangeMin, skill->ConfigData->SkillRangeMax, dis))
             skills.push_back(skill->SkillId);
     }
     if (skills.empty())
         return -1;
     return skills[std::size_t(Helper::Random::Next(static_cast<int>(skills.size())))];
+}
+
+int AiLogic_FieldNpc_CommonMelee::GetCanCastSkillId(NpcInfo& npc, float dis)
+{
+    return RandomSkill(npc, dis, [](float rangeMin, float rangeMax, float) { return rangeMin >= 0 && rangeMax >= 0; });
 }
 
 void AiLogic_FieldNpc_CommonMelee::Stop(NpcInfo& npc) { npc.GetMovementStateInfo().SetIsMoving(false); }
@@ -128,18 +132,7 @@ void AiLogic_FieldNpc_CommonMelee::OnInitStateHandlers()
     SetStateHandler(AiStateId::Patrol, NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
                         AiLogicUtility::CommonPatrolHandler(*npc, *d, dt, *this);
                     }));
-    SetStateHandler(AiStateId::MoveCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PatrolCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPatrolCommandState(*npc, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
 }
 
 void AiLogic_FieldNpc_CommonMelee::OnStateLogicInit(NpcInfo& npc, AiCommandDispatcher&, std::int64_t)
@@ -212,37 +205,54 @@ void AiLogic_FieldNpc_CommonMelee::GoHomeHandler(NpcInfo* npc, AiCommandDispatch
     GoHomeSteps(*npc, GetAiData(*npc), deltaTime, *this);
 }
 
-void AiLogic_FieldNpc_CommonMelee::PursuitHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
+template <class Data>
+CharacterInfo* AiLogic_FieldNpc_CommonMelee::OpenPursuit(NpcInfo& npc, std::int64_t deltaTime,
+                                                         AbstractNpcStateLogic& logic)
 {
-    NpcInfo& npc = *npcPtr;
     if (!CanAiControl(npc)) {
         Stop(npc);
-        return;
+        return nullptr;
     }
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
-    AiData_Npc_CommonMelee& data = GetAiData(npc);
+    Data& data = ai.AiDatas().GetOrAddData<Data>();
     CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(npc, ai.Target());
     if (!target) {
         NotifyNpcTargetChange(npc);
         Stop(npc);
         NotifyNpcMove(npc);
         ai.SetTime(0);
-        ChangeToState(npc, AiStateId::Idle);
-        return;
+        logic.ChangeToState(npc, AiStateId::Idle);
+        return nullptr;
     }
-    const Vector3& pos = npc.GetMovementStateInfo().GetPosition3D();
-    const Vector3& targetPos = target->GetMovementStateInfo().GetPosition3D();
-    const float d2 = DistanceSquare(pos, targetPos);
-    const float h2 = DistanceSquare(pos, ai.HomePos());
     if (data.WaitTime <= npc.MeetEnemyStayTime()) {
         if (!data.HasMeetEnemy) {
             NotifyNpcMeetEnemy(npc, Animation_Type::AT_Attack);
             data.HasMeetEnemy = true;
         }
-        TrySeeTarget(npc, *target);
+        logic.TrySeeTarget(npc, *target);
         data.WaitTime += deltaTime;
-        return;
+        return nullptr;
     }
+    return target;
+}
+
+template CharacterInfo* AiLogic_FieldNpc_CommonMelee::OpenPursuit<AiData_Npc_CommonMelee>(NpcInfo&, std::int64_t,
+                                                                                          AbstractNpcStateLogic&);
+template CharacterInfo* AiLogic_FieldNpc_CommonMelee::OpenPursuit<AiData_Npc_CommonRange>(NpcInfo&, std::int64_t,
+                                                                                          AbstractNpcStateLogic&);
+
+void AiLogic_FieldNpc_CommonMelee::PursuitHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
+{
+    NpcInfo& npc = *npcPtr;
+    CharacterInfo* target = OpenPursuit<AiData_Npc_CommonMelee>(npc, deltaTime, *this);
+    if (!target)
+        return;
+    NpcAiStateInfo& ai = npc.GetAiStateInfo();
+    AiData_Npc_CommonMelee& data = GetAiData(npc);
+    const Vector3& pos = npc.GetMovementStateInfo().GetPosition3D();
+    const Vector3& targetPos = target->GetMovementStateInfo().GetPosition3D();
+    const float d2 = DistanceSquare(pos, targetPos);
+    const float h2 = DistanceSquare(pos, ai.HomePos());
     bool chase = false;
     if (data.MeetEnemyWalkTime < npc.MeetEnemyWalkTime()) {
         data.MeetEnemyWalkTime += deltaTime;
@@ -267,70 +277,87 @@ void AiLogic_FieldNpc_CommonMelee::PursuitHandler(NpcInfo* npcPtr, AiCommandDisp
         PathStep(npc, data, targetPos, *this);
 }
 
-void AiLogic_FieldNpc_CommonMelee::RunTactic(NpcInfo& npc, AiData_Npc_CommonMelee& data, CharacterInfo& target,
-                                             std::int64_t deltaTime)
+template <class Logic, class Data>
+bool AiLogic_FieldNpc_CommonMelee::RunSharedTactic(NpcInfo& npc, Data& data, CharacterInfo& target,
+                                                   std::int64_t deltaTime, AbstractNpcStateLogic& logic)
 {
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     if (data.CurAiAction == AiAction::NONE) {
         Stop(npc);
         NotifyNpcMove(npc);
-        data.CurAiAction = GetNextAction();
+        data.CurAiAction = Logic::GetNextAction();
     }
-    const Vector3& targetPos = target.GetMovementStateInfo().GetPosition3D();
     switch (data.CurAiAction) {
     case AiAction::STAND:
         data.ChaseStandTime += deltaTime;
-        TrySeeTarget(npc, target);
-        if (data.ChaseStandTime > c_ChaseStandTime) {
+        logic.TrySeeTarget(npc, target);
+        if (data.ChaseStandTime > Logic::c_ChaseStandTime) {
             data.ChaseStandTime = 0;
             data.CurAiAction = AiAction::NONE;
         }
-        break;
+        return false;
     case AiAction::WALK:
         data.ChaseWalkTime += deltaTime;
         if (AiLogicUtility::PassTimeGate(ai, deltaTime)) {
             NotifyNpcWalk(npc);
-            PathStep(npc, data, targetPos, *this);
+            PathStep(npc, data, target.GetMovementStateInfo().GetPosition3D(), logic);
         }
-        if (data.ChaseWalkTime > c_ChaseWalkTime) {
+        if (data.ChaseWalkTime > Logic::c_ChaseWalkTime) {
             data.ChaseWalkTime = 0;
             data.CurAiAction = AiAction::NONE;
         }
-        break;
+        return false;
     case AiAction::TAUNT:
         Stop(npc);
         NotifyNpcMove(npc);
         npc.SetIsTaunt(true);
         data.TauntTime += deltaTime;
-        TrySeeTarget(npc, target);
-        if (data.TauntTime > c_TauntTime) {
+        logic.TrySeeTarget(npc, target);
+        if (data.TauntTime > Logic::c_TauntTime) {
             npc.SetIsTaunt(false);
             data.TauntTime = 0;
             data.CurAiAction = AiAction::NONE;
         }
-        break;
-    case AiAction::SKILL: {
-        if (data.SkillToCast < 1) {
-            const float dis = Vector3::Distance(npc.GetMovementStateInfo().GetPosition3D(), targetPos);
-            data.SkillToCast = GetCanCastSkillId(npc, dis);
-        }
-        if (data.SkillToCast > 0 && AiLogicUtility::CanCastSkill(&npc, data.SkillToCast, &target)) {
-            Stop(npc);
-            NotifyNpcMove(npc);
-            if (TryCastSkill(npc, data.SkillToCast, &target, true)) {
-                data.CurAiAction = AiAction::NONE;
-                data.SkillToCast = -1;
-            }
-            break;
-        }
-        if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
-            break;
-        NotifyNpcRun(npc);
-        PathStep(npc, data, targetPos, *this);
-        data.CurAiAction = AiAction::NONE;
-        break;
-    }
+        return false;
+    case AiAction::SKILL:
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+template bool AiLogic_FieldNpc_CommonMelee::RunSharedTactic<AiLogic_FieldNpc_CommonMelee>(NpcInfo&,
+                                                                                          AiData_Npc_CommonMelee&,
+                                                                                          CharacterInfo&, std::int64_t,
+                                                                                          AbstractNpcStateLogic&);
+template bool AiLogic_FieldNpc_CommonMelee::RunSharedTactic<AiLogic_FieldNpc_CommonRange>(NpcInfo&,
+                                                                                          AiData_Npc_CommonRange&,
+                                                                                          CharacterInfo&, std::int64_t,
+                                                                                          AbstractNpcStateLogic&);
+
+void AiLogic_FieldNpc_CommonMelee::RunTactic(NpcInfo& npc, AiData_Npc_CommonMelee& data, CharacterInfo& target,
+                                             std::int64_t deltaTime)
+{
+    if (!RunSharedTactic<AiLogic_FieldNpc_CommonMelee>(npc, data, target, deltaTime, *this))
+        return;
+    NpcAiStateInfo& ai = npc.GetAiStateInfo();
+    const Vector3& targetPos = target.GetMovementStateInfo().GetPosition3D();
+    if (data.SkillToCast < 1) {
+        const float dis = Vector3::Distance(npc.GetMovementStateInfo().GetPosition3D(), targetPos);
+        data.SkillToCast = GetCanCastSkillId(npc, dis);
+    }
+    if (data.SkillToCast > 0 && AiLogicUtility::CanCastSkill(&npc, data.SkillToCast, &target)) {
+        Stop(npc);
+        NotifyNpcMove(npc);
+        if (TryCastSkill(npc, data.SkillToCast, &target, true)) {
+            data.CurAiAction = AiAction::NONE;
+            data.SkillToCast = -1;
+        }
+        return;
+    }
+    if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
+        return;
+    NotifyNpcRun(npc);
+    PathStep(npc, data, targetPos, *this);
+    data.CurAiAction = AiAction::NONE;
 }

@@ -29,6 +29,13 @@ public:
     static int GetCanCastSkillId(NpcInfo& npc, float dis);
 
     // The steps that the ranged logic shares; the record is the caller's own.
+    // A tactic by a roll in [0, 100): walk below walkBelow, taunt below
+    // tauntBelow, a skill below skillBelow, else stand.
+    static AiAction RollAction(int walkBelow, int tauntBelow, int skillBelow);
+    // A random skill whose table range fits (its minimum, its maximum, the
+    // distance), or -1.
+    using RangeFits = bool (*)(float rangeMin, float rangeMax, float dis);
+    static int RandomSkill(NpcInfo& npc, float dis, RangeFits fits);
     using RecordGetter = AiData_PveNpc_General& (*)(NpcInfo&);
     static void IdleSteps(NpcInfo& npc, std::int64_t deltaTime, AbstractNpcStateLogic& logic, RecordGetter getRecord);
     static void GoHomeSteps(NpcInfo& npc, AiData_PveNpc_General& record, std::int64_t deltaTime,
@@ -36,6 +43,18 @@ public:
     static void PathStep(NpcInfo& npc, AiData_PveNpc_General& record, const ScriptRuntime::Vector3& pos,
                          AbstractNpcStateLogic& logic);
     static void Stop(NpcInfo& npc);
+    // The opening of a pursuit tick: the living target, or null when the
+    // tick ends here (not under AI control, the target gone and the NPC back
+    // to idle, or the meet-enemy pause under way).  Data is the caller's
+    // record (the melee or the ranged one).
+    template <class Data>
+    static CharacterInfo* OpenPursuit(NpcInfo& npc, std::int64_t deltaTime, AbstractNpcStateLogic& logic);
+    // The tactics both run alike (a new one when none is under way; stand,
+    // walk and taunt with Logic's timings): true when the tactic is a skill,
+    // which the caller casts its own way.
+    template <class Logic, class Data>
+    static bool RunSharedTactic(NpcInfo& npc, Data& data, CharacterInfo& target, std::int64_t deltaTime,
+                                AbstractNpcStateLogic& logic);
 
 protected:
     void OnInitStateHandlers() override;

@@ -25,35 +25,15 @@ AiData_PveNpc_General& RangeRecord(NpcInfo& npc) { return AiLogic_FieldNpc_Commo
 
 AiData_Npc_CommonRange& AiLogic_FieldNpc_CommonRange::GetAiData(NpcInfo& npc)
 {
-    TypedDataCollection& datas = npc.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_Npc_CommonRange>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_Npc_CommonRange>());
+    return npc.GetAiStateInfo().AiDatas().GetOrAddData<AiData_Npc_CommonRange>();
 }
 
-AiAction AiLogic_FieldNpc_CommonRange::GetNextAction()
-{
-    const int r = Helper::Random::Next(100);
-    if (r < 0)
-        return AiAction::WALK;
-    if (r < 11)
-        return AiAction::TAUNT;
-    if (r < 81)
-        return AiAction::SKILL;
-    return AiAction::STAND;
-}
+AiAction AiLogic_FieldNpc_CommonRange::GetNextAction() { return Melee::RollAction(0, 11, 81); }
 
 int AiLogic_FieldNpc_CommonRange::GetCanCastSkillId(NpcInfo& npc, float dis)
 {
-    std::vector<int> skills;
-    for (const auto& skill : npc.GetSkillStateInfo().GetAllSkill()) {
-        if (skill && skill->ConfigData && skill->ConfigData->SkillRangeMin < dis &&
-            dis < skill->ConfigData->SkillRangeMax)
-            skills.push_back(skill->SkillId);
-    }
-    if (skills.empty())
-        return -1;
-    return skills[std::size_t(Helper::Random::Next(static_cast<int>(skills.size())))];
+    return Melee::RandomSkill(npc, dis,
+                              [](float rangeMin, float rangeMax, float d) { return rangeMin < d && d < rangeMax; });
 }
 
 void AiLogic_FieldNpc_CommonRange::OnInitStateHandlers()
@@ -71,51 +51,21 @@ void AiLogic_FieldNpc_CommonRange::OnInitStateHandlers()
     SetStateHandler(AiStateId::Patrol, NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
                         AiLogicUtility::CommonPatrolHandler(*npc, *d, dt, *this);
                     }));
-    SetStateHandler(AiStateId::MoveCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PatrolCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPatrolCommandState(*npc, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
 }
 
 void AiLogic_FieldNpc_CommonRange::PursuitHandler(NpcInfo* npcPtr, AiCommandDispatcher*, std::int64_t deltaTime)
 {
     NpcInfo& npc = *npcPtr;
-    if (!CanAiControl(npc)) {
-        Melee::Stop(npc);
+    CharacterInfo* target = Melee::OpenPursuit<AiData_Npc_CommonRange>(npc, deltaTime, *this);
+    if (!target)
         return;
-    }
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
     AiData_Npc_CommonRange& data = GetAiData(npc);
-    CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(npc, ai.Target());
-    if (!target) {
-        NotifyNpcTargetChange(npc);
-        Melee::Stop(npc);
-        NotifyNpcMove(npc);
-        ai.SetTime(0);
-        ChangeToState(npc, AiStateId::Idle);
-        return;
-    }
     const Vector3& pos = npc.GetMovementStateInfo().GetPosition3D();
     const Vector3& targetPos = target->GetMovementStateInfo().GetPosition3D();
     const float d2 = DistanceSquare(pos, targetPos);
     const float h2 = DistanceSquare(pos, ai.HomePos());
-    if (data.WaitTime <= npc.MeetEnemyStayTime()) {
-        if (!data.HasMeetEnemy) {
-            NotifyNpcMeetEnemy(npc, Animation_Type::AT_Attack);
-            data.HasMeetEnemy = true;
-        }
-        TrySeeTarget(npc, *target);
-        data.WaitTime += deltaTime;
-        return;
-    }
     if (data.MeetEnemyWalkTime < npc.MeetEnemyWalkTime()) {
         data.MeetEnemyWalkTime += deltaTime;
         NotifyNpcWalk(npc);
@@ -144,71 +94,30 @@ void AiLogic_FieldNpc_CommonRange::PursuitHandler(NpcInfo* npcPtr, AiCommandDisp
 void AiLogic_FieldNpc_CommonRange::RunTactic(NpcInfo& npc, AiData_Npc_CommonRange& data, CharacterInfo& target,
                                              std::int64_t deltaTime)
 {
+    if (!Melee::RunSharedTactic<AiLogic_FieldNpc_CommonRange>(npc, data, target, deltaTime, *this))
+        return;
     NpcAiStateInfo& ai = npc.GetAiStateInfo();
-    if (data.CurAiAction == AiAction::NONE) {
-        Melee::Stop(npc);
-        NotifyNpcMove(npc);
-        data.CurAiAction = GetNextAction();
-    }
     const Vector3& targetPos = target.GetMovementStateInfo().GetPosition3D();
-    switch (data.CurAiAction) {
-    case AiAction::STAND:
-        data.ChaseStandTime += deltaTime;
-        TrySeeTarget(npc, target);
-        if (data.ChaseStandTime > c_ChaseStandTime) {
-            data.ChaseStandTime = 0;
-            data.CurAiAction = AiAction::NONE;
-        }
-        break;
-    case AiAction::WALK:
-        data.ChaseWalkTime += deltaTime;
-        if (AiLogicUtility::PassTimeGate(ai, deltaTime)) {
-            NotifyNpcWalk(npc);
-            Melee::PathStep(npc, data, targetPos, *this);
-        }
-        if (data.ChaseWalkTime > c_ChaseWalkTime) {
-            data.ChaseWalkTime = 0;
-            data.CurAiAction = AiAction::NONE;
-        }
-        break;
-    case AiAction::TAUNT:
+    const float dis = Vector3::Distance(npc.GetMovementStateInfo().GetPosition3D(), targetPos);
+    const int skillId = GetCanCastSkillId(npc, dis);
+    if (skillId != -1) {
         Melee::Stop(npc);
         NotifyNpcMove(npc);
-        npc.SetIsTaunt(true);
-        data.TauntTime += deltaTime;
-        TrySeeTarget(npc, target);
-        if (data.TauntTime > c_TauntTime) {
-            npc.SetIsTaunt(false);
-            data.TauntTime = 0;
+        if (TryCastSkill(npc, skillId, &target, true))
             data.CurAiAction = AiAction::NONE;
-        }
-        break;
-    case AiAction::SKILL: {
-        const float dis = Vector3::Distance(npc.GetMovementStateInfo().GetPosition3D(), targetPos);
-        const int skillId = GetCanCastSkillId(npc, dis);
-        if (skillId != -1) {
-            Melee::Stop(npc);
-            NotifyNpcMove(npc);
-            if (TryCastSkill(npc, skillId, &target, true))
-                data.CurAiAction = AiAction::NONE;
-            break;
-        }
-        if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
-            break;
-        if (AiLogicUtility::IsTooCloseToCastSkill(&npc, &target)) {
-            Vector3 escapePos;
-            if (AiLogicUtility::GetEscapeTargetPos(npc, target, c_EscapeDistance, escapePos)) {
-                NotifyNpcRun(npc);
-                Melee::PathStep(npc, data, escapePos, *this);
-            }
-        } else {
-            NotifyNpcRun(npc);
-            Melee::PathStep(npc, data, targetPos, *this);
-        }
-        break;
+        return;
     }
-    default:
-        break;
+    if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
+        return;
+    if (AiLogicUtility::IsTooCloseToCastSkill(&npc, &target)) {
+        Vector3 escapePos;
+        if (AiLogicUtility::GetEscapeTargetPos(npc, target, c_EscapeDistance, escapePos)) {
+            NotifyNpcRun(npc);
+            Melee::PathStep(npc, data, escapePos, *this);
+        }
+    } else {
+        NotifyNpcRun(npc);
+        Melee::PathStep(npc, data, targetPos, *this);
     }
 }
 

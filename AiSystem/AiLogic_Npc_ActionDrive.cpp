@@ -71,10 +71,7 @@ bool PassesCdAndLuck(const AiActionInfo& action) { return action.IsSatifyCD(Now(
 
 AiData_Npc_ActionDrive& AiLogic_Npc_ActionDrive::GetAiData(NpcInfo& npc)
 {
-    TypedDataCollection& datas = npc.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_Npc_ActionDrive>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_Npc_ActionDrive>());
+    return npc.GetAiStateInfo().AiDatas().GetOrAddData<AiData_Npc_ActionDrive>();
 }
 
 std::unique_ptr<AiActionInfo> AiLogic_Npc_ActionDrive::CreateAiAction(int id)
@@ -97,18 +94,7 @@ void AiLogic_Npc_ActionDrive::OnInitStateHandlers()
     SetStateHandler(AiStateId::ActionDrive,
                     NpcAiStateHandler::Bind(this, &Self::ActionDriveHandler, "ActionDriveHandler"));
     SetStateHandler(AiStateId::Patrol, NpcAiStateHandler::Bind(this, &Self::PatrolHandler, "PatrolHandler"));
-    SetStateHandler(AiStateId::MoveCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*npc, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PatrolCommand,
-                    NpcAiStateHandler([this](NpcInfo* npc, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPatrolCommandState(*npc, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
     m_AiActionStartHandler = {{Stand, &Self::NormalActionStartHandler}, {Walk, &Self::NormalActionStartHandler},
                               {Run, &Self::NormalActionStartHandler},   {Skill, &Self::SkillActionStartHandler},
                               {Taunt, &Self::NormalActionStartHandler}, {SelfImpact, &Self::NormalActionStartHandler},
@@ -563,15 +549,7 @@ void AiLogic_Npc_ActionDrive::PatrolHandler(NpcInfo* npcPtr, AiCommandDispatcher
     if (CharacterInfo* target =
             AiLogicUtility::GetInterestestTargetHelper(npc, RELATION_ENEMY, data.TargetPriorityQueue)) {
         ai.SetTarget(target->GetId());
-        NotifyNpcTargetChange(npc);
-        Stop(npc);
-        NotifyNpcMove(npc);
-        ai.SetTime(0);
-        if (patrol)
-            patrol->FoundPath.Clear();
-        NpcSendStoryMessage(npc, "objpatrolexit", MakeArgs(npc.GetId()));
-        NpcSendStoryMessage(npc, StringFormat("npcpatrolexit:{0}", npc.GetUnitId()), MakeArgs(npc.GetId()));
-        ChangeToState(npc, AiStateId::Pursuit);
+        AiLogicUtility::LeavePatrolToPursue(npc, patrol ? &patrol->FoundPath : nullptr, *this);
         return;
     }
     if (!patrol) {
@@ -579,20 +557,12 @@ void AiLogic_Npc_ActionDrive::PatrolHandler(NpcInfo* npcPtr, AiCommandDispatcher
         ChangeToState(npc, AiStateId::Idle);
         return;
     }
-    if (patrol->PatrolPath.HavePathPoint() && !patrol->PatrolPath.IsReached(PosOf(npc))) {
-        NotifyNpcWalk(npc);
-        AiLogicUtility::PathToTargetWithoutObstacle(npc, &patrol->FoundPath, patrol->PatrolPath.CurPathPoint(), elapsed,
-                                                    true, *this);
-    } else {
-        patrol->PatrolPath.UseNextPathPoint();
-        patrol->FoundPath.Clear();
-        if (!patrol->PatrolPath.HavePathPoint()) {
-            if (patrol->IsLoopPatrol) {
-                patrol->PatrolPath.Restart();
-            } else {
-                ai.SetTime(0);
-                ChangeToState(npc, AiStateId::Idle);
-            }
+    if (AiLogicUtility::PatrolStep(npc, patrol->PatrolPath, patrol->FoundPath, elapsed, true, *this)) {
+        if (patrol->IsLoopPatrol) {
+            patrol->PatrolPath.Restart();
+        } else {
+            ai.SetTime(0);
+            ChangeToState(npc, AiStateId::Idle);
         }
     }
     ai.SetHomePos(PosOf(npc));

@@ -16,20 +16,6 @@ using ScriptRuntime::Vector3;
 
 namespace {
 
-float GroundDistanceSquare(const Vector3& a, const Vector3& b)
-{
-    const float dx = a.X - b.X;
-    const float dz = a.Z - b.Z;
-    return dx * dx + dz * dz;
-}
-
-float GroundAngle(const Vector3& from, const Vector3& to)
-{
-    return Geometry::GetYAngle(Vector2(from.X, from.Z), Vector2(to.X, to.Z));
-}
-
-bool IsBusy(MechaInfo& mecha) { return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated(); }
-
 const Data_AiPathPoint* LanePoint(const MapDataProvider& map, int id)
 {
     return dynamic_cast<const Data_AiPathPoint*>(map.ExtractData(DataMap_Type::DT_AiPathPoint, id));
@@ -37,12 +23,51 @@ const Data_AiPathPoint* LanePoint(const MapDataProvider& map, int id)
 
 }
 
+float AiLogic_PvpUser_Server::GroundDistanceSquare(const Vector3& a, const Vector3& b)
+{
+    const float dx = a.X - b.X;
+    const float dz = a.Z - b.Z;
+    return dx * dx + dz * dz;
+}
+
+float AiLogic_PvpUser_Server::GroundAngle(const Vector3& from, const Vector3& to)
+{
+    return Geometry::GetYAngle(Vector2(from.X, from.Z), Vector2(to.X, to.Z));
+}
+
+bool AiLogic_PvpUser_Server::IsBusy(MechaInfo& mecha)
+{
+    return mecha.IsDead() || mecha.GetSkillStateInfo().IsSkillActivated();
+}
+
+bool AiLogic_PvpUser_Server::WaitIsOver(MechaInfo& mecha, std::int64_t deltaTime, std::int64_t wait)
+{
+    if (IsBusy(mecha))
+        return false;
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetTime(ai.Time() + deltaTime);
+    if (ai.Time() <= wait)
+        return false;
+    ai.SetTime(0);
+    return true;
+}
+
+bool AiLogic_PvpUser_Server::CombatPaceIsDue(MechaInfo& mecha, std::int64_t deltaTime)
+{
+    if (mecha.IsDead())
+        return false;
+    UserAiStateInfo& ai = mecha.GetAiStateInfo();
+    ai.SetTime(ai.Time() + deltaTime);
+    if (ai.Time() <= c_Pace)
+        return false;
+    GetAiData(mecha).Time += ai.Time();
+    ai.SetTime(0);
+    return true;
+}
+
 AiData_PvpUser_Server& AiLogic_PvpUser_Server::GetAiData(MechaInfo& mecha)
 {
-    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_PvpUser_Server>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_PvpUser_Server>());
+    return mecha.GetAiStateInfo().AiDatas().GetOrAddData<AiData_PvpUser_Server>();
 }
 
 void AiLogic_PvpUser_Server::OnInitStateHandlers()
@@ -54,33 +79,14 @@ void AiLogic_PvpUser_Server::OnInitStateHandlers()
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
-}
-
-void AiLogic_PvpUser_Server::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
+    SetCommandStateHandlers();
 }
 
 void AiLogic_PvpUser_Server::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, c_Pace))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
-    ai.SetTime(0);
     ai.SetFindingTarget(true);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Pursuit);
@@ -88,26 +94,16 @@ void AiLogic_PvpUser_Server::IdleHandler(MechaInfo* mecha, AiCommandDispatcher*,
 
 void AiLogic_PvpUser_Server::WaitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, mecha->AiWaitMS()))
         return;
-    UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= mecha->AiWaitMS())
-        return;
-    ai.SetTime(0);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Idle);
 }
 
 void AiLogic_PvpUser_Server::GuardHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (IsBusy(*mecha))
+    if (!WaitIsOver(*mecha, deltaTime, c_GuardTime))
         return;
-    UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_GuardTime)
-        return;
-    ai.SetTime(0);
     mecha->GetMovementStateInfo().SetIsMoving(false);
     ChangeToState(*mecha, AiStateId::Combat);
 }
@@ -213,15 +209,10 @@ std::vector<Vector3> AiLogic_PvpUser_Server::GetNewPathPointList(const UserAiSta
 
 void AiLogic_PvpUser_Server::CombatHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)
 {
-    if (mecha->IsDead())
+    if (!CombatPaceIsDue(*mecha, deltaTime))
         return;
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
-    ai.SetTime(ai.Time() + deltaTime);
-    if (ai.Time() <= c_Pace)
-        return;
     AiData_PvpUser_Server& data = GetAiData(*mecha);
-    data.Time += ai.Time();
-    ai.SetTime(0);
 
     CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(*mecha, ai.Target());
     MovementStateInfo& move = mecha->GetMovementStateInfo();

@@ -38,9 +38,21 @@ public:
     // The magazine part of the shot rule, without the range test.
     static bool ShootOrRefill(EquipmentInfo& equip);
 
+    // The steps the client's robot logic shares.
+    static float GroundDistanceSquare(const Vector3& a, const Vector3& b);
+    static float GroundAngle(const Vector3& from, const Vector3& to);
+    // Dead or casting a skill: a waiting state lets the tick pass.
+    static bool IsBusy(MechaInfo& mecha);
+    // Gathers the tick's time on the state clock while the robot is not
+    // busy; true, with the clock at zero again, once more than wait has gathered.
+    static bool WaitIsOver(MechaInfo& mecha, std::int64_t deltaTime, std::int64_t wait);
+    // The pace of a combat tick: false while dead or until more than c_Pace
+    // has gathered; then the gathered time goes to the record's clock and the
+    // state clock starts again.
+    static bool CombatPaceIsDue(MechaInfo& mecha, std::int64_t deltaTime);
+
 protected:
     void OnInitStateHandlers() override;
-    void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime) override;
 
 private:
     void IdleHandler(MechaInfo* mecha, AiCommandDispatcher* aiCmdDispatcher, std::int64_t deltaTime);

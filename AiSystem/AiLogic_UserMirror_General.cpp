@@ -19,10 +19,7 @@ float ServerSeconds() { return static_cast<float>(TimeUtility::GetServerMillisec
 
 AiData_UserSelf_General& AiLogic_UserMirror_General::GetAiData(MechaInfo& mecha)
 {
-    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_UserSelf_General>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_UserSelf_General>());
+    return mecha.GetAiStateInfo().AiDatas().GetOrAddData<AiData_UserSelf_General>();
 }
 
 void AiLogic_UserMirror_General::OnInitStateHandlers()
@@ -34,25 +31,10 @@ void AiLogic_UserMirror_General::OnInitStateHandlers()
                     }));
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
     // A patrol order leaves the user standing until something else changes its state.
     SetStateHandler(AiStateId::PatrolCommand,
                     UserAiStateHandler([](MechaInfo*, AiCommandDispatcher*, std::int64_t) {}));
-}
-
-void AiLogic_UserMirror_General::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
 }
 
 void AiLogic_UserMirror_General::PursuitHandler(MechaInfo* mecha, AiCommandDispatcher*, std::int64_t deltaTime)

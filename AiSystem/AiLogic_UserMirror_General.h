@@ -28,7 +28,6 @@ public:
 
 protected:
     void OnInitStateHandlers() override;
-    void OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime) override;
 
 private:
     void PursuitHandler(MechaInfo* mecha, AiCommandDispatcher* aiCmdDispatcher, std::int64_t deltaTime);

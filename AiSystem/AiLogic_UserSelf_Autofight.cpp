@@ -29,10 +29,7 @@ constexpr int c_LastSlot = static_cast<int>(SkillCategory::kSkillD);
 
 AiData_UserSelf_Autofight& AiLogic_UserSelf_Autofight::GetAiData(MechaInfo& mecha)
 {
-    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_UserSelf_Autofight>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_UserSelf_Autofight>());
+    return mecha.GetAiStateInfo().AiDatas().GetOrAddData<AiData_UserSelf_Autofight>();
 }
 
 void AiLogic_UserSelf_Autofight::OnInitStateHandlers()
@@ -41,24 +38,16 @@ void AiLogic_UserSelf_Autofight::OnInitStateHandlers()
     SetStateHandler(AiStateId::Idle, UserAiStateHandler::Bind(this, &Self::IdleHandler, "IdleHandler"));
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
     SetStateHandler(AiStateId::PatrolCommand,
                     UserAiStateHandler::Bind(this, &Self::PatrolCommandHandler, "PatrolCommandHandler"));
 }
 
-void AiLogic_UserSelf_Autofight::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
+void AiLogic_UserSelf_Autofight::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher& dispatcher,
+                                                  std::int64_t deltaTime)
 {
+    AbstractUserStateLogic::OnStateLogicInit(mecha, dispatcher, deltaTime);
     UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
     AiData_UserSelf_Autofight& data = GetAiData(mecha);
     const SceneWayPointConfig* row = SceneWayPointConfigProvider::Instance().GetDataById(ai.SceneId());
     if (!row)

@@ -33,10 +33,7 @@ void Stop(MechaInfo& mecha, AiData_UserSelf_General& data)
 
 AiData_UserSelf_General& AiLogic_UserSelf_General::GetAiData(MechaInfo& mecha)
 {
-    TypedDataCollection& datas = mecha.GetAiStateInfo().AiDatas();
-    if (auto* data = datas.GetData<AiData_UserSelf_General>())
-        return *data;
-    return *datas.AddData(std::make_shared<AiData_UserSelf_General>());
+    return mecha.GetAiStateInfo().AiDatas().GetOrAddData<AiData_UserSelf_General>();
 }
 
 MechaInfo* AiLogic_UserSelf_General::GetCanAttackUserTarget(MechaInfo& mecha)
@@ -66,24 +63,9 @@ void AiLogic_UserSelf_General::OnInitStateHandlers()
     SetStateHandler(AiStateId::Idle, UserAiStateHandler::Bind(this, &Self::IdleHandler, "IdleHandler"));
     SetStateHandler(AiStateId::Pursuit, UserAiStateHandler::Bind(this, &Self::PursuitHandler, "PursuitHandler"));
     // The command states that stories and the world start go to the shared handlers.
-    SetStateHandler(AiStateId::MoveCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoMoveCommandState(*mecha, *d, dt, *this);
-                    }));
-    SetStateHandler(AiStateId::PursuitCommand,
-                    UserAiStateHandler([this](MechaInfo* mecha, AiCommandDispatcher* d, std::int64_t dt) {
-                        AiLogicUtility::DoPursuitCommandState(*mecha, *d, dt, *this);
-                    }));
+    SetCommandStateHandlers();
     SetStateHandler(AiStateId::Move, UserAiStateHandler::Bind(this, &Self::MoveHandler, "MoveHandler"));
     SetStateHandler(AiStateId::Combat, UserAiStateHandler::Bind(this, &Self::CombatHandler, "CombatHandler"));
-}
-
-void AiLogic_UserSelf_General::OnStateLogicInit(MechaInfo& mecha, AiCommandDispatcher&, std::int64_t)
-{
-    UserAiStateInfo& ai = mecha.GetAiStateInfo();
-    ai.SetHomePos(mecha.GetMovementStateInfo().GetPosition3D());
-    ai.SetTime(0);
-    mecha.GetMovementStateInfo().SetIsMoving(false);
 }
 
 void AiLogic_UserSelf_General::TurnToward(MechaInfo& mecha, const Vector3& q)

@@ -1,27 +1,17 @@
 #include "AiSystem/AiSystem.h"
 
-#include <exception>
+#include <string_view>
 
 #include "AiSystem/AiLogicManager.h"
-#include "Common/Foundation/ClientException.h"
-#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaManager.h"
 #include "GameObjects/NpcManager.h"
 
 namespace {
 
-// One character's faulty logic is logged and the others still run.
-template <class Run>
-void Guarded(const char* kind, int id, Run&& run)
-{
-    try {
-        run();
-    } catch (const std::exception& e) {
-        LogSystem::Error("AiSystem: the AI of {0} {1} failed: {2}\n{3}", kind, id, ExceptionMessage(e),
-                         ExceptionStackTrace(e));
-    }
-}
+// One character's faulty logic is logged (its kind and id) and the others still run.
+constexpr std::string_view c_AiFailed = "AiSystem: the AI of {0} {1} failed: {2}\n{3}";
 
 }
 
@@ -79,7 +69,8 @@ void AiSystem::AlwaysClientTick()
             if (!npc)
                 return;
             if (INpcStateLogic* logic = m_Logics.GetAlwaysClientNpcStateLogic(npc->GetAiStateInfo().AiLogic()))
-                Guarded("npc", npc->GetId(), [&] { logic->Execute(*npc, m_AiCommandDispatcher, deltaTime); });
+                Boundary::Run([&] { logic->Execute(*npc, m_AiCommandDispatcher, deltaTime); }, c_AiFailed, "npc",
+                              npc->GetId());
         });
     }
     if (m_UserMgr) {
@@ -87,7 +78,8 @@ void AiSystem::AlwaysClientTick()
             if (!mecha)
                 return;
             if (IUserStateLogic* logic = m_Logics.GetAlwaysClientUserStateLogic(mecha->GetAiStateInfo().AiLogic()))
-                Guarded("user", mecha->GetId(), [&] { logic->Execute(*mecha, m_AiCommandDispatcher, deltaTime); });
+                Boundary::Run([&] { logic->Execute(*mecha, m_AiCommandDispatcher, deltaTime); }, c_AiFailed, "user",
+                              mecha->GetId());
         });
     }
 }
@@ -99,7 +91,7 @@ void AiSystem::AddBattleStage()
         return;
     m_UserMgr->Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
         if (mecha)
-            Guarded("user", mecha->GetId(), [&] { UpdateUserCombatStage(*mecha); });
+            Boundary::Run([&] { UpdateUserCombatStage(*mecha); }, c_AiFailed, "user", mecha->GetId());
     });
 }
 
@@ -109,7 +101,7 @@ void AiSystem::TickNpcs(std::int64_t deltaTime)
         return;
     m_NpcMgr->Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
         if (npc)
-            Guarded("npc", npc->GetId(), [&] { TickNpc(*npc, deltaTime); });
+            Boundary::Run([&] { TickNpc(*npc, deltaTime); }, c_AiFailed, "npc", npc->GetId());
     });
 }
 
@@ -119,7 +111,7 @@ void AiSystem::TickUsers(std::int64_t deltaTime)
         return;
     m_UserMgr->Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
         if (mecha)
-            Guarded("user", mecha->GetId(), [&] { TickUser(*mecha, deltaTime); });
+            Boundary::Run([&] { TickUser(*mecha, deltaTime); }, c_AiFailed, "user", mecha->GetId());
     });
 }
 

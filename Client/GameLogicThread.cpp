@@ -6,6 +6,7 @@
 #include "Client/LogicLogger.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
@@ -33,7 +34,7 @@ void GameLogicThread::OnTick()
         if (m_Logger)
             m_Logger->Tick();
     } catch (const std::exception& e) {
-        LogSystem::Error("GameLogicThread.Tick throw Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "GameLogicThread.Tick throw Exception:{0}\n{1}");
     }
 }
 

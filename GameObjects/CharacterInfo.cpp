@@ -280,7 +280,7 @@ void CharacterInfo::ResetCharacterInfo()
 {
     m_OwnerId = -1;
     m_AIEnable = true;
-    AiOwnerGuid_ = 0;
+    m_AiOwnerGuid = 0;
     m_IsMoving = false;
     m_CampId = 0;
     m_DeadTime = 0;
@@ -371,7 +371,7 @@ void CharacterInfo::ClearForReuse()
     m_CombatStatisticInfo = CombatStatisticInfo();  // the time and rank too, which its own reset keeps
     m_TalentManager = TalentManager();
     isAI = false;
-    AiOwnerGuid_ = 0;
+    m_AiOwnerGuid = 0;
     m_PatrolRate = 0;
     m_PatrolInterval = 0;
     m_UnitId = 0;

@@ -180,10 +180,10 @@ public:
     void SetAiFlags(bool ai, std::uint64_t ownerGuid)
     {
         isAI = ai;
-        AiOwnerGuid_ = ownerGuid;
+        m_AiOwnerGuid = ownerGuid;
     }
-    std::uint64_t AiOwnerGuid() const { return AiOwnerGuid_; }
-    void SetAiOwnerGuid(std::uint64_t guid) { AiOwnerGuid_ = guid; }
+    std::uint64_t AiOwnerGuid() const { return m_AiOwnerGuid; }
+    void SetAiOwnerGuid(std::uint64_t guid) { m_AiOwnerGuid = guid; }
     const std::vector<int>& GetActionList() const { return m_ActionList; }
     void SetActionList(const std::vector<int>& ids);
     int KillerId() const { return m_KillerId; }
@@ -307,7 +307,7 @@ protected:
     const CharacterInfo* TopController() const;
 
     bool isAI = false;
-    std::uint64_t AiOwnerGuid_ = 0;
+    std::uint64_t m_AiOwnerGuid = 0;
     MyAction<float, int> mFightingScoreChangeCB;
     int m_PatrolRate = 0;
     int m_PatrolInterval = 0;

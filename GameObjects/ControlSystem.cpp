@@ -1,4 +1,5 @@
 #include "GameObjects/ControlSystem.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,7 +51,7 @@ void ControlSystem::Tick()
                 RemoveAndRecycle(ctrl, i);
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("ControlSystem Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ControlSystem Exception:{0}\n{1}");
     }
 }
 

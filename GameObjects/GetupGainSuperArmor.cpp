@@ -12,15 +12,15 @@ bool GetupGainSuperArmor::UpdateState(int state, std::int64_t now)
 {
     if (!IsActive())
         return false;
-    const bool wasGetup = is_getup_;
-    is_getup_ = (state & static_cast<int>(GfxCharacterState_Type::GetUp)) != 0;
+    const bool wasGetup = m_IsGetup;
+    m_IsGetup = (state & static_cast<int>(GfxCharacterState_Type::GetUp)) != 0;
     // Only the tick on which getting up starts counts.
-    if (!is_getup_ || wasGetup)
+    if (!m_IsGetup || wasGetup)
         return false;
-    if (now <= TalentTime::After(last_trigger_time_, TriggerCD))
+    if (now <= TalentTime::After(m_LastTriggerTime, TriggerCD))
         return false;
-    last_trigger_time_ = now;
-    is_impact_damage_seted_ = false;
+    m_LastTriggerTime = now;
+    m_IsImpactDamageSeted = false;
     return true;
 }
 
@@ -31,5 +31,5 @@ bool GetupGainSuperArmor::IsAttriImpact(int impactId) const
 
 bool GetupGainSuperArmor::IsAttriImpact(int, std::int64_t now) const
 {
-    return TalentTime::IsInShieldWindow(is_impact_damage_seted_, last_trigger_time_, now);
+    return TalentTime::IsInShieldWindow(m_IsImpactDamageSeted, m_LastTriggerTime, now);
 }

@@ -19,12 +19,12 @@ public:
     // size, once.  The impact id is not consulted.
     bool IsAttriImpact(int impactId) const;
     bool IsAttriImpact(int impactId, std::int64_t now) const;
-    void SetImpactDamageSeted() { is_impact_damage_seted_ = true; }
+    void SetImpactDamageSeted() { m_IsImpactDamageSeted = true; }
 
     int ArmorLife = 0;
     std::int64_t TriggerCD = 0;
     int SuperArmorImpact = 0;
-    bool is_getup_ = false;
-    std::int64_t last_trigger_time_ = 0;
-    bool is_impact_damage_seted_ = false;
+    bool m_IsGetup = false;
+    std::int64_t m_LastTriggerTime = 0;
+    bool m_IsImpactDamageSeted = false;
 };

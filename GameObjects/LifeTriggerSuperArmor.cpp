@@ -19,13 +19,13 @@ bool LifeTriggerSuperArmor::UpdateHp(int hp, int hpMax, std::int64_t now)
         return false;
     const float ratio = static_cast<float>(hp) / static_cast<float>(hpMax);
     const bool above = ratio > TriggerLifePercent;
-    if (!is_life_can_trigger_ && above)
-        is_life_can_trigger_ = true;
-    if (now < TalentTime::After(last_trigger_time_, TriggerCD) || !is_life_can_trigger_ || above)
+    if (!m_IsLifeCanTrigger && above)
+        m_IsLifeCanTrigger = true;
+    if (now < TalentTime::After(m_LastTriggerTime, TriggerCD) || !m_IsLifeCanTrigger || above)
         return false;
-    is_life_can_trigger_ = false;
-    last_trigger_time_ = now;
-    is_impact_damage_seted_ = false;
+    m_IsLifeCanTrigger = false;
+    m_LastTriggerTime = now;
+    m_IsImpactDamageSeted = false;
     return true;
 }
 
@@ -36,5 +36,5 @@ bool LifeTriggerSuperArmor::IsAttriImpact(int impactId) const
 
 bool LifeTriggerSuperArmor::IsAttriImpact(int, std::int64_t now) const
 {
-    return TalentTime::IsInShieldWindow(is_impact_damage_seted_, last_trigger_time_, now);
+    return TalentTime::IsInShieldWindow(m_IsImpactDamageSeted, m_LastTriggerTime, now);
 }

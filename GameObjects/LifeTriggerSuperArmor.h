@@ -18,13 +18,13 @@ public:
     // size, once.  The impact id is not consulted.
     bool IsAttriImpact(int impactId) const;
     bool IsAttriImpact(int impactId, std::int64_t now) const;
-    void SetImpactDamageSeted() { is_impact_damage_seted_ = true; }
+    void SetImpactDamageSeted() { m_IsImpactDamageSeted = true; }
 
     float TriggerLifePercent = 0;  // fraction of the maximum
     float ArmorLifePercent = 0;    // shield size, fraction of the maximum
     int SuperArmorImpact = 0;
     std::int64_t TriggerCD = 0;
-    bool is_life_can_trigger_ = false;
-    std::int64_t last_trigger_time_ = 0;
-    bool is_impact_damage_seted_ = false;
+    bool m_IsLifeCanTrigger = false;
+    std::int64_t m_LastTriggerTime = 0;
+    bool m_IsImpactDamageSeted = false;
 };

@@ -1,4 +1,5 @@
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <algorithm>
 
@@ -94,8 +95,7 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
         }
     } catch (const std::exception& e) {
         if (run_in_logic_thread_)
-            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,
-                             ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group);
     } catch (...) {
         if (run_in_logic_thread_)
             LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,

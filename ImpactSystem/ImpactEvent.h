@@ -16,6 +16,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 
 template <class... Args>
@@ -118,8 +119,7 @@ public:
             try {
                 slot->Handler.Invoke(args...);
             } catch (const std::exception& e) {
-                LogSystem::Error("Impact event {0}: a handler failed: {1}\n{2}", m_Name, ExceptionMessage(e),
-                                 ExceptionStackTrace(e));
+                Boundary::LogCaught(e, "Impact event {0}: a handler failed: {1}\n{2}", m_Name);
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "SceneLogic/SceneLogicSystem.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
@@ -27,8 +28,9 @@ void SceneLogicSystem::Tick()
             try {
                 logic->Execute(*info, delta);
             } catch (const std::exception& e) {
-                LogSystem::Error("SceneLogicSystem: scene logic {0} (logic id {1}) threw and is stopped: {2}\n{3}",
-                                 info->ConfigId(), info->LogicId(), ExceptionMessage(e), ExceptionStackTrace(e));
+                Boundary::LogCaught(e,
+                                    "SceneLogicSystem: scene logic {0} (logic id {1}) threw and is stopped: {2}\n{3}",
+                                    info->ConfigId(), info->LogicId());
                 info->SetIsLogicFinished(true);
             }
         }

@@ -1,4 +1,5 @@
 #include "SpatialSystem/CellManager.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <bit>
 #include <cfloat>
@@ -75,14 +76,14 @@ CellManager::GridSize CellManager::SizeGrid(double width, double height, double 
 
 void CellManager::Commit(const GridSize& size, std::vector<std::uint8_t> cells)
 {
-    map_width_ = size.width;
-    map_height_ = size.height;
-    cell_width_ = size.cellWidth;
-    max_row_ = size.rows;
-    max_col_ = size.cols;
-    cells_arr_ = std::move(cells);
+    m_MapWidth = size.width;
+    m_MapHeight = size.height;
+    m_CellWidth = size.cellWidth;
+    m_MaxRow = size.rows;
+    m_MaxCol = size.cols;
+    m_CellsArr = std::move(cells);
     // Views aggregate the grid they were made on.
-    cell_map_views_.Clear();
+    m_CellMapViews.Clear();
     ++m_Version;
 }
 
@@ -93,7 +94,7 @@ bool CellManager::Init(float width, float height, float cellwidth)
         Commit(size, std::vector<std::uint8_t>(std::size_t(size.rows) * std::size_t(size.cols), 0));
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", "CellManager.Init: " + ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "CellManager.Init: {0}\n{1}");
         return false;
     }
 }
@@ -137,20 +138,20 @@ bool CellManager::InitFromBytes(std::span<const std::uint8_t> bytes, const std::
         Commit(size, std::vector<std::uint8_t>(bytes.begin() + c_HeaderSize, bytes.end()));
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "{0}\n{1}");
         return false;
     }
 }
 
 void CellManager::Reset()
 {
-    cell_map_views_.Clear();
+    m_CellMapViews.Clear();
     ++m_Version;
 }
 
 bool CellManager::GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& col) const
 {
-    const float w = cell_width_;
+    const float w = m_CellWidth;
     row = TruncCell(pos.Z / w);
     // A guard against float rounding just below a cell border.
     if (row > std::numeric_limits<std::int32_t>::min() && row < std::numeric_limits<std::int32_t>::max() &&
@@ -165,14 +166,14 @@ bool CellManager::GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& c
 
 Vector3 CellManager::GetCellCenter(std::int32_t row, std::int32_t col) const
 {
-    return Vector3(float(col) * cell_width_ + cell_width_ / 2.0f, 0.0f, float(row) * cell_width_ + cell_width_ / 2.0f);
+    return Vector3(float(col) * m_CellWidth + m_CellWidth / 2.0f, 0.0f, float(row) * m_CellWidth + m_CellWidth / 2.0f);
 }
 
 void CellManager::SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t status)
 {
     if (!IsCellValid(row, col))
         return;
-    std::uint8_t& cell = cells_arr_[std::size_t(row) * std::size_t(max_col_) + std::size_t(col)];
+    std::uint8_t& cell = m_CellsArr[std::size_t(row) * std::size_t(m_MaxCol) + std::size_t(col)];
     if (cell != status) {
         cell = status;
         ++m_Version;
@@ -181,10 +182,10 @@ void CellManager::SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t
 
 std::shared_ptr<ICellMapView> CellManager::GetCellMapView(std::int32_t radius)
 {
-    if (const auto* cached = cell_map_views_.Find(radius))
+    if (const auto* cached = m_CellMapViews.Find(radius))
         return *cached;
     auto view = std::make_shared<CellMapView>(*this, radius);
-    cell_map_views_.Add(radius, view);
+    m_CellMapViews.Add(radius, view);
     return view;
 }
 

@@ -60,12 +60,12 @@ public:
     Vector3 GetCellCenter(std::int32_t row, std::int32_t col) const;
     bool IsCellValid(std::int32_t row, std::int32_t col) const
     {
-        return row >= 0 && row < max_row_ && col >= 0 && col < max_col_;
+        return row >= 0 && row < m_MaxRow && col >= 0 && col < m_MaxCol;
     }
     // 65 (BlockType::OUT_OF_MAP) outside the grid.
     std::uint8_t GetCellStatus(std::int32_t row, std::int32_t col) const
     {
-        return IsCellValid(row, col) ? cells_arr_[std::size_t(row) * std::size_t(max_col_) + std::size_t(col)]
+        return IsCellValid(row, col) ? m_CellsArr[std::size_t(row) * std::size_t(m_MaxCol) + std::size_t(col)]
                                      : BlockType::OUT_OF_MAP;
     }
     // Ignored outside the grid.  Views of radius >= 2 made earlier keep the
@@ -80,14 +80,14 @@ public:
     // the manager hands out new ones.
     std::shared_ptr<ICellMapView> GetCellMapView(std::int32_t radius);
 
-    std::int32_t GetMaxRow() const { return max_row_; }
-    std::int32_t GetMaxCol() const { return max_col_; }
-    float GetMapWidth() const { return map_width_; }
-    float GetMapHeight() const { return map_height_; }
-    float GetCellWidth() const { return cell_width_; }
-    bool HasGrid() const { return !cells_arr_.empty(); }
+    std::int32_t GetMaxRow() const { return m_MaxRow; }
+    std::int32_t GetMaxCol() const { return m_MaxCol; }
+    float GetMapWidth() const { return m_MapWidth; }
+    float GetMapHeight() const { return m_MapHeight; }
+    float GetCellWidth() const { return m_CellWidth; }
+    bool HasGrid() const { return !m_CellsArr.empty(); }
     // The status bytes, row-major with GetMaxCol() to a row; null without a grid.
-    const std::uint8_t* GetStatusData() const { return cells_arr_.empty() ? nullptr : cells_arr_.data(); }
+    const std::uint8_t* GetStatusData() const { return m_CellsArr.empty() ? nullptr : m_CellsArr.data(); }
 
     // Truncation toward zero of a cell coordinate, clamped to the int range
     // (NaN gives -1, which no grid holds).
@@ -115,13 +115,13 @@ private:
                      float deltaTx, float deltaTz, float minX, float maxX, float minZ, float maxZ, float tx,
                      float tz) const;
 
-    float map_width_ = 0.0f;
-    float map_height_ = 0.0f;
-    float cell_width_ = 0.0f;
-    std::int32_t max_row_ = 0;
-    std::int32_t max_col_ = 0;
-    std::vector<std::uint8_t> cells_arr_;
-    MyDictionary<std::int32_t, std::shared_ptr<ICellMapView>> cell_map_views_;
+    float m_MapWidth = 0.0f;
+    float m_MapHeight = 0.0f;
+    float m_CellWidth = 0.0f;
+    std::int32_t m_MaxRow = 0;
+    std::int32_t m_MaxCol = 0;
+    std::vector<std::uint8_t> m_CellsArr;
+    MyDictionary<std::int32_t, std::shared_ptr<ICellMapView>> m_CellMapViews;
     std::uint64_t m_Version = 0;
 };
 
@@ -131,7 +131,7 @@ void CellManager::VisitCellsCrossByLineWith(const Vector3& start, const Vector3&
     std::int32_t row = 0, col = 0;
     if (!GetCell(start, row, col) || !GetCell(end, row, col))
         return;
-    const float w = cell_width_;
+    const float w = m_CellWidth;
     int r = TruncCell(start.Z / w);
     int c = TruncCell(start.X / w);
     const int rend = TruncCell(end.Z / w);

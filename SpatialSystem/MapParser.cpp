@@ -12,20 +12,20 @@
 using ScriptRuntime::Vector3;
 
 const MapParser::LayerEntry MapParser::s_LayerTable[] = {
-    {"obstacle", &Layers::obstacle_area_list_, &Layers::obstacle_line_list_},
-    {"shotproof", &Layers::shotproof_area_list_, &Layers::shotproof_line_list_},
-    {"roadblock", &Layers::roadblock_area_list_, &Layers::roadblock_line_list_},
-    {"blinding", &Layers::blinding_area_list_, &Layers::blinding_line_list_},
-    {"energywall", &Layers::energywall_area_list_, &Layers::energywall_line_list_},
-    {"underfloor2", &Layers::underfloor2_area_list_, &Layers::underfloor2_line_list_},
-    {"underfloor1", &Layers::underfloor1_area_list_, &Layers::underfloor1_line_list_},
-    {"floor1", &Layers::floor1_area_list_, &Layers::floor1_line_list_},
-    {"floor2", &Layers::floor2_area_list_, &Layers::floor2_line_list_},
-    {"floor3", &Layers::floor3_area_list_, &Layers::floor3_line_list_},
-    {"floor4", &Layers::floor4_area_list_, &Layers::floor4_line_list_},
-    {"blindage", &Layers::blindage_area_list_, &Layers::blindage_line_list_},
+    {"obstacle", &Layers::m_ObstacleAreaList, &Layers::m_ObstacleLineList},
+    {"shotproof", &Layers::m_ShotproofAreaList, &Layers::m_ShotproofLineList},
+    {"roadblock", &Layers::m_RoadblockAreaList, &Layers::m_RoadblockLineList},
+    {"blinding", &Layers::m_BlindingAreaList, &Layers::m_BlindingLineList},
+    {"energywall", &Layers::m_EnergywallAreaList, &Layers::m_EnergywallLineList},
+    {"underfloor2", &Layers::m_Underfloor2AreaList, &Layers::m_Underfloor2LineList},
+    {"underfloor1", &Layers::m_Underfloor1AreaList, &Layers::m_Underfloor1LineList},
+    {"floor1", &Layers::m_Floor1AreaList, &Layers::m_Floor1LineList},
+    {"floor2", &Layers::m_Floor2AreaList, &Layers::m_Floor2LineList},
+    {"floor3", &Layers::m_Floor3AreaList, &Layers::m_Floor3LineList},
+    {"floor4", &Layers::m_Floor4AreaList, &Layers::m_Floor4LineList},
+    {"blindage", &Layers::m_BlindageAreaList, &Layers::m_BlindageLineList},
     // Any other name: walkable-area outlines, lines kept with the areas.
-    {"", &Layers::walk_area_list_, &Layers::walk_area_list_},
+    {"", &Layers::m_WalkAreaList, &Layers::m_WalkAreaList},
 };
 
 const MapParser::LayerEntry& MapParser::FindLayer(std::string_view name)
@@ -39,8 +39,8 @@ const MapParser::LayerEntry& MapParser::FindLayer(std::string_view name)
 
 bool MapParser::ParseTiledData(const std::string& xml_file, float width, float height)
 {
-    map_width_ = width;
-    map_height_ = height;
+    m_MapWidth = width;
+    m_MapHeight = height;
     if (!FileReaderProxy::Exists(xml_file)) {
         LogSystem::Error("config xml file {0} not find!\n{1}", xml_file, "Could not find file '" + xml_file + "'.");
         return false;
@@ -61,8 +61,8 @@ bool MapParser::ParseTiledData(const std::string& xml_file, float width, float h
 
 bool MapParser::ParseTiledText(std::span<const std::uint8_t> bytes, const std::string& name, float width, float height)
 {
-    map_width_ = width;
-    map_height_ = height;
+    m_MapWidth = width;
+    m_MapHeight = height;
     if (bytes.size() > c_MaxFileSize) {
         LogSystem::Error("parse xml file {0} error!\n{1}", name,
                          StringFormat("{0} bytes is more than an obstacle map may have", bytes.size()));
@@ -103,7 +103,7 @@ bool MapParser::ParseTiledText(std::span<const std::uint8_t> bytes, const std::s
 void MapParser::ParseObject(const pugi::xml_node& obj, std::vector<TiledData>& polygons,
                             std::vector<TiledData>& polylines) const
 {
-    TiledData data(map_width_, map_height_);
+    TiledData data(m_MapWidth, m_MapHeight);
     if (!data.CollectDataFromXml(obj))
         return;
     if (data.IsPolygon())
@@ -131,13 +131,13 @@ void MapParser::GenerateObstacleInfo(KdObstacleTree& tree, float scale) const
         for (const TiledData& data : list)
             AddObstacle(data.GetPoints(), isPolygon, tree, scale);
     };
-    addAll(m_Layers.walk_area_list_, true);
-    addAll(m_Layers.obstacle_area_list_, true);
-    addAll(m_Layers.obstacle_line_list_, false);
-    addAll(m_Layers.shotproof_area_list_, true);
-    addAll(m_Layers.shotproof_line_list_, false);
-    addAll(m_Layers.roadblock_area_list_, true);
-    addAll(m_Layers.roadblock_line_list_, false);
+    addAll(m_Layers.m_WalkAreaList, true);
+    addAll(m_Layers.m_ObstacleAreaList, true);
+    addAll(m_Layers.m_ObstacleLineList, false);
+    addAll(m_Layers.m_ShotproofAreaList, true);
+    addAll(m_Layers.m_ShotproofLineList, false);
+    addAll(m_Layers.m_RoadblockAreaList, true);
+    addAll(m_Layers.m_RoadblockLineList, false);
 }
 
 const std::vector<TiledData>& MapParser::GetAreaList(std::string_view layer) const

@@ -60,19 +60,19 @@ public:
 
 private:
     struct Layers {
-        std::vector<TiledData> walk_area_list_;
-        std::vector<TiledData> obstacle_area_list_, obstacle_line_list_;
-        std::vector<TiledData> shotproof_area_list_, shotproof_line_list_;
-        std::vector<TiledData> roadblock_area_list_, roadblock_line_list_;
-        std::vector<TiledData> blinding_area_list_, blinding_line_list_;
-        std::vector<TiledData> energywall_area_list_, energywall_line_list_;
-        std::vector<TiledData> underfloor2_area_list_, underfloor2_line_list_;
-        std::vector<TiledData> underfloor1_area_list_, underfloor1_line_list_;
-        std::vector<TiledData> floor1_area_list_, floor1_line_list_;
-        std::vector<TiledData> floor2_area_list_, floor2_line_list_;
-        std::vector<TiledData> floor3_area_list_, floor3_line_list_;
-        std::vector<TiledData> floor4_area_list_, floor4_line_list_;
-        std::vector<TiledData> blindage_area_list_, blindage_line_list_;
+        std::vector<TiledData> m_WalkAreaList;
+        std::vector<TiledData> m_ObstacleAreaList, m_ObstacleLineList;
+        std::vector<TiledData> m_ShotproofAreaList, m_ShotproofLineList;
+        std::vector<TiledData> m_RoadblockAreaList, m_RoadblockLineList;
+        std::vector<TiledData> m_BlindingAreaList, m_BlindingLineList;
+        std::vector<TiledData> m_EnergywallAreaList, m_EnergywallLineList;
+        std::vector<TiledData> m_Underfloor2AreaList, m_Underfloor2LineList;
+        std::vector<TiledData> m_Underfloor1AreaList, m_Underfloor1LineList;
+        std::vector<TiledData> m_Floor1AreaList, m_Floor1LineList;
+        std::vector<TiledData> m_Floor2AreaList, m_Floor2LineList;
+        std::vector<TiledData> m_Floor3AreaList, m_Floor3LineList;
+        std::vector<TiledData> m_Floor4AreaList, m_Floor4LineList;
+        std::vector<TiledData> m_BlindageAreaList, m_BlindageLineList;
     };
     struct LayerEntry {
         std::string_view name;
@@ -82,7 +82,7 @@ private:
     static const LayerEntry s_LayerTable[];
     static const LayerEntry& FindLayer(std::string_view name);
 
-    float map_width_ = 0.0f;
-    float map_height_ = 0.0f;
+    float m_MapWidth = 0.0f;
+    float m_MapHeight = 0.0f;
     Layers m_Layers;
 };

@@ -19,11 +19,11 @@ SpatialSystem::SpatialSystem() = default;
 
 void SpatialSystem::Init(const std::string& map_file, const std::vector<Vector3>* reachableSet)
 {
-    map_file_ = map_file;
+    m_MapFile = map_file;
     if (map_file.empty())
         return;
-    if (!cell_manager_.Init(HomePath::GetAbsolutePath(map_file))) {
-        cell_manager_.Init(c_DefaultMapSize, c_DefaultMapSize, c_DefaultCellWidth);
+    if (!m_CellManager.Init(HomePath::GetAbsolutePath(map_file))) {
+        m_CellManager.Init(c_DefaultMapSize, c_DefaultMapSize, c_DefaultCellWidth);
         LogSystem::Error("Init SpatialSystem from map file failed: {0}", map_file);
     }
     if (reachableSet != nullptr) {
@@ -41,12 +41,12 @@ void SpatialSystem::LoadPatch(const std::string& patch_file)
     // others still apply.
     MapPatchParser::SkippedRecords skipped(patch_file);
     patch.VisitPatches(MyAction<int, int, std::uint8_t>([this, &skipped](int row, int col, std::uint8_t status) {
-        if (cell_manager_.IsCellValid(row, col)) {
-            cell_manager_.SetCellStatus(row, col, status);
+        if (m_CellManager.IsCellValid(row, col)) {
+            m_CellManager.SetCellStatus(row, col, status);
             return;
         }
         skipped.Add(StringFormat("cell ({0}, {1}) lies outside the grid of {2} x {3}", row, col,
-                                 cell_manager_.GetMaxRow(), cell_manager_.GetMaxCol()));
+                                 m_CellManager.GetMaxRow(), m_CellManager.GetMaxCol()));
     }));
     skipped.Close();
 }
@@ -56,8 +56,8 @@ void SpatialSystem::LoadObstacle(const std::string& file, float scale)
     if (!GlobalVariables::Instance().IsClient() && !file.empty()) {
         MapParser parser;
         try {
-            if (parser.ParseTiledData(HomePath::GetAbsolutePath(file), cell_manager_.GetMapWidth() * scale,
-                                      cell_manager_.GetMapHeight() * scale))
+            if (parser.ParseTiledData(HomePath::GetAbsolutePath(file), m_CellManager.GetMapWidth() * scale,
+                                      m_CellManager.GetMapHeight() * scale))
                 parser.GenerateObstacleInfo(m_KdObstacleTree, scale);
         } catch (const ClientException& e) {
             // A malformed map costs the scene its obstacles, not its load.
@@ -69,10 +69,10 @@ void SpatialSystem::LoadObstacle(const std::string& file, float scale)
 
 void SpatialSystem::Reset()
 {
-    space_obj_collection_dict_.Clear();
-    add_obj_buffer_.Clear();
-    delete_obj_buffer_.Clear();
-    cell_manager_.Reset();
+    m_SpaceObjCollectionDict.Clear();
+    m_AddObjBuffer.Clear();
+    m_DeleteObjBuffer.Clear();
+    m_CellManager.Reset();
     m_KdTree.Clear();
     m_KdObstacleTree.Clear();
     m_ObjectArray.clear();
@@ -83,9 +83,9 @@ RetCode SpatialSystem::AddObj(ISpaceObject* obj)
     if (obj == nullptr)
         return RetCode::NULL_POINTER;
     const std::uint32_t key = SpaceObjectKey(*obj);
-    if (add_obj_buffer_.ContainsKey(key))
+    if (m_AddObjBuffer.ContainsKey(key))
         return RetCode::OBJECT_EXIST;
-    add_obj_buffer_.Add(key, obj);
+    m_AddObjBuffer.Add(key, obj);
     return RetCode::SUCCESS;
 }
 
@@ -96,10 +96,10 @@ bool SpatialSystem::RemoveObj(ISpaceObject* obj)
     const std::uint32_t key = SpaceObjectKey(*obj);
     // A removal cancels an addition still waiting, so that an object added
     // and removed before the tick does not enter the world.
-    const bool cancelledAddition = add_obj_buffer_.Remove(key);
-    if (delete_obj_buffer_.ContainsKey(key))
+    const bool cancelledAddition = m_AddObjBuffer.Remove(key);
+    if (m_DeleteObjBuffer.ContainsKey(key))
         return cancelledAddition;
-    delete_obj_buffer_.Add(key, obj);
+    m_DeleteObjBuffer.Add(key, obj);
     return true;
 }
 
@@ -109,7 +109,7 @@ void SpatialSystem::Tick()
     // Taken out first: contact callbacks may add or remove objects, which
     // then wait for the next tick.
     ObjectDictionary& removals = m_ApplyingBuffer;
-    removals.Swap(delete_obj_buffer_);
+    removals.Swap(m_DeleteObjBuffer);
     for (const auto& entry : removals) {
         ISpaceObject* removed = entry.Value;
         std::vector<ISpaceObject*> contacts;
@@ -117,18 +117,18 @@ void SpatialSystem::Tick()
         for (ISpaceObject* contact : contacts)
             if (contact != nullptr)
                 contact->OnDepartObject(removed);
-        space_obj_collection_dict_.Remove(entry.Key);
+        m_SpaceObjCollectionDict.Remove(entry.Key);
     }
     removals.Clear();
     ObjectDictionary& additions = m_ApplyingBuffer;
-    additions.Swap(add_obj_buffer_);
+    additions.Swap(m_AddObjBuffer);
     for (const auto& entry : additions)
-        space_obj_collection_dict_.TryAdd(entry.Key, entry.Value);
+        m_SpaceObjCollectionDict.TryAdd(entry.Key, entry.Value);
     additions.Clear();
     const std::int64_t t1 = TimeUtility::GetElapsedTimeUs();
 
     m_ObjectArray.clear();
-    for (const auto& entry : space_obj_collection_dict_)
+    for (const auto& entry : m_SpaceObjCollectionDict)
         m_ObjectArray.push_back(entry.Value);
     const std::int64_t t2 = TimeUtility::GetElapsedTimeUs();
 
@@ -153,7 +153,7 @@ void SpatialSystem::Tick()
     }
     const std::int64_t t4 = TimeUtility::GetElapsedTimeUs();
 
-    const int objectCount = space_obj_collection_dict_.Count();
+    const int objectCount = m_SpaceObjCollectionDict.Count();
     if (counted && !GlobalVariables::Instance().IsClient()) {
         LogSystem::Info(
             "SpatialSystem object count:{0} user:{1} npc:{2} [time] add/remove {3} copy {4} kdtree {5} stat {6}",
@@ -241,19 +241,19 @@ bool SpatialSystem::CanPass(const ISpaceObject& obj, const Vector3& to) { return
 bool SpatialSystem::CanPass(const Vector3& from, const Vector3& to)
 {
     std::int32_t fromRow = 0, fromCol = 0, toRow = 0, toCol = 0;
-    cell_manager_.GetCell(from, fromRow, fromCol);
-    cell_manager_.GetCell(to, toRow, toCol);
+    m_CellManager.GetCell(from, fromRow, fromCol);
+    m_CellManager.GetCell(to, toRow, toCol);
     if (fromRow == toRow && fromCol == toCol)
         return true;
     // A body standing on blocked ground may always move.
-    if (!BlockType::CanPass(cell_manager_.GetCellStatus(fromRow, fromCol)))
+    if (!BlockType::CanPass(m_CellManager.GetCellStatus(fromRow, fromCol)))
         return true;
-    if (!BlockType::CanPass(cell_manager_.GetCellStatus(toRow, toCol)))
+    if (!BlockType::CanPass(m_CellManager.GetCellStatus(toRow, toCol)))
         return false;
     bool open = true;
-    cell_manager_.VisitCellsCrossByLineWith(cell_manager_.GetCellCenter(fromRow, fromCol),
-                                            cell_manager_.GetCellCenter(toRow, toCol), [this, &open](int row, int col) {
-                                                if (BlockType::CanPass(cell_manager_.GetCellStatus(row, col)))
+    m_CellManager.VisitCellsCrossByLineWith(m_CellManager.GetCellCenter(fromRow, fromCol),
+                                            m_CellManager.GetCellCenter(toRow, toCol), [this, &open](int row, int col) {
+                                                if (BlockType::CanPass(m_CellManager.GetCellStatus(row, col)))
                                                     return true;
                                                 open = false;
                                                 return false;
@@ -294,7 +294,7 @@ Vector3 SpatialSystem::ComputeVelocity(ISpaceObject& obj, const Vector3& prefDir
 
 std::shared_ptr<ICellMapView> SpatialSystem::GetCellMapView(std::int32_t radius)
 {
-    return cell_manager_.GetCellMapView(radius);
+    return m_CellManager.GetCellMapView(radius);
 }
 
 Vector3 SpatialSystem::CalcNearstReachablePoint(const Vector3& src, const Vector3& target, float radius)

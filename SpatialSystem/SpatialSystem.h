@@ -52,12 +52,12 @@ public:
     void Reset();
     void Tick();
 
-    CellManager& GetCellManager() { return cell_manager_; }
+    CellManager& GetCellManager() { return m_CellManager; }
     void SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t status)
     {
-        cell_manager_.SetCellStatus(row, col, status);
+        m_CellManager.SetCellStatus(row, col, status);
     }
-    const std::string& GetMapFile() const { return map_file_; }
+    const std::string& GetMapFile() const { return m_MapFile; }
 
     // ISpatialSystem
     RetCode AddObj(ISpaceObject* obj) override;
@@ -76,7 +76,7 @@ public:
     bool CanPass(const ISpaceObject& obj, const Vector3& to) override;
     std::shared_ptr<ICellMapView> GetCellMapView(std::int32_t radius) override;
     Vector3 CalcNearstReachablePoint(const Vector3& src, const Vector3& target, float radius) override;
-    std::uint64_t GetMapVersion() const override { return cell_manager_.GetVersion(); }
+    std::uint64_t GetMapVersion() const override { return m_CellManager.GetVersion(); }
 
     // Whether a straight move is open on the grid: true within one cell and
     // from a blocked cell; otherwise false when the target cell or any cell
@@ -84,11 +84,8 @@ public:
     bool CanPass(const Vector3& from, const Vector3& to);
 
     // The objects in the world (not those waiting in the buffers).
-    int GetObjectCount() const { return space_obj_collection_dict_.Count(); }
-    bool IsInWorld(const ISpaceObject& obj) const
-    {
-        return space_obj_collection_dict_.ContainsKey(SpaceObjectKey(obj));
-    }
+    int GetObjectCount() const { return m_SpaceObjCollectionDict.Count(); }
+    bool IsInWorld(const ISpaceObject& obj) const { return m_SpaceObjCollectionDict.ContainsKey(SpaceObjectKey(obj)); }
     KdTree& GetKdTree() { return m_KdTree; }
     KdObstacleTree& GetKdObstacleTree() { return m_KdObstacleTree; }
     PointKdTree& GetReachableSet() { return m_ReachableSet; }
@@ -99,13 +96,13 @@ private:
     template <class Visit>
     void VisitPolygon(const std::vector<Vector3>& polygon, bool inside, Visit&& visit);
 
-    ObjectDictionary space_obj_collection_dict_;
-    ObjectDictionary add_obj_buffer_;
-    ObjectDictionary delete_obj_buffer_;
+    ObjectDictionary m_SpaceObjCollectionDict;
+    ObjectDictionary m_AddObjBuffer;
+    ObjectDictionary m_DeleteObjBuffer;
     // The buffer being applied by Tick, swapped with the waiting one.
     ObjectDictionary m_ApplyingBuffer;
-    CellManager cell_manager_;
-    std::string map_file_;
+    CellManager m_CellManager;
+    std::string m_MapFile;
     KdTree m_KdTree;
     KdObstacleTree m_KdObstacleTree;
     RvoAlgorithm m_RvoAlgorithm;

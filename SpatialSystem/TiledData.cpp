@@ -56,8 +56,8 @@ float ParseCoordinate(const pugi::xml_node& node, const char* name, bool plainDe
 }
 
 TiledData::TiledData(float w, float h)
-    : map_width_(w)
-    , map_height_(h)
+    : m_MapWidth(w)
+    , m_MapHeight(h)
 { }
 
 template <class T>
@@ -122,7 +122,7 @@ void TiledData::ParseData(const std::vector<float>& datas, float baseX, float ba
     m_PointList.clear();
     m_PointList.reserve(datas.size() / 2);
     for (std::size_t i = 0; i + 1 < datas.size(); i += 2)
-        m_PointList.emplace_back(datas[i] + baseX, 0.0f, map_height_ - (datas[i + 1] + baseY));
+        m_PointList.emplace_back(datas[i] + baseX, 0.0f, m_MapHeight - (datas[i + 1] + baseY));
     const int count = int(m_PointList.size());
     if (count >= 3 && !Geometry::IsCounterClockwise(m_PointList, 0, count))
         std::reverse(m_PointList.begin(), m_PointList.end());

@@ -38,8 +38,8 @@ public:
     bool IsPolygon() const { return m_IsPolygon; }
 
 private:
-    float map_width_;
-    float map_height_;
+    float m_MapWidth;
+    float m_MapHeight;
     bool m_IsPolygon = false;
     std::vector<Vector3> m_PointList;
 };

@@ -1,4 +1,5 @@
 #include "StorySystem/StoryMessageHandler.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
@@ -34,8 +35,8 @@ void StoryMessageHandler::Trigger(StoryInstance& instance, const StoryArgsPtr& a
         m_LoadedCommands.Start(instance, iterator, args);
     } catch (const std::exception& e) {
         m_IsTriggered = false;
-        LogSystem::Error("Story {0} message {1}: preparing the commands failed, the story stops: {2}\n{3}",
-                         instance.GetStoryId(), m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Story {0} message {1}: preparing the commands failed, the story stops: {2}\n{3}",
+                            instance.GetStoryId(), m_MessageId);
         instance.Fail();
     }
 }
@@ -47,8 +48,8 @@ void StoryMessageHandler::Tick(StoryInstance& instance, std::int64_t delta)
             if (m_LoadedCommands.Run(instance, delta))
                 return;
         } catch (const std::exception& e) {
-            LogSystem::Error("Story {0} message {1}: a command failed, the story stops: {2}\n{3}",
-                             instance.GetStoryId(), m_MessageId, ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "Story {0} message {1}: a command failed, the story stops: {2}\n{3}",
+                                instance.GetStoryId(), m_MessageId);
             Reset();
             instance.Fail();
             return;

@@ -1,4 +1,5 @@
 #include "frontend/GameLogic.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <string>
 #include <vector>
@@ -193,7 +194,7 @@ void GameLogic::StartLogic()
     } catch (const std::exception& e) {
         // Never leave the client dead in silence: the host reads this and stops.
         s_StartLogicFailed = true;
-        LogSystem::Error("GameLogic.StartLogic throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "GameLogic.StartLogic throw exception:{0}\n{1}");
         Engine::Console::LogError(StringFormat("GameLogic.StartLogic throw exception:{0}", ExceptionMessage(e)));
     }
 }
@@ -218,7 +219,7 @@ void GameLogic::AfterLoadScene(const std::string& name, std::int32_t sceneId)
     try {
         StartRoutine(SetWorldSceneIdLater(sceneId));
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
     }
 }
 
@@ -229,7 +230,7 @@ Engine::Routine GameLogic::SetWorldSceneIdLater(std::int32_t sceneId)
         WorldSystem::Instance().SetCurSceneId(sceneId);
     } catch (const std::exception& e) {
         // Kept out of the loader's way, but not lost: the logic log has it.
-        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
     }
 }
 

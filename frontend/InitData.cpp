@@ -1,4 +1,5 @@
 #include "frontend/InitData.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <algorithm>
 #include <fstream>
@@ -47,9 +48,8 @@ void LoadEach(const std::vector<std::string>& tables, const std::vector<DataTabl
                 ++result.TablesFailed;
         } catch (const std::exception& e) {
             ++result.TablesFailed;
-            LogSystem::Error("InitData: table {0} ({1}) failed:{2}\n{3}", name,
-                             source == nullptr ? entry->m_File : std::string(source), ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "InitData: table {0} ({1}) failed:{2}\n{3}", name,
+                                source == nullptr ? entry->m_File : std::string(source));
             LaunchMng::ReportProblem("InitData", StringFormat("table {0}: {1}", name, ExceptionMessage(e)));
         }
     }

@@ -9,6 +9,7 @@
 #include "Client/Network/RoomHandlerSupport.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/ISkillController.h"
 #include "GameObjects/KillRefreshSkill.h"
@@ -302,8 +303,7 @@ void Msg_RC_PublishEvent_Handler::Execute(const Msg::Msg_RC_PublishEvent& msg, R
         else
             room.World.PublishGfxEvent(name, group, std::move(args));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_PublishEvent_Handler throw exception:{0}\n{1}");
     }
 }
 
@@ -323,8 +323,7 @@ void Msg_RC_SendGfxMessage_Handler::Execute(const Msg::Msg_RC_SendGfxMessage& ms
         else
             GfxSystem::SendMessage(name, method, std::move(arg));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_SendGfxMessage_Handler throw exception:{0}\n{1}");
     }
 }
 
@@ -342,8 +341,7 @@ void Msg_RC_SendGfxMessageById_Handler::Execute(const Msg::Msg_RC_SendGfxMessage
     try {
         GfxSystem::SendMessage(actor, method, EngineArgument(ConvertArgs(msg.args())));
     } catch (const std::exception& e) {
-        LogSystem::Error("Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Msg_RC_SendGfxMessageById_Handler throw exception:{0}\n{1}");
     }
 }
 

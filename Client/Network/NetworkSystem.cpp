@@ -8,6 +8,7 @@
 #include "Client/Network/RoomWorld.h"
 #include "Client/Network/Serialize.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterInfo.h"
@@ -157,7 +158,7 @@ void NetworkSystem::Tick()
 
         ProcessMsg();
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -229,7 +230,7 @@ void NetworkSystem::OnSocketData(std::uint64_t connection, std::vector<std::uint
         if (msg)
             PushMsg(connection, std::move(msg));
     } catch (const std::exception& e) {
-        LogSystem::Error("Decode Message exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Decode Message exception:{0}\n{1}");
     }
 }
 
@@ -266,7 +267,7 @@ std::size_t NetworkSystem::ProcessMsg()
         try {
             MsgDispatch(*msg);
         } catch (const std::exception& e) {
-            LogSystem::Error("ProcessMsg Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "ProcessMsg Exception:{0}\n{1}");
         }
     }
     return batch.size();
@@ -287,8 +288,7 @@ bool NetworkSystem::SendMessage(const IExtensible& msg)
     try {
         frame = Serialize::Encode(msg);
     } catch (const std::exception& e) {
-        LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "NetworkSystem.SendMessage throw Exception:{0}\n{1}");
         return false;
     }
     if (!frame) {
@@ -409,7 +409,7 @@ void NetworkSystem::WaitDisconnect()
     try {
         CloseSocket();
     } catch (const std::exception& e) {
-        LogSystem::Error("WaitDisconnect Error:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "WaitDisconnect Error:{0}\n{1}");
     }
 }
 

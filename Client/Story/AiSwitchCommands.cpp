@@ -12,12 +12,6 @@
 
 namespace {
 
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 // The slot text of one list element: a text as it is, null as no text, a
 // number as its decimal text; nullopt (logged) for what has no text.
 bool ToAiParam(const StoryObject& element, std::int32_t unitId, std::optional<std::string>& out)
@@ -70,6 +64,6 @@ bool SetAiCommand::ExecCommand(StoryInstance&, SetAiParams& params, std::int64_t
 
 void RegisterAiSwitchCommands()
 {
-    Register<EnableAiCommand>("enableai");
-    Register<SetAiCommand>("setai");
+    RegisterStoryCommand<EnableAiCommand>("enableai");
+    RegisterStoryCommand<SetAiCommand>("setai");
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 // Applies the value absolutely to the character with the object id, if any.
 template <void (CharacterInfo::*Set)(Operate_Type, int)>
 void SetAbsolute(const AttributeParams& params)
@@ -60,8 +54,8 @@ bool SetRageCommand::ExecCommand(StoryInstance&, AttributeParams& params, std::i
 
 void RegisterAttributeCommands()
 {
-    Register<SetCampCommand>("setcamp");
-    Register<SetHpCommand>("sethp");
-    Register<SetEnergyCommand>("setenergy");
-    Register<SetRageCommand>("setrage");
+    RegisterStoryCommand<SetCampCommand>("setcamp");
+    RegisterStoryCommand<SetHpCommand>("sethp");
+    RegisterStoryCommand<SetEnergyCommand>("setenergy");
+    RegisterStoryCommand<SetRageCommand>("setrage");
 }

@@ -27,12 +27,6 @@ const NpcInfo* FindNpcByUnitId(std::int32_t unitId)
     return dynamic_cast<const NpcInfo*>(WorldSystem::Instance().GetCharacterByUnitId(unitId));
 }
 
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 }  // namespace
 
 void SendCameraLookat(const char* message, int paramNum, float x, float y, float z, std::int32_t unitId)
@@ -131,12 +125,12 @@ bool CameraEnableCommand::ExecCommand(StoryInstance&, StoryValueParam<std::strin
 
 void RegisterCameraCommands()
 {
-    Register<CameraLookatCommand>("cameralookat");
-    Register<CameraFollowCommand>("camerafollow");
-    Register<CameraLookatImmediatelyCommand>("cameralookatimmediately");
-    Register<CameraFollowImmediatelyCommand>("camerafollowimmediately");
-    Register<CameraYawCommand>("camerayaw");
-    Register<CameraHeightCommand>("cameraheight");
-    Register<CameraDistanceCommand>("cameradistance");
-    Register<CameraEnableCommand>("cameraenable");
+    RegisterStoryCommand<CameraLookatCommand>("cameralookat");
+    RegisterStoryCommand<CameraFollowCommand>("camerafollow");
+    RegisterStoryCommand<CameraLookatImmediatelyCommand>("cameralookatimmediately");
+    RegisterStoryCommand<CameraFollowImmediatelyCommand>("camerafollowimmediately");
+    RegisterStoryCommand<CameraYawCommand>("camerayaw");
+    RegisterStoryCommand<CameraHeightCommand>("cameraheight");
+    RegisterStoryCommand<CameraDistanceCommand>("cameradistance");
+    RegisterStoryCommand<CameraEnableCommand>("cameraenable");
 }

@@ -58,13 +58,6 @@ const SkillInfo* RoleSkill(const RoleInfo& role, int skillId)
     return nullptr;
 }
 
-template <class T>
-void Register()
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(T::c_Keyword,
-                                                           std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 }  // namespace
 
 bool GmCommandGate::Allows(StoryInstance& instance, const char* keyword, bool needsRole)
@@ -354,37 +347,37 @@ bool SendMailCommand::ExecCommand(StoryInstance& instance, std::int64_t)
 
 void RegisterGmCommands()
 {
-    Register<SwitchDebugCommand>();
-    Register<LobbyAddAssetsCommand>();
-    Register<LobbyAddItemCommand>();
-    Register<LobbyResetDailyMissionsCommand>();
-    Register<UpdateMaxUserCountCommand>();
-    Register<SetNewbieFlagCommand>();
-    Register<SetNewbieActionFlagCommand>();
-    Register<MountEquipmentCommand>();
-    Register<MountSkillCommand>();
-    Register<UpgradeSkillCommand>();
-    Register<UnlockSkillCommand>();
-    Register<SwapSkillCommand>();
-    Register<LiftSkillCommand>();
-    Register<UpgradeItemCommand>();
-    Register<GetMailListCommand>();
-    Register<ReceiveMailCommand>();
+    RegisterStoryCommand<SwitchDebugCommand>(SwitchDebugCommand::c_Keyword);
+    RegisterStoryCommand<LobbyAddAssetsCommand>(LobbyAddAssetsCommand::c_Keyword);
+    RegisterStoryCommand<LobbyAddItemCommand>(LobbyAddItemCommand::c_Keyword);
+    RegisterStoryCommand<LobbyResetDailyMissionsCommand>(LobbyResetDailyMissionsCommand::c_Keyword);
+    RegisterStoryCommand<UpdateMaxUserCountCommand>(UpdateMaxUserCountCommand::c_Keyword);
+    RegisterStoryCommand<SetNewbieFlagCommand>(SetNewbieFlagCommand::c_Keyword);
+    RegisterStoryCommand<SetNewbieActionFlagCommand>(SetNewbieActionFlagCommand::c_Keyword);
+    RegisterStoryCommand<MountEquipmentCommand>(MountEquipmentCommand::c_Keyword);
+    RegisterStoryCommand<MountSkillCommand>(MountSkillCommand::c_Keyword);
+    RegisterStoryCommand<UpgradeSkillCommand>(UpgradeSkillCommand::c_Keyword);
+    RegisterStoryCommand<UnlockSkillCommand>(UnlockSkillCommand::c_Keyword);
+    RegisterStoryCommand<SwapSkillCommand>(SwapSkillCommand::c_Keyword);
+    RegisterStoryCommand<LiftSkillCommand>(LiftSkillCommand::c_Keyword);
+    RegisterStoryCommand<UpgradeItemCommand>(UpgradeItemCommand::c_Keyword);
+    RegisterStoryCommand<GetMailListCommand>(GetMailListCommand::c_Keyword);
+    RegisterStoryCommand<ReceiveMailCommand>(ReceiveMailCommand::c_Keyword);
     StoryCommandManager::Instance().RegisterCommandFactory(
         "sendmail", std::make_unique<StoryCommandFactoryHelper<SendMailCommand>>());
-    Register<CancelMatchCommand>();
-    Register<AddFriendCommand>();
-    Register<DelFriendCommand>();
-    Register<QueryFriendCommand>();
-    Register<LevelToCommand>();
-    Register<FullCommand>();
-    Register<ClearSkillsCommand>();
-    Register<AddSkillCommand>();
-    Register<ClearBuffsCommand>();
-    Register<AddBuffCommand>();
-    Register<SetHdCommand>();
-    Register<ShowHdCommand>();
-    Register<AllocMemoryCommand>();
-    Register<FreeMemoryCommand>();
-    Register<ConsumeCpuCommand>();
+    RegisterStoryCommand<CancelMatchCommand>(CancelMatchCommand::c_Keyword);
+    RegisterStoryCommand<AddFriendCommand>(AddFriendCommand::c_Keyword);
+    RegisterStoryCommand<DelFriendCommand>(DelFriendCommand::c_Keyword);
+    RegisterStoryCommand<QueryFriendCommand>(QueryFriendCommand::c_Keyword);
+    RegisterStoryCommand<LevelToCommand>(LevelToCommand::c_Keyword);
+    RegisterStoryCommand<FullCommand>(FullCommand::c_Keyword);
+    RegisterStoryCommand<ClearSkillsCommand>(ClearSkillsCommand::c_Keyword);
+    RegisterStoryCommand<AddSkillCommand>(AddSkillCommand::c_Keyword);
+    RegisterStoryCommand<ClearBuffsCommand>(ClearBuffsCommand::c_Keyword);
+    RegisterStoryCommand<AddBuffCommand>(AddBuffCommand::c_Keyword);
+    RegisterStoryCommand<SetHdCommand>(SetHdCommand::c_Keyword);
+    RegisterStoryCommand<ShowHdCommand>(ShowHdCommand::c_Keyword);
+    RegisterStoryCommand<AllocMemoryCommand>(AllocMemoryCommand::c_Keyword);
+    RegisterStoryCommand<FreeMemoryCommand>(FreeMemoryCommand::c_Keyword);
+    RegisterStoryCommand<ConsumeCpuCommand>(ConsumeCpuCommand::c_Keyword);
 }

@@ -198,33 +198,23 @@ bool ObjSetCommand::ExecCommand(StoryInstance&, StoryValueParam<std::int32_t, st
 
 }  // namespace Merrowgate::Story::Commands
 
-namespace {
-
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
-}  // namespace
-
 void RegisterObjCommands()
 {
     using namespace Merrowgate::Story::Commands;
-    Register<ObjFaceCommand>("objface");
-    Register<ObjMoveCommand>("objmove");
-    Register<ObjMoveWithWaypointsCommand>("objmovewithwaypoints");
-    Register<ObjStopCommand>("objstop");
-    Register<ObjAnimationCommand>("objanimation");
-    Register<ObjPursuitCommand>("objpursuit");
-    Register<ObjEnableAiCommand>("objenableai");
-    Register<ObjSetAiCommand>("objsetai");
-    Register<ObjAddImpactCommand>("objaddimpact");
-    Register<ObjRemoveImpactCommand>("objremoveimpact");
-    Register<ObjCastSkillCommand>("objcastskill");
-    Register<ObjStopSkillCommand>("objstopskill");
-    Register<ObjAddSkillCommand>("objaddskill");
-    Register<ObjRemoveSkillCommand>("objremoveskill");
-    Register<ObjListenCommand>("objlisten");
-    Register<ObjSetCommand>("objset");
+    RegisterStoryCommand<ObjFaceCommand>("objface");
+    RegisterStoryCommand<ObjMoveCommand>("objmove");
+    RegisterStoryCommand<ObjMoveWithWaypointsCommand>("objmovewithwaypoints");
+    RegisterStoryCommand<ObjStopCommand>("objstop");
+    RegisterStoryCommand<ObjAnimationCommand>("objanimation");
+    RegisterStoryCommand<ObjPursuitCommand>("objpursuit");
+    RegisterStoryCommand<ObjEnableAiCommand>("objenableai");
+    RegisterStoryCommand<ObjSetAiCommand>("objsetai");
+    RegisterStoryCommand<ObjAddImpactCommand>("objaddimpact");
+    RegisterStoryCommand<ObjRemoveImpactCommand>("objremoveimpact");
+    RegisterStoryCommand<ObjCastSkillCommand>("objcastskill");
+    RegisterStoryCommand<ObjStopSkillCommand>("objstopskill");
+    RegisterStoryCommand<ObjAddSkillCommand>("objaddskill");
+    RegisterStoryCommand<ObjRemoveSkillCommand>("objremoveskill");
+    RegisterStoryCommand<ObjListenCommand>("objlisten");
+    RegisterStoryCommand<ObjSetCommand>("objset");
 }

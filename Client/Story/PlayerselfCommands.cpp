@@ -88,25 +88,15 @@ bool PlayerselfSetPosition::ExecCommand(StoryInstance&, StoryValueParam<bool>& p
 
 }  // namespace Merrowgate::Story::Commands
 
-namespace {
-
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
-}  // namespace
-
 void RegisterPlayerselfCommands()
 {
     using namespace Merrowgate::Story::Commands;
-    Register<PlayerselfFaceCommand>("playerselfface");
-    Register<PlayerselfMoveCommand>("playerselfmove");
-    Register<PlayerselfMoveWithWaypointsCommand>("playerselfmovewithwaypoints");
-    Register<PlayerselfPursuitCommand>("playerselfpursuit");
-    Register<PlayerselfStopCommand>("playerselfstop");
-    Register<PlayerselfListenCommand>("playerselflisten");
-    Register<PlayerselfChangeCommand>("playerselfchange");
-    Register<PlayerselfSetPosition>("playerselfsetvisible");
+    RegisterStoryCommand<PlayerselfFaceCommand>("playerselfface");
+    RegisterStoryCommand<PlayerselfMoveCommand>("playerselfmove");
+    RegisterStoryCommand<PlayerselfMoveWithWaypointsCommand>("playerselfmovewithwaypoints");
+    RegisterStoryCommand<PlayerselfPursuitCommand>("playerselfpursuit");
+    RegisterStoryCommand<PlayerselfStopCommand>("playerselfstop");
+    RegisterStoryCommand<PlayerselfListenCommand>("playerselflisten");
+    RegisterStoryCommand<PlayerselfChangeCommand>("playerselfchange");
+    RegisterStoryCommand<PlayerselfSetPosition>("playerselfsetvisible");
 }

@@ -21,12 +21,6 @@ void LoadFirst(StoryValue<std::int32_t>& holder, const ScriptableData::CallData&
         holder.InitFromDsl(*callData.GetParam(0));
 }
 
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 }  // namespace
 
 void StartStoryCommand::UpdateArguments(const StoryObject& iterator, const StoryArgsPtr& args)
@@ -136,11 +130,11 @@ bool DisconnectLobbyCommand::ExecCommand(StoryInstance&, std::int64_t)
 
 void RegisterStoryFlowCommands()
 {
-    Register<StartStoryCommand>("startstory");
-    Register<StopStoryCommand>("stopstory");
-    Register<FireMessageCommand>("firemessage");
-    Register<MissionCompletedCommand>("missioncompleted");
-    Register<ChangeSceneCommand>("changescene");
-    Register<ReconnectLobbyCommand>("reconnectlobby");
-    Register<DisconnectLobbyCommand>("disconnectlobby");
+    RegisterStoryCommand<StartStoryCommand>("startstory");
+    RegisterStoryCommand<StopStoryCommand>("stopstory");
+    RegisterStoryCommand<FireMessageCommand>("firemessage");
+    RegisterStoryCommand<MissionCompletedCommand>("missioncompleted");
+    RegisterStoryCommand<ChangeSceneCommand>("changescene");
+    RegisterStoryCommand<ReconnectLobbyCommand>("reconnectlobby");
+    RegisterStoryCommand<DisconnectLobbyCommand>("disconnectlobby");
 }

@@ -5,6 +5,7 @@
 
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 
@@ -83,8 +84,7 @@ void StoryRunnerCore::Tick(std::int64_t curTime)
             info->m_StoryInstance->Tick(curTime);
         } catch (const std::exception& e) {
             failed = true;
-            LogSystem::Error("{0}: story {1} stopped, it threw:{2}\n{3}", m_Name, info->m_StoryId, ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "{0}: story {1} stopped, it threw:{2}\n{3}", m_Name, info->m_StoryId);
         }
         if (!info->m_IsUsed) {
             // Stopped (and removed) by its own command, which reset it with

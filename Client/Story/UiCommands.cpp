@@ -40,12 +40,6 @@ bool MayPublishOnLogicChannel(const StoryInstance& instance, const char* keyword
     return false;
 }
 
-template <class T>
-void Register(const char* keyword)
-{
-    StoryCommandManager::Instance().RegisterCommandFactory(keyword, std::make_unique<StoryCommandFactoryHelper<T>>());
-}
-
 }  // namespace
 
 void StoryArgumentList::Load(const ScriptableData::CallData& callData, int start)
@@ -237,20 +231,20 @@ bool SetBlockedShaderCommand::ExecCommand(StoryInstance&, BlockedShaderParams& p
 
 void RegisterUiCommands()
 {
-    Register<UpdateCoefficientCommand>("updatecoefficient");
-    Register<SetBlockedShaderCommand>("setblockedshader");
-    Register<LockFrameCommand>("lockframe");
-    Register<EnableInputCommand>("enableinput");
-    Register<ShowUiCommand>("showui");
-    Register<ShowWallCommand>("showwall");
-    Register<ShowDlgCommand>("showdlg");
-    Register<StartCountDownCommand>("startcountdown");
-    Register<HighlightPromptCommand>("highlightprompt");
-    Register<PublishFilterEventCommand>("publishfilterevent");
-    Register<PublishLogicEventCommand>("publishlogicevent");
-    Register<PublishGfxEventCommand>("publishgfxevent");
-    Register<SendGfxMessageCommand>("sendgfxmessage");
-    Register<SendGfxMessageWithTagCommand>("sendgfxmessagewithtag");
-    Register<SendGfxMessageByIdCommand>("sendgfxmessagebyid");
-    Register<StopCountDownCommand>("stopcountdown");
+    RegisterStoryCommand<UpdateCoefficientCommand>("updatecoefficient");
+    RegisterStoryCommand<SetBlockedShaderCommand>("setblockedshader");
+    RegisterStoryCommand<LockFrameCommand>("lockframe");
+    RegisterStoryCommand<EnableInputCommand>("enableinput");
+    RegisterStoryCommand<ShowUiCommand>("showui");
+    RegisterStoryCommand<ShowWallCommand>("showwall");
+    RegisterStoryCommand<ShowDlgCommand>("showdlg");
+    RegisterStoryCommand<StartCountDownCommand>("startcountdown");
+    RegisterStoryCommand<HighlightPromptCommand>("highlightprompt");
+    RegisterStoryCommand<PublishFilterEventCommand>("publishfilterevent");
+    RegisterStoryCommand<PublishLogicEventCommand>("publishlogicevent");
+    RegisterStoryCommand<PublishGfxEventCommand>("publishgfxevent");
+    RegisterStoryCommand<SendGfxMessageCommand>("sendgfxmessage");
+    RegisterStoryCommand<SendGfxMessageWithTagCommand>("sendgfxmessagewithtag");
+    RegisterStoryCommand<SendGfxMessageByIdCommand>("sendgfxmessagebyid");
+    RegisterStoryCommand<StopCountDownCommand>("stopcountdown");
 }

@@ -14,8 +14,8 @@ ViewGfxCommands& Gfx() { return ViewGfxCommands::Current(); }
 
 EntityManager& EntityManager::Instance()
 {
-    static EntityManager s_instance_;
-    return s_instance_;
+    static EntityManager s_Instance;
+    return s_Instance;
 }
 
 void EntityManager::Tick()

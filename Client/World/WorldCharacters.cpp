@@ -15,6 +15,7 @@
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -420,7 +421,7 @@ void WorldSystem::ChangePlayerMoveMode(std::int32_t mode)
         if (m_PlayerSelf != nullptr)
             SetMoveMode(*m_PlayerSelf, mode);
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 
@@ -445,7 +446,7 @@ void WorldSystem::SwitchCombatState(std::int32_t objId, std::int32_t timeCoeffic
         character->SetCombat2IdleCoefficient(static_cast<float>(timeCoefficient));
         Views().EnterCombatState(objId);
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 

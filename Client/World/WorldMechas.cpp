@@ -8,12 +8,14 @@
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/Interfaces/IWorldViews.h"
 #include "Client/World/AiClientRoomManager.h"
+#include "Client/World/PowerTowerViews.h"
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -309,25 +311,7 @@ void WorldSystem::CreateTowers()
     }
     curTowerCamps.assign(static_cast<std::size_t>(towerCount), 0);
     m_HasTowerCamps = true;
-    GfxSystem::QueueGfxAction(MyAction<>([this, places] { RealCreateTower(places); }));
-}
-
-void WorldSystem::RealCreateTower(const std::vector<std::pair<float, float>>& places)
-{
-    towers.assign(places.size(), nullptr);
-    TowerRenders.assign(places.size(), nullptr);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const auto [x, z] = places[i];
-        const float y = LogicSystem::SampleTerrainHeight(x, z);
-        Engine::GameObject* tower = ResourceManager::Instance().NewObject("Common/CapturePoint");
-        if (tower == nullptr)
-            continue;
-        if (Engine::Transform* vfx = tower->GetTransform().Find("CaptureVFX")) {
-            TowerRenders[i] = vfx->GetGameObject().GetComponent<Engine::MeshRenderer>();
-        }
-        tower->GetTransform().SetPosition(Engine::Vector3(x, y, z));
-        towers[i] = tower;
-    }
+    GfxSystem::QueueGfxAction(MyAction<>([places] { PowerTowerViews::Instance().Create(places); }));
 }
 
 void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::int32_t campState)
@@ -341,45 +325,17 @@ void WorldSystem::SetTowerCampId(std::int32_t index, std::int32_t campId, std::i
     const Engine::Color color = holder == 0          ? Engine::Color(1, 1, 1, 1)
                                 : holder == myCampId ? Engine::Color(0.23f, 0.77f, 1, 1)
                                                      : Engine::Color(1, 0.21f, 0.21f, 1);
-    GfxSystem::QueueGfxAction(MyAction<>([this, index, color] { SetTowerRenderColor(index, color); }));
-}
-
-void WorldSystem::SetTowerRenderColor(std::int32_t index, const Engine::Color& color)
-{
-    if (index < 0 || index >= static_cast<std::int32_t>(TowerRenders.size()))
-        return;
-    Engine::MeshRenderer* renderer = TowerRenders[static_cast<std::size_t>(index)];
-    if (renderer == nullptr)
-        return;
-    if (prop == nullptr)
-        prop = std::make_unique<Engine::MaterialPropertyBlock>();
-    *prop = renderer->GetPropertyBlock();
-    prop->SetColor("_Color", color);
-    renderer->SetPropertyBlock(*prop);
+    GfxSystem::QueueGfxAction(MyAction<>([index, color] { PowerTowerViews::Instance().SetColor(index, color); }));
 }
 
 void WorldSystem::ClearAllTowers()
 {
     curTowerCamps.clear();
     m_HasTowerCamps = false;
-    GfxSystem::QueueGfxAction(MyAction<>([this] { RealClearAllTowers(); }));
-}
-
-void WorldSystem::RealClearAllTowers()
-{
-    for (Engine::GameObject*& tower : towers) {
-        if (tower == nullptr)
-            continue;
-        if (ResourceManager::Instance().RecycleObject(tower)) {
-            tower->SetActive(false);
-        } else {
-            Engine::Destroy(tower);
-        }
-        tower = nullptr;
-    }
-    towers.clear();
-    TowerRenders.clear();
-    towerCount = 0;
+    GfxSystem::QueueGfxAction(MyAction<>([this] {
+        PowerTowerViews::Instance().Clear();
+        towerCount = 0;
+    }));
 }
 
 // --- heroes and removal ------------------------------------------------------------------
@@ -417,7 +373,7 @@ void WorldSystem::ChangeHero(std::int32_t heroid)
     try {
         ChangeHeroTo(heroid);
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -426,7 +382,7 @@ void WorldSystem::ChangeHero()
     try {
         ChangeHeroTo((Room().HeroId() + 1) % 5);
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -435,7 +391,7 @@ void WorldSystem::ChangeHeroFromGfx()
     try {
         ChangeHero();
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 
@@ -479,6 +435,6 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
             GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(*actor));
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }

@@ -19,6 +19,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
@@ -495,7 +496,7 @@ void WorldSystem::ResetDsl()
             Room().SendMessage(msg);
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
 }
 
@@ -523,7 +524,7 @@ void WorldSystem::ExecScript(const std::string& scriptFile)
         Stories().GmLoadStory(file);
         Stories().GmStartStory(1);
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecScript exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecScript exception:{0}\n{1}");
     }
 }
 
@@ -545,7 +546,7 @@ void WorldSystem::ExecCommand(const std::string& cmd)
             Room().SendMessage(msg);
         }
     } catch (const std::exception& e) {
-        LogSystem::Error("ExecCommand exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
 }
 

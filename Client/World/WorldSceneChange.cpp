@@ -12,6 +12,7 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Foundation/ZQProfiler.h"
@@ -90,7 +91,7 @@ bool WorldSystem::ChangeScene(std::int32_t sceneId, bool forceEnter)
             LoadEnded([this, sceneId](const MapDataProvider* provider) { OnSceneDataLoaded(sceneId, provider); });
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
         return false;
     }
 }
@@ -129,7 +130,7 @@ void WorldSystem::ChangeSceneFromGfx(std::int32_t sceneId)
             return;
         ChangeScene(sceneId, false);
     } catch (const std::exception& e) {
-        LogSystem::Error("{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "{0}\n{1}");
     }
 }
 
@@ -187,7 +188,7 @@ void WorldSystem::ReturnToLogin(bool quitBattle)
         }
         GfxSystem::PublishGfxEvent("ge_return_login", "ui");
     } catch (const std::exception& e) {
-        LogSystem::Error("ReturnToLogin exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ReturnToLogin exception:{0}\n{1}");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -283,7 +284,7 @@ void WorldSystem::Tick()
     try {
         TickSystemByCharacters();
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception:{0}\n{1}");
     }
     m_Profiler.combatSystemTickTime = snapshot.DoCheckPoint();
     TickScrollMessage();

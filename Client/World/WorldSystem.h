@@ -27,7 +27,6 @@
 #include "GameObjects/NpcManager.h"
 #include "GameObjects/SceneContextInfo.h"
 #include "GameObjects/SceneLogicInfoManager.h"
-#include "Platform/Engine/Rendering/MaterialPropertyBlock.h"
 #include "SceneLogic/SceneLogicSystem.h"
 #include "SpatialSystem/SpatialSystem.h"
 
@@ -45,8 +44,6 @@ class ISkillController;
 namespace Engine {
 struct Color;
 class GameObject;
-class MaterialPropertyBlock;
-class MeshRenderer;
 }  // namespace Engine
 
 // Timings of the stretches of the last world tick, in microseconds.
@@ -324,10 +321,6 @@ private:
     const Data_Unit* FindUnit(std::int32_t unitId) const;
     // An NPC from a map unit with a ready skill controller; id 0 lets the manager choose.
     NpcInfo* AddNpcWithController(const Data_Unit& unit, std::int32_t id);
-    // Main-thread halves of the towers.
-    void RealCreateTower(const std::vector<std::pair<float, float>>& places);
-    void RealClearAllTowers();
-    void SetTowerRenderColor(std::int32_t index, const Engine::Color& color);
     ~WorldSystem();
 
     ::EquipmentManager m_EquipMgr{48};
@@ -387,10 +380,7 @@ private:
     std::int32_t towerCount = 0;
     std::vector<std::int32_t> curTowerCamps;
     bool m_HasTowerCamps = false;
-    // Main thread only.
-    std::vector<Engine::GameObject*> towers;
-    std::vector<Engine::MeshRenderer*> TowerRenders;
-    std::unique_ptr<Engine::MaterialPropertyBlock> prop;
+    // The towers' objects in the scene are the main thread's (PowerTowerViews).
     std::unordered_map<const CharacterInfo*, std::unique_ptr<ISkillController>> m_SkillControllers;
 
     // City users.

@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 
 namespace {
@@ -121,8 +122,7 @@ void ClientConcurrentActionProcessor::HandleActions(std::int32_t maxCount)
         try {
             done = posted.Run();
         } catch (const std::exception& e) {
-            LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",
-                             ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}");
             return;
         } catch (...) {
             LogSystem::Error("ClientConcurrentActionProcessor.HandleActions throw exception:{0}\n{1}",

@@ -1,4 +1,5 @@
 #include "Common/Foundation/MyClientThread.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <chrono>
 
@@ -79,8 +80,7 @@ void MyClientThread::Loop()
                     OnTick();
                 m_ActionQueue->HandleActions(m_ActionNumPerTick);
             } catch (const std::exception& e) {
-                LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", ExceptionMessage(e),
-                                 ExceptionStackTrace(e));
+                Boundary::LogCaught(e, "ClientThread.Tick throw exception:{0}\n{1}");
             } catch (...) {
                 LogSystem::Error("ClientThread.Tick throw exception:{0}\n{1}", "unknown exception",
                                  CurrentStackTrace());
@@ -100,7 +100,7 @@ void MyClientThread::Loop()
         else
             OnQuit();
     } catch (const std::exception& e) {
-        LogSystem::Error("ClientThread.Loop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ClientThread.Loop throw exception:{0}\n{1}");
     } catch (...) {
         LogSystem::Error("ClientThread.Loop throw exception:{0}\n{1}", "unknown exception", CurrentStackTrace());
     }

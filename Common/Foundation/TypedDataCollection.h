@@ -47,6 +47,14 @@ public:
         const std::shared_ptr<void>* data = m_AiDatas.Find(Key<T>());
         return data ? static_cast<T*>(data->get()) : nullptr;
     }
+    // The object stored under T; a new T is stored first when there is none.
+    template <class T>
+    T& GetOrAddData()
+    {
+        if (T* data = GetData<T>())
+            return *data;
+        return *AddData(std::make_shared<T>());
+    }
     // A copy of the object stored under T, or T's empty value (such as the
     // zero vector).
     template <class T>

@@ -1,4 +1,5 @@
 #include "Common/Foundation/ZQProfiler.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <atomic>
 
@@ -44,7 +45,7 @@ void ZQProfiler::Start(const std::string& name)
     try {
         StartLocked(name);
     } catch (const std::exception& e) {
-        LogSystem::Error("ZQProfiler.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ZQProfiler.Start throw exception:{0}\n{1}");
     }
 }
 
@@ -74,7 +75,7 @@ void ZQProfiler::Stop(const std::string& name)
     try {
         StopLocked(name);
     } catch (const std::exception& e) {
-        LogSystem::Error("ZQProfiler.Stop throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ZQProfiler.Stop throw exception:{0}\n{1}");
     }
 }
 
@@ -111,8 +112,7 @@ void ZQProfiler::OnProfilerStop(Profiler& profiler)
         const std::string name = profiler.Name();  // NOLINT(performance-unnecessary-copy-initialization)
         State().m_ProfilerDict.erase(name);
     } catch (const std::exception& e) {
-        LogSystem::Error("ZQProfiler.OnProfilerStop throw exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "ZQProfiler.OnProfilerStop throw exception:{0}\n{1}");
     }
 }
 

@@ -3,11 +3,11 @@
 namespace MerrowgateSpatial {
 
 Circle::Circle(const ScriptRuntime::Vector3& centre, float radius)
-    : relate_center_pos_(centre)
-    , world_center_pos_(centre)
-    , radius_(radius)
+    : m_RelateCenterPos(centre)
+    , m_WorldCenterPos(centre)
+    , m_Radius(radius)
 { }
 
-std::unique_ptr<Shape> Circle::Clone() const { return std::make_unique<Circle>(relate_center_pos_, radius_); }
+std::unique_ptr<Shape> Circle::Clone() const { return std::make_unique<Circle>(m_RelateCenterPos, m_Radius); }
 
 }

@@ -6,18 +6,18 @@ namespace MerrowgateSpatial {
 
 void Polygon::CreateVertexLists()
 {
-    if (!relation_vertex_)
-        relation_vertex_.emplace();
-    if (!world_vertex_)
-        world_vertex_.emplace();
+    if (!m_RelationVertex)
+        m_RelationVertex.emplace();
+    if (!m_WorldVertex)
+        m_WorldVertex.emplace();
 }
 
 void Polygon::AddVertex(const ScriptRuntime::Vector3& pos)
 {
-    if (!relation_vertex_)
-        relation_vertex_.emplace();
-    relation_vertex_->push_back(pos);
-    need_recalc_ = true;
+    if (!m_RelationVertex)
+        m_RelationVertex.emplace();
+    m_RelationVertex->push_back(pos);
+    m_NeedRecalc = true;
 }
 
 void Polygon::AddVertex(float x, float y) { AddVertex(ScriptRuntime::Vector3(x, 0.0f, y)); }
@@ -25,19 +25,19 @@ void Polygon::AddVertex(float x, float y) { AddVertex(ScriptRuntime::Vector3(x, 
 float Polygon::GetRadius() const
 {
     RecalcCenterAndRadius();
-    return radius_;
+    return m_Radius;
 }
 
 const ScriptRuntime::Vector3& Polygon::GetCenter() const
 {
     RecalcCenterAndRadius();
-    return center_;
+    return m_Center;
 }
 
 const std::vector<ScriptRuntime::Vector3>& Polygon::GetRelationVertex() const
 {
     static const std::vector<ScriptRuntime::Vector3> s_None;
-    return relation_vertex_ ? *relation_vertex_ : s_None;
+    return m_RelationVertex ? *m_RelationVertex : s_None;
 }
 
 std::unique_ptr<Shape> Polygon::Clone() const
@@ -50,11 +50,11 @@ std::unique_ptr<Shape> Polygon::Clone() const
 
 void Polygon::RecalcCenterAndRadius() const
 {
-    if (!need_recalc_)
+    if (!m_NeedRecalc)
         return;
     const auto& vertices = GetRelationVertex();
-    center_ = ScriptRuntime::Vector3();
-    radius_ = 0.0f;
+    m_Center = ScriptRuntime::Vector3();
+    m_Radius = 0.0f;
     if (!vertices.empty()) {
         float x = 0.0f, y = 0.0f, z = 0.0f;
         for (const auto& v : vertices) {
@@ -63,14 +63,14 @@ void Polygon::RecalcCenterAndRadius() const
             z += v.Z;
         }
         const float n = float(vertices.size());
-        center_ = ScriptRuntime::Vector3(x / n, y / n, z / n);
+        m_Center = ScriptRuntime::Vector3(x / n, y / n, z / n);
         for (const auto& v : vertices) {
-            const float d = Geometry::Distance(center_, v);
-            if (d > radius_)
-                radius_ = d;
+            const float d = Geometry::Distance(m_Center, v);
+            if (d > m_Radius)
+                m_Radius = d;
         }
     }
-    need_recalc_ = false;
+    m_NeedRecalc = false;
 }
 
 }

@@ -16,7 +16,7 @@ public:
     void AddVertex(const ScriptRuntime::Vector3& pos);
     // Appends (x, 0, y).
     void AddVertex(float x, float y);
-    void MarkRecalc() { need_recalc_ = true; }
+    void MarkRecalc() { m_NeedRecalc = true; }
 
     // The largest (x, z) distance from the vertices' mean to a vertex; 0
     // for a polygon without vertices.
@@ -25,9 +25,9 @@ public:
 
     // The relative vertices; none before the first AddVertex.
     const std::vector<ScriptRuntime::Vector3>& GetRelationVertex() const;
-    bool HasVertexList() const { return relation_vertex_.has_value(); }
+    bool HasVertexList() const { return m_RelationVertex.has_value(); }
     const ScriptRuntime::Vector3& GetCenter() const;
-    bool NeedRecalc() const { return need_recalc_; }
+    bool NeedRecalc() const { return m_NeedRecalc; }
 
 protected:
     Polygon(const Polygon&) = default;
@@ -36,11 +36,11 @@ protected:
 private:
     void RecalcCenterAndRadius() const;
 
-    std::optional<std::vector<ScriptRuntime::Vector3>> relation_vertex_;
-    std::optional<std::vector<ScriptRuntime::Vector3>> world_vertex_;
-    mutable bool need_recalc_ = true;
-    mutable ScriptRuntime::Vector3 center_;
-    mutable float radius_ = 0.0f;
+    std::optional<std::vector<ScriptRuntime::Vector3>> m_RelationVertex;
+    std::optional<std::vector<ScriptRuntime::Vector3>> m_WorldVertex;
+    mutable bool m_NeedRecalc = true;
+    mutable ScriptRuntime::Vector3 m_Center;
+    mutable float m_Radius = 0.0f;
 };
 
 }

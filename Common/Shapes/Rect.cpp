@@ -3,8 +3,8 @@
 namespace MerrowgateSpatial {
 
 Rect::Rect(float width, float height)
-    : width_(width)
-    , height_(height)
+    : m_Width(width)
+    , m_Height(height)
 {
     CreateVertexLists();
     AddVertex(-width / 2.0f, height / 2.0f);
@@ -13,6 +13,6 @@ Rect::Rect(float width, float height)
     AddVertex(width / 2.0f, height / 2.0f);
 }
 
-std::unique_ptr<Shape> Rect::Clone() const { return std::make_unique<Rect>(width_, height_); }
+std::unique_ptr<Shape> Rect::Clone() const { return std::make_unique<Rect>(m_Width, m_Height); }
 
 }

@@ -12,12 +12,12 @@ public:
 
     std::unique_ptr<Shape> Clone() const override;
 
-    float GetWidth() const { return width_; }
-    float GetHeight() const { return height_; }
+    float GetWidth() const { return m_Width; }
+    float GetHeight() const { return m_Height; }
 
 private:
-    float width_;
-    float height_;
+    float m_Width;
+    float m_Height;
 };
 
 }

@@ -106,12 +106,12 @@ void FadeControler::DeclareMethods(Engine::MethodTable& methods)
 void FadeControler::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat,
-               [this] { screen_bloom_ = GetGameObject().GetComponent<ScreenBloom>(); });
+               [this] { m_ScreenBloom = GetGameObject().GetComponent<ScreenBloom>(); });
 }
 
 void FadeControler::SetBlackPercent(float darkPercent)
 {
-    ScreenBloom* bloom = screen_bloom_.Get();
+    ScreenBloom* bloom = m_ScreenBloom.Get();
     if (!bloom)
         return;
     const float t = std::isnan(darkPercent) ? 0.0f : std::clamp(darkPercent, 0.0f, 1.0f);

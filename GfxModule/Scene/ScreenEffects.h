@@ -69,7 +69,7 @@ public:
     void SetBlackPercent(float darkPercent);
 
 private:
-    Engine::ObjectRef<ScreenBloom> screen_bloom_;
+    Engine::ObjectRef<ScreenBloom> m_ScreenBloom;
 };
 
 // Makes what stands between the camera and the player see-through.

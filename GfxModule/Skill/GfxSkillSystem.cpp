@@ -1,4 +1,5 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
@@ -228,8 +229,7 @@ void GfxSkillSystem::Tick()
             }
         } catch (const std::exception& e) {
             // One failing script must not stop the others; its run ends as a normal stop.
-            LogSystem::Error("GfxSkillSystem.Tick skill {0} failed: {1}\n{2}", info.SkillId(), ExceptionMessage(e),
-                             ExceptionStackTrace(e));
+            Boundary::LogCaught(e, "GfxSkillSystem.Tick skill {0} failed: {1}\n{2}", info.SkillId());
         }
         StopSkillInstance(info);
         info.MarkStopped();

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Quaternion.h"
@@ -31,16 +30,14 @@ public:
     static Engine::Quaternion CalcEularRotation(const ScriptableData::CallData* callData);
     static Engine::Quaternion CalcEularRotation(const ScriptableData::ISyntaxComponent* node);
 
-    // Parameter i of a trigger statement as decimal text with a point;
-    // the empty text (out of range) or any other text that is not a
-    // number of the type raises FormatException naming the parameter.
+    // Parameter i of a trigger statement as decimal text with a point, read
+    // as the motion triggers read it (TriggerParams.h); the empty text (out
+    // of range) or any other text that is not a number of the type raises
+    // FormatException naming the parameter.
     static std::int64_t ParamInt64(const ScriptableData::CallData& callData, int index);
     static int ParamInt(const ScriptableData::CallData& callData, int index);
     static float ParamFloat(const ScriptableData::CallData& callData, int index);
     // "true" or "false".
     static bool ParamBool(const ScriptableData::CallData& callData, int index);
     static std::string ParamString(const ScriptableData::CallData& callData, int index);
-
-    static std::int64_t ParseInt64(std::string_view text);
-    static bool ParseBool(std::string_view text);
 };

@@ -1,4 +1,5 @@
 #include "frontend/hallui/PlayerViewAction.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ void PlayerViewAction::OnUpdate()
     try {
         Step(Engine::Time::DeltaTime());
     } catch (const std::exception& e) {
-        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
     }
 }
 

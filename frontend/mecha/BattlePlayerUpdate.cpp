@@ -1,11 +1,11 @@
 #include "frontend/mecha/BattlePlayerUpdate.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
+#include <string_view>
 
-#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
@@ -15,15 +15,7 @@
 namespace {
 // Each entry point ends at its own boundary: the error is logged and the
 // frame or the channel goes on.
-template <class Body>
-void Guarded(Body&& body)
-{
-    try {
-        body();
-    } catch (const std::exception& e) {
-        LogSystem::Error("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-    }
-}
+constexpr std::string_view c_Failed = "Exception {0}\n{1}";
 }
 
 BattlePlayerUpdate* BattlePlayerUpdate::AddBattlePlayerUpdate(Engine::GameObject& root)
@@ -55,44 +47,48 @@ void BattlePlayerUpdate::OnDestroy()
 
 void BattlePlayerUpdate::addMechaObject(int actorid, int campid)
 {
-    Guarded([&] {
-        Engine::GameObject* obj = LogicSystem::GetGameObject(actorid);
-        if (obj == nullptr) {
-            LogSystem::Warn("BattlePlayerUpdate.addMechaObject: actor {0} has no view object", actorid);
-            return;
-        }
-        PlayerViewAction* view = obj->GetOrAddComponent<PlayerViewAction>();
-        auto found = std::find_if(playerActor.begin(), playerActor.end(),
-                                  [actorid](const Entry& entry) { return entry.ActorId == actorid; });
-        if (found != playerActor.end())
-            found->View = view;
-        else
-            playerActor.push_back({actorid, view});
-        view->isSelf = false;
-        // The bridge marks the world's own mecha before its view is announced.
-        const std::shared_ptr<SharedGameObjectInfo> self = LogicSystem::PlayerSelfInfo();
-        if (self != nullptr && self->m_ActorId == actorid) {
-            view->isSelf = true;
-            m_IsInBattle = true;
-        }
-        const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(actorid);
-        // After isSelf: it chooses between the controller and the capsule.
-        view->setActObject(obj);
-        view->campid = campid;
-        if (info != nullptr) {
-            view->speed = info->MoveSpeed;
-            view->angleSpeed = info->HeadTurnSpeed;
-            view->bodyTurnSpeed = info->BodyTurnSpeed;
-        }
-    });
+    Boundary::Run(
+        [&] {
+            Engine::GameObject* obj = LogicSystem::GetGameObject(actorid);
+            if (obj == nullptr) {
+                LogSystem::Warn("BattlePlayerUpdate.addMechaObject: actor {0} has no view object", actorid);
+                return;
+            }
+            PlayerViewAction* view = obj->GetOrAddComponent<PlayerViewAction>();
+            auto found = std::find_if(playerActor.begin(), playerActor.end(),
+                                      [actorid](const Entry& entry) { return entry.ActorId == actorid; });
+            if (found != playerActor.end())
+                found->View = view;
+            else
+                playerActor.push_back({actorid, view});
+            view->isSelf = false;
+            // The bridge marks the world's own mecha before its view is announced.
+            const std::shared_ptr<SharedGameObjectInfo> self = LogicSystem::PlayerSelfInfo();
+            if (self != nullptr && self->m_ActorId == actorid) {
+                view->isSelf = true;
+                m_IsInBattle = true;
+            }
+            const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(actorid);
+            // After isSelf: it chooses between the controller and the capsule.
+            view->setActObject(obj);
+            view->campid = campid;
+            if (info != nullptr) {
+                view->speed = info->MoveSpeed;
+                view->angleSpeed = info->HeadTurnSpeed;
+                view->bodyTurnSpeed = info->BodyTurnSpeed;
+            }
+        },
+        c_Failed);
 }
 
 void BattlePlayerUpdate::onPlayerTargetMove(int actorid, ScriptRuntime::Vector3 pos, float face)
 {
-    Guarded([&] {
-        if (PlayerViewAction* view = GetViewAction(actorid))
-            view->setTargetAction(Engine::Vector3(pos.X, pos.Y, pos.Z), face);
-    });
+    Boundary::Run(
+        [&] {
+            if (PlayerViewAction* view = GetViewAction(actorid))
+                view->setTargetAction(Engine::Vector3(pos.X, pos.Y, pos.Z), face);
+        },
+        c_Failed);
 }
 
 void BattlePlayerUpdate::leaveBattle()
@@ -103,12 +99,14 @@ void BattlePlayerUpdate::leaveBattle()
 
 void BattlePlayerUpdate::OnUpdate()
 {
-    Guarded([&] {
-        PrunePlayers();
-        if (!m_IsInBattle)
-            return;
-        infoHandleUpdate();
-    });
+    Boundary::Run(
+        [&] {
+            PrunePlayers();
+            if (!m_IsInBattle)
+                return;
+            infoHandleUpdate();
+        },
+        c_Failed);
 }
 
 void BattlePlayerUpdate::PrunePlayers()

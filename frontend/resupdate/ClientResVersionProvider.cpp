@@ -16,8 +16,8 @@ bool ClientResVersionData::CollectDataFromDBC(const DBC_Row* node)
 
 ClientResVersionProvider& ClientResVersionProvider::Instance()
 {
-    static ClientResVersionProvider s_instance_;
-    return s_instance_;
+    static ClientResVersionProvider s_Instance;
+    return s_Instance;
 }
 
 void ClientResVersionProvider::Clear()

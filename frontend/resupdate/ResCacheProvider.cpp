@@ -98,8 +98,8 @@ bool ResCacheData::CollectDataFromDBC(const DBC_Row* node)
 
 ResCacheProvider& ResCacheProvider::Instance()
 {
-    static ResCacheProvider s_instance_;
-    return s_instance_;
+    static ResCacheProvider s_Instance;
+    return s_Instance;
 }
 
 void ResCacheProvider::Clear()

@@ -17,8 +17,8 @@ bool ResVersionData::CollectDataFromDBC(const DBC_Row* node)
 
 ResVersionProvider& ResVersionProvider::Instance()
 {
-    static ResVersionProvider s_instance_;
-    return s_instance_;
+    static ResVersionProvider s_Instance;
+    return s_Instance;
 }
 
 void ResVersionProvider::Clear()

@@ -73,7 +73,7 @@ TEST(TalentRecordsTest, GetupFiresOnTheRisingEdgeOnlyOncePerCoolDown)
     GetupGainSuperArmor record;
     record.SetIsActive(true);
     record.TriggerCD = 5000;
-    record.is_impact_damage_seted_ = true;
+    record.m_IsImpactDamageSeted = true;
 
     struct Step {
         std::int64_t now;
@@ -93,15 +93,15 @@ TEST(TalentRecordsTest, GetupFiresOnTheRisingEdgeOnlyOncePerCoolDown)
     };
     for (const Step& s : steps)
         EXPECT_EQ(record.UpdateState(s.state, s.now), s.fires) << "at " << s.now;
-    EXPECT_EQ(record.last_trigger_time_, 15061);
-    EXPECT_FALSE(record.is_impact_damage_seted_);
+    EXPECT_EQ(record.m_LastTriggerTime, 15061);
+    EXPECT_FALSE(record.m_IsImpactDamageSeted);
 }
 
 TEST(TalentRecordsTest, InactiveGetupNeverFiresNorTracksTheState)
 {
     GetupGainSuperArmor record;
     EXPECT_FALSE(record.UpdateState(c_GetUp, 100000));
-    EXPECT_FALSE(record.is_getup_);
+    EXPECT_FALSE(record.m_IsGetup);
     record.SetIsActive(true);
     EXPECT_TRUE(record.UpdateState(c_GetUp, 100000));
 }
@@ -113,8 +113,8 @@ TEST(TalentRecordsTest, GetupReadsTheLocalClock)
     record.TriggerCD = 1000;
     TimeUtility::SetLocalMillisecondsForTest(500000);
     EXPECT_TRUE(record.UpdateState(c_GetUp));
-    EXPECT_GE(record.last_trigger_time_, 500000);
-    EXPECT_LT(record.last_trigger_time_, 560000);
+    EXPECT_GE(record.m_LastTriggerTime, 500000);
+    EXPECT_LT(record.m_LastTriggerTime, 560000);
     EXPECT_TRUE(record.IsAttriImpact(0));
 }
 
@@ -142,9 +142,9 @@ TEST(TalentRecordsTest, LifeTriggerFiresAtTheThresholdAndRearmsAboveIt)
     };
     for (const Step& s : steps) {
         EXPECT_EQ(record.UpdateHp(s.hp, 100, s.now), s.fires) << "at " << s.now;
-        EXPECT_EQ(record.is_life_can_trigger_, s.armed) << "at " << s.now;
+        EXPECT_EQ(record.m_IsLifeCanTrigger, s.armed) << "at " << s.now;
     }
-    EXPECT_EQ(record.last_trigger_time_, 12200);
+    EXPECT_EQ(record.m_LastTriggerTime, 12200);
 }
 
 TEST(TalentRecordsTest, LifeTriggerIgnoresAnInactiveRecordAndAMissingMaximum)
@@ -152,14 +152,14 @@ TEST(TalentRecordsTest, LifeTriggerIgnoresAnInactiveRecordAndAMissingMaximum)
     LifeTriggerSuperArmor record;
     record.TriggerLifePercent = 0.3f;
     EXPECT_FALSE(record.UpdateHp(90, 100, 10000));
-    EXPECT_FALSE(record.is_life_can_trigger_);
+    EXPECT_FALSE(record.m_IsLifeCanTrigger);
 
     record.SetIsActive(true);
     EXPECT_FALSE(record.UpdateHp(90, 0, 10000));
     EXPECT_FALSE(record.UpdateHp(0, 0, 10000));
-    EXPECT_FALSE(record.is_life_can_trigger_);
+    EXPECT_FALSE(record.m_IsLifeCanTrigger);
     EXPECT_FALSE(record.UpdateHp(90, 100, 10100));
-    EXPECT_TRUE(record.is_life_can_trigger_);
+    EXPECT_TRUE(record.m_IsLifeCanTrigger);
     EXPECT_TRUE(record.UpdateHp(0, 100, 10200));
 }
 
@@ -178,12 +178,12 @@ void ExpectShieldWindowAfterTrigger()
     };
     for (const Case& c : cases) {
         Record record;
-        record.last_trigger_time_ = 40000;
-        record.is_impact_damage_seted_ = c.seted;
+        record.m_LastTriggerTime = 40000;
+        record.m_IsImpactDamageSeted = c.seted;
         EXPECT_EQ(record.IsAttriImpact(123, 40000 + c.offset), c.takesSize) << c.offset << " seted " << c.seted;
     }
     Record record;
-    record.last_trigger_time_ = 40000;
+    record.m_LastTriggerTime = 40000;
     record.SetImpactDamageSeted();
     EXPECT_FALSE(record.IsAttriImpact(0, 40000));
 }
@@ -200,15 +200,15 @@ TEST(TalentRecordsTest, AHugeConfiguredSpanMeansNeverAgainRatherThanOverflow)
     GetupGainSuperArmor getup;
     getup.SetIsActive(true);
     getup.TriggerCD = forever;
-    getup.last_trigger_time_ = 10;
+    getup.m_LastTriggerTime = 10;
     EXPECT_FALSE(getup.UpdateState(c_GetUp, forever));
 
     LifeTriggerSuperArmor life;
     life.SetIsActive(true);
     life.TriggerLifePercent = 0.5f;
     life.TriggerCD = forever;
-    life.last_trigger_time_ = 10;
-    life.is_life_can_trigger_ = true;
+    life.m_LastTriggerTime = 10;
+    life.m_IsLifeCanTrigger = true;
     EXPECT_FALSE(life.UpdateHp(1, 100, forever - 1));
     EXPECT_TRUE(life.UpdateHp(1, 100, forever));  // not before the saturated end
     EXPECT_TRUE(life.IsAttriImpact(0, forever));

@@ -635,14 +635,14 @@ TEST_F(ArmorShield, AFreshLifeTriggerSizesTheShieldWithItsTalents)
 {
     auto* life = ImpactTest::EquipTalent<LifeTriggerSuperArmor>(*m_Target);
     life->ArmorLifePercent = 0.5f;
-    life->last_trigger_time_ = TimeUtility::GetLocalMilliseconds();
+    life->m_LastTriggerTime = TimeUtility::GetLocalMilliseconds();
     auto* rate = ImpactTest::EquipTalent<AddSuperArmorLifeRate>(*m_Target);
     rate->AppendRate = 0.1f;
     auto* speed = ImpactTest::EquipTalent<AddSpeedWithSuperArmor>(*m_Target);
 
     ASSERT_TRUE(Send(m_Sender, 1, m_Target));
     EXPECT_EQ(Impact(m_Target, 1)->LogicDatas.GetData<Shield>()->DamageRemain, 600);
-    EXPECT_TRUE(life->is_impact_damage_seted_);
+    EXPECT_TRUE(life->m_IsImpactDamageSeted);
     EXPECT_TRUE(speed->IsTrigged);
 
     // The trigger counts once.

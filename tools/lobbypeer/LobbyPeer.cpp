@@ -42,6 +42,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "tools/peerkit/PeerFlags.h"
+#include "tools/peerkit/PeerSession.h"
 #include "tools/peerkit/WebSocketPeer.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -365,40 +366,21 @@ class Server;
 
 // One game client's connection: its account, once logged in, and its role,
 // once entered.
-class Session : public std::enable_shared_from_this<Session> {
+class Session : public PeerKit::Session<Session, std::string> {
 public:
     Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
-        : m_Server(server)
-        , m_Ws(std::move(ws))
-        , m_Wake(m_Ws.get_executor())
-        , m_Number(number)
-    {
-        m_Wake.expires_at(asio::steady_timer::time_point::max());
-    }
+        : PeerKit::Session<Session, std::string>(std::move(ws), number)
+        , m_Server(server)
+    { }
 
-    asio::awaitable<void> Run();
-    void Send(std::string frame)
-    {
-        if (m_Closed)
-            return;
-        m_Outgoing.push_back(std::move(frame));
-        m_Wake.cancel_one();
-    }
+    using PeerKit::Session<Session, std::string>::Send;
     void Send(const JsonMessage& msg) { Send(JsonMessageDispatcher::BuildNodeMessage(msg)); }
-    void Drop()
-    {
-        m_Closed = true;
-        beast::error_code ignored;
-        beast::get_lowest_layer(m_Ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
-        beast::get_lowest_layer(m_Ws).socket().close(ignored);
-        m_Wake.cancel();
-    }
-    int Number() const { return m_Number; }
     bool LoggedIn() const { return m_LoggedIn; }
     std::uint64_t RoleGuid() const { return m_RoleGuid; }
 
 private:
-    asio::awaitable<void> Writer();
+    friend class PeerKit::Session<Session, std::string>;
+    std::chrono::steady_clock::time_point StallUntil() const;
     void Handle(const std::string& frame);
     bool CheckIdentity(const JsonMessage& msg);
     void OnVersionVerify(const JsonMessage& msg);
@@ -412,11 +394,6 @@ private:
     void LetIn();
 
     Server& m_Server;
-    websocket::stream<beast::tcp_stream> m_Ws;
-    asio::steady_timer m_Wake;
-    std::deque<std::string> m_Outgoing;
-    bool m_Closed = false;
-    int m_Number;
     std::string m_Account;
     bool m_LoggedIn = false;
     int m_QueueLeft = 0;
@@ -500,7 +477,6 @@ public:
     std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
 
 private:
-    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
     std::vector<std::shared_ptr<Session>> Live()
     {
         std::vector<std::shared_ptr<Session>> live;
@@ -526,71 +502,24 @@ private:
     EnterMode m_EnterMode = EnterMode::Accept;
     bool m_VersionAccepted = true;
     int m_Rejected = 0;
-    int m_Accepted = 0;
     // Role guids look like the lobby's: a server number above the low 32 bits.
     std::uint64_t m_NextGuid = (std::uint64_t(1) << 32) + 1001;
     std::uint64_t m_NextItemGuid = 900001;
 };
 
-asio::awaitable<void> Session::Run()
-{
-    auto self = shared_from_this();
-    asio::co_spawn(m_Ws.get_executor(), Writer(), asio::detached);
-    beast::flat_buffer buffer;
-    for (;;) {
-        beast::error_code ec;
-        co_await m_Ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec)
-            break;
-        std::string frame = beast::buffers_to_string(buffer.data());
-        buffer.consume(buffer.size());
-        while (std::chrono::steady_clock::now() < m_Server.StallUntil()) {
-            asio::steady_timer wait(m_Ws.get_executor(), m_Server.StallUntil());
-            co_await wait.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-        }
-        if (m_Closed)
-            break;
-        if (m_Ws.got_text())
-            Handle(frame);
-    }
-    m_Closed = true;
-    m_Wake.cancel();
-}
-
-asio::awaitable<void> Session::Writer()
-{
-    auto self = shared_from_this();
-    for (;;) {
-        while (!m_Outgoing.empty() && !m_Closed) {
-            std::string frame = std::move(m_Outgoing.front());
-            m_Outgoing.pop_front();
-            beast::error_code ec;
-            m_Ws.text(true);
-            co_await m_Ws.async_write(asio::buffer(frame), asio::redirect_error(asio::use_awaitable, ec));
-            if (ec) {
-                m_Closed = true;
-                co_return;
-            }
-        }
-        if (m_Closed)
-            co_return;
-        beast::error_code ec;
-        m_Wake.expires_at(asio::steady_timer::time_point::max());
-        co_await m_Wake.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-    }
-}
+std::chrono::steady_clock::time_point Session::StallUntil() const { return m_Server.StallUntil(); }
 
 void Session::Handle(const std::string& frame)
 {
     std::optional<JsonMessage> decoded = m_Server.Dispatcher().DecodeJsonMessage(frame);
     if (!decoded) {
-        std::cerr << "lobbypeer: session " << m_Number << " sent a frame without an id (" << frame.size() << " bytes)"
+        std::cerr << "lobbypeer: session " << Number() << " sent a frame without an id (" << frame.size() << " bytes)"
                   << std::endl;
         return;
     }
     JsonMessage& msg = *decoded;
     ReceivedFrame record;
-    record.m_Session = m_Number;
+    record.m_Session = Number();
     record.m_Id = msg.m_ID;
     record.m_Json = msg.m_JsonData.is_null() ? "null" : msg.m_JsonData.dump();
     if (std::size_t bar = frame.rfind('|'); bar != std::string::npos && bar > frame.find('|')) {
@@ -604,7 +533,7 @@ void Session::Handle(const std::string& frame)
     m_Server.Record(std::move(record));
 
     if (!msg.m_JsonData.is_object()) {
-        m_Server.Reject(m_Number, msg.m_ID, "the JSON part is not an object");
+        m_Server.Reject(Number(), msg.m_ID, "the JSON part is not an object");
         return;
     }
     if (!CheckIdentity(msg))
@@ -660,14 +589,14 @@ bool Session::CheckIdentity(const JsonMessage& msg)
         auto account = data.find("m_Account");
         bool allowed = msg.m_ID == c_QueryQueueingCount ? m_QueueLeft > 0 : m_LoggedIn;
         if (!allowed || m_Account.empty() || account == data.end() || !account->is_string() || *account != m_Account) {
-            m_Server.Reject(m_Number, msg.m_ID, "not the session's account");
+            m_Server.Reject(Number(), msg.m_ID, "not the session's account");
             return false;
         }
         return true;
     }
     auto guid = data.find("m_Guid");
     if (guid == data.end() || !guid->is_number_unsigned() || guid->get<std::uint64_t>() != m_RoleGuid) {
-        m_Server.Reject(m_Number, msg.m_ID, "\"m_Guid\" is not the session's role");
+        m_Server.Reject(Number(), msg.m_ID, "\"m_Guid\" is not the session's role");
         return false;
     }
     return true;
@@ -684,7 +613,7 @@ void Session::OnDirectLogin(const JsonMessage& msg)
 {
     auto account = msg.m_JsonData.find("m_Account");
     if (account == msg.m_JsonData.end() || !account->is_string() || account->get<std::string>().empty()) {
-        m_Server.Reject(m_Number, msg.m_ID, "no \"m_Account\"");
+        m_Server.Reject(Number(), msg.m_ID, "no \"m_Account\"");
         return;
     }
     m_Account = account->get<std::string>();
@@ -793,13 +722,13 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     const auto* request = dynamic_cast<const Msg_CL_RoleEnter*>(msg.m_ProtoData.get());
     JsonMessage answer(c_RoleEnterResult);
     if (!request) {
-        m_Server.Reject(m_Number, msg.m_ID, "no role-enter body");
+        m_Server.Reject(Number(), msg.m_ID, "no role-enter body");
         answer.m_JsonData["m_Result"] = 2;
         return Send(answer);
     }
     std::uint64_t guid = request->m_Guid();
     if (m_RoleGuid != 0 && guid != m_RoleGuid) {
-        m_Server.Reject(m_Number, msg.m_ID, "the session entered another role");
+        m_Server.Reject(Number(), msg.m_ID, "the session entered another role");
         return;
     }
     const Role* role = m_Server.FindRole(m_Account, guid);
@@ -848,21 +777,7 @@ std::optional<std::string> Server::TakeMalformed(int requestId)
     return id + "|{\"m_Result\":0,";
 }
 
-asio::awaitable<void> Server::Accept()
-{
-    co_await PeerKit::AcceptLoop(
-        m_Ioc, m_Acceptor, [this](PeerKit::WebSocket ws) -> asio::awaitable<void> { co_await Control(std::move(ws)); },
-        [this](PeerKit::WebSocket ws) -> asio::awaitable<void> {
-            auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
-            m_Sessions.push_back(session);
-            co_await session->Run();
-        });
-}
-
-asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
-{
-    co_await PeerKit::ControlLoop(m_Ioc, std::move(ws), [this](const std::string& line) { return Command(line); });
-}
+asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
 
 // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
 std::string Server::ReceivedText(std::optional<int> id) const

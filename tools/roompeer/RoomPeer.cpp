@@ -37,6 +37,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "tools/peerkit/PeerFlags.h"
+#include "tools/peerkit/PeerSession.h"
 #include "tools/peerkit/WebSocketPeer.h"
 
 namespace asio = boost::asio;
@@ -154,50 +155,26 @@ struct Options {
 class Server;
 
 // One game client's connection.
-class Session : public std::enable_shared_from_this<Session> {
+class Session : public PeerKit::Session<Session, Bytes> {
 public:
     Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
-        : m_Server(server)
-        , m_Ws(std::move(ws))
-        , m_Wake(m_Ws.get_executor())
-        , m_Number(number)
-    {
-        m_Wake.expires_at(asio::steady_timer::time_point::max());
-    }
+        : PeerKit::Session<Session, Bytes>(std::move(ws), number)
+        , m_Server(server)
+    { }
 
-    asio::awaitable<void> Run();
-    void Send(Bytes frame)
-    {
-        if (m_Closed)
-            return;
-        m_Outgoing.push_back(std::move(frame));
-        m_Wake.cancel_one();
-    }
-    void Drop()
-    {
-        m_Closed = true;
-        beast::error_code ignored;
-        beast::get_lowest_layer(m_Ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
-        beast::get_lowest_layer(m_Ws).socket().close(ignored);
-        m_Wake.cancel();
-    }
     bool Authenticated() const { return m_Authenticated; }
     std::uint32_t Key() const { return m_Key; }
-    int Number() const { return m_Number; }
     const std::vector<int>& ReceivedIds() const { return m_ReceivedIds; }
 
 private:
-    asio::awaitable<void> Writer();
+    friend class PeerKit::Session<Session, Bytes>;
+    std::chrono::steady_clock::time_point StallUntil() const;
     void Handle(const Bytes& frame);
+    void OnEnded();
 
     Server& m_Server;
-    websocket::stream<beast::tcp_stream> m_Ws;
-    asio::steady_timer m_Wake;
-    std::deque<Bytes> m_Outgoing;
-    bool m_Closed = false;
     bool m_Authenticated = false;
     std::uint32_t m_Key = 0;
-    int m_Number;
     std::vector<int> m_ReceivedIds;
 };
 
@@ -234,7 +211,6 @@ public:
     std::string Command(const std::string& line);
 
 private:
-    asio::awaitable<void> Control(websocket::stream<beast::tcp_stream> ws);
     std::vector<std::shared_ptr<Session>> Live()
     {
         std::vector<std::shared_ptr<Session>> live;
@@ -251,59 +227,12 @@ private:
     std::vector<std::vector<int>> m_Finished;
     std::chrono::steady_clock::time_point m_StallUntil{};
     bool m_Echo = false;
-    int m_Accepted = 0;
 };
 
-asio::awaitable<void> Session::Run()
-{
-    auto self = shared_from_this();
-    asio::co_spawn(m_Ws.get_executor(), Writer(), asio::detached);
-    beast::flat_buffer buffer;
-    for (;;) {
-        beast::error_code ec;
-        co_await m_Ws.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
-        if (ec)
-            break;
-        auto data = buffer.data();
-        const auto* begin = static_cast<const std::uint8_t*>(data.data());
-        Bytes frame(begin, begin + data.size());
-        buffer.consume(buffer.size());
-        while (std::chrono::steady_clock::now() < m_Server.StallUntil()) {
-            asio::steady_timer wait(m_Ws.get_executor(), m_Server.StallUntil());
-            co_await wait.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-        }
-        if (m_Closed)
-            break;
-        if (m_Ws.got_binary())
-            Handle(frame);
-    }
-    m_Server.Forget(*this);
-    m_Closed = true;
-    m_Wake.cancel();
-}
+std::chrono::steady_clock::time_point Session::StallUntil() const { return m_Server.StallUntil(); }
 
-asio::awaitable<void> Session::Writer()
-{
-    auto self = shared_from_this();
-    for (;;) {
-        while (!m_Outgoing.empty() && !m_Closed) {
-            Bytes frame = std::move(m_Outgoing.front());
-            m_Outgoing.pop_front();
-            beast::error_code ec;
-            m_Ws.binary(true);
-            co_await m_Ws.async_write(asio::buffer(frame), asio::redirect_error(asio::use_awaitable, ec));
-            if (ec) {
-                m_Closed = true;
-                co_return;
-            }
-        }
-        if (m_Closed)
-            co_return;
-        beast::error_code ec;
-        m_Wake.expires_at(asio::steady_timer::time_point::max());
-        co_await m_Wake.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-    }
-}
+// The ids it sent stay listed after it is gone.
+void Session::OnEnded() { m_Server.Forget(*this); }
 
 void Session::Handle(const Bytes& frame)
 {
@@ -342,21 +271,7 @@ void Session::Handle(const Bytes& frame)
         m_Server.Relay(*this, frame);
 }
 
-asio::awaitable<void> Server::Accept()
-{
-    co_await PeerKit::AcceptLoop(
-        m_Ioc, m_Acceptor, [this](PeerKit::WebSocket ws) -> asio::awaitable<void> { co_await Control(std::move(ws)); },
-        [this](PeerKit::WebSocket ws) -> asio::awaitable<void> {
-            auto session = std::make_shared<Session>(*this, std::move(ws), ++m_Accepted);
-            m_Sessions.push_back(session);
-            co_await session->Run();
-        });
-}
-
-asio::awaitable<void> Server::Control(websocket::stream<beast::tcp_stream> ws)
-{
-    co_await PeerKit::ControlLoop(m_Ioc, std::move(ws), [this](const std::string& line) { return Command(line); });
-}
+asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
 
 std::string Server::Command(const std::string& line)
 {

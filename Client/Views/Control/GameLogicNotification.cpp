@@ -12,6 +12,7 @@
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterInfo.h"
@@ -123,7 +124,7 @@ void GameLogicNotification::OnGfxBreakSkill(int id, SkillCategory category)
         if (ISkillController* controller = ControllerOf(id))
             controller->BreakSkill(static_cast<int>(category));
     } catch (const std::exception& e) {
-        LogSystem::Error("[Error]:Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaught(e, "[Error]:Exception:{0}\n{1}");
     }
 }
 

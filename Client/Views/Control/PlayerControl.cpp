@@ -120,5 +120,5 @@ void PlayerControl::ResetForTests()
     m_LastTickIsSkillMoving = false;
     m_LastTickTime = 0;
     m_LastTickIntervalMs = 0;
-    pm_ = PlayerMovement();
+    m_PlayerMovement = PlayerMovement();
 }

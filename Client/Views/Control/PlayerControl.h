@@ -61,7 +61,7 @@ public:
 
     static float angle2Rad(float _angle) { return _angle * 3.1415927f / 180.0f; }
 
-    const PlayerMovement& Movement() const { return pm_; }
+    const PlayerMovement& Movement() const { return m_PlayerMovement; }
     // Logic thread; read back by tests.
     std::int64_t LastSycTime() const { return m_lastSycTime; }
     std::int64_t LastTickIntervalMs() const { return m_LastTickIntervalMs; }
@@ -89,5 +89,5 @@ private:
     bool m_LastTickIsSkillMoving = false;
     std::int64_t m_LastTickTime = 0;
     std::int64_t m_LastTickIntervalMs = 0;
-    PlayerMovement pm_;
+    PlayerMovement m_PlayerMovement;
 };

@@ -4,8 +4,8 @@
 
 SkillConfigProvider& SkillConfigProvider::Instance()
 {
-    static SkillConfigProvider s_instance_;
-    return s_instance_;
+    static SkillConfigProvider s_Instance;
+    return s_Instance;
 }
 
 bool SkillConfigProvider::CollectData(SkillConfigType type, const std::string& file, const std::string& rootLabel)

@@ -8,15 +8,13 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
 
 namespace {
-
-using namespace DamageTriggerParams;
 
 SkillDamageManager& PoolOf(SkillInstance& instance, Engine::GameObject* owner)
 {
@@ -34,24 +32,7 @@ const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* n
 
 // ---- area damage ----
 
-std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const
-{
-    auto copy = std::make_unique<AreaDamageTriger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RelativeCenter = m_RelativeCenter;
-    copy->m_Range = m_Range;
-    copy->m_ImpactList = m_ImpactList;
-    copy->m_IsClearWhenFinish = m_IsClearWhenFinish;
-    copy->m_IsShowTip = m_IsShowTip;
-    copy->m_ShowTime = m_ShowTime;
-    copy->m_Color = m_Color;
-    copy->m_BlockMeaning = m_BlockMeaning;
-    for (const auto& [state, impacts] : m_StateImpacts)
-        copy->m_StateImpacts[state] = impacts;
-    for (const auto& [state, impacts] : m_BreakSuperArmorImpacts)
-        copy->m_BreakSuperArmorImpacts[state] = impacts;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> AreaDamageTriger::Clone() const { return std::make_unique<AreaDamageTriger>(*this); }
 
 void AreaDamageTriger::Reset()
 {
@@ -63,10 +44,11 @@ void AreaDamageTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 6)
         return;
-    m_StartTime = Int64(callData, 0);
-    m_RelativeCenter = Engine::Vector3(Float(callData, 1), Float(callData, 2), Float(callData, 3));
-    m_Range = Float(callData, 4);
-    m_IsClearWhenFinish = Bool(callData, 5);
+    m_StartTime = DamageTriggerParams::Int64(callData, 0);
+    m_RelativeCenter = Engine::Vector3(DamageTriggerParams::Float(callData, 1), DamageTriggerParams::Float(callData, 2),
+                                       DamageTriggerParams::Float(callData, 3));
+    m_Range = DamageTriggerParams::Float(callData, 4);
+    m_IsClearWhenFinish = DamageTriggerParams::Bool(callData, 5);
 }
 
 void AreaDamageTriger::Load(const ScriptableData::FunctionData& funcData)
@@ -84,9 +66,10 @@ void AreaDamageTriger::Load(const ScriptableData::FunctionData& funcData)
         } else if (id == "showtip") {
             m_IsShowTip = true;
             if (sub->GetParamNum() >= 1)
-                m_ShowTime = Int64(*sub, 0);
+                m_ShowTime = DamageTriggerParams::Int64(*sub, 0);
             if (sub->GetParamNum() >= 4)
-                m_Color = Engine::Color(Float(*sub, 1), Float(*sub, 2), Float(*sub, 3), 1.0f);
+                m_Color = Engine::Color(DamageTriggerParams::Float(*sub, 1), DamageTriggerParams::Float(*sub, 2),
+                                        DamageTriggerParams::Float(*sub, 3), 1.0f);
         } else if (id == "breaksuperarmorimpact") {
             m_BlockMeaning = true;
             auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
@@ -133,22 +116,7 @@ bool AreaDamageTriger::Execute(Engine::GameObject* sender, SkillInstance& instan
 
 std::unique_ptr<ISkillTriger> ChooseTargetTrigger::Clone() const
 {
-    auto copy = std::make_unique<ChooseTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_SignForSkill = m_SignForSkill;
-    copy->m_NeedCollider = m_NeedCollider;
-    copy->m_Center = m_Center;
-    copy->m_Radius = m_Radius;
-    copy->m_Degree = m_Degree;
-    copy->m_DistancePriority = m_DistancePriority;
-    copy->m_DegreePriority = m_DegreePriority;
-    copy->m_ToTargetDistanceRatio = m_ToTargetDistanceRatio;
-    copy->m_ToTargetConstDistance = m_ToTargetConstDistance;
-    copy->m_IsAdjustMove = m_IsAdjustMove;
-    copy->m_IsFiltSuperArmer = m_IsFiltSuperArmer;
-    copy->m_Relation = m_Relation;
-    copy->m_FiltStates = m_FiltStates;
-    return copy;
+    return std::make_unique<ChooseTargetTrigger>(*this);
 }
 
 void ChooseTargetTrigger::Load(const ScriptableData::CallData& callData)
@@ -156,16 +124,16 @@ void ChooseTargetTrigger::Load(const ScriptableData::CallData& callData)
     const int num = callData.GetParamNum();
     if (num < 8)
         return;
-    m_StartTime = Int64(callData, 0);
+    m_StartTime = DamageTriggerParams::Int64(callData, 0);
     m_Center = ScriptableDataUtility::CalcVector3(AsCall(callData.GetParam(1)));
-    m_Radius = Float(callData, 2);
-    m_Degree = Float(callData, 3);
-    m_DistancePriority = Float(callData, 4);
-    m_DegreePriority = Float(callData, 5);
-    m_ToTargetDistanceRatio = Float(callData, 6);
-    m_ToTargetConstDistance = Float(callData, 7);
+    m_Radius = DamageTriggerParams::Float(callData, 2);
+    m_Degree = DamageTriggerParams::Float(callData, 3);
+    m_DistancePriority = DamageTriggerParams::Float(callData, 4);
+    m_DegreePriority = DamageTriggerParams::Float(callData, 5);
+    m_ToTargetDistanceRatio = DamageTriggerParams::Float(callData, 6);
+    m_ToTargetConstDistance = DamageTriggerParams::Float(callData, 7);
     if (num >= 9)
-        m_IsAdjustMove = Bool(callData, 8);
+        m_IsAdjustMove = DamageTriggerParams::Bool(callData, 8);
     if (num >= 10) {
         const std::string_view relation = callData.GetParamId(9);
         if (relation == "friend")
@@ -190,15 +158,15 @@ void ChooseTargetTrigger::Load(const ScriptableData::FunctionData& funcData)
         const std::string_view id = sub->GetId();
         const int num = sub->GetParamNum();
         if (id == "filtstate" && num >= 1) {
-            const BeHitState state = TriggerUtil::GetBeHitStateFromStr(Text(*sub, 0));
+            const BeHitState state = TriggerUtil::GetBeHitStateFromStr(DamageTriggerParams::Text(*sub, 0));
             if (std::find(m_FiltStates.begin(), m_FiltStates.end(), state) == m_FiltStates.end())
                 m_FiltStates.push_back(state);
         } else if (id == "filtsupperarmer") {
             m_IsFiltSuperArmer = true;
         } else if (id == "signforskill" && num >= 1) {
-            m_SignForSkill = Int(*sub, 0);
+            m_SignForSkill = DamageTriggerParams::Int(*sub, 0);
             if (num >= 2)
-                m_NeedCollider = Bool(*sub, 1);
+                m_NeedCollider = DamageTriggerParams::Bool(*sub, 1);
         }
     }
 }
@@ -239,32 +207,22 @@ bool ChooseTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 
 // ---- the target given at the start ----
 
-std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const
-{
-    auto copy = std::make_unique<LockTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_IsAdjustMove = m_IsAdjustMove;
-    copy->m_MinToTargetDistanceRatio = m_MinToTargetDistanceRatio;
-    copy->m_MaxToTargetDistanceRatio = m_MaxToTargetDistanceRatio;
-    copy->m_ToMinTargetConstDistance = m_ToMinTargetConstDistance;
-    copy->m_ToMaxTargetConstDistance = m_ToMaxTargetConstDistance;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> LockTargetTrigger::Clone() const { return std::make_unique<LockTargetTrigger>(*this); }
 
 void LockTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 1)
-        m_StartTime = Int64(callData, 0);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
     if (num >= 2)
-        m_IsAdjustMove = Bool(callData, 1);
+        m_IsAdjustMove = DamageTriggerParams::Bool(callData, 1);
     if (num >= 4) {
-        m_MinToTargetDistanceRatio = Float(callData, 2);
-        m_MaxToTargetDistanceRatio = Float(callData, 3);
+        m_MinToTargetDistanceRatio = DamageTriggerParams::Float(callData, 2);
+        m_MaxToTargetDistanceRatio = DamageTriggerParams::Float(callData, 3);
     }
     if (num >= 6) {
-        m_ToMinTargetConstDistance = Float(callData, 4);
-        m_ToMaxTargetConstDistance = Float(callData, 5);
+        m_ToMinTargetConstDistance = DamageTriggerParams::Float(callData, 4);
+        m_ToMaxTargetConstDistance = DamageTriggerParams::Float(callData, 5);
     }
 }
 

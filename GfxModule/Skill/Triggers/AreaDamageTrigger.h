@@ -15,10 +15,17 @@
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 class SkillInstance;
 
-class AreaDamageTriger final : public AbstractSkillTriger {
+// What a AreaDamageTriger holds while its skill runs; a copy starts it fresh.
+struct AreaDamageTrigerRun {
+    bool IsInitBreakSuperArmor = false;
+    bool m_BreakSuperArmor = false;
+};
+
+class AreaDamageTriger final : public AbstractSkillTriger, private TrigerRunState<AreaDamageTrigerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -49,8 +56,6 @@ private:
     std::int64_t m_ShowTime = 0;
     Engine::Color m_Color{0.5f, 1.0f, 0.5f, 1.0f};
     StateImpactTable m_BreakSuperArmorImpacts;
-    bool IsInitBreakSuperArmor = false;
-    bool m_BreakSuperArmor = false;
     bool m_BlockMeaning = false;
 };
 

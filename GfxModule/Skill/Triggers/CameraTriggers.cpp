@@ -54,15 +54,7 @@ void SendToCameraRoot(Engine::GameObject* root, std::string_view message, const 
 
 // ---- MoveCameraTrigger
 
-std::unique_ptr<ISkillTriger> MoveCameraTrigger::Clone() const
-{
-    auto clone = std::make_unique<MoveCameraTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_IsLookAt = m_IsLookAt;
-    clone->m_SectionList = m_SectionList;
-    clone->m_IsCurveMoving = m_IsCurveMoving;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> MoveCameraTrigger::Clone() const { return std::make_unique<MoveCameraTrigger>(*this); }
 
 void MoveCameraTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -176,11 +168,7 @@ void MoveCameraTrigger::Reset()
 
 std::unique_ptr<ISkillTriger> RotateCameraTrigger::Clone() const
 {
-    auto clone = std::make_unique<RotateCameraTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_RemainTime = m_RemainTime;
-    clone->m_RotateSpeed = m_RotateSpeed;
-    return clone;
+    return std::make_unique<RotateCameraTrigger>(*this);
 }
 
 void RotateCameraTrigger::Load(const ScriptableData::CallData& callData)
@@ -296,15 +284,7 @@ bool ResetCameraFollowSpeed::Execute(Engine::GameObject* sender, SkillInstance&,
     return false;
 }
 
-std::unique_ptr<ISkillTriger> SetMainCamera::Clone() const
-{
-    auto clone = std::make_unique<SetMainCamera>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_RemainTime = m_RemainTime;
-    clone->m_Distance = m_Distance;
-    clone->m_Height = m_Height;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> SetMainCamera::Clone() const { return std::make_unique<SetMainCamera>(*this); }
 
 void SetMainCamera::Load(const ScriptableData::CallData& callData)
 {
@@ -352,10 +332,10 @@ bool SpanOverrideTrigger<Value>::Execute(Engine::GameObject*, SkillInstance&, st
         return true;
     if (curSectionTime > m_StartTime + m_RemainTime)
         return false;
-    if (!m_IsInited) {
-        m_StartValue = ReadValue();
+    if (!this->m_IsInited) {
+        this->m_StartValue = ReadValue();
         WriteValue(m_SpanValue);
-        m_IsInited = true;
+        this->m_IsInited = true;
     }
     return true;
 }
@@ -363,31 +343,18 @@ bool SpanOverrideTrigger<Value>::Execute(Engine::GameObject*, SkillInstance&, st
 template <class Value>
 void SpanOverrideTrigger<Value>::Reset()
 {
-    m_IsInited = false;
-    if (!m_StartValue)
+    this->m_IsInited = false;
+    if (!this->m_StartValue)
         return;
-    WriteValue(*m_StartValue);
-    m_StartValue.reset();
-}
-
-template <class Value>
-void SpanOverrideTrigger<Value>::CopySpanTo(SpanOverrideTrigger& clone) const
-{
-    clone.m_StartTime = m_StartTime;
-    clone.m_RemainTime = m_RemainTime;
-    clone.m_SpanValue = m_SpanValue;
+    WriteValue(*this->m_StartValue);
+    this->m_StartValue.reset();
 }
 
 template class SpanOverrideTrigger<int>;
 template class SpanOverrideTrigger<float>;
 template class SpanOverrideTrigger<std::shared_ptr<Engine::Material>>;
 
-std::unique_ptr<ISkillTriger> CullingMaskTrigger::Clone() const
-{
-    auto clone = std::make_unique<CullingMaskTrigger>();
-    CopySpanTo(*clone);
-    return clone;
-}
+std::unique_ptr<ISkillTriger> CullingMaskTrigger::Clone() const { return std::make_unique<CullingMaskTrigger>(*this); }
 
 void CullingMaskTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -414,12 +381,7 @@ void CullingMaskTrigger::SetCullingMask(int mask)
         camera->SetCullingMask(Engine::LayerMask{static_cast<std::uint32_t>(mask)});
 }
 
-std::unique_ptr<ISkillTriger> FieldOfViewTrigger::Clone() const
-{
-    auto clone = std::make_unique<FieldOfViewTrigger>();
-    CopySpanTo(*clone);
-    return clone;
-}
+std::unique_ptr<ISkillTriger> FieldOfViewTrigger::Clone() const { return std::make_unique<FieldOfViewTrigger>(*this); }
 
 void FieldOfViewTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -444,9 +406,7 @@ void FieldOfViewTrigger::SetFieldOfView(float degrees)
 
 std::unique_ptr<ISkillTriger> SkyboxMaterialTrigger::Clone() const
 {
-    auto clone = std::make_unique<SkyboxMaterialTrigger>();
-    CopySpanTo(*clone);
-    return clone;
+    return std::make_unique<SkyboxMaterialTrigger>(*this);
 }
 
 void SkyboxMaterialTrigger::Load(const ScriptableData::CallData& callData)
@@ -468,18 +428,7 @@ void SkyboxMaterialTrigger::SetSkyBoxMeterial(std::shared_ptr<Engine::Material> 
 
 // ---- BlackSceneTrigger
 
-std::unique_ptr<ISkillTriger> BlackSceneTrigger::Clone() const
-{
-    auto clone = std::make_unique<BlackSceneTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_CameraPerfab = m_CameraPerfab;
-    clone->m_BlackPercent = m_BlackPercent;
-    clone->m_FadeInTime = m_FadeInTime;
-    clone->m_RemainTime = m_RemainTime;
-    clone->m_FadeOutTime = m_FadeOutTime;
-    clone->m_IgnoreLayers = m_IgnoreLayers;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> BlackSceneTrigger::Clone() const { return std::make_unique<BlackSceneTrigger>(*this); }
 
 void BlackSceneTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -583,15 +532,7 @@ void BlackSceneTrigger::Reset()
 
 // ---- TimeScaleTriger
 
-std::unique_ptr<ISkillTriger> TimeScaleTriger::Clone() const
-{
-    auto clone = std::make_unique<TimeScaleTriger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_TimeScale = m_TimeScale;
-    clone->m_EndTime = m_EndTime;
-    clone->m_FixedDeltaTime = m_FixedDeltaTime;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> TimeScaleTriger::Clone() const { return std::make_unique<TimeScaleTriger>(*this); }
 
 void TimeScaleTriger::Load(const ScriptableData::CallData& callData)
 {

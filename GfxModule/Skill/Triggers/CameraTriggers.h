@@ -17,12 +17,22 @@
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 namespace Engine {
 class Camera;
 }
 
-class MoveCameraTrigger final : public AbstractSkillTriger {
+// What a MoveCameraTrigger holds while its skill runs; a copy starts it fresh.
+struct MoveCameraTriggerRun {
+    std::vector<std::shared_ptr<MoveSectionInfo>> m_SectionListCopy;
+    Engine::ObjectRef<Engine::GameObject> m_CameraObj;
+    bool m_IsInited = false;
+    float m_Now = 0.0f;
+    int m_CameraControlId = -1;
+};
+
+class MoveCameraTrigger final : public AbstractSkillTriger, private TrigerRunState<MoveCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -44,15 +54,17 @@ private:
 
     bool m_IsLookAt = true;
     std::vector<std::shared_ptr<MoveSectionInfo>> m_SectionList;
-    std::vector<std::shared_ptr<MoveSectionInfo>> m_SectionListCopy;
     bool m_IsCurveMoving = true;
-    Engine::ObjectRef<Engine::GameObject> m_CameraObj;
+};
+
+// What a RotateCameraTrigger holds while its skill runs; a copy starts it fresh.
+struct RotateCameraTriggerRun {
     bool m_IsInited = false;
-    float m_Now = 0.0f;
+    Engine::ObjectRef<Engine::GameObject> m_CameraObj;
     int m_CameraControlId = -1;
 };
 
-class RotateCameraTrigger final : public AbstractSkillTriger {
+class RotateCameraTrigger final : public AbstractSkillTriger, private TrigerRunState<RotateCameraTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -70,9 +82,6 @@ private:
 
     std::int64_t m_RemainTime = 0;
     Engine::Vector3 m_RotateSpeed;
-    bool m_IsInited = false;
-    Engine::ObjectRef<Engine::GameObject> m_CameraObj;
-    int m_CameraControlId = -1;
 };
 
 class SetCameraFollowSpeed final : public AbstractSkillTriger {
@@ -106,7 +115,13 @@ protected:
     void Load(const ScriptableData::CallData& callData) override;
 };
 
-class SetMainCamera final : public AbstractSkillTriger {
+// What a SetMainCamera holds while its skill runs; a copy starts it fresh.
+struct SetMainCameraRun {
+    bool m_IsSeted = false;
+    Engine::ObjectRef<Engine::GameObject> m_MainCameraObj;
+};
+
+class SetMainCamera final : public AbstractSkillTriger, private TrigerRunState<SetMainCameraRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -122,14 +137,20 @@ private:
     std::int64_t m_RemainTime = 0;
     float m_Distance = 0.0f;
     float m_Height = 0.0f;
-    bool m_IsSeted = false;
-    Engine::ObjectRef<Engine::GameObject> m_MainCameraObj;
+};
+
+// What a span override holds while its skill runs; a copy starts it fresh.
+template <class Value>
+struct SpanOverrideRun {
+    // Set when the span began; empty before.
+    std::optional<Value> m_StartValue;
+    bool m_IsInited = false;
 };
 
 // A value replaced for a span and put back at the end.  The value to put
 // back is the one in force when the span began.
 template <class Value>
-class SpanOverrideTrigger : public AbstractSkillTriger {
+class SpanOverrideTrigger : public AbstractSkillTriger, protected TrigerRunState<SpanOverrideRun<Value>> {
 public:
     // Restores the value captured when the span began, once.
     void Reset() override;
@@ -139,13 +160,9 @@ public:
 protected:
     virtual Value ReadValue() const = 0;
     virtual void WriteValue(const Value& value) const = 0;
-    void CopySpanTo(SpanOverrideTrigger& clone) const;
 
     std::int64_t m_RemainTime = 0;
     Value m_SpanValue{};
-    // Set when the span began; empty before.
-    std::optional<Value> m_StartValue;
-    bool m_IsInited = false;
 };
 
 class CullingMaskTrigger final : public SpanOverrideTrigger<int> {
@@ -187,7 +204,19 @@ protected:
     void WriteValue(const std::shared_ptr<Engine::Material>& value) const override { SetSkyBoxMeterial(value); }
 };
 
-class BlackSceneTrigger final : public AbstractSkillTriger {
+// What a BlackSceneTrigger holds while its skill runs; a copy starts it fresh.
+struct BlackSceneTriggerRun {
+    Engine::ObjectRef<Engine::GameObject> m_BlackCameraObj;
+    bool m_IsInited = false;
+    std::int64_t m_FadeInEndTime = 0;
+    std::int64_t m_RemainEndTime = 0;
+    std::int64_t m_FadeOutEndTime = 0;
+    int m_OldMask = 0;
+    // The main camera's mask was saved in this run and is to be restored.
+    bool m_IsMaskSaved = false;
+};
+
+class BlackSceneTrigger final : public AbstractSkillTriger, private TrigerRunState<BlackSceneTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -212,17 +241,15 @@ private:
     std::int64_t m_RemainTime = 0;
     std::int64_t m_FadeOutTime = 0;
     std::vector<std::string> m_IgnoreLayers;
-    Engine::ObjectRef<Engine::GameObject> m_BlackCameraObj;
-    bool m_IsInited = false;
-    std::int64_t m_FadeInEndTime = 0;
-    std::int64_t m_RemainEndTime = 0;
-    std::int64_t m_FadeOutEndTime = 0;
-    int m_OldMask = 0;
-    // The main camera's mask was saved in this run and is to be restored.
-    bool m_IsMaskSaved = false;
 };
 
-class TimeScaleTriger final : public AbstractSkillTriger {
+// What a TimeScaleTriger holds while its skill runs; a copy starts it fresh.
+struct TimeScaleTrigerRun {
+    bool m_IsSet = false;
+    bool m_IsReset = false;
+};
+
+class TimeScaleTriger final : public AbstractSkillTriger, private TrigerRunState<TimeScaleTrigerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -238,6 +265,4 @@ private:
     float m_TimeScale = 1.0f;
     float m_EndTime = 0.0f;
     float m_FixedDeltaTime = 0.1f;
-    bool m_IsSet = false;
-    bool m_IsReset = false;
 };

@@ -8,7 +8,7 @@
 #include "GfxModule/Skill/ScriptableDataUtility.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/LayerMask.h"
@@ -23,8 +23,6 @@
 #include "SkillSystem/SkillInstance.h"
 
 namespace {
-
-using namespace DamageTriggerParams;
 
 // The terrain layer: its objects may carry a layer message but are never
 // damaged and never count as the caster's own side.
@@ -75,16 +73,16 @@ void ColliderTriggerInfo::Load(const std::vector<const ScriptableData::ISyntaxCo
         if (id == "scenecollider") {
             if (num >= 2) {
                 m_ColliderType = ColliderType::kSceneCollider;
-                m_Prefab = Text(*call, 0);
+                m_Prefab = DamageTriggerParams::Text(*call, 0);
                 if (const ScriptableData::CallData* pos = AsCall(call->GetParam(1)))
                     m_Position = ScriptableDataUtility::CalcVector3(pos);
             }
         } else if (id == "bonecollider") {
             if (num >= 3) {
                 m_ColliderType = ColliderType::kBoneCollider;
-                m_Prefab = Text(*call, 0);
-                m_Bone = Text(*call, 1);
-                m_IsAttach = Bool(*call, 2);
+                m_Prefab = DamageTriggerParams::Text(*call, 0);
+                m_Bone = DamageTriggerParams::Text(*call, 1);
+                m_IsAttach = DamageTriggerParams::Bool(*call, 2);
             }
         } else if (id == "sceneboxcollider") {
             m_ColliderType = ColliderType::kSceneBoxCollider;
@@ -92,18 +90,18 @@ void ColliderTriggerInfo::Load(const std::vector<const ScriptableData::ISyntaxCo
                 m_Size = ScriptableDataUtility::CalcVector3(AsCall(call->GetParam(0)));
                 m_Position = ScriptableDataUtility::CalcVector3(AsCall(call->GetParam(1)));
                 m_Eular = ScriptableDataUtility::CalcEularRotation(AsCall(call->GetParam(2)));
-                m_IsAttach = Bool(*call, 3);
-                m_IsShow = Bool(*call, 4);
+                m_IsAttach = DamageTriggerParams::Bool(*call, 3);
+                m_IsShow = DamageTriggerParams::Bool(*call, 4);
             }
         } else if (id == "boneboxcollider") {
             m_ColliderType = ColliderType::kBoneBoxCollider;
             if (num >= 6) {
                 m_Size = ScriptableDataUtility::CalcVector3(AsCall(call->GetParam(0)));
-                m_Bone = Text(*call, 1);
+                m_Bone = DamageTriggerParams::Text(*call, 1);
                 m_Position = ScriptableDataUtility::CalcVector3(AsCall(call->GetParam(2)));
                 m_Eular = ScriptableDataUtility::CalcEularRotation(AsCall(call->GetParam(3)));
-                m_IsAttach = Bool(*call, 4);
-                m_IsShow = Bool(*call, 5);
+                m_IsAttach = DamageTriggerParams::Bool(*call, 4);
+                m_IsShow = DamageTriggerParams::Bool(*call, 5);
             }
         } else if (id == "stateimpact") {
             auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*call));
@@ -113,20 +111,20 @@ void ColliderTriggerInfo::Load(const std::vector<const ScriptableData::ISyntaxCo
                 int layer = Engine::LayerMask::NameToLayer(call->GetParamId(0));
                 if (layer == 0)
                     layer = 24;
-                (*m_CollideLayerHandler)[layer] = Text(*call, 1);
+                (*m_CollideLayerHandler)[layer] = DamageTriggerParams::Text(*call, 1);
             }
         } else if (id == "attachenemy") {
             if (num >= 8) {
                 AttachConfig& config = *m_AttachConfig;
                 config.IsAttachEnemy = true;
-                config.AttachNodeName = Text(*call, 0);
+                config.AttachNodeName = DamageTriggerParams::Text(*call, 0);
                 config.AttachRotation = ScriptableDataUtility::CalcVector3(AsCall(call->GetParam(1)));
-                config.AttachImpact = Int(*call, 2);
-                config.AttachImpactTime = Int(*call, 3);
-                config.FallImpact = Int(*call, 4);
-                config.FallImpactTime = Int(*call, 5);
-                config.FinalImpact = Int(*call, 6);
-                config.FinalImpactTime = Int(*call, 7);
+                config.AttachImpact = DamageTriggerParams::Int(*call, 2);
+                config.AttachImpactTime = DamageTriggerParams::Int(*call, 3);
+                config.FallImpact = DamageTriggerParams::Int(*call, 4);
+                config.FallImpactTime = DamageTriggerParams::Int(*call, 5);
+                config.FinalImpact = DamageTriggerParams::Int(*call, 6);
+                config.FinalImpactTime = DamageTriggerParams::Int(*call, 7);
             }
         }
     }
@@ -290,12 +288,12 @@ void ColliderDamageTriger::Load(const ScriptableData::FunctionData& funcData)
     // Before any collider template that carries the component is made.
     ColliderScript::RegisterComponent();
     if (const ScriptableData::CallData* call = funcData.GetCall(); call != nullptr && call->GetParamNum() >= 6) {
-        m_StartTime = Int64(*call, 0);
-        m_RemainTime = Int64(*call, 1);
-        m_IsClearWhenFinish = Bool(*call, 2);
-        m_IsAlwaysEnterDamage = Bool(*call, 3);
-        m_DamageInterval = Int64(*call, 4);
-        m_MaxDamageTimes = Int(*call, 5);
+        m_StartTime = DamageTriggerParams::Int64(*call, 0);
+        m_RemainTime = DamageTriggerParams::Int64(*call, 1);
+        m_IsClearWhenFinish = DamageTriggerParams::Bool(*call, 2);
+        m_IsAlwaysEnterDamage = DamageTriggerParams::Bool(*call, 3);
+        m_DamageInterval = DamageTriggerParams::Int64(*call, 4);
+        m_MaxDamageTimes = DamageTriggerParams::Int(*call, 5);
     }
     std::vector<const ScriptableData::ISyntaxComponent*> statements(funcData.Statements().begin(),
                                                                     funcData.Statements().end());

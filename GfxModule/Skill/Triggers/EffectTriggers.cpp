@@ -50,15 +50,15 @@ void CharacterEffectTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_EffectPath = TriggerParams::Text(callData, 0);
+        m_EffectPath = EffectTriggerParams::Text(callData, 0);
     if (num > 1)
-        m_DeleteTime = TriggerParams::Float(callData, 1) / 1000.0f;
+        m_DeleteTime = EffectTriggerParams::Float(callData, 1) / 1000.0f;
     if (num > 2)
-        m_AttachPath = TriggerParams::Text(callData, 2);
+        m_AttachPath = EffectTriggerParams::Text(callData, 2);
     if (num > 3)
-        m_StartTime = TriggerParams::Int64(callData, 3);
+        m_StartTime = EffectTriggerParams::Int64(callData, 3);
     if (num > 4)
-        m_IsAttach = TriggerParams::Bool(callData, 4);
+        m_IsAttach = EffectTriggerParams::Bool(callData, 4);
 }
 
 void CharacterEffectTriger::Load(const ScriptableData::FunctionData& funcData)
@@ -119,13 +119,13 @@ void SceneEffectTriger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 0)
-        m_EffectPath = TriggerParams::Text(callData, 0);
+        m_EffectPath = EffectTriggerParams::Text(callData, 0);
     if (num > 1)
-        m_DeleteTime = TriggerParams::Float(callData, 1) / 1000.0f;
+        m_DeleteTime = EffectTriggerParams::Float(callData, 1) / 1000.0f;
     if (num > 2)
         m_Pos = TriggerParams::Vector3Of(TriggerParams::CallParam(callData, 2));
     if (num > 3)
-        m_StartTime = TriggerParams::Int64(callData, 3);
+        m_StartTime = EffectTriggerParams::Int64(callData, 3);
     if (num > 4)
         m_Dir = TriggerParams::EularOf(TriggerParams::CallParam(callData, 4));
     if (num > 5) {
@@ -134,9 +134,9 @@ void SceneEffectTriger::Load(const ScriptableData::CallData& callData)
         m_Scale = TriggerParams::Vector3Of(scale);
     }
     if (num > 6)
-        m_IsRotateRelativeUser = TriggerParams::Bool(callData, 6);
+        m_IsRotateRelativeUser = EffectTriggerParams::Bool(callData, 6);
     if (num > 7)
-        m_IsAbsolutePos = TriggerParams::Bool(callData, 7);
+        m_IsAbsolutePos = EffectTriggerParams::Bool(callData, 7);
 }
 
 bool SceneEffectTriger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -174,7 +174,7 @@ std::unique_ptr<ISkillTriger> StopEffectTrigger::Clone() const { return std::mak
 void StopEffectTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() > 0)
-        m_StartTime = TriggerParams::Int64(callData, 0);
+        m_StartTime = EffectTriggerParams::Int64(callData, 0);
 }
 
 bool StopEffectTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,

@@ -6,15 +6,13 @@
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
 #include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "ScriptableData/CallData.h"
 #include "ScriptableData/FunctionData.h"
 #include "SkillSystem/SkillInstance.h"
 
 namespace {
-
-using namespace DamageTriggerParams;
 
 // Reports one impact from the caster straight to the logic: no enemy
 // test, no pool entry, the caster's own skill even for a summon.
@@ -41,11 +39,11 @@ void AddImpactTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_ImpactId = Int(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_ImpactId = DamageTriggerParams::Int(callData, 1);
     }
     if (num >= 3)
-        m_RemainTime = Int64(callData, 2);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 2);
 }
 
 bool AddImpactTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -67,105 +65,71 @@ Engine::GameObject* AddImpactToTargetTrigger::Receiver(Engine::GameObject*, Skil
 
 // ---- pool resets and the end of a parry watch ----
 
-std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
-{
-    auto copy = std::make_unique<ClearDamagePoolTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
-}
-
-void ClearDamagePoolTrigger::Load(const ScriptableData::CallData& callData)
-{
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
-}
-
-bool ClearDamagePoolTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                     std::int64_t curSectionTime)
+bool OnceAtStartTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
+                                 std::int64_t curSectionTime)
 {
     if (curSectionTime < m_StartTime)
         return true;
     if (sender == nullptr)
         return false;
+    Act(*sender, instance);
+    return false;
+}
+
+void OnceAtStartTrigger::Load(const ScriptableData::CallData& callData)
+{
+    if (callData.GetParamNum() >= 1)
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+}
+
+std::unique_ptr<ISkillTriger> ClearDamagePoolTrigger::Clone() const
+{
+    return std::make_unique<ClearDamagePoolTrigger>(*this);
+}
+
+void ClearDamagePoolTrigger::Act(Engine::GameObject&, SkillInstance& instance)
+{
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->ClearDamagePoool();
-    return false;
 }
 
 std::unique_ptr<ISkillTriger> ClearDamageStateTrigger::Clone() const
 {
-    auto copy = std::make_unique<ClearDamageStateTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
+    return std::make_unique<ClearDamageStateTrigger>(*this);
 }
 
-void ClearDamageStateTrigger::Load(const ScriptableData::CallData& callData)
+void ClearDamageStateTrigger::Act(Engine::GameObject&, SkillInstance& instance)
 {
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
-}
-
-bool ClearDamageStateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
-                                      std::int64_t curSectionTime)
-{
-    if (curSectionTime < m_StartTime)
-        return true;
-    if (sender == nullptr)
-        return false;
     if (SkillDamageManager* pool = SkillDamageManager::Find(instance))
         pool->SetIsDamagedEnemy(false);
-    return false;
 }
 
 std::unique_ptr<ISkillTriger> ParryCheckOverTrigger::Clone() const
 {
-    auto copy = std::make_unique<ParryCheckOverTrigger>();
-    copy->m_StartTime = m_StartTime;
-    return copy;
+    return std::make_unique<ParryCheckOverTrigger>(*this);
 }
 
-void ParryCheckOverTrigger::Load(const ScriptableData::CallData& callData)
+void ParryCheckOverTrigger::Act(Engine::GameObject& sender, SkillInstance&)
 {
-    if (callData.GetParamNum() >= 1)
-        m_StartTime = Int64(callData, 0);
-}
-
-bool ParryCheckOverTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
-                                    std::int64_t curSectionTime)
-{
-    if (curSectionTime < m_StartTime)
-        return true;
-    if (sender == nullptr)
-        return false;
-    if (auto info = LogicSystem::GetSharedGameObjectInfo(sender))
+    if (auto info = LogicSystem::GetSharedGameObjectInfo(&sender))
         info->HandleEventCheckHitCanRelease = nullptr;
-    return false;
 }
 
 // ---- grab ----
 
-std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const
-{
-    auto copy = std::make_unique<GrabTargetTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_IsGrab = m_IsGrab;
-    copy->m_SourceNode = m_SourceNode;
-    copy->m_TargetNode = m_TargetNode;
-    copy->m_UpdateTime = m_UpdateTime;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> GrabTargetTrigger::Clone() const { return std::make_unique<GrabTargetTrigger>(*this); }
 
 void GrabTargetTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_IsGrab = Bool(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_IsGrab = DamageTriggerParams::Bool(callData, 1);
     }
     if (num >= 5) {
-        m_SourceNode = Text(callData, 2);
-        m_TargetNode = Text(callData, 3);
-        m_UpdateTime = Int64(callData, 4);
+        m_SourceNode = DamageTriggerParams::Text(callData, 2);
+        m_TargetNode = DamageTriggerParams::Text(callData, 3);
+        m_UpdateTime = DamageTriggerParams::Int64(callData, 4);
     }
 }
 
@@ -209,27 +173,19 @@ bool GrabTargetTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
 
 PalmHitTrigger::~PalmHitTrigger() { Unsubscribe(); }
 
-std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const
-{
-    auto copy = std::make_unique<PalmHitTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_LeftMessage = m_LeftMessage;
-    copy->m_RightMessage = m_RightMessage;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> PalmHitTrigger::Clone() const { return std::make_unique<PalmHitTrigger>(*this); }
 
 void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_RemainTime = Int64(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 1);
     }
     if (num >= 3)
-        m_LeftMessage = Message(callData, 2);
+        m_LeftMessage = DamageTriggerParams::Message(callData, 2);
     if (num >= 4)
-        m_RightMessage = Message(callData, 3);
+        m_RightMessage = DamageTriggerParams::Message(callData, 3);
 }
 
 void PalmHitTrigger::Unsubscribe()
@@ -323,15 +279,15 @@ void ParryCheckTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num >= 2) {
-        m_StartTime = Int64(callData, 0);
-        m_RemainTime = Int64(callData, 1);
+        m_StartTime = DamageTriggerParams::Int64(callData, 0);
+        m_RemainTime = DamageTriggerParams::Int64(callData, 1);
     }
     if (num >= 3)
-        m_CheckDelay = Int64(callData, 2);
+        m_CheckDelay = DamageTriggerParams::Int64(callData, 2);
     if (num >= 4)
-        m_MessageParryTrue = Message(callData, 3);
+        m_MessageParryTrue = DamageTriggerParams::Message(callData, 3);
     if (num >= 5)
-        m_MessageParryFalse = Message(callData, 4);
+        m_MessageParryFalse = DamageTriggerParams::Message(callData, 4);
 }
 
 void ParryCheckTrigger::Load(const ScriptableData::FunctionData& funcData)
@@ -345,11 +301,11 @@ void ParryCheckTrigger::Load(const ScriptableData::FunctionData& funcData)
         m_BlockMeaning = true;
         const int num = sub->GetParamNum();
         if (num >= 2) {
-            m_CAStartTime = Int64(*sub, 0);
-            m_CARemainTime = Int64(*sub, 1);
+            m_CAStartTime = DamageTriggerParams::Int64(*sub, 0);
+            m_CARemainTime = DamageTriggerParams::Int64(*sub, 1);
         }
         if (num >= 3)
-            m_CAMessage = Message(*sub, 2);
+            m_CAMessage = DamageTriggerParams::Message(*sub, 2);
     }
 }
 

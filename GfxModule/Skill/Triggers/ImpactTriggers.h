@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 class SkillInstance;
 
@@ -68,37 +69,47 @@ protected:
     Engine::GameObject* Receiver(Engine::GameObject* sender, SkillInstance& instance) const override;
 };
 
-class ClearDamagePoolTrigger final : public AbstractSkillTriger {
+// A trigger that acts once, at its start time (p0), for a caster that exists.
+class OnceAtStartTrigger : public AbstractSkillTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
+                 std::int64_t curSectionTime) final;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
+    virtual void Act(Engine::GameObject& sender, SkillInstance& instance) = 0;
 };
 
-class ClearDamageStateTrigger final : public AbstractSkillTriger {
+class ClearDamagePoolTrigger final : public OnceAtStartTrigger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
-    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
-class ParryCheckOverTrigger final : public AbstractSkillTriger {
+class ClearDamageStateTrigger final : public OnceAtStartTrigger {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
-    bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
-                 std::int64_t curSectionTime) override;
 
 protected:
-    void Load(const ScriptableData::CallData& callData) override;
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
 };
 
-class GrabTargetTrigger final : public AbstractSkillTriger {
+class ParryCheckOverTrigger final : public OnceAtStartTrigger {
+public:
+    std::unique_ptr<ISkillTriger> Clone() const override;
+
+protected:
+    void Act(Engine::GameObject& sender, SkillInstance& instance) override;
+};
+
+// What a GrabTargetTrigger holds while its skill runs; a copy starts it fresh.
+struct GrabTargetTriggerRun {
+    bool m_IsInited = false;
+};
+
+class GrabTargetTrigger final : public AbstractSkillTriger, private TrigerRunState<GrabTargetTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsInited = false; }
@@ -124,13 +135,22 @@ private:
     std::string m_SourceNode;
     std::string m_TargetNode;
     std::int64_t m_UpdateTime = 0;
-    bool m_IsInited = false;
 };
 
-class PalmHitTrigger final : public AbstractSkillTriger {
+// What a PalmHitTrigger holds while its skill runs; a copy starts it fresh.
+struct PalmHitTriggerRun {
+    bool m_IsInited = false;
+    PublishSubscribeSystem::Receipt m_EventLeft;
+    PublishSubscribeSystem::Receipt m_EventRight;
+    SkillInstance* m_skillinstance = nullptr;
+    SignForMagicEx m_LastButton = SignForMagicEx::None;
+};
+
+class PalmHitTrigger final : public AbstractSkillTriger, private TrigerRunState<PalmHitTriggerRun> {
 public:
     PalmHitTrigger() = default;
-    PalmHitTrigger(const PalmHitTrigger&) = delete;
+    // A copy starts without the button subscriptions of the run.
+    PalmHitTrigger(const PalmHitTrigger&) = default;
     ~PalmHitTrigger() override;
 
     std::unique_ptr<ISkillTriger> Clone() const override;
@@ -154,13 +174,8 @@ private:
     void Unsubscribe();
 
     std::int64_t m_RemainTime = 0;
-    bool m_IsInited = false;
     std::string m_LeftMessage = "left";
     std::string m_RightMessage = "right";
-    PublishSubscribeSystem::Receipt m_EventLeft;
-    PublishSubscribeSystem::Receipt m_EventRight;
-    SkillInstance* m_skillinstance = nullptr;
-    SignForMagicEx m_LastButton = SignForMagicEx::None;
 };
 
 class ParryCheckTrigger final : public AbstractSkillTriger {

@@ -57,7 +57,7 @@ void ShowEffectAndSound(Engine::GameObject& obj, bool isStart)
 void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& startTime)
 {
     if (callData.GetParamNum() >= 1)
-        startTime = TriggerParams::Int64(callData, 0);
+        startTime = EffectTriggerParams::Int64(callData, 0);
 }
 
 }
@@ -66,14 +66,7 @@ void LoadStartTime(const ScriptableData::CallData& callData, std::int64_t& start
 
 std::unique_ptr<ISkillTriger> ShaderPropertyTrigger::Clone() const
 {
-    auto copy = std::make_unique<ShaderPropertyTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_gopath = m_gopath;
-    copy->m_shadername = m_shadername;
-    copy->m_startcolor = m_startcolor;
-    copy->m_changecolor = m_changecolor;
-    return copy;
+    return std::make_unique<ShaderPropertyTrigger>(*this);
 }
 
 void ShaderPropertyTrigger::Reset() { m_material.reset(); }
@@ -82,10 +75,10 @@ void ShaderPropertyTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 6)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_RemainTime = TriggerParams::Int64(callData, 1);
-    m_gopath = TriggerParams::Text(callData, 2);
-    m_shadername = TriggerParams::Text(callData, 3);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_RemainTime = EffectTriggerParams::Int64(callData, 1);
+    m_gopath = EffectTriggerParams::Text(callData, 2);
+    m_shadername = EffectTriggerParams::Text(callData, 3);
     m_startcolor = TriggerParams::ColorOf(TriggerParams::CallParam(callData, 4));
     m_changecolor = TriggerParams::ColorOf(TriggerParams::CallParam(callData, 5));
 }
@@ -125,14 +118,7 @@ bool ShaderPropertyTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 
 // ---- setlayer ----
 
-std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const
-{
-    auto copy = std::make_unique<SetLayerTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_LayerName = m_LayerName;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> SetLayerTrigger::Clone() const { return std::make_unique<SetLayerTrigger>(*this); }
 
 void SetLayerTrigger::Reset()
 {
@@ -144,9 +130,9 @@ void SetLayerTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_RemainTime = TriggerParams::Float(callData, 1);
-    m_LayerName = TriggerParams::Text(callData, 2);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_RemainTime = EffectTriggerParams::Float(callData, 1);
+    m_LayerName = EffectTriggerParams::Text(callData, 2);
 }
 
 void SetLayerTrigger::RestoreLayer()
@@ -192,9 +178,9 @@ void SetChildVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_ChildName = TriggerParams::Text(callData, 1);
-    m_IsShow = TriggerParams::Bool(callData, 2);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_ChildName = EffectTriggerParams::Text(callData, 1);
+    m_IsShow = EffectTriggerParams::Bool(callData, 2);
 }
 
 bool SetChildVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,
@@ -217,9 +203,9 @@ void SetEnableTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_AttributeName = TriggerParams::Text(callData, 1);
-    m_IsEnable = TriggerParams::Bool(callData, 2);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_AttributeName = EffectTriggerParams::Text(callData, 1);
+    m_IsEnable = EffectTriggerParams::Bool(callData, 2);
 }
 
 bool SetEnableTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,
@@ -255,9 +241,9 @@ void SetUIVisibleTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 3)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_UIWindowName = TriggerParams::Text(callData, 1);
-    m_IsShow = TriggerParams::Bool(callData, 2);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_UIWindowName = EffectTriggerParams::Text(callData, 1);
+    m_IsShow = EffectTriggerParams::Bool(callData, 2);
 }
 
 bool SetUIVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)
@@ -278,8 +264,8 @@ void SetlifeTimeTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_RemainTime = TriggerParams::Int64(callData, 1);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_RemainTime = EffectTriggerParams::Int64(callData, 1);
 }
 
 bool SetlifeTimeTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t, std::int64_t curSectionTime)

@@ -15,8 +15,14 @@
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Rendering/Material.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
-class ShaderPropertyTrigger final : public AbstractSkillTriger {
+// What a ShaderPropertyTrigger holds while its skill runs; a copy starts it fresh.
+struct ShaderPropertyTriggerRun {
+    std::shared_ptr<Engine::Material> m_material;
+};
+
+class ShaderPropertyTrigger final : public AbstractSkillTriger, private TrigerRunState<ShaderPropertyTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -29,7 +35,6 @@ protected:
 private:
     // Milliseconds.
     std::int64_t m_RemainTime = 0;
-    std::shared_ptr<Engine::Material> m_material;
     std::string m_gopath;
     std::string m_shadername;
     Engine::Color m_startcolor = Engine::Color::White();
@@ -37,7 +42,14 @@ private:
     Engine::Color m_changecolor = Engine::Color::White();
 };
 
-class SetLayerTrigger final : public AbstractSkillTriger {
+// What a SetLayerTrigger holds while its skill runs; a copy starts it fresh.
+struct SetLayerTriggerRun {
+    bool m_IsInited = false;
+    Engine::ObjectRef<Engine::GameObject> m_Target;
+    int m_OldLayer = 0;
+};
+
+class SetLayerTrigger final : public AbstractSkillTriger, private TrigerRunState<SetLayerTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -53,9 +65,6 @@ private:
     // Milliseconds.
     float m_RemainTime = 0.0f;
     std::string m_LayerName;
-    bool m_IsInited = false;
-    Engine::ObjectRef<Engine::GameObject> m_Target;
-    int m_OldLayer = 0;
 };
 
 class SetChildVisibleTrigger final : public AbstractSkillTriger {

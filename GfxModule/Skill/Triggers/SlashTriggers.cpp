@@ -3,8 +3,8 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "GfxModule/Skill/TriggerUtil.h"
-#include "GfxModule/Skill/Triggers/ImpactTriggersSupport.h"
 #include "GfxModule/Skill/Triggers/SectionTriggers.h"
+#include "GfxModule/Skill/Triggers/TriggerParams.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "ScriptableData/CallData.h"
@@ -12,8 +12,6 @@
 #include "SkillSystem/SkillInstance.h"
 
 namespace {
-
-using namespace DamageTriggerParams;
 
 const ScriptableData::CallData* AsCall(const ScriptableData::ISyntaxComponent* node)
 {
@@ -26,9 +24,9 @@ void LoadSlashHeader(const ScriptableData::CallData& call, std::int64_t& start, 
 {
     if (call.GetParamNum() < 1)
         return;
-    start = Int64(call, 0);
-    remain = Int64(call, 1);
-    interval = Int64(call, 2);
+    start = DamageTriggerParams::Int64(call, 0);
+    remain = DamageTriggerParams::Int64(call, 1);
+    interval = DamageTriggerParams::Int64(call, 2);
 }
 
 // Counts the cool-downs down by the tick and drops the ones that are over.
@@ -170,10 +168,11 @@ void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData& funcData)
         } else if (id == "directionanim" && sub->GetParamNum() >= 3) {
             auto info = std::make_unique<DirectionAnimInfo>();
             info->direction = DirectionFromText(sub->GetParamId(0));
-            info->onceAnimationName = Text(*sub, 1);
-            info->loopAnimationName = Text(*sub, 2);
+            info->onceAnimationName = DamageTriggerParams::Text(*sub, 1);
+            info->loopAnimationName = DamageTriggerParams::Text(*sub, 2);
             if (m_DirectionAnims.contains(info->direction))
-                throw FormatException("directionanim '" + Text(*sub, 0) + "' is written twice in fruitninjia");
+                throw FormatException("directionanim '" + DamageTriggerParams::Text(*sub, 0) +
+                                      "' is written twice in fruitninjia");
             m_DirectionAnims[info->direction] = std::move(info);
         }
     }
@@ -287,12 +286,12 @@ void OnCrossTrigger::Load(const ScriptableData::FunctionData& funcData)
             auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
             m_StateImpacts[impact->m_State] = impact;
         } else if (id == "message" && sub->GetParamNum() >= 4) {
-            m_MessageLoopMode = Text(*sub, 0);
-            m_IsNeedDamage = Bool(*sub, 1);
+            m_MessageLoopMode = DamageTriggerParams::Text(*sub, 0);
+            m_IsNeedDamage = DamageTriggerParams::Bool(*sub, 1);
             for (int i = 2; i + 1 < sub->GetParamNum(); i += 2) {
                 auto config = std::make_shared<MessageConfig>();
-                config->Message = Text(*sub, i);
-                config->NextMessageInterval = Int64(*sub, i + 1);
+                config->Message = DamageTriggerParams::Text(*sub, i);
+                config->NextMessageInterval = DamageTriggerParams::Int64(*sub, i + 1);
                 m_MessageConfig.push_back(std::move(config));
             }
         }

@@ -74,12 +74,12 @@ void PlaySoundTriger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 6)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_Name = TriggerParams::Text(callData, 1);
-    m_AudioSourceName = TriggerParams::Text(callData, 2);
-    m_AudioSourceLifeTime = TriggerParams::Int64(callData, 3);
-    m_AudioGroup.push_back(TriggerParams::Text(callData, 4));
-    m_IsNeedCollide = TriggerParams::Bool(callData, 5);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_Name = EffectTriggerParams::Text(callData, 1);
+    m_AudioSourceName = EffectTriggerParams::Text(callData, 2);
+    m_AudioSourceLifeTime = EffectTriggerParams::Int64(callData, 3);
+    m_AudioGroup.push_back(EffectTriggerParams::Text(callData, 4));
+    m_IsNeedCollide = EffectTriggerParams::Bool(callData, 5);
 }
 
 void PlaySoundTriger::Load(const ScriptableData::FunctionData& funcData)
@@ -97,12 +97,12 @@ void PlaySoundTriger::Load(const ScriptableData::FunctionData& funcData)
                 continue;
             m_IsBoneSound = id == "bone";
             m_Position = TriggerParams::Vector3Of(TriggerParams::CallParam(*sub, 0));
-            m_IsAttach = TriggerParams::Bool(*sub, 1);
+            m_IsAttach = EffectTriggerParams::Bool(*sub, 1);
         } else if (id == "audiogroup") {
             for (int i = 0; i < num; ++i)
-                m_AudioGroup.push_back(TriggerParams::Text(*sub, i));
+                m_AudioGroup.push_back(EffectTriggerParams::Text(*sub, i));
         } else if (id == "volume") {
-            m_volume = num > 0 ? TriggerParams::Float(*sub, 0) : 1.0f;
+            m_volume = num > 0 ? EffectTriggerParams::Float(*sub, 0) : 1.0f;
         }
     }
 }
@@ -192,8 +192,8 @@ void StopSoundTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 2)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_Name = TriggerParams::Text(callData, 1);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_Name = EffectTriggerParams::Text(callData, 1);
 }
 
 bool StopSoundTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t,

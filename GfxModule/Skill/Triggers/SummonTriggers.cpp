@@ -16,7 +16,7 @@ bool IsSceneObject(const Engine::GameObject* obj) { return obj && !obj->IsDestro
 // A single space in the script stands for an empty text.
 std::string TextOrEmpty(const ScriptableData::CallData& call, int index)
 {
-    std::string text = TriggerParams::Text(call, index);
+    std::string text = EffectTriggerParams::Text(call, index);
     return text == " " ? std::string() : text;
 }
 
@@ -33,23 +33,23 @@ void SummonObjectTrigger::Load(const ScriptableData::CallData& callData)
 {
     const int num = callData.GetParamNum();
     if (num > 3) {
-        m_StartTime = TriggerParams::Int64(callData, 0);
-        m_NpcTypeId = TriggerParams::Int(callData, 1);
+        m_StartTime = EffectTriggerParams::Int64(callData, 0);
+        m_NpcTypeId = EffectTriggerParams::Int(callData, 1);
         m_ModelPrefab = TextOrEmpty(callData, 2);
-        m_SkillId = TriggerParams::Int(callData, 3);
+        m_SkillId = EffectTriggerParams::Int(callData, 3);
     }
     if (num > 4)
         m_LocalPostion = TriggerParams::Vector3Of(TriggerParams::CallParam(callData, 4));
     if (num > 5)
         m_LocalRotate = TriggerParams::Vector3Of(TriggerParams::CallParam(callData, 5));
     if (num > 6)
-        m_AiLogicId = TriggerParams::Int(callData, 6);
+        m_AiLogicId = EffectTriggerParams::Int(callData, 6);
     if (num > 7)
-        m_followsummonerdead = TriggerParams::Bool(callData, 7);
+        m_followsummonerdead = EffectTriggerParams::Bool(callData, 7);
     if (num > 8)
         m_AiParamStr = TextOrEmpty(callData, 8);
     if (num > 9)
-        m_SignForSkill = TriggerParams::Int(callData, 9);
+        m_SignForSkill = EffectTriggerParams::Int(callData, 9);
 }
 
 void SummonObjectTrigger::Load(const ScriptableData::FunctionData& funcData)
@@ -61,9 +61,9 @@ void SummonObjectTrigger::Load(const ScriptableData::FunctionData& funcData)
         if (!sub || sub->GetParamNum() < 1)
             continue;
         if (sub->GetId() == "signforskill")
-            m_SignForSkill = TriggerParams::Int(*sub, 0);
+            m_SignForSkill = EffectTriggerParams::Int(*sub, 0);
         else if (sub->GetId() == "issimulate")
-            m_IsSimulate = TriggerParams::Bool(*sub, 0);
+            m_IsSimulate = EffectTriggerParams::Bool(*sub, 0);
     }
 }
 
@@ -85,17 +85,7 @@ bool SummonObjectTrigger::Execute(Engine::GameObject* sender, SkillInstance& ins
 
 std::unique_ptr<ISkillTriger> CreateShadowTrigger::Clone() const
 {
-    auto copy = std::make_unique<CreateShadowTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_CreateInterval = m_CreateInterval;
-    copy->m_MaxShadowCount = m_MaxShadowCount;
-    copy->m_HoldTime = m_HoldTime;
-    copy->m_FadeOutTime = m_FadeOutTime;
-    copy->m_ShadowMaterial = m_ShadowMaterial;
-    copy->m_ShaderName = m_ShaderName;
-    copy->m_StartAlpha = m_StartAlpha;
-    copy->m_IgnoreList = m_IgnoreList;
-    return copy;
+    return std::make_unique<CreateShadowTrigger>(*this);
 }
 
 void CreateShadowTrigger::Reset()
@@ -109,14 +99,14 @@ void CreateShadowTrigger::Load(const ScriptableData::CallData& callData)
 {
     if (callData.GetParamNum() < 8)
         return;
-    m_StartTime = TriggerParams::Int64(callData, 0);
-    m_CreateInterval = TriggerParams::Int64(callData, 1);
-    m_MaxShadowCount = TriggerParams::Int(callData, 2);
-    m_HoldTime = TriggerParams::Int64(callData, 3);
-    m_FadeOutTime = TriggerParams::Int64(callData, 4);
-    m_ShadowMaterial = TriggerParams::Text(callData, 5);
-    m_ShaderName = TriggerParams::Text(callData, 6);
-    m_StartAlpha = TriggerParams::Float(callData, 7);
+    m_StartTime = EffectTriggerParams::Int64(callData, 0);
+    m_CreateInterval = EffectTriggerParams::Int64(callData, 1);
+    m_MaxShadowCount = EffectTriggerParams::Int(callData, 2);
+    m_HoldTime = EffectTriggerParams::Int64(callData, 3);
+    m_FadeOutTime = EffectTriggerParams::Int64(callData, 4);
+    m_ShadowMaterial = EffectTriggerParams::Text(callData, 5);
+    m_ShaderName = EffectTriggerParams::Text(callData, 6);
+    m_StartAlpha = EffectTriggerParams::Float(callData, 7);
 }
 
 void CreateShadowTrigger::Load(const ScriptableData::FunctionData& funcData)
@@ -126,7 +116,7 @@ void CreateShadowTrigger::Load(const ScriptableData::FunctionData& funcData)
     for (const ScriptableData::ISyntaxComponent* statement : funcData.Statements()) {
         const auto* sub = dynamic_cast<const ScriptableData::CallData*>(statement);
         if (sub && sub->GetId() == "ignorelist" && sub->GetParamNum() >= 1)
-            m_IgnoreList.push_back(TriggerParams::Text(*sub, 0));
+            m_IgnoreList.push_back(EffectTriggerParams::Text(*sub, 0));
     }
 }
 

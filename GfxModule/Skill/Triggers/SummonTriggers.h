@@ -12,6 +12,7 @@
 
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 class SummonObjectTrigger final : public AbstractSkillTriger {
 public:
@@ -38,7 +39,15 @@ private:
     bool m_IsSimulate = false;
 };
 
-class CreateShadowTrigger final : public AbstractSkillTriger {
+// What a CreateShadowTrigger holds while its skill runs; a copy starts it fresh.
+struct CreateShadowTriggerRun {
+    int m_CreatedCount = 0;
+    std::int64_t m_NextCreateTime = 0;
+    bool m_IsInited = false;
+    bool m_IsCreateOver = false;
+};
+
+class CreateShadowTrigger final : public AbstractSkillTriger, private TrigerRunState<CreateShadowTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -63,9 +72,5 @@ private:
     std::string m_ShadowMaterial;
     std::string m_ShaderName;
     float m_StartAlpha = 0.0f;
-    int m_CreatedCount = 0;
-    std::int64_t m_NextCreateTime = 0;
-    bool m_IsInited = false;
-    bool m_IsCreateOver = false;
     std::vector<std::string> m_IgnoreList;
 };

@@ -50,13 +50,7 @@ Engine::GameObject* OwnerObject(Engine::GameObject& obj)
 
 std::unique_ptr<ISkillTriger> Move2TargetPosTrigger::Clone() const
 {
-    auto clone = std::make_unique<Move2TargetPosTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_MoveTime = m_MoveTime;
-    clone->m_TargetPosType = m_TargetPosType;
-    clone->m_RelativeCenter = m_RelativeCenter;
-    clone->m_Radius = m_Radius;
-    return clone;
+    return std::make_unique<Move2TargetPosTrigger>(*this);
 }
 
 void Move2TargetPosTrigger::Load(const ScriptableData::CallData& callData)
@@ -172,17 +166,7 @@ bool Move2TargetPosTrigger::Execute(Engine::GameObject* sender, SkillInstance&, 
 
 // ---- JumpTriger
 
-std::unique_ptr<ISkillTriger> JumpTriger::Clone() const
-{
-    auto clone = std::make_unique<JumpTriger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_Duration = m_Duration;
-    clone->m_Height = m_Height;
-    clone->m_Velocity = m_Velocity;
-    clone->m_VelocityY = m_VelocityY;
-    clone->m_G = m_G;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> JumpTriger::Clone() const { return std::make_unique<JumpTriger>(*this); }
 
 void JumpTriger::Load(const ScriptableData::CallData& callData)
 {
@@ -237,14 +221,7 @@ bool JumpTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_
 
 // ---- ChargeTriger
 
-std::unique_ptr<ISkillTriger> ChargeTriger::Clone() const
-{
-    auto clone = std::make_unique<ChargeTriger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_Duration = m_Duration;
-    clone->m_Velocity = m_Velocity;
-    return clone;
-}
+std::unique_ptr<ISkillTriger> ChargeTriger::Clone() const { return std::make_unique<ChargeTriger>(*this); }
 
 void ChargeTriger::Load(const ScriptableData::CallData& callData)
 {
@@ -280,13 +257,7 @@ bool ChargeTriger::Execute(Engine::GameObject* sender, SkillInstance&, std::int6
 
 std::unique_ptr<ISkillTriger> CrossSummonMoveTrigger::Clone() const
 {
-    auto clone = std::make_unique<CrossSummonMoveTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_IsSummon = m_IsSummon;
-    clone->m_StartIndex = m_StartIndex;
-    clone->m_EndIndex = m_EndIndex;
-    clone->m_MoveTime = m_MoveTime;
-    return clone;
+    return std::make_unique<CrossSummonMoveTrigger>(*this);
 }
 
 void CrossSummonMoveTrigger::Load(const ScriptableData::CallData& callData)
@@ -383,9 +354,7 @@ bool CrossSummonMoveTrigger::Execute(Engine::GameObject* sender, SkillInstance&,
 
 std::unique_ptr<ISkillTriger> ExchangePositionTrigger::Clone() const
 {
-    auto clone = std::make_unique<ExchangePositionTrigger>();
-    clone->m_StartTime = m_StartTime;
-    return clone;
+    return std::make_unique<ExchangePositionTrigger>(*this);
 }
 
 void ExchangePositionTrigger::Load(const ScriptableData::CallData& callData)

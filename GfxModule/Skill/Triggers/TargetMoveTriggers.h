@@ -13,10 +13,18 @@
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 enum class TargetPosType : int { kNone = 0, kOwnerLastTouchPos = 1, kOwnerRandomPos = 2 };
 
-class Move2TargetPosTrigger final : public AbstractSkillTriger {
+// What a Move2TargetPosTrigger holds while its skill runs; a copy starts it fresh.
+struct Move2TargetPosTriggerRun {
+    bool m_IsInited = false;
+    Engine::Vector3 m_StartPos;
+    Engine::Vector3 m_TargetPos;
+};
+
+class Move2TargetPosTrigger final : public AbstractSkillTriger, private TrigerRunState<Move2TargetPosTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -44,12 +52,15 @@ private:
     TargetPosType m_TargetPosType = TargetPosType::kNone;
     Engine::Vector3 m_RelativeCenter;
     float m_Radius = 0.0f;
-    bool m_IsInited = false;
-    Engine::Vector3 m_StartPos;
-    Engine::Vector3 m_TargetPos;
 };
 
-class JumpTriger final : public AbstractSkillTriger {
+// What a JumpTriger holds while its skill runs; a copy starts it fresh.
+struct JumpTrigerRun {
+    float m_InitY = -1.0f;
+    bool m_HasInitY = false;
+};
+
+class JumpTriger final : public AbstractSkillTriger, private TrigerRunState<JumpTrigerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     // Each run records its own base height.
@@ -69,8 +80,6 @@ private:
     float m_Duration = 0.0f;
     float m_Height = 1.0f;
     float m_Velocity = 1.0f;
-    float m_InitY = -1.0f;
-    bool m_HasInitY = false;
     float m_VelocityY = 1.0f;
     float m_G = 10.0f;
 };
@@ -89,7 +98,17 @@ private:
     float m_Velocity = 1.0f;
 };
 
-class CrossSummonMoveTrigger final : public AbstractSkillTriger {
+// What a CrossSummonMoveTrigger holds while its skill runs; a copy starts it fresh.
+struct CrossSummonMoveTriggerRun {
+    bool m_IsInited = false;
+    std::vector<int> m_SummonList;
+    int m_CurIndex = 0;
+    std::int64_t m_NextSummonBeginTime = 0;
+    Engine::Vector3 m_StartPos;
+    Engine::ObjectRef<Engine::GameObject> m_CurTargetSummon;
+};
+
+class CrossSummonMoveTrigger final : public AbstractSkillTriger, private TrigerRunState<CrossSummonMoveTriggerRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -111,12 +130,6 @@ private:
     int m_StartIndex = 0;
     int m_EndIndex = 0;
     std::int64_t m_MoveTime = 0;
-    bool m_IsInited = false;
-    std::vector<int> m_SummonList;
-    int m_CurIndex = 0;
-    std::int64_t m_NextSummonBeginTime = 0;
-    Engine::Vector3 m_StartPos;
-    Engine::ObjectRef<Engine::GameObject> m_CurTargetSummon;
 };
 
 class ExchangePositionTrigger final : public AbstractSkillTriger {

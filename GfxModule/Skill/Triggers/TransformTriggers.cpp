@@ -241,9 +241,7 @@ bool RotateTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance,
 
 std::unique_ptr<ISkillTriger> FaceToTargetTrigger::Clone() const
 {
-    auto clone = std::make_unique<FaceToTargetTrigger>(*this);
-    clone->m_IsExecuted = false;
-    return clone;
+    return std::make_unique<FaceToTargetTrigger>(*this);
 }
 
 void FaceToTargetTrigger::Load(const ScriptableData::CallData& callData)
@@ -315,10 +313,7 @@ bool FaceToAttackerTrigger::Execute(Engine::GameObject* sender, SkillInstance& i
 
 std::unique_ptr<ISkillTriger> EnableChangeDirTrigger::Clone() const
 {
-    auto clone = std::make_unique<EnableChangeDirTrigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_RemainTime = m_RemainTime;
-    return clone;
+    return std::make_unique<EnableChangeDirTrigger>(*this);
 }
 
 void EnableChangeDirTrigger::Load(const ScriptableData::CallData& callData)

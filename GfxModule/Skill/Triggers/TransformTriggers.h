@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 class SetTransformTrigger final : public AbstractSkillTriger {
 public:
@@ -92,7 +93,12 @@ private:
     Engine::Vector3 m_RotateSpeed;
 };
 
-class FaceToTargetTrigger final : public AbstractSkillTriger {
+// What a FaceToTargetTrigger holds while its skill runs; a copy starts it fresh.
+struct FaceToTargetTriggerRun {
+    bool m_IsExecuted = false;
+};
+
+class FaceToTargetTrigger final : public AbstractSkillTriger, private TrigerRunState<FaceToTargetTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override { m_IsExecuted = false; }
@@ -107,7 +113,6 @@ private:
     bool m_IsHaveRotateSpeed = false;
     // Only y is used, radians per second.
     Engine::Vector3 m_RotateSpeed;
-    bool m_IsExecuted = false;
 };
 
 class FaceToAttackerTrigger final : public AbstractSkillTriger {
@@ -124,7 +129,13 @@ private:
     std::int64_t m_RemainTime = 0;
 };
 
-class EnableChangeDirTrigger final : public AbstractSkillTriger {
+// What a EnableChangeDirTrigger holds while its skill runs; a copy starts it fresh.
+struct EnableChangeDirTriggerRun {
+    std::shared_ptr<SharedGameObjectInfo> m_SharedObjInfo;
+    bool m_IsInited = false;
+};
+
+class EnableChangeDirTrigger final : public AbstractSkillTriger, private TrigerRunState<EnableChangeDirTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -138,8 +149,6 @@ private:
     static void PublishGestureEnable(bool enable);
 
     std::int64_t m_RemainTime = 0;
-    std::shared_ptr<SharedGameObjectInfo> m_SharedObjInfo;
-    bool m_IsInited = false;
 };
 
 class MoveControlTriger final : public AbstractSkillTriger {
