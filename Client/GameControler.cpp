@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
 #include "Client/World/WorldSystem.h"
@@ -20,6 +18,8 @@
 #include "Common/Foundation/ZQProfiler.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 
 namespace {
 struct ControlerState {
@@ -87,7 +87,7 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
         }));
     if (IGameLogicNotification* notification = Env().EntityViews->LogicNotification())
         GfxSystem::SetGameLogicNotification(notification);
-    Env().GfxSkillSystem->Init();
+    GfxSkillSystem::Instance().Init();
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
 }
@@ -140,8 +140,8 @@ void GameControler::TickGame()
         ~Sample() { ZQProfiler::Stop("GameController.TickGame"); }
     } sample;
     GfxSystem::Tick();
-    Env().GfxSkillSystem->Tick();
-    Env().GfxImpactSystem->Tick();
+    GfxSkillSystem::Instance().Tick();
+    GfxImpactSystem::Instance().Tick();
 }
 
 void GameControler::ChangeScene(std::int32_t sceneId)

@@ -23,9 +23,6 @@ class IRoomClient;
 class IWorldRoomClient;
 class ILobbyClient;
 class IClientStoryCommands;
-class IGfxSkillSystem;
-class IGfxImpactSystem;
-class ISkillConfig;
 // frontend/Interfaces/
 class IWindowManager;
 class IHallFrontend;
@@ -55,9 +52,6 @@ public:
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};
     Seam<IClientStoryCommands> StoryCommands{m_Seams, "IClientStoryCommands"};
-    Seam<IGfxSkillSystem> GfxSkillSystem{m_Seams, "IGfxSkillSystem"};
-    Seam<IGfxImpactSystem> GfxImpactSystem{m_Seams, "IGfxImpactSystem"};
-    Seam<ISkillConfig> SkillConfig{m_Seams, "ISkillConfig"};
 
     // Called by the client world (the room client's also by the views).
     Seam<IWorldViews> WorldViews{m_Seams, "IWorldViews"};

@@ -11,7 +11,6 @@
 #include "Client/GameControler.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/FileReaderProxy.h"
@@ -21,6 +20,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/Utf8.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Application.h"
@@ -327,7 +327,7 @@ Environment& Env() { return Environment::Instance(); }
 constexpr void (*c_ModuleInits[])() = {
     [] { Env().EntityViews->CreateEntityManager(); },
     [] { WorldSystem::Instance().Init(); },
-    [] { Env().GfxImpactSystem->Init(); },
+    [] { GfxImpactSystem::Instance().Init(); },
     [] { Env().StoryCommands->Init(); },
     [] { Env().PlayerControl->Init(); },
     [] { GameControler::InitLogic(); },

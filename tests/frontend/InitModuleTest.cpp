@@ -10,15 +10,16 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Interfaces/IRoomClient.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
@@ -43,13 +44,6 @@ struct Views final : NullEntityViews {
     void InitAiViews() override { Note(m_J, "AiViewManager"); }
     void InitSceneLogicViews() override { Note(m_J, "SceneLogicViewManager"); }
     void InitImpactViews() override { Note(m_J, "ImpactViewManager"); }
-    Journal& m_J;
-};
-struct Impacts final : NullGfxImpactSystem {
-    explicit Impacts(Journal& j)
-        : m_J(j)
-    { }
-    void Init() override { Note(m_J, "GfxImpactSystem"); }
     Journal& m_J;
 };
 struct StoryCommands final : NullClientStoryCommands {
@@ -81,9 +75,11 @@ struct Room final : NullRoomClient {
     Journal& m_J;
 };
 
-// Runs the section, and beside it notes the world's initialisation at the end
-// of the frame in which the world drops the scene the test gave it (started
-// after the section, it resumes after the section's step at each frame end).
+// Runs the section, and beside it notes at the end of a frame what a real
+// module did in it (started after the section, each watcher resumes after the
+// section's step at each frame end): the world's initialisation when it drops
+// the scene the test gave it, the hit reactions' when their cache holds the
+// impact row the test loaded.
 class SectionHost : public Engine::Component {
 public:
     bool Done = false;
@@ -98,6 +94,13 @@ public:
             co_await Engine::Wait::EndOfFrame{};
         Note(journal, "WorldSystem");
     }
+    Engine::Routine WatchImpacts(Journal& journal)
+    {
+        while (GfxImpactSystem::Instance().GetCacheData(c_ImpactId) == nullptr)
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "GfxImpactSystem");
+    }
+    static constexpr int c_ImpactId = 1;
 };
 
 class InitModuleTest : public ::testing::Test {
@@ -109,7 +112,6 @@ protected:
         Environment& env = Environment::Instance();
         env.UnwireAll();
         env.EntityViews.Wire(&m_Views);
-        env.GfxImpactSystem.Wire(&m_Impacts);
         env.StoryCommands.Wire(&m_StoryCommands);
         env.PlayerControl.Wire(&m_PlayerControl);
         env.LobbyClient.Wire(&m_Lobby);
@@ -119,10 +121,15 @@ protected:
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
                                   "1\tCity\t0\tcity\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
+        std::istringstream impacts("Id\tGfxLogicId\n"
+                                   "1\t1\n");
+        SkillConfigProvider::Instance().LoadImpactConfig(&impacts);
+        GfxImpactSystem::Instance().Clear();
     }
     void TearDown() override
     {
         WorldSystem::Instance().ResetForTests();
+        GfxImpactSystem::Instance().Clear();
         GfxSystem::Instance().ResetForTests();
         Environment::Instance().UnwireAll();
         Engine::Reset();
@@ -133,7 +140,6 @@ protected:
     Journal m_Journal;
     FreshDataTables m_Tables;
     Views m_Views{m_Journal};
-    Impacts m_Impacts{m_Journal};
     StoryCommands m_StoryCommands{m_Journal};
     PlayerControl m_PlayerControl{m_Journal};
     Lobby m_Lobby{m_Journal};
@@ -147,6 +153,7 @@ TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
     SectionHost* host = Engine::CreateGameObject("host")->AddComponent<SectionHost>();
     host->StartRoutine(host->Run(section));
     host->StartRoutine(host->WatchWorld(m_Journal));
+    host->StartRoutine(host->WatchImpacts(m_Journal));
     for (int i = 0; i < 20 && !host->Done; ++i)
         Engine::RunFrame(0.016f);
     ASSERT_TRUE(host->Done);
