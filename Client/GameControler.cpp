@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Client/Interfaces/IEntityViews.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
+#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
@@ -85,8 +85,7 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
                 GfxSystem::GfxLog(format, args);
             State().Logger->Log(format, args);
         }));
-    if (IGameLogicNotification* notification = Env().EntityViews->LogicNotification())
-        GfxSystem::SetGameLogicNotification(notification);
+    GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());
     GfxSkillSystem::Instance().Init();
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));

@@ -16,7 +16,6 @@
 
 class IStoryConfigStore;
 // Client/Interfaces/
-class IEntityViews;
 class IWorldViews;
 class IPlayerControl;
 class IRoomClient;
@@ -47,7 +46,6 @@ public:
     Seam<IStoryConfigStore> StoryStore{m_Seams, "IStoryConfigStore"};
 
     // Called by the logic side of start-up and the logic thread.
-    Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};

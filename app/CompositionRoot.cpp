@@ -7,7 +7,6 @@
 #include "Client/Network/WorldRoomClient.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/EntityViews.h"
 #include "Client/Views/WorldViews.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/ScrollMessageConfigProvider.h"
@@ -86,7 +85,6 @@ void CompositionRoot::Wire()
     static LaunchProgressEntry s_LaunchProgress;
     LaunchProgress::Wire(&s_LaunchProgress);
     InitData::SetScrollMessageSink(MyAction<>(&HandScrollMessagesToWorld));
-    env.EntityViews.Wire(&EntityViews::Instance());
     env.WorldViews.Wire(&WorldViews::Instance());
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Client/GameControler.h"
-#include "Client/Interfaces/IEntityViews.h"
+#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
@@ -35,7 +35,6 @@
 #include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
-#include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
 
@@ -118,14 +117,6 @@ struct RecordingAds final : NullAdsController {
     Calls& m_Calls;
     bool Throws = false;
 };
-struct ViewsWithNotification final : NullEntityViews {
-    explicit ViewsWithNotification(IGameLogicNotification& notification)
-        : m_Notification(notification)
-    { }
-    IGameLogicNotification* LogicNotification() override { return &m_Notification; }
-    IGameLogicNotification& m_Notification;
-};
-
 class RootLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -143,7 +134,6 @@ protected:
         env.ResourceUpdate.Wire(&m_ResourceUpdate);
         env.BattlePlayerUpdater.Wire(&m_BattlePlayerUpdater);
         env.AdsController.Wire(&m_Ads);
-        env.EntityViews.Wire(&m_Views);
         WorldSystem::Instance().ResetForTests();
         UnhookGfxSkills();
     }
@@ -168,13 +158,11 @@ protected:
     bool m_Debug = false;
     std::filesystem::path m_Folder;
     Calls m_Calls;
-    BridgeTests::RecordingNotification m_Notification;
     RecordingHall m_Hall{m_Calls};
     RecordingMainCity m_MainCity{m_Calls};
     RecordingResourceUpdate m_ResourceUpdate{m_Calls};
     RecordingBattlePlayerUpdater m_BattlePlayerUpdater{m_Calls};
     RecordingAds m_Ads{m_Calls};
-    ViewsWithNotification m_Views{m_Notification};
 };
 
 TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
@@ -185,7 +173,7 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init",
                                                  "GfxSkillSystem.Init", "NormLog.Init", "NormLog.Record 0",
                                                  "BattlePlayerUpdate on GfxGameRoot", "AdsController"}));
-    EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &m_Notification);
+    EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &GameLogicNotification::Instance());
     EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
 
     m_Calls.clear();
@@ -372,7 +360,7 @@ TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillCachesBeforeTheLogicEvent)
     GameLogic& root = GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
     ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100) { }; };"));
-    ASSERT_EQ(SkillConfigManager::Instance().SkillCount(), 1);
+    ASSERT_TRUE(SkillConfigManager::Instance().ExistSkill(9001));
     PostWatch watch;
     GfxSystem::SetLogicInvoker(&watch);
     root.GetGameObject().SendMessage("OnResetDsl", std::string());
