@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
+#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/FileReaderProxy.h"
@@ -20,6 +18,8 @@
 #include "Common/Foundation/ZQProfiler.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 
 namespace {
 struct ControlerState {
@@ -85,9 +85,8 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
                 GfxSystem::GfxLog(format, args);
             State().Logger->Log(format, args);
         }));
-    if (IGameLogicNotification* notification = Env().EntityViews->LogicNotification())
-        GfxSystem::SetGameLogicNotification(notification);
-    Env().GfxSkillSystem->Init();
+    GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());
+    GfxSkillSystem::Instance().Init();
     state.Thread->SetLogicLogger(state.Logger.get());
     state.Thread->SetDiagnosticLog(MyAction<std::string>([](std::string line) { GfxLog(line); }));
 }
@@ -140,8 +139,8 @@ void GameControler::TickGame()
         ~Sample() { ZQProfiler::Stop("GameController.TickGame"); }
     } sample;
     GfxSystem::Tick();
-    Env().GfxSkillSystem->Tick();
-    Env().GfxImpactSystem->Tick();
+    GfxSkillSystem::Instance().Tick();
+    GfxImpactSystem::Instance().Tick();
 }
 
 void GameControler::ChangeScene(std::int32_t sceneId)

@@ -2,9 +2,11 @@
 // The static facade through which the engine side starts, drives and stops
 // the logic.  It owns the logic thread and the logic log.
 //
-// The later modules (world, entity views, lobby and room clients, graphic
-// skill and impact systems) are reached through their interfaces in the
-// environment (GfxLogicBridge/Environment.h).
+// It calls the modules below it directly (the world, the entity views'
+// notification sink, the graphic skill and impact systems); the lobby and
+// room clients through their interfaces in the environment
+// (GfxLogicBridge/Environment.h), which an offline launch (the lobby) or a
+// test wires to its own.
 
 #include <cstdint>
 #include <string>

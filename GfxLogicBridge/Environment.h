@@ -19,16 +19,12 @@ class IStoryConfigStore;
 class ISceneWorld;
 class ILaunchProgress;
 // Client/Interfaces/
-class IEntityViews;
 class IWorldViews;
 class IPlayerControl;
 class IRoomClient;
 class IWorldRoomClient;
 class ILobbyClient;
 class IClientStoryCommands;
-class IGfxSkillSystem;
-class IGfxImpactSystem;
-class ISkillConfig;
 // frontend/Interfaces/
 class IWindowManager;
 class IHallFrontend;
@@ -57,14 +53,10 @@ public:
     Seam<ILaunchProgress> LaunchProgress{m_Seams, "ILaunchProgress"};
 
     // Called by the logic side of start-up and the logic thread.
-    Seam<IEntityViews> EntityViews{m_Seams, "IEntityViews"};
     Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
     Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};
     Seam<IClientStoryCommands> StoryCommands{m_Seams, "IClientStoryCommands"};
-    Seam<IGfxSkillSystem> GfxSkillSystem{m_Seams, "IGfxSkillSystem"};
-    Seam<IGfxImpactSystem> GfxImpactSystem{m_Seams, "IGfxImpactSystem"};
-    Seam<ISkillConfig> SkillConfig{m_Seams, "ISkillConfig"};
 
     // Called by the client world (the room client's also by the views).
     Seam<IWorldViews> WorldViews{m_Seams, "IWorldViews"};

@@ -2,23 +2,16 @@
 
 #include <string>
 
-#include "Client/Interfaces/IGfxImpactSystem.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
-#include "Client/Interfaces/ISkillConfig.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/WorldRoomClient.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/Control/PlayerControl.h"
-#include "Client/Views/EntityViews.h"
 #include "Client/Views/WorldViews.h"
 #include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
-#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "GfxModule/Scene/SceneWorld.h"
-#include "GfxModule/Skill/GfxSkillSystem.h"
-#include "SkillSystem/SkillConfigManager.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/LaunchMng.h"
@@ -38,27 +31,6 @@ public:
     {
         StoryConfigManager::Instance().LoadStoryText(text, sceneId);
     }
-};
-
-// The skill script store, as the root object's script reset empties it.
-class SkillStore final : public ISkillConfig {
-public:
-    void Clear() override { SkillConfigManager::Instance().Clear(); }
-};
-
-// The graphic skill system, as the logic facade and the root object drive it.
-class GfxSkills final : public IGfxSkillSystem {
-public:
-    void Init() override { GfxSkillSystem::Instance().Init(); }
-    void Tick() override { GfxSkillSystem::Instance().Tick(); }
-    void ClearSkillInstancePool() override { GfxSkillSystem::Instance().ClearSkillInstancePool(); }
-};
-
-// The graphic hit reactions, as start-up and the root object's frame call them.
-class GfxImpacts final : public IGfxImpactSystem {
-public:
-    void Init() override { GfxImpactSystem::Instance().Init(); }
-    void Tick() override { GfxImpactSystem::Instance().Tick(); }
 };
 
 // The current scene, as the scene components on the main thread ask of it.
@@ -95,20 +67,13 @@ public:
 void CompositionRoot::Wire()
 {
     static StoryStore s_StoryStore;
-    static SkillStore s_SkillStore;
-    static GfxSkills s_GfxSkills;
-    static GfxImpacts s_GfxImpacts;
     Environment& env = Environment::Instance();
     env.StoryStore.Wire(&s_StoryStore);
-    env.SkillConfig.Wire(&s_SkillStore);
-    env.GfxSkillSystem.Wire(&s_GfxSkills);
     static SceneWorldEntry s_SceneWorld;
     env.SceneWorld.Wire(&s_SceneWorld);
     static LaunchProgressEntry s_LaunchProgress;
     env.LaunchProgress.Wire(&s_LaunchProgress);
-    env.EntityViews.Wire(&EntityViews::Instance());
     env.WorldViews.Wire(&WorldViews::Instance());
-    env.GfxImpactSystem.Wire(&s_GfxImpacts);
     env.PlayerControl.Wire(&PlayerControl::Instance());
     env.RoomClient.Wire(&NetworkSystem::Instance());
     env.WorldRoomClient.Wire(&WorldRoomClient::Instance());

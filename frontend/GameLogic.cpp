@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "Client/GameControler.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
-#include "Client/Interfaces/ISkillConfig.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -16,6 +14,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Scene/SceneComponents.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
@@ -23,6 +22,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UICamera.h"
+#include "SkillSystem/SkillConfigManager.h"
 #include "frontend/FPSCounter.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/Interfaces/IAdsController.h"
@@ -268,8 +268,8 @@ void GameLogic::OnResetDsl(const std::string& ignored)
     (void)ignored;
     if (!AllowDebugCommand("OnResetDsl"))
         return;
-    Env().SkillConfig->Clear();
-    Env().GfxSkillSystem->ClearSkillInstancePool();
+    SkillConfigManager::Instance().Clear();
+    GfxSkillSystem::Instance().ClearSkillInstancePool();
     PublishLogicEvent("ge_resetdsl", "game", {});
 }
 

@@ -10,9 +10,11 @@
 #include "Client/ApplicationConfig.h"
 #include "Client/GameControler.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/IPlayerControl.h"
+#include "Client/Views/AiViewManager.h"
+#include "Client/Views/EntityManager.h"
+#include "Client/Views/ImpactViewManager.h"
+#include "Client/Views/SceneLogicViewManager.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -21,6 +23,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/Utf8.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "Platform/Engine/Assets/AssetBundle.h"
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Application.h"
@@ -325,15 +328,11 @@ namespace {
 Environment& Env() { return Environment::Instance(); }
 
 constexpr void (*c_ModuleInits[])() = {
-    [] { Env().EntityViews->CreateEntityManager(); },
-    [] { WorldSystem::Instance().Init(); },
-    [] { Env().GfxImpactSystem->Init(); },
-    [] { Env().StoryCommands->Init(); },
-    [] { Env().PlayerControl->Init(); },
-    [] { GameControler::InitLogic(); },
-    [] { Env().EntityViews->InitAiViews(); },
-    [] { Env().EntityViews->InitSceneLogicViews(); },
-    [] { Env().EntityViews->InitImpactViews(); },
+    [] { EntityManager::Instance().Init(); },     [] { WorldSystem::Instance().Init(); },
+    [] { GfxImpactSystem::Instance().Init(); },   [] { Env().StoryCommands->Init(); },
+    [] { Env().PlayerControl->Init(); },          [] { GameControler::InitLogic(); },
+    [] { AiViewManager::Instance().Init(); },     [] { SceneLogicViewManager::Instance().Init(); },
+    [] { ImpactViewManager::Instance().Init(); },
 };
 }
 

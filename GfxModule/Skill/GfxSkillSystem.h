@@ -34,7 +34,7 @@ public:
     virtual ~ISkillProduct() = default;
 };
 
-// The composition root wires it as the IGfxSkillSystem of the environment.
+// Start-up (the logic facade, the root object) calls it directly.
 class GfxSkillSystem final {
 public:
     // One pooled script copy.

@@ -5,18 +5,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../Common/Support/LogCapture.h"
 #include "Client/GameControler.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IRoomClient.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Engine.h"
 #include "World/WorldFixture.h"
 #include "tests/GfxLogicBridge/Support/BridgeFixture.h"
@@ -59,22 +59,6 @@ struct RecordingRoom final : IRoomClient {
     }
     Calls& m_Calls;
     std::function<void()> OnRelease;
-};
-
-struct TickedSkills final : NullGfxSkillSystem {
-    explicit TickedSkills(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Tick() override { m_Calls.push_back("graphic skills"); }
-    Calls& m_Calls;
-};
-
-struct TickedImpacts final : NullGfxImpactSystem {
-    explicit TickedImpacts(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Tick() override { m_Calls.push_back("hit reactions"); }
-    Calls& m_Calls;
 };
 
 // On the real client world, fresh for each test, with a scene table of one
@@ -173,16 +157,21 @@ TEST_F(GameControlerTest, ChangeSceneLogsTheRequestAndChangesTheWorldsScene)
     }
 }
 
-TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsThenTheHitReactions)
+TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsAndTheHitReactionsOnceEach)
 {
-    TickedSkills skills{m_Calls};
-    TickedImpacts impacts{m_Calls};
-    Environment::Instance().GfxSkillSystem.Wire(&skills);
-    Environment::Instance().GfxImpactSystem.Wire(&impacts);
+    // Each system's tick is a profiler section of its own.
+    auto ticks = [](const char* section) {
+        std::optional<Engine::ProfilerStats> stats = Engine::Profiler::Find(section);
+        return stats ? stats->Count : 0u;
+    };
+    Engine::Profiler::Reset();
     GameControler::TickGame();
+    EXPECT_EQ(ticks("GfxSkillSystem.Tick"), 1u);
+    EXPECT_EQ(ticks("GfxImpactSystem.Tick"), 1u);
     GameControler::TickGame();
-    EXPECT_EQ(m_Calls, (Calls{"graphic skills", "hit reactions", "graphic skills", "hit reactions"}));
-    Environment::Instance().UnwireAll();
+    EXPECT_EQ(ticks("GfxSkillSystem.Tick"), 2u);
+    EXPECT_EQ(ticks("GfxImpactSystem.Tick"), 2u);
+    Engine::Profiler::Reset();
 }
 
 }

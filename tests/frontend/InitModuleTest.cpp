@@ -9,16 +9,19 @@
 #include "../Common/Support/FreshDataTables.h"
 
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxImpactSystem.h"
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Interfaces/IRoomClient.h"
+#include "Client/Views/AiViewManager.h"
+#include "Client/Views/ImpactViewManager.h"
+#include "Client/Views/SceneLogicViewManager.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Impact/GfxImpactSystem.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
@@ -35,23 +38,6 @@ using Journal = std::vector<Step>;
 
 void Note(Journal& journal, const std::string& module) { journal.push_back({module, Engine::Time::FrameCount()}); }
 
-struct Views final : NullEntityViews {
-    explicit Views(Journal& j)
-        : m_J(j)
-    { }
-    void CreateEntityManager() override { Note(m_J, "EntityManager"); }
-    void InitAiViews() override { Note(m_J, "AiViewManager"); }
-    void InitSceneLogicViews() override { Note(m_J, "SceneLogicViewManager"); }
-    void InitImpactViews() override { Note(m_J, "ImpactViewManager"); }
-    Journal& m_J;
-};
-struct Impacts final : NullGfxImpactSystem {
-    explicit Impacts(Journal& j)
-        : m_J(j)
-    { }
-    void Init() override { Note(m_J, "GfxImpactSystem"); }
-    Journal& m_J;
-};
 struct StoryCommands final : NullClientStoryCommands {
     explicit StoryCommands(Journal& j)
         : m_J(j)
@@ -81,9 +67,12 @@ struct Room final : NullRoomClient {
     Journal& m_J;
 };
 
-// Runs the section, and beside it notes the world's initialisation at the end
-// of the frame in which the world drops the scene the test gave it (started
-// after the section, it resumes after the section's step at each frame end).
+// Runs the section, and beside it notes at the end of a frame what a real
+// module did in it (started after the section, each watcher resumes after the
+// section's step at each frame end): the world's initialisation when it drops
+// the scene the test gave it, the hit reactions' when their cache holds the
+// impact row the test loaded, each view manager's when it listens.  (The
+// first step makes the entity manager, which shows nothing.)
 class SectionHost : public Engine::Component {
 public:
     bool Done = false;
@@ -98,6 +87,25 @@ public:
             co_await Engine::Wait::EndOfFrame{};
         Note(journal, "WorldSystem");
     }
+    Engine::Routine WatchImpacts(Journal& journal)
+    {
+        while (GfxImpactSystem::Instance().GetCacheData(c_ImpactId) == nullptr)
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "GfxImpactSystem");
+    }
+    static constexpr int c_ImpactId = 1;
+    Engine::Routine WatchViews(Journal& journal)
+    {
+        while (!AiViewManager::Instance().IsSubscribed())
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "AiViewManager");
+        while (SceneLogicViewManager::Instance().ViewCount() == 0)
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "SceneLogicViewManager");
+        while (!ImpactViewManager::Instance().IsSubscribed())
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "ImpactViewManager");
+    }
 };
 
 class InitModuleTest : public ::testing::Test {
@@ -108,8 +116,6 @@ protected:
         FrontendTests::ResetEngine(m_Folder);
         Environment& env = Environment::Instance();
         env.UnwireAll();
-        env.EntityViews.Wire(&m_Views);
-        env.GfxImpactSystem.Wire(&m_Impacts);
         env.StoryCommands.Wire(&m_StoryCommands);
         env.PlayerControl.Wire(&m_PlayerControl);
         env.LobbyClient.Wire(&m_Lobby);
@@ -119,21 +125,33 @@ protected:
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
                                   "1\tCity\t0\tcity\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
+        std::istringstream impacts("Id\tGfxLogicId\n"
+                                   "1\t1\n");
+        SkillConfigProvider::Instance().LoadImpactConfig(&impacts);
+        GfxImpactSystem::Instance().Clear();
+        ReleaseViews();
     }
     void TearDown() override
     {
         WorldSystem::Instance().ResetForTests();
+        GfxImpactSystem::Instance().Clear();
+        ReleaseViews();
         GfxSystem::Instance().ResetForTests();
         Environment::Instance().UnwireAll();
         Engine::Reset();
         std::filesystem::remove_all(m_Folder);
     }
 
+    static void ReleaseViews()
+    {
+        AiViewManager::Instance().Release();
+        SceneLogicViewManager::Instance().Release();
+        ImpactViewManager::Instance().Release();
+    }
+
     std::filesystem::path m_Folder;
     Journal m_Journal;
     FreshDataTables m_Tables;
-    Views m_Views{m_Journal};
-    Impacts m_Impacts{m_Journal};
     StoryCommands m_StoryCommands{m_Journal};
     PlayerControl m_PlayerControl{m_Journal};
     Lobby m_Lobby{m_Journal};
@@ -145,8 +163,11 @@ TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
     ASSERT_TRUE(WorldSystem::Instance().ChangeScene(1));
     InitModule section;
     SectionHost* host = Engine::CreateGameObject("host")->AddComponent<SectionHost>();
+    const int start = Engine::Time::FrameCount();
     host->StartRoutine(host->Run(section));
     host->StartRoutine(host->WatchWorld(m_Journal));
+    host->StartRoutine(host->WatchImpacts(m_Journal));
+    host->StartRoutine(host->WatchViews(m_Journal));
     for (int i = 0; i < 20 && !host->Done; ++i)
         Engine::RunFrame(0.016f);
     ASSERT_TRUE(host->Done);
@@ -155,13 +176,14 @@ TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
     std::vector<int> frames;
     for (const Step& step : m_Journal) {
         modules.push_back(step.Module);
-        frames.push_back(step.Frame - m_Journal.front().Frame);
+        frames.push_back(step.Frame - start);
     }
-    EXPECT_EQ(modules, (std::vector<std::string>{"EntityManager", "WorldSystem", "GfxImpactSystem", "StorySystems",
-                                                 "PlayerControl", "Lobby", "Room", "AiViewManager",
-                                                 "SceneLogicViewManager", "ImpactViewManager"}));
-    // The lobby and room clients start in one step (GameControler.InitLogic).
-    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 6, 7, 8}));
+    EXPECT_EQ(modules,
+              (std::vector<std::string>{"WorldSystem", "GfxImpactSystem", "StorySystems", "PlayerControl", "Lobby",
+                                        "Room", "AiViewManager", "SceneLogicViewManager", "ImpactViewManager"}));
+    // The lobby and room clients start in one step (GameControler.InitLogic),
+    // after the entity manager's step in the section's first frame.
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 5, 6, 7, 8}));
 }
 
 }

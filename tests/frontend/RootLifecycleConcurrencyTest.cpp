@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "Client/GameControler.h"
-#include "Client/Interfaces/IEntityViews.h"
-#include "Client/Interfaces/IGfxSkillSystem.h"
-#include "Client/Interfaces/ISkillConfig.h"
+#include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Skill/TriggerUtil.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -28,6 +27,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Native/HostActivity.h"
 #include "Platform/Ui/UICamera.h"
+#include "SkillSystem/SkillConfigManager.h"
 #include "frontend/GameLogic.h"
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IBattlePlayerUpdater.h"
@@ -35,11 +35,36 @@
 #include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
-#include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// The graphic skill system's start shows as its finger hooks on the bridge.
+bool GfxSkillsHooked()
+{
+    FingerStatus hooks = GfxSystem::OnFingerDown;
+    const std::size_t before = hooks.Count();
+    hooks -= FingerStatus(&TriggerUtil::OnFingerDown);
+    return hooks.Count() < before;
+}
+bool g_GfxSkillsNoted = false;
+void UnhookGfxSkills()
+{
+    g_GfxSkillsNoted = false;
+    GfxSystem::OnFingerDown -= FingerStatus(&TriggerUtil::OnFingerDown);
+    GfxSystem::OnFingerUp -= FingerStatus(&TriggerUtil::OnFingerUp);
+}
+// Records a call, after noting the graphic skill system's start (once a
+// test) if it came since the last call recorded.
+void Record(Calls& calls, std::string call)
+{
+    if (!g_GfxSkillsNoted && GfxSkillsHooked()) {
+        g_GfxSkillsNoted = true;
+        calls.push_back("GfxSkillSystem.Init");
+    }
+    calls.push_back(std::move(call));
+}
 
 // The subsystems the root object calls at its creation, first frame, debug
 // reset and quit, each recording what reached it.
@@ -47,26 +72,26 @@ struct RecordingHall final : NullHallFrontend {
     explicit RecordingHall(Calls& calls)
         : m_Calls(calls)
     { }
-    void SetUIRootDontDestory() override { m_Calls.push_back("SetUIRootDontDestory"); }
+    void SetUIRootDontDestory() override { Record(m_Calls, "SetUIRootDontDestory"); }
     Calls& m_Calls;
 };
 struct RecordingMainCity final : NullMainCity {
     explicit RecordingMainCity(Calls& calls)
         : m_Calls(calls)
     { }
-    void InitNotificationLogic() override { m_Calls.push_back("NotificationLogic.Init"); }
+    void InitNotificationLogic() override { Record(m_Calls, "NotificationLogic.Init"); }
     Calls& m_Calls;
 };
 struct RecordingResourceUpdate final : NullResourceUpdate {
     explicit RecordingResourceUpdate(Calls& calls)
         : m_Calls(calls)
     { }
-    void InitEventLog() override { m_Calls.push_back("NormLog.Init"); }
+    void InitEventLog() override { Record(m_Calls, "NormLog.Init"); }
     void RecordEvent(GameEventCode code) override
     {
-        m_Calls.push_back("NormLog.Record " + std::to_string(static_cast<int>(code)));
+        Record(m_Calls, "NormLog.Record " + std::to_string(static_cast<int>(code)));
     }
-    void ClearAllAssetEx() override { m_Calls.push_back("ClearAllAssetEx"); }
+    void ClearAllAssetEx() override { Record(m_Calls, "ClearAllAssetEx"); }
     Calls& m_Calls;
 };
 struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
@@ -75,7 +100,7 @@ struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
     { }
     void AddBattlePlayerUpdate(Engine::GameObject& root) override
     {
-        m_Calls.push_back("BattlePlayerUpdate on " + root.Name());
+        Record(m_Calls, "BattlePlayerUpdate on " + root.Name());
     }
     Calls& m_Calls;
 };
@@ -87,34 +112,11 @@ struct RecordingAds final : NullAdsController {
     {
         if (Throws)
             throw std::runtime_error("no ads service object");
-        m_Calls.push_back("AdsController");
+        Record(m_Calls, "AdsController");
     }
     Calls& m_Calls;
     bool Throws = false;
 };
-struct RecordingGfxSkills final : NullGfxSkillSystem {
-    explicit RecordingGfxSkills(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Init() override { m_Calls.push_back("GfxSkillSystem.Init"); }
-    void ClearSkillInstancePool() override { m_Calls.push_back("ClearSkillInstancePool"); }
-    Calls& m_Calls;
-};
-struct RecordingSkillConfig final : NullSkillConfig {
-    explicit RecordingSkillConfig(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Clear() override { m_Calls.push_back("SkillConfigManager.Clear"); }
-    Calls& m_Calls;
-};
-struct ViewsWithNotification final : NullEntityViews {
-    explicit ViewsWithNotification(IGameLogicNotification& notification)
-        : m_Notification(notification)
-    { }
-    IGameLogicNotification* LogicNotification() override { return &m_Notification; }
-    IGameLogicNotification& m_Notification;
-};
-
 class RootLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -132,10 +134,8 @@ protected:
         env.ResourceUpdate.Wire(&m_ResourceUpdate);
         env.BattlePlayerUpdater.Wire(&m_BattlePlayerUpdater);
         env.AdsController.Wire(&m_Ads);
-        env.GfxSkillSystem.Wire(&m_GfxSkills);
-        env.SkillConfig.Wire(&m_SkillConfig);
-        env.EntityViews.Wire(&m_Views);
         WorldSystem::Instance().ResetForTests();
+        UnhookGfxSkills();
     }
     void TearDown() override
     {
@@ -149,6 +149,7 @@ protected:
         WorldSystem::Instance().ResetForTests();
         Engine::Reset();
         Environment::Instance().UnwireAll();
+        UnhookGfxSkills();
         LaunchMng::ResetLaunched();
         GameLogic::SetStartPaths({});
         std::filesystem::remove_all(m_Folder);
@@ -157,15 +158,11 @@ protected:
     bool m_Debug = false;
     std::filesystem::path m_Folder;
     Calls m_Calls;
-    BridgeTests::RecordingNotification m_Notification;
     RecordingHall m_Hall{m_Calls};
     RecordingMainCity m_MainCity{m_Calls};
     RecordingResourceUpdate m_ResourceUpdate{m_Calls};
     RecordingBattlePlayerUpdater m_BattlePlayerUpdater{m_Calls};
     RecordingAds m_Ads{m_Calls};
-    RecordingGfxSkills m_GfxSkills{m_Calls};
-    RecordingSkillConfig m_SkillConfig{m_Calls};
-    ViewsWithNotification m_Views{m_Notification};
 };
 
 TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
@@ -176,7 +173,7 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"SetUIRootDontDestory", "NotificationLogic.Init",
                                                  "GfxSkillSystem.Init", "NormLog.Init", "NormLog.Record 0",
                                                  "BattlePlayerUpdate on GfxGameRoot", "AdsController"}));
-    EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &m_Notification);
+    EXPECT_EQ(GfxSystem::Instance().GameLogicNotification(), &GameLogicNotification::Instance());
     EXPECT_FALSE(GfxSystem::Instance().OnAfterLoadScene().IsEmpty());
 
     m_Calls.clear();
@@ -348,11 +345,27 @@ protected:
 
 TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillCachesBeforeTheLogicEvent)
 {
+    // Stands in for the logic thread: notes the skill scripts still stored
+    // when the reset's logic event is posted.
+    struct PostWatch final : IActionQueue {
+        using IActionQueue::QueueActionWithDelegation;
+        void QueueActionWithDelegation(std::shared_ptr<const IDelegate>, ObjectArray args) override
+        {
+            Posted.push_back(std::any_cast<std::string>(args.at(0)) + " with " +
+                             std::to_string(SkillConfigManager::Instance().SkillCount()) + " skill(s) stored");
+        }
+        void QueueAction(MyAction<>) override { }
+        std::vector<std::string> Posted;
+    };
     GameLogic& root = GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
-    m_Calls.clear();
+    ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100) { }; };"));
+    ASSERT_TRUE(SkillConfigManager::Instance().ExistSkill(9001));
+    PostWatch watch;
+    GfxSystem::SetLogicInvoker(&watch);
     root.GetGameObject().SendMessage("OnResetDsl", std::string());
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"SkillConfigManager.Clear", "ClearSkillInstancePool"}));
+    GfxSystem::SetLogicInvoker(&GameControler::LogicThread());
+    EXPECT_EQ(watch.Posted, (std::vector<std::string>{"ge_resetdsl with 0 skill(s) stored"}));
 }
 
 }
