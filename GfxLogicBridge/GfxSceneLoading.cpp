@@ -14,7 +14,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 
-GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, PublishSubscribeSystem& gfxChannel)
+GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, GfxEventChannel& gfxChannel)
     : m_Logic(&logic)
     , m_Log(&log)
     , m_GfxChannel(&gfxChannel)
