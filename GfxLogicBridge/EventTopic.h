@@ -33,10 +33,9 @@ namespace topic_detail {
 // for a pointer slot, or anything for a slot that the topic leaves boxed
 // (std::any).  No arithmetic conversion: an int is not a std::uint64_t.
 template <class P, class A>
-inline constexpr bool IsArgumentFor =
-    std::is_same_v<std::remove_cvref_t<P>, A> || std::is_same_v<A, std::any> ||
-    (std::is_same_v<A, std::string> && std::is_convertible_v<P, std::string_view>) ||
-    (std::is_pointer_v<A> && std::is_same_v<std::remove_cvref_t<P>, std::nullptr_t>);
+inline constexpr bool IsArgumentFor = std::is_same_v<std::remove_cvref_t<P>, A> || std::is_same_v<A, std::any> ||
+                                      (std::is_same_v<A, std::string> && std::is_convertible_v<P, std::string_view>) ||
+                                      (std::is_pointer_v<A> && std::is_same_v<std::remove_cvref_t<P>, std::nullptr_t>);
 
 template <class A, class P>
 std::any BoxAs(P&& value)
@@ -69,7 +68,10 @@ template <class R, class C, class... P>
 struct CallParams<R (C::*)(P...) const noexcept> : CallParams<R (*)(P...)> { };
 
 template <class F>
-concept HasOneCallOperator = requires { &F::operator(); };
+concept HasOneCallOperator = requires
+{
+    &F::operator();
+};
 
 // The handler as the delegate the channel stores.  A MyAction must have the
 // topic's parameter types; a lambda or function must take them (by value or
@@ -118,11 +120,14 @@ public:
     template <class... P>
     ObjectArray Box(P&&... values) const
     {
-        static_assert(sizeof...(P) == sizeof...(Args), "the number of values differs from the topic's");
-        static_assert((topic_detail::IsArgumentFor<P, Args> && ...), "a value's type differs from the topic's");
         ObjectArray result;
-        result.reserve(sizeof...(Args));
-        (result.push_back(topic_detail::BoxAs<Args>(std::forward<P>(values))), ...);
+        if constexpr (sizeof...(P) != sizeof...(Args)) {
+            static_assert(sizeof...(P) == sizeof...(Args), "the number of values differs from the topic's");
+        } else {
+            static_assert((topic_detail::IsArgumentFor<P, Args> && ...), "a value's type differs from the topic's");
+            result.reserve(sizeof...(Args));
+            (result.push_back(topic_detail::BoxAs<Args>(std::forward<P>(values))), ...);
+        }
         return result;
     }
 
@@ -164,8 +169,7 @@ public:
     template <class... A, class... P>
     void Publish(const EventTopic<C, A...>& topic, P&&... values)
     {
-        PublishSubscribeSystem::Publish(topic.NameText(), topic.GroupText(),
-                                        topic.Box(std::forward<P>(values)...));
+        PublishSubscribeSystem::Publish(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
     }
     template <class... A>
     int SubscriberCount(const EventTopic<C, A...>& topic) const

@@ -54,7 +54,7 @@ void GfxSceneLoading::BeginLoading()
 {
     m_IsLoading = true;
     m_LoadingProgress = 0.0f;
-    m_GfxChannel->Publish("ge_loading_start", "ui", {});
+    m_GfxChannel->Publish(GfxTopics::GeLoadingStart);
 }
 
 void GfxSceneLoading::EndLoading()
@@ -66,9 +66,9 @@ void GfxSceneLoading::EndLoading()
     m_IsLoading = false;
 }
 
-void GfxSceneLoading::NotifyGfxEndloading() { GfxSystem::PublishGfxEvent("ge_loading_finish", "ui", {}); }
+void GfxSceneLoading::NotifyGfxEndloading() { GfxSystem::PublishGfxEvent(GfxTopics::GeLoadingFinish); }
 
-void GfxSceneLoading::UpdateRandomLoadingTip() { m_GfxChannel->Publish("ge_loading_tip_random", "ui", {}); }
+void GfxSceneLoading::UpdateRandomLoadingTip() { m_GfxChannel->Publish(GfxTopics::GeLoadingTipRandom); }
 
 void GfxSceneLoading::HandleLoadingProgress()
 {
@@ -162,6 +162,5 @@ void GfxSceneLoading::ReStartLoad()
         LogicLog("Begin LoadScene:{0}", MakeArgs(m_TargetScene));
         StartLoad();
     });
-    m_GfxChannel->Publish("ge_show_yesornot", "ui",
-                          ObjectArray{std::any(question), std::any(confirm), std::any(answer)});
+    m_GfxChannel->Publish(GfxTopics::GeShowYesornot, question, confirm, answer);
 }

@@ -199,6 +199,9 @@ inline constexpr Topic<std::int32_t> GeGetWeeklyReward{"ge_get_weekly_reward", "
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeGodAsylumResult{"ge_god_asylum_result", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeHeroBlood{"ge_hero_blood", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeHeroEnergy{"ge_hero_energy", "ui"};
+inline constexpr Topic<std::int32_t> GeHideNamePlate{"ge_hide_name_plate", "ui"};
+inline constexpr Topic<std::int32_t> GeHidePlayerCorpsInfo{"ge_hide_player_corps_info", "ui"};
+inline constexpr Topic<std::int32_t> GeHidePvpHpbar{"ge_hide_pvp_hpbar", "ui"};
 inline constexpr Topic<> GeHideSelectRobot{"ge_hide_select_robot", "ui"};
 inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
 inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
@@ -301,6 +304,7 @@ inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
+inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplayer", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};
 inline constexpr Topic<> GeUnlockSkillResult{"ge_unlock_skill_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeUnmountRobotEquipResult{"ge_unmount_robot_equip_result", "ui"};
@@ -316,9 +320,9 @@ inline constexpr Topic<std::int32_t, std::int32_t> QueryCorpsRankResult{"query_c
 inline constexpr Topic<std::int32_t, std::int32_t> QueryFightscoreRankResult{"query_fightscore_rank_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> QueryLevelRankResult{"query_level_rank_result", "ui"};
 inline constexpr Topic<> HideSkillTip{"hide_skill_tip", "ui"};
-inline constexpr Topic<> HideUi{"hide_ui", "ui"};
+inline constexpr Topic<std::string> HideUi{"hide_ui", "ui"};
 inline constexpr Topic<bool> SetGestureEnable{"set_gesture_enable", "ui"};
-inline constexpr Topic<> ShowUi{"show_ui", "ui"};
+inline constexpr Topic<std::string> ShowUi{"show_ui", "ui"};
 
 // ---- "ui_data"
 inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "ui_data"};

@@ -207,7 +207,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(CharacterInfo* sender)
     if (sender->GetId() != World().PlayerSelfId())
         return;
     for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        World().PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
+        World().PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(slot), 0);
 }
 
 void Msg_RC_ImpactRage_Handler::Execute(const IExtensible& m)
@@ -268,8 +268,7 @@ void Msg_RC_EnterScene_Handler::Execute(const IExtensible& m)
 void Msg_RC_StartCountDown_Handler::Execute(const IExtensible& m)
 {
     if (auto* msg = As<Msg::Msg_RC_StartCountDown>(m))
-        World().PublishGfxEvent("ge_setmatchTime", "ui",
-                                MakeArgs(msg->count_down_to_start(), msg->count_down_to_end(), 0));
+        World().PublishGfxEvent(GfxTopics::GeSetmatchTime, msg->count_down_to_start(), msg->count_down_to_end(), 0);
 }
 
 void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
@@ -280,7 +279,7 @@ void Msg_RC_Battleinfo_Handler::Execute(const IExtensible& m)
     const auto& towers = msg->power_tower();
     for (std::size_t i = 0; i < towers.size(); ++i)
         World().SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
-    World().PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(*msg)});
+    World().PublishGfxEvent(GfxTopics::GeRefreshBattleInfo, *msg);
 }
 
 void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
@@ -289,8 +288,8 @@ void Msg_RC_SyncBattleResult_Handler::Execute(const IExtensible& m)
     if (!msg)
         return;
     World().SetNeedAskBattleResult(true);
-    World().PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg->win_campid() == World().MyCampId()));
-    World().PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(*msg)});
+    World().PublishGfxEvent(GfxTopics::GeBattleResult, msg->win_campid() == World().MyCampId());
+    World().PublishGfxEvent(GfxTopics::GeRefreshBattleResultInfo, *msg);
 }
 
 void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const IExtensible& m)

@@ -27,8 +27,7 @@ void ApplyMove(const Msg::Msg_CRC_Move& msg)
     move.SetPosition(target);
     move.SetWantFaceDir(msg.dir());
     if (int actor = World().ActorIdOf(msg.role_id()))
-        World().PublishGfxEvent("move_player", "control",
-                                MakeArgs(actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f)));
+        World().PublishGfxEvent(GfxTopics::MovePlayer, actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f));
 }
 
 void ApplyImpact(const Msg::Msg_CRC_SendImpactToEntity& msg)
@@ -111,10 +110,11 @@ void Msg_CRC_Exit_Handler::Execute(const IExtensible& m)
     if (msg->role_id() == world.PlayerSelfId()) {
         NetworkSystem::Current().QuitBattlePassive();
     } else if (int actor = world.ActorIdOf(msg->role_id())) {
-        for (const char* ev :
-             {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"})
-            World().PublishGfxEvent(ev, "ui", MakeArgs(actor));
-        World().PublishGfxEvent("ge_hide_wine", "wine", MakeArgs(actor));
+        for (const GfxTopic<std::int32_t>* topic :
+             {&GfxTopics::GeHideNamePlate, &GfxTopics::GeHidePvpHpbar, &GfxTopics::GeUiPvpmapHideplayer,
+              &GfxTopics::GeHidePlayerCorpsInfo})
+            World().PublishGfxEvent(*topic, actor);
+        World().PublishGfxEvent(GfxTopics::GeHideWine, actor);
     }
     world.DestroyUserView(msg->role_id(), false);
     world.DestroyCharacterById(msg->role_id());

@@ -112,7 +112,7 @@ void Msg_RC_Dead_Handler::Execute(const IExtensible& m)
         std::string text = StringFormat("<color=#{0}>{1}</color> [{2}] <color=#{3}>{4}</color>",
                                         friendKill ? "3ab3ff" : "ff3000", killer->GetNickName(), weapon->GetName(),
                                         friendKill ? "ff3000" : "3ab3ff", user->GetNickName());
-        World().PublishGfxEvent("ge_on_kill", "ui", MakeArgs(text, std::string()));
+        World().PublishGfxEvent(GfxTopics::GeOnKill, text, std::string());
     }
     world.DestroyUserView(msg->role_id(), true);
     world.DestroyCharacterById(msg->role_id());
@@ -246,7 +246,7 @@ void Msg_RC_CreateNpc_Handler::Execute(const IExtensible& m)
         if (MechaInfo* self = world.GetPlayerSelf())
             self->SetPartnerId(npc->GetId());
         world.SetActivePartnerHpPercent(1.0f);
-        World().PublishGfxEvent("ge_partner_summon_result", "ui", MakeArgs(true));
+        World().PublishGfxEvent(GfxTopics::GePartnerSummonResult, true);
     }
     MechaInfo* owner = FindUser(npc->OwnerId());
     if (!owner || !owner->GetPartnerInfo())
@@ -322,7 +322,7 @@ void Msg_RC_NpcDead_Handler::Execute(const IExtensible& m)
     SetMoving(*npc, false);
     if (int actor = World().ActorIdOf(msg->npc_id())) {
         GfxSystem::SetLayer(actor, "NoBlockMonster");
-        World().PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(actor));
+        World().PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
 }
 
@@ -346,7 +346,7 @@ void Msg_RC_DestroyNpc_Handler::Execute(const IExtensible& m)
     if (int actor = world.ActorIdOf(msg->npc_id())) {
         if (msg->need_play_effect())
             GfxSystem::SendMessage(actor, "OnEventDead", npc->NpcType());
-        World().PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(actor));
+        World().PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
     world.DestroyNpcView(msg->npc_id());
     world.DestroyCharacterById(msg->npc_id());

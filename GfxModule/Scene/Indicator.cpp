@@ -105,9 +105,9 @@ void Indicator::OnCreate()
         for (const auto& receipt : m_EventList)
             channel.Unsubscribe(receipt);
         m_EventList.clear();
-        m_EventList.push_back(channel.Subscribe("ge_set_indicator_visible", kIndicatorGroup,
+        m_EventList.push_back(channel.Subscribe(GfxTopics::GeSetIndicatorVisible,
                                                 MyAction<>::Bind(this, &Indicator::SetIndicatorVisible)));
-        m_EventList.push_back(channel.Subscribe("ge_set_indicator_invisible", kIndicatorGroup,
+        m_EventList.push_back(channel.Subscribe(GfxTopics::GeSetIndicatorInvisible,
                                                 MyAction<>::Bind(this, &Indicator::SetIndicatorInvisible)));
         m_TriggeredSign.clear();
         for (const std::string& name : m_RoadSign)
