@@ -106,6 +106,18 @@ def role_of(prefix, suffix):
     return None
 
 
+def role_of_variable(text, start, end):
+    """A topic kept in a variable (`topic = &GfxTopics::A;`) and handed to a
+    Publish or Subscribe call a few lines on."""
+    assigned = re.search(r'(\w+)\s*=\s*&?\s*$', text[max(0, start - 80):start])
+    if not assigned:
+        return None
+    later = re.search(r'\b(Publish\w*|Subscribe)\s*\(\s*\*?' + assigned.group(1) + r'\b', text[end:end + 3000])
+    if not later:
+        return None
+    return 'subscribed' if later.group(1) == 'Subscribe' else 'published'
+
+
 def source_files(root):
     for folder, dirs, files in os.walk(root):
         rel = os.path.relpath(folder, root)
@@ -183,6 +195,8 @@ def scan(root, topics):
                 faults.append(f'{path}:{line}: {match.group(0)} is not in the catalogue')
                 continue
             role = role_of(*statement_around(text, match.start(), match.end()))
+            if role is None:
+                role = role_of_variable(text, match.start(), match.end())
             if role is None:
                 faults.append(f'{path}:{line}: {match.group(0)} is used outside a Publish or Subscribe call')
                 continue
@@ -308,6 +322,11 @@ def self_test():
              'gfx ui ge_b unsubscribed\nlogic lobby ge_c unsubscribed\n', 1),
             ('a topic outside a call', good + 'const auto* t = &GfxTopics::GeB;\n',
              'gfx ui ge_b unsubscribed\nlogic lobby ge_c unsubscribed\n', 1),
+            ('a topic kept in a variable, then published',
+             good.replace('    GfxSystem::PublishGfxEvent(GfxTopics::GeA, 1);\n',
+                          '    const GfxTopic<int>* t = nullptr;\n    t = &GfxTopics::GeA;\n'
+                          '    GfxSystem::PublishGfxEvent(*t, 1);\n'),
+             'gfx ui ge_b unsubscribed\nlogic lobby ge_c unsubscribed\n', 0),
         ]
         for title, source, listed, expected in cases:
             with open(os.path.join(scratch, 'Client/World/Uses.cpp'), 'w') as f:

@@ -24,8 +24,6 @@ using GfxModule::Scene::kErrorExceptionFormat;
 
 namespace {
 
-constexpr const char* kIndicatorGroup = "indicator";
-
 // A unit cube with its renderer and a box volume, as a scene primitive.
 Engine::GameObject* CreateCube(const std::string& name)
 {
