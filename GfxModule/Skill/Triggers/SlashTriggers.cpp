@@ -192,7 +192,7 @@ void FruitNinjiaTrigger::Reset()
     m_IsInited = false;
     m_CurDirectionAnimInfo = nullptr;
     if (wasRunning)
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillEnd);
 }
 
 CrossDirection FruitNinjiaTrigger::GetDirection(const Engine::Vector3& pos, const Engine::Vector3& lastPos)
@@ -216,7 +216,7 @@ bool FruitNinjiaTrigger::Execute(Engine::GameObject* sender, SkillInstance& inst
     if (!m_IsInited) {
         m_IsInited = true;
         m_LastTouchPos = Engine::Vector3();
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillStart);
         for (auto& [direction, info] : m_DirectionAnims)
             info->Init(sender);
     }
@@ -305,7 +305,7 @@ void OnCrossTrigger::Reset()
     const bool wasRunning = m_IsInited;
     m_IsInited = false;
     if (wasRunning)
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillEnd);
 }
 
 bool OnCrossTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -320,7 +320,7 @@ bool OnCrossTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance
     if (!m_IsInited) {
         m_IsInited = true;
         m_LastTouchPos = Engine::Vector3();
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillStart);
         m_CurMessageIndex = 0;
         m_IsHaveMessage = !m_MessageConfig.empty();
         if (m_IsHaveMessage)

@@ -91,6 +91,14 @@ protected:
     }
     // Records each publication of that graphic event, taking those arguments.
     template <class... A>
+    void Watch(const GfxTopic<A...>& topic)
+    {
+        const std::string label = topic.NameText() + "/" + topic.GroupText();
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(
+            topic, MyAction<A...>([this, label](A...) { m_GfxEvents.push_back(label); }));
+    }
+    // By name: the lobby client's topics, until its tests move to the catalogue.
+    template <class... A>
     void Watch(const std::string& evt, const std::string& group)
     {
         GfxSystem::Instance().EventChannelForGfx().Subscribe(
