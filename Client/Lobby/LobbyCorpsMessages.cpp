@@ -6,12 +6,15 @@
 // changes the role only on success; the pushes about the player's own corps
 // keep the corps marks of the player's character in step.
 
+#include "Client/Lobby/LobbyCorpsMessages.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
@@ -49,7 +52,7 @@ void LeaveCorps()
 
 }  // namespace
 
-void LobbyNetworkSystem::CorpsMessageInit()
+void LobbyCorpsMessages::Init()
 {
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
@@ -79,13 +82,12 @@ void LobbyNetworkSystem::CorpsMessageInit()
     });
     Subscribe<U64, bool>(m_Receipts, "ge_corps_auto_accept_claimer", g,
                          [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
-    CorpsInfoMessageInit();
-    CorpsMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::CorpsMessageHandler()
+void LobbyCorpsMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyCorpsMessages;
     using Id = JsonMessageID;
     RegisterMsgHandler<Msg::Msg_LC_UserCorps>(Id::UserCorps, &Self::HandleUserCorps, "HandleUserCorps");
     RegisterMsgHandler<Msg::Msg_LC_CheckCorpsNameResult>(Id::CheckCorpsNameResult, &Self::HandleCheckCorpsName,
@@ -117,12 +119,11 @@ void LobbyNetworkSystem::CorpsMessageHandler()
         Id::SetCorpsAutoAcceptResult, &Self::SetCorpsAutoAcceptClaimerResult, "SetCorpsAutoAcceptClaimerResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncCorpsLevel>(Id::SyncCorpsLevel, &Self::HandleSyncCorpsLevel,
                                                    "HandleSyncCorpsLevel");
-    CorpsInfoMessageHandler();
 }
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const std::string& notice,
+JsonMessage LobbyCorpsMessages::BuildCreateCorps(const std::string& name, const std::string& notice,
                                                  std::int32_t iconIndex) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsCreate, Guid());
@@ -135,35 +136,35 @@ JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const 
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildDissolveCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildDissolveCorps(std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsDissolve, Guid());
     AttachBody<Msg::Msg_CL_CorpsDissolve>(msg).set_m_CorpsGuid(corpsGuid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCheckCorpsName(const std::string& name) const
+JsonMessage LobbyCorpsMessages::BuildCheckCorpsName(const std::string& name) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CheckCorpsName, Guid());
     AttachBody<Msg::Msg_CL_CheckCorpsName>(msg).set_m_CorpsName(name);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildJoinCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildJoinCorps(std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsJoin, Guid());
     AttachBody<Msg::Msg_CL_CorpsJoin>(msg).set_m_CorpsGuid(corpsGuid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildQuitCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildQuitCorps(std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsQuit, Guid());
     AttachBody<Msg::Msg_CL_CorpsQuit>(msg).set_m_CorpsGuid(corpsGuid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsAgreeClaimer, Guid());
     auto& body = AttachBody<Msg::Msg_CL_CorpsAgreeClaimer>(msg);
@@ -172,7 +173,7 @@ JsonMessage LobbyNetworkSystem::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsRefuseClaimer, Guid());
     auto& body = AttachBody<Msg::Msg_CL_CorpsRefuseClaimer>(msg);
@@ -181,12 +182,12 @@ JsonMessage LobbyNetworkSystem::BuildRefuseCorpsClaimer(std::uint64_t claimerGui
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsAllClaimer() const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsAllClaimer() const
 {
     return MakeRequest(JsonMessageID::CorpsRefuseAllClaimer, Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsKickout, Guid());
     auto& body = AttachBody<Msg::Msg_CL_CorpsKickout>(msg);
@@ -195,7 +196,7 @@ JsonMessage LobbyNetworkSystem::BuildKickoutCorpsMember(std::uint64_t memberGuid
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
+JsonMessage LobbyCorpsMessages::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
                                                         std::uint64_t corpsGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsAppoint, Guid());
@@ -206,14 +207,14 @@ JsonMessage LobbyNetworkSystem::BuildAppointCorpsMember(std::uint64_t memberGuid
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
     AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg).set_m_InviteeGuid(inviteeGuid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& nickname) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationByName(const std::string& nickname) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
     auto& body = AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg);
@@ -222,7 +223,7 @@ JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& ni
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                            std::int32_t answer) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsInvitationResult, Guid());
@@ -233,7 +234,7 @@ JsonMessage LobbyNetworkSystem::BuildCorpsInvitationResult(std::uint64_t corpsGu
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
+JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::SetCorpsAutoAccept, Guid());
     auto& body = AttachBody<Msg::Msg_CL_SetCorpsAutoAccept>(msg);
@@ -244,80 +245,80 @@ JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid,
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
+void LobbyCorpsMessages::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
 {
     Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
 }
 
-void LobbyNetworkSystem::OnDissolveCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnDissolveCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCheckCorpsName(const std::string& name)
+void LobbyCorpsMessages::OnCheckCorpsName(const std::string& name)
 {
     Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
 }
 
-void LobbyNetworkSystem::OnJoinCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnJoinCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnQuitCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnQuitCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsAllClaimer()
+void LobbyCorpsMessages::OnRefuseCorpsAllClaimer()
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
 }
 
-void LobbyNetworkSystem::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitation(std::uint64_t inviteeGuid)
+void LobbyCorpsMessages::OnCorpsInvitation(std::uint64_t inviteeGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationByName(const std::string& nickname)
+void LobbyCorpsMessages::OnCorpsInvitationByName(const std::string& nickname)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+void LobbyCorpsMessages::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                  std::int32_t answer)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
 {
     Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
 }
 
 // ---- the results and pushes ------------------------------------------------
 
-void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
     if (!body)
@@ -329,13 +330,13 @@ void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleCheckCorpsName(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CheckCorpsNameResult>(msg))
         PublishUi("ge_check_corps_name", MakeArgs(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
@@ -355,7 +356,7 @@ void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleDissloveCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsDissolveResult>(msg);
@@ -368,7 +369,7 @@ void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleJoinCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsJoinResult>(msg, "HandleJoinCorpsResult");
@@ -378,7 +379,7 @@ void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleQuitCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsQuitResult>(msg);
@@ -391,7 +392,7 @@ void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAgreeClaimerResult>(msg))
@@ -399,7 +400,7 @@ void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseClaimerResult>(msg))
@@ -407,7 +408,7 @@ void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(msg))
@@ -415,7 +416,7 @@ void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& ms
     });
 }
 
-void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsKickoutResult>(msg))
@@ -423,7 +424,7 @@ void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAppointCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAppointResult>(msg))
@@ -432,7 +433,7 @@ void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCorpsInvitation(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CorpsInvitation>(msg))
         PublishUi("ge_corps_being_invited",
@@ -440,13 +441,13 @@ void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
                            body->m_CorpsName().value_or("")));
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SetCorpsAutoAcceptResult>(msg))
         PublishUi("ge_corps_auto_accept_claimer_result", MakeArgs(body->m_Result(), body->m_Auto()));
 }
 
-void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
     if (!body)
@@ -470,7 +471,7 @@ void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
     PublishUi("ge_player_join_coprs_result", MakeArgs(name));
 }
 
-void LobbyNetworkSystem::HandleUserLeaveCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
     if (!body)

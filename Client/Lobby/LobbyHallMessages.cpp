@@ -8,6 +8,8 @@
 // class updates the role and publishes on the graphics channel.  Everything
 // runs on the logic thread.
 
+#include "Client/Lobby/LobbyHallMessages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -69,7 +72,7 @@ T& AttachBody(JsonMessage& msg)
 
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildChangeInformation(const std::string& nickName, const std::string& country) const
+JsonMessage LobbyHallMessages::BuildChangeInformation(const std::string& nickName, const std::string& country) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::ChangeInformation, Guid());
     auto& body = AttachBody<Msg::MSG_CL_ChangeInformation>(msg);
@@ -78,22 +81,22 @@ JsonMessage LobbyNetworkSystem::BuildChangeInformation(const std::string& nickNa
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetPersonalInfo(std::int64_t guid) const
+JsonMessage LobbyHallMessages::BuildGetPersonalInfo(std::int64_t guid) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_GetPersonalInfo, Guid());
     AttachBody<Msg::MSG_CL_GetPersonalInfo>(msg).set_m_guid(guid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildLottery(std::int32_t dataId) const
+JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_Lottery, Guid());
     AttachBody<Msg::MSG_CL_Lottery>(msg).set_m_dataId(dataId);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                                          std::int64_t robotGuid, bool isFastUpgrade) const
+JsonMessage LobbyHallMessages::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                                         std::int64_t robotGuid, bool isFastUpgrade) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::UpgradeEquipAndRobot, Guid());
     auto& body = AttachBody<Msg::Msg_CL_UpgradeEquipAndRobot>(msg);
@@ -105,14 +108,14 @@ JsonMessage LobbyNetworkSystem::BuildUpgradeEquipAndRobot(std::int32_t type, std
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildWatchAdvertisement() const
+JsonMessage LobbyHallMessages::BuildWatchAdvertisement() const
 {
     JsonMessage msg = HallRequest(JsonMessageID::WatchAdvertisement, Guid());
     AttachBody<Msg::MSG_CL_WatchAdvertisement>(msg);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id) const
+JsonMessage LobbyHallMessages::BuildBuyItem(std::int32_t type, std::int32_t id) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::BuyItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_BuyItem>(msg);
@@ -121,22 +124,22 @@ JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id)
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
+JsonMessage LobbyHallMessages::BuildRecordNewbieFlag(std::int32_t bit) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());
     AttachBody<Msg::Msg_CL_RecordNewbieFlag>(msg).set_m_Bit(bit);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
+JsonMessage LobbyHallMessages::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+JsonMessage LobbyHallMessages::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
+JsonMessage LobbyHallMessages::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
-                                                 const std::vector<std::int32_t>& propertyIds,
-                                                 const std::vector<std::int32_t>& counts) const
+JsonMessage LobbyHallMessages::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
+                                                const std::vector<std::int32_t>& propertyIds,
+                                                const std::vector<std::int32_t>& counts) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::DiscardItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_DiscardItem>(msg);
@@ -150,21 +153,21 @@ JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
+JsonMessage LobbyHallMessages::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::UnlockSkillSlot, Guid());
     AttachBody<Msg::Msg_CL_UnlockSkillSlot>(msg).set_m_CurrentSkillSlot(currentSkillSlot);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildSaveSkillPreset(std::int32_t presetIndex) const
+JsonMessage LobbyHallMessages::BuildSaveSkillPreset(std::int32_t presetIndex) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::SaveSkillPreset, Guid());
     msg.m_JsonData["m_SelectedPresetIndex"] = presetIndex;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::CompoundItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_CompoundItem>(msg);
@@ -173,7 +176,7 @@ JsonMessage LobbyNetworkSystem::BuildCompoundItem(std::int32_t partId, std::int3
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) const
+JsonMessage LobbyHallMessages::BuildExchangeGoods(std::int32_t exchangeId) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::ExchangeGoods, Guid());
     // The refresh flag of the topic is not the lobby's business: it stays false.
@@ -183,7 +186,7 @@ JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) cons
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildItemUse(std::int32_t itemId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildItemUse(std::int32_t itemId, std::int32_t count) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::ItemUse, Guid());
     auto& body = AttachBody<Msg::Msg_CL_ItemUse>(msg);
@@ -192,14 +195,14 @@ JsonMessage LobbyNetworkSystem::BuildItemUse(std::int32_t itemId, std::int32_t c
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildEquipTalent(std::uint64_t itemGuid) const
+JsonMessage LobbyHallMessages::BuildEquipTalent(std::uint64_t itemGuid) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::EquipTalent, Guid());
     AttachBody<Msg::Msg_CL_EquipTalentCard>(msg).set_ItemGuid(itemGuid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnequipTalent(std::int32_t slot) const
+JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 {
     JsonMessage msg = HallRequest(JsonMessageID::UnequipTalent, Guid());
     AttachBody<Msg::Msg_CLC_UnequipTalentCard>(msg).set_Slot(slot);
@@ -208,61 +211,61 @@ JsonMessage LobbyNetworkSystem::BuildUnequipTalent(std::int32_t slot) const
 
 // ---- request topics
 
-bool LobbyNetworkSystem::SendHallMessage(const JsonMessage& msg)
+bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg)
 {
     JsonMessageDispatcher::SendMessage(msg);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
+bool LobbyHallMessages::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
 {
     return SendHallMessage(BuildChangeInformation(nickName, countryCode));
 }
 
-bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid)
+bool LobbyHallMessages::OnRequestGetPlayerInfo(std::int64_t guid)
 {
     return SendHallMessage(BuildGetPersonalInfo(guid));
 }
 
-bool LobbyNetworkSystem::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
+bool LobbyHallMessages::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
 
-bool LobbyNetworkSystem::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                               std::int64_t robotGuid, bool isFastUpgrade)
+bool LobbyHallMessages::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                              std::int64_t robotGuid, bool isFastUpgrade)
 {
     return SendHallMessage(BuildUpgradeEquipAndRobot(type, guid, isRobotEquip, robotGuid, isFastUpgrade));
 }
 
-bool LobbyNetworkSystem::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
+bool LobbyHallMessages::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
 
-bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id)
+bool LobbyHallMessages::OnBuyItem(std::int32_t type, std::int32_t id)
 {
     return SendHallMessage(BuildBuyItem(type, id));
 }
 
-bool LobbyNetworkSystem::OnEnterMatch()
+bool LobbyHallMessages::OnEnterMatch()
 {
     GfxSystem::PublishGfxEvent("ge_show_match", "ui");
-    SendHallMessage(BuildRequestMatch(c_GowSceneId));
+    SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
     WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
+bool LobbyHallMessages::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
 
-bool LobbyNetworkSystem::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
+bool LobbyHallMessages::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
 
-bool LobbyNetworkSystem::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
+bool LobbyHallMessages::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
 
-bool LobbyNetworkSystem::OnMidasTouch()
+bool LobbyHallMessages::OnMidasTouch()
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildMidasTouch());
 }
 
-bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
-                                     const std::vector<std::int32_t>& propertyIds,
-                                     const std::vector<std::int32_t>& counts)
+bool LobbyHallMessages::DiscardItem(const std::vector<std::int32_t>& itemIds,
+                                    const std::vector<std::int32_t>& propertyIds,
+                                    const std::vector<std::int32_t>& counts)
 {
     if (!HasPlayerSelf())
         return false;
@@ -274,35 +277,35 @@ bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
     return SendHallMessage(BuildDiscardItem(itemIds, propertyIds, counts));
 }
 
-bool LobbyNetworkSystem::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
+bool LobbyHallMessages::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
 {
     return SendHallMessage(BuildUnlockSkillSlot(currentSkillSlot));
 }
 
-bool LobbyNetworkSystem::CompoundItem(std::int32_t partId, std::int32_t count)
+bool LobbyHallMessages::CompoundItem(std::int32_t partId, std::int32_t count)
 {
     return SendHallMessage(BuildCompoundItem(partId, count));
 }
 
-bool LobbyNetworkSystem::ExchangeGoods(std::int32_t exchangeId, bool)
+bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildExchangeGoods(exchangeId));
 }
 
-bool LobbyNetworkSystem::OnItemUse(std::int32_t itemId, std::int32_t count)
+bool LobbyHallMessages::OnItemUse(std::int32_t itemId, std::int32_t count)
 {
     return SendHallMessage(BuildItemUse(itemId, count));
 }
 
-bool LobbyNetworkSystem::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
+bool LobbyHallMessages::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
 
-bool LobbyNetworkSystem::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
+bool LobbyHallMessages::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
 
 // ---- results that only report
 
-void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
@@ -312,7 +315,7 @@ void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
                                         body->m_Country().value_or(std::string())));
 }
 
-void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_GetPersonalInfoResult>(msg, "HandleGetPersonalInfoResult");
     if (!body)
@@ -321,7 +324,7 @@ void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_get_player_info", "ui", MakeArgs(body->m_Guid(), *body));
 }
 
-void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
@@ -331,7 +334,7 @@ void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
         MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
 }
 
-void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleEquipTalentResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_EquipTalentCardResult>(msg, "HandleEquipTalentResult");
     if (!body)
@@ -340,7 +343,7 @@ void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
                                MakeArgs(body->Slot(), body->ItemGuid(), body->Result()));
 }
 
-void LobbyNetworkSystem::HandleUnequipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnequipTalentResult(const JsonMessage& msg)
 {
     if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
         return;
@@ -413,7 +416,7 @@ void ShortenUpGrade(RoleInfo& role, int reduceMs)
 
 }  // namespace
 
-bool LobbyNetworkSystem::OnEnterTrain()
+bool LobbyHallMessages::OnEnterTrain()
 {
     if (!Role())
         return false;
@@ -421,7 +424,7 @@ bool LobbyNetworkSystem::OnEnterTrain()
     return true;
 }
 
-bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
+bool LobbyHallMessages::SaveSkillPreset(std::int32_t presetIndex)
 {
     if (!HasPlayerSelf())
         return false;
@@ -432,7 +435,7 @@ bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
     return SendHallMessage(BuildSaveSkillPreset(presetIndex));
 }
 
-void LobbyNetworkSystem::RequestEquipedSkills()
+void LobbyHallMessages::RequestEquipedSkills()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_AllSkillInfos.empty())
@@ -440,7 +443,7 @@ void LobbyNetworkSystem::RequestEquipedSkills()
     GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
 }
 
-void LobbyNetworkSystem::RequestSkillInfo()
+void LobbyHallMessages::RequestSkillInfo()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_SkillInfos.empty())
@@ -448,7 +451,7 @@ void LobbyNetworkSystem::RequestSkillInfo()
     GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
 }
 
-void LobbyNetworkSystem::RequestRoleProperty()
+void LobbyHallMessages::RequestRoleProperty()
 {
     const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
     if (!self)
@@ -458,7 +461,7 @@ void LobbyNetworkSystem::RequestRoleProperty()
                                MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
 }
 
-void LobbyNetworkSystem::OnNewbieEnd()
+void LobbyHallMessages::OnNewbieEnd()
 {
     RoleInfo* role = Role();
     if (!role || role->m_NewbieGuides.empty())
@@ -481,7 +484,7 @@ void LobbyNetworkSystem::OnNewbieEnd()
 
 // ---- results that change the role
 
-void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
     if (!body)
@@ -529,7 +532,7 @@ void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
         PublishMoneyChanged(*role, gainCurrency);
 }
 
-void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AddItemResult>(msg, "HandleAddItemResult");
     if (!body)
@@ -560,7 +563,7 @@ void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
                                             std::vector<std::int32_t>{body->m_RandomProperty()}));
 }
 
-void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncVigor>(msg, "HandleSyncVigor");
     RoleInfo* role = Role();
@@ -640,7 +643,7 @@ MailInfo MailFromJson(const nlohmann::json& entry)
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
 {
     RoleInfo* role = Role();
     if (!role || !msg.m_JsonData.is_object())
@@ -664,13 +667,13 @@ void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
 }
 
-void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
+void LobbyHallMessages::HandleNotifyNewMail(const JsonMessage&)
 {
     if (WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
 }
 
-void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncNoticeContent>(msg, "HandleSyncNoticeContent");
     if (!body)
@@ -684,7 +687,7 @@ void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
                                MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
 }
 
-void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
     RoleInfo* role = Role();
@@ -699,7 +702,7 @@ void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
 }
 
-void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MidasTouchResult>(msg, "HandleMidasTouchResult");
     if (!body)
@@ -714,7 +717,7 @@ void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
     if (!body)
@@ -753,7 +756,7 @@ void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
 }
 
-void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleCompoundItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CompoundItemResult>(msg, "HandleCompoundItemResult");
     if (!body || !Role())
@@ -762,7 +765,7 @@ void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
     if (!body)
@@ -795,7 +798,7 @@ void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
                                             body->m_ExchangeNum()));
 }
 
-void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_CL_WatchAdvertisementResult>(msg, "HandleWatchAdsResult");
     RoleInfo* role = Role();
@@ -868,7 +871,7 @@ void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int pr
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountSkillResult>(msg, "HandleMountSkillResult");
     RoleInfo* role = Role();
@@ -902,7 +905,7 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnmountSkillResult>(msg, "HandleUnmountSkillResult");
     RoleInfo* role = Role();
@@ -933,7 +936,7 @@ void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SwapSkillResult>(msg, "HandleSwapSkillResult");
     RoleInfo* role = Role();
@@ -969,7 +972,7 @@ void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
     RoleInfo* role = Role();
@@ -985,7 +988,7 @@ void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillSlotResult>(msg, "HandleUnlockSkillSlotResult");
     RoleInfo* role = Role();
@@ -1000,7 +1003,7 @@ void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
 
 // ---- workshop
 
-void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeEquipAndRobotResult>(msg, "HandleUpGradeResult");
     if (!body)
@@ -1018,7 +1021,7 @@ void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
         PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
 }
 
-void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeSuccess(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
     RoleInfo* role = Role();
@@ -1039,16 +1042,16 @@ void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
 
 // ---- registration
 
-void LobbyNetworkSystem::HallMessageInit()
+void LobbyHallMessages::Init()
 {
     RegisterHallHandlers();
     SubscribeHallTopics();
 }
 
-void LobbyNetworkSystem::RegisterHallHandlers()
+void LobbyHallMessages::RegisterHallHandlers()
 {
     using Id = JsonMessageID;
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyHallMessages;
     RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(
         Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
     RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
@@ -1099,7 +1102,7 @@ void LobbyNetworkSystem::RegisterHallHandlers()
                                                        "HandleUnequipTalentResult");
 }
 
-void LobbyNetworkSystem::SubscribeHallTopics()
+void LobbyHallMessages::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
     LobbyMessages::Subscribe<std::string, std::string>(

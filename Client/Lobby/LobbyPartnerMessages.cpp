@@ -9,12 +9,15 @@
 // lock; the player's character and the windows hear of it once the lock is
 // released.
 
+#include "Client/Lobby/LobbyPartnerMessages.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
@@ -66,27 +69,27 @@ bool OwnsPartner(const RoleInfo* role, std::int32_t partnerId)
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSelectPartner(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildSelectPartner(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_SelectPartner>(JsonMessageID::SelectPartner, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradePartnerLevel(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildUpgradePartnerLevel(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_UpgradePartnerLevel>(JsonMessageID::UpgradePartnerLevel, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradePartnerStage(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildUpgradePartnerStage(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_UpgradePartnerStage>(JsonMessageID::UpgradePartnerStage, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCompoundPartner(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildCompoundPartner(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_CompoundPartner>(JsonMessageID::CompoundPartner, Guid(), partnerId);
 }
 
-std::optional<Data_Unit> LobbyNetworkSystem::BuildPartnerSummonUnit() const
+std::optional<Data_Unit> LobbyPartnerMessages::BuildPartnerSummonUnit() const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
@@ -114,7 +117,7 @@ std::optional<Data_Unit> LobbyNetworkSystem::BuildPartnerSummonUnit() const
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::SummonPartner()
+void LobbyPartnerMessages::SummonPartner()
 {
     Guarded([&] {
         LobbyClient& client = LobbyClient::Instance();
@@ -141,7 +144,7 @@ void LobbyNetworkSystem::SummonPartner()
     });
 }
 
-void LobbyNetworkSystem::SelectPartner(std::int32_t partnerId)
+void LobbyPartnerMessages::SelectPartner(std::int32_t partnerId)
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -151,7 +154,7 @@ void LobbyNetworkSystem::SelectPartner(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::UpgradePartnerLevel(std::int32_t partnerId)
+void LobbyPartnerMessages::UpgradePartnerLevel(std::int32_t partnerId)
 {
     Guarded([&] {
         if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
@@ -159,7 +162,7 @@ void LobbyNetworkSystem::UpgradePartnerLevel(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::UpgradePartnerStage(std::int32_t partnerId)
+void LobbyPartnerMessages::UpgradePartnerStage(std::int32_t partnerId)
 {
     Guarded([&] {
         if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
@@ -167,7 +170,7 @@ void LobbyNetworkSystem::UpgradePartnerStage(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::CompoundPartner(std::int32_t partnerId)
+void LobbyPartnerMessages::CompoundPartner(std::int32_t partnerId)
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -178,7 +181,7 @@ void LobbyNetworkSystem::CompoundPartner(std::int32_t partnerId)
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleGetPartner(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleGetPartner(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetPartner>(msg);
     if (!body)
@@ -194,7 +197,7 @@ void LobbyNetworkSystem::HandleGetPartner(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_add_partner", "ui", MakeArgs(body->m_PartnerId()));
 }
 
-void LobbyNetworkSystem::HandleSelectPartnerResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SelectPartnerResult>(msg);
     if (!body)
@@ -215,7 +218,7 @@ void LobbyNetworkSystem::HandleSelectPartnerResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_partner_select_result", "ui", MakeArgs(body->m_ResultCode()));
 }
 
-void LobbyNetworkSystem::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradePartnerLevelResult>(msg);
     if (!body)
@@ -245,7 +248,7 @@ void LobbyNetworkSystem::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_partner_upgrade_level_result", "ui", MakeArgs(body->m_ResultCode()));
 }
 
-void LobbyNetworkSystem::HandleUpgradePartnerStageResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeParnerStageResult>(msg);
     if (!body)
@@ -272,7 +275,7 @@ void LobbyNetworkSystem::HandleUpgradePartnerStageResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_partner_upgrade_skill_result", "ui", MakeArgs(body->m_ResultCode()));
 }
 
-void LobbyNetworkSystem::HandleCompoundPartnerResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CompoundPartnerResult>(msg);
     if (!body)
@@ -290,7 +293,7 @@ void LobbyNetworkSystem::HandleCompoundPartnerResult(const JsonMessage& msg)
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::PartnerMessageInit()
+void LobbyPartnerMessages::Init()
 {
     using LobbyMessages::Subscribe;
     Subscribe<>(m_Receipts, "ge_summon_partner", c_Group, [this] { SummonPartner(); });
@@ -301,12 +304,12 @@ void LobbyNetworkSystem::PartnerMessageInit()
                             [this](std::int32_t id) { UpgradePartnerStage(id); });
     Subscribe<std::int32_t>(m_Receipts, "ge_compound_partner", c_Group,
                             [this](std::int32_t id) { CompoundPartner(id); });
-    PartnerMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::PartnerMessageHandler()
+void LobbyPartnerMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyPartnerMessages;
     RegisterMsgHandler<Msg::Msg_LC_GetPartner>(JsonMessageID::GetPartner, &Self::HandleGetPartner, "HandleGetPartner");
     RegisterMsgHandler<Msg::Msg_LC_SelectPartnerResult>(JsonMessageID::SelectPartnerResult,
                                                         &Self::HandleSelectPartnerResult, "HandleSelectPartnerResult");

@@ -2,11 +2,14 @@
 // (fighting score, level, corps) and its result, which replaces the role's
 // copy of that ranking and tells the rank window which range arrived.
 
+#include "Client/Lobby/LobbyRankMessages.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
@@ -51,7 +54,7 @@ std::vector<CorpsRankInfo> CorpsRows(const Msg::Msg_LC_RequestRankListResult& bo
 
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
+JsonMessage LobbyRankMessages::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::RequestRankList, Guid());
     auto& body = AttachBody<Msg::Msg_CL_RequestRankList>(msg);
@@ -61,12 +64,12 @@ JsonMessage LobbyNetworkSystem::BuildRequestRankList(RankListType rankType, std:
     return msg;
 }
 
-void LobbyNetworkSystem::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
+void LobbyRankMessages::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestRankList(rankType, start, end)); });
 }
 
-void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
+void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestRankListResult>(msg);
     if (!body)
@@ -111,18 +114,18 @@ void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(body->m_Start(), body->m_End()));
 }
 
-void LobbyNetworkSystem::RankMessageInit()
+void LobbyRankMessages::Init()
 {
     LobbyMessages::Subscribe<RankListType, std::int32_t, std::int32_t>(
         m_Receipts, "ge_request_rank_list", "lobby",
         [this](RankListType rankType, std::int32_t start, std::int32_t end) {
             OnRequestRankList(rankType, start, end);
         });
-    RankMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::RankMessageHandler()
+void LobbyRankMessages::RegisterHandlers()
 {
     RegisterMsgHandler<Msg::Msg_LC_RequestRankListResult>(
-        JsonMessageID::RequestRankListResult, &LobbyNetworkSystem::HandleRequestRankResult, "HandleRequestRankResult");
+        JsonMessageID::RequestRankListResult, &LobbyRankMessages::HandleRequestRankResult, "HandleRequestRankResult");
 }

@@ -12,6 +12,8 @@
 // them): SyncStamina 76 (body m_Stamina), RequestCorpsTavern 280 (JSON
 // only), TavernAddExp 282, UnMountEquipResult 330.
 
+#include "Client/Lobby/LobbyShopMessages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Views/EntityManager.h"
@@ -166,8 +169,8 @@ std::unique_ptr<RobotInfo> TakeRobot(RoleInfo& role, std::uint64_t guid)
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSendChat(std::int32_t type, std::uint64_t targetGuid,
-                                              const std::string& content) const
+JsonMessage LobbyShopMessages::BuildSendChat(std::int32_t type, std::uint64_t targetGuid,
+                                             const std::string& content) const
 {
     auto body = std::make_unique<Msg::Msg_CL_SendChat>();
     body->set_m_Type(type);
@@ -176,33 +179,33 @@ JsonMessage LobbyNetworkSystem::BuildSendChat(std::int32_t type, std::uint64_t t
     return MakeRequest(JsonMessageID::SendChat, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildReadMail(std::uint64_t mailGuid) const
+JsonMessage LobbyShopMessages::BuildReadMail(std::uint64_t mailGuid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_ReadMail>();
     body->set_m_MailGuid(mailGuid);
     return MakeRequest(JsonMessageID::ReadMail, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestDare(const std::string& nickname) const
+JsonMessage LobbyShopMessages::BuildRequestDare(const std::string& nickname) const
 {
     auto body = std::make_unique<Msg::Msg_CL_RequestDare>();
     body->set_m_TargetNickname(nickname);
     return MakeRequest(JsonMessageID::RequestDare, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildAcceptedDare(const std::string& challengerNickname) const
+JsonMessage LobbyShopMessages::BuildAcceptedDare(const std::string& challengerNickname) const
 {
     auto body = std::make_unique<Msg::Msg_CL_AcceptedDare>();
     body->set_m_ChallengerNickname(challengerNickname);
     return MakeRequest(JsonMessageID::AcceptedDare, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsTavern() const
+JsonMessage LobbyShopMessages::BuildRequestCorpsTavern() const
 {
     return MakeRequest(JsonMessageID::RequestCorpsTavern, Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildDrinkWineWithUser(std::uint64_t userGuid) const
+JsonMessage LobbyShopMessages::BuildDrinkWineWithUser(std::uint64_t userGuid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_DrinkWineWithUser>();
     // The lobby finds the tavern room itself; the field still travels, as 0.
@@ -211,14 +214,14 @@ JsonMessage LobbyNetworkSystem::BuildDrinkWineWithUser(std::uint64_t userGuid) c
     return MakeRequest(JsonMessageID::DrinkWineWithUser, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuySlot(std::int32_t slotIndex) const
+JsonMessage LobbyShopMessages::BuildBuySlot(std::int32_t slotIndex) const
 {
     auto body = std::make_unique<Msg::Msg_CL_BuySlot>();
     body->set_m_SlotIndex(slotIndex);
     return MakeRequest(JsonMessageID::BuySlot, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot) const
+JsonMessage LobbyShopMessages::BuildMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_MountBattleRobot>();
     body->set_m_RobotGuid(robotGuid);
@@ -226,7 +229,7 @@ JsonMessage LobbyNetworkSystem::BuildMountBattleRobot(std::int64_t robotGuid, st
     return MakeRequest(JsonMessageID::MountBattleRobot, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildMountEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot) const
+JsonMessage LobbyShopMessages::BuildMountEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_MountEquip>();
     body->set_m_RobotGuid(robotGuid);
@@ -235,7 +238,7 @@ JsonMessage LobbyNetworkSystem::BuildMountEquip(std::int64_t robotGuid, std::int
     return MakeRequest(JsonMessageID::MountEquip, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnMountEquip(std::int64_t robotGuid, std::int32_t slot) const
+JsonMessage LobbyShopMessages::BuildUnMountEquip(std::int64_t robotGuid, std::int32_t slot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_UnMountEquip>();
     body->set_m_RobotGuid(robotGuid);
@@ -243,7 +246,7 @@ JsonMessage LobbyNetworkSystem::BuildUnMountEquip(std::int64_t robotGuid, std::i
     return MakeRequest(JsonMessageID::UnMountEquip, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildSellItem(std::int32_t type, std::int64_t guid) const
+JsonMessage LobbyShopMessages::BuildSellItem(std::int32_t type, std::int64_t guid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_SellItem>();
     body->set_m_Type(type);
@@ -252,7 +255,7 @@ JsonMessage LobbyNetworkSystem::BuildSellItem(std::int32_t type, std::int64_t gu
     return MakeRequest(JsonMessageID::SellItem, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestRefreshExchange(std::int32_t currencyId) const
+JsonMessage LobbyShopMessages::BuildRequestRefreshExchange(std::int32_t currencyId) const
 {
     auto body = std::make_unique<Msg::Msg_CL_RequestRefreshExchange>();
     body->set_m_RequestRefresh(true);
@@ -260,9 +263,9 @@ JsonMessage LobbyNetworkSystem::BuildRequestRefreshExchange(std::int32_t currenc
     return MakeRequest(JsonMessageID::RequestRefreshExchange, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyStamina() const { return MakeRequest(JsonMessageID::BuyStamina, Guid()); }
+JsonMessage LobbyShopMessages::BuildBuyStamina() const { return MakeRequest(JsonMessageID::BuyStamina, Guid()); }
 
-void LobbyNetworkSystem::SendShopRequest(const JsonMessage& msg)
+void LobbyShopMessages::SendShopRequest(const JsonMessage& msg)
 {
     if (!JsonMessageDispatcher::SendMessage(msg))
         LogSystem::Warn("Lobby request {0} not sent: no open lobby connection", msg.m_ID);
@@ -270,7 +273,7 @@ void LobbyNetworkSystem::SendShopRequest(const JsonMessage& msg)
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content)
+void LobbyShopMessages::QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content)
 {
     MyAction<> record([partner, fromPlayer, content] {
         LobbyClient& client = LobbyClient::Instance();
@@ -283,13 +286,13 @@ void LobbyNetworkSystem::QueueRecentChat(std::uint64_t partner, bool fromPlayer,
         role->AddRecentChatContent(partner, fromPlayer ? self : partner, fromPlayer ? partner : self, content);
     });
     // Without the logic queue (before Init) the line is recorded at once.
-    if (m_Queue)
-        m_Queue->QueueAction(std::move(record));
+    if (Link().Queue())
+        Link().Queue()->QueueAction(std::move(record));
     else
         record();
 }
 
-void LobbyNetworkSystem::OnSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content)
+void LobbyShopMessages::OnSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content)
 {
     Guarded([&] {
         SendShopRequest(BuildSendChat(type, targetGuid, content));
@@ -298,58 +301,58 @@ void LobbyNetworkSystem::OnSendChat(std::int32_t type, std::uint64_t targetGuid,
     });
 }
 
-void LobbyNetworkSystem::ReadMail(std::uint64_t mailGuid)
+void LobbyShopMessages::ReadMail(std::uint64_t mailGuid)
 {
     // The role's mail stays as it is: the window keeps the read state itself.
     Guarded([&] { SendShopRequest(BuildReadMail(mailGuid)); });
 }
 
-void LobbyNetworkSystem::OnRequestDareByNickname(const std::string& nickname)
+void LobbyShopMessages::OnRequestDareByNickname(const std::string& nickname)
 {
     Guarded([&] { SendShopRequest(BuildRequestDare(nickname)); });
 }
 
-void LobbyNetworkSystem::OnAcceptedDare(const std::string& challengerNickname)
+void LobbyShopMessages::OnAcceptedDare(const std::string& challengerNickname)
 {
     Guarded([&] { SendShopRequest(BuildAcceptedDare(challengerNickname)); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsTavern()
+void LobbyShopMessages::OnRequestCorpsTavern()
 {
     Guarded([&] { SendShopRequest(BuildRequestCorpsTavern()); });
 }
 
-void LobbyNetworkSystem::DrinkWine(std::uint64_t userGuid)
+void LobbyShopMessages::DrinkWine(std::uint64_t userGuid)
 {
     Guarded([&] { SendShopRequest(BuildDrinkWineWithUser(userGuid)); });
 }
 
-void LobbyNetworkSystem::OnBuySlot(std::int32_t slotIndex)
+void LobbyShopMessages::OnBuySlot(std::int32_t slotIndex)
 {
     Guarded([&] { SendShopRequest(BuildBuySlot(slotIndex)); });
 }
 
-void LobbyNetworkSystem::OnMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot)
+void LobbyShopMessages::OnMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot)
 {
     Guarded([&] { SendShopRequest(BuildMountBattleRobot(robotGuid, battleSlot)); });
 }
 
-void LobbyNetworkSystem::OnMountRobotEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot)
+void LobbyShopMessages::OnMountRobotEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot)
 {
     Guarded([&] { SendShopRequest(BuildMountEquip(robotGuid, equipGuid, slot)); });
 }
 
-void LobbyNetworkSystem::OnUnMountRobotEquip(std::int64_t robotGuid, std::int32_t slot)
+void LobbyShopMessages::OnUnMountRobotEquip(std::int64_t robotGuid, std::int32_t slot)
 {
     Guarded([&] { SendShopRequest(BuildUnMountEquip(robotGuid, slot)); });
 }
 
-void LobbyNetworkSystem::OnSellItem(std::int32_t type, std::int64_t guid)
+void LobbyShopMessages::OnSellItem(std::int32_t type, std::int64_t guid)
 {
     Guarded([&] { SendShopRequest(BuildSellItem(type, guid)); });
 }
 
-void LobbyNetworkSystem::RefreshExchangeGoods(std::int32_t currencyId)
+void LobbyShopMessages::RefreshExchangeGoods(std::int32_t currencyId)
 {
     Guarded([&] {
         if (HasPlayerSelf())
@@ -357,7 +360,7 @@ void LobbyNetworkSystem::RefreshExchangeGoods(std::int32_t currencyId)
     });
 }
 
-void LobbyNetworkSystem::SyncExchangeGoods(std::int32_t currencyId)
+void LobbyShopMessages::SyncExchangeGoods(std::int32_t currencyId)
 {
     Guarded([&] {
         if (currencyId == 0) {
@@ -389,7 +392,7 @@ void LobbyNetworkSystem::SyncExchangeGoods(std::int32_t currencyId)
     });
 }
 
-void LobbyNetworkSystem::BuyStamina()
+void LobbyShopMessages::BuyStamina()
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -407,7 +410,7 @@ void LobbyNetworkSystem::BuyStamina()
 
 // ---- the results and pushes ------------------------------------------------
 
-void LobbyNetworkSystem::HandleRequestCorpsTavern(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestCorpsTavern(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsTavernResult>(msg, "HandleRequestCorpsTavern");
     if (!body)
@@ -416,7 +419,7 @@ void LobbyNetworkSystem::HandleRequestCorpsTavern(const JsonMessage& msg)
                                MakeArgs(body->m_LeftTime(), body->m_MemberCount(), body->m_Opened()));
 }
 
-void LobbyNetworkSystem::HandleAppearOrDisappearWine(const JsonMessage& msg)
+void LobbyShopMessages::HandleAppearOrDisappearWine(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AppearOrDisappearWine>(msg, "HandleAppearOrDisappearWine");
     if (!body)
@@ -430,7 +433,7 @@ void LobbyNetworkSystem::HandleAppearOrDisappearWine(const JsonMessage& msg)
         MakeArgs(body->m_UserGuid(), static_cast<std::int32_t>(view->Actor()), body->m_IsAppear()));
 }
 
-void LobbyNetworkSystem::HandleChatResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleChatResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ChatResult>(msg, "HandleChatResult");
     if (!body)
@@ -443,7 +446,7 @@ void LobbyNetworkSystem::HandleChatResult(const JsonMessage& msg)
         QueueRecentChat(body->m_SenderGuid(), false, content);
 }
 
-void LobbyNetworkSystem::HandleRequestDare(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestDare(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestDare>(msg, "HandleRequestDare");
     if (!body)
@@ -451,7 +454,7 @@ void LobbyNetworkSystem::HandleRequestDare(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_request_dare", "dare", MakeArgs(body->m_ChallengerNickname().value_or("")));
 }
 
-void LobbyNetworkSystem::HandleRequestDareResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestDareResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestDareResult>(msg, "HandleRequestDareResult");
     if (!body)
@@ -460,7 +463,7 @@ void LobbyNetworkSystem::HandleRequestDareResult(const JsonMessage& msg)
                                MakeArgs(body->m_Nickname().value_or(""), AsResult(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
+void LobbyShopMessages::HandleTavernAddExp(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_TavernAddExp>(msg, "HandleTavernAddExp");
     if (!body)
@@ -483,7 +486,7 @@ void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleBuySlotResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleBuySlotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuySlotResult>(msg, "HandleBuySlotResult");
     if (!body)
@@ -498,7 +501,7 @@ void LobbyNetworkSystem::HandleBuySlotResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_buy_slot_result", "ui", MakeArgs(body->m_Result(), body->m_SlotIndex()));
 }
 
-void LobbyNetworkSystem::HandleMountBattleRobotResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountBattleRobotResult>(msg, "HandleMountBattleRobotResult");
     if (!body)
@@ -532,7 +535,7 @@ void LobbyNetworkSystem::HandleMountBattleRobotResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_mount_battle_robot_result", "ui", MakeArgs(body->m_Result(), body->m_BattleSlot()));
 }
 
-void LobbyNetworkSystem::HandleMountEquipResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleMountEquipResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountEquipResult>(msg, "HandleMountEquipResult");
     if (!body)
@@ -564,7 +567,7 @@ void LobbyNetworkSystem::HandleMountEquipResult(const JsonMessage& msg)
                                MakeArgs(body->m_Result(), body->m_RobotGuid(), body->m_Slot()));
 }
 
-void LobbyNetworkSystem::HandleUnMountEquipResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleUnMountEquipResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnMountEquipResult>(msg, "HandleUnMountEquipResult");
     if (!body)
@@ -585,7 +588,7 @@ void LobbyNetworkSystem::HandleUnMountEquipResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_unmount_robot_equip_result", "ui", MakeArgs(body->m_Result(), body->m_Slot()));
 }
 
-void LobbyNetworkSystem::HandleSellItemResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleSellItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SellItemResult>(msg, "HandleSellItemResult");
     if (!body)
@@ -623,7 +626,7 @@ void LobbyNetworkSystem::HandleSellItemResult(const JsonMessage& msg)
         MakeArgs(body->m_Result(), static_cast<OperationItemType>(body->m_Type()), body->m_Id()));
 }
 
-void LobbyNetworkSystem::HandleRefreshExchangeResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RefreshExchangeResult>(msg, "HandleRefreshExchangeResult");
     if (!body)
@@ -659,7 +662,7 @@ void LobbyNetworkSystem::HandleRefreshExchangeResult(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleBuyStaminaResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleBuyStaminaResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyStaminaResult>(msg, "HandleBuyStaminaResult");
     if (!body)
@@ -679,7 +682,7 @@ void LobbyNetworkSystem::HandleBuyStaminaResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina", MakeArgs(AsResult(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleSyncStamina(const JsonMessage& msg)
+void LobbyShopMessages::HandleSyncStamina(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncStamina>(msg, "HandleSyncStamina");
     if (!body)
@@ -697,9 +700,9 @@ void LobbyNetworkSystem::HandleSyncStamina(const JsonMessage& msg)
 
 // ---- registration ----------------------------------------------------------
 
-void LobbyNetworkSystem::ShopMessageInit()
+void LobbyShopMessages::Init()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyShopMessages;
     RegisterMsgHandler<Msg::Msg_LC_ChatResult>(JsonMessageID::ChatResult, &Self::HandleChatResult, "HandleChatResult");
     // The lobby's challenge to this player travels under the id of the challenge request.
     RegisterMsgHandler<Msg::Msg_LC_RequestDare>(JsonMessageID::RequestDare, &Self::HandleRequestDare,
