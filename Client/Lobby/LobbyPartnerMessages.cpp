@@ -24,8 +24,6 @@
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
-#include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
-#include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -49,15 +47,6 @@ JsonMessage PartnerRequest(JsonMessageID id, std::uint64_t guid, std::int32_t pa
     JsonMessage msg = MakeRequest(id, guid);
     AttachBody<Body>(msg).set_m_PartnerId(partnerId);
     return msg;
-}
-
-// Pays a growth step: the step's items of that item id (random property 0)
-// and its gold, taken as money.
-template <class Row>
-void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
-{
-    role.ReduceItemData(itemId, 0, step.ItemCost);
-    role.m_Money -= step.GoldCost;
 }
 
 bool OwnsPartner(const RoleInfo* role, std::int32_t partnerId)
@@ -218,34 +207,16 @@ void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_partner_select_result", "ui", MakeArgs(body->m_ResultCode()));
 }
 
+// A refused level-up is told only for a partner the role has; a refused
+// stage-up always.  Neither costs anything at the lobby.
 void LobbyPartnerMessages::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradePartnerLevelResult>(msg);
-    if (!body)
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!body || !role || !role->m_PartnerStateInfo.IsHavePartner(body->m_PartnerId()))
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (!role)
-        return;
-    std::shared_ptr<PartnerInfo> partner = role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId());
-    if (!partner)
-        return;
-    // A refused upgrade (too few items or gold, a level out of range) cost
-    // nothing at the lobby and left the level: the role keeps both.
-    if (body->m_ResultCode() == 0) {
-        {
-            auto lock = client.LockForWrite();
-            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
-            const PartnerLevelUpConfig* step =
-                PartnerLevelUpConfigProvider::Instance().GetDataById(partner->CurAdditionLevel());
-            if (row && step)
-                PayGrowthStep(*role, row->LevelUpItemId, *step);
-            partner->SetCurAdditionLevel(body->m_CurLevel());
-        }
-        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
-            self->SetParterChanged(true);
-    }
-    GfxSystem::PublishGfxEvent("ge_partner_upgrade_level_result", "ui", MakeArgs(body->m_ResultCode()));
+    PartnerGrown(PartnerGrowth::Level, body->m_PartnerId(), body->m_ResultCode(), body->m_CurLevel(),
+                 "ge_partner_upgrade_level_result");
 }
 
 void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& msg)
@@ -253,26 +224,21 @@ void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& ms
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeParnerStageResult>(msg);
     if (!body)
         return;
-    if (body->m_ResultCode() == 0) {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
-        std::shared_ptr<PartnerInfo> partner =
-            role ? role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId()) : nullptr;
-        if (!partner)
+    PartnerGrown(PartnerGrowth::Stage, body->m_PartnerId(), body->m_ResultCode(), body->m_CurStage(),
+                 "ge_partner_upgrade_skill_result");
+}
+
+void LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode,
+                                        std::int32_t reached, const char* topic)
+{
+    if (resultCode == 0) {
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (!role || !role->RaisePartner(growth, partnerId, reached))
             return;
-        {
-            auto lock = client.LockForWrite();
-            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
-            const PartnerStageUpConfig* step =
-                PartnerStageUpConfigProvider::Instance().GetDataById(partner->CurSkillStage());
-            if (row && step)
-                PayGrowthStep(*role, row->StageUpItemId, *step);
-            partner->SetCurSkillStage(body->m_CurStage());
-        }
         if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
             self->SetParterChanged(true);
     }
-    GfxSystem::PublishGfxEvent("ge_partner_upgrade_skill_result", "ui", MakeArgs(body->m_ResultCode()));
+    GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(resultCode));
 }
 
 void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)

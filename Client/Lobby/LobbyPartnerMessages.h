@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyFamily.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/Foundation/Delegate.h"
 
@@ -46,5 +47,9 @@ public:
 
 private:
     void Init() override;
+    // An accepted growth raises the partner and tells the player's character;
+    // then the windows hear the result code.
+    void PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode, std::int32_t reached,
+                      const char* topic);
     void RegisterHandlers();
 };

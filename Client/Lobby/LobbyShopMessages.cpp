@@ -60,111 +60,6 @@ constexpr int c_ExchangeRefreshGold = 50;
 
 GeneralOperationResult AsResult(std::int32_t code) { return static_cast<GeneralOperationResult>(code); }
 
-// The milliseconds left of the upgrade under way (negative once it is over).
-std::int64_t UpGradeMsLeft(const RoleInfo& role)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(role.GetCurUpGradeItemFinishedTime() -
-                                                                 RoleInfo::Clock::now())
-        .count();
-}
-
-// An equipment piece of the same item, count, attributes and upgrade start,
-// as the class its new place keeps.
-template <class T>
-std::unique_ptr<T> CopyPiece(const RoleEquipInfo& piece)
-{
-    auto copy = std::make_unique<T>(piece.ItemId(), piece.ItemGuid(), piece.ItemNum());
-    copy->RandomAttrs() = piece.RandomAttrs();
-    copy->upLevelStartTime = piece.upLevelStartTime;
-    return copy;
-}
-
-// A piece changes place (bag, robot) by being rebuilt there; an upgrade
-// under way on it follows it to the new record.
-class PieceMove {
-public:
-    PieceMove(RoleInfo& role, const RoleEquipInfo& piece)
-        : m_Role(role)
-        , m_WasUpgrading(role.GetUpGradeInfo() == &piece)
-        , m_MsLeft(m_WasUpgrading ? UpGradeMsLeft(role) : 0)
-    {
-        role.ForgetUpGradeItem(&piece);
-    }
-    void Arrived(std::uint64_t guid, bool onRobot, std::uint64_t robotGuid)
-    {
-        if (m_WasUpgrading)
-            m_Role.SetUpGradeInfo(OperationItemType::equip, guid, m_MsLeft, onRobot, robotGuid);
-    }
-
-private:
-    RoleInfo& m_Role;
-    bool m_WasUpgrading;
-    std::int64_t m_MsLeft;
-};
-
-// Takes the piece out of the bag; null when the bag does not hold it.
-std::unique_ptr<ItemDataInfo> TakeFromBag(RoleInfo& role, std::uint64_t guid)
-{
-    auto it = std::find_if(role.m_Items.begin(), role.m_Items.end(), [guid](const auto& item) {
-        return item && item->ItemGuid() == guid && dynamic_cast<const RoleEquipInfo*>(item.get());
-    });
-    if (it == role.m_Items.end())
-        return nullptr;
-    std::unique_ptr<ItemDataInfo> item = std::move(*it);
-    role.m_Items.erase(it);
-    return item;
-}
-
-// Takes the piece of that slot off the robot; null when the slot is empty.
-std::unique_ptr<RobotEquipInfo> TakeFromRobot(RobotInfo& robot, int slot)
-{
-    auto it = std::find_if(robot.equips.begin(), robot.equips.end(),
-                           [slot](const auto& equip) { return equip && equip->slot == slot; });
-    if (it == robot.equips.end())
-        return nullptr;
-    std::unique_ptr<RobotEquipInfo> equip = std::move(*it);
-    robot.equips.erase(it);
-    return equip;
-}
-
-// A piece taken off a robot goes back into the bag as a bag piece.
-void ReturnToBag(RoleInfo& role, const RobotEquipInfo& piece)
-{
-    PieceMove move(role, piece);
-    role.m_Items.push_back(CopyPiece<RoleEquipInfo>(piece));
-    move.Arrived(piece.ItemGuid(), false, 0);
-}
-
-// Silver is held as a bag item: the first entry of it grows, or a new one holds the amount.
-void AddSilver(RoleInfo& role, int amount)
-{
-    if (amount == 0)
-        return;
-    const int silver = static_cast<int>(MoneyItemId::silver);
-    for (auto& item : role.m_Items) {
-        if (item && item->ItemId() == silver) {
-            item->SetItemNum(item->ItemNum() + amount);
-            return;
-        }
-    }
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(silver, 0, amount));
-}
-
-// The robot leaves the battle line-up or the warehouse; null when the role has none of that guid.
-std::unique_ptr<RobotInfo> TakeRobot(RoleInfo& role, std::uint64_t guid)
-{
-    for (auto* list : {&role.m_BattleRobots.m_Robots, &role.m_DepotRobots}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [guid](const auto& robot) { return robot && robot->guId == guid; });
-        if (it != list->end()) {
-            std::unique_ptr<RobotInfo> robot = std::move(*it);
-            list->erase(it);
-            return robot;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // ---- the requests as frames ------------------------------------------------
@@ -508,30 +403,8 @@ void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto guid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        const std::int32_t slot = body->m_BattleSlot();
-        auto& depot = role->m_DepotRobots;
-        auto it = std::find_if(depot.begin(), depot.end(),
-                               [guid](const auto& robot) { return robot && robot->guId == guid; });
-        if (it == depot.end()) {
-            LogSystem::Warn("HandleMountBattleRobotResult: no robot {0} in the warehouse", guid);
-        } else {
-            std::unique_ptr<RobotInfo> robot = std::move(*it);
-            depot.erase(it);
-            auto& line = role->m_BattleRobots.m_Robots;
-            auto held =
-                std::find_if(line.begin(), line.end(), [slot](const auto& r) { return r && r->slotPosition == slot; });
-            if (held != line.end()) {
-                (*held)->slotPosition = -1;
-                depot.push_back(std::move(*held));
-                line.erase(held);
-            }
-            robot->slotPosition = slot;
-            line.push_back(std::move(robot));
-        }
-    }
+    if (body->m_Result() == 0 && role)
+        role->MountBattleRobot(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_BattleSlot());
     GfxSystem::PublishGfxEvent("ge_mount_battle_robot_result", "ui", MakeArgs(body->m_Result(), body->m_BattleSlot()));
 }
 
@@ -542,27 +415,9 @@ void LobbyShopMessages::HandleMountEquipResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto robotGuid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        const auto equipGuid = static_cast<std::uint64_t>(body->m_EquipGuid());
-        RobotInfo* robot = role->GetRobotByGuid(robotGuid);
-        const RoleEquipInfo* piece = role->GetRoleEquipByGuid(equipGuid);
-        if (!robot || !piece) {
-            LogSystem::Warn("HandleMountEquipResult: no robot {0} or no equipment {1} in the bag", robotGuid,
-                            equipGuid);
-        } else {
-            if (std::unique_ptr<RobotEquipInfo> replaced = TakeFromRobot(*robot, body->m_Slot()))
-                ReturnToBag(*role, *replaced);
-            PieceMove move(*role, *piece);
-            auto mounted = CopyPiece<RobotEquipInfo>(*piece);
-            mounted->robotId = robotGuid;
-            mounted->slot = body->m_Slot();
-            robot->equips.push_back(std::move(mounted));
-            TakeFromBag(*role, equipGuid);
-            move.Arrived(equipGuid, true, robotGuid);
-        }
-    }
+    if (body->m_Result() == 0 && role)
+        role->MountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()),
+                              static_cast<std::uint64_t>(body->m_EquipGuid()), body->m_Slot());
     GfxSystem::PublishGfxEvent("ge_mount_robot_equip_result", "ui",
                                MakeArgs(body->m_Result(), body->m_RobotGuid(), body->m_Slot()));
 }
@@ -574,17 +429,8 @@ void LobbyShopMessages::HandleUnMountEquipResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto robotGuid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        RobotInfo* robot = role->GetRobotByGuid(robotGuid);
-        std::unique_ptr<RobotEquipInfo> piece = robot ? TakeFromRobot(*robot, body->m_Slot()) : nullptr;
-        if (piece)
-            ReturnToBag(*role, *piece);
-        else
-            LogSystem::Warn("HandleUnMountEquipResult: robot {0} has no equipment in slot {1}", robotGuid,
-                            body->m_Slot());
-    }
+    if (body->m_Result() == 0 && role)
+        role->UnmountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_Slot());
     GfxSystem::PublishGfxEvent("ge_unmount_robot_equip_result", "ui", MakeArgs(body->m_Result(), body->m_Slot()));
 }
 
@@ -597,29 +443,10 @@ void LobbyShopMessages::HandleSellItemResult(const JsonMessage& msg)
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        if (body->m_Type() == c_RobotSale) {
-            if (std::unique_ptr<RobotInfo> robot = TakeRobot(*role, guid)) {
-                role->ForgetUpGradeItem(robot.get());
-                for (const auto& equip : robot->equips)
-                    if (equip)
-                        ReturnToBag(*role, *equip);
-                const RobotConfig* row = robot->robotConfig();
-                AddSilver(*role, row ? row->m_SellPrice : 0);
-            } else {
-                LogSystem::Warn("HandleSellItemResult: no robot {0}", guid);
-            }
-        } else if (body->m_Type() == c_EquipmentSale) {
-            if (const RoleEquipInfo* piece = role->GetRoleEquipByGuid(guid)) {
-                const EquipConfig* row = piece->equipConfig();
-                const int price = row ? row->m_SellPrice : 0;
-                role->ForgetUpGradeItem(piece);
-                TakeFromBag(*role, guid);
-                AddSilver(*role, price);
-            } else {
-                LogSystem::Warn("HandleSellItemResult: no equipment {0} in the bag", guid);
-            }
-        }
+        if (body->m_Type() == c_RobotSale)
+            role->SellRobot(guid);
+        else if (body->m_Type() == c_EquipmentSale)
+            role->SellEquip(guid);
     }
     GfxSystem::PublishGfxEvent(
         "ge_sell_item_result", "ui",

@@ -29,6 +29,9 @@ class Msg_LC_RoleEnterResult;
 class RobotDataMessage;
 }
 
+// What a partner grows in.
+enum class PartnerGrowth { Level, Stage };
+
 class RoleInfo {
 public:
     using Clock = std::chrono::system_clock;
@@ -116,6 +119,24 @@ public:
     RobotEquipInfo* GetRobotEquipByGuid(std::uint64_t guid, std::uint64_t robotGuid) const;
     // A slot purchase succeeded: one more slot, paid from the slot shop row.
     void BuySlot();
+
+    // ---- what the lobby's results change (RoleInfoChanges.cpp); each takes
+    // the player data's write lock for the whole change.
+    // A warehouse robot goes into the battle slot; the robot that held the
+    // slot goes to the warehouse.
+    void MountBattleRobot(std::uint64_t guid, int slot);
+    // A bag piece goes onto the robot's slot; the piece that held the slot
+    // goes back into the bag.  An upgrade under way follows the piece.
+    void MountRobotEquip(std::uint64_t robotGuid, std::uint64_t equipGuid, int slot);
+    void UnmountRobotEquip(std::uint64_t robotGuid, int slot);
+    // A sold robot leaves with its upgrade; its pieces go back into the bag
+    // and its price is paid in silver.  A sold bag piece likewise.
+    void SellRobot(std::uint64_t guid);
+    void SellEquip(std::uint64_t guid);
+    // The lobby raised the partner's level or skill stage to `reached`: the
+    // step from the one before is paid (its items and gold, as money) and the
+    // partner keeps the new value.  False (nothing changes) without the partner.
+    bool RaisePartner(PartnerGrowth growth, int partnerId, int reached);
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }
