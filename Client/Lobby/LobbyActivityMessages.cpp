@@ -112,6 +112,30 @@ void SetIfSent(int& field, std::int32_t value)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest WeeklyLoginReward{JsonMessageID::WeeklyLoginReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetOnlineTimeReward::set_m_Index> GetOnlineTimeReward{
+    JsonMessageID::GetOnlineTimeReward};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeGift::set_m_GiftCode> ExchangeGift{JsonMessageID::ExchangeGift};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAchievementReward::set_m_AchievementId> RequestAchievementReward{
+    JsonMessageID::RequestAchievementReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetActiveReward::set_m_Type, &Msg::Msg_CL_GetActiveReward::set_m_Arg0>
+    GetActiveReward{JsonMessageID::GetActiveReward};
+constexpr FieldRequest<&Msg::Msg_CL_RequestLuckyDraw::set_m_Type, &Msg::Msg_CL_RequestLuckyDraw::set_m_IsFree>
+    RequestLuckyDraw{JsonMessageID::RequestLuckyDraw};
+constexpr BareRequest SyncLuckyDrawInfo{JsonMessageID::SyncLuckyDrawInfo};
+constexpr FieldRequest<&Msg::Msg_CL_Recharge::set_m_Type, &Msg::Msg_CL_Recharge::set_m_Money> Recharge{
+    JsonMessageID::Recharge};
+constexpr BareRequest RequestUserBaseInfo{JsonMessageID::RequestUserBaseInfo};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
 JsonMessage LobbyActivityMessages::BuildSignInAndGetReward() const
@@ -121,68 +145,41 @@ JsonMessage LobbyActivityMessages::BuildSignInAndGetReward() const
     return msg;
 }
 
-JsonMessage LobbyActivityMessages::BuildWeeklyLoginReward() const
-{
-    return MakeRequest(JsonMessageID::WeeklyLoginReward, Guid());
-}
+JsonMessage LobbyActivityMessages::BuildWeeklyLoginReward() const { return Requests::WeeklyLoginReward(Guid()); }
 
 JsonMessage LobbyActivityMessages::BuildGetOnlineTimeReward(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetOnlineTimeReward, Guid());
-    AttachBody<Msg::Msg_CL_GetOnlineTimeReward>(msg).set_m_Index(index);
-    return msg;
+    return Requests::GetOnlineTimeReward(Guid(), index);
 }
 
 JsonMessage LobbyActivityMessages::BuildExchangeGift(const std::string& giftCode) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGift, Guid());
-    AttachBody<Msg::Msg_CL_ExchangeGift>(msg).set_m_GiftCode(giftCode);
-    return msg;
+    return Requests::ExchangeGift(Guid(), giftCode);
 }
 
 JsonMessage LobbyActivityMessages::BuildRequestAchievementReward(std::int32_t achievementId) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAchievementReward, Guid());
-    AttachBody<Msg::Msg_CL_RequestAchievementReward>(msg).set_m_AchievementId(achievementId);
-    return msg;
+    return Requests::RequestAchievementReward(Guid(), achievementId);
 }
 
 JsonMessage LobbyActivityMessages::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetActiveReward, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_GetActiveReward>(msg);
-    body.set_m_Type(rewardType);
-    body.set_m_Arg0(arg0);
-    return msg;
+    return Requests::GetActiveReward(Guid(), rewardType, arg0);
 }
 
 JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestLuckyDraw, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestLuckyDraw>(msg);
-    body.set_m_Type(drawType);
-    body.set_m_IsFree(isFree);
-    return msg;
+    return Requests::RequestLuckyDraw(Guid(), drawType, isFree);
 }
 
-JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const
-{
-    return MakeRequest(JsonMessageID::SyncLuckyDrawInfo, Guid());
-}
+JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
 
 JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
-    body.set_m_Type(rechargeType);
-    body.set_m_Money(money);
-    return msg;
+    return Requests::Recharge(Guid(), rechargeType, money);
 }
 
-JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserBaseInfo, Guid());
-}
+JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const { return Requests::RequestUserBaseInfo(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 

@@ -222,69 +222,90 @@ void LobbyCorpsInfoMessages::RegisterHandlers()
         Id::SyncCorpsSingleBattleResult, &Self::HandleSyncSingleBattleResult, "HandleSyncSingleBattleResult");
 }
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest QueryCorpsInfo{JsonMessageID::QueryCorpsInfo};
+constexpr BareRequest QueryCorpsBasementInfo{JsonMessageID::RequestCorpsGeneralInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsMemberInfo::set_m_UiType> QueryCorpsMemberInfo{
+    JsonMessageID::RequestCorpsMemberInfo};
+constexpr BareRequest QueryCorpsClaimerInfo{JsonMessageID::RequestCorpsRequestInfo};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsUpdateNotice::set_m_CorpsGuid, &Msg::Msg_CL_CorpsUpdateNotice::set_m_Notice,
+                       &Msg::Msg_CL_CorpsUpdateNotice::set_m_Declaration>
+    UpdateCorpsNoticeAndDeclaration{JsonMessageID::CorpsUpdateNotice};
+constexpr FieldRequest<&Msg::Msg_CL_QueryCorpsList::set_m_Start, &Msg::Msg_CL_QueryCorpsList::set_m_End,
+                       &Msg::Msg_CL_QueryCorpsList::set_m_KeyWord>
+    QueryAllCorps{JsonMessageID::QueryCorpsList};
+constexpr BareRequest RequestMagicResearchPower{JsonMessageID::RequestResearchPower};
+constexpr FieldRequest<&Msg::Msg_CL_ObtainResearchReward::set_m_Index> MagicResearchReward{
+    JsonMessageID::ObtainResearchReward};
+constexpr BareRequest RequestGodAsylumInfo{JsonMessageID::RequestUserGodAsylumInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAltarInfo::set_m_CorpsGuid> RequestAltarInfo{
+    JsonMessageID::RequestAltarInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestShopInfo::set_m_ShopType> RequestCorpsShopInfo{
+    JsonMessageID::RequestShopInfo};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeItemInShop::set_m_Index, &Msg::Msg_CL_ExchangeItemInShop::set_m_ItemId,
+                       &Msg::Msg_CL_ExchangeItemInShop::set_m_ShopType>
+    BuyShopItem{JsonMessageID::ExchangeItemInShop};
+constexpr FieldRequest<&Msg::Msg_CL_RefreshShop::set_m_ShopType> RefreshShop{JsonMessageID::RefreshShop};
+constexpr BareRequest EnterCorpsTraining{JsonMessageID::EnterCorpsTraining};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsChallengeDetail::set_m_Index> RequestCorpsChallengeDetail{
+    JsonMessageID::RequestCorpsChallengeDetail};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsTrainingChallenge::set_m_Index> CorpsTrainingChallenge{
+    JsonMessageID::CorpsTrainingChallenge};
+constexpr BareRequest RequestCorpsBattleInfo{JsonMessageID::RequestCorpsBattleInfo};
+constexpr BareRequest RequestBattleRoomInfo{JsonMessageID::RequestBattleRoomInfo};
+constexpr BareRequest SignUpCorpsBattle{JsonMessageID::SignUpCorpsBattle};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsInfo() const
-{
-    return MakeRequest(JsonMessageID::QueryCorpsInfo, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsInfo() const { return Requests::QueryCorpsInfo(Guid()); }
 
 JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsBasementInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsGeneralInfo, Guid());
+    return Requests::QueryCorpsBasementInfo(Guid());
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsMemberInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsMemberInfo>(msg).set_m_UiType(windowType);
-    return msg;
+    return Requests::QueryCorpsMemberInfo(Guid(), windowType);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsClaimerInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsRequestInfo, Guid());
+    return Requests::QueryCorpsClaimerInfo(Guid());
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid,
                                                                          const std::string& notice,
                                                                          const std::string& declaration) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsUpdateNotice, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsUpdateNotice>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Notice(notice);
-    body.set_m_Declaration(declaration);
-    return msg;
+    return Requests::UpdateCorpsNoticeAndDeclaration(Guid(), corpsGuid, notice, declaration);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildQueryAllCorps(std::int32_t from, std::int32_t to,
                                                        const std::string& keyword) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryCorpsList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryCorpsList>(msg);
-    body.set_m_Start(from);
-    body.set_m_End(to);
-    body.set_m_KeyWord(keyword);
-    return msg;
+    return Requests::QueryAllCorps(Guid(), from, to, keyword);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestMagicResearchPower() const
 {
-    return MakeRequest(JsonMessageID::RequestResearchPower, Guid());
+    return Requests::RequestMagicResearchPower(Guid());
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildMagicResearchReward(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ObtainResearchReward, Guid());
-    AttachBody<Msg::Msg_CL_ObtainResearchReward>(msg).set_m_Index(index);
-    return msg;
+    return Requests::MagicResearchReward(Guid(), index);
 }
 
-JsonMessage LobbyCorpsInfoMessages::BuildRequestGodAsylumInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserGodAsylumInfo, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildRequestGodAsylumInfo() const { return Requests::RequestGodAsylumInfo(Guid()); }
 
 JsonMessage LobbyCorpsInfoMessages::BuildGodAsylum(std::int32_t index) const
 {
@@ -298,69 +319,48 @@ JsonMessage LobbyCorpsInfoMessages::BuildGodAsylum(std::int32_t index) const
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAltarInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestAltarInfo>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RequestAltarInfo(Guid(), corpsGuid);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsShopInfo(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestShopInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestShopInfo>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RequestCorpsShopInfo(Guid(), shopType);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildBuyShopItem(std::int32_t index, std::int32_t itemId,
                                                      std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeItemInShop, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ExchangeItemInShop>(msg);
-    body.set_m_Index(index);
-    body.set_m_ItemId(itemId);
-    body.set_m_ShopType(shopType);
-    return msg;
+    return Requests::BuyShopItem(Guid(), index, itemId, shopType);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRefreshShop(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefreshShop, Guid());
-    AttachBody<Msg::Msg_CL_RefreshShop>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RefreshShop(Guid(), shopType);
 }
 
-JsonMessage LobbyCorpsInfoMessages::BuildEnterCorpsTraining() const
-{
-    return MakeRequest(JsonMessageID::EnterCorpsTraining, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildEnterCorpsTraining() const { return Requests::EnterCorpsTraining(Guid()); }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsChallengeDetail(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsChallengeDetail, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsChallengeDetail>(msg).set_m_Index(index);
-    return msg;
+    return Requests::RequestCorpsChallengeDetail(Guid(), index);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildCorpsTrainingChallenge(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsTrainingChallenge, Guid());
-    AttachBody<Msg::Msg_CL_CorpsTrainingChallenge>(msg).set_m_Index(index);
-    return msg;
+    return Requests::CorpsTrainingChallenge(Guid(), index);
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsBattleInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsBattleInfo, Guid());
+    return Requests::RequestCorpsBattleInfo(Guid());
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildRequestBattleRoomInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestBattleRoomInfo, Guid());
+    return Requests::RequestBattleRoomInfo(Guid());
 }
 
-JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const
-{
-    return MakeRequest(JsonMessageID::SignUpCorpsBattle, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const { return Requests::SignUpCorpsBattle(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 

@@ -121,6 +121,39 @@ void LobbyCorpsMessages::RegisterHandlers()
                                                    "HandleSyncCorpsLevel");
 }
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_CorpsDissolve::set_m_CorpsGuid> DissolveCorps{JsonMessageID::CorpsDissolve};
+constexpr FieldRequest<&Msg::Msg_CL_CheckCorpsName::set_m_CorpsName> CheckCorpsName{JsonMessageID::CheckCorpsName};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsJoin::set_m_CorpsGuid> JoinCorps{JsonMessageID::CorpsJoin};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsQuit::set_m_CorpsGuid> QuitCorps{JsonMessageID::CorpsQuit};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAgreeClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsAgreeClaimer::set_m_CorpsGuid>
+    AgreeCorpsClaimer{JsonMessageID::CorpsAgreeClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsRefuseClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsRefuseClaimer::set_m_CorpsGuid>
+    RefuseCorpsClaimer{JsonMessageID::CorpsRefuseClaimer};
+constexpr BareRequest RefuseCorpsAllClaimer{JsonMessageID::CorpsRefuseAllClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsKickout::set_m_TargetGuid, &Msg::Msg_CL_CorpsKickout::set_m_CorpsGuid>
+    KickoutCorpsMember{JsonMessageID::CorpsKickout};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAppoint::set_m_TargetGuid, &Msg::Msg_CL_CorpsAppoint::set_m_Title,
+                       &Msg::Msg_CL_CorpsAppoint::set_m_CorpsGuid>
+    AppointCorpsMember{JsonMessageID::CorpsAppoint};
+constexpr FieldRequest<&Msg::Msg_CL_InviteJoinCorps::set_m_InviteeGuid> CorpsInvitation{JsonMessageID::InviteJoinCorps};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsInvitationResult::set_m_CorpsGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_InviterGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_Result>
+    CorpsInvitationResult{JsonMessageID::CorpsInvitationResult};
+constexpr FieldRequest<&Msg::Msg_CL_SetCorpsAutoAccept::set_m_CorpsGuid, &Msg::Msg_CL_SetCorpsAutoAccept::set_m_Auto>
+    SetCorpsAutoAccept{JsonMessageID::SetCorpsAutoAccept};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
 JsonMessage LobbyCorpsMessages::BuildCreateCorps(const std::string& name, const std::string& notice,
@@ -138,80 +171,50 @@ JsonMessage LobbyCorpsMessages::BuildCreateCorps(const std::string& name, const 
 
 JsonMessage LobbyCorpsMessages::BuildDissolveCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsDissolve, Guid());
-    AttachBody<Msg::Msg_CL_CorpsDissolve>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::DissolveCorps(Guid(), corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildCheckCorpsName(const std::string& name) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CheckCorpsName, Guid());
-    AttachBody<Msg::Msg_CL_CheckCorpsName>(msg).set_m_CorpsName(name);
-    return msg;
+    return Requests::CheckCorpsName(Guid(), name);
 }
 
 JsonMessage LobbyCorpsMessages::BuildJoinCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsJoin, Guid());
-    AttachBody<Msg::Msg_CL_CorpsJoin>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::JoinCorps(Guid(), corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildQuitCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsQuit, Guid());
-    AttachBody<Msg::Msg_CL_CorpsQuit>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::QuitCorps(Guid(), corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAgreeClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAgreeClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AgreeCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsRefuseClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsRefuseClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RefuseCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
-JsonMessage LobbyCorpsMessages::BuildRefuseCorpsAllClaimer() const
-{
-    return MakeRequest(JsonMessageID::CorpsRefuseAllClaimer, Guid());
-}
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsAllClaimer() const { return Requests::RefuseCorpsAllClaimer(Guid()); }
 
 JsonMessage LobbyCorpsMessages::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsKickout, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsKickout>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::KickoutCorpsMember(Guid(), memberGuid, corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
                                                         std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAppoint, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAppoint>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_Title(static_cast<std::int32_t>(title));
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AppointCorpsMember(Guid(), memberGuid, static_cast<std::int32_t>(title), corpsGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
-    AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg).set_m_InviteeGuid(inviteeGuid);
-    return msg;
+    return Requests::CorpsInvitation(Guid(), inviteeGuid);
 }
 
 JsonMessage LobbyCorpsMessages::BuildCorpsInvitationByName(const std::string& nickname) const
@@ -226,21 +229,12 @@ JsonMessage LobbyCorpsMessages::BuildCorpsInvitationByName(const std::string& ni
 JsonMessage LobbyCorpsMessages::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                            std::int32_t answer) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsInvitationResult, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsInvitationResult>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_InviterGuid(inviterGuid);
-    body.set_m_Result(answer);
-    return msg;
+    return Requests::CorpsInvitationResult(Guid(), corpsGuid, inviterGuid, answer);
 }
 
 JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SetCorpsAutoAccept, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_SetCorpsAutoAccept>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Auto(automatic);
-    return msg;
+    return Requests::SetCorpsAutoAccept(Guid(), corpsGuid, automatic);
 }
 
 // ---- the subscribers -------------------------------------------------------

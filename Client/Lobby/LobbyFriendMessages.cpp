@@ -89,36 +89,52 @@ void PublishFriendEvent(const char* name, ObjectArray args = {})
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetGuid> AddFriendByGuid{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetNick> AddFriend{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_ConfirmFriend::set_m_TargetGuid, &Msg::Msg_CL_ConfirmFriend::set_m_IsAgree>
+    ConfirmFriend{JsonMessageID::ConfirmFriend};
+constexpr FieldRequest<&Msg::Msg_CL_DeleteFriend::set_m_TargetGuid> DeleteFriend{JsonMessageID::DelFriend};
+constexpr FieldRequest<&Msg::Msg_CL_QueryFriendInfo::set_m_QueryType, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetName,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetLevel, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetScore,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetFortune,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetGender>
+    QueryFriendInfo{JsonMessageID::QueryFriendInfo};
+constexpr FieldRequest<&Msg::Msg_CL_PresentFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_PresentFriendVigor::set_m_Type>
+    PresentFriendVigor{JsonMessageID::PresentFriendVigor};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_ReceiveFriendVigor::set_m_Type>
+    ReceiveFriendVigor{JsonMessageID::ReceiveFriendVigor};
+constexpr BareRequest RequestRecommendFriends{JsonMessageID::CommendFriends};
+constexpr FieldRequest<&Msg::Msg_CL_SearchFriend::set_m_NickName> SearchFriends{JsonMessageID::SearchFriend};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
 JsonMessage LobbyFriendMessages::BuildAddFriendByGuid(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::AddFriendByGuid(Guid(), targetGuid);
 }
 
 JsonMessage LobbyFriendMessages::BuildAddFriend(const std::string& targetName) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetNick(targetName);
-    return msg;
+    return Requests::AddFriend(Guid(), targetName);
 }
 
 JsonMessage LobbyFriendMessages::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ConfirmFriend, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ConfirmFriend>(msg);
-    body.set_m_TargetGuid(targetGuid);
-    body.set_m_IsAgree(isAgreed);
-    return msg;
+    return Requests::ConfirmFriend(Guid(), targetGuid, isAgreed);
 }
 
 JsonMessage LobbyFriendMessages::BuildDeleteFriend(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::DelFriend, Guid());
-    AttachBody<Msg::Msg_CL_DeleteFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::DeleteFriend(Guid(), targetGuid);
 }
 
 JsonMessage LobbyFriendMessages::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
@@ -127,45 +143,27 @@ JsonMessage LobbyFriendMessages::BuildQueryFriendInfo(QueryType type, const std:
                                                       std::int32_t score, std::int32_t fortune,
                                                       std::int32_t gender) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryFriendInfo, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryFriendInfo>(msg);
-    body.set_m_QueryType(static_cast<std::int32_t>(type));
-    body.set_m_TargetName(name);
-    body.set_m_TargetLevel(level);
-    body.set_m_TargetScore(score);
-    body.set_m_TargetFortune(fortune);
-    body.set_m_TargetGender(gender);
-    return msg;
+    return Requests::QueryFriendInfo(Guid(), static_cast<std::int32_t>(type), name, level, score, fortune, gender);
 }
 
 JsonMessage LobbyFriendMessages::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PresentFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PresentFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::PresentFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
 JsonMessage LobbyFriendMessages::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ReceiveFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ReceiveFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::ReceiveFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
 JsonMessage LobbyFriendMessages::BuildRequestRecommendFriends() const
 {
-    return MakeRequest(JsonMessageID::CommendFriends, Guid());
+    return Requests::RequestRecommendFriends(Guid());
 }
 
 JsonMessage LobbyFriendMessages::BuildSearchFriends(const std::string& nickname) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SearchFriend, Guid());
-    AttachBody<Msg::Msg_CL_SearchFriend>(msg).set_m_NickName(nickname);
-    return msg;
+    return Requests::SearchFriends(Guid(), nickname);
 }
 
 // ---- the subscribers -------------------------------------------------------

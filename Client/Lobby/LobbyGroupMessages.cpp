@@ -90,6 +90,36 @@ bool EndsTheWait(TeamOperateResult code)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_PinviteTeam::set_m_FirstNick, &Msg::Msg_CL_PinviteTeam::set_m_SecondNick>
+    PinviteTeam{JsonMessageID::PinviteTeam};
+constexpr FieldRequest<&Msg::Msg_CL_QuitGroup::set_m_DropoutNick> QuitGroup{JsonMessageID::QuitGroup};
+constexpr FieldRequest<&Msg::Msg_CL_RefuseGroupRequest::set_m_RequesterGuid> RefuseGroupRequest{
+    JsonMessageID::RefuseGroupRequest};
+constexpr BareRequest RequestGroupInfo{JsonMessageID::RequestGroupInfo};
+constexpr FieldRequest<&Msg::Msg_CL_StartMpve::set_m_SceneType> StartMpve{JsonMessageID::StartMpve};
+constexpr FieldRequest<&Msg::Msg_CL_CreateGroup::set_m_MemberCount, &Msg::Msg_CL_CreateGroup::set_m_GroupType,
+                       &Msg::Msg_CL_CreateGroup::set_m_FightScoreLimit, &Msg::Msg_CL_CreateGroup::set_m_LevelLimit,
+                       &Msg::Msg_CL_CreateGroup::set_m_AutoJoin>
+    CreateGroup{JsonMessageID::CreateGroup};
+constexpr FieldRequest<&Msg::Msg_CL_ChangeGroupType::set_m_GroupType> ChangeGroupType{JsonMessageID::ChangeGroupType};
+constexpr FieldRequest<&Msg::Msg_CL_RequestGroupList::set_m_GroupType> RequestGroupList{
+    JsonMessageID::RequestGroupList};
+constexpr FieldRequest<&Msg::Msg_CL_PrepareEnterBattle::set_m_PrepareState> PrepareEnterBattle{
+    JsonMessageID::PrepareEnterBattle};
+constexpr FieldRequest<&Msg::Msg_CL_GroupChangeLeader::set_m_targetGuid> ChangeGroupLeader{
+    JsonMessageID::GroupChangeLeader};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAutoMatch::set_m_GroupType, &Msg::Msg_CL_RequestAutoMatch::set_m_AutoMatch>
+    RequestAutoMatch{JsonMessageID::RequestAutoMatch};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
 JsonMessage LobbyGroupMessages::BuildPinviteTeamByGuid(std::uint64_t guid2) const
@@ -104,11 +134,7 @@ JsonMessage LobbyGroupMessages::BuildPinviteTeamByGuid(std::uint64_t guid2) cons
 
 JsonMessage LobbyGroupMessages::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
-    body.set_m_FirstNick(nick1);
-    body.set_m_SecondNick(nick2);
-    return msg;
+    return Requests::PinviteTeam(Guid(), nick1, nick2);
 }
 
 JsonMessage LobbyGroupMessages::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
@@ -131,79 +157,52 @@ JsonMessage LobbyGroupMessages::BuildConfirmJoinGroup(const std::string& groupNa
 
 JsonMessage LobbyGroupMessages::BuildQuitGroup(const std::string& nick) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QuitGroup, Guid());
-    AttachBody<Msg::Msg_CL_QuitGroup>(msg).set_m_DropoutNick(nick);
-    return msg;
+    return Requests::QuitGroup(Guid(), nick);
 }
 
 JsonMessage LobbyGroupMessages::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefuseGroupRequest, Guid());
-    AttachBody<Msg::Msg_CL_RefuseGroupRequest>(msg).set_m_RequesterGuid(requesterGuid);
-    return msg;
+    return Requests::RefuseGroupRequest(Guid(), requesterGuid);
 }
 
-JsonMessage LobbyGroupMessages::BuildRequestGroupInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestGroupInfo, Guid());
-}
+JsonMessage LobbyGroupMessages::BuildRequestGroupInfo() const { return Requests::RequestGroupInfo(Guid()); }
 
 JsonMessage LobbyGroupMessages::BuildStartMpve(std::int32_t sceneId) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::StartMpve, Guid());
-    AttachBody<Msg::Msg_CL_StartMpve>(msg).set_m_SceneType(sceneId);
-    return msg;
+    return Requests::StartMpve(Guid(), sceneId);
 }
 
 JsonMessage LobbyGroupMessages::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
                                                  std::int32_t fightScoreLimit, std::int32_t levelLimit,
                                                  bool autoJoin) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CreateGroup, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CreateGroup>(msg);
-    body.set_m_MemberCount(memberCount);
-    body.set_m_GroupType(static_cast<std::int32_t>(groupType));
-    body.set_m_FightScoreLimit(fightScoreLimit);
-    body.set_m_LevelLimit(levelLimit);
-    body.set_m_AutoJoin(autoJoin);
-    return msg;
+    return Requests::CreateGroup(Guid(), memberCount, static_cast<std::int32_t>(groupType), fightScoreLimit, levelLimit,
+                                 autoJoin);
 }
 
 JsonMessage LobbyGroupMessages::BuildChangeGroupType(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ChangeGroupType, Guid());
-    AttachBody<Msg::Msg_CL_ChangeGroupType>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::ChangeGroupType(Guid(), static_cast<std::int32_t>(groupType));
 }
 
 JsonMessage LobbyGroupMessages::BuildRequestGroupList(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestGroupList, Guid());
-    AttachBody<Msg::Msg_CL_RequestGroupList>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::RequestGroupList(Guid(), static_cast<std::int32_t>(groupType));
 }
 
 JsonMessage LobbyGroupMessages::BuildPrepareEnterBattle(UserPrepareState state) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PrepareEnterBattle, Guid());
-    AttachBody<Msg::Msg_CL_PrepareEnterBattle>(msg).set_m_PrepareState(static_cast<std::int32_t>(state));
-    return msg;
+    return Requests::PrepareEnterBattle(Guid(), static_cast<std::int32_t>(state));
 }
 
 JsonMessage LobbyGroupMessages::BuildChangeGroupLeader(std::uint64_t guid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GroupChangeLeader, Guid());
-    AttachBody<Msg::Msg_CL_GroupChangeLeader>(msg).set_m_targetGuid(guid);
-    return msg;
+    return Requests::ChangeGroupLeader(Guid(), guid);
 }
 
 JsonMessage LobbyGroupMessages::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAutoMatch, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestAutoMatch>(msg);
-    body.set_m_GroupType(groupType);
-    body.set_m_AutoMatch(autoMatch);
-    return msg;
+    return Requests::RequestAutoMatch(Guid(), groupType, autoMatch);
 }
 
 // ---- the subscribers -------------------------------------------------------

@@ -54,14 +54,21 @@ std::vector<CorpsRankInfo> CorpsRows(const Msg::Msg_LC_RequestRankListResult& bo
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_RequestRankList::set_m_Type, &Msg::Msg_CL_RequestRankList::set_m_Start,
+                       &Msg::Msg_CL_RequestRankList::set_m_End>
+    RequestRankList{JsonMessageID::RequestRankList};
+}  // namespace Requests
+}  // namespace
+
 JsonMessage LobbyRankMessages::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestRankList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestRankList>(msg);
-    body.set_m_Type(static_cast<std::int32_t>(rankType));
-    body.set_m_Start(start);
-    body.set_m_End(end);
-    return msg;
+    return Requests::RequestRankList(Guid(), static_cast<std::int32_t>(rankType), start, end);
 }
 
 void LobbyRankMessages::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)

@@ -62,6 +62,16 @@ GeneralOperationResult AsResult(std::int32_t code) { return static_cast<GeneralO
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+
+constexpr BareRequest RequestCorpsTavern{JsonMessageID::RequestCorpsTavern};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
 JsonMessage LobbyShopMessages::BuildSendChat(std::int32_t type, std::uint64_t targetGuid,
@@ -95,10 +105,7 @@ JsonMessage LobbyShopMessages::BuildAcceptedDare(const std::string& challengerNi
     return MakeRequest(JsonMessageID::AcceptedDare, Guid(), std::move(body));
 }
 
-JsonMessage LobbyShopMessages::BuildRequestCorpsTavern() const
-{
-    return MakeRequest(JsonMessageID::RequestCorpsTavern, Guid());
-}
+JsonMessage LobbyShopMessages::BuildRequestCorpsTavern() const { return Requests::RequestCorpsTavern(Guid()); }
 
 JsonMessage LobbyShopMessages::BuildDrinkWineWithUser(std::uint64_t userGuid) const
 {
