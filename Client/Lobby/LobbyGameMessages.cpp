@@ -45,6 +45,7 @@ using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
 using LobbyMessages::GuardedAction;
 using LobbyMessages::LogException;
+using LobbyMessages::MakeRequest;
 
 Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
 {
@@ -192,13 +193,6 @@ void LobbyGameMessages::SubscribeGameTopics()
 
 // ---- sending
 
-JsonMessage LobbyGameMessages::GameRequest(JsonMessageID id) const
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Guid());
-    return msg;
-}
-
 void LobbyGameMessages::SendGameRequest(const JsonMessage& msg)
 {
     if (!m_GameRequestTap.IsEmpty())
@@ -206,23 +200,64 @@ void LobbyGameMessages::SendGameRequest(const JsonMessage& msg)
     JsonMessageDispatcher::SendMessage(msg);
 }
 
-JsonMessage LobbyGameMessages::BuildStartGame() const { return GameRequest(JsonMessageID::StartGame); }
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_AddAssets::set_m_Money, &Msg::Msg_CL_AddAssets::set_m_Gold,
+                       &Msg::Msg_CL_AddAssets::set_m_Exp, &Msg::Msg_CL_AddAssets::set_m_Stamina>
+    AddAssets{JsonMessageID::AddAssets};
+constexpr FieldRequest<&Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxUserCount,
+                       &Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxUserCountPerLogicServer,
+                       &Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxQueueingCount>
+    UpdateMaxUserCount{JsonMessageID::GmUpdateMaxUserCount};
+constexpr FieldRequest<&Msg::Msg_CL_RequestChangeScenePosition::set_m_SceneId,
+                       &Msg::Msg_CL_RequestChangeScenePosition::set_m_SceneType>
+    RequestChangeScenePosition{JsonMessageID::RequestChangeScenePosition};
+constexpr FieldRequest<&Msg::Msg_CL_SetNewbieFlag::set_m_Bit, &Msg::Msg_CL_SetNewbieFlag::set_m_Num> SetNewbieFlag{
+    JsonMessageID::SetNewbieFlag};
+constexpr FieldRequest<&Msg::Msg_CL_SetNewbieActionFlag::set_m_Bit, &Msg::Msg_CL_SetNewbieActionFlag::set_m_Num>
+    SetNewbieActionFlag{JsonMessageID::SetNewbieActionFlag};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeSkill::set_m_PresetIndex, &Msg::Msg_CL_UpgradeSkill::set_m_SkillID,
+                       &Msg::Msg_CL_UpgradeSkill::set_m_AllowCostGold>
+    UpgradeSkill{JsonMessageID::UpgradeSkill};
+constexpr FieldRequest<&Msg::Msg_CL_UnlockSkill::set_m_PresetIndex, &Msg::Msg_CL_UnlockSkill::set_m_SkillID,
+                       &Msg::Msg_CL_UnlockSkill::set_m_UserLevel>
+    UnlockSkill{JsonMessageID::UnlockSkill};
+constexpr FieldRequest<&Msg::Msg_CL_LiftSkill::set_m_SkillId> LiftSkill{JsonMessageID::LiftSkill};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeItem::set_m_Position, &Msg::Msg_CL_UpgradeItem::set_m_ItemId,
+                       &Msg::Msg_CL_UpgradeItem::set_m_AllowCostGold>
+    UpgradeItem{JsonMessageID::UpgradeItem};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveMail::set_m_MailGuid> ReceiveMail{JsonMessageID::ReceiveMail};
+constexpr FieldRequest<&Msg::Msg_CL_CancelMatch::set_m_SceneType> CancelMatch{JsonMessageID::CancelMatch};
+constexpr FieldRequest<&Msg::Msg_CL_RequestMatch::set_m_SceneType> RequestMatch{JsonMessageID::RequestMatch};
+constexpr FieldRequest<&Msg::Msg_CL_GetChapterReward::set_m_ChapterId, &Msg::Msg_CL_GetChapterReward::set_m_Index,
+                       &Msg::Msg_CL_GetChapterReward::set_m_Type>
+    GetChapterReward{JsonMessageID::GetChapterReward};
+constexpr FieldRequest<&Msg::Msg_CL_RequestPlayerInfo::set_m_Nick> RequestPlayerInfo{JsonMessageID::RequestPlayerInfo};
+constexpr FieldRequest<&Msg::Msg_CL_FinishMission::set_m_MissionId> FinishMission{JsonMessageID::FinishMission};
+constexpr FieldRequest<&Msg::Msg_CL_SweepStage::set_m_SceneId, &Msg::Msg_CL_SweepStage::set_m_SweepTime> SweepStage{
+    JsonMessageID::SweepStage};
+constexpr FieldRequest<&Msg::Msg_CL_RequestMpveAward::set_m_Type, &Msg::Msg_CL_RequestMpveAward::set_m_Index>
+    RequestMpveAward{JsonMessageID::RequestMpveAward};
+constexpr FieldRequest<&Msg::Msg_CL_GetGowStarList::set_m_Start, &Msg::Msg_CL_GetGowStarList::set_m_Count>
+    GetGowStarList{JsonMessageID::GetGowStarList};
+}  // namespace Requests
+}  // namespace
+
+JsonMessage LobbyGameMessages::BuildStartGame() const { return MakeRequest(JsonMessageID::StartGame, Guid()); }
 
 JsonMessage LobbyGameMessages::BuildAddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp,
                                               std::int32_t stamina) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::AddAssets);
-    auto& body = AttachBody<Msg::Msg_CL_AddAssets>(msg);
-    body.set_m_Money(money);
-    body.set_m_Gold(gold);
-    body.set_m_Exp(exp);
-    body.set_m_Stamina(stamina);
-    return msg;
+    return Requests::AddAssets(Guid(), money, gold, exp, stamina);
 }
 
 JsonMessage LobbyGameMessages::BuildAddItem(std::int32_t itemId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::AddItem);
+    JsonMessage msg = MakeRequest(JsonMessageID::AddItem, Guid());
     msg.m_JsonData["m_ItemId"] = itemId;
     msg.m_JsonData["m_ItemNum"] = 1;
     return msg;
@@ -230,19 +265,14 @@ JsonMessage LobbyGameMessages::BuildAddItem(std::int32_t itemId) const
 
 JsonMessage LobbyGameMessages::BuildResetDailyMissions() const
 {
-    return GameRequest(JsonMessageID::GMResetDailyMissions);
+    return MakeRequest(JsonMessageID::GMResetDailyMissions, Guid());
 }
 
 JsonMessage LobbyGameMessages::BuildUpdateMaxUserCount(std::int32_t maxUserCount,
                                                        std::int32_t maxUserCountPerLogicServer,
                                                        std::int32_t maxQueueingCount) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GmUpdateMaxUserCount);
-    auto& body = AttachBody<Msg::Msg_CL_GmUpdateMaxUserCount>(msg);
-    body.set_m_MaxUserCount(maxUserCount);
-    body.set_m_MaxUserCountPerLogicServer(maxUserCountPerLogicServer);
-    body.set_m_MaxQueueingCount(maxQueueingCount);
-    return msg;
+    return Requests::UpdateMaxUserCount(Guid(), maxUserCount, maxUserCountPerLogicServer, maxQueueingCount);
 }
 
 JsonMessage LobbyGameMessages::BuildSendMail(const std::string& receiver, const std::string& title,
@@ -250,7 +280,7 @@ JsonMessage LobbyGameMessages::BuildSendMail(const std::string& receiver, const 
                                              std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
                                              std::int32_t money, std::int32_t gold, std::int32_t stamina) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SendMail);
+    JsonMessage msg = MakeRequest(JsonMessageID::SendMail, Guid());
     nlohmann::json& json = msg.m_JsonData;
     json["m_Receiver"] = receiver;
     json["m_Title"] = title;
@@ -265,98 +295,68 @@ JsonMessage LobbyGameMessages::BuildSendMail(const std::string& receiver, const 
     return msg;
 }
 
-JsonMessage LobbyGameMessages::BuildBuyLife() const { return GameRequest(JsonMessageID::BuyLife); }
+JsonMessage LobbyGameMessages::BuildBuyLife() const { return MakeRequest(JsonMessageID::BuyLife, Guid()); }
 
-JsonMessage LobbyGameMessages::BuildQuitPve() const { return GameRequest(JsonMessageID::QuitPve); }
+JsonMessage LobbyGameMessages::BuildQuitPve() const { return MakeRequest(JsonMessageID::QuitPve, Guid()); }
 
-JsonMessage LobbyGameMessages::BuildSyncUserData() const { return GameRequest(JsonMessageID::RequestSyncUserData); }
+JsonMessage LobbyGameMessages::BuildSyncUserData() const
+{
+    return MakeRequest(JsonMessageID::RequestSyncUserData, Guid());
+}
 
 JsonMessage LobbyGameMessages::BuildRequestChangeScenePosition(std::int32_t sceneId, std::int32_t sceneType) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestChangeScenePosition);
-    auto& body = AttachBody<Msg::Msg_CL_RequestChangeScenePosition>(msg);
-    body.set_m_SceneId(sceneId);
-    body.set_m_SceneType(sceneType);
-    return msg;
+    return Requests::RequestChangeScenePosition(Guid(), sceneId, sceneType);
 }
 
 JsonMessage LobbyGameMessages::BuildSetNewbieFlag(std::int32_t bit, std::int32_t num) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieFlag);
-    auto& body = AttachBody<Msg::Msg_CL_SetNewbieFlag>(msg);
-    body.set_m_Bit(bit);
-    body.set_m_Num(num);
-    return msg;
+    return Requests::SetNewbieFlag(Guid(), bit, num);
 }
 
 JsonMessage LobbyGameMessages::BuildSetNewbieActionFlag(std::int32_t bit, std::int32_t num) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieActionFlag);
-    auto& body = AttachBody<Msg::Msg_CL_SetNewbieActionFlag>(msg);
-    body.set_m_Bit(bit);
-    body.set_m_Num(num);
-    return msg;
+    return Requests::SetNewbieActionFlag(Guid(), bit, num);
 }
 
 JsonMessage LobbyGameMessages::BuildUpgradeSkill(std::int32_t presetIndex, std::int32_t skillId,
                                                  bool allowCostGold) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpgradeSkill);
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeSkill>(msg);
-    body.set_m_PresetIndex(presetIndex);
-    body.set_m_SkillID(skillId);
-    body.set_m_AllowCostGold(allowCostGold);
-    return msg;
+    return Requests::UpgradeSkill(Guid(), presetIndex, skillId, allowCostGold);
 }
 
 JsonMessage LobbyGameMessages::BuildUnlockSkill(std::int32_t presetIndex, std::int32_t skillId,
                                                 std::int32_t userLevel) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UnlockSkill);
-    auto& body = AttachBody<Msg::Msg_CL_UnlockSkill>(msg);
-    body.set_m_PresetIndex(presetIndex);
-    body.set_m_SkillID(skillId);
-    body.set_m_UserLevel(userLevel);
-    return msg;
+    return Requests::UnlockSkill(Guid(), presetIndex, skillId, userLevel);
 }
 
 JsonMessage LobbyGameMessages::BuildLiftSkill(std::int32_t skillId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::LiftSkill);
-    AttachBody<Msg::Msg_CL_LiftSkill>(msg).set_m_SkillId(skillId);
-    return msg;
+    return Requests::LiftSkill(Guid(), skillId);
 }
 
 JsonMessage LobbyGameMessages::BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpgradeItem);
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeItem>(msg);
-    body.set_m_Position(position);
-    body.set_m_ItemId(itemId);
-    body.set_m_AllowCostGold(allowCostGold);
-    return msg;
+    return Requests::UpgradeItem(Guid(), position, itemId, allowCostGold);
 }
 
-JsonMessage LobbyGameMessages::BuildGetMailList() const { return GameRequest(JsonMessageID::GetMailList); }
+JsonMessage LobbyGameMessages::BuildGetMailList() const { return MakeRequest(JsonMessageID::GetMailList, Guid()); }
 
 JsonMessage LobbyGameMessages::BuildReceiveMail(std::uint64_t mailGuid) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::ReceiveMail);
-    AttachBody<Msg::Msg_CL_ReceiveMail>(msg).set_m_MailGuid(mailGuid);
-    return msg;
+    return Requests::ReceiveMail(Guid(), mailGuid);
 }
 
 JsonMessage LobbyGameMessages::BuildCancelMatch(std::int32_t matchScene) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::CancelMatch);
-    AttachBody<Msg::Msg_CL_CancelMatch>(msg).set_m_SceneType(matchScene);
-    return msg;
+    return Requests::CancelMatch(Guid(), matchScene);
 }
 
 JsonMessage LobbyGameMessages::BuildMountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
                                                std::int32_t subPos) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::MountSkill);
+    JsonMessage msg = MakeRequest(JsonMessageID::MountSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_MountSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SkillID(skillId);
@@ -366,7 +366,7 @@ JsonMessage LobbyGameMessages::BuildMountSkill(std::int32_t presetIndex, std::in
 
 JsonMessage LobbyGameMessages::BuildUnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UnmountSkill);
+    JsonMessage msg = MakeRequest(JsonMessageID::UnmountSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_UnmountSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SlotPos(SlotPos(slot, subPos));
@@ -378,7 +378,7 @@ JsonMessage LobbyGameMessages::BuildSwapSkill(std::int32_t presetIndex, std::int
                                               std::int32_t targetSlot, std::int32_t sourceSubPos,
                                               std::int32_t targetSubPos) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SwapSkill);
+    JsonMessage msg = MakeRequest(JsonMessageID::SwapSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_SwapSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SourceSkillID(sourceSkillId);
@@ -390,14 +390,12 @@ JsonMessage LobbyGameMessages::BuildSwapSkill(std::int32_t presetIndex, std::int
 
 JsonMessage LobbyGameMessages::BuildRequestMatch(std::int32_t sceneId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestMatch);
-    AttachBody<Msg::Msg_CL_RequestMatch>(msg).set_m_SceneType(sceneId);
-    return msg;
+    return Requests::RequestMatch(Guid(), sceneId);
 }
 
 JsonMessage LobbyGameMessages::BuildSinglePve(std::int32_t sceneId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SinglePVE);
+    JsonMessage msg = MakeRequest(JsonMessageID::SinglePVE, Guid());
     msg.m_JsonData["m_SceneType"] = sceneId;
     return msg;
 }
@@ -405,53 +403,32 @@ JsonMessage LobbyGameMessages::BuildSinglePve(std::int32_t sceneId) const
 JsonMessage LobbyGameMessages::BuildGetChapterReward(std::int32_t chapterId, std::int32_t index,
                                                      std::int32_t type) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GetChapterReward);
-    auto& body = AttachBody<Msg::Msg_CL_GetChapterReward>(msg);
-    body.set_m_ChapterId(chapterId);
-    body.set_m_Index(index);
-    body.set_m_Type(type);
-    return msg;
+    return Requests::GetChapterReward(Guid(), chapterId, index, type);
 }
 
 JsonMessage LobbyGameMessages::BuildRequestPlayerInfo(const std::string& nick) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestPlayerInfo);
-    AttachBody<Msg::Msg_CL_RequestPlayerInfo>(msg).set_m_Nick(nick);
-    return msg;
+    return Requests::RequestPlayerInfo(Guid(), nick);
 }
 
 JsonMessage LobbyGameMessages::BuildFinishMission(std::int32_t missionId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::FinishMission);
-    AttachBody<Msg::Msg_CL_FinishMission>(msg).set_m_MissionId(missionId);
-    return msg;
+    return Requests::FinishMission(Guid(), missionId);
 }
 
 JsonMessage LobbyGameMessages::BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SweepStage);
-    auto& body = AttachBody<Msg::Msg_CL_SweepStage>(msg);
-    body.set_m_SceneId(sceneId);
-    body.set_m_SweepTime(sweepTime);
-    return msg;
+    return Requests::SweepStage(Guid(), sceneId, sweepTime);
 }
 
 JsonMessage LobbyGameMessages::BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestMpveAward);
-    auto& body = AttachBody<Msg::Msg_CL_RequestMpveAward>(msg);
-    body.set_m_Type(sceneId);
-    body.set_m_Index(awardIndex);
-    return msg;
+    return Requests::RequestMpveAward(Guid(), sceneId, awardIndex);
 }
 
 JsonMessage LobbyGameMessages::BuildGetGowStarList(std::int32_t start, std::int32_t count) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GetGowStarList);
-    auto& body = AttachBody<Msg::Msg_CL_GetGowStarList>(msg);
-    body.set_m_Start(start);
-    body.set_m_Count(count);
-    return msg;
+    return Requests::GetGowStarList(Guid(), start, count);
 }
 
 // ---- GM operations
@@ -728,7 +705,7 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
 
 JsonMessage LobbyGameMessages::BuildUpdateFightingScore(float score) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpdateFightingScore);
+    JsonMessage msg = MakeRequest(JsonMessageID::UpdateFightingScore, Guid());
     const double truncated = std::trunc(double(score));
     const auto value = truncated >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max() : std::int32_t(truncated);
     AttachBody<Msg::Msg_CL_UpdateFightingScore>(msg).set_score(value);

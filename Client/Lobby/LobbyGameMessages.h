@@ -132,7 +132,6 @@ public:
 private:
     void SubscribeGameTopics();
     void SendGameRequest(const JsonMessage& msg);
-    JsonMessage GameRequest(JsonMessageID id) const;
     // The target of a return to the city: the role's city scene, or its
     // related main city when that scene is not a city.
     std::int32_t MainCityTarget() const;

@@ -43,105 +43,89 @@ namespace Msg = MerrowgateMessage;
 
 namespace {
 
+using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
+using LobbyMessages::MakeRequest;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
 }  // namespace
 
-// ---- requests as frames
+// ---- the requests that only copy their arguments, one row each
 
 namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
 
-// A request of the entered role: the id and "m_Guid".
-JsonMessage HallRequest(JsonMessageID id, std::uint64_t guid)
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
-    return msg;
-}
-
-template <class T>
-T& AttachBody(JsonMessage& msg)
-{
-    auto body = std::make_unique<T>();
-    T& ref = *body;
-    msg.m_ProtoData = std::move(body);
-    return ref;
-}
-
+constexpr FieldRequest<&Msg::MSG_CL_ChangeInformation::set_m_NickName, &Msg::MSG_CL_ChangeInformation::set_m_Country>
+    ChangeInformation{JsonMessageID::ChangeInformation};
+constexpr FieldRequest<&Msg::MSG_CL_GetPersonalInfo::set_m_guid> GetPersonalInfo{JsonMessageID::MSG_CL_GetPersonalInfo};
+constexpr FieldRequest<&Msg::MSG_CL_Lottery::set_m_dataId> Lottery{JsonMessageID::MSG_CL_Lottery};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Type, &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Guid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotEquipped,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotGuid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_fastUpgrade>
+    UpgradeEquipAndRobot{JsonMessageID::UpgradeEquipAndRobot};
+constexpr FieldRequest<&Msg::Msg_CL_BuyItem::set_m_Type, &Msg::Msg_CL_BuyItem::set_m_id> BuyItem{
+    JsonMessageID::BuyItem};
+constexpr FieldRequest<&Msg::Msg_CL_RecordNewbieFlag::set_m_Bit> RecordNewbieFlag{JsonMessageID::RecordNewbieFlag};
+constexpr FieldRequest<&Msg::Msg_CL_UnlockSkillSlot::set_m_CurrentSkillSlot> UnlockSkillSlot{
+    JsonMessageID::UnlockSkillSlot};
+constexpr FieldRequest<&Msg::Msg_CL_CompoundItem::set_m_PartId, &Msg::Msg_CL_CompoundItem::set_m_Count> CompoundItem{
+    JsonMessageID::CompoundItem};
+constexpr FieldRequest<&Msg::Msg_CL_ItemUse::set_m_ItemId, &Msg::Msg_CL_ItemUse::set_m_ItemCount> ItemUse{
+    JsonMessageID::ItemUse};
+constexpr FieldRequest<&Msg::Msg_CL_EquipTalentCard::set_ItemGuid> EquipTalent{JsonMessageID::EquipTalent};
+constexpr FieldRequest<&Msg::Msg_CLC_UnequipTalentCard::set_Slot> UnequipTalent{JsonMessageID::UnequipTalent};
+}  // namespace Requests
 }  // namespace
 
 JsonMessage LobbyHallMessages::BuildChangeInformation(const std::string& nickName, const std::string& country) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ChangeInformation, Guid());
-    auto& body = AttachBody<Msg::MSG_CL_ChangeInformation>(msg);
-    body.set_m_NickName(nickName);
-    body.set_m_Country(country);
-    return msg;
+    return Requests::ChangeInformation(Guid(), nickName, country);
 }
 
 JsonMessage LobbyHallMessages::BuildGetPersonalInfo(std::int64_t guid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_GetPersonalInfo, Guid());
-    AttachBody<Msg::MSG_CL_GetPersonalInfo>(msg).set_m_guid(guid);
-    return msg;
+    return Requests::GetPersonalInfo(Guid(), guid);
 }
 
-JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const
-{
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_Lottery, Guid());
-    AttachBody<Msg::MSG_CL_Lottery>(msg).set_m_dataId(dataId);
-    return msg;
-}
+JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const { return Requests::Lottery(Guid(), dataId); }
 
 JsonMessage LobbyHallMessages::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
                                                          std::int64_t robotGuid, bool isFastUpgrade) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UpgradeEquipAndRobot, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeEquipAndRobot>(msg);
-    body.set_m_Type(type);
-    body.set_m_Guid(guid);
-    body.set_m_RobotEquipped(isRobotEquip);
-    body.set_m_RobotGuid(robotGuid);
-    body.set_fastUpgrade(isFastUpgrade);
-    return msg;
+    return Requests::UpgradeEquipAndRobot(Guid(), type, guid, isRobotEquip, robotGuid, isFastUpgrade);
 }
 
 JsonMessage LobbyHallMessages::BuildWatchAdvertisement() const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::WatchAdvertisement, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::WatchAdvertisement, Guid());
     AttachBody<Msg::MSG_CL_WatchAdvertisement>(msg);
     return msg;
 }
 
 JsonMessage LobbyHallMessages::BuildBuyItem(std::int32_t type, std::int32_t id) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::BuyItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_BuyItem>(msg);
-    body.set_m_Type(type);
-    body.set_m_id(id);
-    return msg;
+    return Requests::BuyItem(Guid(), type, id);
 }
 
 JsonMessage LobbyHallMessages::BuildRecordNewbieFlag(std::int32_t bit) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());
-    AttachBody<Msg::Msg_CL_RecordNewbieFlag>(msg).set_m_Bit(bit);
-    return msg;
+    return Requests::RecordNewbieFlag(Guid(), bit);
 }
 
-JsonMessage LobbyHallMessages::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
+JsonMessage LobbyHallMessages::BuildExtendBag() const { return MakeRequest(JsonMessageID::ExtendBag, Guid()); }
 
-JsonMessage LobbyHallMessages::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+JsonMessage LobbyHallMessages::BuildRequestVigor() const { return MakeRequest(JsonMessageID::RequestVigor, Guid()); }
 
-JsonMessage LobbyHallMessages::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
+JsonMessage LobbyHallMessages::BuildMidasTouch() const { return MakeRequest(JsonMessageID::MidasTouch, Guid()); }
 
 JsonMessage LobbyHallMessages::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
                                                 const std::vector<std::int32_t>& propertyIds,
                                                 const std::vector<std::int32_t>& counts) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::DiscardItem, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::DiscardItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_DiscardItem>(msg);
     body.m_ItemId() = itemIds;
     // Properties and counts go only together, one count per property.
@@ -155,30 +139,24 @@ JsonMessage LobbyHallMessages::BuildDiscardItem(const std::vector<std::int32_t>&
 
 JsonMessage LobbyHallMessages::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnlockSkillSlot, Guid());
-    AttachBody<Msg::Msg_CL_UnlockSkillSlot>(msg).set_m_CurrentSkillSlot(currentSkillSlot);
-    return msg;
+    return Requests::UnlockSkillSlot(Guid(), currentSkillSlot);
 }
 
 JsonMessage LobbyHallMessages::BuildSaveSkillPreset(std::int32_t presetIndex) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::SaveSkillPreset, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::SaveSkillPreset, Guid());
     msg.m_JsonData["m_SelectedPresetIndex"] = presetIndex;
     return msg;
 }
 
 JsonMessage LobbyHallMessages::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::CompoundItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CompoundItem>(msg);
-    body.set_m_PartId(partId);
-    body.set_m_Count(count);
-    return msg;
+    return Requests::CompoundItem(Guid(), partId, count);
 }
 
 JsonMessage LobbyHallMessages::BuildExchangeGoods(std::int32_t exchangeId) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ExchangeGoods, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGoods, Guid());
     // The refresh flag of the topic is not the lobby's business: it stays false.
     auto& body = AttachBody<Msg::Msg_CL_ExchangeGoods>(msg);
     body.set_m_ExchangeId(exchangeId);
@@ -188,25 +166,17 @@ JsonMessage LobbyHallMessages::BuildExchangeGoods(std::int32_t exchangeId) const
 
 JsonMessage LobbyHallMessages::BuildItemUse(std::int32_t itemId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ItemUse, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ItemUse>(msg);
-    body.set_m_ItemId(itemId);
-    body.set_m_ItemCount(count);
-    return msg;
+    return Requests::ItemUse(Guid(), itemId, count);
 }
 
 JsonMessage LobbyHallMessages::BuildEquipTalent(std::uint64_t itemGuid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::EquipTalent, Guid());
-    AttachBody<Msg::Msg_CL_EquipTalentCard>(msg).set_ItemGuid(itemGuid);
-    return msg;
+    return Requests::EquipTalent(Guid(), itemGuid);
 }
 
 JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnequipTalent, Guid());
-    AttachBody<Msg::Msg_CLC_UnequipTalentCard>(msg).set_Slot(slot);
-    return msg;
+    return Requests::UnequipTalent(Guid(), slot);
 }
 
 // ---- request topics
