@@ -1,6 +1,9 @@
 #pragma once
-// The lobby client's activity family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's activities family: the daily sign-in, the weekly login
+// and online-duration rewards with the lobby's resets of them, gift codes,
+// achievements, the activity rewards of cards, VIP, grow fund, sign-in,
+// login, online time, recharge and daily food, the lucky draw, recharge and
+// the sync of the player's base values.
 
 #include <cstdint>
 #include <optional>

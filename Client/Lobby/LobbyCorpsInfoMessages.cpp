@@ -17,9 +17,7 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"

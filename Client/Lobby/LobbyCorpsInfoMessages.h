@@ -1,6 +1,7 @@
 #pragma once
-// The lobby client's corpsinfo family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The corps family's information part: details, members, claimers, notice
+// and declaration, the corps list, magic research, god asylum, the altar,
+// the shop, training and the corps battle.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,5 @@
-// The lobby client's corps family: membership requests and results, and the
-// family's Init and registration, which install the corps information part
-// too.
+// The lobby client's corps family: membership requests and results (the corps
+// information part is LobbyCorpsInfoMessages).
 //
 // The membership requests go whether or not a role has entered.  A result
 // changes the role only on success; the pushes about the player's own corps
@@ -14,9 +13,7 @@
 #include <utility>
 
 #include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/MechaInfo.h"

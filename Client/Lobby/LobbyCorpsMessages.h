@@ -1,6 +1,6 @@
 #pragma once
-// The lobby client's corps family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's corps family: membership requests and results (the corps
+// information part is LobbyCorpsInfoMessages).
 
 #include <cstdint>
 #include <optional>

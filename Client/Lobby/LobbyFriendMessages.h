@@ -1,6 +1,7 @@
 #pragma once
-// The lobby client's friend family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's friends family: adding, confirming and deleting
+// friends, the friend list and its online pushes, queries, searches and
+// recommended players, and the vigor friends present to each other.
 
 #include <cstdint>
 #include <optional>

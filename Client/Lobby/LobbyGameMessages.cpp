@@ -15,7 +15,6 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"

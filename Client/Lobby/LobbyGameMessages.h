@@ -1,6 +1,9 @@
 #pragma once
-// The lobby client's game family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby's battle, stage, match and mission requests and results, the GM
+// requests, and what the lobby client asks of the world and the room client
+// for them.  Logic thread only.  Changes to the current role are made under
+// LobbyClient's write lock, held only for the change itself: the world and
+// the room client are never called while it is held.
 
 #include <cstdint>
 #include <optional>

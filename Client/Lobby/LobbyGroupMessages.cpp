@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"

@@ -1,6 +1,8 @@
 #pragma once
-// The lobby client's group family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's teams family: creating a team, inviting, applying,
+// accepting and refusing applicants, leaving, the captaincy, the list of open
+// teams, auto matching, the multi-player stage's match and start, and the
+// members' answers to the battle-entry call.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
-// The lobby client's hall family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The hall's lobby requests and results: the player centre (nickname,
+// record card, lottery), the workshop (robot and equipment upgrades, ads),
+// the shops, matches and training, the bag (extension, sale, compounding,
+// use, exchange), skills and presets, talents and the newbie guides.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,8 @@
 #pragma once
-// The lobby client's partner family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's partners family: choosing the active partner, raising a
+// partner's level and skill stage, compounding one from fragments, the
+// lobby's push of a gained partner, and the summons of the active partner in
+// battle, which is no lobby request.
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,7 @@
 #pragma once
-// The lobby client's rank family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's ranks family: the request for one range of one ranking
+// (fighting score, level, corps) and its result, which replaces the role's
+// copy of that ranking and tells the rank window which range arrived.
 
 #include <cstdint>
 #include <optional>

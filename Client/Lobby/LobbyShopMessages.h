@@ -1,6 +1,8 @@
 #pragma once
-// The lobby client's shop family: its requests, the logic-channel
-// subscribers that send them and the handlers of its results.
+// The lobby client's shop, mail and chat family: chat, mail reading, duels
+// (challenges, their answers and acceptance), the corps tavern and its wine,
+// the robot and equipment workshop (slots, mounting, selling), the exchange
+// store and stamina.
 
 #include <cstdint>
 #include <optional>
