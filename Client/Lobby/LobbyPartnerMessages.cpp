@@ -21,7 +21,6 @@
 #include "Client/Network/NetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
-#include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -246,12 +245,8 @@ void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_ResultCode() == 0 && role) {
-        auto lock = client.LockForWrite();
-        role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
-        if (const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(body->m_PartnerId()))
-            role->ReduceItemData(row->PartnerFragId, 0, row->PartnerFragNum);
-    }
+    if (body->m_ResultCode() == 0 && role)
+        role->PartnerCompounded(body->m_PartnerId());
     GfxSystem::PublishGfxEvent("ge_partner_compound_result", "ui", MakeArgs(body->m_ResultCode()));
 }
 

@@ -31,7 +31,6 @@
 #include "Common/DataTable/Item/EquipConfig.h"
 #include "Common/DataTable/Item/RobotConfig.h"
 #include "Common/DataTable/Recharge/VipConfigProvider.h"
-#include "Common/DataTable/Shop/BuyStaminaConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/IActionQueue.h"
@@ -54,8 +53,6 @@ constexpr std::int32_t c_TavernExpByPartner = 2;
 constexpr std::int32_t c_TavernExpAlone = 1;
 constexpr int c_RobotSale = 1;
 constexpr int c_EquipmentSale = 2;
-// Gold per refresh of the exchange store, times the refreshes made today.
-constexpr int c_ExchangeRefreshGold = 50;
 
 GeneralOperationResult AsResult(std::int32_t code) { return static_cast<GeneralOperationResult>(code); }
 
@@ -470,24 +467,8 @@ void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     // A refused refresh changed nothing at the lobby: the day's purchases and
     // refreshes stay as they are.
-    if (role && result == 0) {
-        auto lock = client.LockForWrite();
-        if (currency != 0) {
-            role->m_RefreshDic[currency] = body->m_RefreshNum();
-            std::vector<int> refreshed;
-            for (const auto& [goodId, count] : role->m_ExchangeGoodsDic) {
-                const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(goodId);
-                if (row && row->m_Currency == currency)
-                    refreshed.push_back(goodId);
-            }
-            for (int goodId : refreshed)
-                role->m_ExchangeGoodsDic.Remove(goodId);
-            role->m_Gold -= c_ExchangeRefreshGold * body->m_RefreshNum();
-        } else {
-            role->m_RefreshDic.clear();
-            role->m_ExchangeGoodsDic.Clear();
-        }
-    }
+    if (role && result == 0)
+        role->ExchangeRefreshed(currency, body->m_RefreshNum());
     if (WorldSystem::Instance().IsPureClientScene()) {
         GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
                                    MakeArgs(currency, true, AsResult(result), std::int32_t{0}, std::int32_t{0}));
@@ -502,16 +483,8 @@ void LobbyShopMessages::HandleBuyStaminaResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        const BuyStaminaConfig* row = BuyStaminaConfigProvider::Instance().GetDataById(role->m_BuyStaminaCount + 1);
-        if (row) {
-            auto lock = client.LockForWrite();
-            role->m_Gold -= row->m_CostGold;
-            ++role->m_BuyStaminaCount;
-        } else {
-            LogSystem::Warn("HandleBuyStaminaResult: no stamina purchase row {0}", role->m_BuyStaminaCount + 1);
-        }
-    }
+    if (body->m_Result() == 0 && role)
+        role->StaminaBought();
     GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina", MakeArgs(AsResult(body->m_Result())));
 }
 

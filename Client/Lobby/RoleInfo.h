@@ -46,6 +46,8 @@ public:
     static constexpr int c_InitialVigorMax = 2000;
     // Star conditions per stage.
     static constexpr int c_SceneStarCount = 3;
+    // Gold per refresh of the exchange store, times the refreshes made today.
+    static constexpr int c_ExchangeRefreshGold = 50;
 
     RoleInfo();
     ~RoleInfo();
@@ -137,6 +139,16 @@ public:
     // step from the one before is paid (its items and gold, as money) and the
     // partner keeps the new value.  False (nothing changes) without the partner.
     bool RaisePartner(PartnerGrowth growth, int partnerId, int reached);
+    // A partner compounded from its fragments: the role gains it (level and
+    // stage 1) and the fragments its row names are taken from the bag.
+    void PartnerCompounded(int partnerId);
+    // The exchange store was refreshed for that currency (0: every currency,
+    // which pays nothing): today's refreshes are recorded, today's purchases
+    // of goods in that currency are forgotten and the refresh is paid in gold.
+    void ExchangeRefreshed(int currency, int refreshNum);
+    // A stamina purchase went through: the next purchase row's gold is paid
+    // and counted; without that row nothing changes (a log line says so).
+    void StaminaBought();
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -16,6 +17,8 @@
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
+#include "Common/DataTable/Shop/BuyStaminaConfigProvider.h"
+#include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
 
 namespace {
@@ -246,4 +249,46 @@ bool RoleInfo::RaisePartner(PartnerGrowth growth, int partnerId, int reached)
         partner->SetCurSkillStage(reached);
     }
     return true;
+}
+
+void RoleInfo::PartnerCompounded(int partnerId)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_PartnerStateInfo.AddPartner(partnerId, 1, 1);
+    if (const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partnerId))
+        ReduceItemData(row->PartnerFragId, 0, row->PartnerFragNum);
+}
+
+// ---- shops
+
+void RoleInfo::ExchangeRefreshed(int currency, int refreshNum)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    if (currency == 0) {
+        m_RefreshDic.clear();
+        m_ExchangeGoodsDic.Clear();
+        return;
+    }
+    m_RefreshDic[currency] = refreshNum;
+    std::vector<int> refreshed;
+    for (const auto& [goodId, count] : m_ExchangeGoodsDic) {
+        const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(goodId);
+        if (row && row->m_Currency == currency)
+            refreshed.push_back(goodId);
+    }
+    for (int goodId : refreshed)
+        m_ExchangeGoodsDic.Remove(goodId);
+    m_Gold -= c_ExchangeRefreshGold * refreshNum;
+}
+
+void RoleInfo::StaminaBought()
+{
+    const BuyStaminaConfig* row = BuyStaminaConfigProvider::Instance().GetDataById(m_BuyStaminaCount + 1);
+    if (!row) {
+        LogSystem::Warn("HandleBuyStaminaResult: no stamina purchase row {0}", m_BuyStaminaCount + 1);
+        return;
+    }
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Gold -= row->m_CostGold;
+    ++m_BuyStaminaCount;
 }
