@@ -662,12 +662,7 @@ void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (!body || body->m_Result() != 0 || !role)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Money -= body->m_CostMoney();
-        role->m_Gold -= body->m_CostGold();
-        role->m_BagLevel = body->m_BagLevel();
-    }
+    role->BagExtended(body->m_BagLevel(), body->m_CostMoney(), body->m_CostGold());
     GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
 }
 
@@ -677,12 +672,8 @@ void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
     if (!body)
         return;
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_BuyMoneyCount = body->m_Count();
-        role->m_Gold -= body->m_CostGlod();
-        role->m_Money += body->m_GainMoney();
-    }
+    if (body->m_Result() == 0 && role)
+        role->MoneyBought(body->m_Count(), body->m_CostGlod(), body->m_GainMoney());
     GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
 }
 
@@ -741,26 +732,8 @@ void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
         return;
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role && row) {
-        const int count = body->m_ExchangeNum();
-        const int index = std::max(count - 1, 0);
-        int price = 0;
-        if (row->m_HaveDayLimit)
-            price = index < static_cast<int>(row->m_Price.size()) ? row->m_Price[static_cast<std::size_t>(index)] : 0;
-        else
-            price = row->m_Price.empty() ? 0 : row->m_Price.front();
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_ExchangeGoodsDic.Set(body->m_ExchangeId(), count);
-        if (row->m_Currency == RoleInfo::c_CurrencyMoney) {
-            role->m_Money -= price;
-        } else if (row->m_Currency == RoleInfo::c_CurrencyGold) {
-            role->m_Gold -= price;
-        } else {
-            role->RemoveItems(row->m_Currency, price);
-            if (row->m_Currency == role->m_ExchangeSyncCurrency)
-                role->m_ExchangeCurrency = role->GetItemNumByItemId(row->m_Currency);
-        }
-    }
+    if (body->m_Result() == 0 && role && row)
+        role->GoodsExchanged(body->m_ExchangeId(), *row, body->m_ExchangeNum());
     if (row && WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
                                    MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
@@ -947,13 +920,7 @@ void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (!body || !role || body->m_Result() != 0)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        if (std::shared_ptr<SkillInfo> skill = FindSkill(*role, body->m_SkillID()))
-            skill->SkillLevel = 1;
-        else
-            role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(body->m_SkillID(), 1));
-    }
+    role->SkillUnlocked(body->m_SkillID());
     GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
 }
 

@@ -23,6 +23,7 @@
 #include "GameObjects/TalentManager.h"
 
 class MechaInfo;
+class StoreConfig;
 
 namespace MerrowgateMessage {
 class Msg_LC_RoleEnterResult;
@@ -149,6 +150,15 @@ public:
     // A stamina purchase went through: the next purchase row's gold is paid
     // and counted; without that row nothing changes (a log line says so).
     void StaminaBought();
+    // The bag grew to that level, paid in money and gold.
+    void BagExtended(int bagLevel, int costMoney, int costGold);
+    // Money bought with gold; `count` is today's purchases so far.
+    void MoneyBought(int count, int costGold, int gainMoney);
+    // Goods of the exchange store bought, the `count`th time today: the count
+    // is kept and the row's price for it is paid in its currency.
+    void GoodsExchanged(int exchangeId, const StoreConfig& row, int count);
+    // The skill is learnt (at level 1), or back to level 1 if the role had it.
+    void SkillUnlocked(int skillId);
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }

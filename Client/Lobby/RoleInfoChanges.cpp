@@ -292,3 +292,54 @@ void RoleInfo::StaminaBought()
     m_Gold -= row->m_CostGold;
     ++m_BuyStaminaCount;
 }
+
+void RoleInfo::GoodsExchanged(int exchangeId, const StoreConfig& row, int count)
+{
+    const int index = std::max(count - 1, 0);
+    int price = 0;
+    if (row.m_HaveDayLimit)
+        price = index < static_cast<int>(row.m_Price.size()) ? row.m_Price[static_cast<std::size_t>(index)] : 0;
+    else
+        price = row.m_Price.empty() ? 0 : row.m_Price.front();
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_ExchangeGoodsDic.Set(exchangeId, count);
+    if (row.m_Currency == c_CurrencyMoney) {
+        m_Money -= price;
+    } else if (row.m_Currency == c_CurrencyGold) {
+        m_Gold -= price;
+    } else {
+        RemoveItems(row.m_Currency, price);
+        if (row.m_Currency == m_ExchangeSyncCurrency)
+            m_ExchangeCurrency = GetItemNumByItemId(row.m_Currency);
+    }
+}
+
+// ---- the bag, the currencies and the skills
+
+void RoleInfo::BagExtended(int bagLevel, int costMoney, int costGold)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Money -= costMoney;
+    m_Gold -= costGold;
+    m_BagLevel = bagLevel;
+}
+
+void RoleInfo::MoneyBought(int count, int costGold, int gainMoney)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_BuyMoneyCount = count;
+    m_Gold -= costGold;
+    m_Money += gainMoney;
+}
+
+void RoleInfo::SkillUnlocked(int skillId)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    auto known =
+        std::find_if(m_AllSkillInfos.begin(), m_AllSkillInfos.end(),
+                     [skillId](const std::shared_ptr<SkillInfo>& skill) { return skill && skill->SkillId == skillId; });
+    if (known != m_AllSkillInfos.end())
+        (*known)->SkillLevel = 1;
+    else
+        m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(skillId, 1));
+}
