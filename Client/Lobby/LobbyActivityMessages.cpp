@@ -9,6 +9,8 @@
 // current role under LobbyClient's write lock and publishes its topic on the
 // graphics channel once the lock is released.
 
+#include "Client/Lobby/LobbyActivityMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "Common/Foundation/Helper.h"
@@ -109,93 +110,78 @@ void SetIfSent(int& field, std::int32_t value)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest WeeklyLoginReward{JsonMessageID::WeeklyLoginReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetOnlineTimeReward::set_m_Index> GetOnlineTimeReward{
+    JsonMessageID::GetOnlineTimeReward};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeGift::set_m_GiftCode> ExchangeGift{JsonMessageID::ExchangeGift};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAchievementReward::set_m_AchievementId> RequestAchievementReward{
+    JsonMessageID::RequestAchievementReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetActiveReward::set_m_Type, &Msg::Msg_CL_GetActiveReward::set_m_Arg0>
+    GetActiveReward{JsonMessageID::GetActiveReward};
+constexpr FieldRequest<&Msg::Msg_CL_RequestLuckyDraw::set_m_Type, &Msg::Msg_CL_RequestLuckyDraw::set_m_IsFree>
+    RequestLuckyDraw{JsonMessageID::RequestLuckyDraw};
+constexpr BareRequest SyncLuckyDrawInfo{JsonMessageID::SyncLuckyDrawInfo};
+constexpr FieldRequest<&Msg::Msg_CL_Recharge::set_m_Type, &Msg::Msg_CL_Recharge::set_m_Money> Recharge{
+    JsonMessageID::Recharge};
+constexpr BareRequest RequestUserBaseInfo{JsonMessageID::RequestUserBaseInfo};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSignInAndGetReward() const
+JsonMessage LobbyActivityMessages::BuildSignInAndGetReward() const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::SignInAndGetReward, Guid());
     AttachBody<Msg::Msg_CL_SignInAndGetReward>(msg).set_m_Guid(Guid());
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildWeeklyLoginReward() const
+JsonMessage LobbyActivityMessages::BuildWeeklyLoginReward() const { return Requests::WeeklyLoginReward(Guid()); }
+
+JsonMessage LobbyActivityMessages::BuildGetOnlineTimeReward(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::WeeklyLoginReward, Guid());
+    return Requests::GetOnlineTimeReward(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetOnlineTimeReward(std::int32_t index) const
+JsonMessage LobbyActivityMessages::BuildExchangeGift(const std::string& giftCode) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetOnlineTimeReward, Guid());
-    AttachBody<Msg::Msg_CL_GetOnlineTimeReward>(msg).set_m_Index(index);
-    return msg;
+    return Requests::ExchangeGift(Guid(), giftCode);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExchangeGift(const std::string& giftCode) const
+JsonMessage LobbyActivityMessages::BuildRequestAchievementReward(std::int32_t achievementId) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGift, Guid());
-    AttachBody<Msg::Msg_CL_ExchangeGift>(msg).set_m_GiftCode(giftCode);
-    return msg;
+    return Requests::RequestAchievementReward(Guid(), achievementId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAchievementReward(std::int32_t achievementId) const
+JsonMessage LobbyActivityMessages::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAchievementReward, Guid());
-    AttachBody<Msg::Msg_CL_RequestAchievementReward>(msg).set_m_AchievementId(achievementId);
-    return msg;
+    return Requests::GetActiveReward(Guid(), rewardType, arg0);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
+JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetActiveReward, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_GetActiveReward>(msg);
-    body.set_m_Type(rewardType);
-    body.set_m_Arg0(arg0);
-    return msg;
+    return Requests::RequestLuckyDraw(Guid(), drawType, isFree);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
+JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
+
+JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestLuckyDraw, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestLuckyDraw>(msg);
-    body.set_m_Type(drawType);
-    body.set_m_IsFree(isFree);
-    return msg;
+    return Requests::Recharge(Guid(), rechargeType, money);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSyncLuckyDrawInfo() const
-{
-    return MakeRequest(JsonMessageID::SyncLuckyDrawInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
-    body.set_m_Type(rechargeType);
-    body.set_m_Money(money);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildRequestUserBaseInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserBaseInfo, Guid());
-}
-
-void LobbyNetworkSystem::SendFeatureMessage(const JsonMessage& msg)
-{
-    if (!m_FeatureRequestTap.IsEmpty())
-        m_FeatureRequestTap(msg);
-    try {
-        JsonMessageDispatcher::SendMessage(msg);
-    } catch (const std::exception& e) {
-        LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
-    }
-}
+JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const { return Requests::RequestUserBaseInfo(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::SignInAndGetReward()
+void LobbyActivityMessages::SignInAndGetReward()
 {
     Guarded([&] {
         LogSystem::Debug("Try SignIn and GetReward");
@@ -203,54 +189,54 @@ void LobbyNetworkSystem::SignInAndGetReward()
     });
 }
 
-void LobbyNetworkSystem::GetWeeklyLoginReward()
+void LobbyActivityMessages::GetWeeklyLoginReward()
 {
     Guarded([&] { SendFeatureMessage(BuildWeeklyLoginReward()); });
 }
 
-void LobbyNetworkSystem::GetOnlineDurationReward(std::int32_t index)
+void LobbyActivityMessages::GetOnlineDurationReward(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildGetOnlineTimeReward(index)); });
 }
 
-void LobbyNetworkSystem::ExchangeGift(const std::string& giftCode)
+void LobbyActivityMessages::ExchangeGift(const std::string& giftCode)
 {
     Guarded([&] { SendFeatureMessage(BuildExchangeGift(giftCode)); });
 }
 
-void LobbyNetworkSystem::GetAchievementReward(std::int32_t achievementId)
+void LobbyActivityMessages::GetAchievementReward(std::int32_t achievementId)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestAchievementReward(achievementId)); });
 }
 
-void LobbyNetworkSystem::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
+void LobbyActivityMessages::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
 {
     Guarded([&] { SendFeatureMessage(BuildGetActiveReward(rewardType, arg0)); });
 }
 
-void LobbyNetworkSystem::RequestLuckyDraw(std::int32_t drawType, bool isFree)
+void LobbyActivityMessages::RequestLuckyDraw(std::int32_t drawType, bool isFree)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestLuckyDraw(drawType, isFree)); });
 }
 
-void LobbyNetworkSystem::RequestLuckyDrawInfo()
+void LobbyActivityMessages::RequestLuckyDrawInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildSyncLuckyDrawInfo()); });
 }
 
-void LobbyNetworkSystem::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
+void LobbyActivityMessages::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
 {
     Guarded([&] { SendFeatureMessage(BuildRecharge(rechargeType, money)); });
 }
 
-void LobbyNetworkSystem::RequestUserBaseInfo()
+void LobbyActivityMessages::RequestUserBaseInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestUserBaseInfo()); });
 }
 
 // ---- sign-in, weekly login, online time, gift codes ------------------------
 
-void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& msg)
 {
     bool success = false;
     if (const auto* body = BodyOf<Msg::Msg_LC_SignInAndGetRewardResult>(msg)) {
@@ -281,7 +267,7 @@ void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_sign_award_result", "ui", MakeArgs(success));
 }
 
-void LobbyNetworkSystem::HandleSyncSignInCount(const JsonMessage& msg)
+void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncSignInCount>(msg);
     if (!body)
@@ -299,7 +285,7 @@ void LobbyNetworkSystem::HandleSyncSignInCount(const JsonMessage& msg)
                      body->m_SignInCountCurMonth());
 }
 
-void LobbyNetworkSystem::HandleExchangeGiftResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleExchangeGiftResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGiftResult>(msg);
     if (!body)
@@ -308,7 +294,7 @@ void LobbyNetworkSystem::HandleExchangeGiftResult(const JsonMessage& msg)
                                MakeArgs(static_cast<GeneralOperationResult>(body->m_Result()), body->m_GiftId()));
 }
 
-void LobbyNetworkSystem::HandleGetWeeklyRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_WeeklyLoginRewardResult>(msg);
     if (!body) {
@@ -328,7 +314,7 @@ void LobbyNetworkSystem::HandleGetWeeklyRewardResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui", MakeArgs(body->m_ResultCode()));
 }
 
-void LobbyNetworkSystem::HandleResetWeeklyRewardData(const JsonMessage& msg)
+void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
 {
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
@@ -338,7 +324,7 @@ void LobbyNetworkSystem::HandleResetWeeklyRewardData(const JsonMessage& msg)
     role->m_IsGetLoginReward = false;
 }
 
-void LobbyNetworkSystem::HandleResetDailyOnlineDurationData(const JsonMessage&)
+void LobbyActivityMessages::HandleResetDailyOnlineDurationData(const JsonMessage&)
 {
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
@@ -350,7 +336,7 @@ void LobbyNetworkSystem::HandleResetDailyOnlineDurationData(const JsonMessage&)
     role->m_OnlineDurationStartTime = RoleInfo::Clock::now();
 }
 
-void LobbyNetworkSystem::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetOnlineTimeRewardResult>(msg);
     if (!body)
@@ -384,7 +370,7 @@ void LobbyNetworkSystem::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
 
 // ---- achievements, activity rewards, lucky draw, recharge, base values -----
 
-void LobbyNetworkSystem::HandleGetAchievementRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetAchievementRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestAchievementRewardResult>(msg);
     if (!body)
@@ -392,7 +378,7 @@ void LobbyNetworkSystem::HandleGetAchievementRewardResult(const JsonMessage& msg
     GfxSystem::PublishGfxEvent("ge_get_achievement_award", "ui", MakeArgs(body->m_Result(), body->m_AchievementId()));
 }
 
-void LobbyNetworkSystem::HandleUpdateAchievement(const JsonMessage& msg)
+void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpdateAchievementState>(msg);
     if (!body)
@@ -423,7 +409,7 @@ void LobbyNetworkSystem::HandleUpdateAchievement(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent("ge_update_achievement_state", "ui", MakeArgs(id));
 }
 
-void LobbyNetworkSystem::HandleGetActivityReward(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetActiveRewardResult>(msg);
     if (!body)
@@ -448,7 +434,7 @@ void LobbyNetworkSystem::HandleGetActivityReward(const JsonMessage& msg)
                                MakeArgs(body->m_Result(), body->m_Type(), body->m_Arg0()));
 }
 
-void LobbyNetworkSystem::HandleRequestLuckDraw(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestLuckDraw(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestLuckyDrawResult>(msg);
     if (!body)
@@ -464,7 +450,7 @@ void LobbyNetworkSystem::HandleRequestLuckDraw(const JsonMessage& msg)
         MakeArgs(body->m_Result(), body->m_Type(), body->m_IsFree(), std::move(ids), std::move(counts)));
 }
 
-void LobbyNetworkSystem::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncLuckyDrawInfoResult>(msg);
     if (!body || !body->m_LuckyDrawData())
@@ -481,7 +467,7 @@ void LobbyNetworkSystem::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_sync_lucky_draw_info", "ui");
 }
 
-void LobbyNetworkSystem::HandleRequestRecharge(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RechargeResult>(msg);
     if (!body)
@@ -514,7 +500,7 @@ void LobbyNetworkSystem::HandleRequestRecharge(const JsonMessage& msg)
                                MakeArgs(body->m_Result(), body->m_Type(), body->m_Money(), body->m_Diamond()));
 }
 
-void LobbyNetworkSystem::HandleRequestUserBaseInfo(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncUserBaseInfo>(msg);
     if (!body)
@@ -537,7 +523,7 @@ void LobbyNetworkSystem::HandleRequestUserBaseInfo(const JsonMessage& msg)
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::ActivityMessageInit()
+void LobbyActivityMessages::Init()
 {
     using LobbyMessages::Subscribe;
     Subscribe<>(m_Receipts, "ge_signin_and_get_reward", c_Group, [this] { SignInAndGetReward(); });
@@ -558,12 +544,12 @@ void LobbyNetworkSystem::ActivityMessageInit()
         m_Receipts, "ge_request_recharge", c_Group,
         [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
     Subscribe<>(m_Receipts, "ge_request_user_base_info", c_Group, [this] { RequestUserBaseInfo(); });
-    ActivityMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::ActivityMessageHandler()
+void LobbyActivityMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyActivityMessages;
     RegisterMsgHandler<Msg::Msg_LC_SignInAndGetRewardResult>(JsonMessageID::SignInAndGetRewardResult,
                                                              &Self::HandleSignInAndGetRewardResult,
                                                              "HandleSignInAndGetRewardResult");

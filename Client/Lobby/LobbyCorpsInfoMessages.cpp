@@ -7,6 +7,8 @@
 // or claimer list is built aside and swapped in whole, so a bad entry leaves
 // the list the windows already show.
 
+#include "Client/Lobby/LobbyCorpsInfoMessages.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +18,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
@@ -130,8 +131,7 @@ CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::B
 
 }  // namespace
 
-// Subscribes the topics; the results are registered by CorpsInfoMessageHandler.
-void LobbyNetworkSystem::CorpsInfoMessageInit()
+void LobbyCorpsInfoMessages::Init()
 {
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
@@ -164,11 +164,12 @@ void LobbyNetworkSystem::CorpsInfoMessageInit()
     Subscribe<>(m_Receipts, "ge_request_corps_battle_info", g, [this] { RequestCorpsBattleInfo(); });
     Subscribe<>(m_Receipts, "ge_request_battle_room_info", g, [this] { RequestBattleRoomInfo(); });
     Subscribe<>(m_Receipts, "ge_sign_up_corps_battle", g, [this] { SignUpCorpsBattleRoom(); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::CorpsInfoMessageHandler()
+void LobbyCorpsInfoMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyCorpsInfoMessages;
     using Id = JsonMessageID;
     RegisterMsgHandler<Msg::Msg_LC_SyncCorpsOpResult>(Id::CorpsOpResult, &Self::HandleCorpsOpResult,
                                                       "HandleCorpsOpResult");
@@ -219,69 +220,92 @@ void LobbyNetworkSystem::CorpsInfoMessageHandler()
         Id::SyncCorpsSingleBattleResult, &Self::HandleSyncSingleBattleResult, "HandleSyncSingleBattleResult");
 }
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest QueryCorpsInfo{JsonMessageID::QueryCorpsInfo};
+constexpr BareRequest QueryCorpsBasementInfo{JsonMessageID::RequestCorpsGeneralInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsMemberInfo::set_m_UiType> QueryCorpsMemberInfo{
+    JsonMessageID::RequestCorpsMemberInfo};
+constexpr BareRequest QueryCorpsClaimerInfo{JsonMessageID::RequestCorpsRequestInfo};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsUpdateNotice::set_m_CorpsGuid, &Msg::Msg_CL_CorpsUpdateNotice::set_m_Notice,
+                       &Msg::Msg_CL_CorpsUpdateNotice::set_m_Declaration>
+    UpdateCorpsNoticeAndDeclaration{JsonMessageID::CorpsUpdateNotice};
+constexpr FieldRequest<&Msg::Msg_CL_QueryCorpsList::set_m_Start, &Msg::Msg_CL_QueryCorpsList::set_m_End,
+                       &Msg::Msg_CL_QueryCorpsList::set_m_KeyWord>
+    QueryAllCorps{JsonMessageID::QueryCorpsList};
+constexpr BareRequest RequestMagicResearchPower{JsonMessageID::RequestResearchPower};
+constexpr FieldRequest<&Msg::Msg_CL_ObtainResearchReward::set_m_Index> MagicResearchReward{
+    JsonMessageID::ObtainResearchReward};
+constexpr BareRequest RequestGodAsylumInfo{JsonMessageID::RequestUserGodAsylumInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAltarInfo::set_m_CorpsGuid> RequestAltarInfo{
+    JsonMessageID::RequestAltarInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestShopInfo::set_m_ShopType> RequestCorpsShopInfo{
+    JsonMessageID::RequestShopInfo};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeItemInShop::set_m_Index, &Msg::Msg_CL_ExchangeItemInShop::set_m_ItemId,
+                       &Msg::Msg_CL_ExchangeItemInShop::set_m_ShopType>
+    BuyShopItem{JsonMessageID::ExchangeItemInShop};
+constexpr FieldRequest<&Msg::Msg_CL_RefreshShop::set_m_ShopType> RefreshShop{JsonMessageID::RefreshShop};
+constexpr BareRequest EnterCorpsTraining{JsonMessageID::EnterCorpsTraining};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsChallengeDetail::set_m_Index> RequestCorpsChallengeDetail{
+    JsonMessageID::RequestCorpsChallengeDetail};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsTrainingChallenge::set_m_Index> CorpsTrainingChallenge{
+    JsonMessageID::CorpsTrainingChallenge};
+constexpr BareRequest RequestCorpsBattleInfo{JsonMessageID::RequestCorpsBattleInfo};
+constexpr BareRequest RequestBattleRoomInfo{JsonMessageID::RequestBattleRoomInfo};
+constexpr BareRequest SignUpCorpsBattle{JsonMessageID::SignUpCorpsBattle};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsInfo() const { return Requests::QueryCorpsInfo(Guid()); }
+
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsBasementInfo() const
 {
-    return MakeRequest(JsonMessageID::QueryCorpsInfo, Guid());
+    return Requests::QueryCorpsBasementInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsBasementInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsGeneralInfo, Guid());
+    return Requests::QueryCorpsMemberInfo(Guid(), windowType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsClaimerInfo() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsMemberInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsMemberInfo>(msg).set_m_UiType(windowType);
-    return msg;
+    return Requests::QueryCorpsClaimerInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsClaimerInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid,
+                                                                         const std::string& notice,
+                                                                         const std::string& declaration) const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsRequestInfo, Guid());
+    return Requests::UpdateCorpsNoticeAndDeclaration(Guid(), corpsGuid, notice, declaration);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                                     const std::string& declaration) const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryAllCorps(std::int32_t from, std::int32_t to,
+                                                       const std::string& keyword) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsUpdateNotice, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsUpdateNotice>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Notice(notice);
-    body.set_m_Declaration(declaration);
-    return msg;
+    return Requests::QueryAllCorps(Guid(), from, to, keyword);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestMagicResearchPower() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryCorpsList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryCorpsList>(msg);
-    body.set_m_Start(from);
-    body.set_m_End(to);
-    body.set_m_KeyWord(keyword);
-    return msg;
+    return Requests::RequestMagicResearchPower(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestMagicResearchPower() const
+JsonMessage LobbyCorpsInfoMessages::BuildMagicResearchReward(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::RequestResearchPower, Guid());
+    return Requests::MagicResearchReward(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildMagicResearchReward(std::int32_t index) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::ObtainResearchReward, Guid());
-    AttachBody<Msg::Msg_CL_ObtainResearchReward>(msg).set_m_Index(index);
-    return msg;
-}
+JsonMessage LobbyCorpsInfoMessages::BuildRequestGodAsylumInfo() const { return Requests::RequestGodAsylumInfo(Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGodAsylumInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserGodAsylumInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildGodAsylum(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildGodAsylum(std::int32_t index) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::RequestGodAsylum, Guid());
     auto& body = AttachBody<Msg::Msg_CL_RequestGodAsylum>(msg);
@@ -291,74 +315,54 @@ JsonMessage LobbyNetworkSystem::BuildGodAsylum(std::int32_t index) const
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAltarInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestAltarInfo>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RequestAltarInfo(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsShopInfo(std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsShopInfo(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestShopInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestShopInfo>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RequestCorpsShopInfo(Guid(), shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildBuyShopItem(std::int32_t index, std::int32_t itemId,
+                                                     std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeItemInShop, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ExchangeItemInShop>(msg);
-    body.set_m_Index(index);
-    body.set_m_ItemId(itemId);
-    body.set_m_ShopType(shopType);
-    return msg;
+    return Requests::BuyShopItem(Guid(), index, itemId, shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefreshShop(std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildRefreshShop(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefreshShop, Guid());
-    AttachBody<Msg::Msg_CL_RefreshShop>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RefreshShop(Guid(), shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildEnterCorpsTraining() const
+JsonMessage LobbyCorpsInfoMessages::BuildEnterCorpsTraining() const { return Requests::EnterCorpsTraining(Guid()); }
+
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsChallengeDetail(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::EnterCorpsTraining, Guid());
+    return Requests::RequestCorpsChallengeDetail(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsChallengeDetail(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildCorpsTrainingChallenge(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsChallengeDetail, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsChallengeDetail>(msg).set_m_Index(index);
-    return msg;
+    return Requests::CorpsTrainingChallenge(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsTrainingChallenge(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsBattleInfo() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsTrainingChallenge, Guid());
-    AttachBody<Msg::Msg_CL_CorpsTrainingChallenge>(msg).set_m_Index(index);
-    return msg;
+    return Requests::RequestCorpsBattleInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsBattleInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestBattleRoomInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsBattleInfo, Guid());
+    return Requests::RequestBattleRoomInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestBattleRoomInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestBattleRoomInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildSignUpCorpsBattle() const
-{
-    return MakeRequest(JsonMessageID::SignUpCorpsBattle, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const { return Requests::SignUpCorpsBattle(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::OnQueryCorpsInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -366,7 +370,7 @@ void LobbyNetworkSystem::OnQueryCorpsInfo()
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsBasementInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -374,7 +378,7 @@ void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
+void LobbyCorpsInfoMessages::OnQueryCorpsMemberInfo(std::int32_t windowType)
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -382,7 +386,7 @@ void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsClaimerInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -390,13 +394,13 @@ void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
     });
 }
 
-void LobbyNetworkSystem::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                           const std::string& declaration)
+void LobbyCorpsInfoMessages::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                                               const std::string& declaration)
 {
     Guarded([&] { SendFeatureMessage(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
 }
 
-void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
+void LobbyCorpsInfoMessages::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
 {
     Guarded([&] {
         if (HasPlayerSelf())
@@ -404,79 +408,79 @@ void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, con
     });
 }
 
-void LobbyNetworkSystem::OnRequestMagicResearchPower()
+void LobbyCorpsInfoMessages::OnRequestMagicResearchPower()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestMagicResearchPower()); });
 }
 
-void LobbyNetworkSystem::OnMagicResearchReward(std::int32_t index)
+void LobbyCorpsInfoMessages::OnMagicResearchReward(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildMagicResearchReward(index)); });
 }
 
-void LobbyNetworkSystem::OnRequestGodAsylumInfo()
+void LobbyCorpsInfoMessages::OnRequestGodAsylumInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestGodAsylumInfo()); });
 }
 
-void LobbyNetworkSystem::OnGodAsylum(std::int32_t index)
+void LobbyCorpsInfoMessages::OnGodAsylum(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildGodAsylum(index)); });
 }
 
-void LobbyNetworkSystem::OnRequestAltarInfo(std::uint64_t corpsGuid)
+void LobbyCorpsInfoMessages::OnRequestAltarInfo(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestAltarInfo(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsShopInfo(std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnRequestCorpsShopInfo(std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(shopType)); });
 }
 
-void LobbyNetworkSystem::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildBuyShopItem(index, itemId, shopType)); });
 }
 
-void LobbyNetworkSystem::OnRefreshShop(std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnRefreshShop(std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildRefreshShop(shopType)); });
 }
 
-void LobbyNetworkSystem::OnEnterCorpsTraining()
+void LobbyCorpsInfoMessages::OnEnterCorpsTraining()
 {
     Guarded([&] { SendFeatureMessage(BuildEnterCorpsTraining()); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsChallengeDetail(std::int32_t index)
+void LobbyCorpsInfoMessages::OnRequestCorpsChallengeDetail(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsChallengeDetail(index)); });
 }
 
-void LobbyNetworkSystem::OnCorpsTrainingChallenge(std::int32_t index)
+void LobbyCorpsInfoMessages::OnCorpsTrainingChallenge(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsTrainingChallenge(index)); });
 }
 
-void LobbyNetworkSystem::RequestCorpsBattleInfo()
+void LobbyCorpsInfoMessages::RequestCorpsBattleInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsBattleInfo()); });
 }
 
-void LobbyNetworkSystem::RequestBattleRoomInfo()
+void LobbyCorpsInfoMessages::RequestBattleRoomInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestBattleRoomInfo()); });
 }
 
-void LobbyNetworkSystem::SignUpCorpsBattleRoom()
+void LobbyCorpsInfoMessages::SignUpCorpsBattleRoom()
 {
     Guarded([&] { SendFeatureMessage(BuildSignUpCorpsBattle()); });
 }
 
 // ---- corps information -----------------------------------------------------
 
-CorpsBrief LobbyNetworkSystem::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
+CorpsBrief LobbyCorpsInfoMessages::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
 {
     CorpsBrief info;
     info.m_Guid = brief.m_Guid();
@@ -494,7 +498,7 @@ CorpsBrief LobbyNetworkSystem::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& 
     return info;
 }
 
-void LobbyNetworkSystem::HandleCorpsOpResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleCorpsOpResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsOpResult>(msg);
     if (!body)
@@ -507,7 +511,7 @@ void LobbyNetworkSystem::HandleCorpsOpResult(const JsonMessage& msg)
     PublishUi("ge_corps_op_result", MakeArgs(std::move(notice)));
 }
 
-void LobbyNetworkSystem::HandleSyncCorpsInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsInfo>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -541,7 +545,7 @@ void LobbyNetworkSystem::HandleSyncCorpsInfo(const JsonMessage& msg)
     PublishUi("ge_sync_my_corps_info", MakeArgs(corps));
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsGeneralInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -566,7 +570,7 @@ void LobbyNetworkSystem::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
     PublishUi("ge_sync_corps_basement_info", MakeArgs(corps));
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsMemberInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -602,7 +606,7 @@ void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
         PublishUi("ge_sync_corps_member_info_team", MakeArgs(role->m_Corps));
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsRequestInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -640,7 +644,7 @@ void LobbyNetworkSystem::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
     PublishUi("ge_sync_corps_claimer_info", MakeArgs(role->m_Corps, automatic));
 }
 
-void LobbyNetworkSystem::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsUpdateNoticeResult>(msg);
@@ -661,7 +665,7 @@ void LobbyNetworkSystem::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage
     });
 }
 
-void LobbyNetworkSystem::HandleSyncAllCorps(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncAllCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsList>(msg);
     if (!body)
@@ -675,7 +679,7 @@ void LobbyNetworkSystem::HandleSyncAllCorps(const JsonMessage& msg)
 
 // ---- magic research, god asylum, altar -------------------------------------
 
-void LobbyNetworkSystem::HandleMagicReserachPowerResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleMagicReserachPowerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ResearchPowerResult>(msg);
     if (!body)
@@ -688,7 +692,7 @@ void LobbyNetworkSystem::HandleMagicReserachPowerResult(const JsonMessage& msg)
                        body->m_LimitTotalResearchPower()));
 }
 
-void LobbyNetworkSystem::HandleMagicResearchRewardResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleMagicResearchRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ObtainResearchRewardResult>(msg);
     if (!body)
@@ -700,13 +704,13 @@ void LobbyNetworkSystem::HandleMagicResearchRewardResult(const JsonMessage& msg)
     PublishUi("ge_magic_reserach_reward_result", MakeArgs(std::move(reward)));
 }
 
-void LobbyNetworkSystem::HandleAddResearchPower(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleAddResearchPower(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_AddResearchPower>(msg))
         PublishUi("ge_add_research_power_result", MakeArgs(body->m_MagicResearchType(), body->m_ResearchPower()));
 }
 
-void LobbyNetworkSystem::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumInfoResult>(msg);
     if (!body)
@@ -722,7 +726,7 @@ void LobbyNetworkSystem::HandleRequestGodAsylumInfoResult(const JsonMessage& msg
               MakeArgs(body->m_AsylumedNum(), body->m_AsylumLimit(), body->m_AsylumList()));
 }
 
-void LobbyNetworkSystem::HandleGodAsylumResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumResult>(msg);
     if (!body)
@@ -766,7 +770,7 @@ void LobbyNetworkSystem::HandleGodAsylumResult(const JsonMessage& msg)
                        body->m_CorpsUserContribution()));
 }
 
-void LobbyNetworkSystem::HandleRequestAltarInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestAltarInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestAltarInfoResult>(msg);
     if (!body)
@@ -780,7 +784,7 @@ void LobbyNetworkSystem::HandleRequestAltarInfoResult(const JsonMessage& msg)
 
 // ---- shop ------------------------------------------------------------------
 
-void LobbyNetworkSystem::HandleRequestCorpsShopInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestCorpsShopInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestShopInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -807,7 +811,7 @@ void LobbyNetworkSystem::HandleRequestCorpsShopInfoResult(const JsonMessage& msg
               MakeArgs(body->m_ShopType(), body->m_NextRefreshTime(), body->m_RemainRefreshCount()));
 }
 
-void LobbyNetworkSystem::HandleBuyShopItem(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
 {
     HideConnectHint();
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeItemInShopResult>(msg);
@@ -831,7 +835,7 @@ void LobbyNetworkSystem::HandleBuyShopItem(const JsonMessage& msg)
     PublishUi("ge_new_buy_item_result", MakeArgs(result, position, remaining));
 }
 
-void LobbyNetworkSystem::HandleRefreshShop(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
 {
     HideConnectHint();
     const auto* body = BodyOf<Msg::Msg_LC_RefreshShopResult>(msg);
@@ -853,14 +857,14 @@ void LobbyNetworkSystem::HandleRefreshShop(const JsonMessage& msg)
 
 // ---- training and corps battle ---------------------------------------------
 
-void LobbyNetworkSystem::HandleEnterCorpsTraining(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleEnterCorpsTraining(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_EnterCorpsTrainingResult>(msg))
         PublishUi("ge_request_corps_training_info_result",
                   MakeArgs(body->m_IsOpenedList(), body->m_CurrentProcessList()));
 }
 
-void LobbyNetworkSystem::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsChallengeDetailResult>(msg);
     if (!body)
@@ -874,7 +878,7 @@ void LobbyNetworkSystem::RequestCorpsChallengeDetailResult(const JsonMessage& ms
                        std::move(ranks)));
 }
 
-void LobbyNetworkSystem::CorpsTrainingChallengeResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::CorpsTrainingChallengeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CorpsTrainingChallengeResult>(msg);
     if (!body)
@@ -889,7 +893,7 @@ void LobbyNetworkSystem::CorpsTrainingChallengeResult(const JsonMessage& msg)
     scene.SetBossHpList(body->m_BossHpList());
 }
 
-void LobbyNetworkSystem::HandleRequestCorpsBattleInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestCorpsBattleInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsBattleInfoResult>(msg);
     if (!body)
@@ -906,7 +910,7 @@ void LobbyNetworkSystem::HandleRequestCorpsBattleInfoResult(const JsonMessage& m
                           opponent, own, std::move(ranking), body->m_RemainTime()));
 }
 
-void LobbyNetworkSystem::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestBattleRoomInfoResult>(msg);
     if (!body)
@@ -918,13 +922,13 @@ void LobbyNetworkSystem::HandleRequestBattleRoomInfoResult(const JsonMessage& ms
     PublishCorps("ge_handle_request_battle_room_info", MakeArgs(std::move(rooms)));
 }
 
-void LobbyNetworkSystem::HandleSyncSingleBattleResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncSingleBattleResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsSingleBattleResult>(msg))
         PublishCorps("ge_sync_single_battle_result", MakeArgs(body->m_MyBattleIndex(), body->m_AllBattleStateList()));
 }
 
-void LobbyNetworkSystem::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SignUpCorpsBattleResult>(msg))
         PublishCorps("ge_sign_up_battle_result", MakeArgs(body->m_Result()));

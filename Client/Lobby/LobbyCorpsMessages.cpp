@@ -1,10 +1,11 @@
-// The lobby client's corps family: membership requests and results, and the
-// family's Init and registration, which install the corps information part
-// too.
+// The lobby client's corps family: membership requests and results (the corps
+// information part is LobbyCorpsInfoMessages).
 //
 // The membership requests go whether or not a role has entered.  A result
 // changes the role only on success; the pushes about the player's own corps
 // keep the corps marks of the player's character in step.
+
+#include "Client/Lobby/LobbyCorpsMessages.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/MechaInfo.h"
@@ -49,7 +49,7 @@ void LeaveCorps()
 
 }  // namespace
 
-void LobbyNetworkSystem::CorpsMessageInit()
+void LobbyCorpsMessages::Init()
 {
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
@@ -79,13 +79,12 @@ void LobbyNetworkSystem::CorpsMessageInit()
     });
     Subscribe<U64, bool>(m_Receipts, "ge_corps_auto_accept_claimer", g,
                          [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
-    CorpsInfoMessageInit();
-    CorpsMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::CorpsMessageHandler()
+void LobbyCorpsMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyCorpsMessages;
     using Id = JsonMessageID;
     RegisterMsgHandler<Msg::Msg_LC_UserCorps>(Id::UserCorps, &Self::HandleUserCorps, "HandleUserCorps");
     RegisterMsgHandler<Msg::Msg_LC_CheckCorpsNameResult>(Id::CheckCorpsNameResult, &Self::HandleCheckCorpsName,
@@ -117,12 +116,44 @@ void LobbyNetworkSystem::CorpsMessageHandler()
         Id::SetCorpsAutoAcceptResult, &Self::SetCorpsAutoAcceptClaimerResult, "SetCorpsAutoAcceptClaimerResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncCorpsLevel>(Id::SyncCorpsLevel, &Self::HandleSyncCorpsLevel,
                                                    "HandleSyncCorpsLevel");
-    CorpsInfoMessageHandler();
 }
+
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_CorpsDissolve::set_m_CorpsGuid> DissolveCorps{JsonMessageID::CorpsDissolve};
+constexpr FieldRequest<&Msg::Msg_CL_CheckCorpsName::set_m_CorpsName> CheckCorpsName{JsonMessageID::CheckCorpsName};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsJoin::set_m_CorpsGuid> JoinCorps{JsonMessageID::CorpsJoin};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsQuit::set_m_CorpsGuid> QuitCorps{JsonMessageID::CorpsQuit};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAgreeClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsAgreeClaimer::set_m_CorpsGuid>
+    AgreeCorpsClaimer{JsonMessageID::CorpsAgreeClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsRefuseClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsRefuseClaimer::set_m_CorpsGuid>
+    RefuseCorpsClaimer{JsonMessageID::CorpsRefuseClaimer};
+constexpr BareRequest RefuseCorpsAllClaimer{JsonMessageID::CorpsRefuseAllClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsKickout::set_m_TargetGuid, &Msg::Msg_CL_CorpsKickout::set_m_CorpsGuid>
+    KickoutCorpsMember{JsonMessageID::CorpsKickout};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAppoint::set_m_TargetGuid, &Msg::Msg_CL_CorpsAppoint::set_m_Title,
+                       &Msg::Msg_CL_CorpsAppoint::set_m_CorpsGuid>
+    AppointCorpsMember{JsonMessageID::CorpsAppoint};
+constexpr FieldRequest<&Msg::Msg_CL_InviteJoinCorps::set_m_InviteeGuid> CorpsInvitation{JsonMessageID::InviteJoinCorps};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsInvitationResult::set_m_CorpsGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_InviterGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_Result>
+    CorpsInvitationResult{JsonMessageID::CorpsInvitationResult};
+constexpr FieldRequest<&Msg::Msg_CL_SetCorpsAutoAccept::set_m_CorpsGuid, &Msg::Msg_CL_SetCorpsAutoAccept::set_m_Auto>
+    SetCorpsAutoAccept{JsonMessageID::SetCorpsAutoAccept};
+}  // namespace Requests
+}  // namespace
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const std::string& notice,
+JsonMessage LobbyCorpsMessages::BuildCreateCorps(const std::string& name, const std::string& notice,
                                                  std::int32_t iconIndex) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsCreate, Guid());
@@ -135,85 +166,55 @@ JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const 
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildDissolveCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildDissolveCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsDissolve, Guid());
-    AttachBody<Msg::Msg_CL_CorpsDissolve>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::DissolveCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCheckCorpsName(const std::string& name) const
+JsonMessage LobbyCorpsMessages::BuildCheckCorpsName(const std::string& name) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CheckCorpsName, Guid());
-    AttachBody<Msg::Msg_CL_CheckCorpsName>(msg).set_m_CorpsName(name);
-    return msg;
+    return Requests::CheckCorpsName(Guid(), name);
 }
 
-JsonMessage LobbyNetworkSystem::BuildJoinCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildJoinCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsJoin, Guid());
-    AttachBody<Msg::Msg_CL_CorpsJoin>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::JoinCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQuitCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildQuitCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsQuit, Guid());
-    AttachBody<Msg::Msg_CL_CorpsQuit>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::QuitCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAgreeClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAgreeClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AgreeCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsRefuseClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsRefuseClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RefuseCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsAllClaimer() const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsAllClaimer() const { return Requests::RefuseCorpsAllClaimer(Guid()); }
+
+JsonMessage LobbyCorpsMessages::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
 {
-    return MakeRequest(JsonMessageID::CorpsRefuseAllClaimer, Guid());
+    return Requests::KickoutCorpsMember(Guid(), memberGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsKickout, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsKickout>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
+JsonMessage LobbyCorpsMessages::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
                                                         std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAppoint, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAppoint>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_Title(static_cast<std::int32_t>(title));
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AppointCorpsMember(Guid(), memberGuid, static_cast<std::int32_t>(title), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
-    AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg).set_m_InviteeGuid(inviteeGuid);
-    return msg;
+    return Requests::CorpsInvitation(Guid(), inviteeGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& nickname) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationByName(const std::string& nickname) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
     auto& body = AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg);
@@ -222,102 +223,93 @@ JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& ni
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                            std::int32_t answer) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsInvitationResult, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsInvitationResult>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_InviterGuid(inviterGuid);
-    body.set_m_Result(answer);
-    return msg;
+    return Requests::CorpsInvitationResult(Guid(), corpsGuid, inviterGuid, answer);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
+JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SetCorpsAutoAccept, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_SetCorpsAutoAccept>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Auto(automatic);
-    return msg;
+    return Requests::SetCorpsAutoAccept(Guid(), corpsGuid, automatic);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
+void LobbyCorpsMessages::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
 {
     Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
 }
 
-void LobbyNetworkSystem::OnDissolveCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnDissolveCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCheckCorpsName(const std::string& name)
+void LobbyCorpsMessages::OnCheckCorpsName(const std::string& name)
 {
     Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
 }
 
-void LobbyNetworkSystem::OnJoinCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnJoinCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnQuitCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnQuitCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsAllClaimer()
+void LobbyCorpsMessages::OnRefuseCorpsAllClaimer()
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
 }
 
-void LobbyNetworkSystem::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitation(std::uint64_t inviteeGuid)
+void LobbyCorpsMessages::OnCorpsInvitation(std::uint64_t inviteeGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationByName(const std::string& nickname)
+void LobbyCorpsMessages::OnCorpsInvitationByName(const std::string& nickname)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+void LobbyCorpsMessages::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                  std::int32_t answer)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
 {
     Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
 }
 
 // ---- the results and pushes ------------------------------------------------
 
-void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
     if (!body)
@@ -329,13 +321,13 @@ void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleCheckCorpsName(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CheckCorpsNameResult>(msg))
         PublishUi("ge_check_corps_name", MakeArgs(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
@@ -355,7 +347,7 @@ void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleDissloveCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsDissolveResult>(msg);
@@ -368,7 +360,7 @@ void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleJoinCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsJoinResult>(msg, "HandleJoinCorpsResult");
@@ -378,7 +370,7 @@ void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleQuitCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsQuitResult>(msg);
@@ -391,7 +383,7 @@ void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAgreeClaimerResult>(msg))
@@ -399,7 +391,7 @@ void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseClaimerResult>(msg))
@@ -407,7 +399,7 @@ void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(msg))
@@ -415,7 +407,7 @@ void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& ms
     });
 }
 
-void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsKickoutResult>(msg))
@@ -423,7 +415,7 @@ void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAppointCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAppointResult>(msg))
@@ -432,7 +424,7 @@ void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
     });
 }
 
-void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCorpsInvitation(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CorpsInvitation>(msg))
         PublishUi("ge_corps_being_invited",
@@ -440,13 +432,13 @@ void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
                            body->m_CorpsName().value_or("")));
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SetCorpsAutoAcceptResult>(msg))
         PublishUi("ge_corps_auto_accept_claimer_result", MakeArgs(body->m_Result(), body->m_Auto()));
 }
 
-void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
     if (!body)
@@ -470,7 +462,7 @@ void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
     PublishUi("ge_player_join_coprs_result", MakeArgs(name));
 }
 
-void LobbyNetworkSystem::HandleUserLeaveCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
     if (!body)

@@ -9,6 +9,8 @@
 // still updates the role (the lobby sends the friend pushes from role entry
 // on), but its event waits for no one and is not published.
 
+#include "Client/Lobby/LobbyFriendMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -18,7 +20,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
@@ -86,100 +87,98 @@ void PublishFriendEvent(const char* name, ObjectArray args = {})
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetGuid> AddFriendByGuid{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetNick> AddFriend{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_ConfirmFriend::set_m_TargetGuid, &Msg::Msg_CL_ConfirmFriend::set_m_IsAgree>
+    ConfirmFriend{JsonMessageID::ConfirmFriend};
+constexpr FieldRequest<&Msg::Msg_CL_DeleteFriend::set_m_TargetGuid> DeleteFriend{JsonMessageID::DelFriend};
+constexpr FieldRequest<&Msg::Msg_CL_QueryFriendInfo::set_m_QueryType, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetName,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetLevel, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetScore,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetFortune,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetGender>
+    QueryFriendInfo{JsonMessageID::QueryFriendInfo};
+constexpr FieldRequest<&Msg::Msg_CL_PresentFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_PresentFriendVigor::set_m_Type>
+    PresentFriendVigor{JsonMessageID::PresentFriendVigor};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_ReceiveFriendVigor::set_m_Type>
+    ReceiveFriendVigor{JsonMessageID::ReceiveFriendVigor};
+constexpr BareRequest RequestRecommendFriends{JsonMessageID::CommendFriends};
+constexpr FieldRequest<&Msg::Msg_CL_SearchFriend::set_m_NickName> SearchFriends{JsonMessageID::SearchFriend};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildAddFriendByGuid(std::uint64_t targetGuid) const
+JsonMessage LobbyFriendMessages::BuildAddFriendByGuid(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::AddFriendByGuid(Guid(), targetGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildAddFriend(const std::string& targetName) const
+JsonMessage LobbyFriendMessages::BuildAddFriend(const std::string& targetName) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetNick(targetName);
-    return msg;
+    return Requests::AddFriend(Guid(), targetName);
 }
 
-JsonMessage LobbyNetworkSystem::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
+JsonMessage LobbyFriendMessages::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ConfirmFriend, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ConfirmFriend>(msg);
-    body.set_m_TargetGuid(targetGuid);
-    body.set_m_IsAgree(isAgreed);
-    return msg;
+    return Requests::ConfirmFriend(Guid(), targetGuid, isAgreed);
 }
 
-JsonMessage LobbyNetworkSystem::BuildDeleteFriend(std::uint64_t targetGuid) const
+JsonMessage LobbyFriendMessages::BuildDeleteFriend(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::DelFriend, Guid());
-    AttachBody<Msg::Msg_CL_DeleteFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::DeleteFriend(Guid(), targetGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
+JsonMessage LobbyFriendMessages::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
-                                                     std::int32_t score, std::int32_t fortune,
-                                                     std::int32_t gender) const
+JsonMessage LobbyFriendMessages::BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                                      std::int32_t score, std::int32_t fortune,
+                                                      std::int32_t gender) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryFriendInfo, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryFriendInfo>(msg);
-    body.set_m_QueryType(static_cast<std::int32_t>(type));
-    body.set_m_TargetName(name);
-    body.set_m_TargetLevel(level);
-    body.set_m_TargetScore(score);
-    body.set_m_TargetFortune(fortune);
-    body.set_m_TargetGender(gender);
-    return msg;
+    return Requests::QueryFriendInfo(Guid(), static_cast<std::int32_t>(type), name, level, score, fortune, gender);
 }
 
-JsonMessage LobbyNetworkSystem::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+JsonMessage LobbyFriendMessages::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PresentFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PresentFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::PresentFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
-JsonMessage LobbyNetworkSystem::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+JsonMessage LobbyFriendMessages::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ReceiveFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ReceiveFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::ReceiveFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestRecommendFriends() const
+JsonMessage LobbyFriendMessages::BuildRequestRecommendFriends() const
 {
-    return MakeRequest(JsonMessageID::CommendFriends, Guid());
+    return Requests::RequestRecommendFriends(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildSearchFriends(const std::string& nickname) const
+JsonMessage LobbyFriendMessages::BuildSearchFriends(const std::string& nickname) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SearchFriend, Guid());
-    AttachBody<Msg::Msg_CL_SearchFriend>(msg).set_m_NickName(nickname);
-    return msg;
+    return Requests::SearchFriends(Guid(), nickname);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::AddFriendByGuid(std::uint64_t targetGuid)
+void LobbyFriendMessages::AddFriendByGuid(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildAddFriendByGuid(targetGuid));
 }
 
-void LobbyNetworkSystem::AddFriend(const std::string& targetName)
+void LobbyFriendMessages::AddFriend(const std::string& targetName)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildAddFriend(targetName));
 }
 
-void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
+void LobbyFriendMessages::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
 {
     if (!HasPlayerSelf())
         return;
@@ -191,26 +190,26 @@ void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
         GfxSystem::PublishGfxEvent("ge_reject_friend_request", c_FriendGroup, MakeArgs(std::int32_t{0}));
 }
 
-void LobbyNetworkSystem::DeleteFriend(std::uint64_t targetGuid)
+void LobbyFriendMessages::DeleteFriend(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildDeleteFriend(targetGuid));
 }
 
-void LobbyNetworkSystem::RequestFriends()
+void LobbyFriendMessages::RequestFriends()
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestFriends());
 }
 
-void LobbyNetworkSystem::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
-                                         std::int32_t score, std::int32_t fortune, std::int32_t gender)
+void LobbyFriendMessages::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                          std::int32_t score, std::int32_t fortune, std::int32_t gender)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildQueryFriendInfo(type, name, level, score, fortune, gender));
 }
 
-void LobbyNetworkSystem::RequestClientFriends()
+void LobbyFriendMessages::RequestClientFriends()
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
@@ -219,25 +218,25 @@ void LobbyNetworkSystem::RequestClientFriends()
     GfxSystem::PublishGfxEvent("ge_client_friends", c_FriendGroup, MakeArgs(FriendMap(role->m_Friends)));
 }
 
-void LobbyNetworkSystem::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+void LobbyFriendMessages::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPresentFriendVigor(guid, type));
 }
 
-void LobbyNetworkSystem::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+void LobbyFriendMessages::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildReceiveFriendVigor(guid, type));
 }
 
-void LobbyNetworkSystem::RequestRecommendFriends()
+void LobbyFriendMessages::RequestRecommendFriends()
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestRecommendFriends());
 }
 
-void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
+void LobbyFriendMessages::SearchFriends(const std::string& nickname)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildSearchFriends(nickname));
@@ -245,7 +244,7 @@ void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AddFriendResult>(msg);
     if (!body)
@@ -271,7 +270,7 @@ void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
     PublishFriendEvent("ge_add_friend", MakeArgs(guid, addedNick, AddFriendResult::ADD_SUCCESS));
 }
 
-void LobbyNetworkSystem::HandleDelFriendResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DelFriendResult>(msg);
     if (!body)
@@ -282,7 +281,7 @@ void LobbyNetworkSystem::HandleDelFriendResult(const JsonMessage& msg)
     PublishFriendEvent("ge_del_friend", MakeArgs(guid, body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleSyncFriendList(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncFriendList>(msg);
     if (!body || !LobbyClient::Instance().CurrentRole())
@@ -311,7 +310,7 @@ void LobbyNetworkSystem::HandleSyncFriendList(const JsonMessage& msg)
     PublishFriendEvent("ge_sync_friend_list");
 }
 
-void LobbyNetworkSystem::HandleQueryFriendInfoResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleQueryFriendInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_QueryFriendInfoResult>(msg);
     if (!body || !HasPlayerSelf())
@@ -339,21 +338,21 @@ bool SetOnline(std::uint64_t guid, bool online)
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleOnFriendOnline(const JsonMessage& msg)
+void LobbyFriendMessages::HandleOnFriendOnline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOnline>(msg);
     if (body && SetOnline(body->m_Guid(), true))
         PublishFriendEvent("ge_friend_online", MakeArgs(body->m_Guid()));
 }
 
-void LobbyNetworkSystem::HandleOnFriendOffline(const JsonMessage& msg)
+void LobbyFriendMessages::HandleOnFriendOffline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOffline>(msg);
     if (body && SetOnline(body->m_Guid(), false))
         PublishFriendEvent("ge_friend_offline", MakeArgs(body->m_Guid()));
 }
 
-void LobbyNetworkSystem::HandlePresentFriendVigor(const JsonMessage& msg)
+void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_PresentFriendVigorResult>(msg);
     if (!body)
@@ -374,7 +373,7 @@ void LobbyNetworkSystem::HandlePresentFriendVigor(const JsonMessage& msg)
     PublishFriendEvent("ge_present_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
 }
 
-void LobbyNetworkSystem::HandleReceiveFriendVigor(const JsonMessage& msg)
+void LobbyFriendMessages::HandleReceiveFriendVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ReceiveFriendVigorResult>(msg);
     if (!body)
@@ -398,7 +397,7 @@ void LobbyNetworkSystem::HandleReceiveFriendVigor(const JsonMessage& msg)
     PublishFriendEvent("ge_receive_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
 }
 
-void LobbyNetworkSystem::HandleSyncRecommendFriendList(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSyncRecommendFriendList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CommendFriendsResult>(msg);
     if (!body || !HasPlayerSelf())
@@ -409,7 +408,7 @@ void LobbyNetworkSystem::HandleSyncRecommendFriendList(const JsonMessage& msg)
     PublishFriendEvent("ge_sync_recommend_friend_list", MakeArgs(std::move(players)));
 }
 
-void LobbyNetworkSystem::HandleSearchFriendsResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSearchFriendsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SearchFriendReuslt>(msg);
     if (!body || !HasPlayerSelf())
@@ -419,7 +418,7 @@ void LobbyNetworkSystem::HandleSearchFriendsResult(const JsonMessage& msg)
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::FriendMessageInit()
+void LobbyFriendMessages::Init()
 {
     Subscribe<std::uint64_t>(m_Receipts, "ge_add_friend_by_guid", "lobby",
                              [this](std::uint64_t guid) { AddFriendByGuid(guid); });
@@ -443,12 +442,12 @@ void LobbyNetworkSystem::FriendMessageInit()
     Subscribe<>(m_Receipts, "ge_request_recommend_friends", "lobby", [this] { RequestRecommendFriends(); });
     Subscribe<std::string>(m_Receipts, "ge_search_friends", "lobby",
                            [this](const std::string& nickname) { SearchFriends(nickname); });
-    FriendMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::FriendMessageHandler()
+void LobbyFriendMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyFriendMessages;
     RegisterMsgHandler<Msg::Msg_LC_AddFriendResult>(JsonMessageID::AddFriendResult, &Self::HandleAddFriendResult,
                                                     "HandleAddFriendResult");
     RegisterMsgHandler<Msg::Msg_LC_DelFriendResult>(JsonMessageID::DelFriendResult, &Self::HandleDelFriendResult,

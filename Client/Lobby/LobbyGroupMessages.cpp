@@ -8,6 +8,8 @@
 // keep the role's own team and the last team list; their events go to the
 // windows in group "group", carrying copies, never the role's own records.
 
+#include "Client/Lobby/LobbyGroupMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -87,9 +89,39 @@ bool EndsTheWait(TeamOperateResult code)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_PinviteTeam::set_m_FirstNick, &Msg::Msg_CL_PinviteTeam::set_m_SecondNick>
+    PinviteTeam{JsonMessageID::PinviteTeam};
+constexpr FieldRequest<&Msg::Msg_CL_QuitGroup::set_m_DropoutNick> QuitGroup{JsonMessageID::QuitGroup};
+constexpr FieldRequest<&Msg::Msg_CL_RefuseGroupRequest::set_m_RequesterGuid> RefuseGroupRequest{
+    JsonMessageID::RefuseGroupRequest};
+constexpr BareRequest RequestGroupInfo{JsonMessageID::RequestGroupInfo};
+constexpr FieldRequest<&Msg::Msg_CL_StartMpve::set_m_SceneType> StartMpve{JsonMessageID::StartMpve};
+constexpr FieldRequest<&Msg::Msg_CL_CreateGroup::set_m_MemberCount, &Msg::Msg_CL_CreateGroup::set_m_GroupType,
+                       &Msg::Msg_CL_CreateGroup::set_m_FightScoreLimit, &Msg::Msg_CL_CreateGroup::set_m_LevelLimit,
+                       &Msg::Msg_CL_CreateGroup::set_m_AutoJoin>
+    CreateGroup{JsonMessageID::CreateGroup};
+constexpr FieldRequest<&Msg::Msg_CL_ChangeGroupType::set_m_GroupType> ChangeGroupType{JsonMessageID::ChangeGroupType};
+constexpr FieldRequest<&Msg::Msg_CL_RequestGroupList::set_m_GroupType> RequestGroupList{
+    JsonMessageID::RequestGroupList};
+constexpr FieldRequest<&Msg::Msg_CL_PrepareEnterBattle::set_m_PrepareState> PrepareEnterBattle{
+    JsonMessageID::PrepareEnterBattle};
+constexpr FieldRequest<&Msg::Msg_CL_GroupChangeLeader::set_m_targetGuid> ChangeGroupLeader{
+    JsonMessageID::GroupChangeLeader};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAutoMatch::set_m_GroupType, &Msg::Msg_CL_RequestAutoMatch::set_m_AutoMatch>
+    RequestAutoMatch{JsonMessageID::RequestAutoMatch};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildPinviteTeamByGuid(std::uint64_t guid2) const
+JsonMessage LobbyGroupMessages::BuildPinviteTeamByGuid(std::uint64_t guid2) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
     auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
@@ -99,16 +131,12 @@ JsonMessage LobbyNetworkSystem::BuildPinviteTeamByGuid(std::uint64_t guid2) cons
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
+JsonMessage LobbyGroupMessages::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
-    body.set_m_FirstNick(nick1);
-    body.set_m_SecondNick(nick2);
-    return msg;
+    return Requests::PinviteTeam(Guid(), nick1, nick2);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
+JsonMessage LobbyGroupMessages::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::RequestJoinGroup, Guid());
     auto& body = AttachBody<Msg::Msg_CL_RequestJoinGroup>(msg);
@@ -117,7 +145,7 @@ JsonMessage LobbyNetworkSystem::BuildRequestJoinGroup(const std::string& groupNi
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const
+JsonMessage LobbyGroupMessages::BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::ConfirmJoinGroup, Guid());
     auto& body = AttachBody<Msg::Msg_CL_ConfirmJoinGroup>(msg);
@@ -126,152 +154,125 @@ JsonMessage LobbyNetworkSystem::BuildConfirmJoinGroup(const std::string& groupNa
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildQuitGroup(const std::string& nick) const
+JsonMessage LobbyGroupMessages::BuildQuitGroup(const std::string& nick) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QuitGroup, Guid());
-    AttachBody<Msg::Msg_CL_QuitGroup>(msg).set_m_DropoutNick(nick);
-    return msg;
+    return Requests::QuitGroup(Guid(), nick);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
+JsonMessage LobbyGroupMessages::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefuseGroupRequest, Guid());
-    AttachBody<Msg::Msg_CL_RefuseGroupRequest>(msg).set_m_RequesterGuid(requesterGuid);
-    return msg;
+    return Requests::RefuseGroupRequest(Guid(), requesterGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGroupInfo() const
+JsonMessage LobbyGroupMessages::BuildRequestGroupInfo() const { return Requests::RequestGroupInfo(Guid()); }
+
+JsonMessage LobbyGroupMessages::BuildStartMpve(std::int32_t sceneId) const
 {
-    return MakeRequest(JsonMessageID::RequestGroupInfo, Guid());
+    return Requests::StartMpve(Guid(), sceneId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildStartMpve(std::int32_t sceneId) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::StartMpve, Guid());
-    AttachBody<Msg::Msg_CL_StartMpve>(msg).set_m_SceneType(sceneId);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
+JsonMessage LobbyGroupMessages::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
                                                  std::int32_t fightScoreLimit, std::int32_t levelLimit,
                                                  bool autoJoin) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CreateGroup, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CreateGroup>(msg);
-    body.set_m_MemberCount(memberCount);
-    body.set_m_GroupType(static_cast<std::int32_t>(groupType));
-    body.set_m_FightScoreLimit(fightScoreLimit);
-    body.set_m_LevelLimit(levelLimit);
-    body.set_m_AutoJoin(autoJoin);
-    return msg;
+    return Requests::CreateGroup(Guid(), memberCount, static_cast<std::int32_t>(groupType), fightScoreLimit, levelLimit,
+                                 autoJoin);
 }
 
-JsonMessage LobbyNetworkSystem::BuildChangeGroupType(GroupType groupType) const
+JsonMessage LobbyGroupMessages::BuildChangeGroupType(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ChangeGroupType, Guid());
-    AttachBody<Msg::Msg_CL_ChangeGroupType>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::ChangeGroupType(Guid(), static_cast<std::int32_t>(groupType));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGroupList(GroupType groupType) const
+JsonMessage LobbyGroupMessages::BuildRequestGroupList(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestGroupList, Guid());
-    AttachBody<Msg::Msg_CL_RequestGroupList>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::RequestGroupList(Guid(), static_cast<std::int32_t>(groupType));
 }
 
-JsonMessage LobbyNetworkSystem::BuildPrepareEnterBattle(UserPrepareState state) const
+JsonMessage LobbyGroupMessages::BuildPrepareEnterBattle(UserPrepareState state) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PrepareEnterBattle, Guid());
-    AttachBody<Msg::Msg_CL_PrepareEnterBattle>(msg).set_m_PrepareState(static_cast<std::int32_t>(state));
-    return msg;
+    return Requests::PrepareEnterBattle(Guid(), static_cast<std::int32_t>(state));
 }
 
-JsonMessage LobbyNetworkSystem::BuildChangeGroupLeader(std::uint64_t guid) const
+JsonMessage LobbyGroupMessages::BuildChangeGroupLeader(std::uint64_t guid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GroupChangeLeader, Guid());
-    AttachBody<Msg::Msg_CL_GroupChangeLeader>(msg).set_m_targetGuid(guid);
-    return msg;
+    return Requests::ChangeGroupLeader(Guid(), guid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
+JsonMessage LobbyGroupMessages::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAutoMatch, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestAutoMatch>(msg);
-    body.set_m_GroupType(groupType);
-    body.set_m_AutoMatch(autoMatch);
-    return msg;
+    return Requests::RequestAutoMatch(Guid(), groupType, autoMatch);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::PinviteTeamByGuid(std::uint64_t guid2)
+void LobbyGroupMessages::PinviteTeamByGuid(std::uint64_t guid2)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPinviteTeamByGuid(guid2));
 }
 
-void LobbyNetworkSystem::PinviteTeam(const std::string& nick1, const std::string& nick2)
+void LobbyGroupMessages::PinviteTeam(const std::string& nick1, const std::string& nick2)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPinviteTeam(nick1, nick2));
 }
 
-void LobbyNetworkSystem::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
+void LobbyGroupMessages::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestJoinGroup(groupNick, inviteeGuid));
 }
 
-void LobbyNetworkSystem::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
+void LobbyGroupMessages::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildConfirmJoinGroup(groupName, inviteeGuid));
 }
 
-void LobbyNetworkSystem::QuitGroup(const std::string& nick) { SendFeatureMessage(BuildQuitGroup(nick)); }
+void LobbyGroupMessages::QuitGroup(const std::string& nick) { SendFeatureMessage(BuildQuitGroup(nick)); }
 
-void LobbyNetworkSystem::RefuseGroupRequest(std::uint64_t requesterGuid)
+void LobbyGroupMessages::RefuseGroupRequest(std::uint64_t requesterGuid)
 {
     SendFeatureMessage(BuildRefuseGroupRequest(requesterGuid));
 }
 
-void LobbyNetworkSystem::RequestGroupInfo() { SendFeatureMessage(BuildRequestGroupInfo()); }
+void LobbyGroupMessages::RequestGroupInfo() { SendFeatureMessage(BuildRequestGroupInfo()); }
 
-void LobbyNetworkSystem::RequestMatchMpve(std::int32_t sceneId)
+void LobbyGroupMessages::RequestMatchMpve(std::int32_t sceneId)
 {
-    SendFeatureMessage(BuildRequestMatch(sceneId));
+    SendFeatureMessage(Lobby().Game().BuildRequestMatch(sceneId));
     // The player waits for that scene from now on, answered or not.
     WorldSystem::Instance().SetWaitMatchSceneId(sceneId);
 }
 
-void LobbyNetworkSystem::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
+void LobbyGroupMessages::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
 
-void LobbyNetworkSystem::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
+void LobbyGroupMessages::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
                                      std::int32_t levelLimit, bool autoJoin)
 {
     SendFeatureMessage(BuildCreateGroup(memberCount, groupType, fightScoreLimit, levelLimit, autoJoin));
 }
 
-void LobbyNetworkSystem::ChangeGroupType(GroupType groupType) { SendFeatureMessage(BuildChangeGroupType(groupType)); }
+void LobbyGroupMessages::ChangeGroupType(GroupType groupType) { SendFeatureMessage(BuildChangeGroupType(groupType)); }
 
-void LobbyNetworkSystem::RequestGroupList(GroupType groupType) { SendFeatureMessage(BuildRequestGroupList(groupType)); }
+void LobbyGroupMessages::RequestGroupList(GroupType groupType) { SendFeatureMessage(BuildRequestGroupList(groupType)); }
 
-void LobbyNetworkSystem::PrepareEnterBattle(UserPrepareState state)
+void LobbyGroupMessages::PrepareEnterBattle(UserPrepareState state)
 {
     SendFeatureMessage(BuildPrepareEnterBattle(state));
 }
 
-void LobbyNetworkSystem::ChangeGroupLeader(std::uint64_t guid) { SendFeatureMessage(BuildChangeGroupLeader(guid)); }
+void LobbyGroupMessages::ChangeGroupLeader(std::uint64_t guid) { SendFeatureMessage(BuildChangeGroupLeader(guid)); }
 
-void LobbyNetworkSystem::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
+void LobbyGroupMessages::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
 {
     SendFeatureMessage(BuildRequestAutoMatch(groupType, autoMatch));
 }
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleSyncPinviteTeam(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncPinviteTeam(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncPinviteTeam>(msg);
     if (!body || !LobbyClient::Instance().CurrentRole())
@@ -280,7 +281,7 @@ void LobbyNetworkSystem::HandleSyncPinviteTeam(const JsonMessage& msg)
                                MakeArgs(TextOf(body->m_Sponsor()), TextOf(body->m_LeaderNick())));
 }
 
-void LobbyNetworkSystem::HandleRequestJoinGroupResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleRequestJoinGroupResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestJoinGroupResult>(msg);
     if (!body)
@@ -289,7 +290,7 @@ void LobbyNetworkSystem::HandleRequestJoinGroupResult(const JsonMessage& msg)
                                MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleConfirmJoinGroupResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleConfirmJoinGroupResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ConfirmJoinGroupResult>(msg);
     if (!body)
@@ -298,7 +299,7 @@ void LobbyNetworkSystem::HandleConfirmJoinGroupResult(const JsonMessage& msg)
                                MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleSyncLeaveGroup(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncLeaveGroup>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -314,7 +315,7 @@ void LobbyNetworkSystem::HandleSyncLeaveGroup(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_leave_group_result", c_TeamGroup, MakeArgs(TextOf(body->m_GroupNick()), code));
 }
 
-void LobbyNetworkSystem::HandleSyncGroupUsers(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGroupUsers>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -348,7 +349,7 @@ void LobbyNetworkSystem::HandleSyncGroupUsers(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_sync_group_info", c_TeamGroup, MakeArgs(std::move(team)));
 }
 
-void LobbyNetworkSystem::HandleChangeCaptain(const JsonMessage& msg)
+void LobbyGroupMessages::HandleChangeCaptain(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ChangeCaptain>(msg);
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -359,7 +360,7 @@ void LobbyNetworkSystem::HandleChangeCaptain(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent("ge_change_captain", c_TeamGroup);
 }
 
-void LobbyNetworkSystem::HandleMpveResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleMpveResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MpveGeneralResult>(msg);
     if (!body)
@@ -373,7 +374,7 @@ void LobbyNetworkSystem::HandleMpveResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_mpve_match_result", c_TeamGroup, MakeArgs(TextOf(body->m_Nick()), result, type));
 }
 
-void LobbyNetworkSystem::HandleRequestGroupList(const JsonMessage& msg)
+void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGroupListResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -401,7 +402,7 @@ void LobbyNetworkSystem::HandleRequestGroupList(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_sync_group_list", c_TeamGroup, MakeArgs(body->m_GroupType()));
 }
 
-void LobbyNetworkSystem::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGroupEnterBattleState>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -430,7 +431,7 @@ void LobbyNetworkSystem::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::GroupMessageInit()
+void LobbyGroupMessages::Init()
 {
     const char* lobby = "lobby";
     Subscribe<std::uint64_t>(m_Receipts, "ge_pinvite_team_by_guid", lobby,
@@ -458,19 +459,19 @@ void LobbyNetworkSystem::GroupMessageInit()
     Subscribe<GroupType>(m_Receipts, "ge_change_group_type", lobby, [this](GroupType type) { ChangeGroupType(type); });
     Subscribe<GroupType>(m_Receipts, "ge_request_group_list", lobby,
                          [this](GroupType type) { RequestGroupList(type); });
-    Subscribe<>(m_Receipts, "ge_start_game", lobby, [this] { StartGame(); });
+    Subscribe<>(m_Receipts, "ge_start_game", lobby, [this] { Lobby().Game().StartGame(); });
     Subscribe<UserPrepareState>(m_Receipts, "ge_prepare_enter_battle", lobby,
                                 [this](UserPrepareState state) { PrepareEnterBattle(state); });
     Subscribe<std::uint64_t>(m_Receipts, "ge_change_group_leader", lobby,
                              [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
     Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_auto_match", lobby,
                                   [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
-    GroupMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::GroupMessageHandler()
+void LobbyGroupMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyGroupMessages;
     RegisterMsgHandler<Msg::Msg_LC_SyncPinviteTeam>(JsonMessageID::SyncPinviteTeam, &Self::HandleSyncPinviteTeam,
                                                     "HandleSyncPinviteTeam");
     RegisterMsgHandler<Msg::Msg_LC_RequestJoinGroupResult>(

@@ -8,6 +8,8 @@
 // class updates the role and publishes on the graphics channel.  Everything
 // runs on the logic thread.
 
+#include "Client/Lobby/LobbyHallMessages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -40,105 +42,89 @@ namespace Msg = MerrowgateMessage;
 
 namespace {
 
+using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
+using LobbyMessages::MakeRequest;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
 }  // namespace
 
-// ---- requests as frames
+// ---- the requests that only copy their arguments, one row each
 
 namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
 
-// A request of the entered role: the id and "m_Guid".
-JsonMessage HallRequest(JsonMessageID id, std::uint64_t guid)
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
-    return msg;
-}
-
-template <class T>
-T& AttachBody(JsonMessage& msg)
-{
-    auto body = std::make_unique<T>();
-    T& ref = *body;
-    msg.m_ProtoData = std::move(body);
-    return ref;
-}
-
+constexpr FieldRequest<&Msg::MSG_CL_ChangeInformation::set_m_NickName, &Msg::MSG_CL_ChangeInformation::set_m_Country>
+    ChangeInformation{JsonMessageID::ChangeInformation};
+constexpr FieldRequest<&Msg::MSG_CL_GetPersonalInfo::set_m_guid> GetPersonalInfo{JsonMessageID::MSG_CL_GetPersonalInfo};
+constexpr FieldRequest<&Msg::MSG_CL_Lottery::set_m_dataId> Lottery{JsonMessageID::MSG_CL_Lottery};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Type, &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Guid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotEquipped,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotGuid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_fastUpgrade>
+    UpgradeEquipAndRobot{JsonMessageID::UpgradeEquipAndRobot};
+constexpr FieldRequest<&Msg::Msg_CL_BuyItem::set_m_Type, &Msg::Msg_CL_BuyItem::set_m_id> BuyItem{
+    JsonMessageID::BuyItem};
+constexpr FieldRequest<&Msg::Msg_CL_RecordNewbieFlag::set_m_Bit> RecordNewbieFlag{JsonMessageID::RecordNewbieFlag};
+constexpr FieldRequest<&Msg::Msg_CL_UnlockSkillSlot::set_m_CurrentSkillSlot> UnlockSkillSlot{
+    JsonMessageID::UnlockSkillSlot};
+constexpr FieldRequest<&Msg::Msg_CL_CompoundItem::set_m_PartId, &Msg::Msg_CL_CompoundItem::set_m_Count> CompoundItem{
+    JsonMessageID::CompoundItem};
+constexpr FieldRequest<&Msg::Msg_CL_ItemUse::set_m_ItemId, &Msg::Msg_CL_ItemUse::set_m_ItemCount> ItemUse{
+    JsonMessageID::ItemUse};
+constexpr FieldRequest<&Msg::Msg_CL_EquipTalentCard::set_ItemGuid> EquipTalent{JsonMessageID::EquipTalent};
+constexpr FieldRequest<&Msg::Msg_CLC_UnequipTalentCard::set_Slot> UnequipTalent{JsonMessageID::UnequipTalent};
+}  // namespace Requests
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildChangeInformation(const std::string& nickName, const std::string& country) const
+JsonMessage LobbyHallMessages::BuildChangeInformation(const std::string& nickName, const std::string& country) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ChangeInformation, Guid());
-    auto& body = AttachBody<Msg::MSG_CL_ChangeInformation>(msg);
-    body.set_m_NickName(nickName);
-    body.set_m_Country(country);
-    return msg;
+    return Requests::ChangeInformation(Guid(), nickName, country);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetPersonalInfo(std::int64_t guid) const
+JsonMessage LobbyHallMessages::BuildGetPersonalInfo(std::int64_t guid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_GetPersonalInfo, Guid());
-    AttachBody<Msg::MSG_CL_GetPersonalInfo>(msg).set_m_guid(guid);
-    return msg;
+    return Requests::GetPersonalInfo(Guid(), guid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildLottery(std::int32_t dataId) const
+JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const { return Requests::Lottery(Guid(), dataId); }
+
+JsonMessage LobbyHallMessages::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                                         std::int64_t robotGuid, bool isFastUpgrade) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_Lottery, Guid());
-    AttachBody<Msg::MSG_CL_Lottery>(msg).set_m_dataId(dataId);
-    return msg;
+    return Requests::UpgradeEquipAndRobot(Guid(), type, guid, isRobotEquip, robotGuid, isFastUpgrade);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                                          std::int64_t robotGuid, bool isFastUpgrade) const
+JsonMessage LobbyHallMessages::BuildWatchAdvertisement() const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UpgradeEquipAndRobot, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeEquipAndRobot>(msg);
-    body.set_m_Type(type);
-    body.set_m_Guid(guid);
-    body.set_m_RobotEquipped(isRobotEquip);
-    body.set_m_RobotGuid(robotGuid);
-    body.set_fastUpgrade(isFastUpgrade);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildWatchAdvertisement() const
-{
-    JsonMessage msg = HallRequest(JsonMessageID::WatchAdvertisement, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::WatchAdvertisement, Guid());
     AttachBody<Msg::MSG_CL_WatchAdvertisement>(msg);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id) const
+JsonMessage LobbyHallMessages::BuildBuyItem(std::int32_t type, std::int32_t id) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::BuyItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_BuyItem>(msg);
-    body.set_m_Type(type);
-    body.set_m_id(id);
-    return msg;
+    return Requests::BuyItem(Guid(), type, id);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
+JsonMessage LobbyHallMessages::BuildRecordNewbieFlag(std::int32_t bit) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());
-    AttachBody<Msg::Msg_CL_RecordNewbieFlag>(msg).set_m_Bit(bit);
-    return msg;
+    return Requests::RecordNewbieFlag(Guid(), bit);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
+JsonMessage LobbyHallMessages::BuildExtendBag() const { return MakeRequest(JsonMessageID::ExtendBag, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+JsonMessage LobbyHallMessages::BuildRequestVigor() const { return MakeRequest(JsonMessageID::RequestVigor, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
+JsonMessage LobbyHallMessages::BuildMidasTouch() const { return MakeRequest(JsonMessageID::MidasTouch, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
-                                                 const std::vector<std::int32_t>& propertyIds,
-                                                 const std::vector<std::int32_t>& counts) const
+JsonMessage LobbyHallMessages::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
+                                                const std::vector<std::int32_t>& propertyIds,
+                                                const std::vector<std::int32_t>& counts) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::DiscardItem, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::DiscardItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_DiscardItem>(msg);
     body.m_ItemId() = itemIds;
     // Properties and counts go only together, one count per property.
@@ -150,32 +136,26 @@ JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
+JsonMessage LobbyHallMessages::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnlockSkillSlot, Guid());
-    AttachBody<Msg::Msg_CL_UnlockSkillSlot>(msg).set_m_CurrentSkillSlot(currentSkillSlot);
-    return msg;
+    return Requests::UnlockSkillSlot(Guid(), currentSkillSlot);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSaveSkillPreset(std::int32_t presetIndex) const
+JsonMessage LobbyHallMessages::BuildSaveSkillPreset(std::int32_t presetIndex) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::SaveSkillPreset, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::SaveSkillPreset, Guid());
     msg.m_JsonData["m_SelectedPresetIndex"] = presetIndex;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::CompoundItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CompoundItem>(msg);
-    body.set_m_PartId(partId);
-    body.set_m_Count(count);
-    return msg;
+    return Requests::CompoundItem(Guid(), partId, count);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) const
+JsonMessage LobbyHallMessages::BuildExchangeGoods(std::int32_t exchangeId) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ExchangeGoods, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGoods, Guid());
     // The refresh flag of the topic is not the lobby's business: it stays false.
     auto& body = AttachBody<Msg::Msg_CL_ExchangeGoods>(msg);
     body.set_m_ExchangeId(exchangeId);
@@ -183,86 +163,78 @@ JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) cons
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildItemUse(std::int32_t itemId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildItemUse(std::int32_t itemId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ItemUse, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ItemUse>(msg);
-    body.set_m_ItemId(itemId);
-    body.set_m_ItemCount(count);
-    return msg;
+    return Requests::ItemUse(Guid(), itemId, count);
 }
 
-JsonMessage LobbyNetworkSystem::BuildEquipTalent(std::uint64_t itemGuid) const
+JsonMessage LobbyHallMessages::BuildEquipTalent(std::uint64_t itemGuid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::EquipTalent, Guid());
-    AttachBody<Msg::Msg_CL_EquipTalentCard>(msg).set_ItemGuid(itemGuid);
-    return msg;
+    return Requests::EquipTalent(Guid(), itemGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnequipTalent(std::int32_t slot) const
+JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnequipTalent, Guid());
-    AttachBody<Msg::Msg_CLC_UnequipTalentCard>(msg).set_Slot(slot);
-    return msg;
+    return Requests::UnequipTalent(Guid(), slot);
 }
 
 // ---- request topics
 
-bool LobbyNetworkSystem::SendHallMessage(const JsonMessage& msg)
+bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg)
 {
     JsonMessageDispatcher::SendMessage(msg);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
+bool LobbyHallMessages::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
 {
     return SendHallMessage(BuildChangeInformation(nickName, countryCode));
 }
 
-bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid)
+bool LobbyHallMessages::OnRequestGetPlayerInfo(std::int64_t guid)
 {
     return SendHallMessage(BuildGetPersonalInfo(guid));
 }
 
-bool LobbyNetworkSystem::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
+bool LobbyHallMessages::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
 
-bool LobbyNetworkSystem::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                               std::int64_t robotGuid, bool isFastUpgrade)
+bool LobbyHallMessages::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                              std::int64_t robotGuid, bool isFastUpgrade)
 {
     return SendHallMessage(BuildUpgradeEquipAndRobot(type, guid, isRobotEquip, robotGuid, isFastUpgrade));
 }
 
-bool LobbyNetworkSystem::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
+bool LobbyHallMessages::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
 
-bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id)
+bool LobbyHallMessages::OnBuyItem(std::int32_t type, std::int32_t id)
 {
     return SendHallMessage(BuildBuyItem(type, id));
 }
 
-bool LobbyNetworkSystem::OnEnterMatch()
+bool LobbyHallMessages::OnEnterMatch()
 {
     GfxSystem::PublishGfxEvent("ge_show_match", "ui");
-    SendHallMessage(BuildRequestMatch(c_GowSceneId));
+    SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
     WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
+bool LobbyHallMessages::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
 
-bool LobbyNetworkSystem::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
+bool LobbyHallMessages::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
 
-bool LobbyNetworkSystem::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
+bool LobbyHallMessages::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
 
-bool LobbyNetworkSystem::OnMidasTouch()
+bool LobbyHallMessages::OnMidasTouch()
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildMidasTouch());
 }
 
-bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
-                                     const std::vector<std::int32_t>& propertyIds,
-                                     const std::vector<std::int32_t>& counts)
+bool LobbyHallMessages::DiscardItem(const std::vector<std::int32_t>& itemIds,
+                                    const std::vector<std::int32_t>& propertyIds,
+                                    const std::vector<std::int32_t>& counts)
 {
     if (!HasPlayerSelf())
         return false;
@@ -274,35 +246,35 @@ bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
     return SendHallMessage(BuildDiscardItem(itemIds, propertyIds, counts));
 }
 
-bool LobbyNetworkSystem::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
+bool LobbyHallMessages::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
 {
     return SendHallMessage(BuildUnlockSkillSlot(currentSkillSlot));
 }
 
-bool LobbyNetworkSystem::CompoundItem(std::int32_t partId, std::int32_t count)
+bool LobbyHallMessages::CompoundItem(std::int32_t partId, std::int32_t count)
 {
     return SendHallMessage(BuildCompoundItem(partId, count));
 }
 
-bool LobbyNetworkSystem::ExchangeGoods(std::int32_t exchangeId, bool)
+bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildExchangeGoods(exchangeId));
 }
 
-bool LobbyNetworkSystem::OnItemUse(std::int32_t itemId, std::int32_t count)
+bool LobbyHallMessages::OnItemUse(std::int32_t itemId, std::int32_t count)
 {
     return SendHallMessage(BuildItemUse(itemId, count));
 }
 
-bool LobbyNetworkSystem::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
+bool LobbyHallMessages::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
 
-bool LobbyNetworkSystem::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
+bool LobbyHallMessages::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
 
 // ---- results that only report
 
-void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
@@ -312,7 +284,7 @@ void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
                                         body->m_Country().value_or(std::string())));
 }
 
-void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_GetPersonalInfoResult>(msg, "HandleGetPersonalInfoResult");
     if (!body)
@@ -321,7 +293,7 @@ void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_get_player_info", "ui", MakeArgs(body->m_Guid(), *body));
 }
 
-void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
@@ -331,7 +303,7 @@ void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
         MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
 }
 
-void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleEquipTalentResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_EquipTalentCardResult>(msg, "HandleEquipTalentResult");
     if (!body)
@@ -340,7 +312,7 @@ void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
                                MakeArgs(body->Slot(), body->ItemGuid(), body->Result()));
 }
 
-void LobbyNetworkSystem::HandleUnequipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnequipTalentResult(const JsonMessage& msg)
 {
     if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
         return;
@@ -413,7 +385,7 @@ void ShortenUpGrade(RoleInfo& role, int reduceMs)
 
 }  // namespace
 
-bool LobbyNetworkSystem::OnEnterTrain()
+bool LobbyHallMessages::OnEnterTrain()
 {
     if (!Role())
         return false;
@@ -421,7 +393,7 @@ bool LobbyNetworkSystem::OnEnterTrain()
     return true;
 }
 
-bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
+bool LobbyHallMessages::SaveSkillPreset(std::int32_t presetIndex)
 {
     if (!HasPlayerSelf())
         return false;
@@ -432,7 +404,7 @@ bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
     return SendHallMessage(BuildSaveSkillPreset(presetIndex));
 }
 
-void LobbyNetworkSystem::RequestEquipedSkills()
+void LobbyHallMessages::RequestEquipedSkills()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_AllSkillInfos.empty())
@@ -440,7 +412,7 @@ void LobbyNetworkSystem::RequestEquipedSkills()
     GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
 }
 
-void LobbyNetworkSystem::RequestSkillInfo()
+void LobbyHallMessages::RequestSkillInfo()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_SkillInfos.empty())
@@ -448,7 +420,7 @@ void LobbyNetworkSystem::RequestSkillInfo()
     GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
 }
 
-void LobbyNetworkSystem::RequestRoleProperty()
+void LobbyHallMessages::RequestRoleProperty()
 {
     const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
     if (!self)
@@ -458,7 +430,7 @@ void LobbyNetworkSystem::RequestRoleProperty()
                                MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
 }
 
-void LobbyNetworkSystem::OnNewbieEnd()
+void LobbyHallMessages::OnNewbieEnd()
 {
     RoleInfo* role = Role();
     if (!role || role->m_NewbieGuides.empty())
@@ -481,7 +453,7 @@ void LobbyNetworkSystem::OnNewbieEnd()
 
 // ---- results that change the role
 
-void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
     if (!body)
@@ -529,7 +501,7 @@ void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
         PublishMoneyChanged(*role, gainCurrency);
 }
 
-void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AddItemResult>(msg, "HandleAddItemResult");
     if (!body)
@@ -560,7 +532,7 @@ void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
                                             std::vector<std::int32_t>{body->m_RandomProperty()}));
 }
 
-void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncVigor>(msg, "HandleSyncVigor");
     RoleInfo* role = Role();
@@ -640,7 +612,7 @@ MailInfo MailFromJson(const nlohmann::json& entry)
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
 {
     RoleInfo* role = Role();
     if (!role || !msg.m_JsonData.is_object())
@@ -664,13 +636,13 @@ void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
 }
 
-void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
+void LobbyHallMessages::HandleNotifyNewMail(const JsonMessage&)
 {
     if (WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
 }
 
-void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncNoticeContent>(msg, "HandleSyncNoticeContent");
     if (!body)
@@ -684,37 +656,28 @@ void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
                                MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
 }
 
-void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
     RoleInfo* role = Role();
     if (!body || body->m_Result() != 0 || !role)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Money -= body->m_CostMoney();
-        role->m_Gold -= body->m_CostGold();
-        role->m_BagLevel = body->m_BagLevel();
-    }
+    role->BagExtended(body->m_BagLevel(), body->m_CostMoney(), body->m_CostGold());
     GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
 }
 
-void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MidasTouchResult>(msg, "HandleMidasTouchResult");
     if (!body)
         return;
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_BuyMoneyCount = body->m_Count();
-        role->m_Gold -= body->m_CostGlod();
-        role->m_Money += body->m_GainMoney();
-    }
+    if (body->m_Result() == 0 && role)
+        role->MoneyBought(body->m_Count(), body->m_CostGlod(), body->m_GainMoney());
     GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
     if (!body)
@@ -753,7 +716,7 @@ void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
 }
 
-void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleCompoundItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CompoundItemResult>(msg, "HandleCompoundItemResult");
     if (!body || !Role())
@@ -762,40 +725,22 @@ void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
 }
 
-void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
     if (!body)
         return;
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role && row) {
-        const int count = body->m_ExchangeNum();
-        const int index = std::max(count - 1, 0);
-        int price = 0;
-        if (row->m_HaveDayLimit)
-            price = index < static_cast<int>(row->m_Price.size()) ? row->m_Price[static_cast<std::size_t>(index)] : 0;
-        else
-            price = row->m_Price.empty() ? 0 : row->m_Price.front();
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_ExchangeGoodsDic.Set(body->m_ExchangeId(), count);
-        if (row->m_Currency == RoleInfo::c_CurrencyMoney) {
-            role->m_Money -= price;
-        } else if (row->m_Currency == RoleInfo::c_CurrencyGold) {
-            role->m_Gold -= price;
-        } else {
-            role->RemoveItems(row->m_Currency, price);
-            if (row->m_Currency == role->m_ExchangeSyncCurrency)
-                role->m_ExchangeCurrency = role->GetItemNumByItemId(row->m_Currency);
-        }
-    }
+    if (body->m_Result() == 0 && role && row)
+        role->GoodsExchanged(body->m_ExchangeId(), *row, body->m_ExchangeNum());
     if (row && WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
                                    MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
                                             body->m_ExchangeNum()));
 }
 
-void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_CL_WatchAdvertisementResult>(msg, "HandleWatchAdsResult");
     RoleInfo* role = Role();
@@ -868,7 +813,7 @@ void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int pr
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountSkillResult>(msg, "HandleMountSkillResult");
     RoleInfo* role = Role();
@@ -902,7 +847,7 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnmountSkillResult>(msg, "HandleUnmountSkillResult");
     RoleInfo* role = Role();
@@ -933,7 +878,7 @@ void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SwapSkillResult>(msg, "HandleSwapSkillResult");
     RoleInfo* role = Role();
@@ -969,23 +914,17 @@ void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
     RoleInfo* role = Role();
     if (!body || !role || body->m_Result() != 0)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        if (std::shared_ptr<SkillInfo> skill = FindSkill(*role, body->m_SkillID()))
-            skill->SkillLevel = 1;
-        else
-            role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(body->m_SkillID(), 1));
-    }
+    role->SkillUnlocked(body->m_SkillID());
     GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillSlotResult>(msg, "HandleUnlockSkillSlotResult");
     RoleInfo* role = Role();
@@ -1000,7 +939,7 @@ void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
 
 // ---- workshop
 
-void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeEquipAndRobotResult>(msg, "HandleUpGradeResult");
     if (!body)
@@ -1018,7 +957,7 @@ void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
         PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
 }
 
-void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeSuccess(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
     RoleInfo* role = Role();
@@ -1039,16 +978,16 @@ void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
 
 // ---- registration
 
-void LobbyNetworkSystem::HallMessageInit()
+void LobbyHallMessages::Init()
 {
     RegisterHallHandlers();
     SubscribeHallTopics();
 }
 
-void LobbyNetworkSystem::RegisterHallHandlers()
+void LobbyHallMessages::RegisterHallHandlers()
 {
     using Id = JsonMessageID;
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyHallMessages;
     RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(
         Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
     RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
@@ -1099,7 +1038,7 @@ void LobbyNetworkSystem::RegisterHallHandlers()
                                                        "HandleUnequipTalentResult");
 }
 
-void LobbyNetworkSystem::SubscribeHallTopics()
+void LobbyHallMessages::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
     LobbyMessages::Subscribe<std::string, std::string>(

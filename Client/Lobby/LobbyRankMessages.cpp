@@ -2,13 +2,14 @@
 // (fighting score, level, corps) and its result, which replaces the role's
 // copy of that ranking and tells the rank window which range arrived.
 
+#include "Client/Lobby/LobbyRankMessages.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -51,22 +52,29 @@ std::vector<CorpsRankInfo> CorpsRows(const Msg::Msg_LC_RequestRankListResult& bo
 
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_RequestRankList::set_m_Type, &Msg::Msg_CL_RequestRankList::set_m_Start,
+                       &Msg::Msg_CL_RequestRankList::set_m_End>
+    RequestRankList{JsonMessageID::RequestRankList};
+}  // namespace Requests
+}  // namespace
+
+JsonMessage LobbyRankMessages::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestRankList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestRankList>(msg);
-    body.set_m_Type(static_cast<std::int32_t>(rankType));
-    body.set_m_Start(start);
-    body.set_m_End(end);
-    return msg;
+    return Requests::RequestRankList(Guid(), static_cast<std::int32_t>(rankType), start, end);
 }
 
-void LobbyNetworkSystem::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
+void LobbyRankMessages::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestRankList(rankType, start, end)); });
 }
 
-void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
+void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestRankListResult>(msg);
     if (!body)
@@ -111,18 +119,18 @@ void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(body->m_Start(), body->m_End()));
 }
 
-void LobbyNetworkSystem::RankMessageInit()
+void LobbyRankMessages::Init()
 {
     LobbyMessages::Subscribe<RankListType, std::int32_t, std::int32_t>(
         m_Receipts, "ge_request_rank_list", "lobby",
         [this](RankListType rankType, std::int32_t start, std::int32_t end) {
             OnRequestRankList(rankType, start, end);
         });
-    RankMessageHandler();
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::RankMessageHandler()
+void LobbyRankMessages::RegisterHandlers()
 {
     RegisterMsgHandler<Msg::Msg_LC_RequestRankListResult>(
-        JsonMessageID::RequestRankListResult, &LobbyNetworkSystem::HandleRequestRankResult, "HandleRequestRankResult");
+        JsonMessageID::RequestRankListResult, &LobbyRankMessages::HandleRequestRankResult, "HandleRequestRankResult");
 }

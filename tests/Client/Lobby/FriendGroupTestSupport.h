@@ -106,13 +106,13 @@ protected:
         LobbyClient::Instance().Reset();
         Environment::Instance().LobbyClient.Wire(&Lobby());
         Lobby().Init(m_Logic);
-        Lobby().SetFeatureRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
+        Lobby().Link().SetFeatureRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
             m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
         }));
     }
     void TearDown() override
     {
-        Lobby().SetFeatureRequestTap({});
+        Lobby().Link().SetFeatureRequestTap({});
         Lobby().Reset();
         RunLogic();
         LobbyClient::Instance().Reset();

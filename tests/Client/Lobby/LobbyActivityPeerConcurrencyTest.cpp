@@ -39,9 +39,9 @@ protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
     }
     template <class F>
@@ -151,7 +151,7 @@ TEST_F(LobbyActivityPeerTest, EachRequestArrivesAsBuiltAndAGuardThatFailsSendsNo
         row.publish();
         RunLogic();
         if (!row.sent) {
-            Lobby().RequestUserBaseInfo();
+            Lobby().Activities().RequestUserBaseInfo();
             ASSERT_EQ(peer.WaitForReceived(marker, markers + 1).size(), markers + 1);
             EXPECT_EQ(peer.Received(id).size(), before);
             continue;

@@ -91,9 +91,9 @@ protected:
     void EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); }));
         ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
         Published();

@@ -144,19 +144,19 @@ TEST_F(GroupMessages, EachRequestTopicSendsItsFrame)
 TEST_F(GroupMessages, AMatchRequestWaitsForItsSceneAtOnce)
 {
     MakeRole();
-    Lobby().RequestMatchMpve(4021);
+    Lobby().Groups().RequestMatchMpve(4021);
     EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), 4021);
     EXPECT_EQ(Role().m_WaitMatchSceneId, 4021);
 }
 
 TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
 {
-    Lobby().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
+    Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
         m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
     }));
     LogicSystem::PublishLogicEvent("ge_start_game", "lobby");
     RunLogic();
-    Lobby().SetGameRequestTap({});
+    Lobby().Game().SetGameRequestTap({});
     const std::vector<SentFrame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_Id, static_cast<std::int32_t>(JsonMessageID::StartGame));

@@ -51,7 +51,7 @@ protected:
         WorldFixture::SetUp();
         LobbyClient::Instance().Reset();
         JsonMessageDispatcher::Instance().Init();
-        Lobby().HallMessageInit();
+        Lobby().Hall().Install();
         WatchHallEvents();
     }
     // Records each publication of that graphic event, taking exactly those
@@ -177,17 +177,17 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
         return json;
     };
     std::vector<Case> cases;
-    cases.push_back({"change information", [] { return Lobby().BuildChangeInformation("Nova", "FR"); },
+    cases.push_back({"change information", [] { return Lobby().Hall().BuildChangeInformation("Nova", "FR"); },
                      JsonMessageID::ChangeInformation, guid, Body<Msg::MSG_CL_ChangeInformation>([](auto& b) {
                          b.set_m_NickName("Nova");
                          b.set_m_Country("FR");
                      })});
-    cases.push_back({"personal info", [] { return Lobby().BuildGetPersonalInfo(-5); },
+    cases.push_back({"personal info", [] { return Lobby().Hall().BuildGetPersonalInfo(-5); },
                      JsonMessageID::MSG_CL_GetPersonalInfo, guid,
                      Body<Msg::MSG_CL_GetPersonalInfo>([](auto& b) { b.set_m_guid(-5); })});
-    cases.push_back({"lottery", [] { return Lobby().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
+    cases.push_back({"lottery", [] { return Lobby().Hall().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
                      Body<Msg::MSG_CL_Lottery>([](auto& b) { b.set_m_dataId(12); })});
-    cases.push_back({"upgrade", [] { return Lobby().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
+    cases.push_back({"upgrade", [] { return Lobby().Hall().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
                      JsonMessageID::UpgradeEquipAndRobot, guid, Body<Msg::Msg_CL_UpgradeEquipAndRobot>([](auto& b) {
                          b.set_m_Type(2);
                          b.set_m_Guid(900);
@@ -195,26 +195,27 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
                          b.set_m_RobotGuid(901);
                          b.set_fastUpgrade(true);
                      })});
-    cases.push_back({"watch ads", [] { return Lobby().BuildWatchAdvertisement(); }, JsonMessageID::WatchAdvertisement,
-                     guid, Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
-    cases.push_back({"buy item", [] { return Lobby().BuildBuyItem(4, 3); }, JsonMessageID::BuyItem, guid,
+    cases.push_back({"watch ads", [] { return Lobby().Hall().BuildWatchAdvertisement(); },
+                     JsonMessageID::WatchAdvertisement, guid, Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
+    cases.push_back({"buy item", [] { return Lobby().Hall().BuildBuyItem(4, 3); }, JsonMessageID::BuyItem, guid,
                      Body<Msg::Msg_CL_BuyItem>([](auto& b) {
                          b.set_m_Type(4);
                          b.set_m_id(3);
                      })});
-    cases.push_back({"match", [] { return Lobby().BuildRequestMatch(3001); }, JsonMessageID::RequestMatch, guid,
+    cases.push_back({"match", [] { return Lobby().Game().BuildRequestMatch(3001); }, JsonMessageID::RequestMatch, guid,
                      Body<Msg::Msg_CL_RequestMatch>([](auto& b) { b.set_m_SceneType(3001); })});
-    cases.push_back({"record newbie flag", [] { return Lobby().BuildRecordNewbieFlag(9); },
+    cases.push_back({"record newbie flag", [] { return Lobby().Hall().BuildRecordNewbieFlag(9); },
                      JsonMessageID::RecordNewbieFlag, guid,
                      Body<Msg::Msg_CL_RecordNewbieFlag>([](auto& b) { b.set_m_Bit(9); })});
-    cases.push_back({"extend bag", [] { return Lobby().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
     cases.push_back(
-        {"request vigor", [] { return Lobby().BuildRequestVigor(); }, JsonMessageID::RequestVigor, guid, nullptr});
+        {"extend bag", [] { return Lobby().Hall().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
+    cases.push_back({"request vigor", [] { return Lobby().Hall().BuildRequestVigor(); }, JsonMessageID::RequestVigor,
+                     guid, nullptr});
     cases.push_back(
-        {"midas touch", [] { return Lobby().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
+        {"midas touch", [] { return Lobby().Hall().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
     cases.push_back({"discard with properties",
                      [] {
-                         return Lobby().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9});
+                         return Lobby().Hall().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9});
                      },
                      JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
                          b.m_ItemId() = {5, 6};
@@ -223,35 +224,36 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
                      })});
     cases.push_back({"discard without properties",
                      [] {
-                         return Lobby().BuildDiscardItem({5, 6}, {}, {3, 4});
+                         return Lobby().Hall().BuildDiscardItem({5, 6}, {}, {3, 4});
                      },
                      JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
                          b.m_ItemId() = {5, 6};
                      })});
-    cases.push_back({"unlock skill slot", [] { return Lobby().BuildUnlockSkillSlot(3); },
+    cases.push_back({"unlock skill slot", [] { return Lobby().Hall().BuildUnlockSkillSlot(3); },
                      JsonMessageID::UnlockSkillSlot, guid,
                      Body<Msg::Msg_CL_UnlockSkillSlot>([](auto& b) { b.set_m_CurrentSkillSlot(3); })});
-    cases.push_back({"save preset", [] { return Lobby().BuildSaveSkillPreset(2); }, JsonMessageID::SaveSkillPreset,
-                     withKey("m_SelectedPresetIndex", 2), nullptr});
-    cases.push_back({"compound", [] { return Lobby().BuildCompoundItem(40, 2); }, JsonMessageID::CompoundItem, guid,
-                     Body<Msg::Msg_CL_CompoundItem>([](auto& b) {
+    cases.push_back({"save preset", [] { return Lobby().Hall().BuildSaveSkillPreset(2); },
+                     JsonMessageID::SaveSkillPreset, withKey("m_SelectedPresetIndex", 2), nullptr});
+    cases.push_back({"compound", [] { return Lobby().Hall().BuildCompoundItem(40, 2); }, JsonMessageID::CompoundItem,
+                     guid, Body<Msg::Msg_CL_CompoundItem>([](auto& b) {
                          b.set_m_PartId(40);
                          b.set_m_Count(2);
                      })});
-    cases.push_back({"exchange", [] { return Lobby().BuildExchangeGoods(8); }, JsonMessageID::ExchangeGoods, guid,
-                     Body<Msg::Msg_CL_ExchangeGoods>([](auto& b) {
+    cases.push_back({"exchange", [] { return Lobby().Hall().BuildExchangeGoods(8); }, JsonMessageID::ExchangeGoods,
+                     guid, Body<Msg::Msg_CL_ExchangeGoods>([](auto& b) {
                          b.set_m_ExchangeId(8);
                          b.set_m_RequestRefresh(false);
                      })});
-    cases.push_back({"item use", [] { return Lobby().BuildItemUse(31, 2); }, JsonMessageID::ItemUse, guid,
+    cases.push_back({"item use", [] { return Lobby().Hall().BuildItemUse(31, 2); }, JsonMessageID::ItemUse, guid,
                      Body<Msg::Msg_CL_ItemUse>([](auto& b) {
                          b.set_m_ItemId(31);
                          b.set_m_ItemCount(2);
                      })});
-    cases.push_back({"equip talent", [] { return Lobby().BuildEquipTalent(0xFFFF'0000'0000'0001ULL); },
+    cases.push_back({"equip talent", [] { return Lobby().Hall().BuildEquipTalent(0xFFFF'0000'0000'0001ULL); },
                      JsonMessageID::EquipTalent, guid,
                      Body<Msg::Msg_CL_EquipTalentCard>([](auto& b) { b.set_ItemGuid(0xFFFF'0000'0000'0001ULL); })});
-    cases.push_back({"unequip talent", [] { return Lobby().BuildUnequipTalent(3); }, JsonMessageID::UnequipTalent, guid,
+    cases.push_back({"unequip talent", [] { return Lobby().Hall().BuildUnequipTalent(3); },
+                     JsonMessageID::UnequipTalent, guid,
                      Body<Msg::Msg_CLC_UnequipTalentCard>([](auto& b) { b.set_Slot(3); })});
 
     for (const Case& c : cases) {
@@ -276,10 +278,10 @@ TEST_F(LobbyHallMessagesTest, RequestsThatNeedThePlayerSendNothingWithoutIt)
         std::function<bool()> send;
     };
     const std::vector<Case> cases = {
-        {"midas touch", [] { return Lobby().OnMidasTouch(); }},
-        {"discard", [] { return Lobby().DiscardItem({5}, {}, {}); }},
-        {"exchange", [] { return Lobby().ExchangeGoods(8, true); }},
-        {"save preset", [] { return Lobby().SaveSkillPreset(1); }},
+        {"midas touch", [] { return Lobby().Hall().OnMidasTouch(); }},
+        {"discard", [] { return Lobby().Hall().DiscardItem({5}, {}, {}); }},
+        {"exchange", [] { return Lobby().Hall().ExchangeGoods(8, true); }},
+        {"save preset", [] { return Lobby().Hall().SaveSkillPreset(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,8 +297,8 @@ TEST_F(LobbyHallMessagesTest, RequestsThatNeedThePlayerSendNothingWithoutIt)
 TEST_F(LobbyHallMessagesTest, DiscardWithFewerCountsThanPropertiesIsRefused)
 {
     EnterCityWithPlayer();
-    EXPECT_FALSE(Lobby().DiscardItem({5, 6}, {1, 2}, {3}));
-    EXPECT_TRUE(Lobby().DiscardItem({5, 6}, {1, 2}, {3, 4}));
+    EXPECT_FALSE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3}));
+    EXPECT_TRUE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3, 4}));
 }
 
 TEST_F(LobbyHallMessagesTest, SavingAPresetSetsTheRolesPreset)
@@ -311,7 +313,7 @@ TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheA
 {
     const auto published = PublishLogic("ge_enter_match", "lobby");
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_show_match/ui"});
-    EXPECT_EQ(World().WaitMatchSceneId(), LobbyNetworkSystem::c_GowSceneId);
+    EXPECT_EQ(World().WaitMatchSceneId(), LobbyHallMessages::c_GowSceneId);
 }
 
 // ---- topics answered on the logic side

@@ -63,10 +63,10 @@ protected:
     void TearDown() override
     {
         Lobby().Reset();
-        Lobby().SetHeartbeat(LobbyNetworkSystem::c_HeartbeatInterval, LobbyNetworkSystem::c_HeartbeatTimeout);
-        Lobby().SetReconnect(LobbyNetworkSystem::c_ReconnectFirstDelay, LobbyNetworkSystem::c_ReconnectMaxDelay,
-                             LobbyNetworkSystem::c_MaxReconnectAttempts);
-        Lobby().SetRoleEnterRetryDelay(LobbyNetworkSystem::c_RoleEnterRetryDelay);
+        Lobby().Link().SetHeartbeat(LobbyLink::c_HeartbeatInterval, LobbyLink::c_HeartbeatTimeout);
+        Lobby().Link().SetReconnect(LobbyLink::c_ReconnectFirstDelay, LobbyLink::c_ReconnectMaxDelay,
+                                    LobbyLink::c_MaxReconnectAttempts);
+        Lobby().Link().SetRoleEnterRetryDelay(LobbyLink::c_RoleEnterRetryDelay);
         RunLogic();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();

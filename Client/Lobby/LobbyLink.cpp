@@ -54,19 +54,24 @@
 // "ge_login_timeout") and logs in again silently: 1, 86, then on 8 with 0 it
 // sends 40 for the role it had entered; nothing of that is published.
 
+#include "Client/Lobby/LobbyLink.h"
+
+#include <algorithm>
 #include <random>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Ui/VersionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Net/WebSocketClient.h"
 
 namespace Msg = MerrowgateMessage;
 
@@ -114,32 +119,389 @@ std::string RandomNickname()
 
 }  // namespace
 
-void LobbyNetworkSystem::LobbyMessageInit()
+LobbyLink::~LobbyLink()
 {
-    RegisterMsgHandler(JsonMessageID::VersionVerifyResult, &LobbyNetworkSystem::HandleVersionVerifyResult,
-                       "HandleVersionVerifyResult");
-    RegisterMsgHandler(JsonMessageID::AccountLoginResult, &LobbyNetworkSystem::HandleAccountLoginResult,
-                       "HandleAccountLoginResult");
-    RegisterMsgHandler<Msg::Msg_LC_QueueingCountResult>(JsonMessageID::QueueingCountResult,
-                                                        &LobbyNetworkSystem::HandleQueueingCountResult,
-                                                        "HandleQueueingCountResult");
-    RegisterMsgHandler<Msg::Msg_LC_RoleListResult>(JsonMessageID::RoleListResult,
-                                                   &LobbyNetworkSystem::HandleRoleListResult, "HandleRoleListResult");
-    RegisterMsgHandler(JsonMessageID::CreateNicknameResult, &LobbyNetworkSystem::HandleCreateNicknameResult,
-                       "HandleCreateNicknameResult");
-    RegisterMsgHandler(JsonMessageID::CreateRoleResult, &LobbyNetworkSystem::HandleCreateRoleResult,
-                       "HandleCreateRoleResult");
-    RegisterMsgHandler<Msg::Msg_LC_RoleEnterResult>(
-        JsonMessageID::RoleEnterResult, &LobbyNetworkSystem::HandleRoleEnterResult, "HandleRoleEnterResult");
-    RegisterMsgHandler(JsonMessageID::HeartbeatResult, &LobbyNetworkSystem::HandleHeartbeatResult,
-                       "HandleHeartbeatResult");
-    SubscribeLoginTopics();
-    GameMessageInit();
-    HallMessageInit();
-    ShopMessageInit();
+    // The socket's callbacks name this object: end them before it goes.
+    CloseSocket();
 }
 
-void LobbyNetworkSystem::SubscribeLoginTopics()
+// ---- the connection
+
+void LobbyLink::Init(IActionQueue& queue)
+{
+    m_Queue = &queue;
+    JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
+    dispatcher.Init();
+    dispatcher.SetLogFrameText(GlobalVariables::Instance().IsDebug());
+    // A second Init (tests) subscribes afresh instead of twice.
+    m_Receipts.Clear();
+    RegisterLoginHandlers();
+    SubscribeLoginTopics();
+}
+
+void LobbyLink::ResetLoginFlags()
+{
+    m_IsWaitStart = true;
+    m_IsDirectLogin = false;
+    m_IsLogining = false;
+    m_HasLoggedOn = false;
+    m_VersionChecked = false;
+    m_IsConnecting = false;
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    m_ReconnectAttempts = 0;
+    m_NextReconnectTime = 0;
+    ResetConnectionLogin();
+    m_Timeout.Clear();
+}
+
+void LobbyLink::ResetConnectionLogin()
+{
+    m_AwaitingVersion = false;
+    m_AwaitingLogin = false;
+    m_AwaitingRoleEnter = false;
+    m_AccountLoggedIn = false;
+}
+
+void LobbyLink::Reset()
+{
+    CloseSocket();
+    ResetLoginFlags();
+    m_Guid = 0;
+    m_EnteredRoleGuid = 0;
+    m_ServerAddress.clear();
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetAccountInfo().m_Account.clear();
+    client.GetAccountInfo().m_LogicServerId = 0;
+}
+
+void LobbyLink::SetHeartbeat(std::int64_t intervalMs, std::int64_t timeoutMs)
+{
+    m_HeartbeatInterval = std::max<std::int64_t>(1, intervalMs);
+    m_HeartbeatTimeout = std::max<std::int64_t>(1, timeoutMs);
+}
+
+void LobbyLink::SetReconnect(std::int64_t firstDelayMs, std::int64_t maxDelayMs, std::int32_t maxAttempts)
+{
+    m_ReconnectFirstDelay = std::max<std::int64_t>(0, firstDelayMs);
+    m_ReconnectMaxDelay = std::max(m_ReconnectFirstDelay, maxDelayMs);
+    m_MaxReconnectAttempts = std::max(1, maxAttempts);
+}
+
+void LobbyLink::Tick()
+{
+    try {
+        std::int64_t now = TimeUtility::GetLocalMilliseconds();
+        m_Timeout.Tick(now);
+        TickConnection(now);
+        TickHeartbeat(now);
+        TickQueueing(now);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::TickConnection(std::int64_t now)
+{
+    if (m_IsConnecting && now - m_ConnectStartTime > c_ConnectTimeout) {
+        LogSystem::Warn("Lobby connection to {0} not open after {1} ms, abandoned", m_ServerAddress,
+                        now - m_ConnectStartTime);
+        CloseSocket();
+        OnConnectionLost("connect timed out");
+        return;
+    }
+    if (m_IsWaitStart || m_IsConnecting || IsConnected() || m_NextReconnectTime == 0 || now < m_NextReconnectTime)
+        return;
+    if (m_ReconnectAttempts >= m_MaxReconnectAttempts) {
+        GiveUpReconnecting();
+        return;
+    }
+    ++m_ReconnectAttempts;
+    m_NextReconnectTime = 0;
+    LogSystem::Info("Lobby reconnect attempt {0} of {1} to {2}", m_ReconnectAttempts, m_MaxReconnectAttempts,
+                    m_ServerAddress);
+    OpenConnection();
+}
+
+void LobbyLink::TickHeartbeat(std::int64_t now)
+{
+    if (!m_VersionChecked || !IsConnected())
+        return;
+    if (now - m_LastReceiveTime > m_HeartbeatTimeout) {
+        LogSystem::Warn("Lobby link silent for {0} ms, closing it", now - m_LastReceiveTime);
+        CloseSocket();
+        OnConnectionLost("heartbeat timed out");
+        return;
+    }
+    if (now - m_LastHeartbeatTime >= m_HeartbeatInterval) {
+        m_LastHeartbeatTime = now;
+        SendLogged(BuildHeartbeat());
+    }
+}
+
+void LobbyLink::TickQueueing(std::int64_t now)
+{
+    if (!m_IsQueueing || !IsConnected())
+        return;
+    if (now - m_LastQueueQueryTime >= c_QueueQueryInterval) {
+        m_LastQueueQueryTime = now;
+        SendLogged(BuildQueryQueueingCount());
+    }
+    if (m_QueueingCount > 0 && now - m_LastQueuePromptTime >= c_QueuePromptInterval) {
+        m_LastQueuePromptTime = now;
+        ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
+    }
+}
+
+std::int64_t LobbyLink::ReconnectDelay(std::int32_t attempt) const
+{
+    // attempt 0 is the first retry after a loss: at once.
+    if (attempt <= 0)
+        return 0;
+    std::int64_t delay = m_ReconnectFirstDelay;
+    for (std::int32_t i = 1; i < attempt && delay < m_ReconnectMaxDelay; ++i)
+        delay *= 2;
+    return std::min(delay, m_ReconnectMaxDelay);
+}
+
+void LobbyLink::OnConnectionLost(const char* reason)
+{
+    m_IsConnecting = false;
+    m_VersionChecked = false;
+    ResetConnectionLogin();
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
+    if (m_IsWaitStart) {
+        LogSystem::Info("Lobby connection closed ({0})", reason);
+        return;
+    }
+    m_IsLogining = true;
+    // At least 1 ms: 0 means "no attempt due".
+    m_NextReconnectTime =
+        TimeUtility::GetLocalMilliseconds() + std::max<std::int64_t>(1, ReconnectDelay(m_ReconnectAttempts));
+    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} after {2} attempts", reason, m_ServerAddress,
+                    m_ReconnectAttempts);
+}
+
+void LobbyLink::GiveUpReconnecting()
+{
+    LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
+                     m_ReconnectAttempts);
+    StopLogin();
+    // The windows learn it as a log-in that timed out, once.
+    m_Timeout.Remove(c_LoginTimeoutName);
+    PublishLoginEvent("ge_login_timeout", {});
+}
+
+void LobbyLink::QuitClient()
+{
+    try {
+        if (IsConnected()) {
+            if (m_Guid != 0)
+                SendLogged(BuildRoleLogout());
+            if (!Account().empty() && m_AccountLoggedIn)
+                SendLogged(BuildAccountLogout());
+        }
+        StopLogin();
+        m_Guid = 0;
+        m_EnteredRoleGuid = 0;
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::StopLogin()
+{
+    m_IsWaitStart = true;
+    m_HasLoggedOn = false;
+    m_IsLogining = false;
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    m_NextReconnectTime = 0;
+    m_ReconnectAttempts = 0;
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
+    if (m_Socket.HasSocket() || m_IsConnecting)
+        CloseSocket();
+    m_IsConnecting = false;
+    m_VersionChecked = false;
+    ResetConnectionLogin();
+}
+
+void LobbyLink::ConnectIfNotOpen()
+{
+    if (IsConnected() || m_IsConnecting)
+        return;
+    LogSystem::Info("ConnectIfNotOpen at time:{0} ServerAddress:{1}", TimeUtility::GetLocalMilliseconds(),
+                    m_ServerAddress);
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    m_IsLogining = true;
+    OpenConnection();
+}
+
+void LobbyLink::OpenConnection()
+{
+    CloseSocket();
+    std::uint64_t connection = m_Socket.NextConnection();
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    m_VersionChecked = false;
+    m_LastHeartbeatTime = now;
+    m_LastReceiveTime = now;
+    m_IsConnecting = true;
+    m_ConnectStartTime = now;
+    try {
+        auto socket = std::make_shared<Net::WebSocketClient>(m_ServerAddress);
+        socket->OnOpened(
+            [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketOpened(connection); }); });
+        socket->OnError([this, connection](const std::string& error) {
+            QueueSocketEvent(connection, [this, connection, error] { OnSocketError(connection, error); });
+        });
+        socket->OnClosed(
+            [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketClosed(connection); }); });
+        socket->OnMessage([this, connection](const std::string& frame) {
+            QueueSocketEvent(connection, [this, connection, frame] { OnSocketFrame(connection, frame); });
+        });
+        socket->OnData([](std::vector<std::uint8_t> data) {
+            LogSystem::Warn("Lobby sent a binary frame of {0} bytes, dropped", data.size());
+        });
+        m_Socket.Install(socket);
+        socket->Open();
+    } catch (const std::exception& e) {
+        LogSystem::Error("Lobby connection to {0} failed: {1}", m_ServerAddress, ExceptionMessage(e));
+        CloseSocket();
+        OnConnectionLost("open failed");
+    }
+}
+
+void LobbyLink::CloseSocket()
+{
+    // Events the old socket still queues carry its number and are dropped.
+    m_Socket.CloseAndRetire();
+    m_IsConnecting = false;
+}
+
+void LobbyLink::Disconnect()
+{
+    if (!IsConnected())
+        return;
+    CloseSocket();
+    OnConnectionLost("closed by the client");
+}
+
+bool LobbyLink::IsConnected() const { return m_Socket.IsOpen(); }
+
+void LobbyLink::QueueSocketEvent(std::uint64_t connection, std::function<void()> event)
+{
+    if (!m_Queue || !m_Socket.IsCurrent(connection))
+        return;
+    m_Queue->QueueAction(MyAction<>(std::move(event)));
+}
+
+void LobbyLink::OnSocketOpened(std::uint64_t connection)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    m_IsConnecting = false;
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    m_LastReceiveTime = now;
+    m_LastHeartbeatTime = now;
+    LogSystem::Info("Lobby connection open to {0}", m_ServerAddress);
+    m_AwaitingVersion = true;
+    SendLogged(BuildVersionVerify());
+}
+
+void LobbyLink::OnSocketError(std::uint64_t connection, const std::string& error)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    LogSystem::Warn("Lobby connection error: {0}", error);
+}
+
+void LobbyLink::OnSocketClosed(std::uint64_t connection)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    // The close came from the lobby's side (or the network).
+    CloseSocket();
+    OnConnectionLost("closed by the lobby");
+}
+
+void LobbyLink::OnSocketFrame(std::uint64_t connection, const std::string& frame)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    m_LastReceiveTime = TimeUtility::GetLocalMilliseconds();
+    JsonMessageDispatcher::Instance().HandleNodeMessage(frame);
+}
+
+bool LobbyLink::SendMessage(const std::string& text)
+{
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
+    if (!socket || !socket->IsOpen())
+        return false;
+    try {
+        socket->SendText(text);
+        LogSystem::Debug("SendToLobby {0}", JsonMessageDispatcher::Instance().DescribeFrame(text));
+        return true;
+    } catch (const std::exception& e) {
+        LogSystem::Error("SendMessage throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        return false;
+    }
+}
+
+void LobbyLink::SendLogged(const JsonMessage& msg)
+{
+    if (!JsonMessageDispatcher::SendMessage(msg))
+        LogSystem::Warn("Lobby message {0} not sent: no open connection", msg.m_ID);
+}
+
+void LobbyLink::RegisterMsgHandler(JsonMessageID id, const std::type_info* protoType,
+                                   JsonMessageHandlerDelegate handler)
+{
+    JsonMessageDispatcher::Instance().RegisterMessageHandler(static_cast<std::int32_t>(id), protoType,
+                                                             std::move(handler));
+}
+
+void LobbyLink::SetIpAndChannel(const std::string& ip, const std::string& channel)
+{
+    LogSystem::Info("SetIpAndChannel DeviceInfo ip : {0}, channel : {1}", ip, channel);
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetDeviceInfo().m_Ip = ip;
+    if (!channel.empty())
+        client.GetDeviceInfo().m_Channel = channel;
+}
+
+void LobbyLink::PublishLoginEvent(const std::string& name, ObjectArray args)
+{
+    GfxSystem::PublishGfxEvent(name, "lobby", std::move(args));
+}
+
+void LobbyLink::ShowPrompt(std::int32_t promptId, ObjectArray args)
+{
+    WorldSystem::Instance().HighlightPrompt(promptId, args);
+}
+
+void LobbyLink::RegisterLoginHandlers()
+{
+    RegisterMsgHandler(JsonMessageID::VersionVerifyResult, &LobbyLink::HandleVersionVerifyResult,
+                       "HandleVersionVerifyResult");
+    RegisterMsgHandler(JsonMessageID::AccountLoginResult, &LobbyLink::HandleAccountLoginResult,
+                       "HandleAccountLoginResult");
+    RegisterMsgHandler<Msg::Msg_LC_QueueingCountResult>(
+        JsonMessageID::QueueingCountResult, &LobbyLink::HandleQueueingCountResult, "HandleQueueingCountResult");
+    RegisterMsgHandler<Msg::Msg_LC_RoleListResult>(JsonMessageID::RoleListResult, &LobbyLink::HandleRoleListResult,
+                                                   "HandleRoleListResult");
+    RegisterMsgHandler(JsonMessageID::CreateNicknameResult, &LobbyLink::HandleCreateNicknameResult,
+                       "HandleCreateNicknameResult");
+    RegisterMsgHandler(JsonMessageID::CreateRoleResult, &LobbyLink::HandleCreateRoleResult, "HandleCreateRoleResult");
+    RegisterMsgHandler<Msg::Msg_LC_RoleEnterResult>(JsonMessageID::RoleEnterResult, &LobbyLink::HandleRoleEnterResult,
+                                                    "HandleRoleEnterResult");
+    RegisterMsgHandler(JsonMessageID::HeartbeatResult, &LobbyLink::HandleHeartbeatResult, "HandleHeartbeatResult");
+}
+
+void LobbyLink::SubscribeLoginTopics()
 {
     LobbyMessages::Subscribe<std::string, std::string>(
         m_Receipts, "ge_set_ip_and_channel", "client",
@@ -167,35 +529,31 @@ void LobbyNetworkSystem::SubscribeLoginTopics()
 
 // ---- the log-in topics
 
-void LobbyNetworkSystem::OnDeviceInfo(const std::string& deviceUserId, const std::string& clientVersion,
-                                      const std::string& system)
+void LobbyLink::OnDeviceInfo(const std::string& deviceUserId, const std::string& clientVersion,
+                             const std::string& system)
 {
-    m_DeviceUserId = deviceUserId;
-    m_ClientVersion = clientVersion.empty() ? VersionConfigProvider::Instance().GetVersionNum() : clientVersion;
-    m_System = system;
     LobbyClient& client = LobbyClient::Instance();
     auto lock = client.LockForWrite();
     DeviceInfo& device = client.GetDeviceInfo();
-    device.m_DeviceUserId = m_DeviceUserId;
-    device.m_ClientVersion = m_ClientVersion;
-    device.m_System = m_System;
+    device.m_DeviceUserId = deviceUserId;
+    device.m_ClientVersion = clientVersion.empty() ? VersionConfigProvider::Instance().GetVersionNum() : clientVersion;
+    device.m_System = system;
 }
 
-void LobbyNetworkSystem::OnSelectServer(const std::string& address, std::int32_t logicServerId)
+void LobbyLink::OnSelectServer(const std::string& address, std::int32_t logicServerId)
 {
     m_ServerAddress = address;
-    m_LogicServerId = logicServerId;
     LobbyClient& client = LobbyClient::Instance();
     auto lock = client.LockForWrite();
     client.GetAccountInfo().m_LogicServerId = logicServerId;
 }
 
-void LobbyNetworkSystem::OnDirectLogin()
+void LobbyLink::OnDirectLogin()
 {
     m_IsDirectLogin = true;
     m_IsWaitStart = false;
-    SetAccount(m_DeviceUserId);
-    if (m_Account.empty())
+    SetAccount(Device().m_DeviceUserId);
+    if (Account().empty())
         LogSystem::Warn("Direct log-in without a device user id: the account name is empty");
     m_ReconnectAttempts = 0;
     m_NextReconnectTime = 0;
@@ -210,7 +568,7 @@ void LobbyNetworkSystem::OnDirectLogin()
     StartLoginTimeout();
 }
 
-void LobbyNetworkSystem::StartLoginTimeout()
+void LobbyLink::StartLoginTimeout()
 {
     m_Timeout.Add(
         c_LoginTimeoutName, c_LoginTimeout,
@@ -222,21 +580,21 @@ void LobbyNetworkSystem::StartLoginTimeout()
         TimeUtility::GetLocalMilliseconds());
 }
 
-void LobbyNetworkSystem::OnStopLogin()
+void LobbyLink::OnStopLogin()
 {
     m_Timeout.Remove(c_LoginTimeoutName);
     StopLogin();
 }
 
-void LobbyNetworkSystem::SendDirectLogin()
+void LobbyLink::SendDirectLogin()
 {
     m_AwaitingLogin = true;
     SendLogged(BuildDirectLogin());
 }
 
-void LobbyNetworkSystem::OnCreateNickname() { SendLogged(BuildCreateNickname()); }
+void LobbyLink::OnCreateNickname() { SendLogged(BuildCreateNickname()); }
 
-void LobbyNetworkSystem::OnCreateRole(std::int32_t heroId, const std::string& nickname)
+void LobbyLink::OnCreateRole(std::int32_t heroId, const std::string& nickname)
 {
     if (heroId <= 0) {
         LogSystem::Warn("ge_create_role with hero id {0} dropped", heroId);
@@ -245,7 +603,7 @@ void LobbyNetworkSystem::OnCreateRole(std::int32_t heroId, const std::string& ni
     SendLogged(BuildCreateRole(heroId, nickname));
 }
 
-void LobbyNetworkSystem::OnRoleEnter(std::int32_t index)
+void LobbyLink::OnRoleEnter(std::int32_t index)
 {
     std::optional<std::uint64_t> guid = AccountRoleGuid(index);
     if (!guid) {
@@ -256,7 +614,7 @@ void LobbyNetworkSystem::OnRoleEnter(std::int32_t index)
     SendRoleEnter(*guid, true);
 }
 
-void LobbyNetworkSystem::OnDeleteRole(std::int32_t heroId, const std::string& nickname)
+void LobbyLink::OnDeleteRole(std::int32_t heroId, const std::string& nickname)
 {
     if (heroId <= 0) {
         LogSystem::Warn("ge_delete_role with hero id {0} dropped", heroId);
@@ -265,7 +623,7 @@ void LobbyNetworkSystem::OnDeleteRole(std::int32_t heroId, const std::string& ni
     SendLogged(BuildDeleteRole(heroId, nickname));
 }
 
-void LobbyNetworkSystem::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
+void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
 {
     m_AwaitingRoleEnter = true;
     m_RequestedRoleGuid = roleGuid;
@@ -289,7 +647,7 @@ void LobbyNetworkSystem::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
 
 // ---- the log-in results
 
-void LobbyNetworkSystem::HandleVersionVerifyResult(const JsonMessage& msg)
+void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
 {
     if (!m_AwaitingVersion) {
         LogSystem::Warn("Version check answer not asked for, dropped");
@@ -300,7 +658,8 @@ void LobbyNetworkSystem::HandleVersionVerifyResult(const JsonMessage& msg)
         return;
     m_AwaitingVersion = false;
     if (*result != 0) {
-        LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", m_ClientVersion, *result);
+        LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
+                         *result);
         StopLogin();
         return;
     }
@@ -310,7 +669,7 @@ void LobbyNetworkSystem::HandleVersionVerifyResult(const JsonMessage& msg)
         SendDirectLogin();
 }
 
-void LobbyNetworkSystem::HandleAccountLoginResult(const JsonMessage& msg)
+void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
 {
     if (!m_AwaitingLogin) {
         LogSystem::Warn("Log-in answer not asked for, dropped");
@@ -347,7 +706,7 @@ void LobbyNetworkSystem::HandleAccountLoginResult(const JsonMessage& msg)
         if (result == c_LoginRefused)
             ShowPrompt(c_LoginRefusedPromptId, {});
         if (silent) {
-            LogSystem::Error("Lobby refused the re-login of account {0} (result {1})", m_Account, result);
+            LogSystem::Error("Lobby refused the re-login of account {0} (result {1})", Account(), result);
             StopLogin();
             PublishLoginEvent("ge_login_timeout", {});
             return;
@@ -357,7 +716,7 @@ void LobbyNetworkSystem::HandleAccountLoginResult(const JsonMessage& msg)
         PublishLoginEvent("ge_login_result", MakeArgs(result, account));
 }
 
-void LobbyNetworkSystem::HandleQueueingCountResult(const JsonMessage& msg)
+void LobbyLink::HandleQueueingCountResult(const JsonMessage& msg)
 {
     const auto* body = dynamic_cast<const Msg::Msg_LC_QueueingCountResult*>(msg.m_ProtoData.get());
     if (!body) {
@@ -367,7 +726,7 @@ void LobbyNetworkSystem::HandleQueueingCountResult(const JsonMessage& msg)
     m_QueueingCount = body->m_QueueingCount();
 }
 
-void LobbyNetworkSystem::HandleRoleListResult(const JsonMessage& msg)
+void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
 {
     std::optional<std::int64_t> result = IntKey(msg, "m_Result");
     if (!result)
@@ -384,7 +743,7 @@ void LobbyNetworkSystem::HandleRoleListResult(const JsonMessage& msg)
     PublishLoginEvent("ge_rolelist_result", MakeArgs(success));
 }
 
-void LobbyNetworkSystem::HandleCreateNicknameResult(const JsonMessage& msg)
+void LobbyLink::HandleCreateNicknameResult(const JsonMessage& msg)
 {
     std::vector<std::string> nicknames;
     if (msg.m_JsonData.is_object()) {
@@ -399,7 +758,7 @@ void LobbyNetworkSystem::HandleCreateNicknameResult(const JsonMessage& msg)
     PublishLoginEvent("ge_nickname_result", MakeArgs(nicknames));
 }
 
-void LobbyNetworkSystem::HandleCreateRoleResult(const JsonMessage& msg)
+void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
 {
     std::optional<std::int64_t> result = IntKey(msg, "m_Result");
     if (!result)
@@ -421,7 +780,7 @@ void LobbyNetworkSystem::HandleCreateRoleResult(const JsonMessage& msg)
     LogicSystem::PublishLogicEvent("ge_role_enter", "lobby", MakeArgs(0));
 }
 
-void LobbyNetworkSystem::HandleRoleEnterResult(const JsonMessage& msg)
+void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
 {
     if (!m_AwaitingRoleEnter) {
         LogSystem::Warn("Role-enter answer not asked for, dropped");
@@ -472,7 +831,7 @@ void LobbyNetworkSystem::HandleRoleEnterResult(const JsonMessage& msg)
         RoleEnterLog log = CurrentRoleLog();
         GfxSystem::PublishGfxEvent(
             "ge_role_enter_log", "log",
-            MakeArgs(m_DeviceUserId, m_LogicServerId, log.m_Nickname, m_Guid, log.m_Level, m_Account));
+            MakeArgs(Device().m_DeviceUserId, LogicServerId(), log.m_Nickname, m_Guid, log.m_Level, Account()));
         PublishLoginEvent("ge_enter_result", MakeArgs(c_RoleEnterSucceed));
         PublishLoginEvent("ge_roleEnter_result", {});
         GoToCityScene();
@@ -480,7 +839,7 @@ void LobbyNetworkSystem::HandleRoleEnterResult(const JsonMessage& msg)
     LogicSystem::PublishLogicEvent("ge_request_group_info", "lobby");
 }
 
-void LobbyNetworkSystem::HandleHeartbeatResult(const JsonMessage&)
+void LobbyLink::HandleHeartbeatResult(const JsonMessage&)
 {
     // Any frame counts as a sign of life (OnSocketFrame notes it); the answer
     // needs nothing more.
@@ -488,109 +847,128 @@ void LobbyNetworkSystem::HandleHeartbeatResult(const JsonMessage&)
 
 // ---- the log-in requests
 
-JsonMessage LobbyNetworkSystem::BuildVersionVerify() const
+JsonMessage LobbyLink::BuildVersionVerify() const
 {
     JsonMessage msg(JsonMessageID::VersionVerify);
-    msg.m_JsonData["m_Version"] = m_ClientVersion;
-    msg.m_JsonData["m_System"] = m_System;
+    msg.m_JsonData["m_Version"] = Device().m_ClientVersion;
+    msg.m_JsonData["m_System"] = Device().m_System;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildDirectLogin() const
+JsonMessage LobbyLink::BuildDirectLogin() const
 {
     JsonMessage msg(JsonMessageID::DirectLogin);
-    msg.m_JsonData["m_Account"] = m_Account;
-    msg.m_JsonData["m_LoginServerId"] = m_LogicServerId;
-    msg.m_JsonData["m_DeviceId"] = m_DeviceUserId;
+    msg.m_JsonData["m_Account"] = Account();
+    msg.m_JsonData["m_LoginServerId"] = LogicServerId();
+    msg.m_JsonData["m_DeviceId"] = Device().m_DeviceUserId;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRoleList() const
+JsonMessage LobbyLink::BuildRoleList() const
 {
     JsonMessage msg(JsonMessageID::RoleList);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCreateNickname() const
+JsonMessage LobbyLink::BuildCreateNickname() const
 {
     JsonMessage msg(JsonMessageID::CreateNickname);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCreateRole(std::int32_t heroId, const std::string& nickname) const
+JsonMessage LobbyLink::BuildCreateRole(std::int32_t heroId, const std::string& nickname) const
 {
     JsonMessage msg(JsonMessageID::CreateRole);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     msg.m_JsonData["m_HeroId"] = heroId;
     msg.m_JsonData["m_Nickname"] = nickname;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRoleEnter(std::uint64_t roleGuid) const
+JsonMessage LobbyLink::BuildRoleEnter(std::uint64_t roleGuid) const
 {
     JsonMessage msg(JsonMessageID::RoleEnter);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     auto body = std::make_unique<Msg::Msg_CL_RoleEnter>();
     body->set_m_Guid(roleGuid);
     msg.m_ProtoData = std::move(body);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildDeleteRole(std::int32_t heroId, const std::string& nickname) const
+JsonMessage LobbyLink::BuildDeleteRole(std::int32_t heroId, const std::string& nickname) const
 {
     JsonMessage msg(JsonMessageID::DeleteRole);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     msg.m_JsonData["m_HeroId"] = heroId;
     msg.m_JsonData["m_Nickname"] = nickname;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryQueueingCount() const
+JsonMessage LobbyLink::BuildQueryQueueingCount() const
 {
     JsonMessage msg(JsonMessageID::QueryQueueingCount);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildHeartbeat() const
+JsonMessage LobbyLink::BuildHeartbeat() const
 {
     JsonMessage msg(JsonMessageID::Heartbeat);
     JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", m_Guid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRoleLogout() const
+JsonMessage LobbyLink::BuildRoleLogout() const
 {
     JsonMessage msg(JsonMessageID::RoleLogout);
     JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", m_Guid);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildAccountLogout() const
+JsonMessage LobbyLink::BuildAccountLogout() const
 {
     JsonMessage msg(JsonMessageID::AccountLogout);
-    msg.m_JsonData["m_Account"] = m_Account;
+    msg.m_JsonData["m_Account"] = Account();
     return msg;
 }
 
 // ---- the player data
 
-void LobbyNetworkSystem::SetAccount(const std::string& account)
+// The logic thread is the only writer and reads without the lock.
+const std::string& LobbyLink::Account() const { return LobbyClient::Instance().GetAccountInfo().m_Account; }
+
+std::int32_t LobbyLink::LogicServerId() const { return LobbyClient::Instance().GetAccountInfo().m_LogicServerId; }
+
+const DeviceInfo& LobbyLink::Device() const { return LobbyClient::Instance().GetDeviceInfo(); }
+
+const std::string& LobbyLink::DeviceIp() const { return Device().m_Ip; }
+
+const std::string& LobbyLink::ChannelId() const { return Device().m_Channel; }
+
+void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
 {
-    m_Account = account;
+    if (!m_FeatureRequestTap.IsEmpty())
+        m_FeatureRequestTap(msg);
+    try {
+        JsonMessageDispatcher::SendMessage(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::SetAccount(const std::string& account)
+{
     LobbyClient& client = LobbyClient::Instance();
     auto lock = client.LockForWrite();
     client.GetAccountInfo().m_Account = account;
 }
 
-std::size_t LobbyNetworkSystem::AccountRoleCount() const
-{
-    return LobbyClient::Instance().GetAccountInfo().Players.size();
-}
+std::size_t LobbyLink::AccountRoleCount() const { return LobbyClient::Instance().GetAccountInfo().Players.size(); }
 
-std::optional<std::uint64_t> LobbyNetworkSystem::AccountRoleGuid(std::int32_t index) const
+std::optional<std::uint64_t> LobbyLink::AccountRoleGuid(std::int32_t index) const
 {
     const RoleInfo* role = LobbyClient::Instance().GetAccountInfo().GetPlayer(index);
     if (!role)
@@ -598,7 +976,7 @@ std::optional<std::uint64_t> LobbyNetworkSystem::AccountRoleGuid(std::int32_t in
     return role->m_Guid;
 }
 
-void LobbyNetworkSystem::ReplaceAccountRoles(const Msg::Msg_LC_RoleListResult* body)
+void LobbyLink::ReplaceAccountRoles(const Msg::Msg_LC_RoleListResult* body)
 {
     LobbyClient& client = LobbyClient::Instance();
     auto lock = client.LockForWrite();
@@ -608,7 +986,7 @@ void LobbyNetworkSystem::ReplaceAccountRoles(const Msg::Msg_LC_RoleListResult* b
         client.GetAccountInfo().Players.clear();
 }
 
-void LobbyNetworkSystem::AppendAccountRole(const nlohmann::json& user)
+void LobbyLink::AppendAccountRole(const nlohmann::json& user)
 {
     auto intKey = [&user](const char* key) {
         auto it = user.find(key);
@@ -620,12 +998,9 @@ void LobbyNetworkSystem::AppendAccountRole(const nlohmann::json& user)
                                       intKey("m_HeroId"), intKey("m_Level"));
 }
 
-void LobbyNetworkSystem::FillCurrentRole(const Msg::Msg_LC_RoleEnterResult& body)
-{
-    LobbyClient::Instance().EnterRole(body);
-}
+void LobbyLink::FillCurrentRole(const Msg::Msg_LC_RoleEnterResult& body) { LobbyClient::Instance().EnterRole(body); }
 
-LobbyNetworkSystem::RoleEnterLog LobbyNetworkSystem::CurrentRoleLog() const
+LobbyLink::RoleEnterLog LobbyLink::CurrentRoleLog() const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
@@ -633,7 +1008,7 @@ LobbyNetworkSystem::RoleEnterLog LobbyNetworkSystem::CurrentRoleLog() const
     return RoleEnterLog{role->m_Nickname, role->m_Level};
 }
 
-void LobbyNetworkSystem::GoToCityScene()
+void LobbyLink::GoToCityScene()
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     const int city = role ? role->m_CitySceneId : 0;
