@@ -8,11 +8,7 @@ subscriber in the tree, unless it is listed as waiting for a window.
 
 The catalogues are GfxLogicBridge/GfxTopics.h and LogicTopics.h.  A use is a
 catalogue name (GfxTopics::GeShowDialog) in a statement that calls a Publish...
-or a Subscribe... function.  The lobby client still names its topics by text:
-in Client/Lobby/ a text that is a catalogue topic's name counts as the call
-around it (a Subscribe, or "add"/"subscribe" helper, subscribes on the logic
-channel; PublishLogicEvent publishes on the logic channel; any other Publish...
-on the graphics channel).  Story scripts under data/ publish by name
+or a Subscribe... function.  Story scripts under data/ publish by name
 (publishgfxevent / publishlogicevent).  Tests, benchmarks, fuzz targets and
 tools are not part of the tree checked.
 
@@ -39,7 +35,6 @@ TOPIC = re.compile(r'inline\s+constexpr\s+Topic<.*?>\s+(\w+)\s*\{\s*"([^"]+)"\s*
 USE = re.compile(r'\b(GfxTopics|LogicTopics)::(\w+)')
 SUBSCRIBE_CALL = re.compile(r'\bSubscribe\s*[<(]|\bsubscribe\s*\(')
 PUBLISH_CALL = re.compile(r'\bPublish\w*\s*\(')
-LITERAL = re.compile(r'"([A-Za-z][A-Za-z0-9_]*)"')
 SCRIPT_PUBLISH = re.compile(r'\bpublish(gfx|logic)event\s*\(\s*"([^"]+)"\s*,\s*"([^"]+)"')
 STATES = ('unpublished', 'unsubscribed')
 
@@ -128,58 +123,9 @@ def source_files(root):
                 yield os.path.normpath(os.path.join(rel, name)).replace(os.sep, '/')
 
 
-def enclosing_call(text, pos):
-    """The name of the call whose parentheses hold pos, or None."""
-    depth, i = 0, pos - 1
-    while i >= 0:
-        c = text[i]
-        if c in ')]}':
-            depth += 1
-        elif c in '([{':
-            if depth == 0:
-                if c != '(':
-                    return None
-                j = i - 1
-                while j >= 0 and text[j].isspace():
-                    j -= 1
-                if text[j] == '>':
-                    level = 0
-                    while j >= 0:
-                        level += {'>': 1, '<': -1}.get(text[j], 0)
-                        if level == 0:
-                            break
-                        j -= 1
-                    j -= 1
-                k = j
-                while k >= 0 and (text[k].isalnum() or text[k] in '_:.>-'):
-                    k -= 1
-                return text[k + 1:j + 1]
-            depth -= 1
-        elif c == ';' and depth == 0:
-            return None
-        i -= 1
-    return None
-
-
-def lobby_role(call):
-    if call is None:
-        return None
-    if 'ubscribe' in call or call.endswith('add'):
-        return ('logic', 'subscribed')
-    if 'PublishLogicEvent' in call:
-        return ('logic', 'published')
-    if 'Publish' in call:
-        return ('gfx', 'published')
-    return None
-
-
 def scan(root, topics):
     uses = {}
     faults = []
-    by_name = {}
-    for key in topics.values():
-        by_name.setdefault((key[0], key[2]), []).append(key)
-
     def note(key, role, where):
         uses.setdefault(key, {}).setdefault(role, where)
 
@@ -201,26 +147,6 @@ def scan(root, topics):
                 faults.append(f'{path}:{line}: {match.group(0)} is used outside a Publish or Subscribe call')
                 continue
             note(key, role, f'{path}:{line}')
-        if not path.startswith('Client/Lobby/'):
-            continue
-        # The lobby's calls by text, until they move to the catalogue.
-        for match in LITERAL.finditer(text):
-            name = match.group(1)
-            if ('gfx', name) not in by_name and ('logic', name) not in by_name:
-                continue
-            found = lobby_role(enclosing_call(text, match.start()))
-            if found is None:
-                # A text kept in a variable and published a few lines on.
-                assigned = re.search(r'(\w+)\s*=\s*$', text[max(0, match.start() - 80):match.start()])
-                if assigned:
-                    later = re.search(r'\b(\w*Publish\w*)\s*\(\s*' + assigned.group(1) + r'\b',
-                                      text[match.end():match.end() + 3000])
-                    found = lobby_role(later.group(1) if later else None)
-            if found is None:
-                continue
-            channel, role = found
-            for key in by_name.get((channel, name), []):
-                note(key, role, f'{path}:{text.count(chr(10), 0, match.start()) + 1}')
     data = os.path.join(root, 'data')
     for folder, _, files in os.walk(data):
         for name in sorted(files):

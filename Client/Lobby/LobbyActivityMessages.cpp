@@ -23,6 +23,8 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -32,7 +34,6 @@ using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
 
-constexpr const char* c_Group = "lobby";
 // The life card's days are not in the month-card table.
 constexpr int c_LifeCardDays = 10;
 
@@ -264,7 +265,7 @@ void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& ms
         }
     }
     // The sign-in window waits for its answer even when the body is lost.
-    GfxSystem::PublishGfxEvent("ge_sign_award_result", "ui", MakeArgs(success));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSignAwardResult, success);
 }
 
 void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
@@ -279,7 +280,7 @@ void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
             role->m_RestSignInCount = body->m_RestSignInCountCurDay();
             role->m_SignInCountCurMonth = body->m_SignInCountCurMonth();
         }
-        GfxSystem::PublishGfxEvent("ge_sync_sign_count", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSignCount);
     }
     LogSystem::Debug("Sync SignIn Count, count = {0}, cur SignInCountCurMonth = {1}", body->m_RestSignInCountCurDay(),
                      body->m_SignInCountCurMonth());
@@ -290,16 +291,16 @@ void LobbyActivityMessages::HandleExchangeGiftResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGiftResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_exchange_gift_result", "ui",
-                               MakeArgs(static_cast<GeneralOperationResult>(body->m_Result()), body->m_GiftId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGiftResult, static_cast<GeneralOperationResult>(body->m_Result()),
+                               body->m_GiftId());
 }
 
 void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_WeeklyLoginRewardResult>(msg);
     if (!body) {
-        GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui",
-                                   MakeArgs(static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward,
+                                   static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown));
         return;
     }
     LobbyClient& client = LobbyClient::Instance();
@@ -311,7 +312,7 @@ void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
         if (std::find(record.begin(), record.end(), 1) == record.end())
             record.push_back(1);
     }
-    GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui", MakeArgs(body->m_ResultCode()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward, body->m_ResultCode());
 }
 
 void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
@@ -375,7 +376,7 @@ void LobbyActivityMessages::HandleGetAchievementRewardResult(const JsonMessage& 
     const auto* body = BodyOf<Msg::Msg_LC_RequestAchievementRewardResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_get_achievement_award", "ui", MakeArgs(body->m_Result(), body->m_AchievementId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetAchievementAward, body->m_Result(), body->m_AchievementId());
 }
 
 void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
@@ -406,7 +407,7 @@ void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
         record.step = body->m_AchievementStep();
     }
     if (publish)
-        GfxSystem::PublishGfxEvent("ge_update_achievement_state", "ui", MakeArgs(id));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateAchievementState, id);
 }
 
 void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
@@ -430,8 +431,7 @@ void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
             return;
         }
     }
-    GfxSystem::PublishGfxEvent("ge_get_activity_reward", "ui",
-                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Arg0()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetActivityReward, body->m_Result(), body->m_Type(), body->m_Arg0());
 }
 
 void LobbyActivityMessages::HandleRequestLuckDraw(const JsonMessage& msg)
@@ -445,9 +445,8 @@ void LobbyActivityMessages::HandleRequestLuckDraw(const JsonMessage& msg)
         ids.push_back(item.ItemId());
         counts.push_back(item.Num());
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_request_luck_draw_result", "ui",
-        MakeArgs(body->m_Result(), body->m_Type(), body->m_IsFree(), std::move(ids), std::move(counts)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestLuckDrawResult, body->m_Result(), body->m_Type(), body->m_IsFree(),
+                               std::move(ids), std::move(counts));
 }
 
 void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
@@ -464,7 +463,7 @@ void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
         draw.NextFreeMoneyLuckyDrawRemainTime = data.NextFreeMoneyLuckyDrawRemainTime();
         draw.TodayFreeMoneyLuckyDrawTimes = data.TodayFreeMoneyLuckyDrawTimes();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_lucky_draw_info", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncLuckyDrawInfo);
 }
 
 void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
@@ -496,8 +495,8 @@ void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
             break;
         }
     }
-    GfxSystem::PublishGfxEvent("ge_request_recharge_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Money(), body->m_Diamond()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRechargeResult, body->m_Result(), body->m_Type(), body->m_Money(),
+                               body->m_Diamond());
 }
 
 void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
@@ -518,7 +517,7 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
         SetIfSent(role->m_RechargeInfo.TotalRecharge, body->m_TotalRecharge());
         SetIfSent(role->m_RechargeInfo.TodayRecharge, body->m_DailyRecharge());
     }
-    GfxSystem::PublishGfxEvent("ge_request_user_base_info_result", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserBaseInfoResult);
 }
 
 // ---- installation ----------------------------------------------------------
@@ -526,24 +525,20 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
 void LobbyActivityMessages::Init()
 {
     using LobbyMessages::Subscribe;
-    Subscribe<>(m_Receipts, "ge_signin_and_get_reward", c_Group, [this] { SignInAndGetReward(); });
-    Subscribe<>(m_Receipts, "ge_get_weekly_login_reward", c_Group, [this] { GetWeeklyLoginReward(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_get_online_duration_reward", c_Group,
-                            [this](std::int32_t index) { GetOnlineDurationReward(index); });
-    Subscribe<std::string>(m_Receipts, "ge_exchange_gift", c_Group,
-                           [this](const std::string& code) { ExchangeGift(code); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_achievement_reward", c_Group,
-                            [this](std::int32_t id) { GetAchievementReward(id); });
-    Subscribe<std::int32_t, std::int32_t>(
-        m_Receipts, "ge_get_activity_reward", c_Group,
-        [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
-    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_luck_draw", c_Group,
-                                  [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
-    Subscribe<>(m_Receipts, "ge_request_luck_draw_info", c_Group, [this] { RequestLuckyDrawInfo(); });
-    Subscribe<std::int32_t, std::int32_t>(
-        m_Receipts, "ge_request_recharge", c_Group,
-        [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
-    Subscribe<>(m_Receipts, "ge_request_user_base_info", c_Group, [this] { RequestUserBaseInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetWeeklyLoginReward, [this] { GetWeeklyLoginReward(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetOnlineDurationReward,
+              [this](std::int32_t index) { GetOnlineDurationReward(index); });
+    Subscribe(m_Receipts, LogicTopics::GeExchangeGift, [this](const std::string& code) { ExchangeGift(code); });
+    Subscribe(m_Receipts, LogicTopics::GeAchievementReward, [this](std::int32_t id) { GetAchievementReward(id); });
+    Subscribe(m_Receipts, LogicTopics::GeGetActivityReward,
+              [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDraw,
+              [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDrawInfo, [this] { RequestLuckyDrawInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestRecharge,
+              [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestUserBaseInfo, [this] { RequestUserBaseInfo(); });
     RegisterHandlers();
 }
 

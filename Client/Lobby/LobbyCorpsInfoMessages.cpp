@@ -23,6 +23,8 @@
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -32,11 +34,8 @@ using namespace LobbyMessages;
 // The shop whose purchases also mark the VIP reward record.
 constexpr std::int32_t c_VipShopType = 5;
 
-void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
-void PublishCorps(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "corps", std::move(args)); }
-
 // The connection window closes on this.
-void HideConnectHint() { PublishUi("ge_ui_connect_hint", MakeArgs(false, false)); }
+void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -136,34 +135,33 @@ void LobbyCorpsInfoMessages::Init()
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
     using Str = std::string;
-    const char* g = "lobby";
-    Subscribe<>(m_Receipts, "ge_query_corps_info", g, [this] { OnQueryCorpsInfo(); });
-    Subscribe<>(m_Receipts, "ge_query_corps_basement_info", g, [this] { OnQueryCorpsBasementInfo(); });
-    Subscribe<I32>(m_Receipts, "ge_query_corps_member_info", g, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
-    Subscribe<>(m_Receipts, "ge_query_corps_claimer_info", g, [this] { OnQueryCorpsClaimerInfo(); });
-    Subscribe<U64, Str, Str>(m_Receipts, "ge_update_corps_notice_and_declaration", g,
-                             [this](U64 corps, Str notice, Str declaration) {
-                                 OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
-                             });
-    Subscribe<I32, I32, Str>(m_Receipts, "ge_request_all_corps", g,
-                             [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
-    Subscribe<>(m_Receipts, "ge_request_magic_power", g, [this] { OnRequestMagicResearchPower(); });
-    Subscribe<I32>(m_Receipts, "ge_get_magic_research_reward", g, [this](I32 index) { OnMagicResearchReward(index); });
-    Subscribe<>(m_Receipts, "ge_request_god_asylum_info", g, [this] { OnRequestGodAsylumInfo(); });
-    Subscribe<I32>(m_Receipts, "ge_god_asylum", g, [this](I32 index) { OnGodAsylum(index); });
-    Subscribe<U64>(m_Receipts, "ge_request_altar_info", g, [this](U64 corps) { OnRequestAltarInfo(corps); });
-    Subscribe<I32>(m_Receipts, "ge_request_shop_info", g, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
-    Subscribe<I32, I32, I32>(m_Receipts, "ge_new_buy_item", g,
-                             [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
-    Subscribe<I32>(m_Receipts, "ge_refresh_shop", g, [this](I32 shop) { OnRefreshShop(shop); });
-    Subscribe<>(m_Receipts, "ge_request_corps_training_info", g, [this] { OnEnterCorpsTraining(); });
-    Subscribe<I32>(m_Receipts, "ge_request_corps_challenge_detail", g,
-                   [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
-    Subscribe<I32>(m_Receipts, "ge_corps_training_challenge", g,
-                   [this](I32 index) { OnCorpsTrainingChallenge(index); });
-    Subscribe<>(m_Receipts, "ge_request_corps_battle_info", g, [this] { RequestCorpsBattleInfo(); });
-    Subscribe<>(m_Receipts, "ge_request_battle_room_info", g, [this] { RequestBattleRoomInfo(); });
-    Subscribe<>(m_Receipts, "ge_sign_up_corps_battle", g, [this] { SignUpCorpsBattleRoom(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsInfo, [this] { OnQueryCorpsInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsBasementInfo, [this] { OnQueryCorpsBasementInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsMemberInfo, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsClaimerInfo, [this] { OnQueryCorpsClaimerInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeUpdateCorpsNoticeAndDeclaration,
+              [this](U64 corps, Str notice, Str declaration) {
+                  OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
+              });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAllCorps,
+              [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestMagicPower, [this] { OnRequestMagicResearchPower(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetMagicResearchReward, [this](I32 index) { OnMagicResearchReward(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGodAsylumInfo, [this] { OnRequestGodAsylumInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeGodAsylum, [this](I32 index) { OnGodAsylum(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAltarInfo, [this](U64 corps) { OnRequestAltarInfo(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestShopInfo, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
+    Subscribe(m_Receipts, LogicTopics::GeNewBuyItem,
+              [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
+    Subscribe(m_Receipts, LogicTopics::GeRefreshShop, [this](I32 shop) { OnRefreshShop(shop); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsTrainingInfo, [this] { OnEnterCorpsTraining(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsChallengeDetail,
+              [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsTrainingChallenge,
+              [this](I32 index) { OnCorpsTrainingChallenge(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsBattleInfo, [this] { RequestCorpsBattleInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestBattleRoomInfo, [this] { RequestBattleRoomInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeSignUpCorpsBattle, [this] { SignUpCorpsBattleRoom(); });
     RegisterHandlers();
 }
 
@@ -508,7 +506,7 @@ void LobbyCorpsInfoMessages::HandleCorpsOpResult(const JsonMessage& msg)
     notice.m_Type = body->m_OpType();
     notice.m_Nickname = Text(body->m_Nickname());
     notice.m_Targetid = body->m_TargetGuid();
-    PublishUi("ge_corps_op_result", MakeArgs(std::move(notice)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsOpResult, std::move(notice));
 }
 
 void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
@@ -542,7 +540,7 @@ void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
         mecha->SetCorpsIconIndex(corps.IconIndex);
         WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
     }
-    PublishUi("ge_sync_my_corps_info", MakeArgs(corps));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMyCorpsInfo, corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
@@ -567,7 +565,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg
         corps.MyContribution = body->m_Contribution();
         corps.MyTitle = body->m_Title();
     }
-    PublishUi("ge_sync_corps_basement_info", MakeArgs(corps));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
@@ -601,9 +599,9 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
     }
     const std::int32_t window = body->m_UiType();
     if (window == 0)
-        PublishUi("ge_sync_corps_member_info", MakeArgs(role->m_Corps));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->m_Corps);
     else if (window == 1)
-        PublishUi("ge_sync_corps_member_info_team", MakeArgs(role->m_Corps));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfoTeam, role->m_Corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
@@ -641,7 +639,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_Corps.Confirms = std::move(claimers);
     }
-    PublishUi("ge_sync_corps_claimer_info", MakeArgs(role->m_Corps, automatic));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->m_Corps, automatic);
 }
 
 void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
@@ -660,8 +658,8 @@ void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMes
             role->m_Corps.Notice = notice;
             role->m_Corps.Declaration = declaration;
         }
-        PublishUi("ge_update_corps_notice_and_declaration_result",
-                  MakeArgs(body->m_Result(), body->m_CorpsGuid(), notice, declaration));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
+                                   body->m_CorpsGuid(), notice, declaration);
     });
 }
 
@@ -674,7 +672,7 @@ void LobbyCorpsInfoMessages::HandleSyncAllCorps(const JsonMessage& msg)
     list.reserve(body->corpsList().size());
     for (const auto& brief : body->corpsList())
         list.push_back(AnalysisCorpsBrief(brief));
-    PublishUi("ge_sync_all_corps", MakeArgs(body->m_CorpsNumber(), std::move(list)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncAllCorps, body->m_CorpsNumber(), std::move(list));
 }
 
 // ---- magic research, god asylum, altar -------------------------------------
@@ -685,11 +683,11 @@ void LobbyCorpsInfoMessages::HandleMagicReserachPowerResult(const JsonMessage& m
     if (!body)
         return;
     for (const auto& research : body->m_MagicResearchList())
-        PublishUi("ge_update_magic_reserach_process",
-                  MakeArgs(research.m_MagicResearchType(), Text(research.m_Process())));
-    PublishUi("ge_magic_reserach_power_result",
-              MakeArgs(body->m_DailyResearchPower(), body->m_LimitDailyResearchPower(), body->m_TotalResearchPower(),
-                       body->m_LimitTotalResearchPower()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateMagicReserachProcess, research.m_MagicResearchType(),
+                                   Text(research.m_Process()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMagicReserachPowerResult, body->m_DailyResearchPower(),
+                               body->m_LimitDailyResearchPower(), body->m_TotalResearchPower(),
+                               body->m_LimitTotalResearchPower());
 }
 
 void LobbyCorpsInfoMessages::HandleMagicResearchRewardResult(const JsonMessage& msg)
@@ -701,13 +699,14 @@ void LobbyCorpsInfoMessages::HandleMagicResearchRewardResult(const JsonMessage& 
     reward.result = body->m_Result();
     reward.itemid = body->m_ItemId();
     reward.itemnum = body->m_ItemNum();
-    PublishUi("ge_magic_reserach_reward_result", MakeArgs(std::move(reward)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMagicReserachRewardResult, std::move(reward));
 }
 
 void LobbyCorpsInfoMessages::HandleAddResearchPower(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_AddResearchPower>(msg))
-        PublishUi("ge_add_research_power_result", MakeArgs(body->m_MagicResearchType(), body->m_ResearchPower()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeAddResearchPowerResult, body->m_MagicResearchType(),
+                                   body->m_ResearchPower());
 }
 
 void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
@@ -722,8 +721,8 @@ void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage&
         role->m_Corps.Level = body->m_CorpsLevel();
         role->m_Corps.MyContribution = body->m_Contribution();
     }
-    PublishUi("ge_request_god_asylum_info_result",
-              MakeArgs(body->m_AsylumedNum(), body->m_AsylumLimit(), body->m_AsylumList()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestGodAsylumInfoResult, body->m_AsylumedNum(), body->m_AsylumLimit(),
+                               body->m_AsylumList());
 }
 
 void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
@@ -764,10 +763,9 @@ void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
                 mecha->SetCorpsLevel(body->m_CorpsLevel());
         }
     }
-    PublishUi("ge_god_asylum_result",
-              MakeArgs(body->m_Result(), body->m_CostMoney(), body->m_CostDiamond(), body->m_CostBindDiamond(),
-                       body->m_RewardCorpsPopularity(), body->m_CorpsLevel(), body->m_CorpsExp(),
-                       body->m_CorpsUserContribution()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGodAsylumResult, body->m_Result(), body->m_CostMoney(),
+                               body->m_CostDiamond(), body->m_CostBindDiamond(), body->m_RewardCorpsPopularity(),
+                               body->m_CorpsLevel(), body->m_CorpsExp(), body->m_CorpsUserContribution());
 }
 
 void LobbyCorpsInfoMessages::HandleRequestAltarInfoResult(const JsonMessage& msg)
@@ -779,7 +777,8 @@ void LobbyCorpsInfoMessages::HandleRequestAltarInfoResult(const JsonMessage& msg
     functions.reserve(body->m_FunctionInfo().size());
     for (const auto& function : body->m_FunctionInfo())
         functions.push_back(AltarInfo{function.m_IsOpened(), function.m_Level()});
-    PublishUi("ge_request_altar_info_result", MakeArgs(body->m_Result(), body->m_AltarLevel(), std::move(functions)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestAltarInfoResult, body->m_Result(), body->m_AltarLevel(),
+                               std::move(functions));
 }
 
 // ---- shop ------------------------------------------------------------------
@@ -807,8 +806,8 @@ void LobbyCorpsInfoMessages::HandleRequestCorpsShopInfoResult(const JsonMessage&
             ++position;
         }
     }
-    PublishUi("ge_request_shop_info_result",
-              MakeArgs(body->m_ShopType(), body->m_NextRefreshTime(), body->m_RemainRefreshCount()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestShopInfoResult, body->m_ShopType(), body->m_NextRefreshTime(),
+                               body->m_RemainRefreshCount());
 }
 
 void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
@@ -832,7 +831,7 @@ void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
                 MarkVipReward(*role, position);
         }
     }
-    PublishUi("ge_new_buy_item_result", MakeArgs(result, position, remaining));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);
 }
 
 void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
@@ -842,7 +841,7 @@ void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
     if (!body)
         return;
     if (body->m_Result() != 0) {
-        PublishUi("ge_refresh_shop_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshShopResult, body->m_Result());
         return;
     }
     LobbyClient& client = LobbyClient::Instance();
@@ -860,8 +859,8 @@ void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
 void LobbyCorpsInfoMessages::HandleEnterCorpsTraining(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_EnterCorpsTrainingResult>(msg))
-        PublishUi("ge_request_corps_training_info_result",
-                  MakeArgs(body->m_IsOpenedList(), body->m_CurrentProcessList()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsTrainingInfoResult, body->m_IsOpenedList(),
+                                   body->m_CurrentProcessList());
 }
 
 void LobbyCorpsInfoMessages::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
@@ -873,9 +872,8 @@ void LobbyCorpsInfoMessages::RequestCorpsChallengeDetailResult(const JsonMessage
     ranks.reserve(body->m_RankList().size());
     for (const auto& rank : body->m_RankList())
         ranks.push_back(CorpsDamageRank{rank.m_Rank(), Text(rank.m_Name()), rank.m_Damge()});
-    PublishUi("ge_request_corps_challenge_detail_result",
-              MakeArgs(body->m_Index(), body->m_CDTime(), body->m_RemainCount(), body->m_TotalCount(), body->m_Stat(),
-                       std::move(ranks)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsChallengeDetailResult, body->m_Index(), body->m_CDTime(),
+                               body->m_RemainCount(), body->m_TotalCount(), body->m_Stat(), std::move(ranks));
 }
 
 void LobbyCorpsInfoMessages::CorpsTrainingChallengeResult(const JsonMessage& msg)
@@ -885,7 +883,7 @@ void LobbyCorpsInfoMessages::CorpsTrainingChallengeResult(const JsonMessage& msg
         return;
     if (body->m_Result() != 0) {
         // A refused challenge starts no scene: the bosses of the one under way keep their health.
-        PublishUi("ge_corps_training_challenge_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsTrainingChallengeResult, body->m_Result());
         return;
     }
     SceneContextInfo& scene = WorldSystem::Instance().SceneContext();
@@ -905,9 +903,9 @@ void LobbyCorpsInfoMessages::HandleRequestCorpsBattleInfoResult(const JsonMessag
     ranking.reserve(body->m_BattleRankList().size());
     for (const auto& rank : body->m_BattleRankList())
         ranking.push_back(BattleRank(rank));
-    PublishCorps("ge_handle_request_corps_battle_info",
-                 MakeArgs(body->m_BattleState(), Text(body->m_PreBattleCorpsName()), body->m_PreBattleResult(),
-                          opponent, own, std::move(ranking), body->m_RemainTime()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHandleRequestCorpsBattleInfo, body->m_BattleState(),
+                               Text(body->m_PreBattleCorpsName()), body->m_PreBattleResult(), opponent, own,
+                               std::move(ranking), body->m_RemainTime());
 }
 
 void LobbyCorpsInfoMessages::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
@@ -919,17 +917,18 @@ void LobbyCorpsInfoMessages::HandleRequestBattleRoomInfoResult(const JsonMessage
     rooms.reserve(body->m_BattleRoomList().size());
     for (const auto& room : body->m_BattleRoomList())
         rooms.push_back(CorpsBattleRoomInfo{room.CurrentMembers(), room.MaxMembers(), room.State()});
-    PublishCorps("ge_handle_request_battle_room_info", MakeArgs(std::move(rooms)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHandleRequestBattleRoomInfo, std::move(rooms));
 }
 
 void LobbyCorpsInfoMessages::HandleSyncSingleBattleResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsSingleBattleResult>(msg))
-        PublishCorps("ge_sync_single_battle_result", MakeArgs(body->m_MyBattleIndex(), body->m_AllBattleStateList()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSingleBattleResult, body->m_MyBattleIndex(),
+                                   body->m_AllBattleStateList());
 }
 
 void LobbyCorpsInfoMessages::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SignUpCorpsBattleResult>(msg))
-        PublishCorps("ge_sign_up_battle_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSignUpBattleResult, body->m_Result());
 }

@@ -17,13 +17,13 @@
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyMessages;
-
-void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
 
 // The player's character leaves its corps: no name, icon or level shown.
 void ClearCorpsMarks(MechaInfo& mecha)
@@ -54,31 +54,28 @@ void LobbyCorpsMessages::Init()
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
     using Str = std::string;
-    const char* g = "lobby";
-    Subscribe<Str, Str, I32>(m_Receipts, "ge_create_corps", g,
-                             [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
-    Subscribe<U64>(m_Receipts, "ge_dissolve_corps", g, [this](U64 corps) { OnDissolveCorps(corps); });
-    Subscribe<Str>(m_Receipts, "ge_check_corps_name", g, [this](Str name) { OnCheckCorpsName(name); });
-    Subscribe<U64>(m_Receipts, "ge_join_corps", g, [this](U64 corps) { OnJoinCorps(corps); });
-    Subscribe<U64>(m_Receipts, "ge_quit_corps", g, [this](U64 corps) { OnQuitCorps(corps); });
-    Subscribe<U64, U64>(m_Receipts, "ge_agree_corps_claimer", g,
-                        [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
-    Subscribe<U64, U64>(m_Receipts, "ge_refuse_corps_claimer", g,
-                        [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
-    Subscribe<>(m_Receipts, "ge_refuse_corps_all_claimer", g, [this] { OnRefuseCorpsAllClaimer(); });
-    Subscribe<U64, U64>(m_Receipts, "ge_kickout_corps_member", g,
-                        [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
-    Subscribe<U64, LegionTitle, U64>(
-        m_Receipts, "ge_appoint_corps_member", g,
-        [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
-    Subscribe<U64>(m_Receipts, "ge_corps_invite_others", g, [this](U64 invitee) { OnCorpsInvitation(invitee); });
-    Subscribe<Str>(m_Receipts, "ge_corps_invite_others_by_name", g,
-                   [this](Str nickname) { OnCorpsInvitationByName(nickname); });
-    Subscribe<U64, U64, I32>(m_Receipts, "ge_answer_corps_invite", g, [this](U64 corps, U64 inviter, I32 answer) {
-        OnCorpsInvitationResult(corps, inviter, answer);
-    });
-    Subscribe<U64, bool>(m_Receipts, "ge_corps_auto_accept_claimer", g,
-                         [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
+    Subscribe(m_Receipts, LogicTopics::GeCreateCorps,
+              [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
+    Subscribe(m_Receipts, LogicTopics::GeDissolveCorps, [this](U64 corps) { OnDissolveCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeCheckCorpsName, [this](Str name) { OnCheckCorpsName(name); });
+    Subscribe(m_Receipts, LogicTopics::GeJoinCorps, [this](U64 corps) { OnJoinCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeQuitCorps, [this](U64 corps) { OnQuitCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeAgreeCorpsClaimer,
+              [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsClaimer,
+              [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsAllClaimer, [this] { OnRefuseCorpsAllClaimer(); });
+    Subscribe(m_Receipts, LogicTopics::GeKickoutCorpsMember,
+              [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeAppointCorpsMember,
+              [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthers, [this](U64 invitee) { OnCorpsInvitation(invitee); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthersByName,
+              [this](Str nickname) { OnCorpsInvitationByName(nickname); });
+    Subscribe(m_Receipts, LogicTopics::GeAnswerCorpsInvite,
+              [this](U64 corps, U64 inviter, I32 answer) { OnCorpsInvitationResult(corps, inviter, answer); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsAutoAcceptClaimer,
+              [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
     RegisterHandlers();
 }
 
@@ -324,7 +321,7 @@ void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
 void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CheckCorpsNameResult>(msg))
-        PublishUi("ge_check_corps_name", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCheckCorpsName, body->m_Result());
 }
 
 void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
@@ -342,8 +339,8 @@ void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
             role->m_BindDiamond -= body->m_CostBindDiamond();
             role->m_Corps.Guid = body->m_CorpsGuid();
         }
-        PublishUi("ge_create_corps_result",
-                  MakeArgs(body->m_Result(), body->m_CostBindDiamond(), body->m_CostDiamond()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCreateCorpsResult, body->m_Result(), body->m_CostBindDiamond(),
+                                   body->m_CostDiamond());
     });
 }
 
@@ -356,7 +353,7 @@ void LobbyCorpsMessages::HandleDissloveCorpsResult(const JsonMessage& msg)
         // The window that reacts to the event finds the role outside the corps.
         if (body->m_Result() == 0)
             LeaveCorps();
-        PublishUi("ge_disslove_corps_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeDissloveCorpsResult, body->m_Result());
     });
 }
 
@@ -366,7 +363,7 @@ void LobbyCorpsMessages::HandleJoinCorpsResult(const JsonMessage& msg)
         const auto* body = BodyOf<Msg::Msg_LC_CorpsJoinResult>(msg, "HandleJoinCorpsResult");
         if (!body)
             return;
-        PublishUi("ge_join_corps_result", MakeArgs(body->m_Result(), body->m_CorpsGuid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeJoinCorpsResult, body->m_Result(), body->m_CorpsGuid());
     });
 }
 
@@ -379,7 +376,7 @@ void LobbyCorpsMessages::HandleQuitCorpsResult(const JsonMessage& msg)
         // The window that reacts to the event finds the role outside the corps.
         if (body->m_Result() == 0)
             LeaveCorps();
-        PublishUi("ge_quit_corps_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeQuitCorpsResult, body->m_Result());
     });
 }
 
@@ -387,7 +384,7 @@ void LobbyCorpsMessages::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAgreeClaimerResult>(msg))
-            PublishUi("ge_agree_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAgreeCorpsClaimerResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
@@ -395,7 +392,7 @@ void LobbyCorpsMessages::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseClaimerResult>(msg))
-            PublishUi("ge_refuse_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRefuseCorpsClaimerResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
@@ -403,7 +400,7 @@ void LobbyCorpsMessages::HandleRefuseCorpsAllClaimerResult(const JsonMessage& ms
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(msg))
-            PublishUi("ge_refuse_corps_all_claimer_result", MakeArgs(body->m_Result()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRefuseCorpsAllClaimerResult, body->m_Result());
     });
 }
 
@@ -411,7 +408,7 @@ void LobbyCorpsMessages::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsKickoutResult>(msg))
-            PublishUi("ge_kickout_corps_member_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeKickoutCorpsMemberResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
@@ -419,23 +416,22 @@ void LobbyCorpsMessages::HandleAppointCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAppointResult>(msg))
-            PublishUi("ge_appoint_corps_memeber_result",
-                      MakeArgs(body->m_Result(), body->m_UserGuid(), body->m_Title()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAppointCorpsMemeberResult, body->m_Result(), body->m_UserGuid(),
+                                       body->m_Title());
     });
 }
 
 void LobbyCorpsMessages::HandleCorpsInvitation(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CorpsInvitation>(msg))
-        PublishUi("ge_corps_being_invited",
-                  MakeArgs(body->m_CorpsGuid(), body->m_InviterGuid(), body->m_InviterName().value_or(""),
-                           body->m_CorpsName().value_or("")));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsBeingInvited, body->m_CorpsGuid(), body->m_InviterGuid(),
+                                   body->m_InviterName().value_or(""), body->m_CorpsName().value_or(""));
 }
 
 void LobbyCorpsMessages::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SetCorpsAutoAcceptResult>(msg))
-        PublishUi("ge_corps_auto_accept_claimer_result", MakeArgs(body->m_Result(), body->m_Auto()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsAutoAcceptClaimerResult, body->m_Result(), body->m_Auto());
 }
 
 void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
@@ -459,7 +455,7 @@ void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
     mecha->SetCorpsIconIndex(body->m_CorpsIconIndex());
     mecha->SetCorpsLevel(body->m_CorpsLevel());
     WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
-    PublishUi("ge_player_join_coprs_result", MakeArgs(name));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePlayerJoinCoprsResult, name);
 }
 
 void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
@@ -480,5 +476,5 @@ void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
         role->m_Corps.Guid = 0;
     }
     if (mecha)
-        PublishUi("ge_player_leave_coprs_result", ObjectArray{});
+        GfxSystem::PublishGfxEvent(GfxTopics::GePlayerLeaveCoprsResult);
 }

@@ -24,6 +24,8 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 using namespace LobbyMessages;
 
@@ -32,8 +34,6 @@ namespace {
 namespace Msg = MerrowgateMessage;
 
 using FriendMap = InsertionOrderedMap<std::uint64_t, FriendInfo>;
-
-constexpr const char* c_FriendGroup = "friend";
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -79,10 +79,11 @@ bool ChangeRole(F&& change)
     return true;
 }
 
-void PublishFriendEvent(const char* name, ObjectArray args = {})
+template <class... A, class... P>
+void PublishFriendEvent(const GfxTopic<A...>& topic, P&&... values)
 {
     if (HasPlayerSelf())
-        GfxSystem::PublishGfxEvent(name, c_FriendGroup, std::move(args));
+        GfxSystem::PublishGfxEvent(topic, std::forward<P>(values)...);
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ void LobbyFriendMessages::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
         return;
     // A refused request leaves the list at once; the lobby sends no answer to it.
     if (ChangeRole([targetGuid](RoleInfo& role) { role.m_Friends.Remove(targetGuid); }))
-        GfxSystem::PublishGfxEvent("ge_reject_friend_request", c_FriendGroup, MakeArgs(std::int32_t{0}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRejectFriendRequest, std::int32_t{0});
 }
 
 void LobbyFriendMessages::DeleteFriend(std::uint64_t targetGuid)
@@ -215,7 +216,7 @@ void LobbyFriendMessages::RequestClientFriends()
     if (!role)
         return;
     // The windows get their own copy: the logic thread goes on changing the role's list.
-    GfxSystem::PublishGfxEvent("ge_client_friends", c_FriendGroup, MakeArgs(FriendMap(role->m_Friends)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeClientFriends, FriendMap(role->m_Friends));
 }
 
 void LobbyFriendMessages::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
@@ -253,7 +254,7 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
     const auto code = static_cast<AddFriendResult>(body->m_Result());
     const RoleInfo* current = LobbyClient::Instance().CurrentRole();
     if (code != AddFriendResult::ADD_SUCCESS || !current) {
-        PublishFriendEvent("ge_add_friend", MakeArgs(std::uint64_t{0}, nick, code));
+        PublishFriendEvent(GfxTopics::GeAddFriend, std::uint64_t{0}, nick, code);
         return;
     }
     if (!body->m_FriendInfo() || current->m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
@@ -267,7 +268,7 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
         role.m_Friends.Remove(guid);
         role.m_Friends.TryAdd(guid, std::move(added));
     });
-    PublishFriendEvent("ge_add_friend", MakeArgs(guid, addedNick, AddFriendResult::ADD_SUCCESS));
+    PublishFriendEvent(GfxTopics::GeAddFriend, guid, addedNick, AddFriendResult::ADD_SUCCESS);
 }
 
 void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
@@ -278,7 +279,7 @@ void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
     const std::uint64_t guid = body->m_TargetGuid();
     if (body->m_Result() == 0)
         ChangeRole([guid](RoleInfo& role) { role.m_Friends.Remove(guid); });
-    PublishFriendEvent("ge_del_friend", MakeArgs(guid, body->m_Result()));
+    PublishFriendEvent(GfxTopics::GeDelFriend, guid, body->m_Result());
 }
 
 void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
@@ -307,7 +308,7 @@ void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
         }
         ChangeRole([&rebuilt](RoleInfo& role) { role.m_Friends = std::move(rebuilt); });
     }
-    PublishFriendEvent("ge_sync_friend_list");
+    PublishFriendEvent(GfxTopics::GeSyncFriendList);
 }
 
 void LobbyFriendMessages::HandleQueryFriendInfoResult(const JsonMessage& msg)
@@ -318,7 +319,7 @@ void LobbyFriendMessages::HandleQueryFriendInfoResult(const JsonMessage& msg)
     std::vector<FriendInfo> found;
     for (const auto& entry : body->m_Friends())
         found.push_back(FriendOf(entry));
-    PublishFriendEvent("ge_query_friend_result", MakeArgs(std::move(found)));
+    PublishFriendEvent(GfxTopics::GeQueryFriendResult, std::move(found));
 }
 
 namespace {
@@ -342,14 +343,14 @@ void LobbyFriendMessages::HandleOnFriendOnline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOnline>(msg);
     if (body && SetOnline(body->m_Guid(), true))
-        PublishFriendEvent("ge_friend_online", MakeArgs(body->m_Guid()));
+        PublishFriendEvent(GfxTopics::GeFriendOnline, body->m_Guid());
 }
 
 void LobbyFriendMessages::HandleOnFriendOffline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOffline>(msg);
     if (body && SetOnline(body->m_Guid(), false))
-        PublishFriendEvent("ge_friend_offline", MakeArgs(body->m_Guid()));
+        PublishFriendEvent(GfxTopics::GeFriendOffline, body->m_Guid());
 }
 
 void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
@@ -370,7 +371,7 @@ void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
             }
         });
     }
-    PublishFriendEvent("ge_present_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+    PublishFriendEvent(GfxTopics::GePresentFriendVigorResult, body->m_Result(), type, guid);
 }
 
 void LobbyFriendMessages::HandleReceiveFriendVigor(const JsonMessage& msg)
@@ -394,7 +395,7 @@ void LobbyFriendMessages::HandleReceiveFriendVigor(const JsonMessage& msg)
             }
         });
     }
-    PublishFriendEvent("ge_receive_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+    PublishFriendEvent(GfxTopics::GeReceiveFriendVigorResult, body->m_Result(), type, guid);
 }
 
 void LobbyFriendMessages::HandleSyncRecommendFriendList(const JsonMessage& msg)
@@ -405,7 +406,7 @@ void LobbyFriendMessages::HandleSyncRecommendFriendList(const JsonMessage& msg)
     std::vector<FriendInfo> players;
     for (const auto& user : body->m_CommendUsers())
         players.push_back(PlayerOf(user));
-    PublishFriendEvent("ge_sync_recommend_friend_list", MakeArgs(std::move(players)));
+    PublishFriendEvent(GfxTopics::GeSyncRecommendFriendList, std::move(players));
 }
 
 void LobbyFriendMessages::HandleSearchFriendsResult(const JsonMessage& msg)
@@ -413,35 +414,31 @@ void LobbyFriendMessages::HandleSearchFriendsResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_SearchFriendReuslt>(msg);
     if (!body || !HasPlayerSelf())
         return;
-    PublishFriendEvent("ge_search_friend_result", MakeArgs(PlayerOf(*body)));
+    PublishFriendEvent(GfxTopics::GeSearchFriendResult, PlayerOf(*body));
 }
 
 // ---- installation ----------------------------------------------------------
 
 void LobbyFriendMessages::Init()
 {
-    Subscribe<std::uint64_t>(m_Receipts, "ge_add_friend_by_guid", "lobby",
-                             [this](std::uint64_t guid) { AddFriendByGuid(guid); });
-    Subscribe<std::string>(m_Receipts, "ge_add_friend", "lobby", [this](const std::string& name) { AddFriend(name); });
-    Subscribe<std::uint64_t, bool>(m_Receipts, "ge_confirm_friend", "lobby",
-                                   [this](std::uint64_t guid, bool agreed) { ConfirmFriend(guid, agreed); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_delete_friend", "lobby",
-                             [this](std::uint64_t guid) { DeleteFriend(guid); });
-    Subscribe<>(m_Receipts, "ge_request_friends", "lobby", [this] { RequestFriends(); });
-    Subscribe<QueryType, std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(
-        m_Receipts, "ge_query_friend_info", "lobby",
-        [this](QueryType type, const std::string& name, std::int32_t level, std::int32_t score, std::int32_t fortune,
-               std::int32_t gender) { QueryFriendInfo(type, name, level, score, fortune, gender); });
-    Subscribe<>(m_Receipts, "ge_request_client_friends", "ui", [this] { RequestClientFriends(); });
-    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
-        m_Receipts, "ge_present_friend_vigor", "ui",
-        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { PresentFriendVigor(guid, type); });
-    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
-        m_Receipts, "ge_receive_friend_vigor", "ui",
-        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { ReceiveFriendVigor(guid, type); });
-    Subscribe<>(m_Receipts, "ge_request_recommend_friends", "lobby", [this] { RequestRecommendFriends(); });
-    Subscribe<std::string>(m_Receipts, "ge_search_friends", "lobby",
-                           [this](const std::string& nickname) { SearchFriends(nickname); });
+    Subscribe(m_Receipts, LogicTopics::GeAddFriendByGuid, [this](std::uint64_t guid) { AddFriendByGuid(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeAddFriend, [this](const std::string& name) { AddFriend(name); });
+    Subscribe(m_Receipts, LogicTopics::GeConfirmFriend,
+              [this](std::uint64_t guid, bool agreed) { ConfirmFriend(guid, agreed); });
+    Subscribe(m_Receipts, LogicTopics::GeDeleteFriend, [this](std::uint64_t guid) { DeleteFriend(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestFriends, [this] { RequestFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryFriendInfo,
+              [this](QueryType type, const std::string& name, std::int32_t level, std::int32_t score,
+                     std::int32_t fortune,
+                     std::int32_t gender) { QueryFriendInfo(type, name, level, score, fortune, gender); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestClientFriends, [this] { RequestClientFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GePresentFriendVigor,
+              [this](std::uint64_t guid, PresentOrReceiveVigorType type) { PresentFriendVigor(guid, type); });
+    Subscribe(m_Receipts, LogicTopics::GeReceiveFriendVigor,
+              [this](std::uint64_t guid, PresentOrReceiveVigorType type) { ReceiveFriendVigor(guid, type); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestRecommendFriends, [this] { RequestRecommendFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GeSearchFriends,
+              [this](const std::string& nickname) { SearchFriends(nickname); });
     RegisterHandlers();
 }
 

@@ -29,12 +29,13 @@
 #include "GameObjects/PresetInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 
-constexpr const char* c_LobbyGroup = "lobby";
 constexpr std::int32_t c_SweepTicketItemId = 105;
 constexpr std::int32_t c_ReliveStoneItemId = 104;
 // The hero a networked PvP battle starts with.
@@ -74,7 +75,7 @@ MissionOperationType FinishOperation(std::int32_t missionId)
 
 void PublishAboutTask(std::int32_t missionId, MissionOperationType op, const std::string& progress)
 {
-    GfxSystem::PublishGfxEvent("ge_about_task", "task", MakeArgs(missionId, op, progress));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeAboutTask, missionId, op, progress);
 }
 
 MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::string progress)
@@ -141,53 +142,63 @@ void LobbyGameMessages::Init()
 
 void LobbyGameMessages::SubscribeGameTopics()
 {
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    auto add = [&](const char* name, auto handler) {
-        m_Receipts.Add(channel, channel.Subscribe(name, c_LobbyGroup, handler));
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    auto subscribe = [&](const auto& topic, auto handler) {
+        m_Receipts.Add(channel, channel.Subscribe(topic, handler));
     };
-    add("ge_stage_clear", GuardedAction<int>([this](int id) { StageClear(id); }));
-    add("ge_sync_combatdata", GuardedAction<>([this] { SyncCombatData(); }));
-    add("ge_request_pos", GuardedAction<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
-    add("ge_set_newbie_flag", GuardedAction<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
-    add("ge_set_newbie_action_flag",
-        GuardedAction<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
-    add("ge_upgrade_skill",
-        GuardedAction<int, int, bool>([this](int preset, int skill, bool gold) { UpgradeSkill(preset, skill, gold); }));
-    add("ge_unlock_skill", GuardedAction<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
-    add("ge_lift_skill", GuardedAction<int>([this](int skill) { LiftSkill(skill); }));
-    add("ge_upgrade_item",
-        GuardedAction<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
-    add("ge_get_mail_list", GuardedAction<>([this] { GetMailList(); }));
-    add("ge_receive_mail", GuardedAction<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
-    add("ge_cancel_match",
-        GuardedAction<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
-    add("ge_mount_skill",
-        GuardedAction<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
-            MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
-        }));
-    add("ge_unmount_skill", GuardedAction<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
-            UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
-        }));
-    add("ge_swap_skill", GuardedAction<int, int, int, SlotPosition, SlotPosition, int, int>(
-                             [this](int preset, int source, int target, SlotPosition sourceSlot,
-                                    SlotPosition targetSlot, int sourceSub, int targetSub) {
-                                 SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
-                                           static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
-                             }));
-    add("ge_select_scene", GuardedAction<int>([this](int id) { SelectScene(id); }));
-    add("ge_return_maincity", GuardedAction<>([this] { ReturnMainCity(); }));
-    add("ge_quit_battle", GuardedAction<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
-    add("ge_get_chapter_reward", GuardedAction<int, int, int>([this](int chapter, int index, int type) {
-            GetChapterReward(chapter, index, type);
-        }));
-    add("ge_request_player_info", GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
-    add("ge_reload_missions", GuardedAction<>([this] { ReloadMissions(); }));
-    add("ge_read_finish", GuardedAction<int>([this](int id) { ReadFinish(id); }));
-    add("ge_sweep_stage", GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
-    add("ge_request_relive", GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
-    add("ge_request_mpve_award", GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
-    add("ge_get_gowstar_list", GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
-    add("ge_get_scenestart_time", GuardedAction<>([this] { GetSceneStartTime(); }));
+    subscribe(LogicTopics::GeStageClear, GuardedAction<int>([this](int id) { StageClear(id); }));
+    subscribe(LogicTopics::GeSyncCombatdata, GuardedAction<>([this] { SyncCombatData(); }));
+    subscribe(LogicTopics::GeRequestPos,
+              GuardedAction<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
+    subscribe(LogicTopics::GeSetNewbieFlag,
+              GuardedAction<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
+    subscribe(LogicTopics::GeSetNewbieActionFlag,
+              GuardedAction<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
+    subscribe(LogicTopics::GeUpgradeSkill, GuardedAction<int, int, bool>([this](int preset, int skill, bool gold) {
+                  UpgradeSkill(preset, skill, gold);
+              }));
+    subscribe(LogicTopics::GeUnlockSkill,
+              GuardedAction<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
+    subscribe(LogicTopics::GeLiftSkill, GuardedAction<int>([this](int skill) { LiftSkill(skill); }));
+    subscribe(LogicTopics::GeUpgradeItem,
+              GuardedAction<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
+    subscribe(LogicTopics::GeGetMailList, GuardedAction<>([this] { GetMailList(); }));
+    subscribe(LogicTopics::GeReceiveMail,
+              GuardedAction<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
+    subscribe(LogicTopics::GeCancelMatch, GuardedAction<MatchSceneEnum>([this](MatchSceneEnum scene) {
+                  CancelMatch(static_cast<std::int32_t>(scene));
+              }));
+    subscribe(LogicTopics::GeMountSkill,
+              GuardedAction<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
+                  MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
+              }));
+    subscribe(LogicTopics::GeUnmountSkill,
+              GuardedAction<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
+                  UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
+              }));
+    subscribe(LogicTopics::GeSwapSkill, GuardedAction<int, int, int, SlotPosition, SlotPosition, int, int>(
+                                            [this](int preset, int source, int target, SlotPosition sourceSlot,
+                                                   SlotPosition targetSlot, int sourceSub, int targetSub) {
+                                                SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
+                                                          static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
+                                            }));
+    subscribe(LogicTopics::GeSelectScene, GuardedAction<int>([this](int id) { SelectScene(id); }));
+    subscribe(LogicTopics::GeReturnMaincity, GuardedAction<>([this] { ReturnMainCity(); }));
+    subscribe(LogicTopics::GeQuitBattle, GuardedAction<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
+    subscribe(LogicTopics::GeGetChapterReward, GuardedAction<int, int, int>([this](int chapter, int index, int type) {
+                  GetChapterReward(chapter, index, type);
+              }));
+    subscribe(LogicTopics::GeRequestPlayerInfo,
+              GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
+    subscribe(LogicTopics::GeReloadMissions, GuardedAction<>([this] { ReloadMissions(); }));
+    subscribe(LogicTopics::GeReadFinish, GuardedAction<int>([this](int id) { ReadFinish(id); }));
+    subscribe(LogicTopics::GeSweepStage, GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
+    subscribe(LogicTopics::GeRequestRelive, GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
+    subscribe(LogicTopics::GeRequestMpveAward,
+              GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
+    subscribe(LogicTopics::GeGetGowstarList,
+              GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
+    subscribe(LogicTopics::GeGetScenestartTime, GuardedAction<>([this] { GetSceneStartTime(); }));
 }
 
 // ---- sending
@@ -612,7 +623,7 @@ void LobbyGameMessages::SelectScene(std::int32_t sceneId)
             SendGameRequest(BuildSinglePve(sceneId));
         }
     } else if (waited == gow && sceneId == gow) {
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_ALREADYGOW));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_ALREADYGOW);
     }
 }
 
@@ -736,7 +747,7 @@ void LobbyGameMessages::GetGowStarList(std::int32_t start, std::int32_t count)
 
 void LobbyGameMessages::GetSceneStartTime()
 {
-    GfxSystem::PublishGfxEvent("ge_send_scenestart_time", "ui", MakeArgs(WorldSystem::Instance().SceneStartTime()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSendScenestartTime, WorldSystem::Instance().SceneStartTime());
 }
 
 // ---- results
@@ -749,8 +760,7 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
         return;
     }
     if (body->result() != static_cast<std::int32_t>(GeneralOperationResult::LC_Succeed)) {
-        GfxSystem::PublishGfxEvent("ge_startgame_failure", "game",
-                                   MakeArgs(static_cast<GeneralOperationResult>(body->result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeStartgameFailure, static_cast<GeneralOperationResult>(body->result()));
         return;
     }
     const std::int32_t sceneId = body->scene_id();
@@ -793,16 +803,16 @@ void LobbyGameMessages::HandleMatchResult(const JsonMessage& msg)
     switch (result) {
     case TeamOperateResult::OR_Succeed:
         StartGame();
-        GfxSystem::PublishGfxEvent("ge_match_prepare", "group");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMatchPrepare);
         break;
     case TeamOperateResult::OR_TimeError:
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_TIMEWRONG));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_TIMEWRONG);
         break;
     case TeamOperateResult::OR_LevelError:
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_LEVELWRONG));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_LEVELWRONG);
         break;
     default:
-        GfxSystem::PublishGfxEvent("ge_publish_error_tip", "ui", MakeArgs(result));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePublishErrorTip, result);
         break;
     }
 }
@@ -837,8 +847,8 @@ void LobbyGameMessages::HandleGetChapterRewardResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_GetChapterRewardResult>(msg);
     if (body == nullptr)
         return;
-    GfxSystem::PublishGfxEvent("ge_get_chapter_reward_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_ChapterId(), body->m_Index(), body->m_Type()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetChapterRewardResult, body->m_Result(), body->m_ChapterId(),
+                               body->m_Index(), body->m_Type());
 }
 
 void LobbyGameMessages::HandleMissionCompleted(const JsonMessage& msg)
@@ -960,9 +970,9 @@ void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
     const std::int32_t scene = body->m_SceneType();
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || role == nullptr) {
-        GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
-                                   MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::vector<int>(),
-                                            std::vector<int>(), static_cast<MpveAwardResult>(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMpveAward, scene, body->m_AwardIndex(), body->m_AddMoney(),
+                                   std::vector<int>(), std::vector<int>(),
+                                   static_cast<MpveAwardResult>(body->m_Result()));
         return;
     }
     {
@@ -981,9 +991,8 @@ void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
         ids.push_back(item.m_Id());
         counts.push_back(item.m_Num());
     }
-    GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
-                               MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
-                                        std::move(counts), MpveAwardResult::Succeed));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMpveAward, scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
+                               std::move(counts), MpveAwardResult::Succeed);
 }
 
 void LobbyGameMessages::HandleStageClearResult(const JsonMessage& msg)
@@ -1071,7 +1080,7 @@ void LobbyGameMessages::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_GoldCurAcceptedCount = body->m_GoldCurAcceptedCount();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_gold_tollgate_info", "mpve");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGoldTollgateInfo);
 }
 
 void LobbyGameMessages::HandleSyncMpveInfo(const JsonMessage& msg)
@@ -1085,7 +1094,7 @@ void LobbyGameMessages::HandleSyncMpveInfo(const JsonMessage& msg)
         role->m_MpveAward[body->m_SceneType()] =
             MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()};
     }
-    GfxSystem::PublishGfxEvent("ge_sync_mpve_info", "info");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMpveInfo);
 }
 
 void LobbyGameMessages::HandleSweepStageResult(const JsonMessage& msg)
@@ -1113,9 +1122,8 @@ void LobbyGameMessages::HandleSweepStageResult(const JsonMessage& msg)
         ids.push_back(item.ItemId());
         counts.push_back(item.Num());
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_sync_wipeout_backInfo", "wipeout",
-        MakeArgs(body->m_Gold() / cost, body->m_Exp() / cost, std::move(ids), std::move(counts)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncWipeoutBackInfo, body->m_Gold() / cost, body->m_Exp() / cost,
+                               std::move(ids), std::move(counts));
 }
 
 void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
@@ -1151,5 +1159,5 @@ void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
     }
     // The windows get a copy: the role's list is the logic thread's.
     if (!top.empty() && world.IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_sync_gowstar_list", "gowstar", MakeArgs(std::move(top)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));
 }

@@ -25,14 +25,14 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 using namespace LobbyMessages;
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
-
-constexpr const char* c_TeamGroup = "group";
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -277,8 +277,8 @@ void LobbyGroupMessages::HandleSyncPinviteTeam(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_SyncPinviteTeam>(msg);
     if (!body || !LobbyClient::Instance().CurrentRole())
         return;
-    GfxSystem::PublishGfxEvent("ge_pinvite_team_message", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Sponsor()), TextOf(body->m_LeaderNick())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePinviteTeamMessage, TextOf(body->m_Sponsor()),
+                               TextOf(body->m_LeaderNick()));
 }
 
 void LobbyGroupMessages::HandleRequestJoinGroupResult(const JsonMessage& msg)
@@ -286,8 +286,8 @@ void LobbyGroupMessages::HandleRequestJoinGroupResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestJoinGroupResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_join_group_result", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestJoinGroupResult, TextOf(body->m_Nick()),
+                               AsTeamResult(body->m_Result()));
 }
 
 void LobbyGroupMessages::HandleConfirmJoinGroupResult(const JsonMessage& msg)
@@ -295,8 +295,8 @@ void LobbyGroupMessages::HandleConfirmJoinGroupResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_ConfirmJoinGroupResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_confirm_join_group_result", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeConfirmJoinGroupResult, TextOf(body->m_Nick()),
+                               AsTeamResult(body->m_Result()));
 }
 
 void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
@@ -312,7 +312,7 @@ void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_Group.Reset();
     }
-    GfxSystem::PublishGfxEvent("ge_leave_group_result", c_TeamGroup, MakeArgs(TextOf(body->m_GroupNick()), code));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLeaveGroupResult, TextOf(body->m_GroupNick()), code);
 }
 
 void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
@@ -346,7 +346,7 @@ void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
         group.Confirms = std::move(*confirms);
         team = group;
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_info", c_TeamGroup, MakeArgs(std::move(team)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupInfo, std::move(team));
 }
 
 void LobbyGroupMessages::HandleChangeCaptain(const JsonMessage& msg)
@@ -357,7 +357,7 @@ void LobbyGroupMessages::HandleChangeCaptain(const JsonMessage& msg)
         return;
     // The team's record keeps its captain until the next team push.
     if (body->m_CreatorGuid() == role->m_Guid)
-        GfxSystem::PublishGfxEvent("ge_change_captain", c_TeamGroup);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeChangeCaptain);
 }
 
 void LobbyGroupMessages::HandleMpveResult(const JsonMessage& msg)
@@ -371,7 +371,7 @@ void LobbyGroupMessages::HandleMpveResult(const JsonMessage& msg)
         WorldSystem::Instance().SetWaitMatchSceneId(type);
     else if (EndsTheWait(AsTeamResult(result)))
         WorldSystem::Instance().SetWaitMatchSceneId(-1);
-    GfxSystem::PublishGfxEvent("ge_mpve_match_result", c_TeamGroup, MakeArgs(TextOf(body->m_Nick()), result, type));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMpveMatchResult, TextOf(body->m_Nick()), result, type);
 }
 
 void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
@@ -399,7 +399,7 @@ void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_GroupList = std::move(teams);
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_list", c_TeamGroup, MakeArgs(body->m_GroupType()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupList, body->m_GroupType());
 }
 
 void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
@@ -426,46 +426,36 @@ void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
             }
         }
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_prepare_state", c_TeamGroup);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupPrepareState);
 }
 
 // ---- installation ----------------------------------------------------------
 
 void LobbyGroupMessages::Init()
 {
-    const char* lobby = "lobby";
-    Subscribe<std::uint64_t>(m_Receipts, "ge_pinvite_team_by_guid", lobby,
-                             [this](std::uint64_t guid) { PinviteTeamByGuid(guid); });
-    Subscribe<std::string, std::string>(
-        m_Receipts, "ge_pinvite_team", lobby,
-        [this](const std::string& nick1, const std::string& nick2) { PinviteTeam(nick1, nick2); });
-    Subscribe<std::string, std::uint64_t>(
-        m_Receipts, "ge_request_join_group", lobby,
-        [this](const std::string& groupNick, std::uint64_t guid) { RequestJoinGroup(groupNick, guid); });
-    Subscribe<std::string, std::uint64_t>(
-        m_Receipts, "ge_confirm_join_group", lobby,
-        [this](const std::string& groupName, std::uint64_t guid) { ConfirmJoinGroup(groupName, guid); });
-    Subscribe<std::string>(m_Receipts, "ge_quit_group", lobby, [this](const std::string& nick) { QuitGroup(nick); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_refuse_request", lobby,
-                             [this](std::uint64_t guid) { RefuseGroupRequest(guid); });
-    Subscribe<>(m_Receipts, "ge_request_group_info", lobby, [this] { RequestGroupInfo(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_request_match_mpve", lobby,
-                            [this](std::int32_t sceneId) { RequestMatchMpve(sceneId); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_start_mpve", lobby, [this](std::int32_t sceneId) { StartMpve(sceneId); });
-    Subscribe<std::int32_t, GroupType, std::int32_t, std::int32_t, bool>(
-        m_Receipts, "ge_create_group", lobby,
-        [this](std::int32_t memberCount, GroupType type, std::int32_t fightScoreLimit, std::int32_t levelLimit,
-               bool autoJoin) { CreateGroup(memberCount, type, fightScoreLimit, levelLimit, autoJoin); });
-    Subscribe<GroupType>(m_Receipts, "ge_change_group_type", lobby, [this](GroupType type) { ChangeGroupType(type); });
-    Subscribe<GroupType>(m_Receipts, "ge_request_group_list", lobby,
-                         [this](GroupType type) { RequestGroupList(type); });
-    Subscribe<>(m_Receipts, "ge_start_game", lobby, [this] { Lobby().Game().StartGame(); });
-    Subscribe<UserPrepareState>(m_Receipts, "ge_prepare_enter_battle", lobby,
-                                [this](UserPrepareState state) { PrepareEnterBattle(state); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_change_group_leader", lobby,
-                             [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
-    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_auto_match", lobby,
-                                  [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
+    Subscribe(m_Receipts, LogicTopics::GePinviteTeamByGuid, [this](std::uint64_t guid) { PinviteTeamByGuid(guid); });
+    Subscribe(m_Receipts, LogicTopics::GePinviteTeam,
+              [this](const std::string& nick1, const std::string& nick2) { PinviteTeam(nick1, nick2); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestJoinGroup,
+              [this](const std::string& groupNick, std::uint64_t guid) { RequestJoinGroup(groupNick, guid); });
+    Subscribe(m_Receipts, LogicTopics::GeConfirmJoinGroup,
+              [this](const std::string& groupName, std::uint64_t guid) { ConfirmJoinGroup(groupName, guid); });
+    Subscribe(m_Receipts, LogicTopics::GeQuitGroup, [this](const std::string& nick) { QuitGroup(nick); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseRequest, [this](std::uint64_t guid) { RefuseGroupRequest(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGroupInfo, [this] { RequestGroupInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestMatchMpve, [this](std::int32_t sceneId) { RequestMatchMpve(sceneId); });
+    Subscribe(m_Receipts, LogicTopics::GeStartMpve, [this](std::int32_t sceneId) { StartMpve(sceneId); });
+    Subscribe(m_Receipts, LogicTopics::GeCreateGroup,
+              [this](std::int32_t memberCount, GroupType type, std::int32_t fightScoreLimit, std::int32_t levelLimit,
+                     bool autoJoin) { CreateGroup(memberCount, type, fightScoreLimit, levelLimit, autoJoin); });
+    Subscribe(m_Receipts, LogicTopics::GeChangeGroupType, [this](GroupType type) { ChangeGroupType(type); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGroupList, [this](GroupType type) { RequestGroupList(type); });
+    Subscribe(m_Receipts, LogicTopics::GeStartGame, [this] { Lobby().Game().StartGame(); });
+    Subscribe(m_Receipts, LogicTopics::GePrepareEnterBattle,
+              [this](UserPrepareState state) { PrepareEnterBattle(state); });
+    Subscribe(m_Receipts, LogicTopics::GeChangeGroupLeader, [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAutoMatch,
+              [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
     RegisterHandlers();
 }
 

@@ -37,6 +37,8 @@
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace Msg = MerrowgateMessage;
 
@@ -213,7 +215,7 @@ bool LobbyHallMessages::OnBuyItem(std::int32_t type, std::int32_t id)
 
 bool LobbyHallMessages::OnEnterMatch()
 {
-    GfxSystem::PublishGfxEvent("ge_show_match", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowMatch);
     SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
     WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
     return true;
@@ -279,9 +281,8 @@ void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_change_nick_name", "ui",
-                               MakeArgs(body->m_Result(), body->m_NickName().value_or(std::string()),
-                                        body->m_Country().value_or(std::string())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(),
+                               body->m_NickName().value_or(std::string()), body->m_Country().value_or(std::string()));
 }
 
 void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
@@ -290,7 +291,7 @@ void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
     if (!body)
         return;
     // The window reads the card on the main thread: it gets its own copy.
-    GfxSystem::PublishGfxEvent("ge_get_player_info", "ui", MakeArgs(body->m_Guid(), *body));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetPlayerInfo, body->m_Guid(), *body);
 }
 
 void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
@@ -298,9 +299,8 @@ void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_lottory_result", "ui",
-        MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLottoryResult, body->m_Result(), body->m_dataId(), body->m_rewardIndex(),
+                               body->m_RobotInfo(), body->m_BagItem());
 }
 
 void LobbyHallMessages::HandleEquipTalentResult(const JsonMessage& msg)
@@ -308,15 +308,14 @@ void LobbyHallMessages::HandleEquipTalentResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_EquipTalentCardResult>(msg, "HandleEquipTalentResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("equip_talent_result", "talent",
-                               MakeArgs(body->Slot(), body->ItemGuid(), body->Result()));
+    GfxSystem::PublishGfxEvent(GfxTopics::EquipTalentResult, body->Slot(), body->ItemGuid(), body->Result());
 }
 
 void LobbyHallMessages::HandleUnequipTalentResult(const JsonMessage& msg)
 {
     if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
         return;
-    GfxSystem::PublishGfxEvent("unequip_talent_result", "talent");
+    GfxSystem::PublishGfxEvent(GfxTopics::UnequipTalentResult);
 }
 
 // ---- topics that need the role
@@ -330,9 +329,8 @@ GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<Genera
 // Reports a currency item's new count to the money bar.
 void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
 {
-    GfxSystem::PublishGfxEvent(
-        "ge_money_changed", "ui",
-        MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMoneyChanged, static_cast<MoneyItemId>(currencyItemId),
+                               role.GetItemNumByItemId(currencyItemId));
 }
 
 // Adds to the first bag entry of a currency item, or makes one.
@@ -409,7 +407,7 @@ void LobbyHallMessages::RequestEquipedSkills()
     const RoleInfo* role = Role();
     if (!role || role->m_AllSkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEquipedSkills, CopySkills(role->m_AllSkillInfos));
 }
 
 void LobbyHallMessages::RequestSkillInfo()
@@ -417,7 +415,7 @@ void LobbyHallMessages::RequestSkillInfo()
     const RoleInfo* role = Role();
     if (!role || role->m_SkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeInitSkills, CopySkills(role->m_SkillInfos));
 }
 
 void LobbyHallMessages::RequestRoleProperty()
@@ -426,8 +424,8 @@ void LobbyHallMessages::RequestRoleProperty()
     if (!self)
         return;
     // A copy: the window reads it on the main thread.
-    GfxSystem::PublishGfxEvent("ge_request_role_property", "property",
-                               MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRoleProperty, self->GetActualProperty(),
+                               GeneralOperationResult::LC_Succeed);
 }
 
 void LobbyHallMessages::OnNewbieEnd()
@@ -448,7 +446,7 @@ void LobbyHallMessages::OnNewbieEnd()
         LogSystem::Error("OnNewbieEnd: no system guide {0}", next);
         return;
     }
-    GfxSystem::PublishGfxEvent("ge_show_newbieguide", "ui", MakeArgs(guide->Operations));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNewbieguide, guide->Operations);
 }
 
 // ---- results that change the role
@@ -458,9 +456,8 @@ void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_buy_item_result", "ui",
-        MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(), body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyItemResult, body->m_Result(), body->m_Type(), body->m_id(),
+                               body->m_RobotInfo(), body->m_BagItem());
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || !role)
         return;
@@ -507,7 +504,7 @@ void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
     if (!body)
         return;
     if (body->m_Result() != 0) {
-        GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeItemsError, ResultCode(body->m_Result()));
         return;
     }
     RoleInfo* role = Role();
@@ -526,10 +523,9 @@ void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
         role->SortItems();
     }
     if (WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_add_item", "bag",
-                                   MakeArgs(std::vector<std::int32_t>{body->m_ItemId()},
-                                            std::vector<std::int32_t>{body->m_ItemCount()},
-                                            std::vector<std::int32_t>{body->m_RandomProperty()}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeAddItem, std::vector<std::int32_t>{body->m_ItemId()},
+                                   std::vector<std::int32_t>{body->m_ItemCount()},
+                                   std::vector<std::int32_t>{body->m_RandomProperty()});
 }
 
 void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
@@ -542,7 +538,7 @@ void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_Vigor = body->m_Vigor();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_player_vigor", "info", MakeArgs(body->m_Vigor()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncPlayerVigor, body->m_Vigor());
 }
 
 namespace {
@@ -633,13 +629,13 @@ void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
         role->m_MailInfos = list;
     }
     if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMailList, std::move(list));
 }
 
 void LobbyHallMessages::HandleNotifyNewMail(const JsonMessage&)
 {
     if (WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeNotifyNewMail);
 }
 
 void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
@@ -652,8 +648,7 @@ void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
     if (!scene ||
         !(scene->IsPureClientScene() || scene->IsPve() || scene->IsPvp() || scene->IsCorps() || scene->IsField()))
         return;
-    GfxSystem::PublishGfxEvent("ge_notice", "notice",
-                               MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNotice, body->m_Content().value_or(std::string()), body->m_RollNum());
 }
 
 void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
@@ -663,7 +658,7 @@ void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
     if (!body || body->m_Result() != 0 || !role)
         return;
     role->BagExtended(body->m_BagLevel(), body->m_CostMoney(), body->m_CostGold());
-    GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeExtendBag, body->m_BagLevel());
 }
 
 void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
@@ -674,7 +669,7 @@ void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body->m_Result() == 0 && role)
         role->MoneyBought(body->m_Count(), body->m_CostGlod(), body->m_GainMoney());
-    GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMidasTouch, ResultCode(body->m_Result()));
 }
 
 void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
@@ -684,9 +679,8 @@ void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
         return;
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || !role) {
-        GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
-                                   MakeArgs(std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
-                                            std::vector<std::int32_t>{0}, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
+                                   std::vector<std::int32_t>{0}, ResultCode(body->m_Result()));
         return;
     }
     const auto& ids = body->m_ItemId();
@@ -710,10 +704,9 @@ void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
         role->m_Gold = body->m_Gold();
         role->SortItems();
     }
-    GfxSystem::PublishGfxEvent("ge_sell_item_income", "bag", MakeArgs(moneyGain, goldGain));
-    GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
-                               MakeArgs(ids, properties, counts, GeneralOperationResult::LC_Succeed));
-    GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSellItemIncome, moneyGain, goldGain);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeDeleteItem, ids, properties, counts, GeneralOperationResult::LC_Succeed);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEntranceGoldChange);
 }
 
 void LobbyHallMessages::HandleCompoundItemResult(const JsonMessage& msg)
@@ -722,7 +715,7 @@ void LobbyHallMessages::HandleCompoundItemResult(const JsonMessage& msg)
     if (!body || !Role())
         return;
     // The bag itself changes through the item pushes.
-    GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeItemsError, ResultCode(body->m_Result()));
 }
 
 void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
@@ -735,9 +728,8 @@ void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
     if (body->m_Result() == 0 && role && row)
         role->GoodsExchanged(body->m_ExchangeId(), *row, body->m_ExchangeNum());
     if (row && WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
-                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
-                                            body->m_ExchangeNum()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, row->m_Currency, false, ResultCode(body->m_Result()),
+                                   body->m_ExchangeId(), body->m_ExchangeNum());
 }
 
 void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
@@ -754,7 +746,7 @@ void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
             ShortenUpGrade(*role, row->m_UpgradeReduceTime);
     }
     if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
-        GfxSystem::PublishGfxEvent("ge_watch_ads_result", "ui", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeWatchAdsResult, body->m_Result());
 }
 
 // ---- skills
@@ -824,9 +816,8 @@ void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
     const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
     const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent(
-            "ge_mount_skill", "skill",
-            MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMountSkill, preset, skillId, static_cast<int>(slot), subPos,
+                                   ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -857,8 +848,8 @@ void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
     const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
     const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent("ge_unmount_skill", "skill",
-                                   MakeArgs(preset, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUnmountSkill, preset, static_cast<int>(slot), subPos,
+                                   ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -888,9 +879,8 @@ void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
     const Msg::SlotPosMsg source = body->m_SourcePos().value_or(Msg::SlotPosMsg());
     const Msg::SlotPosMsg target = body->m_TargetPos().value_or(Msg::SlotPosMsg());
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent("ge_swap_skill", "skill",
-                                   MakeArgs(preset, body->m_SourceSkillID(), body->m_TargetSkillID(), source, target,
-                                            ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSwapSkill, preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
+                                   source, target, ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -921,7 +911,7 @@ void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
     if (!body || !role || body->m_Result() != 0)
         return;
     role->SkillUnlocked(body->m_SkillID());
-    GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHasNewSkill, body->m_SkillID());
 }
 
 void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
@@ -934,7 +924,7 @@ void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_SkillSlotLevel = body->m_SkillSlot();
     }
-    GfxSystem::PublishGfxEvent("ge_unlock_skill_result", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUnlockSkillResult);
 }
 
 // ---- workshop
@@ -951,7 +941,7 @@ void LobbyHallMessages::HandleUpGradeResult(const JsonMessage& msg)
         role->UpGradeEquipAndRobot(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
                                    static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
     }
-    GfxSystem::PublishGfxEvent("ge_upgrade_item_result", "ui", MakeArgs(body->m_Result(), type, body->m_Guid()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeItemResult, body->m_Result(), type, body->m_Guid());
     // A fast upgrade is paid in gold, a started one in silver.
     if (body->m_Result() == 0 && role)
         PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
@@ -970,10 +960,10 @@ void LobbyHallMessages::HandleUpGradeSuccess(const JsonMessage& msg)
                                           static_cast<std::uint64_t>(body->m_RobotGuid()));
     }
     if (type == OperationItemType::robot)
-        GfxSystem::PublishGfxEvent("ge_upgrade_robot_success", "ui", MakeArgs(body->m_Guid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeRobotSuccess, body->m_Guid());
     else
-        GfxSystem::PublishGfxEvent("ge_upgrade_equip_success", "ui",
-                                   MakeArgs(body->m_Guid(), body->m_RobotEquipped(), body->m_RobotGuid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeEquipSuccess, body->m_Guid(), body->m_RobotEquipped(),
+                                   body->m_RobotGuid());
 }
 
 // ---- registration
@@ -1041,48 +1031,43 @@ void LobbyHallMessages::RegisterHallHandlers()
 void LobbyHallMessages::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
-    LobbyMessages::Subscribe<std::string, std::string>(
-        r, "ge_request_change_nick_name", "lobby",
-        [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
-    LobbyMessages::Subscribe<std::int64_t>(r, "ge_request_get_player_info", "lobby",
-                                           [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
-    LobbyMessages::Subscribe<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
-    LobbyMessages::Subscribe<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
-        r, "ge_upgrade_item_robot", "lobby",
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestChangeNickName,
+                             [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestGetPlayerInfo,
+                             [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestLottory, [this](int dataId) { OnRequestLottery(dataId); });
+    LobbyMessages::Subscribe(
+        r, LogicTopics::GeUpgradeItemRobot,
         [this](OperationItemType type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid, bool fast) {
             OnUpGradeEquipOrRobot(static_cast<std::int32_t>(type), guid, isRobotEquip, robotGuid, fast);
         });
-    LobbyMessages::Subscribe<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
-    LobbyMessages::Subscribe<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
-    LobbyMessages::Subscribe<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
-    LobbyMessages::Subscribe<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
-    LobbyMessages::Subscribe<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
-    LobbyMessages::Subscribe<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
-    LobbyMessages::Subscribe<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
-    LobbyMessages::Subscribe<std::vector<int>, std::vector<int>, std::vector<int>>(
-        r, "ge_discard_item", "lobby",
-        [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
-            DiscardItem(ids, properties, counts);
-        });
-    LobbyMessages::Subscribe<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
-    LobbyMessages::Subscribe<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
-    LobbyMessages::Subscribe<int, int>(r, "compound_item", "lobby",
-                                       [this](int partId, int count) { CompoundItem(partId, count); });
-    LobbyMessages::Subscribe<int, bool>(r, "ge_exchange_goods", "lobby",
-                                        [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
-    LobbyMessages::Subscribe<int, int>(r, "ge_item_use", "lobby",
-                                       [this](int itemId, int count) { OnItemUse(itemId, count); });
-    LobbyMessages::Subscribe<std::uint64_t>(r, "equip_talent", "lobby",
-                                            [this](std::uint64_t guid) { OnEquipTalent(guid); });
-    LobbyMessages::Subscribe<EquipSlot>(r, "unequip_talent", "lobby",
-                                        [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
-    LobbyMessages::Subscribe<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
-    LobbyMessages::Subscribe<std::uint64_t, std::string>(
-        r, "ge_request_user_info", "lobby",
-        [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
-    LobbyMessages::Subscribe<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeWatchAds, [this] { OnWatchAds(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeBuyItem, [this](int type, int id) { OnBuyItem(type, id); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeEnterMatch, [this] { OnEnterMatch(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeEnterTrain, [this] { OnEnterTrain(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRecordNewbieFlag, [this](int bit) { OnRecordNewbieFlag(bit); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeExtendBag, [this] { OnExtendBag(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeMidasTouch, [this] { OnMidasTouch(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestVigor, [this] { OnRequestVigor(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeDiscardItem,
+                             [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
+                                 DiscardItem(ids, properties, counts);
+                             });
+    LobbyMessages::Subscribe(r, LogicTopics::GeUnlockSkillSlot, [this](int level) { OnUnlockSkillSlot(level); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeSetPreset, [this](int preset) { SaveSkillPreset(preset); });
+    LobbyMessages::Subscribe(r, LogicTopics::CompoundItem,
+                             [this](int partId, int count) { CompoundItem(partId, count); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeExchangeGoods,
+                             [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeItemUse, [this](int itemId, int count) { OnItemUse(itemId, count); });
+    LobbyMessages::Subscribe(r, LogicTopics::EquipTalent, [this](std::uint64_t guid) { OnEquipTalent(guid); });
+    LobbyMessages::Subscribe(r, LogicTopics::UnequipTalent,
+                             [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeNewbieEnd, [this] { OnNewbieEnd(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestUserInfo,
+                             [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestEquipedSkills, [this] { RequestEquipedSkills(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestSkills, [this] { RequestSkillInfo(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestRoleProperty, [this] { RequestRoleProperty(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestItems, [this] { RequestItemInfo(); });
 }

@@ -70,7 +70,9 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Net/WebSocketClient.h"
 
 namespace Msg = MerrowgateMessage;
@@ -290,7 +292,7 @@ void LobbyLink::GiveUpReconnecting()
     StopLogin();
     // The windows learn it as a log-in that timed out, once.
     m_Timeout.Remove(c_LoginTimeoutName);
-    PublishLoginEvent("ge_login_timeout", {});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
 }
 
 void LobbyLink::QuitClient()
@@ -473,11 +475,6 @@ void LobbyLink::SetIpAndChannel(const std::string& ip, const std::string& channe
         client.GetDeviceInfo().m_Channel = channel;
 }
 
-void LobbyLink::PublishLoginEvent(const std::string& name, ObjectArray args)
-{
-    GfxSystem::PublishGfxEvent(name, "lobby", std::move(args));
-}
-
 void LobbyLink::ShowPrompt(std::int32_t promptId, ObjectArray args)
 {
     WorldSystem::Instance().HighlightPrompt(promptId, args);
@@ -503,27 +500,25 @@ void LobbyLink::RegisterLoginHandlers()
 
 void LobbyLink::SubscribeLoginTopics()
 {
-    LobbyMessages::Subscribe<std::string, std::string>(
-        m_Receipts, "ge_set_ip_and_channel", "client",
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeSetIpAndChannel,
         [this](const std::string& ip, const std::string& channel) { SetIpAndChannel(ip, channel); });
-    LobbyMessages::Subscribe<std::string, std::string, std::string>(
-        m_Receipts, "ge_device_info", "lobby",
-        [this](const std::string& id, const std::string& version, const std::string& system) {
-            OnDeviceInfo(id, version, system);
-        });
-    LobbyMessages::Subscribe<std::string, std::int32_t>(
-        m_Receipts, "ge_select_server", "lobby",
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeDeviceInfo,
+                             [this](const std::string& id, const std::string& version, const std::string& system) {
+                                 OnDeviceInfo(id, version, system);
+                             });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeSelectServer,
         [this](const std::string& address, std::int32_t serverId) { OnSelectServer(address, serverId); });
-    LobbyMessages::Subscribe<>(m_Receipts, "ge_direct_login", "lobby", [this] { OnDirectLogin(); });
-    LobbyMessages::Subscribe<>(m_Receipts, "ge_stop_login", "lobby", [this] { OnStopLogin(); });
-    LobbyMessages::Subscribe<>(m_Receipts, "ge_create_nickname", "lobby", [this] { OnCreateNickname(); });
-    LobbyMessages::Subscribe<std::int32_t, std::string>(
-        m_Receipts, "ge_create_role", "lobby",
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeDirectLogin, [this] { OnDirectLogin(); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeStopLogin, [this] { OnStopLogin(); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeCreateNickname, [this] { OnCreateNickname(); });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeCreateRole,
         [this](std::int32_t heroId, const std::string& nickname) { OnCreateRole(heroId, nickname); });
-    LobbyMessages::Subscribe<std::int32_t>(m_Receipts, "ge_role_enter", "lobby",
-                                           [this](std::int32_t index) { OnRoleEnter(index); });
-    LobbyMessages::Subscribe<std::int32_t, std::string>(
-        m_Receipts, "ge_delete_role", "lobby",
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeRoleEnter, [this](std::int32_t index) { OnRoleEnter(index); });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeDeleteRole,
         [this](std::int32_t heroId, const std::string& nickname) { OnDeleteRole(heroId, nickname); });
 }
 
@@ -575,7 +570,7 @@ void LobbyLink::StartLoginTimeout()
         [this] {
             LogSystem::Warn("Lobby log-in unanswered after {0} ms, stopped", c_LoginTimeout);
             StopLogin();
-            PublishLoginEvent("ge_login_timeout", {});
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
         },
         TimeUtility::GetLocalMilliseconds());
 }
@@ -640,7 +635,7 @@ void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
                 OnConnectionLost("role enter unanswered");
                 return;
             }
-            PublishLoginEvent("ge_roleenter_timeout", {});
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRoleenterTimeout);
         },
         TimeUtility::GetLocalMilliseconds());
 }
@@ -708,12 +703,12 @@ void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
         if (silent) {
             LogSystem::Error("Lobby refused the re-login of account {0} (result {1})", Account(), result);
             StopLogin();
-            PublishLoginEvent("ge_login_timeout", {});
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
             return;
         }
     }
     if (!silent)
-        PublishLoginEvent("ge_login_result", MakeArgs(result, account));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeLoginResult, result, account);
 }
 
 void LobbyLink::HandleQueueingCountResult(const JsonMessage& msg)
@@ -736,11 +731,11 @@ void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
         const auto* body = dynamic_cast<const Msg::Msg_LC_RoleListResult*>(msg.m_ProtoData.get());
         ReplaceAccountRoles(body);
         if (AccountRoleCount() == 0)
-            LogicSystem::PublishLogicEvent("ge_create_role", "lobby", MakeArgs(1, RandomNickname()));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 1, RandomNickname());
         else
-            LogicSystem::PublishLogicEvent("ge_role_enter", "lobby", MakeArgs(0));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
     }
-    PublishLoginEvent("ge_rolelist_result", MakeArgs(success));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRolelistResult, success);
 }
 
 void LobbyLink::HandleCreateNicknameResult(const JsonMessage& msg)
@@ -755,7 +750,7 @@ void LobbyLink::HandleCreateNicknameResult(const JsonMessage& msg)
             }
         }
     }
-    PublishLoginEvent("ge_nickname_result", MakeArgs(nicknames));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNicknameResult, nicknames);
 }
 
 void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
@@ -764,7 +759,7 @@ void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
     if (!result)
         return;
     if (*result != 0) {
-        PublishLoginEvent("ge_createhero_result", MakeArgs(false));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCreateheroResult, false);
         return;
     }
     const nlohmann::json* user = nullptr;
@@ -777,7 +772,7 @@ void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
         return;
     }
     AppendAccountRole(*user);
-    LogicSystem::PublishLogicEvent("ge_role_enter", "lobby", MakeArgs(0));
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
 }
 
 void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
@@ -814,12 +809,12 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
         if (silent) {
             LogSystem::Error("Lobby refused to re-enter role {0} (result {1})", m_EnteredRoleGuid, result);
             StopLogin();
-            PublishLoginEvent("ge_login_timeout", {});
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
         } else {
-            PublishLoginEvent("ge_enter_result", MakeArgs(result == c_RoleEnterSucceed ? 2 : result));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeEnterResult, result == c_RoleEnterSucceed ? 2 : result);
         }
         if (body)
-            LogicSystem::PublishLogicEvent("ge_request_group_info", "lobby");
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
         return;
     }
     FillCurrentRole(*body);
@@ -829,14 +824,13 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
     if (!silent) {
         m_HasLoggedOn = true;
         RoleEnterLog log = CurrentRoleLog();
-        GfxSystem::PublishGfxEvent(
-            "ge_role_enter_log", "log",
-            MakeArgs(Device().m_DeviceUserId, LogicServerId(), log.m_Nickname, m_Guid, log.m_Level, Account()));
-        PublishLoginEvent("ge_enter_result", MakeArgs(c_RoleEnterSucceed));
-        PublishLoginEvent("ge_roleEnter_result", {});
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleEnterLog, Device().m_DeviceUserId, LogicServerId(), log.m_Nickname,
+                                   m_Guid, log.m_Level, Account());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeEnterResult, c_RoleEnterSucceed);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleEnterResult);
         GoToCityScene();
     }
-    LogicSystem::PublishLogicEvent("ge_request_group_info", "lobby");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
 }
 
 void LobbyLink::HandleHeartbeatResult(const JsonMessage&)

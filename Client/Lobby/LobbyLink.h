@@ -185,7 +185,6 @@ private:
     void OnConnectionLost(const char* reason);
     void GiveUpReconnecting();
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
-    void PublishLoginEvent(const std::string& name, ObjectArray args);
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
     // The account's roles and the current role, in the player data.
     struct RoleEnterLog {

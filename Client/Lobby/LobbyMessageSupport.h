@@ -14,6 +14,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
@@ -52,10 +53,10 @@ MyAction<A...> GuardedAction(F body)
 
 // Subscribes a logic-channel topic with such a subscriber.
 template <class... A, class F>
-void Subscribe(ScopedReceipts& receipts, const std::string& name, const std::string& group, F body)
+void Subscribe(ScopedReceipts& receipts, const LogicTopic<A...>& topic, F body)
 {
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    receipts.Add(channel, channel.Subscribe(name, group, GuardedAction<A...>(std::move(body))));
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    receipts.Add(channel, channel.Subscribe(topic, GuardedAction<A...>(std::move(body))));
 }
 
 // A request of the entered role: the id, "m_Guid" and, when given, the body.

@@ -26,6 +26,8 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -34,8 +36,6 @@ using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
-
-constexpr const char* c_Group = "partner";
 
 // Partner requests and results carry only the partner's id.
 template <class Body>
@@ -122,7 +122,7 @@ void LobbyPartnerMessages::SummonPartner()
             // button hears that it failed and shows its tip.
             if (std::optional<Data_Unit> unit = BuildPartnerSummonUnit())
                 LogSystem::Debug("SummonPartner: partner unit {0} is not created in this scene", unit->m_LinkId);
-            GfxSystem::PublishGfxEvent("ge_partner_summon_result", "ui", MakeArgs(false));
+            GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSummonResult, false);
         }
         // The room creates the partner and its answer publishes the success.
         if (world.IsPvpScene() || world.IsMultiPveScene() || world.IsFieldScene())
@@ -180,7 +180,7 @@ void LobbyPartnerMessages::HandleGetPartner(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
     }
-    GfxSystem::PublishGfxEvent("ge_add_partner", "ui", MakeArgs(body->m_PartnerId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeAddPartner, body->m_PartnerId());
 }
 
 void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
@@ -201,7 +201,7 @@ void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
             self->SetParterChanged(true);
         }
     }
-    GfxSystem::PublishGfxEvent("ge_partner_select_result", "ui", MakeArgs(body->m_ResultCode()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSelectResult, body->m_ResultCode());
 }
 
 // A refused level-up is told only for a partner the role has; a refused
@@ -212,8 +212,8 @@ void LobbyPartnerMessages::HandleUpgradePartnerLevelResult(const JsonMessage& ms
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!body || !role || !role->m_PartnerStateInfo.IsHavePartner(body->m_PartnerId()))
         return;
-    PartnerGrown(PartnerGrowth::Level, body->m_PartnerId(), body->m_ResultCode(), body->m_CurLevel(),
-                 "ge_partner_upgrade_level_result");
+    if (PartnerGrown(PartnerGrowth::Level, body->m_PartnerId(), body->m_ResultCode(), body->m_CurLevel()))
+        GfxSystem::PublishGfxEvent(GfxTopics::GePartnerUpgradeLevelResult, body->m_ResultCode());
 }
 
 void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& msg)
@@ -221,21 +221,21 @@ void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& ms
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeParnerStageResult>(msg);
     if (!body)
         return;
-    PartnerGrown(PartnerGrowth::Stage, body->m_PartnerId(), body->m_ResultCode(), body->m_CurStage(),
-                 "ge_partner_upgrade_skill_result");
+    if (PartnerGrown(PartnerGrowth::Stage, body->m_PartnerId(), body->m_ResultCode(), body->m_CurStage()))
+        GfxSystem::PublishGfxEvent(GfxTopics::GePartnerUpgradeSkillResult, body->m_ResultCode());
 }
 
-void LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode,
-                                        std::int32_t reached, const char* topic)
+bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode,
+                                        std::int32_t reached)
 {
     if (resultCode == 0) {
         RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role || !role->RaisePartner(growth, partnerId, reached))
-            return;
+            return false;
         if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
             self->SetParterChanged(true);
     }
-    GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(resultCode));
+    return true;
 }
 
 void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
@@ -247,7 +247,7 @@ void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (body->m_ResultCode() == 0 && role)
         role->PartnerCompounded(body->m_PartnerId());
-    GfxSystem::PublishGfxEvent("ge_partner_compound_result", "ui", MakeArgs(body->m_ResultCode()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePartnerCompoundResult, body->m_ResultCode());
 }
 
 // ---- installation ----------------------------------------------------------
@@ -255,14 +255,11 @@ void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
 void LobbyPartnerMessages::Init()
 {
     using LobbyMessages::Subscribe;
-    Subscribe<>(m_Receipts, "ge_summon_partner", c_Group, [this] { SummonPartner(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_select_partner", c_Group, [this](std::int32_t id) { SelectPartner(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_level", c_Group,
-                            [this](std::int32_t id) { UpgradePartnerLevel(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_stage", c_Group,
-                            [this](std::int32_t id) { UpgradePartnerStage(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_compound_partner", c_Group,
-                            [this](std::int32_t id) { CompoundPartner(id); });
+    Subscribe(m_Receipts, LogicTopics::GeSummonPartner, [this] { SummonPartner(); });
+    Subscribe(m_Receipts, LogicTopics::GeSelectPartner, [this](std::int32_t id) { SelectPartner(id); });
+    Subscribe(m_Receipts, LogicTopics::GeUpgradePartnerLevel, [this](std::int32_t id) { UpgradePartnerLevel(id); });
+    Subscribe(m_Receipts, LogicTopics::GeUpgradePartnerStage, [this](std::int32_t id) { UpgradePartnerStage(id); });
+    Subscribe(m_Receipts, LogicTopics::GeCompoundPartner, [this](std::int32_t id) { CompoundPartner(id); });
     RegisterHandlers();
 }
 

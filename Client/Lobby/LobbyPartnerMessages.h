@@ -50,8 +50,8 @@ public:
 private:
     void Init() override;
     // An accepted growth raises the partner and tells the player's character;
-    // then the windows hear the result code.
-    void PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode, std::int32_t reached,
-                      const char* topic);
+    // true when the windows then hear the result code (a refusal, or a growth
+    // the role took).
+    bool PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode, std::int32_t reached);
     void RegisterHandlers();
 };

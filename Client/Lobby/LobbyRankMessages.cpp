@@ -13,6 +13,8 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
     if (!role)
         return;
     // Each answer replaces the whole ranking: rows are built before the lock.
-    const char* topic = nullptr;
+    const GfxTopic<std::int32_t, std::int32_t>* topic = nullptr;
     switch (static_cast<RankListType>(body->m_Type())) {
     case RankListType::FightScoreRank: {
         std::vector<FightScoreRankInfo> rows = FightScoreRows(*body);
@@ -96,36 +98,35 @@ void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
             role->m_FightScoreRankInfo = std::move(rows);
         }
         LogSystem::Info("FightScoreRank Count {0}", count);
-        topic = "query_fightscore_rank_result";
+        topic = &GfxTopics::QueryFightscoreRankResult;
         break;
     }
     case RankListType::LevelRank: {
         std::vector<LevelRankInfo> rows = LevelRows(*body);
         auto lock = client.LockForWrite();
         role->m_LevelRankInfo = std::move(rows);
-        topic = "query_level_rank_result";
+        topic = &GfxTopics::QueryLevelRankResult;
         break;
     }
     case RankListType::CorpsRank: {
         std::vector<CorpsRankInfo> rows = CorpsRows(*body);
         auto lock = client.LockForWrite();
         role->m_CorpsRankInfo = std::move(rows);
-        topic = "query_corps_rank_result";
+        topic = &GfxTopics::QueryCorpsRankResult;
         break;
     }
     default:
         return;
     }
-    GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(body->m_Start(), body->m_End()));
+    GfxSystem::PublishGfxEvent(*topic, body->m_Start(), body->m_End());
 }
 
 void LobbyRankMessages::Init()
 {
-    LobbyMessages::Subscribe<RankListType, std::int32_t, std::int32_t>(
-        m_Receipts, "ge_request_rank_list", "lobby",
-        [this](RankListType rankType, std::int32_t start, std::int32_t end) {
-            OnRequestRankList(rankType, start, end);
-        });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeRequestRankList,
+                             [this](RankListType rankType, std::int32_t start, std::int32_t end) {
+                                 OnRequestRankList(rankType, start, end);
+                             });
     RegisterHandlers();
 }
 

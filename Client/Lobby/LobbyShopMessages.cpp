@@ -36,6 +36,8 @@
 #include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -282,8 +284,8 @@ void LobbyShopMessages::SyncExchangeGoods(std::int32_t currencyId)
         }
         auto refreshes = role->m_RefreshDic.find(currencyId);
         const std::int32_t refreshCount = refreshes == role->m_RefreshDic.end() ? 0 : refreshes->second;
-        GfxSystem::PublishGfxEvent("ge_sync_exchanges", "store", MakeArgs(currencyId, goods, counts));
-        GfxSystem::PublishGfxEvent("ge_refresh_exchange_num", "store", MakeArgs(currencyId, refreshCount));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncExchanges, currencyId, goods, counts);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currencyId, refreshCount);
         auto lock = client.LockForWrite();
         role->m_ExchangeSyncCurrency = currencyId;
         role->m_ExchangeCurrency = role->GetItemNumByItemId(currencyId);
@@ -301,8 +303,7 @@ void LobbyShopMessages::BuyStamina()
         if (role->m_BuyStaminaCount < dailyLimit)
             SendShopRequest(BuildBuyStamina());
         else
-            GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina",
-                                       MakeArgs(GeneralOperationResult::LC_Failure_Overflow));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeBuyStamina, GeneralOperationResult::LC_Failure_Overflow);
     });
 }
 
@@ -313,8 +314,8 @@ void LobbyShopMessages::HandleRequestCorpsTavern(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsTavernResult>(msg, "HandleRequestCorpsTavern");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_corps_tavern_result", "ui",
-                               MakeArgs(body->m_LeftTime(), body->m_MemberCount(), body->m_Opened()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsTavernResult, body->m_LeftTime(), body->m_MemberCount(),
+                               body->m_Opened());
 }
 
 void LobbyShopMessages::HandleAppearOrDisappearWine(const JsonMessage& msg)
@@ -326,9 +327,8 @@ void LobbyShopMessages::HandleAppearOrDisappearWine(const JsonMessage& msg)
     const MechaView* view = EntityManager::Instance().GetUserViewByGuid(static_cast<std::int64_t>(body->m_UserGuid()));
     if (!view)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_wine_appear", "wine",
-        MakeArgs(body->m_UserGuid(), static_cast<std::int32_t>(view->Actor()), body->m_IsAppear()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeWineAppear, body->m_UserGuid(), static_cast<std::int32_t>(view->Actor()),
+                               body->m_IsAppear());
 }
 
 void LobbyShopMessages::HandleChatResult(const JsonMessage& msg)
@@ -337,9 +337,8 @@ void LobbyShopMessages::HandleChatResult(const JsonMessage& msg)
     if (!body)
         return;
     const std::string content = body->m_Content().value_or("");
-    GfxSystem::PublishGfxEvent("ge_chat_add_msg", "chat",
-                               MakeArgs(body->m_Type(), body->m_SenderGuid(), body->m_TargetGuid(), content,
-                                        body->m_SenderName().value_or("")));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChatAddMsg, body->m_Type(), body->m_SenderGuid(), body->m_TargetGuid(),
+                               content, body->m_SenderName().value_or(""));
     if (body->m_Type() == c_PrivateChat)
         QueueRecentChat(body->m_SenderGuid(), false, content);
 }
@@ -349,7 +348,7 @@ void LobbyShopMessages::HandleRequestDare(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestDare>(msg, "HandleRequestDare");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_dare", "dare", MakeArgs(body->m_ChallengerNickname().value_or("")));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestDare, body->m_ChallengerNickname().value_or(""));
 }
 
 void LobbyShopMessages::HandleRequestDareResult(const JsonMessage& msg)
@@ -357,8 +356,8 @@ void LobbyShopMessages::HandleRequestDareResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestDareResult>(msg, "HandleRequestDareResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_dare_result", "dare",
-                               MakeArgs(body->m_Nickname().value_or(""), AsResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestDareResult, body->m_Nickname().value_or(""),
+                               AsResult(body->m_Result()));
 }
 
 void LobbyShopMessages::HandleTavernAddExp(const JsonMessage& msg)
@@ -371,11 +370,10 @@ void LobbyShopMessages::HandleTavernAddExp(const JsonMessage& msg)
         const MechaView* partner =
             EntityManager::Instance().GetUserViewByGuid(static_cast<std::int64_t>(body->m_DrinkUserGuid()));
         if (partner)
-            GfxSystem::PublishGfxEvent(
-                "ge_wine_add_exp", "wine",
-                MakeArgs(exp, c_TavernExpByPartner, static_cast<std::int32_t>(partner->Actor())));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeWineAddExp, exp, c_TavernExpByPartner,
+                                       static_cast<std::int32_t>(partner->Actor()));
     } else if (body->m_Type() == c_TavernExpAlone) {
-        GfxSystem::PublishGfxEvent("ge_wine_add_exp", "wine", MakeArgs(exp, c_TavernExpAlone, std::int32_t{0}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeWineAddExp, exp, c_TavernExpAlone, std::int32_t{0});
     }
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
@@ -396,7 +394,7 @@ void LobbyShopMessages::HandleBuySlotResult(const JsonMessage& msg)
             role->BuySlot();
         }
     }
-    GfxSystem::PublishGfxEvent("ge_buy_slot_result", "ui", MakeArgs(body->m_Result(), body->m_SlotIndex()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuySlotResult, body->m_Result(), body->m_SlotIndex());
 }
 
 void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
@@ -408,7 +406,7 @@ void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role)
         role->MountBattleRobot(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_BattleSlot());
-    GfxSystem::PublishGfxEvent("ge_mount_battle_robot_result", "ui", MakeArgs(body->m_Result(), body->m_BattleSlot()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMountBattleRobotResult, body->m_Result(), body->m_BattleSlot());
 }
 
 void LobbyShopMessages::HandleMountEquipResult(const JsonMessage& msg)
@@ -421,8 +419,8 @@ void LobbyShopMessages::HandleMountEquipResult(const JsonMessage& msg)
     if (body->m_Result() == 0 && role)
         role->MountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()),
                               static_cast<std::uint64_t>(body->m_EquipGuid()), body->m_Slot());
-    GfxSystem::PublishGfxEvent("ge_mount_robot_equip_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_RobotGuid(), body->m_Slot()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMountRobotEquipResult, body->m_Result(), body->m_RobotGuid(),
+                               body->m_Slot());
 }
 
 void LobbyShopMessages::HandleUnMountEquipResult(const JsonMessage& msg)
@@ -434,7 +432,7 @@ void LobbyShopMessages::HandleUnMountEquipResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role)
         role->UnmountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_Slot());
-    GfxSystem::PublishGfxEvent("ge_unmount_robot_equip_result", "ui", MakeArgs(body->m_Result(), body->m_Slot()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUnmountRobotEquipResult, body->m_Result(), body->m_Slot());
 }
 
 void LobbyShopMessages::HandleSellItemResult(const JsonMessage& msg)
@@ -451,9 +449,8 @@ void LobbyShopMessages::HandleSellItemResult(const JsonMessage& msg)
         else if (body->m_Type() == c_EquipmentSale)
             role->SellEquip(guid);
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_sell_item_result", "ui",
-        MakeArgs(body->m_Result(), static_cast<OperationItemType>(body->m_Type()), body->m_Id()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSellItemResult, body->m_Result(),
+                               static_cast<OperationItemType>(body->m_Type()), body->m_Id());
 }
 
 void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
@@ -470,9 +467,9 @@ void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
     if (role && result == 0)
         role->ExchangeRefreshed(currency, body->m_RefreshNum());
     if (WorldSystem::Instance().IsPureClientScene()) {
-        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
-                                   MakeArgs(currency, true, AsResult(result), std::int32_t{0}, std::int32_t{0}));
-        GfxSystem::PublishGfxEvent("ge_refresh_exchange_num", "store", MakeArgs(currency, body->m_RefreshNum()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, currency, true, AsResult(result), std::int32_t{0},
+                                   std::int32_t{0});
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currency, body->m_RefreshNum());
     }
 }
 
@@ -485,7 +482,7 @@ void LobbyShopMessages::HandleBuyStaminaResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role)
         role->StaminaBought();
-    GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina", MakeArgs(AsResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyStamina, AsResult(body->m_Result()));
 }
 
 void LobbyShopMessages::HandleSyncStamina(const JsonMessage& msg)
@@ -501,7 +498,7 @@ void LobbyShopMessages::HandleSyncStamina(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_CurStamina = body->m_Stamina();
     }
-    GfxSystem::PublishGfxEvent("ge_restamina_time", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRestaminaTime);
 }
 
 // ---- registration ----------------------------------------------------------
@@ -538,28 +535,29 @@ void LobbyShopMessages::Init()
     RegisterMsgHandler<Msg::Msg_LC_SyncStamina>(JsonMessageID::SyncStamina, &Self::HandleSyncStamina,
                                                 "HandleSyncStamina");
 
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    auto subscribe = [&](const char* topic, auto action) {
-        m_Receipts.Add(channel, channel.Subscribe(topic, "lobby", action));
-    };
-    subscribe("ge_send_chat",
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    auto subscribe = [&](const auto& topic, auto action) { m_Receipts.Add(channel, channel.Subscribe(topic, action)); };
+    subscribe(LogicTopics::GeSendChat,
               MyAction<std::int32_t, std::uint64_t, std::string>::Bind(this, &Self::OnSendChat, "OnSendChat"));
-    subscribe("ge_read_mail", MyAction<std::uint64_t>::Bind(this, &Self::ReadMail, "ReadMail"));
-    subscribe("ge_request_dare_by_nickname",
+    subscribe(LogicTopics::GeReadMail, MyAction<std::uint64_t>::Bind(this, &Self::ReadMail, "ReadMail"));
+    subscribe(LogicTopics::GeRequestDareByNickname,
               MyAction<std::string>::Bind(this, &Self::OnRequestDareByNickname, "OnRequestDareByNickname"));
-    subscribe("ge_accepted_dare", MyAction<std::string>::Bind(this, &Self::OnAcceptedDare, "OnAcceptedDare"));
-    subscribe("ge_request_corps_tavern", MyAction<>::Bind(this, &Self::OnRequestCorpsTavern, "OnRequestCorpsTavern"));
-    subscribe("ge_drink_wine", MyAction<std::uint64_t>::Bind(this, &Self::DrinkWine, "DrinkWine"));
-    subscribe("ge_buy_slot", MyAction<std::int32_t>::Bind(this, &Self::OnBuySlot, "OnBuySlot"));
-    subscribe("ge_mount_battle_robot",
+    subscribe(LogicTopics::GeAcceptedDare, MyAction<std::string>::Bind(this, &Self::OnAcceptedDare, "OnAcceptedDare"));
+    subscribe(LogicTopics::GeRequestCorpsTavern,
+              MyAction<>::Bind(this, &Self::OnRequestCorpsTavern, "OnRequestCorpsTavern"));
+    subscribe(LogicTopics::GeDrinkWine, MyAction<std::uint64_t>::Bind(this, &Self::DrinkWine, "DrinkWine"));
+    subscribe(LogicTopics::GeBuySlot, MyAction<std::int32_t>::Bind(this, &Self::OnBuySlot, "OnBuySlot"));
+    subscribe(LogicTopics::GeMountBattleRobot,
               MyAction<std::int64_t, std::int32_t>::Bind(this, &Self::OnMountBattleRobot, "OnMountBattleRobot"));
-    subscribe("ge_mount_robot_equip", MyAction<std::int64_t, std::int64_t, std::int32_t>::Bind(
-                                          this, &Self::OnMountRobotEquip, "OnMountRobotEquip"));
-    subscribe("ge_unmount_robot_equip",
+    subscribe(LogicTopics::GeMountRobotEquip, MyAction<std::int64_t, std::int64_t, std::int32_t>::Bind(
+                                                  this, &Self::OnMountRobotEquip, "OnMountRobotEquip"));
+    subscribe(LogicTopics::GeUnmountRobotEquip,
               MyAction<std::int64_t, std::int32_t>::Bind(this, &Self::OnUnMountRobotEquip, "OnUnMountRobotEquip"));
-    subscribe("ge_sell_item", MyAction<std::int32_t, std::int64_t>::Bind(this, &Self::OnSellItem, "OnSellItem"));
-    subscribe("ge_sync_exchanges", MyAction<std::int32_t>::Bind(this, &Self::SyncExchangeGoods, "SyncExchangeGoods"));
-    subscribe("ge_refresh_exchanges",
+    subscribe(LogicTopics::GeSellItem,
+              MyAction<std::int32_t, std::int64_t>::Bind(this, &Self::OnSellItem, "OnSellItem"));
+    subscribe(LogicTopics::GeSyncExchanges,
+              MyAction<std::int32_t>::Bind(this, &Self::SyncExchangeGoods, "SyncExchangeGoods"));
+    subscribe(LogicTopics::GeRefreshExchanges,
               MyAction<std::int32_t>::Bind(this, &Self::RefreshExchangeGoods, "RefreshExchangeGoods"));
-    subscribe("ge_buy_stamina", MyAction<>::Bind(this, &Self::BuyStamina, "BuyStamina"));
+    subscribe(LogicTopics::GeBuyStamina, MyAction<>::Bind(this, &Self::BuyStamina, "BuyStamina"));
 }
