@@ -11,6 +11,7 @@
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -107,18 +108,17 @@ protected:
     void SetUp() override
     {
         ResultFixture::SetUp();
-        Watch<bool>("ge_sign_award_result", "ui");
-        Watch<>("ge_sync_sign_count", "ui");
-        Watch<GeneralOperationResult, std::int32_t>("ge_exchange_gift_result", "ui");
-        Watch<std::int32_t>("ge_get_weekly_reward", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_get_achievement_award", "ui");
-        Watch<std::int32_t>("ge_update_achievement_state", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_get_activity_reward", "ui");
-        Watch<std::int32_t, std::int32_t, bool, std::vector<std::int32_t>, std::vector<std::int32_t>>(
-            "ge_request_luck_draw_result", "ui");
-        Watch<>("ge_sync_lucky_draw_info", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_request_recharge_result", "ui");
-        Watch<>("ge_request_user_base_info_result", "ui");
+        Watch(GfxTopics::GeSignAwardResult);
+        Watch(GfxTopics::GeSyncSignCount);
+        Watch(GfxTopics::GeExchangeGiftResult);
+        Watch(GfxTopics::GeGetWeeklyReward);
+        Watch(GfxTopics::GeGetAchievementAward);
+        Watch(GfxTopics::GeUpdateAchievementState);
+        Watch(GfxTopics::GeGetActivityReward);
+        Watch(GfxTopics::GeRequestLuckDrawResult);
+        Watch(GfxTopics::GeSyncLuckyDrawInfo);
+        Watch(GfxTopics::GeRequestRechargeResult);
+        Watch(GfxTopics::GeRequestUserBaseInfoResult);
     }
     std::size_t Logged(const std::string& text) const { return m_Log.CountContaining(text); }
 };

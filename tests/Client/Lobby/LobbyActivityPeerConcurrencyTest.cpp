@@ -16,6 +16,7 @@
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(LobbyActivityPeerTest, APushedBaseValueSyncReachesTheRole)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    Watch<>("ge_request_user_base_info_result", "ui");
+    Watch(GfxTopics::GeRequestUserBaseInfoResult);
     Published();
 
     Msg::Msg_LC_SyncUserBaseInfo sync;

@@ -11,6 +11,7 @@
 
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyCorpsTestSupport.h"
 
 namespace {
@@ -147,15 +148,14 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<CorpsInfo>("ge_sync_my_corps_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_basement_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_member_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_member_info_team", "ui");
-        Watch<CorpsInfo, bool>("ge_sync_corps_claimer_info", "ui");
-        Watch<std::int32_t, std::uint64_t, std::string, std::string>("ge_update_corps_notice_and_declaration_result",
-                                                                     "ui");
-        Watch<std::int32_t, std::vector<CorpsBrief>>("ge_sync_all_corps", "ui");
-        Watch<CorpsOpResult>("ge_corps_op_result", "ui");
+        Watch(GfxTopics::GeSyncMyCorpsInfo);
+        Watch(GfxTopics::GeSyncCorpsBasementInfo);
+        Watch(GfxTopics::GeSyncCorpsMemberInfo);
+        Watch(GfxTopics::GeSyncCorpsMemberInfoTeam);
+        Watch(GfxTopics::GeSyncCorpsClaimerInfo);
+        Watch(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult);
+        Watch(GfxTopics::GeSyncAllCorps);
+        Watch(GfxTopics::GeCorpsOpResult);
     }
     static Msg::Msg_LC_RequestCorpsMemberInfoResult::CorpsMember Member(std::uint64_t guid, const std::string& name)
     {
@@ -440,14 +440,13 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t, std::string>("ge_update_magic_reserach_process", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_magic_reserach_power_result", "ui");
-        Watch<CorpsMagicLearnResult>("ge_magic_reserach_reward_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_add_research_power_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::vector<std::int32_t>>("ge_request_god_asylum_info_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-              std::int32_t>("ge_god_asylum_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::vector<AltarInfo>>("ge_request_altar_info_result", "ui");
+        Watch(GfxTopics::GeUpdateMagicReserachProcess);
+        Watch(GfxTopics::GeMagicReserachPowerResult);
+        Watch(GfxTopics::GeMagicReserachRewardResult);
+        Watch(GfxTopics::GeAddResearchPowerResult);
+        Watch(GfxTopics::GeRequestGodAsylumInfoResult);
+        Watch(GfxTopics::GeGodAsylumResult);
+        Watch(GfxTopics::GeRequestAltarInfoResult);
     }
 };
 
@@ -611,10 +610,10 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t, std::uint64_t, std::int32_t>("ge_request_shop_info_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_new_buy_item_result", "ui");
-        Watch<std::int32_t>("ge_refresh_shop_result", "ui");
-        Watch<bool, bool>("ge_ui_connect_hint", "ui");
+        Watch(GfxTopics::GeRequestShopInfoResult);
+        Watch(GfxTopics::GeNewBuyItemResult);
+        Watch(GfxTopics::GeRefreshShopResult);
+        Watch(GfxTopics::GeUiConnectHint);
     }
     static Msg::Msg_LC_RequestShopInfoResult Shop(std::int32_t type, std::vector<int> items)
     {
@@ -745,18 +744,20 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::vector<bool>, std::vector<std::string>>("ge_request_corps_training_info_result", "ui");
-        Watch<std::int32_t, std::uint64_t, std::int32_t, std::int32_t, std::int32_t, std::vector<CorpsDamageRank>>(
-            "ge_request_corps_challenge_detail_result", "ui");
-        Watch<std::int32_t>("ge_corps_training_challenge_result", "ui");
+        Watch(GfxTopics::GeRequestCorpsTrainingInfoResult);
+        Watch(GfxTopics::GeRequestCorpsChallengeDetailResult);
+        Watch(GfxTopics::GeCorpsTrainingChallengeResult);
+        Watch(GfxTopics::GeHandleRequestCorpsBattleInfo);
+        Watch(GfxTopics::GeHandleRequestBattleRoomInfo);
+        Watch(GfxTopics::GeSyncSingleBattleResult);
+        Watch(GfxTopics::GeSignUpBattleResult);
+        // The same names in group "ui", which the catalogue does not have.
         using Rank = CorpsBattleRankInfo;
-        for (const char* group : {"corps", "ui"}) {
-            Watch<std::int32_t, std::string, std::int32_t, Rank, Rank, std::vector<Rank>, std::int32_t>(
-                "ge_handle_request_corps_battle_info", group);
-            Watch<std::vector<CorpsBattleRoomInfo>>("ge_handle_request_battle_room_info", group);
-            Watch<std::int32_t, std::vector<std::int32_t>>("ge_sync_single_battle_result", group);
-            Watch<std::int32_t>("ge_sign_up_battle_result", group);
-        }
+        WatchName<std::int32_t, std::string, std::int32_t, Rank, Rank, std::vector<Rank>, std::int32_t>(
+            "ge_handle_request_corps_battle_info", "ui");
+        WatchName<std::vector<CorpsBattleRoomInfo>>("ge_handle_request_battle_room_info", "ui");
+        WatchName<std::int32_t, std::vector<std::int32_t>>("ge_sync_single_battle_result", "ui");
+        WatchName<std::int32_t>("ge_sign_up_battle_result", "ui");
     }
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "LobbyCorpsTestSupport.h"
 
@@ -111,20 +112,20 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t>("ge_check_corps_name", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_create_corps_result", "ui");
-        Watch<std::int32_t>("ge_disslove_corps_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_join_corps_result", "ui");
-        Watch<std::int32_t>("ge_quit_corps_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_agree_corps_claimer_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_refuse_corps_claimer_result", "ui");
-        Watch<std::int32_t>("ge_refuse_corps_all_claimer_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_kickout_corps_member_result", "ui");
-        Watch<std::int32_t, std::uint64_t, std::int32_t>("ge_appoint_corps_memeber_result", "ui");
-        Watch<std::uint64_t, std::uint64_t, std::string, std::string>("ge_corps_being_invited", "ui");
-        Watch<std::int32_t, bool>("ge_corps_auto_accept_claimer_result", "ui");
-        Watch<std::string>("ge_player_join_coprs_result", "ui");
-        Watch<>("ge_player_leave_coprs_result", "ui");
+        Watch(GfxTopics::GeCheckCorpsName);
+        Watch(GfxTopics::GeCreateCorpsResult);
+        Watch(GfxTopics::GeDissloveCorpsResult);
+        Watch(GfxTopics::GeJoinCorpsResult);
+        Watch(GfxTopics::GeQuitCorpsResult);
+        Watch(GfxTopics::GeAgreeCorpsClaimerResult);
+        Watch(GfxTopics::GeRefuseCorpsClaimerResult);
+        Watch(GfxTopics::GeRefuseCorpsAllClaimerResult);
+        Watch(GfxTopics::GeKickoutCorpsMemberResult);
+        Watch(GfxTopics::GeAppointCorpsMemeberResult);
+        Watch(GfxTopics::GeCorpsBeingInvited);
+        Watch(GfxTopics::GeCorpsAutoAcceptClaimerResult);
+        Watch(GfxTopics::GePlayerJoinCoprsResult);
+        Watch(GfxTopics::GePlayerLeaveCoprsResult);
     }
     // The player's character as a member of a corps.
     MechaInfo& MarkedPlayerSelf()

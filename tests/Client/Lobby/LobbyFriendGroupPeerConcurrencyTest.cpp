@@ -12,6 +12,7 @@
 
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -164,8 +165,8 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
     ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
-    Watch<>("ge_sync_friend_list", "friend");
-    Watch<std::uint64_t>("ge_friend_online", "friend");
+    Watch(GfxTopics::GeSyncFriendList);
+    Watch(GfxTopics::GeFriendOnline);
     Published();
 
     // The friend list request is answered with a list of one online friend.

@@ -11,6 +11,7 @@
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "FriendGroupTestSupport.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -22,18 +23,18 @@ protected:
     void SetUp() override
     {
         FriendGroupFixture::SetUp();
-        Watch<std::uint64_t, std::string, AddFriendResult>("ge_add_friend", "friend");
-        Watch<std::int32_t>("ge_reject_friend_request", "friend");
-        Watch<std::uint64_t, std::int32_t>("ge_del_friend", "friend");
-        Watch<>("ge_sync_friend_list", "friend");
-        Watch<std::vector<FriendInfo>>("ge_query_friend_result", "friend");
-        Watch<FriendMap>("ge_client_friends", "friend");
-        Watch<std::uint64_t>("ge_friend_online", "friend");
-        Watch<std::uint64_t>("ge_friend_offline", "friend");
-        Watch<std::int32_t, PresentOrReceiveVigorType, std::uint64_t>("ge_present_friend_vigor_result", "friend");
-        Watch<std::int32_t, PresentOrReceiveVigorType, std::uint64_t>("ge_receive_friend_vigor_result", "friend");
-        Watch<std::vector<FriendInfo>>("ge_sync_recommend_friend_list", "friend");
-        Watch<FriendInfo>("ge_search_friend_result", "friend");
+        Watch(GfxTopics::GeAddFriend);
+        Watch(GfxTopics::GeRejectFriendRequest);
+        Watch(GfxTopics::GeDelFriend);
+        Watch(GfxTopics::GeSyncFriendList);
+        Watch(GfxTopics::GeQueryFriendResult);
+        Watch(GfxTopics::GeClientFriends);
+        Watch(GfxTopics::GeFriendOnline);
+        Watch(GfxTopics::GeFriendOffline);
+        Watch(GfxTopics::GePresentFriendVigorResult);
+        Watch(GfxTopics::GeReceiveFriendVigorResult);
+        Watch(GfxTopics::GeSyncRecommendFriendList);
+        Watch(GfxTopics::GeSearchFriendResult);
     }
 
     // A friend of the role's list: guid, nick, online, type.

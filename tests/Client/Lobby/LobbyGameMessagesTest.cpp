@@ -23,6 +23,7 @@
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/PresetInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
 
@@ -125,9 +126,11 @@ protected:
 
     // Records each publication of a graphics topic with those argument types.
     template <class... A>
-    void Record(const std::string& evt, const std::string& group)
+    void Record(const GfxTopic<A...>& watched)
     {
-        GfxSystem::Instance().EventChannelForGfx().Subscribe(evt, group, MyAction<A...>([this, evt, group](A... args) {
+        const std::string evt = watched.NameText();
+        const std::string group = watched.GroupText();
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(watched, MyAction<A...>([this, evt, group](A... args) {
                                                                  std::string text = evt + "/" + group + "(";
                                                                  std::string sep;
                                                                  ((text += sep + Text(args), sep = ","), ...);
@@ -136,18 +139,18 @@ protected:
     }
     void WatchPublications()
     {
-        Record<int, MissionOperationType, std::string>("ge_about_task", "task");
-        Record<GowMatchResult>("ge_pvpmatch_result", "gow");
-        Record<>("ge_match_prepare", "group");
-        Record<TeamOperateResult>("ge_publish_error_tip", "ui");
-        Record<GeneralOperationResult>("ge_startgame_failure", "game");
-        Record<int, int, int, int>("ge_get_chapter_reward_result", "ui");
-        Record<int, int, std::vector<int>, std::vector<int>>("ge_sync_wipeout_backInfo", "wipeout");
-        Record<int, int, int, std::vector<int>, std::vector<int>, MpveAwardResult>("ge_mpve_award", "mpve");
-        Record<std::vector<GowDataForMsg>>("ge_sync_gowstar_list", "gowstar");
-        Record<>("ge_sync_gold_tollgate_info", "mpve");
-        Record<>("ge_sync_mpve_info", "info");
-        Record<std::int64_t>("ge_send_scenestart_time", "ui");
+        Record(GfxTopics::GeAboutTask);
+        Record(GfxTopics::GePvpmatchResult);
+        Record(GfxTopics::GeMatchPrepare);
+        Record(GfxTopics::GePublishErrorTip);
+        Record(GfxTopics::GeStartgameFailure);
+        Record(GfxTopics::GeGetChapterRewardResult);
+        Record(GfxTopics::GeSyncWipeoutBackInfo);
+        Record(GfxTopics::GeMpveAward);
+        Record(GfxTopics::GeSyncGowstarList);
+        Record(GfxTopics::GeSyncGoldTollgateInfo);
+        Record(GfxTopics::GeSyncMpveInfo);
+        Record(GfxTopics::GeSendScenestartTime);
     }
     // Runs the queued graphics actions and returns what they published.
     std::vector<std::string> Published()
@@ -1065,8 +1068,8 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_get_chapter_reward_result", "ui");
-        Watch<>("ge_match_prepare", "group");
+        Watch(GfxTopics::GeGetChapterRewardResult);
+        Watch(GfxTopics::GeMatchPrepare);
         m_Peer = std::make_unique<LobbyPeerProcess>(std::vector<std::string>{"--role", "gameacc:1:Gamer"});
         Lobby().Link().OnDeviceInfo("gameacc", "1.0", "linux");
         Lobby().Link().OnSelectServer(m_Peer->Url(), 1);

@@ -24,6 +24,7 @@
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -57,55 +58,52 @@ protected:
     // Records each publication of that graphic event, taking exactly those
     // argument types (a publication of other types is not recorded).
     template <class... A>
-    void Watch(const std::string& evt, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
+        const std::string evt = watched.NameText();
+        const std::string group = watched.GroupText();
         GfxSystem::Instance().EventChannelForGfx().Subscribe(
-            evt, group, MyAction<A...>([this, evt, group](A... args) {
+            watched, MyAction<A...>([this, evt, group](A... args) {
                 m_Published.push_back(ProxyPublishData{evt, group, MakeArgs(args...)});
             }));
     }
     void WatchHallEvents()
     {
-        using Gor = GeneralOperationResult;
-        using Ints = std::vector<std::int32_t>;
-        using Skills = std::vector<std::shared_ptr<SkillInfo>>;
-        using Robot = std::optional<Msg::RobotDataMessage>;
-        using Item = std::optional<Msg::ItemDataMsg>;
-        Watch<>("ge_show_match", "ui");
-        Watch<int, std::string, std::string>("ge_change_nick_name", "ui");
-        Watch<std::int64_t, Msg::MSG_LC_GetPersonalInfoResult>("ge_get_player_info", "ui");
-        Watch<int, int, int, Robot, Item>("ge_lottory_result", "ui");
-        Watch<int, int, int, Robot, Item>("ge_buy_item_result", "ui");
-        Watch<MoneyItemId, int>("ge_money_changed", "ui");
-        Watch<int, std::uint64_t, int>("equip_talent_result", "talent");
-        Watch<>("unequip_talent_result", "talent");
-        Watch<Gor>("ge_items_error", "bag");
-        Watch<int>("ge_extend_bag", "ui");
-        Watch<Gor>("ge_midas_touch", "midastouch");
-        Watch<>("ge_sort_items", "bag");
-        Watch<int, int>("ge_sell_item_income", "bag");
-        Watch<Ints, Ints, Ints, Gor>("ge_delete_item", "bag");
-        Watch<>("ge_entrance_gold_change", "ui");
-        Watch<int, bool, Gor, int, int>("ge_exchange_goods", "store");
-        Watch<int>("ge_watch_ads_result", "ui");
-        Watch<int, int, int, int, Gor>("ge_mount_skill", "skill");
-        Watch<int, int, int, Gor>("ge_unmount_skill", "skill");
-        Watch<int, int, int, Msg::SlotPosMsg, Msg::SlotPosMsg, Gor>("ge_swap_skill", "skill");
-        Watch<int>("ge_has_new_skill", "ui_effect");
-        Watch<>("ge_unlock_skill_result", "ui");
-        Watch<int, OperationItemType, std::int64_t>("ge_upgrade_item_result", "ui");
-        Watch<std::int64_t>("ge_upgrade_robot_success", "ui");
-        Watch<std::int64_t, bool, std::int64_t>("ge_upgrade_equip_success", "ui");
-        Watch<Skills>("ge_equiped_skills", "ui");
-        Watch<Skills>("ge_init_skills", "skill");
-        Watch<CharacterProperty, Gor>("ge_request_role_property", "property");
-        Watch<std::vector<int>>("ge_show_newbieguide", "ui");
-        Watch<>("ge_item_change", "item");
-        Watch<Ints, Ints, Ints>("ge_add_item", "bag");
-        Watch<int>("ge_sync_player_vigor", "info");
-        Watch<std::vector<MailInfo>>("ge_sync_mail_list", "mail");
-        Watch<>("ge_notify_new_mail", "mail");
-        Watch<std::string, int>("ge_notice", "notice");
+        Watch(GfxTopics::GeShowMatch);
+        Watch(GfxTopics::GeChangeNickName);
+        Watch(GfxTopics::GeGetPlayerInfo);
+        Watch(GfxTopics::GeLottoryResult);
+        Watch(GfxTopics::GeBuyItemResult);
+        Watch(GfxTopics::GeMoneyChanged);
+        Watch(GfxTopics::EquipTalentResult);
+        Watch(GfxTopics::UnequipTalentResult);
+        Watch(GfxTopics::GeItemsError);
+        Watch(GfxTopics::GeExtendBag);
+        Watch(GfxTopics::GeMidasTouch);
+        Watch(GfxTopics::GeSortItems);
+        Watch(GfxTopics::GeSellItemIncome);
+        Watch(GfxTopics::GeDeleteItem);
+        Watch(GfxTopics::GeEntranceGoldChange);
+        Watch(GfxTopics::GeExchangeGoods);
+        Watch(GfxTopics::GeWatchAdsResult);
+        Watch(GfxTopics::GeMountSkill);
+        Watch(GfxTopics::GeUnmountSkill);
+        Watch(GfxTopics::GeSwapSkill);
+        Watch(GfxTopics::GeHasNewSkill);
+        Watch(GfxTopics::GeUnlockSkillResult);
+        Watch(GfxTopics::GeUpgradeItemResult);
+        Watch(GfxTopics::GeUpgradeRobotSuccess);
+        Watch(GfxTopics::GeUpgradeEquipSuccess);
+        Watch(GfxTopics::GeEquipedSkills);
+        Watch(GfxTopics::GeInitSkills);
+        Watch(GfxTopics::GeRequestRoleProperty);
+        Watch(GfxTopics::GeShowNewbieguide);
+        Watch(GfxTopics::GeItemChange);
+        Watch(GfxTopics::GeAddItem);
+        Watch(GfxTopics::GeSyncPlayerVigor);
+        Watch(GfxTopics::GeSyncMailList);
+        Watch(GfxTopics::GeNotifyNewMail);
+        Watch(GfxTopics::GeNotice);
     }
     void TearDown() override
     {

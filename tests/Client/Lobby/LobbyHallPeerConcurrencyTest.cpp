@@ -12,6 +12,7 @@
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(LobbyHallPeerTest, APushedResultReachesItsHandler)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    Watch<std::int32_t, std::string, std::string>("ge_change_nick_name", "ui");
+    Watch(GfxTopics::GeChangeNickName);
     Published();
 
     Msg::MSG_LC_ChangeInformationResult result;

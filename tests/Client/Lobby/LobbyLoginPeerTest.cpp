@@ -16,6 +16,7 @@
 
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        WatchLogic<>("ge_request_group_info", "lobby");
+        WatchLogic(LogicTopics::GeRequestGroupInfo);
     }
     void TearDown() override
     {

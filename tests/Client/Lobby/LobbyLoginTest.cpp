@@ -12,6 +12,8 @@
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Lobby/LobbyTimeout.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -182,10 +184,10 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        WatchLogic<std::int32_t>("ge_role_enter", "lobby");
-        WatchLogic<std::int32_t, std::string>("ge_create_role", "lobby");
-        WatchLogic<>("ge_request_group_info", "lobby");
-        Watch<std::int32_t>("ge_change_sceneId_ui", "ui_data");
+        WatchLogic(LogicTopics::GeRoleEnter);
+        WatchLogic(LogicTopics::GeCreateRole);
+        WatchLogic(LogicTopics::GeRequestGroupInfo);
+        Watch(GfxTopics::GeChangeSceneIdUi);
         Lobby().Link().OnDeviceInfo("dev-1", "1.2", "linux");
         Lobby().Link().OnSelectServer("ws://127.0.0.1:1", 3);
     }

@@ -21,6 +21,7 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -79,12 +80,12 @@ protected:
                                   "3001\tArena\t3\tarena\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
 
-        Watch<std::int32_t>("ge_add_partner", "ui");
-        Watch<std::int32_t>("ge_partner_select_result", "ui");
-        Watch<std::int32_t>("ge_partner_upgrade_level_result", "ui");
-        Watch<std::int32_t>("ge_partner_upgrade_skill_result", "ui");
-        Watch<std::int32_t>("ge_partner_compound_result", "ui");
-        Watch<bool>("ge_partner_summon_result", "ui");
+        Watch(GfxTopics::GeAddPartner);
+        Watch(GfxTopics::GePartnerSelectResult);
+        Watch(GfxTopics::GePartnerUpgradeLevelResult);
+        Watch(GfxTopics::GePartnerUpgradeSkillResult);
+        Watch(GfxTopics::GePartnerCompoundResult);
+        Watch(GfxTopics::GePartnerSummonResult);
     }
 
     // A role that owns the fox at level 2, stage 1, with 10 scrolls, 5 gems,

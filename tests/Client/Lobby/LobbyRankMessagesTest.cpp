@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -37,9 +38,9 @@ protected:
     void SetUp() override
     {
         ResultFixture::SetUp();
-        Watch<std::int32_t, std::int32_t>("query_fightscore_rank_result", "ui");
-        Watch<std::int32_t, std::int32_t>("query_level_rank_result", "ui");
-        Watch<std::int32_t, std::int32_t>("query_corps_rank_result", "ui");
+        Watch(GfxTopics::QueryFightscoreRankResult);
+        Watch(GfxTopics::QueryLevelRankResult);
+        Watch(GfxTopics::QueryCorpsRankResult);
     }
 
     static Msg::Msg_LC_RequestRankListResult Result(RankListType type, std::int32_t start, std::int32_t end)

@@ -15,6 +15,7 @@
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Watch<std::int32_t, std::int32_t>("ge_buy_slot_result", "ui");
+        Watch(GfxTopics::GeBuySlotResult);
     }
 
     // Steps the logic thread until the condition holds; false after the time-out.

@@ -31,6 +31,7 @@
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -180,20 +181,20 @@ protected:
         LobbyClient::Instance().Reset();
         GfxSystem::SetLogicInvoker(&m_Logic);
         Lobby().Init(m_Logic);
-        Watch<std::int32_t, std::uint64_t, std::uint64_t, std::string, std::string>("ge_chat_add_msg", "chat");
-        Watch<std::int32_t, std::int32_t, bool>("ge_request_corps_tavern_result", "ui");
-        Watch<std::uint64_t, std::int32_t, bool>("ge_wine_appear", "wine");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_wine_add_exp", "wine");
-        Watch<std::int32_t, std::int32_t>("ge_buy_slot_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_mount_battle_robot_result", "ui");
-        Watch<std::int32_t, std::int64_t, std::int32_t>("ge_mount_robot_equip_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_unmount_robot_equip_result", "ui");
-        Watch<std::int32_t, OperationItemType, std::int64_t>("ge_sell_item_result", "ui");
-        Watch<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>>("ge_sync_exchanges", "store");
-        Watch<std::int32_t, std::int32_t>("ge_refresh_exchange_num", "store");
-        Watch<std::int32_t, bool, GeneralOperationResult, std::int32_t, std::int32_t>("ge_exchange_goods", "store");
-        Watch<GeneralOperationResult>("ge_buy_stamina", "stamina");
-        Watch<>("ge_restamina_time", "ui");
+        Watch(GfxTopics::GeChatAddMsg);
+        Watch(GfxTopics::GeRequestCorpsTavernResult);
+        Watch(GfxTopics::GeWineAppear);
+        Watch(GfxTopics::GeWineAddExp);
+        Watch(GfxTopics::GeBuySlotResult);
+        Watch(GfxTopics::GeMountBattleRobotResult);
+        Watch(GfxTopics::GeMountRobotEquipResult);
+        Watch(GfxTopics::GeUnmountRobotEquipResult);
+        Watch(GfxTopics::GeSellItemResult);
+        Watch(GfxTopics::GeSyncExchanges);
+        Watch(GfxTopics::GeRefreshExchangeNum);
+        Watch(GfxTopics::GeExchangeGoods);
+        Watch(GfxTopics::GeBuyStamina);
+        Watch(GfxTopics::GeRestaminaTime);
     }
     void TearDown() override
     {
@@ -209,9 +210,10 @@ protected:
     void RunLogic() { m_Logic.HandleActions(100000); }
 
     template <class... A>
-    void Watch(const std::string& topic, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
-        GfxSystem::Instance().EventChannelForGfx().Subscribe(topic, group, MyAction<A...>([this, topic](A... args) {
+        const std::string topic = watched.NameText();
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(watched, MyAction<A...>([this, topic](A... args) {
                                                                  std::string text = topic + "(";
                                                                  std::string sep;
                                                                  ((text += sep + Show(args), sep = ","), ...);
@@ -325,8 +327,8 @@ TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNo
 
 TEST_F(ShopResults, AChallengeAndTheAnswerToOneReachTheDareDialogs)
 {
-    Watch<std::string>("ge_request_dare", "dare");
-    Watch<std::string, GeneralOperationResult>("ge_request_dare_result", "dare");
+    Watch(GfxTopics::GeRequestDare);
+    Watch(GfxTopics::GeRequestDareResult);
     Msg::Msg_LC_RequestDare dare;
     dare.set_m_ChallengerNickname("Cy");
     Deliver(JsonMessageID::RequestDare, dare);

@@ -97,13 +97,6 @@ protected:
         GfxSystem::Instance().EventChannelForGfx().Subscribe(
             topic, MyAction<A...>([this, label](A...) { m_GfxEvents.push_back(label); }));
     }
-    // By name: the lobby client's topics, until its tests move to the catalogue.
-    template <class... A>
-    void Watch(const std::string& evt, const std::string& group)
-    {
-        GfxSystem::Instance().EventChannelForGfx().Subscribe(
-            evt, group, MyAction<A...>([this, evt, group](A...) { m_GfxEvents.push_back(evt + "/" + group); }));
-    }
     // Runs the graphic actions the logic side queued, and returns the watched
     // graphic events they published, in order.
     std::vector<std::string> RunGfx()
