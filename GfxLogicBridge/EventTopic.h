@@ -142,9 +142,9 @@ template <class... Args>
 using GfxTopic = EventTopic<EventChannelKind::Gfx, Args...>;
 
 // A channel that takes the topics of its own catalogue.  The string API of
-// PublishSubscribeSystem stays reachable for what names its events at run
-// time (story scripts, the room relay) and for the lobby client, whose calls
-// still name their topics by text until they move to the catalogue.
+// PublishSubscribeSystem stays reachable only for what names its events at
+// run time (story scripts, the room relay, proxy subscribers); every topic of
+// the system's own code is in a catalogue.
 template <EventChannelKind C>
 class EventChannel : public PublishSubscribeSystem {
 public:

@@ -118,8 +118,8 @@ public:
     {
         PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
     }
-    // By name: for events named at run time (story scripts, the room relay)
-    // and for the lobby client until its calls move to the catalogue.
+    // By name: only for events named at run time (story scripts, the room
+    // relay); the system's own topics go through the catalogue.
     static void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args = {});
     static LogicEventChannel& EventChannelForLogic() { return Instance().m_Channels.ForLogic(); }
 

@@ -57,8 +57,8 @@ public:
     {
         GfxSystem::Instance().PublishLogicEvent(topic, std::forward<P>(values)...);
     }
-    // By name: for events named at run time and for the lobby client until its
-    // calls move to the catalogue.
+    // By name: only for events named at run time (story scripts, the room
+    // relay); the system's own topics go through the catalogue.
     static void PublishLogicEvent(const std::string& evt, const std::string& group, ObjectArray args = {})
     {
         GfxSystem::Instance().PublishLogicEvent(evt, group, std::move(args));
