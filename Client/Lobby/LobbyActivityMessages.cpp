@@ -245,12 +245,8 @@ void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& ms
         case 0: {
             LogSystem::Debug("SignIn succeed");
             success = true;
-            LobbyClient& client = LobbyClient::Instance();
-            if (RoleInfo* role = client.CurrentRole()) {
-                auto lock = client.LockForWrite();
-                --role->m_RestSignInCount;
-                ++role->m_SignInCountCurMonth;
-            }
+            if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+                role->SignedIn();
             break;
         }
         case static_cast<int>(GeneralOperationResult::LC_Failure_CostError):
@@ -303,15 +299,9 @@ void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
                                    static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown));
         return;
     }
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (body->m_ResultCode() == 0 && role) {
-        auto lock = client.LockForWrite();
-        role->m_IsGetLoginReward = true;
-        auto& record = role->m_WeeklyLoginRewardRecord;
-        if (std::find(record.begin(), record.end(), 1) == record.end())
-            record.push_back(1);
-    }
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (body->m_ResultCode() == 0 && role)
+        role->WeeklyLoginRewardTaken();
     GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward, body->m_ResultCode());
 }
 
@@ -327,14 +317,8 @@ void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
 
 void LobbyActivityMessages::HandleResetDailyOnlineDurationData(const JsonMessage&)
 {
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (!role)
-        return;
-    auto lock = client.LockForWrite();
-    role->m_DailyOnLineDuration = 0;
-    role->m_OnLineDurationRewardedIndex.clear();
-    role->m_OnlineDurationStartTime = RoleInfo::Clock::now();
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->DailyOnlineDurationReset();
 }
 
 void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)

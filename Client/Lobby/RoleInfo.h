@@ -159,6 +159,12 @@ public:
     void GoodsExchanged(int exchangeId, const StoreConfig& row, int count);
     // The skill is learnt (at level 1), or back to level 1 if the role had it.
     void SkillUnlocked(int skillId);
+    // Today's sign-in went through: one sign-in fewer left, one more this month.
+    void SignedIn();
+    // This week's login reward is taken (the first day is recorded once).
+    void WeeklyLoginRewardTaken();
+    // A new day of online time: nothing counted, nothing rewarded, from now.
+    void DailyOnlineDurationReset();
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }

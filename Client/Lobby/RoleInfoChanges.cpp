@@ -343,3 +343,29 @@ void RoleInfo::SkillUnlocked(int skillId)
     else
         m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(skillId, 1));
 }
+
+// ---- activities
+
+void RoleInfo::SignedIn()
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    --m_RestSignInCount;
+    ++m_SignInCountCurMonth;
+}
+
+void RoleInfo::WeeklyLoginRewardTaken()
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_IsGetLoginReward = true;
+    if (std::find(m_WeeklyLoginRewardRecord.begin(), m_WeeklyLoginRewardRecord.end(), 1) ==
+        m_WeeklyLoginRewardRecord.end())
+        m_WeeklyLoginRewardRecord.push_back(1);
+}
+
+void RoleInfo::DailyOnlineDurationReset()
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_DailyOnLineDuration = 0;
+    m_OnLineDurationRewardedIndex.clear();
+    m_OnlineDurationStartTime = Clock::now();
+}
