@@ -4,7 +4,7 @@
 
 #include "GfxLogicBridge/LogicSystem.h"
 
-void AiLogicEvent::Publish(const std::string& evt, const std::string& group, ObjectArray args)
+void AiLogicEvent::PublishBoxed(const std::string& evt, const std::string& group, ObjectArray args)
 {
     LogicSystem::PublishLogicEvent(evt, group, std::move(args));
 }

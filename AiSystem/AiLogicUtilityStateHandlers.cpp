@@ -174,7 +174,7 @@ void AiLogicUtility::DoMoveCommandState(MechaInfo& mecha, AiCommandDispatcher&, 
         movement.SetMoveDir(dir);
     }
     SendUserPair(mecha, "playerselfarrived", "objarrived");
-    AiLogicEvent::Publish("ge_mission_pathfinding_arrived", "game", MakeArgs(mecha.GetId()));
+    AiLogicEvent::Publish(LogicTopics::GeMissionPathfindingArrived, mecha.GetId());
     movement.SetIsMoving(false);
     logic.ChangeToState(mecha, AiStateId::Idle);
 }

@@ -2,14 +2,16 @@
 // The system's two event channels: the logic channel, whose subscribers run
 // on the logic thread, and the graphics channel, whose subscribers run on
 // the main thread.  The channels live as long as the bridge; a release drops
-// their subscriptions.
+// their subscriptions.  The catalogues of their topics come with them.
 
-#include "GfxLogicBridge/PublishSubscribeSystem.h"
+#include "GfxLogicBridge/EventTopic.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 class GfxEventChannels {
 public:
-    PublishSubscribeSystem& ForLogic() { return m_ForLogic; }
-    PublishSubscribeSystem& ForGfx() { return m_ForGfx; }
+    LogicEventChannel& ForLogic() { return m_ForLogic; }
+    GfxEventChannel& ForGfx() { return m_ForGfx; }
     // Start-up: only the logic channel writes its log lines.
     void Init()
     {
@@ -23,6 +25,6 @@ public:
     }
 
 private:
-    PublishSubscribeSystem m_ForLogic;
-    PublishSubscribeSystem m_ForGfx;
+    LogicEventChannel m_ForLogic;
+    GfxEventChannel m_ForGfx;
 };

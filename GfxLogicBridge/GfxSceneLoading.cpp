@@ -14,7 +14,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Assets/SceneManager.h"
 
-GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, PublishSubscribeSystem& gfxChannel)
+GfxSceneLoading::GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, GfxEventChannel& gfxChannel)
     : m_Logic(&logic)
     , m_Log(&log)
     , m_GfxChannel(&gfxChannel)
@@ -54,7 +54,7 @@ void GfxSceneLoading::BeginLoading()
 {
     m_IsLoading = true;
     m_LoadingProgress = 0.0f;
-    m_GfxChannel->Publish("ge_loading_start", "ui", {});
+    m_GfxChannel->Publish(GfxTopics::GeLoadingStart);
 }
 
 void GfxSceneLoading::EndLoading()
@@ -66,9 +66,9 @@ void GfxSceneLoading::EndLoading()
     m_IsLoading = false;
 }
 
-void GfxSceneLoading::NotifyGfxEndloading() { GfxSystem::PublishGfxEvent("ge_loading_finish", "ui", {}); }
+void GfxSceneLoading::NotifyGfxEndloading() { GfxSystem::PublishGfxEvent(GfxTopics::GeLoadingFinish); }
 
-void GfxSceneLoading::UpdateRandomLoadingTip() { m_GfxChannel->Publish("ge_loading_tip_random", "ui", {}); }
+void GfxSceneLoading::UpdateRandomLoadingTip() { m_GfxChannel->Publish(GfxTopics::GeLoadingTipRandom); }
 
 void GfxSceneLoading::HandleLoadingProgress()
 {
@@ -162,6 +162,5 @@ void GfxSceneLoading::ReStartLoad()
         LogicLog("Begin LoadScene:{0}", MakeArgs(m_TargetScene));
         StartLoad();
     });
-    m_GfxChannel->Publish("ge_show_yesornot", "ui",
-                          ObjectArray{std::any(question), std::any(confirm), std::any(answer)});
+    m_GfxChannel->Publish(GfxTopics::GeShowYesornot, question, confirm, answer);
 }

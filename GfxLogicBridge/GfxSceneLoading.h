@@ -13,10 +13,10 @@
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/EventTopic.h"
 
 class GfxLogicLink;
 class GfxLogRouter;
-class PublishSubscribeSystem;
 class ResAsyncInfo;
 namespace Engine {
 class SceneLoadOperation;
@@ -27,7 +27,7 @@ using AfterLoadSceneDelegation = MyAction<std::string, int>;
 
 class GfxSceneLoading {
 public:
-    GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, PublishSubscribeSystem& gfxChannel);
+    GfxSceneLoading(const GfxLogicLink& logic, const GfxLogRouter& log, GfxEventChannel& gfxChannel);
 
     // Starts a load of the target, or retargets the one under way; every
     // request's callback runs once, in request order, when the load completes.
@@ -73,7 +73,7 @@ private:
     // Never null; pointers so that Reset can assign a fresh state.
     const GfxLogicLink* m_Logic;
     const GfxLogRouter* m_Log;
-    PublishSubscribeSystem* m_GfxChannel;
+    GfxEventChannel* m_GfxChannel;
 
     std::shared_ptr<ResAsyncInfo> m_LoadCacheResInfo;
     bool m_LoadScenePaused = false;

@@ -185,7 +185,7 @@ void GfxSystem::MarkPlayerSelfImpl(int id)
     if (layer >= 0)
         SetLayerWithSkinnedMesh(*obj, layer);
     const float maxBlood = entry->ObjectInfo ? entry->ObjectInfo->MaxBlood.load() : 0.0f;
-    m_Channels.ForGfx().Publish("ge_on_mechaSelected", "ui", ObjectArray{std::any(maxBlood)});
+    m_Channels.ForGfx().Publish(GfxTopics::GeOnMechaSelected, maxBlood);
 }
 
 void GfxSystem::MarkPlayerOtherImpl(int id)

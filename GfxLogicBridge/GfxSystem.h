@@ -112,8 +112,16 @@ public:
     {
         QueueGfxActionWithDelegation(std::make_shared<const Delegate<R, A...>>(action), std::move(args));
     }
+    // Any thread: queued for the main thread, where the graphics channel's handlers run.
+    template <class... A, class... P>
+    static void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
+    {
+        PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+    }
+    // By name: only for events named at run time (story scripts, the room
+    // relay); the system's own topics go through the catalogue.
     static void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args = {});
-    static PublishSubscribeSystem& EventChannelForLogic() { return Instance().m_Channels.ForLogic(); }
+    static LogicEventChannel& EventChannelForLogic() { return Instance().m_Channels.ForLogic(); }
 
     // Logging from any thread: formatted on the calling thread, written to the
     // main thread's console when the posted line runs.
@@ -133,7 +141,7 @@ public:
     }
 
     // ---- Instance operations (main thread) ----
-    PublishSubscribeSystem& EventChannelForGfx() { return m_Channels.ForGfx(); }
+    GfxEventChannel& EventChannelForGfx() { return m_Channels.ForGfx(); }
     IGameLogicNotification* GameLogicNotification() const { return m_Logic.Notification(); }
     IActionQueue* LogicInvoker() const { return m_Logic.Invoker(); }
     bool HasLogicLogCallback() const { return m_Log.HasLogicLogCallback(); }
@@ -148,6 +156,12 @@ public:
     {
         m_Logic.Post(action, std::move(args));
     }
+    template <class... A, class... P>
+    void PublishLogicEvent(const LogicTopic<A...>& topic, P&&... values)
+    {
+        PublishLogicEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+    }
+    // By name: see PublishGfxEvent.
     void PublishLogicEvent(const std::string& evt, const std::string& group, ObjectArray args);
     void CallGfxLog(std::string_view format, const ObjectArray& args = {});
     void CallGfxErrorLog(std::string_view format, const ObjectArray& args = {});

@@ -52,6 +52,13 @@ public:
             return;
         QueueLogicActionWithDelegation(action, ObjectArray{std::any(std::move(args))...});
     }
+    template <class... A, class... P>
+    static void PublishLogicEvent(const LogicTopic<A...>& topic, P&&... values)
+    {
+        GfxSystem::Instance().PublishLogicEvent(topic, std::forward<P>(values)...);
+    }
+    // By name: only for events named at run time (story scripts, the room
+    // relay); the system's own topics go through the catalogue.
     static void PublishLogicEvent(const std::string& evt, const std::string& group, ObjectArray args = {})
     {
         GfxSystem::Instance().PublishLogicEvent(evt, group, std::move(args));
@@ -59,7 +66,7 @@ public:
     static void SendStoryMessage(const std::string& msgId, ObjectArray args = {});
 
     // ---- The graphics channel ----
-    static PublishSubscribeSystem& EventChannelForGfx() { return GfxSystem::Instance().EventChannelForGfx(); }
+    static GfxEventChannel& EventChannelForGfx() { return GfxSystem::Instance().EventChannelForGfx(); }
 
     // ---- Look-ups ----
     static Engine::GameObject* GetGameObject(int id) { return GfxSystem::Instance().GetGameObject(id); }

@@ -70,6 +70,10 @@ public:
 
     PublishSubscribeSystem();
 
+    // By name.  The system's code publishes and subscribes through the topic
+    // catalogues (EventChannel, EventTopic.h); these stay for names made at
+    // run time (story scripts, the room relay, proxies) and for tests that
+    // publish a name as such a caller would.
     template <class... Args>
     Receipt Subscribe(const std::string& ev_name, const std::string& group, const MyAction<Args...>& subscriber)
     {

@@ -135,27 +135,27 @@ public:
 
     void Subscribe()
     {
-        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
         m_Receipts.Add(
-            channel, channel.Subscribe("ge_login_result", "lobby",
+            channel, channel.Subscribe(GfxTopics::GeLoginResult,
                                        MyAction<std::int32_t, std::string>([this](std::int32_t result, std::string) {
                                            if (result != 0 && result != 6)
                                                Fail(StringFormat("the lobby refused the log-in (result {0})", result));
                                        })));
-        m_Receipts.Add(channel, channel.Subscribe("ge_login_timeout", "lobby",
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeLoginTimeout,
                                                   MyAction<>([this] { Fail("the log-in timed out"); })));
-        m_Receipts.Add(channel, channel.Subscribe("ge_rolelist_result", "lobby", MyAction<bool>([this](bool ok) {
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRolelistResult, MyAction<bool>([this](bool ok) {
                                                       if (!ok)
                                                           Fail("the lobby refused the role list");
                                                   })));
-        m_Receipts.Add(channel, channel.Subscribe("ge_createhero_result", "lobby", MyAction<bool>([this](bool ok) {
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeCreateheroResult, MyAction<bool>([this](bool ok) {
                                                       if (!ok)
                                                           Fail("the lobby refused to create a role");
                                                   })));
-        m_Receipts.Add(channel, channel.Subscribe("ge_roleenter_timeout", "lobby",
+        m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRoleenterTimeout,
                                                   MyAction<>([this] { Fail("the role enter timed out"); })));
         m_Receipts.Add(channel, channel.Subscribe(
-                                    "ge_enter_result", "lobby", MyAction<std::int32_t>([this](std::int32_t result) {
+                                    GfxTopics::GeEnterResult, MyAction<std::int32_t>([this](std::int32_t result) {
                                         if (result == 0)
                                             m_Entered = true;
                                         else
@@ -167,10 +167,9 @@ public:
     {
         if (!m_Started && LaunchMng::Launched() && GameControler::IsLogicRunning()) {
             m_Started = true;
-            LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
-                                           MakeArgs(deviceId, std::string(), std::string("linux")));
-            LogicSystem::PublishLogicEvent("ge_select_server", "lobby", MakeArgs(m_Url, 1));
-            LogicSystem::PublishLogicEvent("ge_direct_login", "lobby");
+            LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, deviceId, std::string(), std::string("linux"));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, m_Url, 1);
+            LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
         }
         if (m_Entered && !m_InCity) {
             const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();

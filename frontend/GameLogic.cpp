@@ -190,7 +190,7 @@ void GameLogic::StartLogic()
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;
-        PublishGfxEvent("ge_show_login", "ui", {});
+        GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
     } catch (const std::exception& e) {
         // Never leave the client dead in silence: the host reads this and stops.
         s_StartLogicFailed = true;
@@ -203,7 +203,7 @@ void GameLogic::RestartLocgic()
 {
     try {
         GfxSystem::Instance().SetLoadingBarScene("empty");
-        PublishLogicEvent("ge_change_scene", "game", MakeArgs(std::int32_t(0)));
+        LogicSystem::PublishLogicEvent(LogicTopics::GeChangeScene, std::int32_t(0));
         m_IsInit = true;
     } catch (const std::exception&) { }
 }
@@ -253,7 +253,10 @@ void GameLogic::LogToConsole(const std::string& text)
 
 void GameLogic::SetHD(bool hd) { GlobalVariables::Instance().SetIsHD(hd); }
 
-void GameLogic::StartCountDown(std::int32_t seconds) { PublishGfxEvent("ge_pvp_counttime", "ui", MakeArgs(seconds)); }
+void GameLogic::StartCountDown(std::int32_t seconds)
+{
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GePvpCounttime, seconds);
+}
 
 bool GameLogic::AllowDebugCommand(const char* command) const
 {
@@ -270,19 +273,19 @@ void GameLogic::OnResetDsl(const std::string& ignored)
         return;
     SkillConfigManager::Instance().Clear();
     GfxSkillSystem::Instance().ClearSkillInstancePool();
-    PublishLogicEvent("ge_resetdsl", "game", {});
+    LogicSystem::PublishLogicEvent(LogicTopics::GeResetdsl);
 }
 
 void GameLogic::OnExecScript(const std::string& script)
 {
     if (AllowDebugCommand("OnExecScript"))
-        PublishLogicEvent("ge_execscript", "game", MakeArgs(script));
+        LogicSystem::PublishLogicEvent(LogicTopics::GeExecscript, script);
 }
 
 void GameLogic::OnExecCommand(const std::string& command)
 {
     if (AllowDebugCommand("OnExecCommand"))
-        PublishLogicEvent("ge_execcommand", "game", MakeArgs(command));
+        LogicSystem::PublishLogicEvent(LogicTopics::GeExeccommand, command);
 }
 
 void GameLogic::UpdateProgress(const std::any& argument)
@@ -333,14 +336,4 @@ void GameLogic::StopCurrentStory()
                 Env().StoryDialogs->KillStoryDlgWithoutOverEvent(*window);
         }
     } catch (const std::exception&) { }
-}
-
-void GameLogic::PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args)
-{
-    LogicSystem::PublishLogicEvent(name, group, std::move(args));
-}
-
-void GameLogic::PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args)
-{
-    GfxSystem::Instance().EventChannelForGfx().Publish(name, group, args);
 }

@@ -72,11 +72,6 @@ public:
     bool DebugConsoleIsLastHitUi() const { return m_IsLastHitUi; }
 
 private:
-    // Through the bridge (LogicSystem.PublishLogicEvent), which queues it onto
-    // the logic thread, where the logic channel's handlers run.
-    static void PublishLogicEvent(const std::string& name, const std::string& group, ObjectArray args);
-    // Straight to the graphics channel, on the main thread.
-    static void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args);
     bool AllowDebugCommand(const char* command) const;
     Engine::Routine SetWorldSceneIdLater(std::int32_t sceneId);
 

@@ -126,16 +126,16 @@ void LoadingProgressBar::DestoryLoading()
 
     UIDataCache& cache = UIDataCache::Instance();
     cache.isLoadingEnd = true;
-    PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
     if (cache.needShowMarsLoading) {
-        channel.Publish("ge_show_marsloading", "ui");
+        channel.Publish(GfxTopics::GeShowMarsloading);
         cache.needShowMarsLoading = false;
     }
     if (cache.needCountDownAnimation) {
-        channel.Publish("ge_count_down_animation", "ui_effect");
+        channel.Publish(GfxTopics::GeCountDownAnimation);
         cache.needCountDownAnimation = false;
     }
-    channel.Publish("ge_play_backgroud_music", "music");
+    channel.Publish(GfxTopics::GePlayBackgroudMusic);
 }
 
 void LoadingProgressBar::ReportMissing(Missing what, const char* description)

@@ -43,7 +43,7 @@ public:
     std::optional<JsonMessage> DecodeJsonMessage(std::string_view frame) const;
 
     // Writes the frame of a message and sends it on the lobby connection
-    // (LobbyNetworkSystem::SendMessage); false when it was not sent.
+    // (LobbyLink::SendMessage); false when it was not sent.
     static bool SendMessage(const JsonMessage& msg);
 
     // Decodes a received frame and calls its id's handler; a throwing

@@ -9,6 +9,8 @@
 // current role under LobbyClient's write lock and publishes its topic on the
 // graphics channel once the lock is released.
 
+#include "Client/Lobby/LobbyActivityMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -16,12 +18,13 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -31,7 +34,6 @@ using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
 
-constexpr const char* c_Group = "lobby";
 // The life card's days are not in the month-card table.
 constexpr int c_LifeCardDays = 10;
 
@@ -109,93 +111,78 @@ void SetIfSent(int& field, std::int32_t value)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest WeeklyLoginReward{JsonMessageID::WeeklyLoginReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetOnlineTimeReward::set_m_Index> GetOnlineTimeReward{
+    JsonMessageID::GetOnlineTimeReward};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeGift::set_m_GiftCode> ExchangeGift{JsonMessageID::ExchangeGift};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAchievementReward::set_m_AchievementId> RequestAchievementReward{
+    JsonMessageID::RequestAchievementReward};
+constexpr FieldRequest<&Msg::Msg_CL_GetActiveReward::set_m_Type, &Msg::Msg_CL_GetActiveReward::set_m_Arg0>
+    GetActiveReward{JsonMessageID::GetActiveReward};
+constexpr FieldRequest<&Msg::Msg_CL_RequestLuckyDraw::set_m_Type, &Msg::Msg_CL_RequestLuckyDraw::set_m_IsFree>
+    RequestLuckyDraw{JsonMessageID::RequestLuckyDraw};
+constexpr BareRequest SyncLuckyDrawInfo{JsonMessageID::SyncLuckyDrawInfo};
+constexpr FieldRequest<&Msg::Msg_CL_Recharge::set_m_Type, &Msg::Msg_CL_Recharge::set_m_Money> Recharge{
+    JsonMessageID::Recharge};
+constexpr BareRequest RequestUserBaseInfo{JsonMessageID::RequestUserBaseInfo};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSignInAndGetReward() const
+JsonMessage LobbyActivityMessages::BuildSignInAndGetReward() const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::SignInAndGetReward, Guid());
     AttachBody<Msg::Msg_CL_SignInAndGetReward>(msg).set_m_Guid(Guid());
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildWeeklyLoginReward() const
+JsonMessage LobbyActivityMessages::BuildWeeklyLoginReward() const { return Requests::WeeklyLoginReward(Guid()); }
+
+JsonMessage LobbyActivityMessages::BuildGetOnlineTimeReward(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::WeeklyLoginReward, Guid());
+    return Requests::GetOnlineTimeReward(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetOnlineTimeReward(std::int32_t index) const
+JsonMessage LobbyActivityMessages::BuildExchangeGift(const std::string& giftCode) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetOnlineTimeReward, Guid());
-    AttachBody<Msg::Msg_CL_GetOnlineTimeReward>(msg).set_m_Index(index);
-    return msg;
+    return Requests::ExchangeGift(Guid(), giftCode);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExchangeGift(const std::string& giftCode) const
+JsonMessage LobbyActivityMessages::BuildRequestAchievementReward(std::int32_t achievementId) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGift, Guid());
-    AttachBody<Msg::Msg_CL_ExchangeGift>(msg).set_m_GiftCode(giftCode);
-    return msg;
+    return Requests::RequestAchievementReward(Guid(), achievementId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAchievementReward(std::int32_t achievementId) const
+JsonMessage LobbyActivityMessages::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAchievementReward, Guid());
-    AttachBody<Msg::Msg_CL_RequestAchievementReward>(msg).set_m_AchievementId(achievementId);
-    return msg;
+    return Requests::GetActiveReward(Guid(), rewardType, arg0);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const
+JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GetActiveReward, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_GetActiveReward>(msg);
-    body.set_m_Type(rewardType);
-    body.set_m_Arg0(arg0);
-    return msg;
+    return Requests::RequestLuckyDraw(Guid(), drawType, isFree);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const
+JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
+
+JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestLuckyDraw, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestLuckyDraw>(msg);
-    body.set_m_Type(drawType);
-    body.set_m_IsFree(isFree);
-    return msg;
+    return Requests::Recharge(Guid(), rechargeType, money);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSyncLuckyDrawInfo() const
-{
-    return MakeRequest(JsonMessageID::SyncLuckyDrawInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
-    body.set_m_Type(rechargeType);
-    body.set_m_Money(money);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildRequestUserBaseInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserBaseInfo, Guid());
-}
-
-void LobbyNetworkSystem::SendFeatureMessage(const JsonMessage& msg)
-{
-    if (!m_FeatureRequestTap.IsEmpty())
-        m_FeatureRequestTap(msg);
-    try {
-        JsonMessageDispatcher::SendMessage(msg);
-    } catch (const std::exception& e) {
-        LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
-                         ExceptionStackTrace(e));
-    }
-}
+JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const { return Requests::RequestUserBaseInfo(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::SignInAndGetReward()
+void LobbyActivityMessages::SignInAndGetReward()
 {
     Guarded([&] {
         LogSystem::Debug("Try SignIn and GetReward");
@@ -203,54 +190,54 @@ void LobbyNetworkSystem::SignInAndGetReward()
     });
 }
 
-void LobbyNetworkSystem::GetWeeklyLoginReward()
+void LobbyActivityMessages::GetWeeklyLoginReward()
 {
     Guarded([&] { SendFeatureMessage(BuildWeeklyLoginReward()); });
 }
 
-void LobbyNetworkSystem::GetOnlineDurationReward(std::int32_t index)
+void LobbyActivityMessages::GetOnlineDurationReward(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildGetOnlineTimeReward(index)); });
 }
 
-void LobbyNetworkSystem::ExchangeGift(const std::string& giftCode)
+void LobbyActivityMessages::ExchangeGift(const std::string& giftCode)
 {
     Guarded([&] { SendFeatureMessage(BuildExchangeGift(giftCode)); });
 }
 
-void LobbyNetworkSystem::GetAchievementReward(std::int32_t achievementId)
+void LobbyActivityMessages::GetAchievementReward(std::int32_t achievementId)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestAchievementReward(achievementId)); });
 }
 
-void LobbyNetworkSystem::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
+void LobbyActivityMessages::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
 {
     Guarded([&] { SendFeatureMessage(BuildGetActiveReward(rewardType, arg0)); });
 }
 
-void LobbyNetworkSystem::RequestLuckyDraw(std::int32_t drawType, bool isFree)
+void LobbyActivityMessages::RequestLuckyDraw(std::int32_t drawType, bool isFree)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestLuckyDraw(drawType, isFree)); });
 }
 
-void LobbyNetworkSystem::RequestLuckyDrawInfo()
+void LobbyActivityMessages::RequestLuckyDrawInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildSyncLuckyDrawInfo()); });
 }
 
-void LobbyNetworkSystem::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
+void LobbyActivityMessages::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
 {
     Guarded([&] { SendFeatureMessage(BuildRecharge(rechargeType, money)); });
 }
 
-void LobbyNetworkSystem::RequestUserBaseInfo()
+void LobbyActivityMessages::RequestUserBaseInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestUserBaseInfo()); });
 }
 
 // ---- sign-in, weekly login, online time, gift codes ------------------------
 
-void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleSignInAndGetRewardResult(const JsonMessage& msg)
 {
     bool success = false;
     if (const auto* body = BodyOf<Msg::Msg_LC_SignInAndGetRewardResult>(msg)) {
@@ -258,12 +245,8 @@ void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
         case 0: {
             LogSystem::Debug("SignIn succeed");
             success = true;
-            LobbyClient& client = LobbyClient::Instance();
-            if (RoleInfo* role = client.CurrentRole()) {
-                auto lock = client.LockForWrite();
-                --role->m_RestSignInCount;
-                ++role->m_SignInCountCurMonth;
-            }
+            if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+                role->SignedIn();
             break;
         }
         case static_cast<int>(GeneralOperationResult::LC_Failure_CostError):
@@ -278,10 +261,10 @@ void LobbyNetworkSystem::HandleSignInAndGetRewardResult(const JsonMessage& msg)
         }
     }
     // The sign-in window waits for its answer even when the body is lost.
-    GfxSystem::PublishGfxEvent("ge_sign_award_result", "ui", MakeArgs(success));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSignAwardResult, success);
 }
 
-void LobbyNetworkSystem::HandleSyncSignInCount(const JsonMessage& msg)
+void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncSignInCount>(msg);
     if (!body)
@@ -293,42 +276,36 @@ void LobbyNetworkSystem::HandleSyncSignInCount(const JsonMessage& msg)
             role->m_RestSignInCount = body->m_RestSignInCountCurDay();
             role->m_SignInCountCurMonth = body->m_SignInCountCurMonth();
         }
-        GfxSystem::PublishGfxEvent("ge_sync_sign_count", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSignCount);
     }
     LogSystem::Debug("Sync SignIn Count, count = {0}, cur SignInCountCurMonth = {1}", body->m_RestSignInCountCurDay(),
                      body->m_SignInCountCurMonth());
 }
 
-void LobbyNetworkSystem::HandleExchangeGiftResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleExchangeGiftResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGiftResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_exchange_gift_result", "ui",
-                               MakeArgs(static_cast<GeneralOperationResult>(body->m_Result()), body->m_GiftId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGiftResult, static_cast<GeneralOperationResult>(body->m_Result()),
+                               body->m_GiftId());
 }
 
-void LobbyNetworkSystem::HandleGetWeeklyRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_WeeklyLoginRewardResult>(msg);
     if (!body) {
-        GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui",
-                                   MakeArgs(static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward,
+                                   static_cast<std::int32_t>(GeneralOperationResult::LC_Failure_Unknown));
         return;
     }
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (body->m_ResultCode() == 0 && role) {
-        auto lock = client.LockForWrite();
-        role->m_IsGetLoginReward = true;
-        auto& record = role->m_WeeklyLoginRewardRecord;
-        if (std::find(record.begin(), record.end(), 1) == record.end())
-            record.push_back(1);
-    }
-    GfxSystem::PublishGfxEvent("ge_get_weekly_reward", "ui", MakeArgs(body->m_ResultCode()));
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (body->m_ResultCode() == 0 && role)
+        role->WeeklyLoginRewardTaken();
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetWeeklyReward, body->m_ResultCode());
 }
 
-void LobbyNetworkSystem::HandleResetWeeklyRewardData(const JsonMessage& msg)
+void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
 {
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
@@ -338,19 +315,13 @@ void LobbyNetworkSystem::HandleResetWeeklyRewardData(const JsonMessage& msg)
     role->m_IsGetLoginReward = false;
 }
 
-void LobbyNetworkSystem::HandleResetDailyOnlineDurationData(const JsonMessage&)
+void LobbyActivityMessages::HandleResetDailyOnlineDurationData(const JsonMessage&)
 {
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (!role)
-        return;
-    auto lock = client.LockForWrite();
-    role->m_DailyOnLineDuration = 0;
-    role->m_OnLineDurationRewardedIndex.clear();
-    role->m_OnlineDurationStartTime = RoleInfo::Clock::now();
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->DailyOnlineDurationReset();
 }
 
-void LobbyNetworkSystem::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetOnlineTimeRewardResult>(msg);
     if (!body)
@@ -384,15 +355,15 @@ void LobbyNetworkSystem::HandleGetOnlineTimeRewardResult(const JsonMessage& msg)
 
 // ---- achievements, activity rewards, lucky draw, recharge, base values -----
 
-void LobbyNetworkSystem::HandleGetAchievementRewardResult(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetAchievementRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestAchievementRewardResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_get_achievement_award", "ui", MakeArgs(body->m_Result(), body->m_AchievementId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetAchievementAward, body->m_Result(), body->m_AchievementId());
 }
 
-void LobbyNetworkSystem::HandleUpdateAchievement(const JsonMessage& msg)
+void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpdateAchievementState>(msg);
     if (!body)
@@ -420,10 +391,10 @@ void LobbyNetworkSystem::HandleUpdateAchievement(const JsonMessage& msg)
         record.step = body->m_AchievementStep();
     }
     if (publish)
-        GfxSystem::PublishGfxEvent("ge_update_achievement_state", "ui", MakeArgs(id));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateAchievementState, id);
 }
 
-void LobbyNetworkSystem::HandleGetActivityReward(const JsonMessage& msg)
+void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetActiveRewardResult>(msg);
     if (!body)
@@ -444,11 +415,10 @@ void LobbyNetworkSystem::HandleGetActivityReward(const JsonMessage& msg)
             return;
         }
     }
-    GfxSystem::PublishGfxEvent("ge_get_activity_reward", "ui",
-                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Arg0()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetActivityReward, body->m_Result(), body->m_Type(), body->m_Arg0());
 }
 
-void LobbyNetworkSystem::HandleRequestLuckDraw(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestLuckDraw(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestLuckyDrawResult>(msg);
     if (!body)
@@ -459,12 +429,11 @@ void LobbyNetworkSystem::HandleRequestLuckDraw(const JsonMessage& msg)
         ids.push_back(item.ItemId());
         counts.push_back(item.Num());
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_request_luck_draw_result", "ui",
-        MakeArgs(body->m_Result(), body->m_Type(), body->m_IsFree(), std::move(ids), std::move(counts)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestLuckDrawResult, body->m_Result(), body->m_Type(), body->m_IsFree(),
+                               std::move(ids), std::move(counts));
 }
 
-void LobbyNetworkSystem::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncLuckyDrawInfoResult>(msg);
     if (!body || !body->m_LuckyDrawData())
@@ -478,10 +447,10 @@ void LobbyNetworkSystem::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
         draw.NextFreeMoneyLuckyDrawRemainTime = data.NextFreeMoneyLuckyDrawRemainTime();
         draw.TodayFreeMoneyLuckyDrawTimes = data.TodayFreeMoneyLuckyDrawTimes();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_lucky_draw_info", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncLuckyDrawInfo);
 }
 
-void LobbyNetworkSystem::HandleRequestRecharge(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RechargeResult>(msg);
     if (!body)
@@ -510,11 +479,11 @@ void LobbyNetworkSystem::HandleRequestRecharge(const JsonMessage& msg)
             break;
         }
     }
-    GfxSystem::PublishGfxEvent("ge_request_recharge_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_Type(), body->m_Money(), body->m_Diamond()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRechargeResult, body->m_Result(), body->m_Type(), body->m_Money(),
+                               body->m_Diamond());
 }
 
-void LobbyNetworkSystem::HandleRequestUserBaseInfo(const JsonMessage& msg)
+void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncUserBaseInfo>(msg);
     if (!body)
@@ -532,38 +501,34 @@ void LobbyNetworkSystem::HandleRequestUserBaseInfo(const JsonMessage& msg)
         SetIfSent(role->m_RechargeInfo.TotalRecharge, body->m_TotalRecharge());
         SetIfSent(role->m_RechargeInfo.TodayRecharge, body->m_DailyRecharge());
     }
-    GfxSystem::PublishGfxEvent("ge_request_user_base_info_result", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserBaseInfoResult);
 }
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::ActivityMessageInit()
+void LobbyActivityMessages::Init()
 {
     using LobbyMessages::Subscribe;
-    Subscribe<>(m_Receipts, "ge_signin_and_get_reward", c_Group, [this] { SignInAndGetReward(); });
-    Subscribe<>(m_Receipts, "ge_get_weekly_login_reward", c_Group, [this] { GetWeeklyLoginReward(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_get_online_duration_reward", c_Group,
-                            [this](std::int32_t index) { GetOnlineDurationReward(index); });
-    Subscribe<std::string>(m_Receipts, "ge_exchange_gift", c_Group,
-                           [this](const std::string& code) { ExchangeGift(code); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_achievement_reward", c_Group,
-                            [this](std::int32_t id) { GetAchievementReward(id); });
-    Subscribe<std::int32_t, std::int32_t>(
-        m_Receipts, "ge_get_activity_reward", c_Group,
-        [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
-    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_luck_draw", c_Group,
-                                  [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
-    Subscribe<>(m_Receipts, "ge_request_luck_draw_info", c_Group, [this] { RequestLuckyDrawInfo(); });
-    Subscribe<std::int32_t, std::int32_t>(
-        m_Receipts, "ge_request_recharge", c_Group,
-        [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
-    Subscribe<>(m_Receipts, "ge_request_user_base_info", c_Group, [this] { RequestUserBaseInfo(); });
-    ActivityMessageHandler();
+    Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetWeeklyLoginReward, [this] { GetWeeklyLoginReward(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetOnlineDurationReward,
+              [this](std::int32_t index) { GetOnlineDurationReward(index); });
+    Subscribe(m_Receipts, LogicTopics::GeExchangeGift, [this](const std::string& code) { ExchangeGift(code); });
+    Subscribe(m_Receipts, LogicTopics::GeAchievementReward, [this](std::int32_t id) { GetAchievementReward(id); });
+    Subscribe(m_Receipts, LogicTopics::GeGetActivityReward,
+              [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDraw,
+              [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDrawInfo, [this] { RequestLuckyDrawInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestRecharge,
+              [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestUserBaseInfo, [this] { RequestUserBaseInfo(); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::ActivityMessageHandler()
+void LobbyActivityMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyActivityMessages;
     RegisterMsgHandler<Msg::Msg_LC_SignInAndGetRewardResult>(JsonMessageID::SignInAndGetRewardResult,
                                                              &Self::HandleSignInAndGetRewardResult,
                                                              "HandleSignInAndGetRewardResult");

@@ -7,6 +7,8 @@
 // or claimer list is built aside and swapped in whole, so a bad entry leaves
 // the list the windows already show.
 
+#include "Client/Lobby/LobbyCorpsInfoMessages.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,12 +18,13 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -31,11 +34,8 @@ using namespace LobbyMessages;
 // The shop whose purchases also mark the VIP reward record.
 constexpr std::int32_t c_VipShopType = 5;
 
-void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
-void PublishCorps(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "corps", std::move(args)); }
-
 // The connection window closes on this.
-void HideConnectHint() { PublishUi("ge_ui_connect_hint", MakeArgs(false, false)); }
+void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -130,45 +130,44 @@ CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::B
 
 }  // namespace
 
-// Subscribes the topics; the results are registered by CorpsInfoMessageHandler.
-void LobbyNetworkSystem::CorpsInfoMessageInit()
+void LobbyCorpsInfoMessages::Init()
 {
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
     using Str = std::string;
-    const char* g = "lobby";
-    Subscribe<>(m_Receipts, "ge_query_corps_info", g, [this] { OnQueryCorpsInfo(); });
-    Subscribe<>(m_Receipts, "ge_query_corps_basement_info", g, [this] { OnQueryCorpsBasementInfo(); });
-    Subscribe<I32>(m_Receipts, "ge_query_corps_member_info", g, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
-    Subscribe<>(m_Receipts, "ge_query_corps_claimer_info", g, [this] { OnQueryCorpsClaimerInfo(); });
-    Subscribe<U64, Str, Str>(m_Receipts, "ge_update_corps_notice_and_declaration", g,
-                             [this](U64 corps, Str notice, Str declaration) {
-                                 OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
-                             });
-    Subscribe<I32, I32, Str>(m_Receipts, "ge_request_all_corps", g,
-                             [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
-    Subscribe<>(m_Receipts, "ge_request_magic_power", g, [this] { OnRequestMagicResearchPower(); });
-    Subscribe<I32>(m_Receipts, "ge_get_magic_research_reward", g, [this](I32 index) { OnMagicResearchReward(index); });
-    Subscribe<>(m_Receipts, "ge_request_god_asylum_info", g, [this] { OnRequestGodAsylumInfo(); });
-    Subscribe<I32>(m_Receipts, "ge_god_asylum", g, [this](I32 index) { OnGodAsylum(index); });
-    Subscribe<U64>(m_Receipts, "ge_request_altar_info", g, [this](U64 corps) { OnRequestAltarInfo(corps); });
-    Subscribe<I32>(m_Receipts, "ge_request_shop_info", g, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
-    Subscribe<I32, I32, I32>(m_Receipts, "ge_new_buy_item", g,
-                             [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
-    Subscribe<I32>(m_Receipts, "ge_refresh_shop", g, [this](I32 shop) { OnRefreshShop(shop); });
-    Subscribe<>(m_Receipts, "ge_request_corps_training_info", g, [this] { OnEnterCorpsTraining(); });
-    Subscribe<I32>(m_Receipts, "ge_request_corps_challenge_detail", g,
-                   [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
-    Subscribe<I32>(m_Receipts, "ge_corps_training_challenge", g,
-                   [this](I32 index) { OnCorpsTrainingChallenge(index); });
-    Subscribe<>(m_Receipts, "ge_request_corps_battle_info", g, [this] { RequestCorpsBattleInfo(); });
-    Subscribe<>(m_Receipts, "ge_request_battle_room_info", g, [this] { RequestBattleRoomInfo(); });
-    Subscribe<>(m_Receipts, "ge_sign_up_corps_battle", g, [this] { SignUpCorpsBattleRoom(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsInfo, [this] { OnQueryCorpsInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsBasementInfo, [this] { OnQueryCorpsBasementInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsMemberInfo, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsClaimerInfo, [this] { OnQueryCorpsClaimerInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeUpdateCorpsNoticeAndDeclaration,
+              [this](U64 corps, Str notice, Str declaration) {
+                  OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
+              });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAllCorps,
+              [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestMagicPower, [this] { OnRequestMagicResearchPower(); });
+    Subscribe(m_Receipts, LogicTopics::GeGetMagicResearchReward, [this](I32 index) { OnMagicResearchReward(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGodAsylumInfo, [this] { OnRequestGodAsylumInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeGodAsylum, [this](I32 index) { OnGodAsylum(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAltarInfo, [this](U64 corps) { OnRequestAltarInfo(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestShopInfo, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
+    Subscribe(m_Receipts, LogicTopics::GeNewBuyItem,
+              [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
+    Subscribe(m_Receipts, LogicTopics::GeRefreshShop, [this](I32 shop) { OnRefreshShop(shop); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsTrainingInfo, [this] { OnEnterCorpsTraining(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsChallengeDetail,
+              [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsTrainingChallenge,
+              [this](I32 index) { OnCorpsTrainingChallenge(index); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsBattleInfo, [this] { RequestCorpsBattleInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestBattleRoomInfo, [this] { RequestBattleRoomInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeSignUpCorpsBattle, [this] { SignUpCorpsBattleRoom(); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::CorpsInfoMessageHandler()
+void LobbyCorpsInfoMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyCorpsInfoMessages;
     using Id = JsonMessageID;
     RegisterMsgHandler<Msg::Msg_LC_SyncCorpsOpResult>(Id::CorpsOpResult, &Self::HandleCorpsOpResult,
                                                       "HandleCorpsOpResult");
@@ -219,69 +218,92 @@ void LobbyNetworkSystem::CorpsInfoMessageHandler()
         Id::SyncCorpsSingleBattleResult, &Self::HandleSyncSingleBattleResult, "HandleSyncSingleBattleResult");
 }
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr BareRequest QueryCorpsInfo{JsonMessageID::QueryCorpsInfo};
+constexpr BareRequest QueryCorpsBasementInfo{JsonMessageID::RequestCorpsGeneralInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsMemberInfo::set_m_UiType> QueryCorpsMemberInfo{
+    JsonMessageID::RequestCorpsMemberInfo};
+constexpr BareRequest QueryCorpsClaimerInfo{JsonMessageID::RequestCorpsRequestInfo};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsUpdateNotice::set_m_CorpsGuid, &Msg::Msg_CL_CorpsUpdateNotice::set_m_Notice,
+                       &Msg::Msg_CL_CorpsUpdateNotice::set_m_Declaration>
+    UpdateCorpsNoticeAndDeclaration{JsonMessageID::CorpsUpdateNotice};
+constexpr FieldRequest<&Msg::Msg_CL_QueryCorpsList::set_m_Start, &Msg::Msg_CL_QueryCorpsList::set_m_End,
+                       &Msg::Msg_CL_QueryCorpsList::set_m_KeyWord>
+    QueryAllCorps{JsonMessageID::QueryCorpsList};
+constexpr BareRequest RequestMagicResearchPower{JsonMessageID::RequestResearchPower};
+constexpr FieldRequest<&Msg::Msg_CL_ObtainResearchReward::set_m_Index> MagicResearchReward{
+    JsonMessageID::ObtainResearchReward};
+constexpr BareRequest RequestGodAsylumInfo{JsonMessageID::RequestUserGodAsylumInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAltarInfo::set_m_CorpsGuid> RequestAltarInfo{
+    JsonMessageID::RequestAltarInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestShopInfo::set_m_ShopType> RequestCorpsShopInfo{
+    JsonMessageID::RequestShopInfo};
+constexpr FieldRequest<&Msg::Msg_CL_ExchangeItemInShop::set_m_Index, &Msg::Msg_CL_ExchangeItemInShop::set_m_ItemId,
+                       &Msg::Msg_CL_ExchangeItemInShop::set_m_ShopType>
+    BuyShopItem{JsonMessageID::ExchangeItemInShop};
+constexpr FieldRequest<&Msg::Msg_CL_RefreshShop::set_m_ShopType> RefreshShop{JsonMessageID::RefreshShop};
+constexpr BareRequest EnterCorpsTraining{JsonMessageID::EnterCorpsTraining};
+constexpr FieldRequest<&Msg::Msg_CL_RequestCorpsChallengeDetail::set_m_Index> RequestCorpsChallengeDetail{
+    JsonMessageID::RequestCorpsChallengeDetail};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsTrainingChallenge::set_m_Index> CorpsTrainingChallenge{
+    JsonMessageID::CorpsTrainingChallenge};
+constexpr BareRequest RequestCorpsBattleInfo{JsonMessageID::RequestCorpsBattleInfo};
+constexpr BareRequest RequestBattleRoomInfo{JsonMessageID::RequestBattleRoomInfo};
+constexpr BareRequest SignUpCorpsBattle{JsonMessageID::SignUpCorpsBattle};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsInfo() const { return Requests::QueryCorpsInfo(Guid()); }
+
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsBasementInfo() const
 {
-    return MakeRequest(JsonMessageID::QueryCorpsInfo, Guid());
+    return Requests::QueryCorpsBasementInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsBasementInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsGeneralInfo, Guid());
+    return Requests::QueryCorpsMemberInfo(Guid(), windowType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsMemberInfo(std::int32_t windowType) const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryCorpsClaimerInfo() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsMemberInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsMemberInfo>(msg).set_m_UiType(windowType);
-    return msg;
+    return Requests::QueryCorpsClaimerInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryCorpsClaimerInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid,
+                                                                         const std::string& notice,
+                                                                         const std::string& declaration) const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsRequestInfo, Guid());
+    return Requests::UpdateCorpsNoticeAndDeclaration(Guid(), corpsGuid, notice, declaration);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                                     const std::string& declaration) const
+JsonMessage LobbyCorpsInfoMessages::BuildQueryAllCorps(std::int32_t from, std::int32_t to,
+                                                       const std::string& keyword) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsUpdateNotice, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsUpdateNotice>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Notice(notice);
-    body.set_m_Declaration(declaration);
-    return msg;
+    return Requests::QueryAllCorps(Guid(), from, to, keyword);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestMagicResearchPower() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryCorpsList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryCorpsList>(msg);
-    body.set_m_Start(from);
-    body.set_m_End(to);
-    body.set_m_KeyWord(keyword);
-    return msg;
+    return Requests::RequestMagicResearchPower(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestMagicResearchPower() const
+JsonMessage LobbyCorpsInfoMessages::BuildMagicResearchReward(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::RequestResearchPower, Guid());
+    return Requests::MagicResearchReward(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildMagicResearchReward(std::int32_t index) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::ObtainResearchReward, Guid());
-    AttachBody<Msg::Msg_CL_ObtainResearchReward>(msg).set_m_Index(index);
-    return msg;
-}
+JsonMessage LobbyCorpsInfoMessages::BuildRequestGodAsylumInfo() const { return Requests::RequestGodAsylumInfo(Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGodAsylumInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestUserGodAsylumInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildGodAsylum(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildGodAsylum(std::int32_t index) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::RequestGodAsylum, Guid());
     auto& body = AttachBody<Msg::Msg_CL_RequestGodAsylum>(msg);
@@ -291,74 +313,54 @@ JsonMessage LobbyNetworkSystem::BuildGodAsylum(std::int32_t index) const
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestAltarInfo(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAltarInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestAltarInfo>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RequestAltarInfo(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsShopInfo(std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsShopInfo(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestShopInfo, Guid());
-    AttachBody<Msg::Msg_CL_RequestShopInfo>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RequestCorpsShopInfo(Guid(), shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildBuyShopItem(std::int32_t index, std::int32_t itemId,
+                                                     std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeItemInShop, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ExchangeItemInShop>(msg);
-    body.set_m_Index(index);
-    body.set_m_ItemId(itemId);
-    body.set_m_ShopType(shopType);
-    return msg;
+    return Requests::BuyShopItem(Guid(), index, itemId, shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefreshShop(std::int32_t shopType) const
+JsonMessage LobbyCorpsInfoMessages::BuildRefreshShop(std::int32_t shopType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefreshShop, Guid());
-    AttachBody<Msg::Msg_CL_RefreshShop>(msg).set_m_ShopType(shopType);
-    return msg;
+    return Requests::RefreshShop(Guid(), shopType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildEnterCorpsTraining() const
+JsonMessage LobbyCorpsInfoMessages::BuildEnterCorpsTraining() const { return Requests::EnterCorpsTraining(Guid()); }
+
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsChallengeDetail(std::int32_t index) const
 {
-    return MakeRequest(JsonMessageID::EnterCorpsTraining, Guid());
+    return Requests::RequestCorpsChallengeDetail(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsChallengeDetail(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildCorpsTrainingChallenge(std::int32_t index) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestCorpsChallengeDetail, Guid());
-    AttachBody<Msg::Msg_CL_RequestCorpsChallengeDetail>(msg).set_m_Index(index);
-    return msg;
+    return Requests::CorpsTrainingChallenge(Guid(), index);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsTrainingChallenge(std::int32_t index) const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestCorpsBattleInfo() const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsTrainingChallenge, Guid());
-    AttachBody<Msg::Msg_CL_CorpsTrainingChallenge>(msg).set_m_Index(index);
-    return msg;
+    return Requests::RequestCorpsBattleInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsBattleInfo() const
+JsonMessage LobbyCorpsInfoMessages::BuildRequestBattleRoomInfo() const
 {
-    return MakeRequest(JsonMessageID::RequestCorpsBattleInfo, Guid());
+    return Requests::RequestBattleRoomInfo(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestBattleRoomInfo() const
-{
-    return MakeRequest(JsonMessageID::RequestBattleRoomInfo, Guid());
-}
-
-JsonMessage LobbyNetworkSystem::BuildSignUpCorpsBattle() const
-{
-    return MakeRequest(JsonMessageID::SignUpCorpsBattle, Guid());
-}
+JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const { return Requests::SignUpCorpsBattle(Guid()); }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::OnQueryCorpsInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -366,7 +368,7 @@ void LobbyNetworkSystem::OnQueryCorpsInfo()
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsBasementInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -374,7 +376,7 @@ void LobbyNetworkSystem::OnQueryCorpsBasementInfo()
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
+void LobbyCorpsInfoMessages::OnQueryCorpsMemberInfo(std::int32_t windowType)
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -382,7 +384,7 @@ void LobbyNetworkSystem::OnQueryCorpsMemberInfo(std::int32_t windowType)
     });
 }
 
-void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
+void LobbyCorpsInfoMessages::OnQueryCorpsClaimerInfo()
 {
     Guarded([&] {
         if (LobbyClient::Instance().CurrentRole())
@@ -390,13 +392,13 @@ void LobbyNetworkSystem::OnQueryCorpsClaimerInfo()
     });
 }
 
-void LobbyNetworkSystem::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                           const std::string& declaration)
+void LobbyCorpsInfoMessages::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
+                                                               const std::string& declaration)
 {
     Guarded([&] { SendFeatureMessage(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
 }
 
-void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
+void LobbyCorpsInfoMessages::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
 {
     Guarded([&] {
         if (HasPlayerSelf())
@@ -404,79 +406,79 @@ void LobbyNetworkSystem::OnQueryAllCorps(std::int32_t from, std::int32_t to, con
     });
 }
 
-void LobbyNetworkSystem::OnRequestMagicResearchPower()
+void LobbyCorpsInfoMessages::OnRequestMagicResearchPower()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestMagicResearchPower()); });
 }
 
-void LobbyNetworkSystem::OnMagicResearchReward(std::int32_t index)
+void LobbyCorpsInfoMessages::OnMagicResearchReward(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildMagicResearchReward(index)); });
 }
 
-void LobbyNetworkSystem::OnRequestGodAsylumInfo()
+void LobbyCorpsInfoMessages::OnRequestGodAsylumInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestGodAsylumInfo()); });
 }
 
-void LobbyNetworkSystem::OnGodAsylum(std::int32_t index)
+void LobbyCorpsInfoMessages::OnGodAsylum(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildGodAsylum(index)); });
 }
 
-void LobbyNetworkSystem::OnRequestAltarInfo(std::uint64_t corpsGuid)
+void LobbyCorpsInfoMessages::OnRequestAltarInfo(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestAltarInfo(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsShopInfo(std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnRequestCorpsShopInfo(std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(shopType)); });
 }
 
-void LobbyNetworkSystem::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildBuyShopItem(index, itemId, shopType)); });
 }
 
-void LobbyNetworkSystem::OnRefreshShop(std::int32_t shopType)
+void LobbyCorpsInfoMessages::OnRefreshShop(std::int32_t shopType)
 {
     Guarded([&] { SendFeatureMessage(BuildRefreshShop(shopType)); });
 }
 
-void LobbyNetworkSystem::OnEnterCorpsTraining()
+void LobbyCorpsInfoMessages::OnEnterCorpsTraining()
 {
     Guarded([&] { SendFeatureMessage(BuildEnterCorpsTraining()); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsChallengeDetail(std::int32_t index)
+void LobbyCorpsInfoMessages::OnRequestCorpsChallengeDetail(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsChallengeDetail(index)); });
 }
 
-void LobbyNetworkSystem::OnCorpsTrainingChallenge(std::int32_t index)
+void LobbyCorpsInfoMessages::OnCorpsTrainingChallenge(std::int32_t index)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsTrainingChallenge(index)); });
 }
 
-void LobbyNetworkSystem::RequestCorpsBattleInfo()
+void LobbyCorpsInfoMessages::RequestCorpsBattleInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestCorpsBattleInfo()); });
 }
 
-void LobbyNetworkSystem::RequestBattleRoomInfo()
+void LobbyCorpsInfoMessages::RequestBattleRoomInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestBattleRoomInfo()); });
 }
 
-void LobbyNetworkSystem::SignUpCorpsBattleRoom()
+void LobbyCorpsInfoMessages::SignUpCorpsBattleRoom()
 {
     Guarded([&] { SendFeatureMessage(BuildSignUpCorpsBattle()); });
 }
 
 // ---- corps information -----------------------------------------------------
 
-CorpsBrief LobbyNetworkSystem::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
+CorpsBrief LobbyCorpsInfoMessages::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
 {
     CorpsBrief info;
     info.m_Guid = brief.m_Guid();
@@ -494,7 +496,7 @@ CorpsBrief LobbyNetworkSystem::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& 
     return info;
 }
 
-void LobbyNetworkSystem::HandleCorpsOpResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleCorpsOpResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsOpResult>(msg);
     if (!body)
@@ -504,10 +506,10 @@ void LobbyNetworkSystem::HandleCorpsOpResult(const JsonMessage& msg)
     notice.m_Type = body->m_OpType();
     notice.m_Nickname = Text(body->m_Nickname());
     notice.m_Targetid = body->m_TargetGuid();
-    PublishUi("ge_corps_op_result", MakeArgs(std::move(notice)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsOpResult, std::move(notice));
 }
 
-void LobbyNetworkSystem::HandleSyncCorpsInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsInfo>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -538,10 +540,10 @@ void LobbyNetworkSystem::HandleSyncCorpsInfo(const JsonMessage& msg)
         mecha->SetCorpsIconIndex(corps.IconIndex);
         WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
     }
-    PublishUi("ge_sync_my_corps_info", MakeArgs(corps));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMyCorpsInfo, corps);
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsGeneralInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -563,10 +565,10 @@ void LobbyNetworkSystem::HandleQueryCorpsBasementInfo(const JsonMessage& msg)
         corps.MyContribution = body->m_Contribution();
         corps.MyTitle = body->m_Title();
     }
-    PublishUi("ge_sync_corps_basement_info", MakeArgs(corps));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, corps);
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsMemberInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -597,12 +599,12 @@ void LobbyNetworkSystem::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
     }
     const std::int32_t window = body->m_UiType();
     if (window == 0)
-        PublishUi("ge_sync_corps_member_info", MakeArgs(role->m_Corps));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->m_Corps);
     else if (window == 1)
-        PublishUi("ge_sync_corps_member_info_team", MakeArgs(role->m_Corps));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfoTeam, role->m_Corps);
 }
 
-void LobbyNetworkSystem::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsRequestInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -637,10 +639,10 @@ void LobbyNetworkSystem::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_Corps.Confirms = std::move(claimers);
     }
-    PublishUi("ge_sync_corps_claimer_info", MakeArgs(role->m_Corps, automatic));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->m_Corps, automatic);
 }
 
-void LobbyNetworkSystem::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsUpdateNoticeResult>(msg);
@@ -656,12 +658,12 @@ void LobbyNetworkSystem::UpdateCorpsNoticeAndDeclarationResult(const JsonMessage
             role->m_Corps.Notice = notice;
             role->m_Corps.Declaration = declaration;
         }
-        PublishUi("ge_update_corps_notice_and_declaration_result",
-                  MakeArgs(body->m_Result(), body->m_CorpsGuid(), notice, declaration));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
+                                   body->m_CorpsGuid(), notice, declaration);
     });
 }
 
-void LobbyNetworkSystem::HandleSyncAllCorps(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncAllCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsList>(msg);
     if (!body)
@@ -670,25 +672,25 @@ void LobbyNetworkSystem::HandleSyncAllCorps(const JsonMessage& msg)
     list.reserve(body->corpsList().size());
     for (const auto& brief : body->corpsList())
         list.push_back(AnalysisCorpsBrief(brief));
-    PublishUi("ge_sync_all_corps", MakeArgs(body->m_CorpsNumber(), std::move(list)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncAllCorps, body->m_CorpsNumber(), std::move(list));
 }
 
 // ---- magic research, god asylum, altar -------------------------------------
 
-void LobbyNetworkSystem::HandleMagicReserachPowerResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleMagicReserachPowerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ResearchPowerResult>(msg);
     if (!body)
         return;
     for (const auto& research : body->m_MagicResearchList())
-        PublishUi("ge_update_magic_reserach_process",
-                  MakeArgs(research.m_MagicResearchType(), Text(research.m_Process())));
-    PublishUi("ge_magic_reserach_power_result",
-              MakeArgs(body->m_DailyResearchPower(), body->m_LimitDailyResearchPower(), body->m_TotalResearchPower(),
-                       body->m_LimitTotalResearchPower()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateMagicReserachProcess, research.m_MagicResearchType(),
+                                   Text(research.m_Process()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMagicReserachPowerResult, body->m_DailyResearchPower(),
+                               body->m_LimitDailyResearchPower(), body->m_TotalResearchPower(),
+                               body->m_LimitTotalResearchPower());
 }
 
-void LobbyNetworkSystem::HandleMagicResearchRewardResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleMagicResearchRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ObtainResearchRewardResult>(msg);
     if (!body)
@@ -697,16 +699,17 @@ void LobbyNetworkSystem::HandleMagicResearchRewardResult(const JsonMessage& msg)
     reward.result = body->m_Result();
     reward.itemid = body->m_ItemId();
     reward.itemnum = body->m_ItemNum();
-    PublishUi("ge_magic_reserach_reward_result", MakeArgs(std::move(reward)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMagicReserachRewardResult, std::move(reward));
 }
 
-void LobbyNetworkSystem::HandleAddResearchPower(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleAddResearchPower(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_AddResearchPower>(msg))
-        PublishUi("ge_add_research_power_result", MakeArgs(body->m_MagicResearchType(), body->m_ResearchPower()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeAddResearchPowerResult, body->m_MagicResearchType(),
+                                   body->m_ResearchPower());
 }
 
-void LobbyNetworkSystem::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumInfoResult>(msg);
     if (!body)
@@ -718,11 +721,11 @@ void LobbyNetworkSystem::HandleRequestGodAsylumInfoResult(const JsonMessage& msg
         role->m_Corps.Level = body->m_CorpsLevel();
         role->m_Corps.MyContribution = body->m_Contribution();
     }
-    PublishUi("ge_request_god_asylum_info_result",
-              MakeArgs(body->m_AsylumedNum(), body->m_AsylumLimit(), body->m_AsylumList()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestGodAsylumInfoResult, body->m_AsylumedNum(), body->m_AsylumLimit(),
+                               body->m_AsylumList());
 }
 
-void LobbyNetworkSystem::HandleGodAsylumResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumResult>(msg);
     if (!body)
@@ -760,13 +763,12 @@ void LobbyNetworkSystem::HandleGodAsylumResult(const JsonMessage& msg)
                 mecha->SetCorpsLevel(body->m_CorpsLevel());
         }
     }
-    PublishUi("ge_god_asylum_result",
-              MakeArgs(body->m_Result(), body->m_CostMoney(), body->m_CostDiamond(), body->m_CostBindDiamond(),
-                       body->m_RewardCorpsPopularity(), body->m_CorpsLevel(), body->m_CorpsExp(),
-                       body->m_CorpsUserContribution()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGodAsylumResult, body->m_Result(), body->m_CostMoney(),
+                               body->m_CostDiamond(), body->m_CostBindDiamond(), body->m_RewardCorpsPopularity(),
+                               body->m_CorpsLevel(), body->m_CorpsExp(), body->m_CorpsUserContribution());
 }
 
-void LobbyNetworkSystem::HandleRequestAltarInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestAltarInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestAltarInfoResult>(msg);
     if (!body)
@@ -775,12 +777,13 @@ void LobbyNetworkSystem::HandleRequestAltarInfoResult(const JsonMessage& msg)
     functions.reserve(body->m_FunctionInfo().size());
     for (const auto& function : body->m_FunctionInfo())
         functions.push_back(AltarInfo{function.m_IsOpened(), function.m_Level()});
-    PublishUi("ge_request_altar_info_result", MakeArgs(body->m_Result(), body->m_AltarLevel(), std::move(functions)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestAltarInfoResult, body->m_Result(), body->m_AltarLevel(),
+                               std::move(functions));
 }
 
 // ---- shop ------------------------------------------------------------------
 
-void LobbyNetworkSystem::HandleRequestCorpsShopInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestCorpsShopInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestShopInfoResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -803,11 +806,11 @@ void LobbyNetworkSystem::HandleRequestCorpsShopInfoResult(const JsonMessage& msg
             ++position;
         }
     }
-    PublishUi("ge_request_shop_info_result",
-              MakeArgs(body->m_ShopType(), body->m_NextRefreshTime(), body->m_RemainRefreshCount()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestShopInfoResult, body->m_ShopType(), body->m_NextRefreshTime(),
+                               body->m_RemainRefreshCount());
 }
 
-void LobbyNetworkSystem::HandleBuyShopItem(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
 {
     HideConnectHint();
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeItemInShopResult>(msg);
@@ -828,17 +831,17 @@ void LobbyNetworkSystem::HandleBuyShopItem(const JsonMessage& msg)
                 MarkVipReward(*role, position);
         }
     }
-    PublishUi("ge_new_buy_item_result", MakeArgs(result, position, remaining));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);
 }
 
-void LobbyNetworkSystem::HandleRefreshShop(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
 {
     HideConnectHint();
     const auto* body = BodyOf<Msg::Msg_LC_RefreshShopResult>(msg);
     if (!body)
         return;
     if (body->m_Result() != 0) {
-        PublishUi("ge_refresh_shop_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshShopResult, body->m_Result());
         return;
     }
     LobbyClient& client = LobbyClient::Instance();
@@ -853,14 +856,14 @@ void LobbyNetworkSystem::HandleRefreshShop(const JsonMessage& msg)
 
 // ---- training and corps battle ---------------------------------------------
 
-void LobbyNetworkSystem::HandleEnterCorpsTraining(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleEnterCorpsTraining(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_EnterCorpsTrainingResult>(msg))
-        PublishUi("ge_request_corps_training_info_result",
-                  MakeArgs(body->m_IsOpenedList(), body->m_CurrentProcessList()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsTrainingInfoResult, body->m_IsOpenedList(),
+                                   body->m_CurrentProcessList());
 }
 
-void LobbyNetworkSystem::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::RequestCorpsChallengeDetailResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsChallengeDetailResult>(msg);
     if (!body)
@@ -869,19 +872,18 @@ void LobbyNetworkSystem::RequestCorpsChallengeDetailResult(const JsonMessage& ms
     ranks.reserve(body->m_RankList().size());
     for (const auto& rank : body->m_RankList())
         ranks.push_back(CorpsDamageRank{rank.m_Rank(), Text(rank.m_Name()), rank.m_Damge()});
-    PublishUi("ge_request_corps_challenge_detail_result",
-              MakeArgs(body->m_Index(), body->m_CDTime(), body->m_RemainCount(), body->m_TotalCount(), body->m_Stat(),
-                       std::move(ranks)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsChallengeDetailResult, body->m_Index(), body->m_CDTime(),
+                               body->m_RemainCount(), body->m_TotalCount(), body->m_Stat(), std::move(ranks));
 }
 
-void LobbyNetworkSystem::CorpsTrainingChallengeResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::CorpsTrainingChallengeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CorpsTrainingChallengeResult>(msg);
     if (!body)
         return;
     if (body->m_Result() != 0) {
         // A refused challenge starts no scene: the bosses of the one under way keep their health.
-        PublishUi("ge_corps_training_challenge_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsTrainingChallengeResult, body->m_Result());
         return;
     }
     SceneContextInfo& scene = WorldSystem::Instance().SceneContext();
@@ -889,7 +891,7 @@ void LobbyNetworkSystem::CorpsTrainingChallengeResult(const JsonMessage& msg)
     scene.SetBossHpList(body->m_BossHpList());
 }
 
-void LobbyNetworkSystem::HandleRequestCorpsBattleInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestCorpsBattleInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsBattleInfoResult>(msg);
     if (!body)
@@ -901,12 +903,12 @@ void LobbyNetworkSystem::HandleRequestCorpsBattleInfoResult(const JsonMessage& m
     ranking.reserve(body->m_BattleRankList().size());
     for (const auto& rank : body->m_BattleRankList())
         ranking.push_back(BattleRank(rank));
-    PublishCorps("ge_handle_request_corps_battle_info",
-                 MakeArgs(body->m_BattleState(), Text(body->m_PreBattleCorpsName()), body->m_PreBattleResult(),
-                          opponent, own, std::move(ranking), body->m_RemainTime()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHandleRequestCorpsBattleInfo, body->m_BattleState(),
+                               Text(body->m_PreBattleCorpsName()), body->m_PreBattleResult(), opponent, own,
+                               std::move(ranking), body->m_RemainTime());
 }
 
-void LobbyNetworkSystem::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleRequestBattleRoomInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestBattleRoomInfoResult>(msg);
     if (!body)
@@ -915,17 +917,18 @@ void LobbyNetworkSystem::HandleRequestBattleRoomInfoResult(const JsonMessage& ms
     rooms.reserve(body->m_BattleRoomList().size());
     for (const auto& room : body->m_BattleRoomList())
         rooms.push_back(CorpsBattleRoomInfo{room.CurrentMembers(), room.MaxMembers(), room.State()});
-    PublishCorps("ge_handle_request_battle_room_info", MakeArgs(std::move(rooms)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHandleRequestBattleRoomInfo, std::move(rooms));
 }
 
-void LobbyNetworkSystem::HandleSyncSingleBattleResult(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSyncSingleBattleResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SyncCorpsSingleBattleResult>(msg))
-        PublishCorps("ge_sync_single_battle_result", MakeArgs(body->m_MyBattleIndex(), body->m_AllBattleStateList()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSingleBattleResult, body->m_MyBattleIndex(),
+                                   body->m_AllBattleStateList());
 }
 
-void LobbyNetworkSystem::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
+void LobbyCorpsInfoMessages::HandleSignUpCorpsBattleRoom(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SignUpCorpsBattleResult>(msg))
-        PublishCorps("ge_sign_up_battle_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSignUpBattleResult, body->m_Result());
 }

@@ -1,10 +1,11 @@
-// The lobby client's corps family: membership requests and results, and the
-// family's Init and registration, which install the corps information part
-// too.
+// The lobby client's corps family: membership requests and results (the corps
+// information part is LobbyCorpsInfoMessages).
 //
 // The membership requests go whether or not a role has entered.  A result
 // changes the role only on success; the pushes about the player's own corps
 // keep the corps marks of the player's character in step.
+
+#include "Client/Lobby/LobbyCorpsMessages.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,17 +14,16 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyMessages;
-
-void PublishUi(const char* name, ObjectArray args) { GfxSystem::PublishGfxEvent(name, "ui", std::move(args)); }
 
 // The player's character leaves its corps: no name, icon or level shown.
 void ClearCorpsMarks(MechaInfo& mecha)
@@ -49,43 +49,39 @@ void LeaveCorps()
 
 }  // namespace
 
-void LobbyNetworkSystem::CorpsMessageInit()
+void LobbyCorpsMessages::Init()
 {
     using U64 = std::uint64_t;
     using I32 = std::int32_t;
     using Str = std::string;
-    const char* g = "lobby";
-    Subscribe<Str, Str, I32>(m_Receipts, "ge_create_corps", g,
-                             [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
-    Subscribe<U64>(m_Receipts, "ge_dissolve_corps", g, [this](U64 corps) { OnDissolveCorps(corps); });
-    Subscribe<Str>(m_Receipts, "ge_check_corps_name", g, [this](Str name) { OnCheckCorpsName(name); });
-    Subscribe<U64>(m_Receipts, "ge_join_corps", g, [this](U64 corps) { OnJoinCorps(corps); });
-    Subscribe<U64>(m_Receipts, "ge_quit_corps", g, [this](U64 corps) { OnQuitCorps(corps); });
-    Subscribe<U64, U64>(m_Receipts, "ge_agree_corps_claimer", g,
-                        [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
-    Subscribe<U64, U64>(m_Receipts, "ge_refuse_corps_claimer", g,
-                        [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
-    Subscribe<>(m_Receipts, "ge_refuse_corps_all_claimer", g, [this] { OnRefuseCorpsAllClaimer(); });
-    Subscribe<U64, U64>(m_Receipts, "ge_kickout_corps_member", g,
-                        [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
-    Subscribe<U64, LegionTitle, U64>(
-        m_Receipts, "ge_appoint_corps_member", g,
-        [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
-    Subscribe<U64>(m_Receipts, "ge_corps_invite_others", g, [this](U64 invitee) { OnCorpsInvitation(invitee); });
-    Subscribe<Str>(m_Receipts, "ge_corps_invite_others_by_name", g,
-                   [this](Str nickname) { OnCorpsInvitationByName(nickname); });
-    Subscribe<U64, U64, I32>(m_Receipts, "ge_answer_corps_invite", g, [this](U64 corps, U64 inviter, I32 answer) {
-        OnCorpsInvitationResult(corps, inviter, answer);
-    });
-    Subscribe<U64, bool>(m_Receipts, "ge_corps_auto_accept_claimer", g,
-                         [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
-    CorpsInfoMessageInit();
-    CorpsMessageHandler();
+    Subscribe(m_Receipts, LogicTopics::GeCreateCorps,
+              [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
+    Subscribe(m_Receipts, LogicTopics::GeDissolveCorps, [this](U64 corps) { OnDissolveCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeCheckCorpsName, [this](Str name) { OnCheckCorpsName(name); });
+    Subscribe(m_Receipts, LogicTopics::GeJoinCorps, [this](U64 corps) { OnJoinCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeQuitCorps, [this](U64 corps) { OnQuitCorps(corps); });
+    Subscribe(m_Receipts, LogicTopics::GeAgreeCorpsClaimer,
+              [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsClaimer,
+              [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsAllClaimer, [this] { OnRefuseCorpsAllClaimer(); });
+    Subscribe(m_Receipts, LogicTopics::GeKickoutCorpsMember,
+              [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeAppointCorpsMember,
+              [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthers, [this](U64 invitee) { OnCorpsInvitation(invitee); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthersByName,
+              [this](Str nickname) { OnCorpsInvitationByName(nickname); });
+    Subscribe(m_Receipts, LogicTopics::GeAnswerCorpsInvite,
+              [this](U64 corps, U64 inviter, I32 answer) { OnCorpsInvitationResult(corps, inviter, answer); });
+    Subscribe(m_Receipts, LogicTopics::GeCorpsAutoAcceptClaimer,
+              [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::CorpsMessageHandler()
+void LobbyCorpsMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyCorpsMessages;
     using Id = JsonMessageID;
     RegisterMsgHandler<Msg::Msg_LC_UserCorps>(Id::UserCorps, &Self::HandleUserCorps, "HandleUserCorps");
     RegisterMsgHandler<Msg::Msg_LC_CheckCorpsNameResult>(Id::CheckCorpsNameResult, &Self::HandleCheckCorpsName,
@@ -117,12 +113,44 @@ void LobbyNetworkSystem::CorpsMessageHandler()
         Id::SetCorpsAutoAcceptResult, &Self::SetCorpsAutoAcceptClaimerResult, "SetCorpsAutoAcceptClaimerResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncCorpsLevel>(Id::SyncCorpsLevel, &Self::HandleSyncCorpsLevel,
                                                    "HandleSyncCorpsLevel");
-    CorpsInfoMessageHandler();
 }
+
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_CorpsDissolve::set_m_CorpsGuid> DissolveCorps{JsonMessageID::CorpsDissolve};
+constexpr FieldRequest<&Msg::Msg_CL_CheckCorpsName::set_m_CorpsName> CheckCorpsName{JsonMessageID::CheckCorpsName};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsJoin::set_m_CorpsGuid> JoinCorps{JsonMessageID::CorpsJoin};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsQuit::set_m_CorpsGuid> QuitCorps{JsonMessageID::CorpsQuit};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAgreeClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsAgreeClaimer::set_m_CorpsGuid>
+    AgreeCorpsClaimer{JsonMessageID::CorpsAgreeClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsRefuseClaimer::set_m_ClaimerGuid,
+                       &Msg::Msg_CL_CorpsRefuseClaimer::set_m_CorpsGuid>
+    RefuseCorpsClaimer{JsonMessageID::CorpsRefuseClaimer};
+constexpr BareRequest RefuseCorpsAllClaimer{JsonMessageID::CorpsRefuseAllClaimer};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsKickout::set_m_TargetGuid, &Msg::Msg_CL_CorpsKickout::set_m_CorpsGuid>
+    KickoutCorpsMember{JsonMessageID::CorpsKickout};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsAppoint::set_m_TargetGuid, &Msg::Msg_CL_CorpsAppoint::set_m_Title,
+                       &Msg::Msg_CL_CorpsAppoint::set_m_CorpsGuid>
+    AppointCorpsMember{JsonMessageID::CorpsAppoint};
+constexpr FieldRequest<&Msg::Msg_CL_InviteJoinCorps::set_m_InviteeGuid> CorpsInvitation{JsonMessageID::InviteJoinCorps};
+constexpr FieldRequest<&Msg::Msg_CL_CorpsInvitationResult::set_m_CorpsGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_InviterGuid,
+                       &Msg::Msg_CL_CorpsInvitationResult::set_m_Result>
+    CorpsInvitationResult{JsonMessageID::CorpsInvitationResult};
+constexpr FieldRequest<&Msg::Msg_CL_SetCorpsAutoAccept::set_m_CorpsGuid, &Msg::Msg_CL_SetCorpsAutoAccept::set_m_Auto>
+    SetCorpsAutoAccept{JsonMessageID::SetCorpsAutoAccept};
+}  // namespace Requests
+}  // namespace
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const std::string& notice,
+JsonMessage LobbyCorpsMessages::BuildCreateCorps(const std::string& name, const std::string& notice,
                                                  std::int32_t iconIndex) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::CorpsCreate, Guid());
@@ -135,85 +163,55 @@ JsonMessage LobbyNetworkSystem::BuildCreateCorps(const std::string& name, const 
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildDissolveCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildDissolveCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsDissolve, Guid());
-    AttachBody<Msg::Msg_CL_CorpsDissolve>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::DissolveCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCheckCorpsName(const std::string& name) const
+JsonMessage LobbyCorpsMessages::BuildCheckCorpsName(const std::string& name) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CheckCorpsName, Guid());
-    AttachBody<Msg::Msg_CL_CheckCorpsName>(msg).set_m_CorpsName(name);
-    return msg;
+    return Requests::CheckCorpsName(Guid(), name);
 }
 
-JsonMessage LobbyNetworkSystem::BuildJoinCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildJoinCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsJoin, Guid());
-    AttachBody<Msg::Msg_CL_CorpsJoin>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::JoinCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildQuitCorps(std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildQuitCorps(std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsQuit, Guid());
-    AttachBody<Msg::Msg_CL_CorpsQuit>(msg).set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::QuitCorps(Guid(), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAgreeClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAgreeClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AgreeCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsRefuseClaimer, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsRefuseClaimer>(msg);
-    body.set_m_ClaimerGuid(claimerGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::RefuseCorpsClaimer(Guid(), claimerGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseCorpsAllClaimer() const
+JsonMessage LobbyCorpsMessages::BuildRefuseCorpsAllClaimer() const { return Requests::RefuseCorpsAllClaimer(Guid()); }
+
+JsonMessage LobbyCorpsMessages::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
 {
-    return MakeRequest(JsonMessageID::CorpsRefuseAllClaimer, Guid());
+    return Requests::KickoutCorpsMember(Guid(), memberGuid, corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsKickout, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsKickout>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
+JsonMessage LobbyCorpsMessages::BuildAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title,
                                                         std::uint64_t corpsGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsAppoint, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsAppoint>(msg);
-    body.set_m_TargetGuid(memberGuid);
-    body.set_m_Title(static_cast<std::int32_t>(title));
-    body.set_m_CorpsGuid(corpsGuid);
-    return msg;
+    return Requests::AppointCorpsMember(Guid(), memberGuid, static_cast<std::int32_t>(title), corpsGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitation(std::uint64_t inviteeGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
-    AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg).set_m_InviteeGuid(inviteeGuid);
-    return msg;
+    return Requests::CorpsInvitation(Guid(), inviteeGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& nickname) const
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationByName(const std::string& nickname) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::InviteJoinCorps, Guid());
     auto& body = AttachBody<Msg::Msg_CL_InviteJoinCorps>(msg);
@@ -222,102 +220,93 @@ JsonMessage LobbyNetworkSystem::BuildCorpsInvitationByName(const std::string& ni
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+JsonMessage LobbyCorpsMessages::BuildCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                            std::int32_t answer) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CorpsInvitationResult, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CorpsInvitationResult>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_InviterGuid(inviterGuid);
-    body.set_m_Result(answer);
-    return msg;
+    return Requests::CorpsInvitationResult(Guid(), corpsGuid, inviterGuid, answer);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
+JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SetCorpsAutoAccept, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_SetCorpsAutoAccept>(msg);
-    body.set_m_CorpsGuid(corpsGuid);
-    body.set_m_Auto(automatic);
-    return msg;
+    return Requests::SetCorpsAutoAccept(Guid(), corpsGuid, automatic);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
+void LobbyCorpsMessages::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
 {
     Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
 }
 
-void LobbyNetworkSystem::OnDissolveCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnDissolveCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCheckCorpsName(const std::string& name)
+void LobbyCorpsMessages::OnCheckCorpsName(const std::string& name)
 {
     Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
 }
 
-void LobbyNetworkSystem::OnJoinCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnJoinCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnQuitCorps(std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnQuitCorps(std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnRefuseCorpsAllClaimer()
+void LobbyCorpsMessages::OnRefuseCorpsAllClaimer()
 {
     Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
 }
 
-void LobbyNetworkSystem::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
+void LobbyCorpsMessages::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitation(std::uint64_t inviteeGuid)
+void LobbyCorpsMessages::OnCorpsInvitation(std::uint64_t inviteeGuid)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationByName(const std::string& nickname)
+void LobbyCorpsMessages::OnCorpsInvitationByName(const std::string& nickname)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
 }
 
-void LobbyNetworkSystem::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
+void LobbyCorpsMessages::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
                                                  std::int32_t answer)
 {
     Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
 {
     Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
 }
 
 // ---- the results and pushes ------------------------------------------------
 
-void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
     if (!body)
@@ -329,13 +318,13 @@ void LobbyNetworkSystem::HandleUserCorps(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleCheckCorpsName(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CheckCorpsNameResult>(msg))
-        PublishUi("ge_check_corps_name", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCheckCorpsName, body->m_Result());
 }
 
-void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
@@ -350,12 +339,12 @@ void LobbyNetworkSystem::HandleCreateCorpsResult(const JsonMessage& msg)
             role->m_BindDiamond -= body->m_CostBindDiamond();
             role->m_Corps.Guid = body->m_CorpsGuid();
         }
-        PublishUi("ge_create_corps_result",
-                  MakeArgs(body->m_Result(), body->m_CostBindDiamond(), body->m_CostDiamond()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCreateCorpsResult, body->m_Result(), body->m_CostBindDiamond(),
+                                   body->m_CostDiamond());
     });
 }
 
-void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleDissloveCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsDissolveResult>(msg);
@@ -364,21 +353,21 @@ void LobbyNetworkSystem::HandleDissloveCorpsResult(const JsonMessage& msg)
         // The window that reacts to the event finds the role outside the corps.
         if (body->m_Result() == 0)
             LeaveCorps();
-        PublishUi("ge_disslove_corps_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeDissloveCorpsResult, body->m_Result());
     });
 }
 
-void LobbyNetworkSystem::HandleJoinCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleJoinCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsJoinResult>(msg, "HandleJoinCorpsResult");
         if (!body)
             return;
-        PublishUi("ge_join_corps_result", MakeArgs(body->m_Result(), body->m_CorpsGuid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeJoinCorpsResult, body->m_Result(), body->m_CorpsGuid());
     });
 }
 
-void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleQuitCorpsResult(const JsonMessage& msg)
 {
     Guarded([&] {
         const auto* body = BodyOf<Msg::Msg_LC_CorpsQuitResult>(msg);
@@ -387,66 +376,65 @@ void LobbyNetworkSystem::HandleQuitCorpsResult(const JsonMessage& msg)
         // The window that reacts to the event finds the role outside the corps.
         if (body->m_Result() == 0)
             LeaveCorps();
-        PublishUi("ge_quit_corps_result", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeQuitCorpsResult, body->m_Result());
     });
 }
 
-void LobbyNetworkSystem::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAgreeCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAgreeClaimerResult>(msg))
-            PublishUi("ge_agree_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAgreeCorpsClaimerResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseClaimerResult>(msg))
-            PublishUi("ge_refuse_corps_claimer_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRefuseCorpsClaimerResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
-void LobbyNetworkSystem::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleRefuseCorpsAllClaimerResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsRefuseAllClaimerResult>(msg))
-            PublishUi("ge_refuse_corps_all_claimer_result", MakeArgs(body->m_Result()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRefuseCorpsAllClaimerResult, body->m_Result());
     });
 }
 
-void LobbyNetworkSystem::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleKickoutCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsKickoutResult>(msg))
-            PublishUi("ge_kickout_corps_member_result", MakeArgs(body->m_Result(), body->m_UserGuid()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeKickoutCorpsMemberResult, body->m_Result(), body->m_UserGuid());
     });
 }
 
-void LobbyNetworkSystem::HandleAppointCorpsMemberResult(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleAppointCorpsMemberResult(const JsonMessage& msg)
 {
     Guarded([&] {
         if (const auto* body = BodyOf<Msg::Msg_LC_CorpsAppointResult>(msg))
-            PublishUi("ge_appoint_corps_memeber_result",
-                      MakeArgs(body->m_Result(), body->m_UserGuid(), body->m_Title()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAppointCorpsMemeberResult, body->m_Result(), body->m_UserGuid(),
+                                       body->m_Title());
     });
 }
 
-void LobbyNetworkSystem::HandleCorpsInvitation(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleCorpsInvitation(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_CorpsInvitation>(msg))
-        PublishUi("ge_corps_being_invited",
-                  MakeArgs(body->m_CorpsGuid(), body->m_InviterGuid(), body->m_InviterName().value_or(""),
-                           body->m_CorpsName().value_or("")));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsBeingInvited, body->m_CorpsGuid(), body->m_InviterGuid(),
+                                   body->m_InviterName().value_or(""), body->m_CorpsName().value_or(""));
 }
 
-void LobbyNetworkSystem::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
+void LobbyCorpsMessages::SetCorpsAutoAcceptClaimerResult(const JsonMessage& msg)
 {
     if (const auto* body = BodyOf<Msg::Msg_LC_SetCorpsAutoAcceptResult>(msg))
-        PublishUi("ge_corps_auto_accept_claimer_result", MakeArgs(body->m_Result(), body->m_Auto()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsAutoAcceptClaimerResult, body->m_Result(), body->m_Auto());
 }
 
-void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
     if (!body)
@@ -467,10 +455,10 @@ void LobbyNetworkSystem::HandleUserJoinCorps(const JsonMessage& msg)
     mecha->SetCorpsIconIndex(body->m_CorpsIconIndex());
     mecha->SetCorpsLevel(body->m_CorpsLevel());
     WorldSystem::Instance().SyncGfxMechaInfo(mecha->GetId());
-    PublishUi("ge_player_join_coprs_result", MakeArgs(name));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePlayerJoinCoprsResult, name);
 }
 
-void LobbyNetworkSystem::HandleUserLeaveCorps(const JsonMessage& msg)
+void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
     if (!body)
@@ -488,5 +476,5 @@ void LobbyNetworkSystem::HandleUserLeaveCorps(const JsonMessage& msg)
         role->m_Corps.Guid = 0;
     }
     if (mecha)
-        PublishUi("ge_player_leave_coprs_result", ObjectArray{});
+        GfxSystem::PublishGfxEvent(GfxTopics::GePlayerLeaveCoprsResult);
 }

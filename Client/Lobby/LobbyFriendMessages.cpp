@@ -9,6 +9,8 @@
 // still updates the role (the lobby sends the friend pushes from role entry
 // on), but its event waits for no one and is not published.
 
+#include "Client/Lobby/LobbyFriendMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -18,11 +20,12 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 using namespace LobbyMessages;
 
@@ -31,8 +34,6 @@ namespace {
 namespace Msg = MerrowgateMessage;
 
 using FriendMap = InsertionOrderedMap<std::uint64_t, FriendInfo>;
-
-constexpr const char* c_FriendGroup = "friend";
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -78,108 +79,107 @@ bool ChangeRole(F&& change)
     return true;
 }
 
-void PublishFriendEvent(const char* name, ObjectArray args = {})
+template <class... A, class... P>
+void PublishFriendEvent(const GfxTopic<A...>& topic, P&&... values)
 {
     if (HasPlayerSelf())
-        GfxSystem::PublishGfxEvent(name, c_FriendGroup, std::move(args));
+        GfxSystem::PublishGfxEvent(topic, std::forward<P>(values)...);
 }
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetGuid> AddFriendByGuid{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_AddFriend::set_m_TargetNick> AddFriend{JsonMessageID::AddFriend};
+constexpr FieldRequest<&Msg::Msg_CL_ConfirmFriend::set_m_TargetGuid, &Msg::Msg_CL_ConfirmFriend::set_m_IsAgree>
+    ConfirmFriend{JsonMessageID::ConfirmFriend};
+constexpr FieldRequest<&Msg::Msg_CL_DeleteFriend::set_m_TargetGuid> DeleteFriend{JsonMessageID::DelFriend};
+constexpr FieldRequest<&Msg::Msg_CL_QueryFriendInfo::set_m_QueryType, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetName,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetLevel, &Msg::Msg_CL_QueryFriendInfo::set_m_TargetScore,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetFortune,
+                       &Msg::Msg_CL_QueryFriendInfo::set_m_TargetGender>
+    QueryFriendInfo{JsonMessageID::QueryFriendInfo};
+constexpr FieldRequest<&Msg::Msg_CL_PresentFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_PresentFriendVigor::set_m_Type>
+    PresentFriendVigor{JsonMessageID::PresentFriendVigor};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveFriendVigor::set_m_FriendGuid, &Msg::Msg_CL_ReceiveFriendVigor::set_m_Type>
+    ReceiveFriendVigor{JsonMessageID::ReceiveFriendVigor};
+constexpr BareRequest RequestRecommendFriends{JsonMessageID::CommendFriends};
+constexpr FieldRequest<&Msg::Msg_CL_SearchFriend::set_m_NickName> SearchFriends{JsonMessageID::SearchFriend};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildAddFriendByGuid(std::uint64_t targetGuid) const
+JsonMessage LobbyFriendMessages::BuildAddFriendByGuid(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::AddFriendByGuid(Guid(), targetGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildAddFriend(const std::string& targetName) const
+JsonMessage LobbyFriendMessages::BuildAddFriend(const std::string& targetName) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::AddFriend, Guid());
-    AttachBody<Msg::Msg_CL_AddFriend>(msg).set_m_TargetNick(targetName);
-    return msg;
+    return Requests::AddFriend(Guid(), targetName);
 }
 
-JsonMessage LobbyNetworkSystem::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
+JsonMessage LobbyFriendMessages::BuildConfirmFriend(std::uint64_t targetGuid, bool isAgreed) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ConfirmFriend, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ConfirmFriend>(msg);
-    body.set_m_TargetGuid(targetGuid);
-    body.set_m_IsAgree(isAgreed);
-    return msg;
+    return Requests::ConfirmFriend(Guid(), targetGuid, isAgreed);
 }
 
-JsonMessage LobbyNetworkSystem::BuildDeleteFriend(std::uint64_t targetGuid) const
+JsonMessage LobbyFriendMessages::BuildDeleteFriend(std::uint64_t targetGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::DelFriend, Guid());
-    AttachBody<Msg::Msg_CL_DeleteFriend>(msg).set_m_TargetGuid(targetGuid);
-    return msg;
+    return Requests::DeleteFriend(Guid(), targetGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
+JsonMessage LobbyFriendMessages::BuildRequestFriends() const { return MakeRequest(JsonMessageID::FriendList, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
-                                                     std::int32_t score, std::int32_t fortune,
-                                                     std::int32_t gender) const
+JsonMessage LobbyFriendMessages::BuildQueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                                      std::int32_t score, std::int32_t fortune,
+                                                      std::int32_t gender) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QueryFriendInfo, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_QueryFriendInfo>(msg);
-    body.set_m_QueryType(static_cast<std::int32_t>(type));
-    body.set_m_TargetName(name);
-    body.set_m_TargetLevel(level);
-    body.set_m_TargetScore(score);
-    body.set_m_TargetFortune(fortune);
-    body.set_m_TargetGender(gender);
-    return msg;
+    return Requests::QueryFriendInfo(Guid(), static_cast<std::int32_t>(type), name, level, score, fortune, gender);
 }
 
-JsonMessage LobbyNetworkSystem::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+JsonMessage LobbyFriendMessages::BuildPresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PresentFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PresentFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::PresentFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
-JsonMessage LobbyNetworkSystem::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
+JsonMessage LobbyFriendMessages::BuildReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ReceiveFriendVigor, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ReceiveFriendVigor>(msg);
-    body.set_m_FriendGuid(guid);
-    body.set_m_Type(static_cast<std::int32_t>(type));
-    return msg;
+    return Requests::ReceiveFriendVigor(Guid(), guid, static_cast<std::int32_t>(type));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestRecommendFriends() const
+JsonMessage LobbyFriendMessages::BuildRequestRecommendFriends() const
 {
-    return MakeRequest(JsonMessageID::CommendFriends, Guid());
+    return Requests::RequestRecommendFriends(Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildSearchFriends(const std::string& nickname) const
+JsonMessage LobbyFriendMessages::BuildSearchFriends(const std::string& nickname) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::SearchFriend, Guid());
-    AttachBody<Msg::Msg_CL_SearchFriend>(msg).set_m_NickName(nickname);
-    return msg;
+    return Requests::SearchFriends(Guid(), nickname);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::AddFriendByGuid(std::uint64_t targetGuid)
+void LobbyFriendMessages::AddFriendByGuid(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildAddFriendByGuid(targetGuid));
 }
 
-void LobbyNetworkSystem::AddFriend(const std::string& targetName)
+void LobbyFriendMessages::AddFriend(const std::string& targetName)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildAddFriend(targetName));
 }
 
-void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
+void LobbyFriendMessages::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
 {
     if (!HasPlayerSelf())
         return;
@@ -188,56 +188,56 @@ void LobbyNetworkSystem::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
         return;
     // A refused request leaves the list at once; the lobby sends no answer to it.
     if (ChangeRole([targetGuid](RoleInfo& role) { role.m_Friends.Remove(targetGuid); }))
-        GfxSystem::PublishGfxEvent("ge_reject_friend_request", c_FriendGroup, MakeArgs(std::int32_t{0}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRejectFriendRequest, std::int32_t{0});
 }
 
-void LobbyNetworkSystem::DeleteFriend(std::uint64_t targetGuid)
+void LobbyFriendMessages::DeleteFriend(std::uint64_t targetGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildDeleteFriend(targetGuid));
 }
 
-void LobbyNetworkSystem::RequestFriends()
+void LobbyFriendMessages::RequestFriends()
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestFriends());
 }
 
-void LobbyNetworkSystem::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
-                                         std::int32_t score, std::int32_t fortune, std::int32_t gender)
+void LobbyFriendMessages::QueryFriendInfo(QueryType type, const std::string& name, std::int32_t level,
+                                          std::int32_t score, std::int32_t fortune, std::int32_t gender)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildQueryFriendInfo(type, name, level, score, fortune, gender));
 }
 
-void LobbyNetworkSystem::RequestClientFriends()
+void LobbyFriendMessages::RequestClientFriends()
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     // The windows get their own copy: the logic thread goes on changing the role's list.
-    GfxSystem::PublishGfxEvent("ge_client_friends", c_FriendGroup, MakeArgs(FriendMap(role->m_Friends)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeClientFriends, FriendMap(role->m_Friends));
 }
 
-void LobbyNetworkSystem::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+void LobbyFriendMessages::PresentFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPresentFriendVigor(guid, type));
 }
 
-void LobbyNetworkSystem::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
+void LobbyFriendMessages::ReceiveFriendVigor(std::uint64_t guid, PresentOrReceiveVigorType type)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildReceiveFriendVigor(guid, type));
 }
 
-void LobbyNetworkSystem::RequestRecommendFriends()
+void LobbyFriendMessages::RequestRecommendFriends()
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestRecommendFriends());
 }
 
-void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
+void LobbyFriendMessages::SearchFriends(const std::string& nickname)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildSearchFriends(nickname));
@@ -245,7 +245,7 @@ void LobbyNetworkSystem::SearchFriends(const std::string& nickname)
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AddFriendResult>(msg);
     if (!body)
@@ -254,7 +254,7 @@ void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
     const auto code = static_cast<AddFriendResult>(body->m_Result());
     const RoleInfo* current = LobbyClient::Instance().CurrentRole();
     if (code != AddFriendResult::ADD_SUCCESS || !current) {
-        PublishFriendEvent("ge_add_friend", MakeArgs(std::uint64_t{0}, nick, code));
+        PublishFriendEvent(GfxTopics::GeAddFriend, std::uint64_t{0}, nick, code);
         return;
     }
     if (!body->m_FriendInfo() || current->m_Friends.Size() >= static_cast<std::size_t>(FriendInfo::c_Friend_Max))
@@ -268,10 +268,10 @@ void LobbyNetworkSystem::HandleAddFriendResult(const JsonMessage& msg)
         role.m_Friends.Remove(guid);
         role.m_Friends.TryAdd(guid, std::move(added));
     });
-    PublishFriendEvent("ge_add_friend", MakeArgs(guid, addedNick, AddFriendResult::ADD_SUCCESS));
+    PublishFriendEvent(GfxTopics::GeAddFriend, guid, addedNick, AddFriendResult::ADD_SUCCESS);
 }
 
-void LobbyNetworkSystem::HandleDelFriendResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DelFriendResult>(msg);
     if (!body)
@@ -279,10 +279,10 @@ void LobbyNetworkSystem::HandleDelFriendResult(const JsonMessage& msg)
     const std::uint64_t guid = body->m_TargetGuid();
     if (body->m_Result() == 0)
         ChangeRole([guid](RoleInfo& role) { role.m_Friends.Remove(guid); });
-    PublishFriendEvent("ge_del_friend", MakeArgs(guid, body->m_Result()));
+    PublishFriendEvent(GfxTopics::GeDelFriend, guid, body->m_Result());
 }
 
-void LobbyNetworkSystem::HandleSyncFriendList(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncFriendList>(msg);
     if (!body || !LobbyClient::Instance().CurrentRole())
@@ -308,10 +308,10 @@ void LobbyNetworkSystem::HandleSyncFriendList(const JsonMessage& msg)
         }
         ChangeRole([&rebuilt](RoleInfo& role) { role.m_Friends = std::move(rebuilt); });
     }
-    PublishFriendEvent("ge_sync_friend_list");
+    PublishFriendEvent(GfxTopics::GeSyncFriendList);
 }
 
-void LobbyNetworkSystem::HandleQueryFriendInfoResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleQueryFriendInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_QueryFriendInfoResult>(msg);
     if (!body || !HasPlayerSelf())
@@ -319,7 +319,7 @@ void LobbyNetworkSystem::HandleQueryFriendInfoResult(const JsonMessage& msg)
     std::vector<FriendInfo> found;
     for (const auto& entry : body->m_Friends())
         found.push_back(FriendOf(entry));
-    PublishFriendEvent("ge_query_friend_result", MakeArgs(std::move(found)));
+    PublishFriendEvent(GfxTopics::GeQueryFriendResult, std::move(found));
 }
 
 namespace {
@@ -339,21 +339,21 @@ bool SetOnline(std::uint64_t guid, bool online)
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleOnFriendOnline(const JsonMessage& msg)
+void LobbyFriendMessages::HandleOnFriendOnline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOnline>(msg);
     if (body && SetOnline(body->m_Guid(), true))
-        PublishFriendEvent("ge_friend_online", MakeArgs(body->m_Guid()));
+        PublishFriendEvent(GfxTopics::GeFriendOnline, body->m_Guid());
 }
 
-void LobbyNetworkSystem::HandleOnFriendOffline(const JsonMessage& msg)
+void LobbyFriendMessages::HandleOnFriendOffline(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FriendOffline>(msg);
     if (body && SetOnline(body->m_Guid(), false))
-        PublishFriendEvent("ge_friend_offline", MakeArgs(body->m_Guid()));
+        PublishFriendEvent(GfxTopics::GeFriendOffline, body->m_Guid());
 }
 
-void LobbyNetworkSystem::HandlePresentFriendVigor(const JsonMessage& msg)
+void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_PresentFriendVigorResult>(msg);
     if (!body)
@@ -371,10 +371,10 @@ void LobbyNetworkSystem::HandlePresentFriendVigor(const JsonMessage& msg)
             }
         });
     }
-    PublishFriendEvent("ge_present_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+    PublishFriendEvent(GfxTopics::GePresentFriendVigorResult, body->m_Result(), type, guid);
 }
 
-void LobbyNetworkSystem::HandleReceiveFriendVigor(const JsonMessage& msg)
+void LobbyFriendMessages::HandleReceiveFriendVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ReceiveFriendVigorResult>(msg);
     if (!body)
@@ -395,10 +395,10 @@ void LobbyNetworkSystem::HandleReceiveFriendVigor(const JsonMessage& msg)
             }
         });
     }
-    PublishFriendEvent("ge_receive_friend_vigor_result", MakeArgs(body->m_Result(), type, guid));
+    PublishFriendEvent(GfxTopics::GeReceiveFriendVigorResult, body->m_Result(), type, guid);
 }
 
-void LobbyNetworkSystem::HandleSyncRecommendFriendList(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSyncRecommendFriendList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CommendFriendsResult>(msg);
     if (!body || !HasPlayerSelf())
@@ -406,49 +406,45 @@ void LobbyNetworkSystem::HandleSyncRecommendFriendList(const JsonMessage& msg)
     std::vector<FriendInfo> players;
     for (const auto& user : body->m_CommendUsers())
         players.push_back(PlayerOf(user));
-    PublishFriendEvent("ge_sync_recommend_friend_list", MakeArgs(std::move(players)));
+    PublishFriendEvent(GfxTopics::GeSyncRecommendFriendList, std::move(players));
 }
 
-void LobbyNetworkSystem::HandleSearchFriendsResult(const JsonMessage& msg)
+void LobbyFriendMessages::HandleSearchFriendsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SearchFriendReuslt>(msg);
     if (!body || !HasPlayerSelf())
         return;
-    PublishFriendEvent("ge_search_friend_result", MakeArgs(PlayerOf(*body)));
+    PublishFriendEvent(GfxTopics::GeSearchFriendResult, PlayerOf(*body));
 }
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::FriendMessageInit()
+void LobbyFriendMessages::Init()
 {
-    Subscribe<std::uint64_t>(m_Receipts, "ge_add_friend_by_guid", "lobby",
-                             [this](std::uint64_t guid) { AddFriendByGuid(guid); });
-    Subscribe<std::string>(m_Receipts, "ge_add_friend", "lobby", [this](const std::string& name) { AddFriend(name); });
-    Subscribe<std::uint64_t, bool>(m_Receipts, "ge_confirm_friend", "lobby",
-                                   [this](std::uint64_t guid, bool agreed) { ConfirmFriend(guid, agreed); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_delete_friend", "lobby",
-                             [this](std::uint64_t guid) { DeleteFriend(guid); });
-    Subscribe<>(m_Receipts, "ge_request_friends", "lobby", [this] { RequestFriends(); });
-    Subscribe<QueryType, std::string, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(
-        m_Receipts, "ge_query_friend_info", "lobby",
-        [this](QueryType type, const std::string& name, std::int32_t level, std::int32_t score, std::int32_t fortune,
-               std::int32_t gender) { QueryFriendInfo(type, name, level, score, fortune, gender); });
-    Subscribe<>(m_Receipts, "ge_request_client_friends", "ui", [this] { RequestClientFriends(); });
-    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
-        m_Receipts, "ge_present_friend_vigor", "ui",
-        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { PresentFriendVigor(guid, type); });
-    Subscribe<std::uint64_t, PresentOrReceiveVigorType>(
-        m_Receipts, "ge_receive_friend_vigor", "ui",
-        [this](std::uint64_t guid, PresentOrReceiveVigorType type) { ReceiveFriendVigor(guid, type); });
-    Subscribe<>(m_Receipts, "ge_request_recommend_friends", "lobby", [this] { RequestRecommendFriends(); });
-    Subscribe<std::string>(m_Receipts, "ge_search_friends", "lobby",
-                           [this](const std::string& nickname) { SearchFriends(nickname); });
-    FriendMessageHandler();
+    Subscribe(m_Receipts, LogicTopics::GeAddFriendByGuid, [this](std::uint64_t guid) { AddFriendByGuid(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeAddFriend, [this](const std::string& name) { AddFriend(name); });
+    Subscribe(m_Receipts, LogicTopics::GeConfirmFriend,
+              [this](std::uint64_t guid, bool agreed) { ConfirmFriend(guid, agreed); });
+    Subscribe(m_Receipts, LogicTopics::GeDeleteFriend, [this](std::uint64_t guid) { DeleteFriend(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestFriends, [this] { RequestFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GeQueryFriendInfo,
+              [this](QueryType type, const std::string& name, std::int32_t level, std::int32_t score,
+                     std::int32_t fortune,
+                     std::int32_t gender) { QueryFriendInfo(type, name, level, score, fortune, gender); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestClientFriends, [this] { RequestClientFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GePresentFriendVigor,
+              [this](std::uint64_t guid, PresentOrReceiveVigorType type) { PresentFriendVigor(guid, type); });
+    Subscribe(m_Receipts, LogicTopics::GeReceiveFriendVigor,
+              [this](std::uint64_t guid, PresentOrReceiveVigorType type) { ReceiveFriendVigor(guid, type); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestRecommendFriends, [this] { RequestRecommendFriends(); });
+    Subscribe(m_Receipts, LogicTopics::GeSearchFriends,
+              [this](const std::string& nickname) { SearchFriends(nickname); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::FriendMessageHandler()
+void LobbyFriendMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyFriendMessages;
     RegisterMsgHandler<Msg::Msg_LC_AddFriendResult>(JsonMessageID::AddFriendResult, &Self::HandleAddFriendResult,
                                                     "HandleAddFriendResult");
     RegisterMsgHandler<Msg::Msg_LC_DelFriendResult>(JsonMessageID::DelFriendResult, &Self::HandleDelFriendResult,

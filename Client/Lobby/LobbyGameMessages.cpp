@@ -4,6 +4,8 @@
 // LobbyClient's write lock, held only for the change itself: the world and
 // the room client are never called while it is held.
 
+#include "Client/Lobby/LobbyGameMessages.h"
+
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -27,12 +29,13 @@
 #include "GameObjects/PresetInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 
-constexpr const char* c_LobbyGroup = "lobby";
 constexpr std::int32_t c_SweepTicketItemId = 105;
 constexpr std::int32_t c_ReliveStoneItemId = 104;
 // The hero a networked PvP battle starts with.
@@ -42,6 +45,7 @@ using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
 using LobbyMessages::GuardedAction;
 using LobbyMessages::LogException;
+using LobbyMessages::MakeRequest;
 
 Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
 {
@@ -71,7 +75,7 @@ MissionOperationType FinishOperation(std::int32_t missionId)
 
 void PublishAboutTask(std::int32_t missionId, MissionOperationType op, const std::string& progress)
 {
-    GfxSystem::PublishGfxEvent("ge_about_task", "task", MakeArgs(missionId, op, progress));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeAboutTask, missionId, op, progress);
 }
 
 MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::string progress)
@@ -88,167 +92,205 @@ MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::str
 
 // ---- set-up
 
-void LobbyNetworkSystem::GameMessageInit()
+void LobbyGameMessages::Init()
 {
-    RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(
-        JsonMessageID::StartGameResult, &LobbyNetworkSystem::HandleStartGameResult, "HandleStartGameResult");
+    RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(JsonMessageID::StartGameResult,
+                                                    &LobbyGameMessages::HandleStartGameResult, "HandleStartGameResult");
     RegisterMsgHandler<Msg::Msg_LC_EnterBattleRoomResult>(
-        JsonMessageID::ReplyEnterBattleRoom, &LobbyNetworkSystem::HandleEnterFieldResult, "HandleEnterFieldResult");
-    RegisterMsgHandler<Msg::Msg_LC_MatchResult>(JsonMessageID::MatchResult, &LobbyNetworkSystem::HandleMatchResult,
+        JsonMessageID::ReplyEnterBattleRoom, &LobbyGameMessages::HandleEnterFieldResult, "HandleEnterFieldResult");
+    RegisterMsgHandler<Msg::Msg_LC_MatchResult>(JsonMessageID::MatchResult, &LobbyGameMessages::HandleMatchResult,
                                                 "HandleMatchResult");
     RegisterMsgHandler<Msg::Msg_LC_RequestUsersResult>(
-        JsonMessageID::RequestUsersResult, &LobbyNetworkSystem::HandleRequestUsersResult, "HandleRequestUsersResult");
+        JsonMessageID::RequestUsersResult, &LobbyGameMessages::HandleRequestUsersResult, "HandleRequestUsersResult");
     RegisterMsgHandler<Msg::Msg_LC_RequestUserPositionResult>(JsonMessageID::RequestUserPositionResult,
-                                                              &LobbyNetworkSystem::HandleRequestUserPositionResult,
+                                                              &LobbyGameMessages::HandleRequestUserPositionResult,
                                                               "HandleRequestUserPositionResult");
     RegisterMsgHandler<Msg::Msg_LC_GetChapterRewardResult>(JsonMessageID::GetChapterRewardResult,
-                                                           &LobbyNetworkSystem::HandleGetChapterRewardResult,
+                                                           &LobbyGameMessages::HandleGetChapterRewardResult,
                                                            "HandleGetChapterRewardResult");
     RegisterMsgHandler<Msg::Msg_LC_MissionCompleted>(
-        JsonMessageID::MissionCompleted, &LobbyNetworkSystem::HandleMissionCompleted, "HandleMissionCompleted");
+        JsonMessageID::MissionCompleted, &LobbyGameMessages::HandleMissionCompleted, "HandleMissionCompleted");
     RegisterMsgHandler<Msg::Msg_LC_ReceiveMssionResult>(JsonMessageID::RecieveMissionResult,
-                                                        &LobbyNetworkSystem::HandleReceiveMissionResult,
+                                                        &LobbyGameMessages::HandleReceiveMissionResult,
                                                         "HandleReceiveMissionResult");
-    RegisterMsgHandler<Msg::Msg_LC_FinishMissionResult>(JsonMessageID::FinishMissionResult,
-                                                        &LobbyNetworkSystem::HandleFinishMissionResult,
-                                                        "HandleFinishMissionResult");
-    RegisterMsgHandler<Msg::Msg_LC_BuyLifeResult>(JsonMessageID::BuyLifeResult,
-                                                  &LobbyNetworkSystem::HandleBuyLifeResult, "HandleBuyLifeResult");
-    RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(
-        JsonMessageID::RequestMpveAwardResult, &LobbyNetworkSystem::HandleMpveAwardResult, "HandleMpveAwardResult");
+    RegisterMsgHandler<Msg::Msg_LC_FinishMissionResult>(
+        JsonMessageID::FinishMissionResult, &LobbyGameMessages::HandleFinishMissionResult, "HandleFinishMissionResult");
+    RegisterMsgHandler<Msg::Msg_LC_BuyLifeResult>(JsonMessageID::BuyLifeResult, &LobbyGameMessages::HandleBuyLifeResult,
+                                                  "HandleBuyLifeResult");
+    RegisterMsgHandler<Msg::Msg_LC_MpveAwardResult>(JsonMessageID::RequestMpveAwardResult,
+                                                    &LobbyGameMessages::HandleMpveAwardResult, "HandleMpveAwardResult");
     RegisterMsgHandler<Msg::Msg_LC_StageClearResult>(
-        JsonMessageID::StageClearResult, &LobbyNetworkSystem::HandleStageClearResult, "HandleStageClearResult");
+        JsonMessageID::StageClearResult, &LobbyGameMessages::HandleStageClearResult, "HandleStageClearResult");
     RegisterMsgHandler<Msg::Msg_LC_SyncNewbieFlag>(JsonMessageID::SyncNewbieFlag,
-                                                   &LobbyNetworkSystem::HandleSyncNewbieFlag, "HandleSyncNewbieFlag");
+                                                   &LobbyGameMessages::HandleSyncNewbieFlag, "HandleSyncNewbieFlag");
     RegisterMsgHandler<Msg::Msg_LC_SyncNewbieActionFlag>(JsonMessageID::SyncNewbieActionFlag,
-                                                         &LobbyNetworkSystem::HandleSyncNewbieActionFlag,
+                                                         &LobbyGameMessages::HandleSyncNewbieActionFlag,
                                                          "HandleSyncNewbieActionFlag");
-    RegisterMsgHandler<Msg::Msg_LC_SyncGuideFlag>(JsonMessageID::SyncGuideFlag,
-                                                  &LobbyNetworkSystem::HandleSyncGuideFlag, "HandleSyncGuideFlag");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGuideFlag>(JsonMessageID::SyncGuideFlag, &LobbyGameMessages::HandleSyncGuideFlag,
+                                                  "HandleSyncGuideFlag");
     RegisterMsgHandler<Msg::Msg_LC_SyncGoldTollgateInfo>(JsonMessageID::SyncGoldTollgateInfo,
-                                                         &LobbyNetworkSystem::HandleSyncGoldTollgateInfo,
+                                                         &LobbyGameMessages::HandleSyncGoldTollgateInfo,
                                                          "HandleSyncGoldTollgateInfo");
-    RegisterMsgHandler<Msg::Msg_LC_SyncMpveInfo>(JsonMessageID::SyncMpveInfo, &LobbyNetworkSystem::HandleSyncMpveInfo,
+    RegisterMsgHandler<Msg::Msg_LC_SyncMpveInfo>(JsonMessageID::SyncMpveInfo, &LobbyGameMessages::HandleSyncMpveInfo,
                                                  "HandleSyncMpveInfo");
     RegisterMsgHandler<Msg::Msg_LC_SweepStageResult>(
-        JsonMessageID::SweepStageResult, &LobbyNetworkSystem::HandleSweepStageResult, "HandleSweepStageResult");
-    RegisterMsgHandler<Msg::Msg_LC_SyncGowStarList>(
-        JsonMessageID::SyncGowStarList, &LobbyNetworkSystem::HandleSyncGowStarList, "HandleSyncGowStarList");
+        JsonMessageID::SweepStageResult, &LobbyGameMessages::HandleSweepStageResult, "HandleSweepStageResult");
+    RegisterMsgHandler<Msg::Msg_LC_SyncGowStarList>(JsonMessageID::SyncGowStarList,
+                                                    &LobbyGameMessages::HandleSyncGowStarList, "HandleSyncGowStarList");
     SubscribeGameTopics();
 }
 
-void LobbyNetworkSystem::SubscribeGameTopics()
+void LobbyGameMessages::SubscribeGameTopics()
 {
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    auto add = [&](const char* name, auto handler) {
-        m_Receipts.Add(channel, channel.Subscribe(name, c_LobbyGroup, handler));
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    auto subscribe = [&](const auto& topic, auto handler) {
+        m_Receipts.Add(channel, channel.Subscribe(topic, handler));
     };
-    add("ge_stage_clear", GuardedAction<int>([this](int id) { StageClear(id); }));
-    add("ge_sync_combatdata", GuardedAction<>([this] { SyncCombatData(); }));
-    add("ge_request_pos", GuardedAction<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
-    add("ge_set_newbie_flag", GuardedAction<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
-    add("ge_set_newbie_action_flag",
-        GuardedAction<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
-    add("ge_upgrade_skill",
-        GuardedAction<int, int, bool>([this](int preset, int skill, bool gold) { UpgradeSkill(preset, skill, gold); }));
-    add("ge_unlock_skill", GuardedAction<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
-    add("ge_lift_skill", GuardedAction<int>([this](int skill) { LiftSkill(skill); }));
-    add("ge_upgrade_item",
-        GuardedAction<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
-    add("ge_get_mail_list", GuardedAction<>([this] { GetMailList(); }));
-    add("ge_receive_mail", GuardedAction<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
-    add("ge_cancel_match",
-        GuardedAction<MatchSceneEnum>([this](MatchSceneEnum scene) { CancelMatch(static_cast<std::int32_t>(scene)); }));
-    add("ge_mount_skill",
-        GuardedAction<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
-            MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
-        }));
-    add("ge_unmount_skill", GuardedAction<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
-            UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
-        }));
-    add("ge_swap_skill", GuardedAction<int, int, int, SlotPosition, SlotPosition, int, int>(
-                             [this](int preset, int source, int target, SlotPosition sourceSlot,
-                                    SlotPosition targetSlot, int sourceSub, int targetSub) {
-                                 SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
-                                           static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
-                             }));
-    add("ge_select_scene", GuardedAction<int>([this](int id) { SelectScene(id); }));
-    add("ge_return_maincity", GuardedAction<>([this] { ReturnMainCity(); }));
-    add("ge_quit_battle", GuardedAction<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
-    add("ge_get_chapter_reward", GuardedAction<int, int, int>([this](int chapter, int index, int type) {
-            GetChapterReward(chapter, index, type);
-        }));
-    add("ge_request_player_info", GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
-    add("ge_reload_missions", GuardedAction<>([this] { ReloadMissions(); }));
-    add("ge_read_finish", GuardedAction<int>([this](int id) { ReadFinish(id); }));
-    add("ge_sweep_stage", GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
-    add("ge_request_relive", GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
-    add("ge_request_mpve_award", GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
-    add("ge_get_gowstar_list", GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
-    add("ge_get_scenestart_time", GuardedAction<>([this] { GetSceneStartTime(); }));
+    subscribe(LogicTopics::GeStageClear, GuardedAction<int>([this](int id) { StageClear(id); }));
+    subscribe(LogicTopics::GeSyncCombatdata, GuardedAction<>([this] { SyncCombatData(); }));
+    subscribe(LogicTopics::GeRequestPos,
+              GuardedAction<int, int>([this](int id, int type) { RequestScenePosition(id, type); }));
+    subscribe(LogicTopics::GeSetNewbieFlag,
+              GuardedAction<int, int>([this](int bit, int num) { SetNewbieFlag(bit, num); }));
+    subscribe(LogicTopics::GeSetNewbieActionFlag,
+              GuardedAction<int, int>([this](int bit, int num) { SetNewbieActionFlag(bit, num); }));
+    subscribe(LogicTopics::GeUpgradeSkill, GuardedAction<int, int, bool>([this](int preset, int skill, bool gold) {
+                  UpgradeSkill(preset, skill, gold);
+              }));
+    subscribe(LogicTopics::GeUnlockSkill,
+              GuardedAction<int, int>([this](int preset, int skill) { UnlockSkill(preset, skill); }));
+    subscribe(LogicTopics::GeLiftSkill, GuardedAction<int>([this](int skill) { LiftSkill(skill); }));
+    subscribe(LogicTopics::GeUpgradeItem,
+              GuardedAction<int, int, bool>([this](int pos, int item, bool gold) { UpgradeItem(pos, item, gold); }));
+    subscribe(LogicTopics::GeGetMailList, GuardedAction<>([this] { GetMailList(); }));
+    subscribe(LogicTopics::GeReceiveMail,
+              GuardedAction<std::uint64_t>([this](std::uint64_t guid) { ReceiveMail(guid); }));
+    subscribe(LogicTopics::GeCancelMatch, GuardedAction<MatchSceneEnum>([this](MatchSceneEnum scene) {
+                  CancelMatch(static_cast<std::int32_t>(scene));
+              }));
+    subscribe(LogicTopics::GeMountSkill,
+              GuardedAction<int, int, SlotPosition, int>([this](int preset, int skill, SlotPosition slot, int sub) {
+                  MountSkill(preset, skill, static_cast<std::int32_t>(slot), sub);
+              }));
+    subscribe(LogicTopics::GeUnmountSkill,
+              GuardedAction<int, SlotPosition, int>([this](int preset, SlotPosition slot, int sub) {
+                  UnmountSkill(preset, static_cast<std::int32_t>(slot), sub);
+              }));
+    subscribe(LogicTopics::GeSwapSkill, GuardedAction<int, int, int, SlotPosition, SlotPosition, int, int>(
+                                            [this](int preset, int source, int target, SlotPosition sourceSlot,
+                                                   SlotPosition targetSlot, int sourceSub, int targetSub) {
+                                                SwapSkill(preset, source, target, static_cast<std::int32_t>(sourceSlot),
+                                                          static_cast<std::int32_t>(targetSlot), sourceSub, targetSub);
+                                            }));
+    subscribe(LogicTopics::GeSelectScene, GuardedAction<int>([this](int id) { SelectScene(id); }));
+    subscribe(LogicTopics::GeReturnMaincity, GuardedAction<>([this] { ReturnMainCity(); }));
+    subscribe(LogicTopics::GeQuitBattle, GuardedAction<bool>([this](bool quitTeam) { QuitBattle(quitTeam); }));
+    subscribe(LogicTopics::GeGetChapterReward, GuardedAction<int, int, int>([this](int chapter, int index, int type) {
+                  GetChapterReward(chapter, index, type);
+              }));
+    subscribe(LogicTopics::GeRequestPlayerInfo,
+              GuardedAction<std::string>([this](std::string nick) { RequestPlayerInfo(nick); }));
+    subscribe(LogicTopics::GeReloadMissions, GuardedAction<>([this] { ReloadMissions(); }));
+    subscribe(LogicTopics::GeReadFinish, GuardedAction<int>([this](int id) { ReadFinish(id); }));
+    subscribe(LogicTopics::GeSweepStage, GuardedAction<int, int>([this](int id, int count) { SweepStage(id, count); }));
+    subscribe(LogicTopics::GeRequestRelive, GuardedAction<bool>([this](bool buy) { RequestRelive(buy); }));
+    subscribe(LogicTopics::GeRequestMpveAward,
+              GuardedAction<int, int>([this](int id, int index) { RequestMpveAward(id, index); }));
+    subscribe(LogicTopics::GeGetGowstarList,
+              GuardedAction<int, int>([this](int start, int count) { GetGowStarList(start, count); }));
+    subscribe(LogicTopics::GeGetScenestartTime, GuardedAction<>([this] { GetSceneStartTime(); }));
 }
 
 // ---- sending
 
-JsonMessage LobbyNetworkSystem::GameRequest(JsonMessageID id) const
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Guid());
-    return msg;
-}
-
-void LobbyNetworkSystem::SendGameRequest(const JsonMessage& msg)
+void LobbyGameMessages::SendGameRequest(const JsonMessage& msg)
 {
     if (!m_GameRequestTap.IsEmpty())
         m_GameRequestTap(msg);
     JsonMessageDispatcher::SendMessage(msg);
 }
 
-JsonMessage LobbyNetworkSystem::BuildStartGame() const { return GameRequest(JsonMessageID::StartGame); }
+// ---- the requests that only copy their arguments, one row each
 
-JsonMessage LobbyNetworkSystem::BuildAddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp,
-                                               std::int32_t stamina) const
+namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_AddAssets::set_m_Money, &Msg::Msg_CL_AddAssets::set_m_Gold,
+                       &Msg::Msg_CL_AddAssets::set_m_Exp, &Msg::Msg_CL_AddAssets::set_m_Stamina>
+    AddAssets{JsonMessageID::AddAssets};
+constexpr FieldRequest<&Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxUserCount,
+                       &Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxUserCountPerLogicServer,
+                       &Msg::Msg_CL_GmUpdateMaxUserCount::set_m_MaxQueueingCount>
+    UpdateMaxUserCount{JsonMessageID::GmUpdateMaxUserCount};
+constexpr FieldRequest<&Msg::Msg_CL_RequestChangeScenePosition::set_m_SceneId,
+                       &Msg::Msg_CL_RequestChangeScenePosition::set_m_SceneType>
+    RequestChangeScenePosition{JsonMessageID::RequestChangeScenePosition};
+constexpr FieldRequest<&Msg::Msg_CL_SetNewbieFlag::set_m_Bit, &Msg::Msg_CL_SetNewbieFlag::set_m_Num> SetNewbieFlag{
+    JsonMessageID::SetNewbieFlag};
+constexpr FieldRequest<&Msg::Msg_CL_SetNewbieActionFlag::set_m_Bit, &Msg::Msg_CL_SetNewbieActionFlag::set_m_Num>
+    SetNewbieActionFlag{JsonMessageID::SetNewbieActionFlag};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeSkill::set_m_PresetIndex, &Msg::Msg_CL_UpgradeSkill::set_m_SkillID,
+                       &Msg::Msg_CL_UpgradeSkill::set_m_AllowCostGold>
+    UpgradeSkill{JsonMessageID::UpgradeSkill};
+constexpr FieldRequest<&Msg::Msg_CL_UnlockSkill::set_m_PresetIndex, &Msg::Msg_CL_UnlockSkill::set_m_SkillID,
+                       &Msg::Msg_CL_UnlockSkill::set_m_UserLevel>
+    UnlockSkill{JsonMessageID::UnlockSkill};
+constexpr FieldRequest<&Msg::Msg_CL_LiftSkill::set_m_SkillId> LiftSkill{JsonMessageID::LiftSkill};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeItem::set_m_Position, &Msg::Msg_CL_UpgradeItem::set_m_ItemId,
+                       &Msg::Msg_CL_UpgradeItem::set_m_AllowCostGold>
+    UpgradeItem{JsonMessageID::UpgradeItem};
+constexpr FieldRequest<&Msg::Msg_CL_ReceiveMail::set_m_MailGuid> ReceiveMail{JsonMessageID::ReceiveMail};
+constexpr FieldRequest<&Msg::Msg_CL_CancelMatch::set_m_SceneType> CancelMatch{JsonMessageID::CancelMatch};
+constexpr FieldRequest<&Msg::Msg_CL_RequestMatch::set_m_SceneType> RequestMatch{JsonMessageID::RequestMatch};
+constexpr FieldRequest<&Msg::Msg_CL_GetChapterReward::set_m_ChapterId, &Msg::Msg_CL_GetChapterReward::set_m_Index,
+                       &Msg::Msg_CL_GetChapterReward::set_m_Type>
+    GetChapterReward{JsonMessageID::GetChapterReward};
+constexpr FieldRequest<&Msg::Msg_CL_RequestPlayerInfo::set_m_Nick> RequestPlayerInfo{JsonMessageID::RequestPlayerInfo};
+constexpr FieldRequest<&Msg::Msg_CL_FinishMission::set_m_MissionId> FinishMission{JsonMessageID::FinishMission};
+constexpr FieldRequest<&Msg::Msg_CL_SweepStage::set_m_SceneId, &Msg::Msg_CL_SweepStage::set_m_SweepTime> SweepStage{
+    JsonMessageID::SweepStage};
+constexpr FieldRequest<&Msg::Msg_CL_RequestMpveAward::set_m_Type, &Msg::Msg_CL_RequestMpveAward::set_m_Index>
+    RequestMpveAward{JsonMessageID::RequestMpveAward};
+constexpr FieldRequest<&Msg::Msg_CL_GetGowStarList::set_m_Start, &Msg::Msg_CL_GetGowStarList::set_m_Count>
+    GetGowStarList{JsonMessageID::GetGowStarList};
+}  // namespace Requests
+}  // namespace
+
+JsonMessage LobbyGameMessages::BuildStartGame() const { return MakeRequest(JsonMessageID::StartGame, Guid()); }
+
+JsonMessage LobbyGameMessages::BuildAddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp,
+                                              std::int32_t stamina) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::AddAssets);
-    auto& body = AttachBody<Msg::Msg_CL_AddAssets>(msg);
-    body.set_m_Money(money);
-    body.set_m_Gold(gold);
-    body.set_m_Exp(exp);
-    body.set_m_Stamina(stamina);
-    return msg;
+    return Requests::AddAssets(Guid(), money, gold, exp, stamina);
 }
 
-JsonMessage LobbyNetworkSystem::BuildAddItem(std::int32_t itemId) const
+JsonMessage LobbyGameMessages::BuildAddItem(std::int32_t itemId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::AddItem);
+    JsonMessage msg = MakeRequest(JsonMessageID::AddItem, Guid());
     msg.m_JsonData["m_ItemId"] = itemId;
     msg.m_JsonData["m_ItemNum"] = 1;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildResetDailyMissions() const
+JsonMessage LobbyGameMessages::BuildResetDailyMissions() const
 {
-    return GameRequest(JsonMessageID::GMResetDailyMissions);
+    return MakeRequest(JsonMessageID::GMResetDailyMissions, Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpdateMaxUserCount(std::int32_t maxUserCount,
-                                                        std::int32_t maxUserCountPerLogicServer,
-                                                        std::int32_t maxQueueingCount) const
+JsonMessage LobbyGameMessages::BuildUpdateMaxUserCount(std::int32_t maxUserCount,
+                                                       std::int32_t maxUserCountPerLogicServer,
+                                                       std::int32_t maxQueueingCount) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GmUpdateMaxUserCount);
-    auto& body = AttachBody<Msg::Msg_CL_GmUpdateMaxUserCount>(msg);
-    body.set_m_MaxUserCount(maxUserCount);
-    body.set_m_MaxUserCountPerLogicServer(maxUserCountPerLogicServer);
-    body.set_m_MaxQueueingCount(maxQueueingCount);
-    return msg;
+    return Requests::UpdateMaxUserCount(Guid(), maxUserCount, maxUserCountPerLogicServer, maxQueueingCount);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSendMail(const std::string& receiver, const std::string& title,
-                                              const std::string& text, const std::string& expiryDate,
-                                              std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
-                                              std::int32_t money, std::int32_t gold, std::int32_t stamina) const
+JsonMessage LobbyGameMessages::BuildSendMail(const std::string& receiver, const std::string& title,
+                                             const std::string& text, const std::string& expiryDate,
+                                             std::int32_t levelDemand, std::int32_t itemId, std::int32_t itemNum,
+                                             std::int32_t money, std::int32_t gold, std::int32_t stamina) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SendMail);
+    JsonMessage msg = MakeRequest(JsonMessageID::SendMail, Guid());
     nlohmann::json& json = msg.m_JsonData;
     json["m_Receiver"] = receiver;
     json["m_Title"] = title;
@@ -263,98 +305,68 @@ JsonMessage LobbyNetworkSystem::BuildSendMail(const std::string& receiver, const
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyLife() const { return GameRequest(JsonMessageID::BuyLife); }
+JsonMessage LobbyGameMessages::BuildBuyLife() const { return MakeRequest(JsonMessageID::BuyLife, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildQuitPve() const { return GameRequest(JsonMessageID::QuitPve); }
+JsonMessage LobbyGameMessages::BuildQuitPve() const { return MakeRequest(JsonMessageID::QuitPve, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildSyncUserData() const { return GameRequest(JsonMessageID::RequestSyncUserData); }
-
-JsonMessage LobbyNetworkSystem::BuildRequestChangeScenePosition(std::int32_t sceneId, std::int32_t sceneType) const
+JsonMessage LobbyGameMessages::BuildSyncUserData() const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestChangeScenePosition);
-    auto& body = AttachBody<Msg::Msg_CL_RequestChangeScenePosition>(msg);
-    body.set_m_SceneId(sceneId);
-    body.set_m_SceneType(sceneType);
-    return msg;
+    return MakeRequest(JsonMessageID::RequestSyncUserData, Guid());
 }
 
-JsonMessage LobbyNetworkSystem::BuildSetNewbieFlag(std::int32_t bit, std::int32_t num) const
+JsonMessage LobbyGameMessages::BuildRequestChangeScenePosition(std::int32_t sceneId, std::int32_t sceneType) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieFlag);
-    auto& body = AttachBody<Msg::Msg_CL_SetNewbieFlag>(msg);
-    body.set_m_Bit(bit);
-    body.set_m_Num(num);
-    return msg;
+    return Requests::RequestChangeScenePosition(Guid(), sceneId, sceneType);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSetNewbieActionFlag(std::int32_t bit, std::int32_t num) const
+JsonMessage LobbyGameMessages::BuildSetNewbieFlag(std::int32_t bit, std::int32_t num) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SetNewbieActionFlag);
-    auto& body = AttachBody<Msg::Msg_CL_SetNewbieActionFlag>(msg);
-    body.set_m_Bit(bit);
-    body.set_m_Num(num);
-    return msg;
+    return Requests::SetNewbieFlag(Guid(), bit, num);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeSkill(std::int32_t presetIndex, std::int32_t skillId,
-                                                  bool allowCostGold) const
+JsonMessage LobbyGameMessages::BuildSetNewbieActionFlag(std::int32_t bit, std::int32_t num) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpgradeSkill);
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeSkill>(msg);
-    body.set_m_PresetIndex(presetIndex);
-    body.set_m_SkillID(skillId);
-    body.set_m_AllowCostGold(allowCostGold);
-    return msg;
+    return Requests::SetNewbieActionFlag(Guid(), bit, num);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnlockSkill(std::int32_t presetIndex, std::int32_t skillId,
-                                                 std::int32_t userLevel) const
+JsonMessage LobbyGameMessages::BuildUpgradeSkill(std::int32_t presetIndex, std::int32_t skillId,
+                                                 bool allowCostGold) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UnlockSkill);
-    auto& body = AttachBody<Msg::Msg_CL_UnlockSkill>(msg);
-    body.set_m_PresetIndex(presetIndex);
-    body.set_m_SkillID(skillId);
-    body.set_m_UserLevel(userLevel);
-    return msg;
+    return Requests::UpgradeSkill(Guid(), presetIndex, skillId, allowCostGold);
 }
 
-JsonMessage LobbyNetworkSystem::BuildLiftSkill(std::int32_t skillId) const
+JsonMessage LobbyGameMessages::BuildUnlockSkill(std::int32_t presetIndex, std::int32_t skillId,
+                                                std::int32_t userLevel) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::LiftSkill);
-    AttachBody<Msg::Msg_CL_LiftSkill>(msg).set_m_SkillId(skillId);
-    return msg;
+    return Requests::UnlockSkill(Guid(), presetIndex, skillId, userLevel);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const
+JsonMessage LobbyGameMessages::BuildLiftSkill(std::int32_t skillId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpgradeItem);
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeItem>(msg);
-    body.set_m_Position(position);
-    body.set_m_ItemId(itemId);
-    body.set_m_AllowCostGold(allowCostGold);
-    return msg;
+    return Requests::LiftSkill(Guid(), skillId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetMailList() const { return GameRequest(JsonMessageID::GetMailList); }
-
-JsonMessage LobbyNetworkSystem::BuildReceiveMail(std::uint64_t mailGuid) const
+JsonMessage LobbyGameMessages::BuildUpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::ReceiveMail);
-    AttachBody<Msg::Msg_CL_ReceiveMail>(msg).set_m_MailGuid(mailGuid);
-    return msg;
+    return Requests::UpgradeItem(Guid(), position, itemId, allowCostGold);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCancelMatch(std::int32_t matchScene) const
+JsonMessage LobbyGameMessages::BuildGetMailList() const { return MakeRequest(JsonMessageID::GetMailList, Guid()); }
+
+JsonMessage LobbyGameMessages::BuildReceiveMail(std::uint64_t mailGuid) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::CancelMatch);
-    AttachBody<Msg::Msg_CL_CancelMatch>(msg).set_m_SceneType(matchScene);
-    return msg;
+    return Requests::ReceiveMail(Guid(), mailGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildMountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
-                                                std::int32_t subPos) const
+JsonMessage LobbyGameMessages::BuildCancelMatch(std::int32_t matchScene) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::MountSkill);
+    return Requests::CancelMatch(Guid(), matchScene);
+}
+
+JsonMessage LobbyGameMessages::BuildMountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
+                                               std::int32_t subPos) const
+{
+    JsonMessage msg = MakeRequest(JsonMessageID::MountSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_MountSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SkillID(skillId);
@@ -362,22 +374,21 @@ JsonMessage LobbyNetworkSystem::BuildMountSkill(std::int32_t presetIndex, std::i
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnmountSkill(std::int32_t presetIndex, std::int32_t slot,
-                                                  std::int32_t subPos) const
+JsonMessage LobbyGameMessages::BuildUnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UnmountSkill);
+    JsonMessage msg = MakeRequest(JsonMessageID::UnmountSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_UnmountSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SlotPos(SlotPos(slot, subPos));
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildSwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId,
-                                               std::int32_t targetSkillId, std::int32_t sourceSlot,
-                                               std::int32_t targetSlot, std::int32_t sourceSubPos,
-                                               std::int32_t targetSubPos) const
+JsonMessage LobbyGameMessages::BuildSwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId,
+                                              std::int32_t targetSkillId, std::int32_t sourceSlot,
+                                              std::int32_t targetSlot, std::int32_t sourceSubPos,
+                                              std::int32_t targetSubPos) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SwapSkill);
+    JsonMessage msg = MakeRequest(JsonMessageID::SwapSkill, Guid());
     auto& body = AttachBody<Msg::Msg_CL_SwapSkill>(msg);
     body.set_m_PresetIndex(presetIndex);
     body.set_m_SourceSkillID(sourceSkillId);
@@ -387,75 +398,52 @@ JsonMessage LobbyNetworkSystem::BuildSwapSkill(std::int32_t presetIndex, std::in
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestMatch(std::int32_t sceneId) const
+JsonMessage LobbyGameMessages::BuildRequestMatch(std::int32_t sceneId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestMatch);
-    AttachBody<Msg::Msg_CL_RequestMatch>(msg).set_m_SceneType(sceneId);
-    return msg;
+    return Requests::RequestMatch(Guid(), sceneId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSinglePve(std::int32_t sceneId) const
+JsonMessage LobbyGameMessages::BuildSinglePve(std::int32_t sceneId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SinglePVE);
+    JsonMessage msg = MakeRequest(JsonMessageID::SinglePVE, Guid());
     msg.m_JsonData["m_SceneType"] = sceneId;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetChapterReward(std::int32_t chapterId, std::int32_t index,
-                                                      std::int32_t type) const
+JsonMessage LobbyGameMessages::BuildGetChapterReward(std::int32_t chapterId, std::int32_t index,
+                                                     std::int32_t type) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GetChapterReward);
-    auto& body = AttachBody<Msg::Msg_CL_GetChapterReward>(msg);
-    body.set_m_ChapterId(chapterId);
-    body.set_m_Index(index);
-    body.set_m_Type(type);
-    return msg;
+    return Requests::GetChapterReward(Guid(), chapterId, index, type);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestPlayerInfo(const std::string& nick) const
+JsonMessage LobbyGameMessages::BuildRequestPlayerInfo(const std::string& nick) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestPlayerInfo);
-    AttachBody<Msg::Msg_CL_RequestPlayerInfo>(msg).set_m_Nick(nick);
-    return msg;
+    return Requests::RequestPlayerInfo(Guid(), nick);
 }
 
-JsonMessage LobbyNetworkSystem::BuildFinishMission(std::int32_t missionId) const
+JsonMessage LobbyGameMessages::BuildFinishMission(std::int32_t missionId) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::FinishMission);
-    AttachBody<Msg::Msg_CL_FinishMission>(msg).set_m_MissionId(missionId);
-    return msg;
+    return Requests::FinishMission(Guid(), missionId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const
+JsonMessage LobbyGameMessages::BuildSweepStage(std::int32_t sceneId, std::int32_t sweepTime) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::SweepStage);
-    auto& body = AttachBody<Msg::Msg_CL_SweepStage>(msg);
-    body.set_m_SceneId(sceneId);
-    body.set_m_SweepTime(sweepTime);
-    return msg;
+    return Requests::SweepStage(Guid(), sceneId, sweepTime);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const
+JsonMessage LobbyGameMessages::BuildRequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::RequestMpveAward);
-    auto& body = AttachBody<Msg::Msg_CL_RequestMpveAward>(msg);
-    body.set_m_Type(sceneId);
-    body.set_m_Index(awardIndex);
-    return msg;
+    return Requests::RequestMpveAward(Guid(), sceneId, awardIndex);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetGowStarList(std::int32_t start, std::int32_t count) const
+JsonMessage LobbyGameMessages::BuildGetGowStarList(std::int32_t start, std::int32_t count) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::GetGowStarList);
-    auto& body = AttachBody<Msg::Msg_CL_GetGowStarList>(msg);
-    body.set_m_Start(start);
-    body.set_m_Count(count);
-    return msg;
+    return Requests::GetGowStarList(Guid(), start, count);
 }
 
 // ---- GM operations
 
-void LobbyNetworkSystem::StartGame()
+void LobbyGameMessages::StartGame()
 {
     try {
         SendGameRequest(BuildStartGame());
@@ -464,7 +452,7 @@ void LobbyNetworkSystem::StartGame()
     }
 }
 
-void LobbyNetworkSystem::AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina)
+void LobbyGameMessages::AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina)
 {
     try {
         if (!HasPlayerSelf() || (money == 0 && gold == 0 && exp == 0 && stamina == 0))
@@ -475,7 +463,7 @@ void LobbyNetworkSystem::AddAssets(std::int32_t money, std::int32_t gold, std::i
     }
 }
 
-void LobbyNetworkSystem::AddItem(std::int32_t itemId)
+void LobbyGameMessages::AddItem(std::int32_t itemId)
 {
     try {
         if (itemId <= 0 || !HasPlayerSelf())
@@ -486,7 +474,7 @@ void LobbyNetworkSystem::AddItem(std::int32_t itemId)
     }
 }
 
-void LobbyNetworkSystem::ResetDailyMissions()
+void LobbyGameMessages::ResetDailyMissions()
 {
     try {
         SendGameRequest(BuildResetDailyMissions());
@@ -495,8 +483,8 @@ void LobbyNetworkSystem::ResetDailyMissions()
     }
 }
 
-void LobbyNetworkSystem::UpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
-                                            std::int32_t maxQueueingCount)
+void LobbyGameMessages::UpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
+                                           std::int32_t maxQueueingCount)
 {
     try {
         SendGameRequest(BuildUpdateMaxUserCount(maxUserCount, maxUserCountPerLogicServer, maxQueueingCount));
@@ -505,9 +493,9 @@ void LobbyNetworkSystem::UpdateMaxUserCount(std::int32_t maxUserCount, std::int3
     }
 }
 
-void LobbyNetworkSystem::SendMail(const std::string& receiver, const std::string& title, const std::string& text,
-                                  const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId,
-                                  std::int32_t itemNum, std::int32_t money, std::int32_t gold, std::int32_t stamina)
+void LobbyGameMessages::SendMail(const std::string& receiver, const std::string& title, const std::string& text,
+                                 const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId,
+                                 std::int32_t itemNum, std::int32_t money, std::int32_t gold, std::int32_t stamina)
 {
     try {
         if (!HasPlayerSelf())
@@ -521,39 +509,39 @@ void LobbyNetworkSystem::SendMail(const std::string& receiver, const std::string
 
 // ---- the lobby topics
 
-void LobbyNetworkSystem::StageClear(std::int32_t mainSceneId)
+void LobbyGameMessages::StageClear(std::int32_t mainSceneId)
 {
     const Data_SceneConfig* row = mainSceneId >= 1 ? SceneRow(mainSceneId) : nullptr;
     if (row == nullptr || row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE))
         return;
-    ChangeCityScene(mainSceneId);
+    Lobby().ChangeCityScene(mainSceneId);
 }
 
-void LobbyNetworkSystem::SyncCombatData() { SendGameRequest(BuildSyncUserData()); }
+void LobbyGameMessages::SyncCombatData() { SendGameRequest(BuildSyncUserData()); }
 
-void LobbyNetworkSystem::RequestScenePosition(std::int32_t sceneId, std::int32_t sceneType)
+void LobbyGameMessages::RequestScenePosition(std::int32_t sceneId, std::int32_t sceneType)
 {
     SendGameRequest(BuildRequestChangeScenePosition(sceneId, sceneType));
 }
 
-void LobbyNetworkSystem::SetNewbieFlag(std::int32_t bit, std::int32_t num)
+void LobbyGameMessages::SetNewbieFlag(std::int32_t bit, std::int32_t num)
 {
     SendGameRequest(BuildSetNewbieFlag(bit, num));
 }
 
-void LobbyNetworkSystem::SetNewbieActionFlag(std::int32_t bit, std::int32_t num)
+void LobbyGameMessages::SetNewbieActionFlag(std::int32_t bit, std::int32_t num)
 {
     SendGameRequest(BuildSetNewbieActionFlag(bit, num));
 }
 
-void LobbyNetworkSystem::UpgradeSkill(std::int32_t presetIndex, std::int32_t skillId, bool allowCostGold)
+void LobbyGameMessages::UpgradeSkill(std::int32_t presetIndex, std::int32_t skillId, bool allowCostGold)
 {
     if (!HasPlayerSelf())
         return;
     SendGameRequest(BuildUpgradeSkill(presetIndex, skillId, allowCostGold));
 }
 
-void LobbyNetworkSystem::UnlockSkill(std::int32_t presetIndex, std::int32_t skillId)
+void LobbyGameMessages::UnlockSkill(std::int32_t presetIndex, std::int32_t skillId)
 {
     const MechaInfo* player = WorldSystem::Instance().GetPlayerSelf();
     if (player == nullptr)
@@ -562,23 +550,23 @@ void LobbyNetworkSystem::UnlockSkill(std::int32_t presetIndex, std::int32_t skil
     SendGameRequest(BuildUnlockSkill(presetIndex, skillId, player->GetLevel()));
 }
 
-void LobbyNetworkSystem::LiftSkill(std::int32_t skillId)
+void LobbyGameMessages::LiftSkill(std::int32_t skillId)
 {
     if (skillId <= 0 || !HasPlayerSelf())
         return;
     SendGameRequest(BuildLiftSkill(skillId));
 }
 
-void LobbyNetworkSystem::UpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold)
+void LobbyGameMessages::UpgradeItem(std::int32_t position, std::int32_t itemId, bool allowCostGold)
 {
     if (!HasPlayerSelf())
         return;
     SendGameRequest(BuildUpgradeItem(position, itemId, allowCostGold));
 }
 
-void LobbyNetworkSystem::GetMailList() { SendGameRequest(BuildGetMailList()); }
+void LobbyGameMessages::GetMailList() { SendGameRequest(BuildGetMailList()); }
 
-void LobbyNetworkSystem::ReceiveMail(std::uint64_t mailGuid)
+void LobbyGameMessages::ReceiveMail(std::uint64_t mailGuid)
 {
     SendGameRequest(BuildReceiveMail(mailGuid));
     if (RoleInfo* role = Role()) {
@@ -587,7 +575,7 @@ void LobbyNetworkSystem::ReceiveMail(std::uint64_t mailGuid)
     }
 }
 
-void LobbyNetworkSystem::CancelMatch(std::int32_t matchScene)
+void LobbyGameMessages::CancelMatch(std::int32_t matchScene)
 {
     WorldSystem& world = WorldSystem::Instance();
     if (matchScene != world.WaitMatchSceneId())
@@ -596,24 +584,24 @@ void LobbyNetworkSystem::CancelMatch(std::int32_t matchScene)
     world.SetWaitMatchSceneId(-1);
 }
 
-void LobbyNetworkSystem::MountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
-                                    std::int32_t subPos)
+void LobbyGameMessages::MountSkill(std::int32_t presetIndex, std::int32_t skillId, std::int32_t slot,
+                                   std::int32_t subPos)
 {
     if (!HasPlayerSelf())
         return;
     SendGameRequest(BuildMountSkill(presetIndex, skillId, slot, subPos));
 }
 
-void LobbyNetworkSystem::UnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos)
+void LobbyGameMessages::UnmountSkill(std::int32_t presetIndex, std::int32_t slot, std::int32_t subPos)
 {
     if (!HasPlayerSelf())
         return;
     SendGameRequest(BuildUnmountSkill(presetIndex, slot, subPos));
 }
 
-void LobbyNetworkSystem::SwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId, std::int32_t targetSkillId,
-                                   std::int32_t sourceSlot, std::int32_t targetSlot, std::int32_t sourceSubPos,
-                                   std::int32_t targetSubPos)
+void LobbyGameMessages::SwapSkill(std::int32_t presetIndex, std::int32_t sourceSkillId, std::int32_t targetSkillId,
+                                  std::int32_t sourceSlot, std::int32_t targetSlot, std::int32_t sourceSubPos,
+                                  std::int32_t targetSubPos)
 {
     if (!HasPlayerSelf())
         return;
@@ -621,7 +609,7 @@ void LobbyNetworkSystem::SwapSkill(std::int32_t presetIndex, std::int32_t source
         BuildSwapSkill(presetIndex, sourceSkillId, targetSkillId, sourceSlot, targetSlot, sourceSubPos, targetSubPos));
 }
 
-void LobbyNetworkSystem::SelectScene(std::int32_t sceneId)
+void LobbyGameMessages::SelectScene(std::int32_t sceneId)
 {
     WorldSystem& world = WorldSystem::Instance();
     const std::int32_t waited = world.WaitMatchSceneId();
@@ -635,28 +623,28 @@ void LobbyNetworkSystem::SelectScene(std::int32_t sceneId)
             SendGameRequest(BuildSinglePve(sceneId));
         }
     } else if (waited == gow && sceneId == gow) {
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_ALREADYGOW));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_ALREADYGOW);
     }
 }
 
-std::int32_t LobbyNetworkSystem::MainCityTarget() const
+std::int32_t LobbyGameMessages::MainCityTarget() const
 {
-    std::int32_t target = CitySceneId();
+    std::int32_t target = Lobby().CitySceneId();
     const Data_SceneConfig* row = SceneRow(target);
     if (row != nullptr && row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE))
         target = row->m_RelatedMainCity;
     return target;
 }
 
-void LobbyNetworkSystem::ReturnMainCity() { WorldSystem::Instance().ChangeScene(MainCityTarget()); }
+void LobbyGameMessages::ReturnMainCity() { WorldSystem::Instance().ChangeScene(MainCityTarget()); }
 
-void LobbyNetworkSystem::QuitBattle(bool isQuitTeam)
+void LobbyGameMessages::QuitBattle(bool isQuitTeam)
 {
     WorldSystem& world = WorldSystem::Instance();
     const std::int32_t target = MainCityTarget();
     const bool pvp = world.IsPvpScene();
     if (pvp || world.IsMultiPveScene() || world.IsFieldScene()) {
-        QuitRoom(isQuitTeam);
+        Lobby().QuitRoom(isQuitTeam);
         NetworkSystem::Instance().QuitBattle(!pvp);
         world.QueueAction(MyAction<>([target] { WorldSystem::Instance().ChangeScene(target); }));
         return;
@@ -665,21 +653,21 @@ void LobbyNetworkSystem::QuitBattle(bool isQuitTeam)
     SendGameRequest(BuildQuitPve());
 }
 
-void LobbyNetworkSystem::GetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type)
+void LobbyGameMessages::GetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type)
 {
     SendGameRequest(BuildGetChapterReward(chapterId, index, type));
 }
 
-void LobbyNetworkSystem::RequestPlayerInfo(const std::string& nick)
+void LobbyGameMessages::RequestPlayerInfo(const std::string& nick)
 {
     if (!HasPlayerSelf() || Role() == nullptr)
         return;
     SendGameRequest(BuildRequestPlayerInfo(nick));
 }
 
-void LobbyNetworkSystem::ReloadMissions() { PublishMissionReplay(); }
+void LobbyGameMessages::ReloadMissions() { PublishMissionReplay(); }
 
-void LobbyNetworkSystem::PublishMissionReplay()
+void LobbyGameMessages::PublishMissionReplay()
 {
     const RoleInfo* role = Role();
     if (role == nullptr)
@@ -691,19 +679,19 @@ void LobbyNetworkSystem::PublishMissionReplay()
         PublishAboutTask(id, MissionOperationType::ADD, mission.Progress);
 }
 
-void LobbyNetworkSystem::ReadFinish(std::int32_t missionId)
+void LobbyGameMessages::ReadFinish(std::int32_t missionId)
 {
     if (Role() == nullptr)
         return;
     SendGameRequest(BuildFinishMission(missionId));
 }
 
-void LobbyNetworkSystem::SweepStage(std::int32_t sceneId, std::int32_t sweepTime)
+void LobbyGameMessages::SweepStage(std::int32_t sceneId, std::int32_t sweepTime)
 {
     SendGameRequest(BuildSweepStage(sceneId, sweepTime));
 }
 
-void LobbyNetworkSystem::RequestRelive(bool buyLife)
+void LobbyGameMessages::RequestRelive(bool buyLife)
 {
     try {
         if (buyLife) {
@@ -725,16 +713,16 @@ void LobbyNetworkSystem::RequestRelive(bool buyLife)
     }
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpdateFightingScore(float score) const
+JsonMessage LobbyGameMessages::BuildUpdateFightingScore(float score) const
 {
-    JsonMessage msg = GameRequest(JsonMessageID::UpdateFightingScore);
+    JsonMessage msg = MakeRequest(JsonMessageID::UpdateFightingScore, Guid());
     const double truncated = std::trunc(double(score));
     const auto value = truncated >= 2147483647.0 ? std::numeric_limits<std::int32_t>::max() : std::int32_t(truncated);
     AttachBody<Msg::Msg_CL_UpdateFightingScore>(msg).set_score(value);
     return msg;
 }
 
-void LobbyNetworkSystem::UpdateFightingScore(float score)
+void LobbyGameMessages::UpdateFightingScore(float score)
 {
     try {
         if (!(score > 0.0f) || !HasPlayerSelf())
@@ -745,26 +733,26 @@ void LobbyNetworkSystem::UpdateFightingScore(float score)
     }
 }
 
-void LobbyNetworkSystem::RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex)
+void LobbyGameMessages::RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex)
 {
     if (!HasPlayerSelf())
         return;
     SendGameRequest(BuildRequestMpveAward(sceneId, awardIndex));
 }
 
-void LobbyNetworkSystem::GetGowStarList(std::int32_t start, std::int32_t count)
+void LobbyGameMessages::GetGowStarList(std::int32_t start, std::int32_t count)
 {
     SendGameRequest(BuildGetGowStarList(start, count));
 }
 
-void LobbyNetworkSystem::GetSceneStartTime()
+void LobbyGameMessages::GetSceneStartTime()
 {
-    GfxSystem::PublishGfxEvent("ge_send_scenestart_time", "ui", MakeArgs(WorldSystem::Instance().SceneStartTime()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSendScenestartTime, WorldSystem::Instance().SceneStartTime());
 }
 
 // ---- results
 
-void LobbyNetworkSystem::HandleStartGameResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_StartGameResult>(msg);
     if (body == nullptr) {
@@ -772,8 +760,7 @@ void LobbyNetworkSystem::HandleStartGameResult(const JsonMessage& msg)
         return;
     }
     if (body->result() != static_cast<std::int32_t>(GeneralOperationResult::LC_Succeed)) {
-        GfxSystem::PublishGfxEvent("ge_startgame_failure", "game",
-                                   MakeArgs(static_cast<GeneralOperationResult>(body->result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeStartgameFailure, static_cast<GeneralOperationResult>(body->result()));
         return;
     }
     const std::int32_t sceneId = body->scene_id();
@@ -794,7 +781,7 @@ void LobbyNetworkSystem::HandleStartGameResult(const JsonMessage& msg)
     world.QueueAction(MyAction<>([sceneId] { WorldSystem::Instance().ChangeScene(sceneId); }));
 }
 
-void LobbyNetworkSystem::HandleEnterFieldResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_EnterBattleRoomResult>(msg);
     if (body == nullptr || body->m_Result() != 0)
@@ -804,7 +791,7 @@ void LobbyNetworkSystem::HandleEnterFieldResult(const JsonMessage& msg)
     WorldSystem::Instance().ChangeScene(body->m_SceneId());
 }
 
-void LobbyNetworkSystem::HandleMatchResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleMatchResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MatchResult>(msg);
     if (body == nullptr) {
@@ -816,21 +803,21 @@ void LobbyNetworkSystem::HandleMatchResult(const JsonMessage& msg)
     switch (result) {
     case TeamOperateResult::OR_Succeed:
         StartGame();
-        GfxSystem::PublishGfxEvent("ge_match_prepare", "group");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMatchPrepare);
         break;
     case TeamOperateResult::OR_TimeError:
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_TIMEWRONG));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_TIMEWRONG);
         break;
     case TeamOperateResult::OR_LevelError:
-        GfxSystem::PublishGfxEvent("ge_pvpmatch_result", "gow", MakeArgs(GowMatchResult::TYPE_LEVELWRONG));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePvpmatchResult, GowMatchResult::TYPE_LEVELWRONG);
         break;
     default:
-        GfxSystem::PublishGfxEvent("ge_publish_error_tip", "ui", MakeArgs(result));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePublishErrorTip, result);
         break;
     }
 }
 
-void LobbyNetworkSystem::HandleRequestUsersResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleRequestUsersResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestUsersResult>(msg);
     if (body == nullptr)
@@ -841,7 +828,7 @@ void LobbyNetworkSystem::HandleRequestUsersResult(const JsonMessage& msg)
                           user.m_FaceDir(), user.m_CorpsName().value_or(""), user.m_CorpsIconIndex());
 }
 
-void LobbyNetworkSystem::HandleRequestUserPositionResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleRequestUserPositionResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestUserPositionResult>(msg);
     if (body == nullptr)
@@ -855,16 +842,16 @@ void LobbyNetworkSystem::HandleRequestUserPositionResult(const JsonMessage& msg)
                          body->m_CorpsIconIndex());
 }
 
-void LobbyNetworkSystem::HandleGetChapterRewardResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleGetChapterRewardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetChapterRewardResult>(msg);
     if (body == nullptr)
         return;
-    GfxSystem::PublishGfxEvent("ge_get_chapter_reward_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_ChapterId(), body->m_Index(), body->m_Type()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetChapterRewardResult, body->m_Result(), body->m_ChapterId(),
+                               body->m_Index(), body->m_Type());
 }
 
-void LobbyNetworkSystem::HandleMissionCompleted(const JsonMessage& msg)
+void LobbyGameMessages::HandleMissionCompleted(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MissionCompleted>(msg);
     RoleInfo* role = Role();
@@ -881,7 +868,7 @@ void LobbyNetworkSystem::HandleMissionCompleted(const JsonMessage& msg)
     PublishAboutTask(id, FinishOperation(id), progress);
 }
 
-void LobbyNetworkSystem::HandleReceiveMissionResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleReceiveMissionResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ReceiveMssionResult>(msg);
     RoleInfo* role = Role();
@@ -901,7 +888,7 @@ void LobbyNetworkSystem::HandleReceiveMissionResult(const JsonMessage& msg)
     PublishAboutTask(id, MissionOperationType::ADD, progress);
 }
 
-void LobbyNetworkSystem::HandleFinishMissionResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FinishMissionResult>(msg);
     RoleInfo* role = Role();
@@ -947,7 +934,7 @@ void LobbyNetworkSystem::HandleFinishMissionResult(const JsonMessage& msg)
         PublishAboutTask(mission.id, mission.op, mission.progress);
 }
 
-void LobbyNetworkSystem::HandleBuyLifeResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleBuyLifeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyLifeResult>(msg);
     WorldSystem& world = WorldSystem::Instance();
@@ -975,7 +962,7 @@ void LobbyNetworkSystem::HandleBuyLifeResult(const JsonMessage& msg)
         world.RelivePlayer();
 }
 
-void LobbyNetworkSystem::HandleMpveAwardResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MpveAwardResult>(msg);
     if (body == nullptr)
@@ -983,9 +970,9 @@ void LobbyNetworkSystem::HandleMpveAwardResult(const JsonMessage& msg)
     const std::int32_t scene = body->m_SceneType();
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || role == nullptr) {
-        GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
-                                   MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::vector<int>(),
-                                            std::vector<int>(), static_cast<MpveAwardResult>(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMpveAward, scene, body->m_AwardIndex(), body->m_AddMoney(),
+                                   std::vector<int>(), std::vector<int>(),
+                                   static_cast<MpveAwardResult>(body->m_Result()));
         return;
     }
     {
@@ -1004,12 +991,11 @@ void LobbyNetworkSystem::HandleMpveAwardResult(const JsonMessage& msg)
         ids.push_back(item.m_Id());
         counts.push_back(item.m_Num());
     }
-    GfxSystem::PublishGfxEvent("ge_mpve_award", "mpve",
-                               MakeArgs(scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
-                                        std::move(counts), MpveAwardResult::Succeed));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMpveAward, scene, body->m_AwardIndex(), body->m_AddMoney(), std::move(ids),
+                               std::move(counts), MpveAwardResult::Succeed);
 }
 
-void LobbyNetworkSystem::HandleStageClearResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleStageClearResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_StageClearResult>(msg);
     if (body == nullptr) {
@@ -1054,7 +1040,7 @@ void LobbyNetworkSystem::HandleStageClearResult(const JsonMessage& msg)
     NetworkSystem::Instance().Dispatch(result);
 }
 
-void LobbyNetworkSystem::HandleSyncNewbieFlag(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncNewbieFlag(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieFlag>(msg);
     RoleInfo* role = Role();
@@ -1064,7 +1050,7 @@ void LobbyNetworkSystem::HandleSyncNewbieFlag(const JsonMessage& msg)
     role->m_NewbieFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
 }
 
-void LobbyNetworkSystem::HandleSyncNewbieActionFlag(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncNewbieActionFlag(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncNewbieActionFlag>(msg);
     RoleInfo* role = Role();
@@ -1074,7 +1060,7 @@ void LobbyNetworkSystem::HandleSyncNewbieActionFlag(const JsonMessage& msg)
     role->m_NewbieActionFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
 }
 
-void LobbyNetworkSystem::HandleSyncGuideFlag(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncGuideFlag(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGuideFlag>(msg);
     RoleInfo* role = Role();
@@ -1084,7 +1070,7 @@ void LobbyNetworkSystem::HandleSyncGuideFlag(const JsonMessage& msg)
     role->m_GuideFlag = body->m_GuideFlag();
 }
 
-void LobbyNetworkSystem::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGoldTollgateInfo>(msg);
     RoleInfo* role = Role();
@@ -1094,10 +1080,10 @@ void LobbyNetworkSystem::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_GoldCurAcceptedCount = body->m_GoldCurAcceptedCount();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_gold_tollgate_info", "mpve");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGoldTollgateInfo);
 }
 
-void LobbyNetworkSystem::HandleSyncMpveInfo(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncMpveInfo(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncMpveInfo>(msg);
     RoleInfo* role = Role();
@@ -1108,10 +1094,10 @@ void LobbyNetworkSystem::HandleSyncMpveInfo(const JsonMessage& msg)
         role->m_MpveAward[body->m_SceneType()] =
             MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()};
     }
-    GfxSystem::PublishGfxEvent("ge_sync_mpve_info", "info");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMpveInfo);
 }
 
-void LobbyNetworkSystem::HandleSweepStageResult(const JsonMessage& msg)
+void LobbyGameMessages::HandleSweepStageResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SweepStageResult>(msg);
     RoleInfo* role = Role();
@@ -1136,12 +1122,11 @@ void LobbyNetworkSystem::HandleSweepStageResult(const JsonMessage& msg)
         ids.push_back(item.ItemId());
         counts.push_back(item.Num());
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_sync_wipeout_backInfo", "wipeout",
-        MakeArgs(body->m_Gold() / cost, body->m_Exp() / cost, std::move(ids), std::move(counts)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncWipeoutBackInfo, body->m_Gold() / cost, body->m_Exp() / cost,
+                               std::move(ids), std::move(counts));
 }
 
-void LobbyNetworkSystem::HandleSyncGowStarList(const JsonMessage& msg)
+void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGowStarList>(msg);
     RoleInfo* role = Role();
@@ -1174,5 +1159,5 @@ void LobbyNetworkSystem::HandleSyncGowStarList(const JsonMessage& msg)
     }
     // The windows get a copy: the role's list is the logic thread's.
     if (!top.empty() && world.IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_sync_gowstar_list", "gowstar", MakeArgs(std::move(top)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));
 }

@@ -8,6 +8,8 @@
 // keep the role's own team and the last team list; their events go to the
 // windows in group "group", carrying copies, never the role's own records.
 
+#include "Client/Lobby/LobbyGroupMessages.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -23,14 +25,14 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 using namespace LobbyMessages;
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
-
-constexpr const char* c_TeamGroup = "group";
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
@@ -87,9 +89,39 @@ bool EndsTheWait(TeamOperateResult code)
 
 }  // namespace
 
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_PinviteTeam::set_m_FirstNick, &Msg::Msg_CL_PinviteTeam::set_m_SecondNick>
+    PinviteTeam{JsonMessageID::PinviteTeam};
+constexpr FieldRequest<&Msg::Msg_CL_QuitGroup::set_m_DropoutNick> QuitGroup{JsonMessageID::QuitGroup};
+constexpr FieldRequest<&Msg::Msg_CL_RefuseGroupRequest::set_m_RequesterGuid> RefuseGroupRequest{
+    JsonMessageID::RefuseGroupRequest};
+constexpr BareRequest RequestGroupInfo{JsonMessageID::RequestGroupInfo};
+constexpr FieldRequest<&Msg::Msg_CL_StartMpve::set_m_SceneType> StartMpve{JsonMessageID::StartMpve};
+constexpr FieldRequest<&Msg::Msg_CL_CreateGroup::set_m_MemberCount, &Msg::Msg_CL_CreateGroup::set_m_GroupType,
+                       &Msg::Msg_CL_CreateGroup::set_m_FightScoreLimit, &Msg::Msg_CL_CreateGroup::set_m_LevelLimit,
+                       &Msg::Msg_CL_CreateGroup::set_m_AutoJoin>
+    CreateGroup{JsonMessageID::CreateGroup};
+constexpr FieldRequest<&Msg::Msg_CL_ChangeGroupType::set_m_GroupType> ChangeGroupType{JsonMessageID::ChangeGroupType};
+constexpr FieldRequest<&Msg::Msg_CL_RequestGroupList::set_m_GroupType> RequestGroupList{
+    JsonMessageID::RequestGroupList};
+constexpr FieldRequest<&Msg::Msg_CL_PrepareEnterBattle::set_m_PrepareState> PrepareEnterBattle{
+    JsonMessageID::PrepareEnterBattle};
+constexpr FieldRequest<&Msg::Msg_CL_GroupChangeLeader::set_m_targetGuid> ChangeGroupLeader{
+    JsonMessageID::GroupChangeLeader};
+constexpr FieldRequest<&Msg::Msg_CL_RequestAutoMatch::set_m_GroupType, &Msg::Msg_CL_RequestAutoMatch::set_m_AutoMatch>
+    RequestAutoMatch{JsonMessageID::RequestAutoMatch};
+}  // namespace Requests
+}  // namespace
+
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildPinviteTeamByGuid(std::uint64_t guid2) const
+JsonMessage LobbyGroupMessages::BuildPinviteTeamByGuid(std::uint64_t guid2) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
     auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
@@ -99,16 +131,12 @@ JsonMessage LobbyNetworkSystem::BuildPinviteTeamByGuid(std::uint64_t guid2) cons
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
+JsonMessage LobbyGroupMessages::BuildPinviteTeam(const std::string& nick1, const std::string& nick2) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PinviteTeam, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_PinviteTeam>(msg);
-    body.set_m_FirstNick(nick1);
-    body.set_m_SecondNick(nick2);
-    return msg;
+    return Requests::PinviteTeam(Guid(), nick1, nick2);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
+JsonMessage LobbyGroupMessages::BuildRequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::RequestJoinGroup, Guid());
     auto& body = AttachBody<Msg::Msg_CL_RequestJoinGroup>(msg);
@@ -117,7 +145,7 @@ JsonMessage LobbyNetworkSystem::BuildRequestJoinGroup(const std::string& groupNi
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const
+JsonMessage LobbyGroupMessages::BuildConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::ConfirmJoinGroup, Guid());
     auto& body = AttachBody<Msg::Msg_CL_ConfirmJoinGroup>(msg);
@@ -126,179 +154,152 @@ JsonMessage LobbyNetworkSystem::BuildConfirmJoinGroup(const std::string& groupNa
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildQuitGroup(const std::string& nick) const
+JsonMessage LobbyGroupMessages::BuildQuitGroup(const std::string& nick) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::QuitGroup, Guid());
-    AttachBody<Msg::Msg_CL_QuitGroup>(msg).set_m_DropoutNick(nick);
-    return msg;
+    return Requests::QuitGroup(Guid(), nick);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
+JsonMessage LobbyGroupMessages::BuildRefuseGroupRequest(std::uint64_t requesterGuid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RefuseGroupRequest, Guid());
-    AttachBody<Msg::Msg_CL_RefuseGroupRequest>(msg).set_m_RequesterGuid(requesterGuid);
-    return msg;
+    return Requests::RefuseGroupRequest(Guid(), requesterGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGroupInfo() const
+JsonMessage LobbyGroupMessages::BuildRequestGroupInfo() const { return Requests::RequestGroupInfo(Guid()); }
+
+JsonMessage LobbyGroupMessages::BuildStartMpve(std::int32_t sceneId) const
 {
-    return MakeRequest(JsonMessageID::RequestGroupInfo, Guid());
+    return Requests::StartMpve(Guid(), sceneId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildStartMpve(std::int32_t sceneId) const
-{
-    JsonMessage msg = MakeRequest(JsonMessageID::StartMpve, Guid());
-    AttachBody<Msg::Msg_CL_StartMpve>(msg).set_m_SceneType(sceneId);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
+JsonMessage LobbyGroupMessages::BuildCreateGroup(std::int32_t memberCount, GroupType groupType,
                                                  std::int32_t fightScoreLimit, std::int32_t levelLimit,
                                                  bool autoJoin) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::CreateGroup, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CreateGroup>(msg);
-    body.set_m_MemberCount(memberCount);
-    body.set_m_GroupType(static_cast<std::int32_t>(groupType));
-    body.set_m_FightScoreLimit(fightScoreLimit);
-    body.set_m_LevelLimit(levelLimit);
-    body.set_m_AutoJoin(autoJoin);
-    return msg;
+    return Requests::CreateGroup(Guid(), memberCount, static_cast<std::int32_t>(groupType), fightScoreLimit, levelLimit,
+                                 autoJoin);
 }
 
-JsonMessage LobbyNetworkSystem::BuildChangeGroupType(GroupType groupType) const
+JsonMessage LobbyGroupMessages::BuildChangeGroupType(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::ChangeGroupType, Guid());
-    AttachBody<Msg::Msg_CL_ChangeGroupType>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::ChangeGroupType(Guid(), static_cast<std::int32_t>(groupType));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestGroupList(GroupType groupType) const
+JsonMessage LobbyGroupMessages::BuildRequestGroupList(GroupType groupType) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestGroupList, Guid());
-    AttachBody<Msg::Msg_CL_RequestGroupList>(msg).set_m_GroupType(static_cast<std::int32_t>(groupType));
-    return msg;
+    return Requests::RequestGroupList(Guid(), static_cast<std::int32_t>(groupType));
 }
 
-JsonMessage LobbyNetworkSystem::BuildPrepareEnterBattle(UserPrepareState state) const
+JsonMessage LobbyGroupMessages::BuildPrepareEnterBattle(UserPrepareState state) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::PrepareEnterBattle, Guid());
-    AttachBody<Msg::Msg_CL_PrepareEnterBattle>(msg).set_m_PrepareState(static_cast<std::int32_t>(state));
-    return msg;
+    return Requests::PrepareEnterBattle(Guid(), static_cast<std::int32_t>(state));
 }
 
-JsonMessage LobbyNetworkSystem::BuildChangeGroupLeader(std::uint64_t guid) const
+JsonMessage LobbyGroupMessages::BuildChangeGroupLeader(std::uint64_t guid) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::GroupChangeLeader, Guid());
-    AttachBody<Msg::Msg_CL_GroupChangeLeader>(msg).set_m_targetGuid(guid);
-    return msg;
+    return Requests::ChangeGroupLeader(Guid(), guid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
+JsonMessage LobbyGroupMessages::BuildRequestAutoMatch(std::int32_t groupType, bool autoMatch) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestAutoMatch, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestAutoMatch>(msg);
-    body.set_m_GroupType(groupType);
-    body.set_m_AutoMatch(autoMatch);
-    return msg;
+    return Requests::RequestAutoMatch(Guid(), groupType, autoMatch);
 }
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::PinviteTeamByGuid(std::uint64_t guid2)
+void LobbyGroupMessages::PinviteTeamByGuid(std::uint64_t guid2)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPinviteTeamByGuid(guid2));
 }
 
-void LobbyNetworkSystem::PinviteTeam(const std::string& nick1, const std::string& nick2)
+void LobbyGroupMessages::PinviteTeam(const std::string& nick1, const std::string& nick2)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildPinviteTeam(nick1, nick2));
 }
 
-void LobbyNetworkSystem::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
+void LobbyGroupMessages::RequestJoinGroup(const std::string& groupNick, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildRequestJoinGroup(groupNick, inviteeGuid));
 }
 
-void LobbyNetworkSystem::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
+void LobbyGroupMessages::ConfirmJoinGroup(const std::string& groupName, std::uint64_t inviteeGuid)
 {
     if (HasPlayerSelf())
         SendFeatureMessage(BuildConfirmJoinGroup(groupName, inviteeGuid));
 }
 
-void LobbyNetworkSystem::QuitGroup(const std::string& nick) { SendFeatureMessage(BuildQuitGroup(nick)); }
+void LobbyGroupMessages::QuitGroup(const std::string& nick) { SendFeatureMessage(BuildQuitGroup(nick)); }
 
-void LobbyNetworkSystem::RefuseGroupRequest(std::uint64_t requesterGuid)
+void LobbyGroupMessages::RefuseGroupRequest(std::uint64_t requesterGuid)
 {
     SendFeatureMessage(BuildRefuseGroupRequest(requesterGuid));
 }
 
-void LobbyNetworkSystem::RequestGroupInfo() { SendFeatureMessage(BuildRequestGroupInfo()); }
+void LobbyGroupMessages::RequestGroupInfo() { SendFeatureMessage(BuildRequestGroupInfo()); }
 
-void LobbyNetworkSystem::RequestMatchMpve(std::int32_t sceneId)
+void LobbyGroupMessages::RequestMatchMpve(std::int32_t sceneId)
 {
-    SendFeatureMessage(BuildRequestMatch(sceneId));
+    SendFeatureMessage(Lobby().Game().BuildRequestMatch(sceneId));
     // The player waits for that scene from now on, answered or not.
     WorldSystem::Instance().SetWaitMatchSceneId(sceneId);
 }
 
-void LobbyNetworkSystem::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
+void LobbyGroupMessages::StartMpve(std::int32_t sceneId) { SendFeatureMessage(BuildStartMpve(sceneId)); }
 
-void LobbyNetworkSystem::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
+void LobbyGroupMessages::CreateGroup(std::int32_t memberCount, GroupType groupType, std::int32_t fightScoreLimit,
                                      std::int32_t levelLimit, bool autoJoin)
 {
     SendFeatureMessage(BuildCreateGroup(memberCount, groupType, fightScoreLimit, levelLimit, autoJoin));
 }
 
-void LobbyNetworkSystem::ChangeGroupType(GroupType groupType) { SendFeatureMessage(BuildChangeGroupType(groupType)); }
+void LobbyGroupMessages::ChangeGroupType(GroupType groupType) { SendFeatureMessage(BuildChangeGroupType(groupType)); }
 
-void LobbyNetworkSystem::RequestGroupList(GroupType groupType) { SendFeatureMessage(BuildRequestGroupList(groupType)); }
+void LobbyGroupMessages::RequestGroupList(GroupType groupType) { SendFeatureMessage(BuildRequestGroupList(groupType)); }
 
-void LobbyNetworkSystem::PrepareEnterBattle(UserPrepareState state)
+void LobbyGroupMessages::PrepareEnterBattle(UserPrepareState state)
 {
     SendFeatureMessage(BuildPrepareEnterBattle(state));
 }
 
-void LobbyNetworkSystem::ChangeGroupLeader(std::uint64_t guid) { SendFeatureMessage(BuildChangeGroupLeader(guid)); }
+void LobbyGroupMessages::ChangeGroupLeader(std::uint64_t guid) { SendFeatureMessage(BuildChangeGroupLeader(guid)); }
 
-void LobbyNetworkSystem::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
+void LobbyGroupMessages::RequestAutoMatch(std::int32_t groupType, bool autoMatch)
 {
     SendFeatureMessage(BuildRequestAutoMatch(groupType, autoMatch));
 }
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleSyncPinviteTeam(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncPinviteTeam(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncPinviteTeam>(msg);
     if (!body || !LobbyClient::Instance().CurrentRole())
         return;
-    GfxSystem::PublishGfxEvent("ge_pinvite_team_message", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Sponsor()), TextOf(body->m_LeaderNick())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePinviteTeamMessage, TextOf(body->m_Sponsor()),
+                               TextOf(body->m_LeaderNick()));
 }
 
-void LobbyNetworkSystem::HandleRequestJoinGroupResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleRequestJoinGroupResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestJoinGroupResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_join_group_result", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestJoinGroupResult, TextOf(body->m_Nick()),
+                               AsTeamResult(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleConfirmJoinGroupResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleConfirmJoinGroupResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ConfirmJoinGroupResult>(msg);
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_confirm_join_group_result", c_TeamGroup,
-                               MakeArgs(TextOf(body->m_Nick()), AsTeamResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeConfirmJoinGroupResult, TextOf(body->m_Nick()),
+                               AsTeamResult(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleSyncLeaveGroup(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncLeaveGroup>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -311,10 +312,10 @@ void LobbyNetworkSystem::HandleSyncLeaveGroup(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_Group.Reset();
     }
-    GfxSystem::PublishGfxEvent("ge_leave_group_result", c_TeamGroup, MakeArgs(TextOf(body->m_GroupNick()), code));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLeaveGroupResult, TextOf(body->m_GroupNick()), code);
 }
 
-void LobbyNetworkSystem::HandleSyncGroupUsers(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGroupUsers>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -345,10 +346,10 @@ void LobbyNetworkSystem::HandleSyncGroupUsers(const JsonMessage& msg)
         group.Confirms = std::move(*confirms);
         team = group;
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_info", c_TeamGroup, MakeArgs(std::move(team)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupInfo, std::move(team));
 }
 
-void LobbyNetworkSystem::HandleChangeCaptain(const JsonMessage& msg)
+void LobbyGroupMessages::HandleChangeCaptain(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ChangeCaptain>(msg);
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -356,10 +357,10 @@ void LobbyNetworkSystem::HandleChangeCaptain(const JsonMessage& msg)
         return;
     // The team's record keeps its captain until the next team push.
     if (body->m_CreatorGuid() == role->m_Guid)
-        GfxSystem::PublishGfxEvent("ge_change_captain", c_TeamGroup);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeChangeCaptain);
 }
 
-void LobbyNetworkSystem::HandleMpveResult(const JsonMessage& msg)
+void LobbyGroupMessages::HandleMpveResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MpveGeneralResult>(msg);
     if (!body)
@@ -370,10 +371,10 @@ void LobbyNetworkSystem::HandleMpveResult(const JsonMessage& msg)
         WorldSystem::Instance().SetWaitMatchSceneId(type);
     else if (EndsTheWait(AsTeamResult(result)))
         WorldSystem::Instance().SetWaitMatchSceneId(-1);
-    GfxSystem::PublishGfxEvent("ge_mpve_match_result", c_TeamGroup, MakeArgs(TextOf(body->m_Nick()), result, type));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMpveMatchResult, TextOf(body->m_Nick()), result, type);
 }
 
-void LobbyNetworkSystem::HandleRequestGroupList(const JsonMessage& msg)
+void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestGroupListResult>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -398,10 +399,10 @@ void LobbyNetworkSystem::HandleRequestGroupList(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_GroupList = std::move(teams);
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_list", c_TeamGroup, MakeArgs(body->m_GroupType()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupList, body->m_GroupType());
 }
 
-void LobbyNetworkSystem::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
+void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncGroupEnterBattleState>(msg);
     LobbyClient& client = LobbyClient::Instance();
@@ -425,52 +426,42 @@ void LobbyNetworkSystem::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
             }
         }
     }
-    GfxSystem::PublishGfxEvent("ge_sync_group_prepare_state", c_TeamGroup);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupPrepareState);
 }
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::GroupMessageInit()
+void LobbyGroupMessages::Init()
 {
-    const char* lobby = "lobby";
-    Subscribe<std::uint64_t>(m_Receipts, "ge_pinvite_team_by_guid", lobby,
-                             [this](std::uint64_t guid) { PinviteTeamByGuid(guid); });
-    Subscribe<std::string, std::string>(
-        m_Receipts, "ge_pinvite_team", lobby,
-        [this](const std::string& nick1, const std::string& nick2) { PinviteTeam(nick1, nick2); });
-    Subscribe<std::string, std::uint64_t>(
-        m_Receipts, "ge_request_join_group", lobby,
-        [this](const std::string& groupNick, std::uint64_t guid) { RequestJoinGroup(groupNick, guid); });
-    Subscribe<std::string, std::uint64_t>(
-        m_Receipts, "ge_confirm_join_group", lobby,
-        [this](const std::string& groupName, std::uint64_t guid) { ConfirmJoinGroup(groupName, guid); });
-    Subscribe<std::string>(m_Receipts, "ge_quit_group", lobby, [this](const std::string& nick) { QuitGroup(nick); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_refuse_request", lobby,
-                             [this](std::uint64_t guid) { RefuseGroupRequest(guid); });
-    Subscribe<>(m_Receipts, "ge_request_group_info", lobby, [this] { RequestGroupInfo(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_request_match_mpve", lobby,
-                            [this](std::int32_t sceneId) { RequestMatchMpve(sceneId); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_start_mpve", lobby, [this](std::int32_t sceneId) { StartMpve(sceneId); });
-    Subscribe<std::int32_t, GroupType, std::int32_t, std::int32_t, bool>(
-        m_Receipts, "ge_create_group", lobby,
-        [this](std::int32_t memberCount, GroupType type, std::int32_t fightScoreLimit, std::int32_t levelLimit,
-               bool autoJoin) { CreateGroup(memberCount, type, fightScoreLimit, levelLimit, autoJoin); });
-    Subscribe<GroupType>(m_Receipts, "ge_change_group_type", lobby, [this](GroupType type) { ChangeGroupType(type); });
-    Subscribe<GroupType>(m_Receipts, "ge_request_group_list", lobby,
-                         [this](GroupType type) { RequestGroupList(type); });
-    Subscribe<>(m_Receipts, "ge_start_game", lobby, [this] { StartGame(); });
-    Subscribe<UserPrepareState>(m_Receipts, "ge_prepare_enter_battle", lobby,
-                                [this](UserPrepareState state) { PrepareEnterBattle(state); });
-    Subscribe<std::uint64_t>(m_Receipts, "ge_change_group_leader", lobby,
-                             [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
-    Subscribe<std::int32_t, bool>(m_Receipts, "ge_request_auto_match", lobby,
-                                  [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
-    GroupMessageHandler();
+    Subscribe(m_Receipts, LogicTopics::GePinviteTeamByGuid, [this](std::uint64_t guid) { PinviteTeamByGuid(guid); });
+    Subscribe(m_Receipts, LogicTopics::GePinviteTeam,
+              [this](const std::string& nick1, const std::string& nick2) { PinviteTeam(nick1, nick2); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestJoinGroup,
+              [this](const std::string& groupNick, std::uint64_t guid) { RequestJoinGroup(groupNick, guid); });
+    Subscribe(m_Receipts, LogicTopics::GeConfirmJoinGroup,
+              [this](const std::string& groupName, std::uint64_t guid) { ConfirmJoinGroup(groupName, guid); });
+    Subscribe(m_Receipts, LogicTopics::GeQuitGroup, [this](const std::string& nick) { QuitGroup(nick); });
+    Subscribe(m_Receipts, LogicTopics::GeRefuseRequest, [this](std::uint64_t guid) { RefuseGroupRequest(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGroupInfo, [this] { RequestGroupInfo(); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestMatchMpve, [this](std::int32_t sceneId) { RequestMatchMpve(sceneId); });
+    Subscribe(m_Receipts, LogicTopics::GeStartMpve, [this](std::int32_t sceneId) { StartMpve(sceneId); });
+    Subscribe(m_Receipts, LogicTopics::GeCreateGroup,
+              [this](std::int32_t memberCount, GroupType type, std::int32_t fightScoreLimit, std::int32_t levelLimit,
+                     bool autoJoin) { CreateGroup(memberCount, type, fightScoreLimit, levelLimit, autoJoin); });
+    Subscribe(m_Receipts, LogicTopics::GeChangeGroupType, [this](GroupType type) { ChangeGroupType(type); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestGroupList, [this](GroupType type) { RequestGroupList(type); });
+    Subscribe(m_Receipts, LogicTopics::GeStartGame, [this] { Lobby().Game().StartGame(); });
+    Subscribe(m_Receipts, LogicTopics::GePrepareEnterBattle,
+              [this](UserPrepareState state) { PrepareEnterBattle(state); });
+    Subscribe(m_Receipts, LogicTopics::GeChangeGroupLeader, [this](std::uint64_t guid) { ChangeGroupLeader(guid); });
+    Subscribe(m_Receipts, LogicTopics::GeRequestAutoMatch,
+              [this](std::int32_t type, bool autoMatch) { RequestAutoMatch(type, autoMatch); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::GroupMessageHandler()
+void LobbyGroupMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyGroupMessages;
     RegisterMsgHandler<Msg::Msg_LC_SyncPinviteTeam>(JsonMessageID::SyncPinviteTeam, &Self::HandleSyncPinviteTeam,
                                                     "HandleSyncPinviteTeam");
     RegisterMsgHandler<Msg::Msg_LC_RequestJoinGroupResult>(

@@ -8,6 +8,8 @@
 // class updates the role and publishes on the graphics channel.  Everything
 // runs on the logic thread.
 
+#include "Client/Lobby/LobbyHallMessages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -35,110 +37,96 @@
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace Msg = MerrowgateMessage;
 
 namespace {
 
+using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
+using LobbyMessages::MakeRequest;
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
 }  // namespace
 
-// ---- requests as frames
+// ---- the requests that only copy their arguments, one row each
 
 namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
 
-// A request of the entered role: the id and "m_Guid".
-JsonMessage HallRequest(JsonMessageID id, std::uint64_t guid)
-{
-    JsonMessage msg(id);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", guid);
-    return msg;
-}
-
-template <class T>
-T& AttachBody(JsonMessage& msg)
-{
-    auto body = std::make_unique<T>();
-    T& ref = *body;
-    msg.m_ProtoData = std::move(body);
-    return ref;
-}
-
+constexpr FieldRequest<&Msg::MSG_CL_ChangeInformation::set_m_NickName, &Msg::MSG_CL_ChangeInformation::set_m_Country>
+    ChangeInformation{JsonMessageID::ChangeInformation};
+constexpr FieldRequest<&Msg::MSG_CL_GetPersonalInfo::set_m_guid> GetPersonalInfo{JsonMessageID::MSG_CL_GetPersonalInfo};
+constexpr FieldRequest<&Msg::MSG_CL_Lottery::set_m_dataId> Lottery{JsonMessageID::MSG_CL_Lottery};
+constexpr FieldRequest<&Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Type, &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Guid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotEquipped,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotGuid,
+                       &Msg::Msg_CL_UpgradeEquipAndRobot::set_fastUpgrade>
+    UpgradeEquipAndRobot{JsonMessageID::UpgradeEquipAndRobot};
+constexpr FieldRequest<&Msg::Msg_CL_BuyItem::set_m_Type, &Msg::Msg_CL_BuyItem::set_m_id> BuyItem{
+    JsonMessageID::BuyItem};
+constexpr FieldRequest<&Msg::Msg_CL_RecordNewbieFlag::set_m_Bit> RecordNewbieFlag{JsonMessageID::RecordNewbieFlag};
+constexpr FieldRequest<&Msg::Msg_CL_UnlockSkillSlot::set_m_CurrentSkillSlot> UnlockSkillSlot{
+    JsonMessageID::UnlockSkillSlot};
+constexpr FieldRequest<&Msg::Msg_CL_CompoundItem::set_m_PartId, &Msg::Msg_CL_CompoundItem::set_m_Count> CompoundItem{
+    JsonMessageID::CompoundItem};
+constexpr FieldRequest<&Msg::Msg_CL_ItemUse::set_m_ItemId, &Msg::Msg_CL_ItemUse::set_m_ItemCount> ItemUse{
+    JsonMessageID::ItemUse};
+constexpr FieldRequest<&Msg::Msg_CL_EquipTalentCard::set_ItemGuid> EquipTalent{JsonMessageID::EquipTalent};
+constexpr FieldRequest<&Msg::Msg_CLC_UnequipTalentCard::set_Slot> UnequipTalent{JsonMessageID::UnequipTalent};
+}  // namespace Requests
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildChangeInformation(const std::string& nickName, const std::string& country) const
+JsonMessage LobbyHallMessages::BuildChangeInformation(const std::string& nickName, const std::string& country) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ChangeInformation, Guid());
-    auto& body = AttachBody<Msg::MSG_CL_ChangeInformation>(msg);
-    body.set_m_NickName(nickName);
-    body.set_m_Country(country);
-    return msg;
+    return Requests::ChangeInformation(Guid(), nickName, country);
 }
 
-JsonMessage LobbyNetworkSystem::BuildGetPersonalInfo(std::int64_t guid) const
+JsonMessage LobbyHallMessages::BuildGetPersonalInfo(std::int64_t guid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_GetPersonalInfo, Guid());
-    AttachBody<Msg::MSG_CL_GetPersonalInfo>(msg).set_m_guid(guid);
-    return msg;
+    return Requests::GetPersonalInfo(Guid(), guid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildLottery(std::int32_t dataId) const
+JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const { return Requests::Lottery(Guid(), dataId); }
+
+JsonMessage LobbyHallMessages::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                                         std::int64_t robotGuid, bool isFastUpgrade) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::MSG_CL_Lottery, Guid());
-    AttachBody<Msg::MSG_CL_Lottery>(msg).set_m_dataId(dataId);
-    return msg;
+    return Requests::UpgradeEquipAndRobot(Guid(), type, guid, isRobotEquip, robotGuid, isFastUpgrade);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                                          std::int64_t robotGuid, bool isFastUpgrade) const
+JsonMessage LobbyHallMessages::BuildWatchAdvertisement() const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UpgradeEquipAndRobot, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_UpgradeEquipAndRobot>(msg);
-    body.set_m_Type(type);
-    body.set_m_Guid(guid);
-    body.set_m_RobotEquipped(isRobotEquip);
-    body.set_m_RobotGuid(robotGuid);
-    body.set_fastUpgrade(isFastUpgrade);
-    return msg;
-}
-
-JsonMessage LobbyNetworkSystem::BuildWatchAdvertisement() const
-{
-    JsonMessage msg = HallRequest(JsonMessageID::WatchAdvertisement, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::WatchAdvertisement, Guid());
     AttachBody<Msg::MSG_CL_WatchAdvertisement>(msg);
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyItem(std::int32_t type, std::int32_t id) const
+JsonMessage LobbyHallMessages::BuildBuyItem(std::int32_t type, std::int32_t id) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::BuyItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_BuyItem>(msg);
-    body.set_m_Type(type);
-    body.set_m_id(id);
-    return msg;
+    return Requests::BuyItem(Guid(), type, id);
 }
 
-JsonMessage LobbyNetworkSystem::BuildRecordNewbieFlag(std::int32_t bit) const
+JsonMessage LobbyHallMessages::BuildRecordNewbieFlag(std::int32_t bit) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::RecordNewbieFlag, Guid());
-    AttachBody<Msg::Msg_CL_RecordNewbieFlag>(msg).set_m_Bit(bit);
-    return msg;
+    return Requests::RecordNewbieFlag(Guid(), bit);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExtendBag() const { return HallRequest(JsonMessageID::ExtendBag, Guid()); }
+JsonMessage LobbyHallMessages::BuildExtendBag() const { return MakeRequest(JsonMessageID::ExtendBag, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildRequestVigor() const { return HallRequest(JsonMessageID::RequestVigor, Guid()); }
+JsonMessage LobbyHallMessages::BuildRequestVigor() const { return MakeRequest(JsonMessageID::RequestVigor, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildMidasTouch() const { return HallRequest(JsonMessageID::MidasTouch, Guid()); }
+JsonMessage LobbyHallMessages::BuildMidasTouch() const { return MakeRequest(JsonMessageID::MidasTouch, Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
-                                                 const std::vector<std::int32_t>& propertyIds,
-                                                 const std::vector<std::int32_t>& counts) const
+JsonMessage LobbyHallMessages::BuildDiscardItem(const std::vector<std::int32_t>& itemIds,
+                                                const std::vector<std::int32_t>& propertyIds,
+                                                const std::vector<std::int32_t>& counts) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::DiscardItem, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::DiscardItem, Guid());
     auto& body = AttachBody<Msg::Msg_CL_DiscardItem>(msg);
     body.m_ItemId() = itemIds;
     // Properties and counts go only together, one count per property.
@@ -150,32 +138,26 @@ JsonMessage LobbyNetworkSystem::BuildDiscardItem(const std::vector<std::int32_t>
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
+JsonMessage LobbyHallMessages::BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnlockSkillSlot, Guid());
-    AttachBody<Msg::Msg_CL_UnlockSkillSlot>(msg).set_m_CurrentSkillSlot(currentSkillSlot);
-    return msg;
+    return Requests::UnlockSkillSlot(Guid(), currentSkillSlot);
 }
 
-JsonMessage LobbyNetworkSystem::BuildSaveSkillPreset(std::int32_t presetIndex) const
+JsonMessage LobbyHallMessages::BuildSaveSkillPreset(std::int32_t presetIndex) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::SaveSkillPreset, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::SaveSkillPreset, Guid());
     msg.m_JsonData["m_SelectedPresetIndex"] = presetIndex;
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildCompoundItem(std::int32_t partId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::CompoundItem, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_CompoundItem>(msg);
-    body.set_m_PartId(partId);
-    body.set_m_Count(count);
-    return msg;
+    return Requests::CompoundItem(Guid(), partId, count);
 }
 
-JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) const
+JsonMessage LobbyHallMessages::BuildExchangeGoods(std::int32_t exchangeId) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ExchangeGoods, Guid());
+    JsonMessage msg = MakeRequest(JsonMessageID::ExchangeGoods, Guid());
     // The refresh flag of the topic is not the lobby's business: it stays false.
     auto& body = AttachBody<Msg::Msg_CL_ExchangeGoods>(msg);
     body.set_m_ExchangeId(exchangeId);
@@ -183,86 +165,78 @@ JsonMessage LobbyNetworkSystem::BuildExchangeGoods(std::int32_t exchangeId) cons
     return msg;
 }
 
-JsonMessage LobbyNetworkSystem::BuildItemUse(std::int32_t itemId, std::int32_t count) const
+JsonMessage LobbyHallMessages::BuildItemUse(std::int32_t itemId, std::int32_t count) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::ItemUse, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_ItemUse>(msg);
-    body.set_m_ItemId(itemId);
-    body.set_m_ItemCount(count);
-    return msg;
+    return Requests::ItemUse(Guid(), itemId, count);
 }
 
-JsonMessage LobbyNetworkSystem::BuildEquipTalent(std::uint64_t itemGuid) const
+JsonMessage LobbyHallMessages::BuildEquipTalent(std::uint64_t itemGuid) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::EquipTalent, Guid());
-    AttachBody<Msg::Msg_CL_EquipTalentCard>(msg).set_ItemGuid(itemGuid);
-    return msg;
+    return Requests::EquipTalent(Guid(), itemGuid);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnequipTalent(std::int32_t slot) const
+JsonMessage LobbyHallMessages::BuildUnequipTalent(std::int32_t slot) const
 {
-    JsonMessage msg = HallRequest(JsonMessageID::UnequipTalent, Guid());
-    AttachBody<Msg::Msg_CLC_UnequipTalentCard>(msg).set_Slot(slot);
-    return msg;
+    return Requests::UnequipTalent(Guid(), slot);
 }
 
 // ---- request topics
 
-bool LobbyNetworkSystem::SendHallMessage(const JsonMessage& msg)
+bool LobbyHallMessages::SendHallMessage(const JsonMessage& msg)
 {
     JsonMessageDispatcher::SendMessage(msg);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
+bool LobbyHallMessages::OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode)
 {
     return SendHallMessage(BuildChangeInformation(nickName, countryCode));
 }
 
-bool LobbyNetworkSystem::OnRequestGetPlayerInfo(std::int64_t guid)
+bool LobbyHallMessages::OnRequestGetPlayerInfo(std::int64_t guid)
 {
     return SendHallMessage(BuildGetPersonalInfo(guid));
 }
 
-bool LobbyNetworkSystem::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
+bool LobbyHallMessages::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
 
-bool LobbyNetworkSystem::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
-                                               std::int64_t robotGuid, bool isFastUpgrade)
+bool LobbyHallMessages::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                              std::int64_t robotGuid, bool isFastUpgrade)
 {
     return SendHallMessage(BuildUpgradeEquipAndRobot(type, guid, isRobotEquip, robotGuid, isFastUpgrade));
 }
 
-bool LobbyNetworkSystem::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
+bool LobbyHallMessages::OnWatchAds() { return SendHallMessage(BuildWatchAdvertisement()); }
 
-bool LobbyNetworkSystem::OnBuyItem(std::int32_t type, std::int32_t id)
+bool LobbyHallMessages::OnBuyItem(std::int32_t type, std::int32_t id)
 {
     return SendHallMessage(BuildBuyItem(type, id));
 }
 
-bool LobbyNetworkSystem::OnEnterMatch()
+bool LobbyHallMessages::OnEnterMatch()
 {
-    GfxSystem::PublishGfxEvent("ge_show_match", "ui");
-    SendHallMessage(BuildRequestMatch(c_GowSceneId));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowMatch);
+    SendHallMessage(Lobby().Game().BuildRequestMatch(c_GowSceneId));
     WorldSystem::Instance().SetWaitMatchSceneId(c_GowSceneId);
     return true;
 }
 
-bool LobbyNetworkSystem::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
+bool LobbyHallMessages::OnRecordNewbieFlag(std::int32_t bit) { return SendHallMessage(BuildRecordNewbieFlag(bit)); }
 
-bool LobbyNetworkSystem::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
+bool LobbyHallMessages::OnExtendBag() { return SendHallMessage(BuildExtendBag()); }
 
-bool LobbyNetworkSystem::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
+bool LobbyHallMessages::OnRequestVigor() { return SendHallMessage(BuildRequestVigor()); }
 
-bool LobbyNetworkSystem::OnMidasTouch()
+bool LobbyHallMessages::OnMidasTouch()
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildMidasTouch());
 }
 
-bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
-                                     const std::vector<std::int32_t>& propertyIds,
-                                     const std::vector<std::int32_t>& counts)
+bool LobbyHallMessages::DiscardItem(const std::vector<std::int32_t>& itemIds,
+                                    const std::vector<std::int32_t>& propertyIds,
+                                    const std::vector<std::int32_t>& counts)
 {
     if (!HasPlayerSelf())
         return false;
@@ -274,77 +248,74 @@ bool LobbyNetworkSystem::DiscardItem(const std::vector<std::int32_t>& itemIds,
     return SendHallMessage(BuildDiscardItem(itemIds, propertyIds, counts));
 }
 
-bool LobbyNetworkSystem::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
+bool LobbyHallMessages::OnUnlockSkillSlot(std::int32_t currentSkillSlot)
 {
     return SendHallMessage(BuildUnlockSkillSlot(currentSkillSlot));
 }
 
-bool LobbyNetworkSystem::CompoundItem(std::int32_t partId, std::int32_t count)
+bool LobbyHallMessages::CompoundItem(std::int32_t partId, std::int32_t count)
 {
     return SendHallMessage(BuildCompoundItem(partId, count));
 }
 
-bool LobbyNetworkSystem::ExchangeGoods(std::int32_t exchangeId, bool)
+bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
 {
     if (!HasPlayerSelf())
         return false;
     return SendHallMessage(BuildExchangeGoods(exchangeId));
 }
 
-bool LobbyNetworkSystem::OnItemUse(std::int32_t itemId, std::int32_t count)
+bool LobbyHallMessages::OnItemUse(std::int32_t itemId, std::int32_t count)
 {
     return SendHallMessage(BuildItemUse(itemId, count));
 }
 
-bool LobbyNetworkSystem::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
+bool LobbyHallMessages::OnEquipTalent(std::uint64_t itemGuid) { return SendHallMessage(BuildEquipTalent(itemGuid)); }
 
-bool LobbyNetworkSystem::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
+bool LobbyHallMessages::OnUnequipTalent(std::int32_t slot) { return SendHallMessage(BuildUnequipTalent(slot)); }
 
 // ---- results that only report
 
-void LobbyNetworkSystem::HandleChangeInformationResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_change_nick_name", "ui",
-                               MakeArgs(body->m_Result(), body->m_NickName().value_or(std::string()),
-                                        body->m_Country().value_or(std::string())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(),
+                               body->m_NickName().value_or(std::string()), body->m_Country().value_or(std::string()));
 }
 
-void LobbyNetworkSystem::HandleGetPersonalInfoResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_GetPersonalInfoResult>(msg, "HandleGetPersonalInfoResult");
     if (!body)
         return;
     // The window reads the card on the main thread: it gets its own copy.
-    GfxSystem::PublishGfxEvent("ge_get_player_info", "ui", MakeArgs(body->m_Guid(), *body));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeGetPlayerInfo, body->m_Guid(), *body);
 }
 
-void LobbyNetworkSystem::HandleLotteryResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_lottory_result", "ui",
-        MakeArgs(body->m_Result(), body->m_dataId(), body->m_rewardIndex(), body->m_RobotInfo(), body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLottoryResult, body->m_Result(), body->m_dataId(), body->m_rewardIndex(),
+                               body->m_RobotInfo(), body->m_BagItem());
 }
 
-void LobbyNetworkSystem::HandleEquipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleEquipTalentResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_EquipTalentCardResult>(msg, "HandleEquipTalentResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("equip_talent_result", "talent",
-                               MakeArgs(body->Slot(), body->ItemGuid(), body->Result()));
+    GfxSystem::PublishGfxEvent(GfxTopics::EquipTalentResult, body->Slot(), body->ItemGuid(), body->Result());
 }
 
-void LobbyNetworkSystem::HandleUnequipTalentResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnequipTalentResult(const JsonMessage& msg)
 {
     if (!BodyOf<Msg::Msg_CLC_UnequipTalentCard>(msg, "HandleUnequipTalentResult"))
         return;
-    GfxSystem::PublishGfxEvent("unequip_talent_result", "talent");
+    GfxSystem::PublishGfxEvent(GfxTopics::UnequipTalentResult);
 }
 
 // ---- topics that need the role
@@ -358,9 +329,8 @@ GeneralOperationResult ResultCode(std::int32_t code) { return static_cast<Genera
 // Reports a currency item's new count to the money bar.
 void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
 {
-    GfxSystem::PublishGfxEvent(
-        "ge_money_changed", "ui",
-        MakeArgs(static_cast<MoneyItemId>(currencyItemId), role.GetItemNumByItemId(currencyItemId)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMoneyChanged, static_cast<MoneyItemId>(currencyItemId),
+                               role.GetItemNumByItemId(currencyItemId));
 }
 
 // Adds to the first bag entry of a currency item, or makes one.
@@ -413,7 +383,7 @@ void ShortenUpGrade(RoleInfo& role, int reduceMs)
 
 }  // namespace
 
-bool LobbyNetworkSystem::OnEnterTrain()
+bool LobbyHallMessages::OnEnterTrain()
 {
     if (!Role())
         return false;
@@ -421,7 +391,7 @@ bool LobbyNetworkSystem::OnEnterTrain()
     return true;
 }
 
-bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
+bool LobbyHallMessages::SaveSkillPreset(std::int32_t presetIndex)
 {
     if (!HasPlayerSelf())
         return false;
@@ -432,33 +402,33 @@ bool LobbyNetworkSystem::SaveSkillPreset(std::int32_t presetIndex)
     return SendHallMessage(BuildSaveSkillPreset(presetIndex));
 }
 
-void LobbyNetworkSystem::RequestEquipedSkills()
+void LobbyHallMessages::RequestEquipedSkills()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_AllSkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_equiped_skills", "ui", MakeArgs(CopySkills(role->m_AllSkillInfos)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEquipedSkills, CopySkills(role->m_AllSkillInfos));
 }
 
-void LobbyNetworkSystem::RequestSkillInfo()
+void LobbyHallMessages::RequestSkillInfo()
 {
     const RoleInfo* role = Role();
     if (!role || role->m_SkillInfos.empty())
         return;
-    GfxSystem::PublishGfxEvent("ge_init_skills", "skill", MakeArgs(CopySkills(role->m_SkillInfos)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeInitSkills, CopySkills(role->m_SkillInfos));
 }
 
-void LobbyNetworkSystem::RequestRoleProperty()
+void LobbyHallMessages::RequestRoleProperty()
 {
     const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
     if (!self)
         return;
     // A copy: the window reads it on the main thread.
-    GfxSystem::PublishGfxEvent("ge_request_role_property", "property",
-                               MakeArgs(self->GetActualProperty(), GeneralOperationResult::LC_Succeed));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRoleProperty, self->GetActualProperty(),
+                               GeneralOperationResult::LC_Succeed);
 }
 
-void LobbyNetworkSystem::OnNewbieEnd()
+void LobbyHallMessages::OnNewbieEnd()
 {
     RoleInfo* role = Role();
     if (!role || role->m_NewbieGuides.empty())
@@ -476,19 +446,18 @@ void LobbyNetworkSystem::OnNewbieEnd()
         LogSystem::Error("OnNewbieEnd: no system guide {0}", next);
         return;
     }
-    GfxSystem::PublishGfxEvent("ge_show_newbieguide", "ui", MakeArgs(guide->Operations));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNewbieguide, guide->Operations);
 }
 
 // ---- results that change the role
 
-void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_buy_item_result", "ui",
-        MakeArgs(body->m_Result(), body->m_Type(), body->m_id(), body->m_RobotInfo(), body->m_BagItem()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyItemResult, body->m_Result(), body->m_Type(), body->m_id(),
+                               body->m_RobotInfo(), body->m_BagItem());
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || !role)
         return;
@@ -529,13 +498,13 @@ void LobbyNetworkSystem::HandleBuyItemResult(const JsonMessage& msg)
         PublishMoneyChanged(*role, gainCurrency);
 }
 
-void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AddItemResult>(msg, "HandleAddItemResult");
     if (!body)
         return;
     if (body->m_Result() != 0) {
-        GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeItemsError, ResultCode(body->m_Result()));
         return;
     }
     RoleInfo* role = Role();
@@ -554,13 +523,12 @@ void LobbyNetworkSystem::HandleAddItemResult(const JsonMessage& msg)
         role->SortItems();
     }
     if (WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_add_item", "bag",
-                                   MakeArgs(std::vector<std::int32_t>{body->m_ItemId()},
-                                            std::vector<std::int32_t>{body->m_ItemCount()},
-                                            std::vector<std::int32_t>{body->m_RandomProperty()}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeAddItem, std::vector<std::int32_t>{body->m_ItemId()},
+                                   std::vector<std::int32_t>{body->m_ItemCount()},
+                                   std::vector<std::int32_t>{body->m_RandomProperty()});
 }
 
-void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncVigor>(msg, "HandleSyncVigor");
     RoleInfo* role = Role();
@@ -570,7 +538,7 @@ void LobbyNetworkSystem::HandleSyncVigor(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_Vigor = body->m_Vigor();
     }
-    GfxSystem::PublishGfxEvent("ge_sync_player_vigor", "info", MakeArgs(body->m_Vigor()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncPlayerVigor, body->m_Vigor());
 }
 
 namespace {
@@ -640,7 +608,7 @@ MailInfo MailFromJson(const nlohmann::json& entry)
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
 {
     RoleInfo* role = Role();
     if (!role || !msg.m_JsonData.is_object())
@@ -661,16 +629,16 @@ void LobbyNetworkSystem::HandleSyncMailList(const JsonMessage& msg)
         role->m_MailInfos = list;
     }
     if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_sync_mail_list", "mail", MakeArgs(std::move(list)));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMailList, std::move(list));
 }
 
-void LobbyNetworkSystem::HandleNotifyNewMail(const JsonMessage&)
+void LobbyHallMessages::HandleNotifyNewMail(const JsonMessage&)
 {
     if (WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_notify_new_mail", "mail");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeNotifyNewMail);
 }
 
-void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
+void LobbyHallMessages::HandleSyncNoticeContent(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncNoticeContent>(msg, "HandleSyncNoticeContent");
     if (!body)
@@ -680,50 +648,39 @@ void LobbyNetworkSystem::HandleSyncNoticeContent(const JsonMessage& msg)
     if (!scene ||
         !(scene->IsPureClientScene() || scene->IsPve() || scene->IsPvp() || scene->IsCorps() || scene->IsField()))
         return;
-    GfxSystem::PublishGfxEvent("ge_notice", "notice",
-                               MakeArgs(body->m_Content().value_or(std::string()), body->m_RollNum()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNotice, body->m_Content().value_or(std::string()), body->m_RollNum());
 }
 
-void LobbyNetworkSystem::HandleExtendBagResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExtendBagResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExtendBagResult>(msg, "HandleExtendBagResult");
     RoleInfo* role = Role();
     if (!body || body->m_Result() != 0 || !role)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Money -= body->m_CostMoney();
-        role->m_Gold -= body->m_CostGold();
-        role->m_BagLevel = body->m_BagLevel();
-    }
-    GfxSystem::PublishGfxEvent("ge_extend_bag", "ui", MakeArgs(body->m_BagLevel()));
+    role->BagExtended(body->m_BagLevel(), body->m_CostMoney(), body->m_CostGold());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeExtendBag, body->m_BagLevel());
 }
 
-void LobbyNetworkSystem::HandleMidasTouchResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMidasTouchResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MidasTouchResult>(msg, "HandleMidasTouchResult");
     if (!body)
         return;
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_BuyMoneyCount = body->m_Count();
-        role->m_Gold -= body->m_CostGlod();
-        role->m_Money += body->m_GainMoney();
-    }
-    GfxSystem::PublishGfxEvent("ge_midas_touch", "midastouch", MakeArgs(ResultCode(body->m_Result())));
+    if (body->m_Result() == 0 && role)
+        role->MoneyBought(body->m_Count(), body->m_CostGlod(), body->m_GainMoney());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMidasTouch, ResultCode(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_DiscardItemResult>(msg, "HandleDiscardItemResult");
     if (!body)
         return;
     RoleInfo* role = Role();
     if (body->m_Result() != 0 || !role) {
-        GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
-                                   MakeArgs(std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
-                                            std::vector<std::int32_t>{0}, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{0}, std::vector<std::int32_t>{0},
+                                   std::vector<std::int32_t>{0}, ResultCode(body->m_Result()));
         return;
     }
     const auto& ids = body->m_ItemId();
@@ -747,55 +704,35 @@ void LobbyNetworkSystem::HandleDiscardItemResult(const JsonMessage& msg)
         role->m_Gold = body->m_Gold();
         role->SortItems();
     }
-    GfxSystem::PublishGfxEvent("ge_sell_item_income", "bag", MakeArgs(moneyGain, goldGain));
-    GfxSystem::PublishGfxEvent("ge_delete_item", "bag",
-                               MakeArgs(ids, properties, counts, GeneralOperationResult::LC_Succeed));
-    GfxSystem::PublishGfxEvent("ge_entrance_gold_change", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSellItemIncome, moneyGain, goldGain);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeDeleteItem, ids, properties, counts, GeneralOperationResult::LC_Succeed);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEntranceGoldChange);
 }
 
-void LobbyNetworkSystem::HandleCompoundItemResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleCompoundItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CompoundItemResult>(msg, "HandleCompoundItemResult");
     if (!body || !Role())
         return;
     // The bag itself changes through the item pushes.
-    GfxSystem::PublishGfxEvent("ge_items_error", "bag", MakeArgs(ResultCode(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeItemsError, ResultCode(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleExchangeGoodsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
     if (!body)
         return;
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role && row) {
-        const int count = body->m_ExchangeNum();
-        const int index = std::max(count - 1, 0);
-        int price = 0;
-        if (row->m_HaveDayLimit)
-            price = index < static_cast<int>(row->m_Price.size()) ? row->m_Price[static_cast<std::size_t>(index)] : 0;
-        else
-            price = row->m_Price.empty() ? 0 : row->m_Price.front();
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_ExchangeGoodsDic.Set(body->m_ExchangeId(), count);
-        if (row->m_Currency == RoleInfo::c_CurrencyMoney) {
-            role->m_Money -= price;
-        } else if (row->m_Currency == RoleInfo::c_CurrencyGold) {
-            role->m_Gold -= price;
-        } else {
-            role->RemoveItems(row->m_Currency, price);
-            if (row->m_Currency == role->m_ExchangeSyncCurrency)
-                role->m_ExchangeCurrency = role->GetItemNumByItemId(row->m_Currency);
-        }
-    }
+    if (body->m_Result() == 0 && role && row)
+        role->GoodsExchanged(body->m_ExchangeId(), *row, body->m_ExchangeNum());
     if (row && WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
-                                   MakeArgs(row->m_Currency, false, ResultCode(body->m_Result()), body->m_ExchangeId(),
-                                            body->m_ExchangeNum()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, row->m_Currency, false, ResultCode(body->m_Result()),
+                                   body->m_ExchangeId(), body->m_ExchangeNum());
 }
 
-void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::MSG_CL_WatchAdvertisementResult>(msg, "HandleWatchAdsResult");
     RoleInfo* role = Role();
@@ -809,7 +746,7 @@ void LobbyNetworkSystem::HandleWatchAdsResult(const JsonMessage& msg)
             ShortenUpGrade(*role, row->m_UpgradeReduceTime);
     }
     if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
-        GfxSystem::PublishGfxEvent("ge_watch_ads_result", "ui", MakeArgs(body->m_Result()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeWatchAdsResult, body->m_Result());
 }
 
 // ---- skills
@@ -868,7 +805,7 @@ void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int pr
 
 }  // namespace
 
-void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountSkillResult>(msg, "HandleMountSkillResult");
     RoleInfo* role = Role();
@@ -879,9 +816,8 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
     const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent(
-            "ge_mount_skill", "skill",
-            MakeArgs(preset, skillId, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeMountSkill, preset, skillId, static_cast<int>(slot), subPos,
+                                   ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -902,7 +838,7 @@ void LobbyNetworkSystem::HandleMountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnmountSkillResult>(msg, "HandleUnmountSkillResult");
     RoleInfo* role = Role();
@@ -912,8 +848,8 @@ void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
     const auto slot = static_cast<SlotPosition>(body->m_SlotPos() ? body->m_SlotPos()->m_SkillPos() : 0);
     const int subPos = body->m_SlotPos() ? body->m_SlotPos()->m_SubPos() : 0;
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent("ge_unmount_skill", "skill",
-                                   MakeArgs(preset, static_cast<int>(slot), subPos, ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUnmountSkill, preset, static_cast<int>(slot), subPos,
+                                   ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -933,7 +869,7 @@ void LobbyNetworkSystem::HandleUnmountSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SwapSkillResult>(msg, "HandleSwapSkillResult");
     RoleInfo* role = Role();
@@ -943,9 +879,8 @@ void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
     const Msg::SlotPosMsg source = body->m_SourcePos().value_or(Msg::SlotPosMsg());
     const Msg::SlotPosMsg target = body->m_TargetPos().value_or(Msg::SlotPosMsg());
     const auto publish = [&] {
-        GfxSystem::PublishGfxEvent("ge_swap_skill", "skill",
-                                   MakeArgs(preset, body->m_SourceSkillID(), body->m_TargetSkillID(), source, target,
-                                            ResultCode(body->m_Result())));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSwapSkill, preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
+                                   source, target, ResultCode(body->m_Result()));
     };
     if (body->m_Result() != 0) {
         publish();
@@ -969,23 +904,17 @@ void LobbyNetworkSystem::HandleSwapSkillResult(const JsonMessage& msg)
     publish();
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
     RoleInfo* role = Role();
     if (!body || !role || body->m_Result() != 0)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        if (std::shared_ptr<SkillInfo> skill = FindSkill(*role, body->m_SkillID()))
-            skill->SkillLevel = 1;
-        else
-            role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(body->m_SkillID(), 1));
-    }
-    GfxSystem::PublishGfxEvent("ge_has_new_skill", "ui_effect", MakeArgs(body->m_SkillID()));
+    role->SkillUnlocked(body->m_SkillID());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHasNewSkill, body->m_SkillID());
 }
 
-void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillSlotResult>(msg, "HandleUnlockSkillSlotResult");
     RoleInfo* role = Role();
@@ -995,12 +924,12 @@ void LobbyNetworkSystem::HandleUnlockSkillSlotResult(const JsonMessage& msg)
         auto lock = LobbyClient::Instance().LockForWrite();
         role->m_SkillSlotLevel = body->m_SkillSlot();
     }
-    GfxSystem::PublishGfxEvent("ge_unlock_skill_result", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUnlockSkillResult);
 }
 
 // ---- workshop
 
-void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeEquipAndRobotResult>(msg, "HandleUpGradeResult");
     if (!body)
@@ -1012,13 +941,13 @@ void LobbyNetworkSystem::HandleUpGradeResult(const JsonMessage& msg)
         role->UpGradeEquipAndRobot(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
                                    static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
     }
-    GfxSystem::PublishGfxEvent("ge_upgrade_item_result", "ui", MakeArgs(body->m_Result(), type, body->m_Guid()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeItemResult, body->m_Result(), type, body->m_Guid());
     // A fast upgrade is paid in gold, a started one in silver.
     if (body->m_Result() == 0 && role)
         PublishMoneyChanged(*role, static_cast<int>(body->fastUpgrade() ? MoneyItemId::gold : MoneyItemId::silver));
 }
 
-void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
+void LobbyHallMessages::HandleUpGradeSuccess(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeSuccess>(msg, "HandleUpGradeSuccess");
     RoleInfo* role = Role();
@@ -1031,24 +960,24 @@ void LobbyNetworkSystem::HandleUpGradeSuccess(const JsonMessage& msg)
                                           static_cast<std::uint64_t>(body->m_RobotGuid()));
     }
     if (type == OperationItemType::robot)
-        GfxSystem::PublishGfxEvent("ge_upgrade_robot_success", "ui", MakeArgs(body->m_Guid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeRobotSuccess, body->m_Guid());
     else
-        GfxSystem::PublishGfxEvent("ge_upgrade_equip_success", "ui",
-                                   MakeArgs(body->m_Guid(), body->m_RobotEquipped(), body->m_RobotGuid()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeEquipSuccess, body->m_Guid(), body->m_RobotEquipped(),
+                                   body->m_RobotGuid());
 }
 
 // ---- registration
 
-void LobbyNetworkSystem::HallMessageInit()
+void LobbyHallMessages::Init()
 {
     RegisterHallHandlers();
     SubscribeHallTopics();
 }
 
-void LobbyNetworkSystem::RegisterHallHandlers()
+void LobbyHallMessages::RegisterHallHandlers()
 {
     using Id = JsonMessageID;
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyHallMessages;
     RegisterMsgHandler<Msg::MSG_LC_ChangeInformationResult>(
         Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
     RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
@@ -1099,51 +1028,46 @@ void LobbyNetworkSystem::RegisterHallHandlers()
                                                        "HandleUnequipTalentResult");
 }
 
-void LobbyNetworkSystem::SubscribeHallTopics()
+void LobbyHallMessages::SubscribeHallTopics()
 {
     ScopedReceipts& r = m_Receipts;
-    LobbyMessages::Subscribe<std::string, std::string>(
-        r, "ge_request_change_nick_name", "lobby",
-        [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
-    LobbyMessages::Subscribe<std::int64_t>(r, "ge_request_get_player_info", "lobby",
-                                           [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
-    LobbyMessages::Subscribe<int>(r, "ge_request_lottory", "lobby", [this](int dataId) { OnRequestLottery(dataId); });
-    LobbyMessages::Subscribe<OperationItemType, std::int64_t, bool, std::int64_t, bool>(
-        r, "ge_upgrade_item_robot", "lobby",
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestChangeNickName,
+                             [this](std::string nick, std::string country) { OnRequestChangeNickName(nick, country); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestGetPlayerInfo,
+                             [this](std::int64_t guid) { OnRequestGetPlayerInfo(guid); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestLottory, [this](int dataId) { OnRequestLottery(dataId); });
+    LobbyMessages::Subscribe(
+        r, LogicTopics::GeUpgradeItemRobot,
         [this](OperationItemType type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid, bool fast) {
             OnUpGradeEquipOrRobot(static_cast<std::int32_t>(type), guid, isRobotEquip, robotGuid, fast);
         });
-    LobbyMessages::Subscribe<>(r, "ge_watch_ads", "lobby", [this] { OnWatchAds(); });
-    LobbyMessages::Subscribe<int, int>(r, "ge_buy_item", "lobby", [this](int type, int id) { OnBuyItem(type, id); });
-    LobbyMessages::Subscribe<>(r, "ge_enter_match", "lobby", [this] { OnEnterMatch(); });
-    LobbyMessages::Subscribe<>(r, "ge_enter_train", "lobby", [this] { OnEnterTrain(); });
-    LobbyMessages::Subscribe<int>(r, "ge_record_newbie_flag", "lobby", [this](int bit) { OnRecordNewbieFlag(bit); });
-    LobbyMessages::Subscribe<>(r, "ge_extend_bag", "lobby", [this] { OnExtendBag(); });
-    LobbyMessages::Subscribe<>(r, "ge_midas_touch", "lobby", [this] { OnMidasTouch(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_vigor", "lobby", [this] { OnRequestVigor(); });
-    LobbyMessages::Subscribe<std::vector<int>, std::vector<int>, std::vector<int>>(
-        r, "ge_discard_item", "lobby",
-        [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
-            DiscardItem(ids, properties, counts);
-        });
-    LobbyMessages::Subscribe<int>(r, "ge_unlock_skill_slot", "lobby", [this](int level) { OnUnlockSkillSlot(level); });
-    LobbyMessages::Subscribe<int>(r, "ge_set_preset", "lobby", [this](int preset) { SaveSkillPreset(preset); });
-    LobbyMessages::Subscribe<int, int>(r, "compound_item", "lobby",
-                                       [this](int partId, int count) { CompoundItem(partId, count); });
-    LobbyMessages::Subscribe<int, bool>(r, "ge_exchange_goods", "lobby",
-                                        [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
-    LobbyMessages::Subscribe<int, int>(r, "ge_item_use", "lobby",
-                                       [this](int itemId, int count) { OnItemUse(itemId, count); });
-    LobbyMessages::Subscribe<std::uint64_t>(r, "equip_talent", "lobby",
-                                            [this](std::uint64_t guid) { OnEquipTalent(guid); });
-    LobbyMessages::Subscribe<EquipSlot>(r, "unequip_talent", "lobby",
-                                        [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
-    LobbyMessages::Subscribe<>(r, "ge_newbie_end", "lobby", [this] { OnNewbieEnd(); });
-    LobbyMessages::Subscribe<std::uint64_t, std::string>(
-        r, "ge_request_user_info", "lobby",
-        [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
-    LobbyMessages::Subscribe<>(r, "ge_request_equiped_skills", "ui", [this] { RequestEquipedSkills(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_skills", "ui", [this] { RequestSkillInfo(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_role_property", "ui", [this] { RequestRoleProperty(); });
-    LobbyMessages::Subscribe<>(r, "ge_request_items", "ui", [this] { RequestItemInfo(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeWatchAds, [this] { OnWatchAds(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeBuyItem, [this](int type, int id) { OnBuyItem(type, id); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeEnterMatch, [this] { OnEnterMatch(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeEnterTrain, [this] { OnEnterTrain(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRecordNewbieFlag, [this](int bit) { OnRecordNewbieFlag(bit); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeExtendBag, [this] { OnExtendBag(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeMidasTouch, [this] { OnMidasTouch(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestVigor, [this] { OnRequestVigor(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeDiscardItem,
+                             [this](std::vector<int> ids, std::vector<int> properties, std::vector<int> counts) {
+                                 DiscardItem(ids, properties, counts);
+                             });
+    LobbyMessages::Subscribe(r, LogicTopics::GeUnlockSkillSlot, [this](int level) { OnUnlockSkillSlot(level); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeSetPreset, [this](int preset) { SaveSkillPreset(preset); });
+    LobbyMessages::Subscribe(r, LogicTopics::CompoundItem,
+                             [this](int partId, int count) { CompoundItem(partId, count); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeExchangeGoods,
+                             [this](int exchangeId, bool refresh) { ExchangeGoods(exchangeId, refresh); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeItemUse, [this](int itemId, int count) { OnItemUse(itemId, count); });
+    LobbyMessages::Subscribe(r, LogicTopics::EquipTalent, [this](std::uint64_t guid) { OnEquipTalent(guid); });
+    LobbyMessages::Subscribe(r, LogicTopics::UnequipTalent,
+                             [this](EquipSlot slot) { OnUnequipTalent(static_cast<std::int32_t>(slot)); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeNewbieEnd, [this] { OnNewbieEnd(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestUserInfo,
+                             [this](std::uint64_t guid, std::string nick) { OnRequestUserInfo(guid, nick); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestEquipedSkills, [this] { RequestEquipedSkills(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestSkills, [this] { RequestSkillInfo(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestRoleProperty, [this] { RequestRoleProperty(); });
+    LobbyMessages::Subscribe(r, LogicTopics::GeRequestItems, [this] { RequestItemInfo(); });
 }

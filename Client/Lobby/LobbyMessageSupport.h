@@ -7,12 +7,14 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Client/Lobby/JsonMessage.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
@@ -51,10 +53,10 @@ MyAction<A...> GuardedAction(F body)
 
 // Subscribes a logic-channel topic with such a subscriber.
 template <class... A, class F>
-void Subscribe(ScopedReceipts& receipts, const std::string& name, const std::string& group, F body)
+void Subscribe(ScopedReceipts& receipts, const LogicTopic<A...>& topic, F body)
 {
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    receipts.Add(channel, channel.Subscribe(name, group, GuardedAction<A...>(std::move(body))));
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    receipts.Add(channel, channel.Subscribe(topic, GuardedAction<A...>(std::move(body))));
 }
 
 // A request of the entered role: the id, "m_Guid" and, when given, the body.
@@ -75,6 +77,42 @@ Body& AttachBody(JsonMessage& msg)
     msg.m_ProtoData = std::move(body);
     return ref;
 }
+
+// A request with no body: one row of a family's table of requests.
+struct BareRequest {
+    JsonMessageID m_Id;
+    JsonMessage operator()(std::uint64_t guid) const { return MakeRequest(m_Id, guid); }
+};
+
+template <class Setter>
+struct SetterClass;
+template <class Body, class Value>
+struct SetterClass<void (Body::*)(Value)> {
+    using Type = Body;
+};
+
+// A request whose body only copies its arguments into fields: the id and the
+// body's setters, in the order of the arguments, make one row of a family's
+// table of requests.  The body's class is the setters' class.
+template <auto First, auto... Rest>
+struct FieldRequest {
+    using Body = typename SetterClass<decltype(First)>::Type;
+    static_assert((std::is_same_v<Body, typename SetterClass<decltype(Rest)>::Type> && ...),
+                  "every setter of a row sets a field of the same body");
+
+    JsonMessageID m_Id;
+
+    template <class A, class... More>
+    JsonMessage operator()(std::uint64_t guid, A&& value, More&&... more) const
+    {
+        static_assert(sizeof...(More) == sizeof...(Rest), "one argument per field");
+        JsonMessage msg = MakeRequest(m_Id, guid);
+        Body& body = AttachBody<Body>(msg);
+        (body.*First)(std::forward<A>(value));
+        ((body.*Rest)(std::forward<More>(more)), ...);
+        return msg;
+    }
+};
 
 // The decoded body of a result, or null when the frame had none or one of
 // another class (the handler then has no effect).

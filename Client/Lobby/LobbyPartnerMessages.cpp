@@ -9,6 +9,8 @@
 // lock; the player's character and the windows hear of it once the lock is
 // released.
 
+#include "Client/Lobby/LobbyPartnerMessages.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,18 +18,16 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
-#include "Common/DataTable/Partner/PartnerConfigProvider.h"
-#include "Common/DataTable/Partner/PartnerLevelUpConfigProvider.h"
-#include "Common/DataTable/Partner/PartnerStageUpConfigProvider.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -37,8 +37,6 @@ using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
 
-constexpr const char* c_Group = "partner";
-
 // Partner requests and results carry only the partner's id.
 template <class Body>
 JsonMessage PartnerRequest(JsonMessageID id, std::uint64_t guid, std::int32_t partnerId)
@@ -46,15 +44,6 @@ JsonMessage PartnerRequest(JsonMessageID id, std::uint64_t guid, std::int32_t pa
     JsonMessage msg = MakeRequest(id, guid);
     AttachBody<Body>(msg).set_m_PartnerId(partnerId);
     return msg;
-}
-
-// Pays a growth step: the step's items of that item id (random property 0)
-// and its gold, taken as money.
-template <class Row>
-void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
-{
-    role.ReduceItemData(itemId, 0, step.ItemCost);
-    role.m_Money -= step.GoldCost;
 }
 
 bool OwnsPartner(const RoleInfo* role, std::int32_t partnerId)
@@ -66,27 +55,27 @@ bool OwnsPartner(const RoleInfo* role, std::int32_t partnerId)
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSelectPartner(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildSelectPartner(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_SelectPartner>(JsonMessageID::SelectPartner, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradePartnerLevel(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildUpgradePartnerLevel(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_UpgradePartnerLevel>(JsonMessageID::UpgradePartnerLevel, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildUpgradePartnerStage(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildUpgradePartnerStage(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_UpgradePartnerStage>(JsonMessageID::UpgradePartnerStage, Guid(), partnerId);
 }
 
-JsonMessage LobbyNetworkSystem::BuildCompoundPartner(std::int32_t partnerId) const
+JsonMessage LobbyPartnerMessages::BuildCompoundPartner(std::int32_t partnerId) const
 {
     return PartnerRequest<Msg::Msg_CL_CompoundPartner>(JsonMessageID::CompoundPartner, Guid(), partnerId);
 }
 
-std::optional<Data_Unit> LobbyNetworkSystem::BuildPartnerSummonUnit() const
+std::optional<Data_Unit> LobbyPartnerMessages::BuildPartnerSummonUnit() const
 {
     const RoleInfo* role = LobbyClient::Instance().CurrentRole();
     const MechaInfo* self = WorldSystem::Instance().GetPlayerSelf();
@@ -114,7 +103,7 @@ std::optional<Data_Unit> LobbyNetworkSystem::BuildPartnerSummonUnit() const
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::SummonPartner()
+void LobbyPartnerMessages::SummonPartner()
 {
     Guarded([&] {
         LobbyClient& client = LobbyClient::Instance();
@@ -133,7 +122,7 @@ void LobbyNetworkSystem::SummonPartner()
             // button hears that it failed and shows its tip.
             if (std::optional<Data_Unit> unit = BuildPartnerSummonUnit())
                 LogSystem::Debug("SummonPartner: partner unit {0} is not created in this scene", unit->m_LinkId);
-            GfxSystem::PublishGfxEvent("ge_partner_summon_result", "ui", MakeArgs(false));
+            GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSummonResult, false);
         }
         // The room creates the partner and its answer publishes the success.
         if (world.IsPvpScene() || world.IsMultiPveScene() || world.IsFieldScene())
@@ -141,7 +130,7 @@ void LobbyNetworkSystem::SummonPartner()
     });
 }
 
-void LobbyNetworkSystem::SelectPartner(std::int32_t partnerId)
+void LobbyPartnerMessages::SelectPartner(std::int32_t partnerId)
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -151,7 +140,7 @@ void LobbyNetworkSystem::SelectPartner(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::UpgradePartnerLevel(std::int32_t partnerId)
+void LobbyPartnerMessages::UpgradePartnerLevel(std::int32_t partnerId)
 {
     Guarded([&] {
         if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
@@ -159,7 +148,7 @@ void LobbyNetworkSystem::UpgradePartnerLevel(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::UpgradePartnerStage(std::int32_t partnerId)
+void LobbyPartnerMessages::UpgradePartnerStage(std::int32_t partnerId)
 {
     Guarded([&] {
         if (OwnsPartner(LobbyClient::Instance().CurrentRole(), partnerId))
@@ -167,7 +156,7 @@ void LobbyNetworkSystem::UpgradePartnerStage(std::int32_t partnerId)
     });
 }
 
-void LobbyNetworkSystem::CompoundPartner(std::int32_t partnerId)
+void LobbyPartnerMessages::CompoundPartner(std::int32_t partnerId)
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -178,7 +167,7 @@ void LobbyNetworkSystem::CompoundPartner(std::int32_t partnerId)
 
 // ---- the results -----------------------------------------------------------
 
-void LobbyNetworkSystem::HandleGetPartner(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleGetPartner(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_GetPartner>(msg);
     if (!body)
@@ -191,10 +180,10 @@ void LobbyNetworkSystem::HandleGetPartner(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
     }
-    GfxSystem::PublishGfxEvent("ge_add_partner", "ui", MakeArgs(body->m_PartnerId()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeAddPartner, body->m_PartnerId());
 }
 
-void LobbyNetworkSystem::HandleSelectPartnerResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SelectPartnerResult>(msg);
     if (!body)
@@ -212,101 +201,71 @@ void LobbyNetworkSystem::HandleSelectPartnerResult(const JsonMessage& msg)
             self->SetParterChanged(true);
         }
     }
-    GfxSystem::PublishGfxEvent("ge_partner_select_result", "ui", MakeArgs(body->m_ResultCode()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GePartnerSelectResult, body->m_ResultCode());
 }
 
-void LobbyNetworkSystem::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
+// A refused level-up is told only for a partner the role has; a refused
+// stage-up always.  Neither costs anything at the lobby.
+void LobbyPartnerMessages::HandleUpgradePartnerLevelResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradePartnerLevelResult>(msg);
-    if (!body)
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!body || !role || !role->m_PartnerStateInfo.IsHavePartner(body->m_PartnerId()))
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (!role)
-        return;
-    std::shared_ptr<PartnerInfo> partner = role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId());
-    if (!partner)
-        return;
-    // A refused upgrade (too few items or gold, a level out of range) cost
-    // nothing at the lobby and left the level: the role keeps both.
-    if (body->m_ResultCode() == 0) {
-        {
-            auto lock = client.LockForWrite();
-            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
-            const PartnerLevelUpConfig* step =
-                PartnerLevelUpConfigProvider::Instance().GetDataById(partner->CurAdditionLevel());
-            if (row && step)
-                PayGrowthStep(*role, row->LevelUpItemId, *step);
-            partner->SetCurAdditionLevel(body->m_CurLevel());
-        }
-        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
-            self->SetParterChanged(true);
-    }
-    GfxSystem::PublishGfxEvent("ge_partner_upgrade_level_result", "ui", MakeArgs(body->m_ResultCode()));
+    if (PartnerGrown(PartnerGrowth::Level, body->m_PartnerId(), body->m_ResultCode(), body->m_CurLevel()))
+        GfxSystem::PublishGfxEvent(GfxTopics::GePartnerUpgradeLevelResult, body->m_ResultCode());
 }
 
-void LobbyNetworkSystem::HandleUpgradePartnerStageResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UpgradeParnerStageResult>(msg);
     if (!body)
         return;
-    if (body->m_ResultCode() == 0) {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
-        std::shared_ptr<PartnerInfo> partner =
-            role ? role->m_PartnerStateInfo.GetPartnerInfoById(body->m_PartnerId()) : nullptr;
-        if (!partner)
-            return;
-        {
-            auto lock = client.LockForWrite();
-            const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(partner->Id());
-            const PartnerStageUpConfig* step =
-                PartnerStageUpConfigProvider::Instance().GetDataById(partner->CurSkillStage());
-            if (row && step)
-                PayGrowthStep(*role, row->StageUpItemId, *step);
-            partner->SetCurSkillStage(body->m_CurStage());
-        }
+    if (PartnerGrown(PartnerGrowth::Stage, body->m_PartnerId(), body->m_ResultCode(), body->m_CurStage()))
+        GfxSystem::PublishGfxEvent(GfxTopics::GePartnerUpgradeSkillResult, body->m_ResultCode());
+}
+
+bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode,
+                                        std::int32_t reached)
+{
+    if (resultCode == 0) {
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (!role || !role->RaisePartner(growth, partnerId, reached))
+            return false;
         if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
             self->SetParterChanged(true);
     }
-    GfxSystem::PublishGfxEvent("ge_partner_upgrade_skill_result", "ui", MakeArgs(body->m_ResultCode()));
+    return true;
 }
 
-void LobbyNetworkSystem::HandleCompoundPartnerResult(const JsonMessage& msg)
+void LobbyPartnerMessages::HandleCompoundPartnerResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_CompoundPartnerResult>(msg);
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_ResultCode() == 0 && role) {
-        auto lock = client.LockForWrite();
-        role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
-        if (const PartnerConfig* row = PartnerConfigProvider::Instance().GetDataById(body->m_PartnerId()))
-            role->ReduceItemData(row->PartnerFragId, 0, row->PartnerFragNum);
-    }
-    GfxSystem::PublishGfxEvent("ge_partner_compound_result", "ui", MakeArgs(body->m_ResultCode()));
+    if (body->m_ResultCode() == 0 && role)
+        role->PartnerCompounded(body->m_PartnerId());
+    GfxSystem::PublishGfxEvent(GfxTopics::GePartnerCompoundResult, body->m_ResultCode());
 }
 
 // ---- installation ----------------------------------------------------------
 
-void LobbyNetworkSystem::PartnerMessageInit()
+void LobbyPartnerMessages::Init()
 {
     using LobbyMessages::Subscribe;
-    Subscribe<>(m_Receipts, "ge_summon_partner", c_Group, [this] { SummonPartner(); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_select_partner", c_Group, [this](std::int32_t id) { SelectPartner(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_level", c_Group,
-                            [this](std::int32_t id) { UpgradePartnerLevel(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_upgrade_partner_stage", c_Group,
-                            [this](std::int32_t id) { UpgradePartnerStage(id); });
-    Subscribe<std::int32_t>(m_Receipts, "ge_compound_partner", c_Group,
-                            [this](std::int32_t id) { CompoundPartner(id); });
-    PartnerMessageHandler();
+    Subscribe(m_Receipts, LogicTopics::GeSummonPartner, [this] { SummonPartner(); });
+    Subscribe(m_Receipts, LogicTopics::GeSelectPartner, [this](std::int32_t id) { SelectPartner(id); });
+    Subscribe(m_Receipts, LogicTopics::GeUpgradePartnerLevel, [this](std::int32_t id) { UpgradePartnerLevel(id); });
+    Subscribe(m_Receipts, LogicTopics::GeUpgradePartnerStage, [this](std::int32_t id) { UpgradePartnerStage(id); });
+    Subscribe(m_Receipts, LogicTopics::GeCompoundPartner, [this](std::int32_t id) { CompoundPartner(id); });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::PartnerMessageHandler()
+void LobbyPartnerMessages::RegisterHandlers()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyPartnerMessages;
     RegisterMsgHandler<Msg::Msg_LC_GetPartner>(JsonMessageID::GetPartner, &Self::HandleGetPartner, "HandleGetPartner");
     RegisterMsgHandler<Msg::Msg_LC_SelectPartnerResult>(JsonMessageID::SelectPartnerResult,
                                                         &Self::HandleSelectPartnerResult, "HandleSelectPartnerResult");

@@ -2,16 +2,19 @@
 // (fighting score, level, corps) and its result, which replaces the role's
 // copy of that ranking and tells the rank window which range arrived.
 
+#include "Client/Lobby/LobbyRankMessages.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -51,22 +54,29 @@ std::vector<CorpsRankInfo> CorpsRows(const Msg::Msg_LC_RequestRankListResult& bo
 
 }  // namespace
 
-JsonMessage LobbyNetworkSystem::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
+// ---- the requests that only copy their arguments, one row each
+
+namespace {
+namespace Requests {
+using LobbyMessages::FieldRequest;
+
+constexpr FieldRequest<&Msg::Msg_CL_RequestRankList::set_m_Type, &Msg::Msg_CL_RequestRankList::set_m_Start,
+                       &Msg::Msg_CL_RequestRankList::set_m_End>
+    RequestRankList{JsonMessageID::RequestRankList};
+}  // namespace Requests
+}  // namespace
+
+JsonMessage LobbyRankMessages::BuildRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end) const
 {
-    JsonMessage msg = MakeRequest(JsonMessageID::RequestRankList, Guid());
-    auto& body = AttachBody<Msg::Msg_CL_RequestRankList>(msg);
-    body.set_m_Type(static_cast<std::int32_t>(rankType));
-    body.set_m_Start(start);
-    body.set_m_End(end);
-    return msg;
+    return Requests::RequestRankList(Guid(), static_cast<std::int32_t>(rankType), start, end);
 }
 
-void LobbyNetworkSystem::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
+void LobbyRankMessages::OnRequestRankList(RankListType rankType, std::int32_t start, std::int32_t end)
 {
     Guarded([&] { SendFeatureMessage(BuildRequestRankList(rankType, start, end)); });
 }
 
-void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
+void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestRankListResult>(msg);
     if (!body)
@@ -78,7 +88,7 @@ void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
     if (!role)
         return;
     // Each answer replaces the whole ranking: rows are built before the lock.
-    const char* topic = nullptr;
+    const GfxTopic<std::int32_t, std::int32_t>* topic = nullptr;
     switch (static_cast<RankListType>(body->m_Type())) {
     case RankListType::FightScoreRank: {
         std::vector<FightScoreRankInfo> rows = FightScoreRows(*body);
@@ -88,41 +98,40 @@ void LobbyNetworkSystem::HandleRequestRankResult(const JsonMessage& msg)
             role->m_FightScoreRankInfo = std::move(rows);
         }
         LogSystem::Info("FightScoreRank Count {0}", count);
-        topic = "query_fightscore_rank_result";
+        topic = &GfxTopics::QueryFightscoreRankResult;
         break;
     }
     case RankListType::LevelRank: {
         std::vector<LevelRankInfo> rows = LevelRows(*body);
         auto lock = client.LockForWrite();
         role->m_LevelRankInfo = std::move(rows);
-        topic = "query_level_rank_result";
+        topic = &GfxTopics::QueryLevelRankResult;
         break;
     }
     case RankListType::CorpsRank: {
         std::vector<CorpsRankInfo> rows = CorpsRows(*body);
         auto lock = client.LockForWrite();
         role->m_CorpsRankInfo = std::move(rows);
-        topic = "query_corps_rank_result";
+        topic = &GfxTopics::QueryCorpsRankResult;
         break;
     }
     default:
         return;
     }
-    GfxSystem::PublishGfxEvent(topic, "ui", MakeArgs(body->m_Start(), body->m_End()));
+    GfxSystem::PublishGfxEvent(*topic, body->m_Start(), body->m_End());
 }
 
-void LobbyNetworkSystem::RankMessageInit()
+void LobbyRankMessages::Init()
 {
-    LobbyMessages::Subscribe<RankListType, std::int32_t, std::int32_t>(
-        m_Receipts, "ge_request_rank_list", "lobby",
-        [this](RankListType rankType, std::int32_t start, std::int32_t end) {
-            OnRequestRankList(rankType, start, end);
-        });
-    RankMessageHandler();
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeRequestRankList,
+                             [this](RankListType rankType, std::int32_t start, std::int32_t end) {
+                                 OnRequestRankList(rankType, start, end);
+                             });
+    RegisterHandlers();
 }
 
-void LobbyNetworkSystem::RankMessageHandler()
+void LobbyRankMessages::RegisterHandlers()
 {
     RegisterMsgHandler<Msg::Msg_LC_RequestRankListResult>(
-        JsonMessageID::RequestRankListResult, &LobbyNetworkSystem::HandleRequestRankResult, "HandleRequestRankResult");
+        JsonMessageID::RequestRankListResult, &LobbyRankMessages::HandleRequestRankResult, "HandleRequestRankResult");
 }

@@ -12,6 +12,8 @@
 // them): SyncStamina 76 (body m_Stamina), RequestCorpsTavern 280 (JSON
 // only), TavernAddExp 282, UnMountEquipResult 330.
 
+#include "Client/Lobby/LobbyShopMessages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -21,20 +23,21 @@
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyLink.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
-#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Item/EquipConfig.h"
 #include "Common/DataTable/Item/RobotConfig.h"
 #include "Common/DataTable/Recharge/VipConfigProvider.h"
-#include "Common/DataTable/Shop/BuyStaminaConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
 
@@ -52,122 +55,25 @@ constexpr std::int32_t c_TavernExpByPartner = 2;
 constexpr std::int32_t c_TavernExpAlone = 1;
 constexpr int c_RobotSale = 1;
 constexpr int c_EquipmentSale = 2;
-// Gold per refresh of the exchange store, times the refreshes made today.
-constexpr int c_ExchangeRefreshGold = 50;
 
 GeneralOperationResult AsResult(std::int32_t code) { return static_cast<GeneralOperationResult>(code); }
 
-// The milliseconds left of the upgrade under way (negative once it is over).
-std::int64_t UpGradeMsLeft(const RoleInfo& role)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(role.GetCurUpGradeItemFinishedTime() -
-                                                                 RoleInfo::Clock::now())
-        .count();
-}
+}  // namespace
 
-// An equipment piece of the same item, count, attributes and upgrade start,
-// as the class its new place keeps.
-template <class T>
-std::unique_ptr<T> CopyPiece(const RoleEquipInfo& piece)
-{
-    auto copy = std::make_unique<T>(piece.ItemId(), piece.ItemGuid(), piece.ItemNum());
-    copy->RandomAttrs() = piece.RandomAttrs();
-    copy->upLevelStartTime = piece.upLevelStartTime;
-    return copy;
-}
+// ---- the requests that only copy their arguments, one row each
 
-// A piece changes place (bag, robot) by being rebuilt there; an upgrade
-// under way on it follows it to the new record.
-class PieceMove {
-public:
-    PieceMove(RoleInfo& role, const RoleEquipInfo& piece)
-        : m_Role(role)
-        , m_WasUpgrading(role.GetUpGradeInfo() == &piece)
-        , m_MsLeft(m_WasUpgrading ? UpGradeMsLeft(role) : 0)
-    {
-        role.ForgetUpGradeItem(&piece);
-    }
-    void Arrived(std::uint64_t guid, bool onRobot, std::uint64_t robotGuid)
-    {
-        if (m_WasUpgrading)
-            m_Role.SetUpGradeInfo(OperationItemType::equip, guid, m_MsLeft, onRobot, robotGuid);
-    }
+namespace {
+namespace Requests {
+using LobbyMessages::BareRequest;
 
-private:
-    RoleInfo& m_Role;
-    bool m_WasUpgrading;
-    std::int64_t m_MsLeft;
-};
-
-// Takes the piece out of the bag; null when the bag does not hold it.
-std::unique_ptr<ItemDataInfo> TakeFromBag(RoleInfo& role, std::uint64_t guid)
-{
-    auto it = std::find_if(role.m_Items.begin(), role.m_Items.end(), [guid](const auto& item) {
-        return item && item->ItemGuid() == guid && dynamic_cast<const RoleEquipInfo*>(item.get());
-    });
-    if (it == role.m_Items.end())
-        return nullptr;
-    std::unique_ptr<ItemDataInfo> item = std::move(*it);
-    role.m_Items.erase(it);
-    return item;
-}
-
-// Takes the piece of that slot off the robot; null when the slot is empty.
-std::unique_ptr<RobotEquipInfo> TakeFromRobot(RobotInfo& robot, int slot)
-{
-    auto it = std::find_if(robot.equips.begin(), robot.equips.end(),
-                           [slot](const auto& equip) { return equip && equip->slot == slot; });
-    if (it == robot.equips.end())
-        return nullptr;
-    std::unique_ptr<RobotEquipInfo> equip = std::move(*it);
-    robot.equips.erase(it);
-    return equip;
-}
-
-// A piece taken off a robot goes back into the bag as a bag piece.
-void ReturnToBag(RoleInfo& role, const RobotEquipInfo& piece)
-{
-    PieceMove move(role, piece);
-    role.m_Items.push_back(CopyPiece<RoleEquipInfo>(piece));
-    move.Arrived(piece.ItemGuid(), false, 0);
-}
-
-// Silver is held as a bag item: the first entry of it grows, or a new one holds the amount.
-void AddSilver(RoleInfo& role, int amount)
-{
-    if (amount == 0)
-        return;
-    const int silver = static_cast<int>(MoneyItemId::silver);
-    for (auto& item : role.m_Items) {
-        if (item && item->ItemId() == silver) {
-            item->SetItemNum(item->ItemNum() + amount);
-            return;
-        }
-    }
-    role.m_Items.push_back(std::make_unique<ItemDataInfo>(silver, 0, amount));
-}
-
-// The robot leaves the battle line-up or the warehouse; null when the role has none of that guid.
-std::unique_ptr<RobotInfo> TakeRobot(RoleInfo& role, std::uint64_t guid)
-{
-    for (auto* list : {&role.m_BattleRobots.m_Robots, &role.m_DepotRobots}) {
-        auto it = std::find_if(list->begin(), list->end(),
-                               [guid](const auto& robot) { return robot && robot->guId == guid; });
-        if (it != list->end()) {
-            std::unique_ptr<RobotInfo> robot = std::move(*it);
-            list->erase(it);
-            return robot;
-        }
-    }
-    return nullptr;
-}
-
+constexpr BareRequest RequestCorpsTavern{JsonMessageID::RequestCorpsTavern};
+}  // namespace Requests
 }  // namespace
 
 // ---- the requests as frames ------------------------------------------------
 
-JsonMessage LobbyNetworkSystem::BuildSendChat(std::int32_t type, std::uint64_t targetGuid,
-                                              const std::string& content) const
+JsonMessage LobbyShopMessages::BuildSendChat(std::int32_t type, std::uint64_t targetGuid,
+                                             const std::string& content) const
 {
     auto body = std::make_unique<Msg::Msg_CL_SendChat>();
     body->set_m_Type(type);
@@ -176,33 +82,30 @@ JsonMessage LobbyNetworkSystem::BuildSendChat(std::int32_t type, std::uint64_t t
     return MakeRequest(JsonMessageID::SendChat, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildReadMail(std::uint64_t mailGuid) const
+JsonMessage LobbyShopMessages::BuildReadMail(std::uint64_t mailGuid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_ReadMail>();
     body->set_m_MailGuid(mailGuid);
     return MakeRequest(JsonMessageID::ReadMail, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestDare(const std::string& nickname) const
+JsonMessage LobbyShopMessages::BuildRequestDare(const std::string& nickname) const
 {
     auto body = std::make_unique<Msg::Msg_CL_RequestDare>();
     body->set_m_TargetNickname(nickname);
     return MakeRequest(JsonMessageID::RequestDare, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildAcceptedDare(const std::string& challengerNickname) const
+JsonMessage LobbyShopMessages::BuildAcceptedDare(const std::string& challengerNickname) const
 {
     auto body = std::make_unique<Msg::Msg_CL_AcceptedDare>();
     body->set_m_ChallengerNickname(challengerNickname);
     return MakeRequest(JsonMessageID::AcceptedDare, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestCorpsTavern() const
-{
-    return MakeRequest(JsonMessageID::RequestCorpsTavern, Guid());
-}
+JsonMessage LobbyShopMessages::BuildRequestCorpsTavern() const { return Requests::RequestCorpsTavern(Guid()); }
 
-JsonMessage LobbyNetworkSystem::BuildDrinkWineWithUser(std::uint64_t userGuid) const
+JsonMessage LobbyShopMessages::BuildDrinkWineWithUser(std::uint64_t userGuid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_DrinkWineWithUser>();
     // The lobby finds the tavern room itself; the field still travels, as 0.
@@ -211,14 +114,14 @@ JsonMessage LobbyNetworkSystem::BuildDrinkWineWithUser(std::uint64_t userGuid) c
     return MakeRequest(JsonMessageID::DrinkWineWithUser, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuySlot(std::int32_t slotIndex) const
+JsonMessage LobbyShopMessages::BuildBuySlot(std::int32_t slotIndex) const
 {
     auto body = std::make_unique<Msg::Msg_CL_BuySlot>();
     body->set_m_SlotIndex(slotIndex);
     return MakeRequest(JsonMessageID::BuySlot, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot) const
+JsonMessage LobbyShopMessages::BuildMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_MountBattleRobot>();
     body->set_m_RobotGuid(robotGuid);
@@ -226,7 +129,7 @@ JsonMessage LobbyNetworkSystem::BuildMountBattleRobot(std::int64_t robotGuid, st
     return MakeRequest(JsonMessageID::MountBattleRobot, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildMountEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot) const
+JsonMessage LobbyShopMessages::BuildMountEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_MountEquip>();
     body->set_m_RobotGuid(robotGuid);
@@ -235,7 +138,7 @@ JsonMessage LobbyNetworkSystem::BuildMountEquip(std::int64_t robotGuid, std::int
     return MakeRequest(JsonMessageID::MountEquip, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildUnMountEquip(std::int64_t robotGuid, std::int32_t slot) const
+JsonMessage LobbyShopMessages::BuildUnMountEquip(std::int64_t robotGuid, std::int32_t slot) const
 {
     auto body = std::make_unique<Msg::Msg_CL_UnMountEquip>();
     body->set_m_RobotGuid(robotGuid);
@@ -243,7 +146,7 @@ JsonMessage LobbyNetworkSystem::BuildUnMountEquip(std::int64_t robotGuid, std::i
     return MakeRequest(JsonMessageID::UnMountEquip, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildSellItem(std::int32_t type, std::int64_t guid) const
+JsonMessage LobbyShopMessages::BuildSellItem(std::int32_t type, std::int64_t guid) const
 {
     auto body = std::make_unique<Msg::Msg_CL_SellItem>();
     body->set_m_Type(type);
@@ -252,7 +155,7 @@ JsonMessage LobbyNetworkSystem::BuildSellItem(std::int32_t type, std::int64_t gu
     return MakeRequest(JsonMessageID::SellItem, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildRequestRefreshExchange(std::int32_t currencyId) const
+JsonMessage LobbyShopMessages::BuildRequestRefreshExchange(std::int32_t currencyId) const
 {
     auto body = std::make_unique<Msg::Msg_CL_RequestRefreshExchange>();
     body->set_m_RequestRefresh(true);
@@ -260,9 +163,9 @@ JsonMessage LobbyNetworkSystem::BuildRequestRefreshExchange(std::int32_t currenc
     return MakeRequest(JsonMessageID::RequestRefreshExchange, Guid(), std::move(body));
 }
 
-JsonMessage LobbyNetworkSystem::BuildBuyStamina() const { return MakeRequest(JsonMessageID::BuyStamina, Guid()); }
+JsonMessage LobbyShopMessages::BuildBuyStamina() const { return MakeRequest(JsonMessageID::BuyStamina, Guid()); }
 
-void LobbyNetworkSystem::SendShopRequest(const JsonMessage& msg)
+void LobbyShopMessages::SendShopRequest(const JsonMessage& msg)
 {
     if (!JsonMessageDispatcher::SendMessage(msg))
         LogSystem::Warn("Lobby request {0} not sent: no open lobby connection", msg.m_ID);
@@ -270,7 +173,7 @@ void LobbyNetworkSystem::SendShopRequest(const JsonMessage& msg)
 
 // ---- the subscribers -------------------------------------------------------
 
-void LobbyNetworkSystem::QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content)
+void LobbyShopMessages::QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content)
 {
     MyAction<> record([partner, fromPlayer, content] {
         LobbyClient& client = LobbyClient::Instance();
@@ -283,13 +186,13 @@ void LobbyNetworkSystem::QueueRecentChat(std::uint64_t partner, bool fromPlayer,
         role->AddRecentChatContent(partner, fromPlayer ? self : partner, fromPlayer ? partner : self, content);
     });
     // Without the logic queue (before Init) the line is recorded at once.
-    if (m_Queue)
-        m_Queue->QueueAction(std::move(record));
+    if (Link().Queue())
+        Link().Queue()->QueueAction(std::move(record));
     else
         record();
 }
 
-void LobbyNetworkSystem::OnSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content)
+void LobbyShopMessages::OnSendChat(std::int32_t type, std::uint64_t targetGuid, const std::string& content)
 {
     Guarded([&] {
         SendShopRequest(BuildSendChat(type, targetGuid, content));
@@ -298,58 +201,58 @@ void LobbyNetworkSystem::OnSendChat(std::int32_t type, std::uint64_t targetGuid,
     });
 }
 
-void LobbyNetworkSystem::ReadMail(std::uint64_t mailGuid)
+void LobbyShopMessages::ReadMail(std::uint64_t mailGuid)
 {
     // The role's mail stays as it is: the window keeps the read state itself.
     Guarded([&] { SendShopRequest(BuildReadMail(mailGuid)); });
 }
 
-void LobbyNetworkSystem::OnRequestDareByNickname(const std::string& nickname)
+void LobbyShopMessages::OnRequestDareByNickname(const std::string& nickname)
 {
     Guarded([&] { SendShopRequest(BuildRequestDare(nickname)); });
 }
 
-void LobbyNetworkSystem::OnAcceptedDare(const std::string& challengerNickname)
+void LobbyShopMessages::OnAcceptedDare(const std::string& challengerNickname)
 {
     Guarded([&] { SendShopRequest(BuildAcceptedDare(challengerNickname)); });
 }
 
-void LobbyNetworkSystem::OnRequestCorpsTavern()
+void LobbyShopMessages::OnRequestCorpsTavern()
 {
     Guarded([&] { SendShopRequest(BuildRequestCorpsTavern()); });
 }
 
-void LobbyNetworkSystem::DrinkWine(std::uint64_t userGuid)
+void LobbyShopMessages::DrinkWine(std::uint64_t userGuid)
 {
     Guarded([&] { SendShopRequest(BuildDrinkWineWithUser(userGuid)); });
 }
 
-void LobbyNetworkSystem::OnBuySlot(std::int32_t slotIndex)
+void LobbyShopMessages::OnBuySlot(std::int32_t slotIndex)
 {
     Guarded([&] { SendShopRequest(BuildBuySlot(slotIndex)); });
 }
 
-void LobbyNetworkSystem::OnMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot)
+void LobbyShopMessages::OnMountBattleRobot(std::int64_t robotGuid, std::int32_t battleSlot)
 {
     Guarded([&] { SendShopRequest(BuildMountBattleRobot(robotGuid, battleSlot)); });
 }
 
-void LobbyNetworkSystem::OnMountRobotEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot)
+void LobbyShopMessages::OnMountRobotEquip(std::int64_t robotGuid, std::int64_t equipGuid, std::int32_t slot)
 {
     Guarded([&] { SendShopRequest(BuildMountEquip(robotGuid, equipGuid, slot)); });
 }
 
-void LobbyNetworkSystem::OnUnMountRobotEquip(std::int64_t robotGuid, std::int32_t slot)
+void LobbyShopMessages::OnUnMountRobotEquip(std::int64_t robotGuid, std::int32_t slot)
 {
     Guarded([&] { SendShopRequest(BuildUnMountEquip(robotGuid, slot)); });
 }
 
-void LobbyNetworkSystem::OnSellItem(std::int32_t type, std::int64_t guid)
+void LobbyShopMessages::OnSellItem(std::int32_t type, std::int64_t guid)
 {
     Guarded([&] { SendShopRequest(BuildSellItem(type, guid)); });
 }
 
-void LobbyNetworkSystem::RefreshExchangeGoods(std::int32_t currencyId)
+void LobbyShopMessages::RefreshExchangeGoods(std::int32_t currencyId)
 {
     Guarded([&] {
         if (HasPlayerSelf())
@@ -357,7 +260,7 @@ void LobbyNetworkSystem::RefreshExchangeGoods(std::int32_t currencyId)
     });
 }
 
-void LobbyNetworkSystem::SyncExchangeGoods(std::int32_t currencyId)
+void LobbyShopMessages::SyncExchangeGoods(std::int32_t currencyId)
 {
     Guarded([&] {
         if (currencyId == 0) {
@@ -381,15 +284,15 @@ void LobbyNetworkSystem::SyncExchangeGoods(std::int32_t currencyId)
         }
         auto refreshes = role->m_RefreshDic.find(currencyId);
         const std::int32_t refreshCount = refreshes == role->m_RefreshDic.end() ? 0 : refreshes->second;
-        GfxSystem::PublishGfxEvent("ge_sync_exchanges", "store", MakeArgs(currencyId, goods, counts));
-        GfxSystem::PublishGfxEvent("ge_refresh_exchange_num", "store", MakeArgs(currencyId, refreshCount));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSyncExchanges, currencyId, goods, counts);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currencyId, refreshCount);
         auto lock = client.LockForWrite();
         role->m_ExchangeSyncCurrency = currencyId;
         role->m_ExchangeCurrency = role->GetItemNumByItemId(currencyId);
     });
 }
 
-void LobbyNetworkSystem::BuyStamina()
+void LobbyShopMessages::BuyStamina()
 {
     Guarded([&] {
         const RoleInfo* role = LobbyClient::Instance().CurrentRole();
@@ -400,23 +303,22 @@ void LobbyNetworkSystem::BuyStamina()
         if (role->m_BuyStaminaCount < dailyLimit)
             SendShopRequest(BuildBuyStamina());
         else
-            GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina",
-                                       MakeArgs(GeneralOperationResult::LC_Failure_Overflow));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeBuyStamina, GeneralOperationResult::LC_Failure_Overflow);
     });
 }
 
 // ---- the results and pushes ------------------------------------------------
 
-void LobbyNetworkSystem::HandleRequestCorpsTavern(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestCorpsTavern(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestCorpsTavernResult>(msg, "HandleRequestCorpsTavern");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_corps_tavern_result", "ui",
-                               MakeArgs(body->m_LeftTime(), body->m_MemberCount(), body->m_Opened()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestCorpsTavernResult, body->m_LeftTime(), body->m_MemberCount(),
+                               body->m_Opened());
 }
 
-void LobbyNetworkSystem::HandleAppearOrDisappearWine(const JsonMessage& msg)
+void LobbyShopMessages::HandleAppearOrDisappearWine(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_AppearOrDisappearWine>(msg, "HandleAppearOrDisappearWine");
     if (!body)
@@ -425,42 +327,40 @@ void LobbyNetworkSystem::HandleAppearOrDisappearWine(const JsonMessage& msg)
     const MechaView* view = EntityManager::Instance().GetUserViewByGuid(static_cast<std::int64_t>(body->m_UserGuid()));
     if (!view)
         return;
-    GfxSystem::PublishGfxEvent(
-        "ge_wine_appear", "wine",
-        MakeArgs(body->m_UserGuid(), static_cast<std::int32_t>(view->Actor()), body->m_IsAppear()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeWineAppear, body->m_UserGuid(), static_cast<std::int32_t>(view->Actor()),
+                               body->m_IsAppear());
 }
 
-void LobbyNetworkSystem::HandleChatResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleChatResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_ChatResult>(msg, "HandleChatResult");
     if (!body)
         return;
     const std::string content = body->m_Content().value_or("");
-    GfxSystem::PublishGfxEvent("ge_chat_add_msg", "chat",
-                               MakeArgs(body->m_Type(), body->m_SenderGuid(), body->m_TargetGuid(), content,
-                                        body->m_SenderName().value_or("")));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChatAddMsg, body->m_Type(), body->m_SenderGuid(), body->m_TargetGuid(),
+                               content, body->m_SenderName().value_or(""));
     if (body->m_Type() == c_PrivateChat)
         QueueRecentChat(body->m_SenderGuid(), false, content);
 }
 
-void LobbyNetworkSystem::HandleRequestDare(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestDare(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestDare>(msg, "HandleRequestDare");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_dare", "dare", MakeArgs(body->m_ChallengerNickname().value_or("")));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestDare, body->m_ChallengerNickname().value_or(""));
 }
 
-void LobbyNetworkSystem::HandleRequestDareResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleRequestDareResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RequestDareResult>(msg, "HandleRequestDareResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent("ge_request_dare_result", "dare",
-                               MakeArgs(body->m_Nickname().value_or(""), AsResult(body->m_Result())));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestDareResult, body->m_Nickname().value_or(""),
+                               AsResult(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
+void LobbyShopMessages::HandleTavernAddExp(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_TavernAddExp>(msg, "HandleTavernAddExp");
     if (!body)
@@ -470,11 +370,10 @@ void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
         const MechaView* partner =
             EntityManager::Instance().GetUserViewByGuid(static_cast<std::int64_t>(body->m_DrinkUserGuid()));
         if (partner)
-            GfxSystem::PublishGfxEvent(
-                "ge_wine_add_exp", "wine",
-                MakeArgs(exp, c_TavernExpByPartner, static_cast<std::int32_t>(partner->Actor())));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeWineAddExp, exp, c_TavernExpByPartner,
+                                       static_cast<std::int32_t>(partner->Actor()));
     } else if (body->m_Type() == c_TavernExpAlone) {
-        GfxSystem::PublishGfxEvent("ge_wine_add_exp", "wine", MakeArgs(exp, c_TavernExpAlone, std::int32_t{0}));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeWineAddExp, exp, c_TavernExpAlone, std::int32_t{0});
     }
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
@@ -483,7 +382,7 @@ void LobbyNetworkSystem::HandleTavernAddExp(const JsonMessage& msg)
     }
 }
 
-void LobbyNetworkSystem::HandleBuySlotResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleBuySlotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuySlotResult>(msg, "HandleBuySlotResult");
     if (!body)
@@ -495,97 +394,48 @@ void LobbyNetworkSystem::HandleBuySlotResult(const JsonMessage& msg)
             role->BuySlot();
         }
     }
-    GfxSystem::PublishGfxEvent("ge_buy_slot_result", "ui", MakeArgs(body->m_Result(), body->m_SlotIndex()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuySlotResult, body->m_Result(), body->m_SlotIndex());
 }
 
-void LobbyNetworkSystem::HandleMountBattleRobotResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleMountBattleRobotResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountBattleRobotResult>(msg, "HandleMountBattleRobotResult");
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto guid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        const std::int32_t slot = body->m_BattleSlot();
-        auto& depot = role->m_DepotRobots;
-        auto it = std::find_if(depot.begin(), depot.end(),
-                               [guid](const auto& robot) { return robot && robot->guId == guid; });
-        if (it == depot.end()) {
-            LogSystem::Warn("HandleMountBattleRobotResult: no robot {0} in the warehouse", guid);
-        } else {
-            std::unique_ptr<RobotInfo> robot = std::move(*it);
-            depot.erase(it);
-            auto& line = role->m_BattleRobots.m_Robots;
-            auto held =
-                std::find_if(line.begin(), line.end(), [slot](const auto& r) { return r && r->slotPosition == slot; });
-            if (held != line.end()) {
-                (*held)->slotPosition = -1;
-                depot.push_back(std::move(*held));
-                line.erase(held);
-            }
-            robot->slotPosition = slot;
-            line.push_back(std::move(robot));
-        }
-    }
-    GfxSystem::PublishGfxEvent("ge_mount_battle_robot_result", "ui", MakeArgs(body->m_Result(), body->m_BattleSlot()));
+    if (body->m_Result() == 0 && role)
+        role->MountBattleRobot(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_BattleSlot());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMountBattleRobotResult, body->m_Result(), body->m_BattleSlot());
 }
 
-void LobbyNetworkSystem::HandleMountEquipResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleMountEquipResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_MountEquipResult>(msg, "HandleMountEquipResult");
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto robotGuid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        const auto equipGuid = static_cast<std::uint64_t>(body->m_EquipGuid());
-        RobotInfo* robot = role->GetRobotByGuid(robotGuid);
-        const RoleEquipInfo* piece = role->GetRoleEquipByGuid(equipGuid);
-        if (!robot || !piece) {
-            LogSystem::Warn("HandleMountEquipResult: no robot {0} or no equipment {1} in the bag", robotGuid,
-                            equipGuid);
-        } else {
-            if (std::unique_ptr<RobotEquipInfo> replaced = TakeFromRobot(*robot, body->m_Slot()))
-                ReturnToBag(*role, *replaced);
-            PieceMove move(*role, *piece);
-            auto mounted = CopyPiece<RobotEquipInfo>(*piece);
-            mounted->robotId = robotGuid;
-            mounted->slot = body->m_Slot();
-            robot->equips.push_back(std::move(mounted));
-            TakeFromBag(*role, equipGuid);
-            move.Arrived(equipGuid, true, robotGuid);
-        }
-    }
-    GfxSystem::PublishGfxEvent("ge_mount_robot_equip_result", "ui",
-                               MakeArgs(body->m_Result(), body->m_RobotGuid(), body->m_Slot()));
+    if (body->m_Result() == 0 && role)
+        role->MountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()),
+                              static_cast<std::uint64_t>(body->m_EquipGuid()), body->m_Slot());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMountRobotEquipResult, body->m_Result(), body->m_RobotGuid(),
+                               body->m_Slot());
 }
 
-void LobbyNetworkSystem::HandleUnMountEquipResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleUnMountEquipResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnMountEquipResult>(msg, "HandleUnMountEquipResult");
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        const auto robotGuid = static_cast<std::uint64_t>(body->m_RobotGuid());
-        RobotInfo* robot = role->GetRobotByGuid(robotGuid);
-        std::unique_ptr<RobotEquipInfo> piece = robot ? TakeFromRobot(*robot, body->m_Slot()) : nullptr;
-        if (piece)
-            ReturnToBag(*role, *piece);
-        else
-            LogSystem::Warn("HandleUnMountEquipResult: robot {0} has no equipment in slot {1}", robotGuid,
-                            body->m_Slot());
-    }
-    GfxSystem::PublishGfxEvent("ge_unmount_robot_equip_result", "ui", MakeArgs(body->m_Result(), body->m_Slot()));
+    if (body->m_Result() == 0 && role)
+        role->UnmountRobotEquip(static_cast<std::uint64_t>(body->m_RobotGuid()), body->m_Slot());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUnmountRobotEquipResult, body->m_Result(), body->m_Slot());
 }
 
-void LobbyNetworkSystem::HandleSellItemResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleSellItemResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SellItemResult>(msg, "HandleSellItemResult");
     if (!body)
@@ -594,36 +444,16 @@ void LobbyNetworkSystem::HandleSellItemResult(const JsonMessage& msg)
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
     if (body->m_Result() == 0 && role) {
-        auto lock = client.LockForWrite();
-        if (body->m_Type() == c_RobotSale) {
-            if (std::unique_ptr<RobotInfo> robot = TakeRobot(*role, guid)) {
-                role->ForgetUpGradeItem(robot.get());
-                for (const auto& equip : robot->equips)
-                    if (equip)
-                        ReturnToBag(*role, *equip);
-                const RobotConfig* row = robot->robotConfig();
-                AddSilver(*role, row ? row->m_SellPrice : 0);
-            } else {
-                LogSystem::Warn("HandleSellItemResult: no robot {0}", guid);
-            }
-        } else if (body->m_Type() == c_EquipmentSale) {
-            if (const RoleEquipInfo* piece = role->GetRoleEquipByGuid(guid)) {
-                const EquipConfig* row = piece->equipConfig();
-                const int price = row ? row->m_SellPrice : 0;
-                role->ForgetUpGradeItem(piece);
-                TakeFromBag(*role, guid);
-                AddSilver(*role, price);
-            } else {
-                LogSystem::Warn("HandleSellItemResult: no equipment {0} in the bag", guid);
-            }
-        }
+        if (body->m_Type() == c_RobotSale)
+            role->SellRobot(guid);
+        else if (body->m_Type() == c_EquipmentSale)
+            role->SellEquip(guid);
     }
-    GfxSystem::PublishGfxEvent(
-        "ge_sell_item_result", "ui",
-        MakeArgs(body->m_Result(), static_cast<OperationItemType>(body->m_Type()), body->m_Id()));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSellItemResult, body->m_Result(),
+                               static_cast<OperationItemType>(body->m_Type()), body->m_Id());
 }
 
-void LobbyNetworkSystem::HandleRefreshExchangeResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleRefreshExchangeResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_RefreshExchangeResult>(msg, "HandleRefreshExchangeResult");
     if (!body)
@@ -634,52 +464,28 @@ void LobbyNetworkSystem::HandleRefreshExchangeResult(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     // A refused refresh changed nothing at the lobby: the day's purchases and
     // refreshes stay as they are.
-    if (role && result == 0) {
-        auto lock = client.LockForWrite();
-        if (currency != 0) {
-            role->m_RefreshDic[currency] = body->m_RefreshNum();
-            std::vector<int> refreshed;
-            for (const auto& [goodId, count] : role->m_ExchangeGoodsDic) {
-                const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(goodId);
-                if (row && row->m_Currency == currency)
-                    refreshed.push_back(goodId);
-            }
-            for (int goodId : refreshed)
-                role->m_ExchangeGoodsDic.Remove(goodId);
-            role->m_Gold -= c_ExchangeRefreshGold * body->m_RefreshNum();
-        } else {
-            role->m_RefreshDic.clear();
-            role->m_ExchangeGoodsDic.Clear();
-        }
-    }
+    if (role && result == 0)
+        role->ExchangeRefreshed(currency, body->m_RefreshNum());
     if (WorldSystem::Instance().IsPureClientScene()) {
-        GfxSystem::PublishGfxEvent("ge_exchange_goods", "store",
-                                   MakeArgs(currency, true, AsResult(result), std::int32_t{0}, std::int32_t{0}));
-        GfxSystem::PublishGfxEvent("ge_refresh_exchange_num", "store", MakeArgs(currency, body->m_RefreshNum()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeExchangeGoods, currency, true, AsResult(result), std::int32_t{0},
+                                   std::int32_t{0});
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currency, body->m_RefreshNum());
     }
 }
 
-void LobbyNetworkSystem::HandleBuyStaminaResult(const JsonMessage& msg)
+void LobbyShopMessages::HandleBuyStaminaResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_BuyStaminaResult>(msg, "HandleBuyStaminaResult");
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
     RoleInfo* role = client.CurrentRole();
-    if (body->m_Result() == 0 && role) {
-        const BuyStaminaConfig* row = BuyStaminaConfigProvider::Instance().GetDataById(role->m_BuyStaminaCount + 1);
-        if (row) {
-            auto lock = client.LockForWrite();
-            role->m_Gold -= row->m_CostGold;
-            ++role->m_BuyStaminaCount;
-        } else {
-            LogSystem::Warn("HandleBuyStaminaResult: no stamina purchase row {0}", role->m_BuyStaminaCount + 1);
-        }
-    }
-    GfxSystem::PublishGfxEvent("ge_buy_stamina", "stamina", MakeArgs(AsResult(body->m_Result())));
+    if (body->m_Result() == 0 && role)
+        role->StaminaBought();
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyStamina, AsResult(body->m_Result()));
 }
 
-void LobbyNetworkSystem::HandleSyncStamina(const JsonMessage& msg)
+void LobbyShopMessages::HandleSyncStamina(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncStamina>(msg, "HandleSyncStamina");
     if (!body)
@@ -692,14 +498,14 @@ void LobbyNetworkSystem::HandleSyncStamina(const JsonMessage& msg)
         auto lock = client.LockForWrite();
         role->m_CurStamina = body->m_Stamina();
     }
-    GfxSystem::PublishGfxEvent("ge_restamina_time", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRestaminaTime);
 }
 
 // ---- registration ----------------------------------------------------------
 
-void LobbyNetworkSystem::ShopMessageInit()
+void LobbyShopMessages::Init()
 {
-    using Self = LobbyNetworkSystem;
+    using Self = LobbyShopMessages;
     RegisterMsgHandler<Msg::Msg_LC_ChatResult>(JsonMessageID::ChatResult, &Self::HandleChatResult, "HandleChatResult");
     // The lobby's challenge to this player travels under the id of the challenge request.
     RegisterMsgHandler<Msg::Msg_LC_RequestDare>(JsonMessageID::RequestDare, &Self::HandleRequestDare,
@@ -729,28 +535,29 @@ void LobbyNetworkSystem::ShopMessageInit()
     RegisterMsgHandler<Msg::Msg_LC_SyncStamina>(JsonMessageID::SyncStamina, &Self::HandleSyncStamina,
                                                 "HandleSyncStamina");
 
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
-    auto subscribe = [&](const char* topic, auto action) {
-        m_Receipts.Add(channel, channel.Subscribe(topic, "lobby", action));
-    };
-    subscribe("ge_send_chat",
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
+    auto subscribe = [&](const auto& topic, auto action) { m_Receipts.Add(channel, channel.Subscribe(topic, action)); };
+    subscribe(LogicTopics::GeSendChat,
               MyAction<std::int32_t, std::uint64_t, std::string>::Bind(this, &Self::OnSendChat, "OnSendChat"));
-    subscribe("ge_read_mail", MyAction<std::uint64_t>::Bind(this, &Self::ReadMail, "ReadMail"));
-    subscribe("ge_request_dare_by_nickname",
+    subscribe(LogicTopics::GeReadMail, MyAction<std::uint64_t>::Bind(this, &Self::ReadMail, "ReadMail"));
+    subscribe(LogicTopics::GeRequestDareByNickname,
               MyAction<std::string>::Bind(this, &Self::OnRequestDareByNickname, "OnRequestDareByNickname"));
-    subscribe("ge_accepted_dare", MyAction<std::string>::Bind(this, &Self::OnAcceptedDare, "OnAcceptedDare"));
-    subscribe("ge_request_corps_tavern", MyAction<>::Bind(this, &Self::OnRequestCorpsTavern, "OnRequestCorpsTavern"));
-    subscribe("ge_drink_wine", MyAction<std::uint64_t>::Bind(this, &Self::DrinkWine, "DrinkWine"));
-    subscribe("ge_buy_slot", MyAction<std::int32_t>::Bind(this, &Self::OnBuySlot, "OnBuySlot"));
-    subscribe("ge_mount_battle_robot",
+    subscribe(LogicTopics::GeAcceptedDare, MyAction<std::string>::Bind(this, &Self::OnAcceptedDare, "OnAcceptedDare"));
+    subscribe(LogicTopics::GeRequestCorpsTavern,
+              MyAction<>::Bind(this, &Self::OnRequestCorpsTavern, "OnRequestCorpsTavern"));
+    subscribe(LogicTopics::GeDrinkWine, MyAction<std::uint64_t>::Bind(this, &Self::DrinkWine, "DrinkWine"));
+    subscribe(LogicTopics::GeBuySlot, MyAction<std::int32_t>::Bind(this, &Self::OnBuySlot, "OnBuySlot"));
+    subscribe(LogicTopics::GeMountBattleRobot,
               MyAction<std::int64_t, std::int32_t>::Bind(this, &Self::OnMountBattleRobot, "OnMountBattleRobot"));
-    subscribe("ge_mount_robot_equip", MyAction<std::int64_t, std::int64_t, std::int32_t>::Bind(
-                                          this, &Self::OnMountRobotEquip, "OnMountRobotEquip"));
-    subscribe("ge_unmount_robot_equip",
+    subscribe(LogicTopics::GeMountRobotEquip, MyAction<std::int64_t, std::int64_t, std::int32_t>::Bind(
+                                                  this, &Self::OnMountRobotEquip, "OnMountRobotEquip"));
+    subscribe(LogicTopics::GeUnmountRobotEquip,
               MyAction<std::int64_t, std::int32_t>::Bind(this, &Self::OnUnMountRobotEquip, "OnUnMountRobotEquip"));
-    subscribe("ge_sell_item", MyAction<std::int32_t, std::int64_t>::Bind(this, &Self::OnSellItem, "OnSellItem"));
-    subscribe("ge_sync_exchanges", MyAction<std::int32_t>::Bind(this, &Self::SyncExchangeGoods, "SyncExchangeGoods"));
-    subscribe("ge_refresh_exchanges",
+    subscribe(LogicTopics::GeSellItem,
+              MyAction<std::int32_t, std::int64_t>::Bind(this, &Self::OnSellItem, "OnSellItem"));
+    subscribe(LogicTopics::GeSyncExchanges,
+              MyAction<std::int32_t>::Bind(this, &Self::SyncExchangeGoods, "SyncExchangeGoods"));
+    subscribe(LogicTopics::GeRefreshExchanges,
               MyAction<std::int32_t>::Bind(this, &Self::RefreshExchangeGoods, "RefreshExchangeGoods"));
-    subscribe("ge_buy_stamina", MyAction<>::Bind(this, &Self::BuyStamina, "BuyStamina"));
+    subscribe(LogicTopics::GeBuyStamina, MyAction<>::Bind(this, &Self::BuyStamina, "BuyStamina"));
 }

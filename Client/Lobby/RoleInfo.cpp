@@ -17,6 +17,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 RoleInfo::RoleInfo() = default;
 RoleInfo::~RoleInfo() = default;
@@ -29,7 +30,7 @@ void RoleInfo::OnLevelUp(int newLevel)
 {
     m_Level = newLevel;
     m_LevelUp = true;
-    GfxSystem::PublishGfxEvent("ge_user_levelup", "property", MakeArgs(newLevel));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUserLevelup, newLevel);
 }
 
 bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
@@ -39,7 +40,7 @@ bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)
     const float old = m_FightingScore;
     WorldSystem& world = WorldSystem::Instance();
     if (world.IsPureClientScene() || world.IsFieldScene())
-        GfxSystem::PublishGfxEvent("ge_fightscore_change", "lobby", MakeArgs(old, score));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeFightscoreChange, old, score);
     m_FightingScore = score;
     return true;
 }
@@ -93,7 +94,7 @@ void RoleInfo::AddItemData(std::unique_ptr<ItemDataInfo> item)
     else
         m_Items.push_back(std::move(item));
     if (WorldSystem::Instance().IsPureClientScene())
-        GfxSystem::PublishGfxEvent("ge_item_change", "item");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeItemChange);
 }
 
 void RoleInfo::ReduceItemData(int itemId, int randomProperty, int count)
@@ -117,7 +118,7 @@ void RoleInfo::SortItems()
         return std::make_tuple(category, -rank, item.ItemId(), item.ItemNum());
     };
     std::stable_sort(m_Items.begin(), m_Items.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
-    GfxSystem::PublishGfxEvent("ge_sort_items", "bag");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSortItems);
 }
 
 void RoleInfo::CostCurrency(int currencyType, int count)

@@ -23,11 +23,15 @@
 #include "GameObjects/TalentManager.h"
 
 class MechaInfo;
+class StoreConfig;
 
 namespace MerrowgateMessage {
 class Msg_LC_RoleEnterResult;
 class RobotDataMessage;
 }
+
+// What a partner grows in.
+enum class PartnerGrowth { Level, Stage };
 
 class RoleInfo {
 public:
@@ -43,6 +47,8 @@ public:
     static constexpr int c_InitialVigorMax = 2000;
     // Star conditions per stage.
     static constexpr int c_SceneStarCount = 3;
+    // Gold per refresh of the exchange store, times the refreshes made today.
+    static constexpr int c_ExchangeRefreshGold = 50;
 
     RoleInfo();
     ~RoleInfo();
@@ -116,6 +122,49 @@ public:
     RobotEquipInfo* GetRobotEquipByGuid(std::uint64_t guid, std::uint64_t robotGuid) const;
     // A slot purchase succeeded: one more slot, paid from the slot shop row.
     void BuySlot();
+
+    // ---- what the lobby's results change (RoleInfoChanges.cpp); each takes
+    // the player data's write lock for the whole change.
+    // A warehouse robot goes into the battle slot; the robot that held the
+    // slot goes to the warehouse.
+    void MountBattleRobot(std::uint64_t guid, int slot);
+    // A bag piece goes onto the robot's slot; the piece that held the slot
+    // goes back into the bag.  An upgrade under way follows the piece.
+    void MountRobotEquip(std::uint64_t robotGuid, std::uint64_t equipGuid, int slot);
+    void UnmountRobotEquip(std::uint64_t robotGuid, int slot);
+    // A sold robot leaves with its upgrade; its pieces go back into the bag
+    // and its price is paid in silver.  A sold bag piece likewise.
+    void SellRobot(std::uint64_t guid);
+    void SellEquip(std::uint64_t guid);
+    // The lobby raised the partner's level or skill stage to `reached`: the
+    // step from the one before is paid (its items and gold, as money) and the
+    // partner keeps the new value.  False (nothing changes) without the partner.
+    bool RaisePartner(PartnerGrowth growth, int partnerId, int reached);
+    // A partner compounded from its fragments: the role gains it (level and
+    // stage 1) and the fragments its row names are taken from the bag.
+    void PartnerCompounded(int partnerId);
+    // The exchange store was refreshed for that currency (0: every currency,
+    // which pays nothing): today's refreshes are recorded, today's purchases
+    // of goods in that currency are forgotten and the refresh is paid in gold.
+    void ExchangeRefreshed(int currency, int refreshNum);
+    // A stamina purchase went through: the next purchase row's gold is paid
+    // and counted; without that row nothing changes (a log line says so).
+    void StaminaBought();
+    // The bag grew to that level, paid in money and gold.
+    void BagExtended(int bagLevel, int costMoney, int costGold);
+    // Money bought with gold; `count` is today's purchases so far.
+    void MoneyBought(int count, int costGold, int gainMoney);
+    // Goods of the exchange store bought, the `count`th time today: the count
+    // is kept and the row's price for it is paid in its currency.
+    void GoodsExchanged(int exchangeId, const StoreConfig& row, int count);
+    // The skill is learnt (at level 1), or back to level 1 if the role had it.
+    void SkillUnlocked(int skillId);
+    // Today's sign-in went through: one sign-in fewer left, one more this month.
+    void SignedIn();
+    // This week's login reward is taken (the first day is recorded once).
+    void WeeklyLoginRewardTaken();
+    // A new day of online time: nothing counted, nothing rewarded, from now.
+    void DailyOnlineDurationReset();
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }

@@ -193,7 +193,7 @@ void Msg_RC_ImpactDamage_Handler::UpdateKillTalent(IRoomWorld& world, CharacterI
     if (sender->GetId() != world.PlayerSelfId())
         return;
     for (const char* slot : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        world.PublishGfxEvent("ge_cast_skill_cd", "ui", MakeArgs(std::string(slot), 0));
+        world.PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(slot), 0);
 }
 
 void Msg_RC_ImpactRage_Handler::Execute(const Msg::Msg_RC_ImpactRage& msg, RoomContext& room)
@@ -239,8 +239,7 @@ void Msg_RC_EnterScene_Handler::Execute(const Msg::Msg_RC_EnterSceneResult& msg,
 
 void Msg_RC_StartCountDown_Handler::Execute(const Msg::Msg_RC_StartCountDown& msg, RoomContext& room)
 {
-    room.World.PublishGfxEvent("ge_setmatchTime", "ui",
-                               MakeArgs(msg.count_down_to_start(), msg.count_down_to_end(), 0));
+    room.World.PublishGfxEvent(GfxTopics::GeSetmatchTime, msg.count_down_to_start(), msg.count_down_to_end(), 0);
 }
 
 void Msg_RC_Battleinfo_Handler::Execute(const Msg::Msg_RC_BattleInfo& msg, RoomContext& room)
@@ -248,14 +247,14 @@ void Msg_RC_Battleinfo_Handler::Execute(const Msg::Msg_RC_BattleInfo& msg, RoomC
     const auto& towers = msg.power_tower();
     for (std::size_t i = 0; i < towers.size(); ++i)
         room.World.SetTowerCampId(static_cast<std::int32_t>(i), towers[i].camp_id(), towers[i].status());
-    room.World.PublishGfxEvent("ge_refresh_BattleInfo", "ui", ObjectArray{std::any(msg)});
+    room.World.PublishGfxEvent(GfxTopics::GeRefreshBattleInfo, msg);
 }
 
 void Msg_RC_SyncBattleResult_Handler::Execute(const Msg::Msg_RC_SyncBattleResult& msg, RoomContext& room)
 {
     room.World.SetNeedAskBattleResult(true);
-    room.World.PublishGfxEvent("ge_battle_result", "ui", MakeArgs(msg.win_campid() == room.World.MyCampId()));
-    room.World.PublishGfxEvent("ge_refresh_BattleResultInfo", "ui", ObjectArray{std::any(msg)});
+    room.World.PublishGfxEvent(GfxTopics::GeBattleResult, msg.win_campid() == room.World.MyCampId());
+    room.World.PublishGfxEvent(GfxTopics::GeRefreshBattleResultInfo, msg);
 }
 
 void Msg_RC_SyncCombatStatisticInfo_Handler::Execute(const Msg::Msg_RC_SyncCombatStatisticInfo& msg, RoomContext& room)

@@ -83,10 +83,7 @@ void NetworkSystem::Start(std::uint32_t key, const std::string& ip, std::int32_t
     m_HasPong = false;
     m_HasTriedConnect = false;
     m_CanSendMessage.store(false);
-    {
-        std::lock_guard<std::mutex> guard(m_QueueLock);
-        m_QueuePair.clear();
-    }
+    m_Received.Clear();
     m_IsWaitStart.store(false);
     LogSystem::Info("NetworkSystem.Start ip:{0} port:{1} heroId:{2} campId:{3} sceneId:{4}", ip, port, heroId, campId,
                     sceneId);
@@ -96,21 +93,13 @@ NetworkSystem::ConnectionState NetworkSystem::State() const
 {
     if (m_IsWaitStart.load())
         return ConnectionState::Idle;
-    std::shared_ptr<Net::WebSocketClient> socket;
-    {
-        std::lock_guard<std::mutex> guard(m_SocketLock);
-        socket = m_Websocket;
-    }
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     if (!socket || !socket->IsOpen())
         return ConnectionState::Connecting;
     return m_CanSendMessage.load() ? ConnectionState::Ready : ConnectionState::Unconfirmed;
 }
 
-std::size_t NetworkSystem::QueuedMessageCount() const
-{
-    std::lock_guard<std::mutex> guard(m_QueueLock);
-    return m_QueuePair.size();
-}
+std::size_t NetworkSystem::QueuedMessageCount() const { return m_Received.Size(); }
 
 void NetworkSystem::Tick()
 {
@@ -133,11 +122,7 @@ void NetworkSystem::Tick()
                 return;
         }
 
-        std::shared_ptr<Net::WebSocketClient> socket;
-        {
-            std::lock_guard<std::mutex> guard(m_SocketLock);
-            socket = m_Websocket;
-        }
+        std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
         if (!socket || !socket->IsOpen()) {
             bool connecting = socket && socket->State() == Net::WebSocketState::Connecting;
             if (connecting && now - m_LastTryConnectServerTime > c_ConnectTimeout) {
@@ -168,7 +153,7 @@ void NetworkSystem::TryConnectServer()
     try {
         CloseSocket();
         auto socket = std::make_shared<Net::WebSocketClient>(url);
-        std::uint64_t connection = m_Connection.fetch_add(1) + 1;
+        std::uint64_t connection = m_Socket.NextConnection();
         socket->OnOpened([this, connection] { OnConnected(connection); });
         socket->OnError([](const std::string& error) { LogSystem::Error("{0}", error); });
         socket->OnClosed([this, connection] { OnSocketClosed(connection); });
@@ -178,10 +163,7 @@ void NetworkSystem::TryConnectServer()
         // The new connection learns its own clock from its first pong.
         m_PingPongNumber = 0;
         m_LastPingTime = TimeUtility::GetLocalMilliseconds();
-        {
-            std::lock_guard<std::mutex> guard(m_SocketLock);
-            m_Websocket = socket;
-        }
+        m_Socket.Install(socket);
         socket->Open();
     } catch (const std::exception& e) {
         LogSystem::Error(">> 连接服务器{0}:{1}失败！ {2}", m_Ip, m_Port, ExceptionMessage(e));
@@ -191,20 +173,14 @@ void NetworkSystem::TryConnectServer()
 
 void NetworkSystem::CloseSocket()
 {
-    std::shared_ptr<Net::WebSocketClient> socket;
-    {
-        std::lock_guard<std::mutex> guard(m_SocketLock);
-        socket.swap(m_Websocket);
-    }
-    // Outside the lock: the close waits for the socket thread, whose
-    // callbacks take it to send.
-    if (socket)
-        socket->Close();
+    // The events the old socket still sends keep its number: a new
+    // connection's number tells them apart.
+    m_Socket.Close();
 }
 
 void NetworkSystem::OnConnected(std::uint64_t connection)
 {
-    if (connection != m_Connection.load())
+    if (!m_Socket.IsCurrent(connection))
         return;
     try {
         Msg::Msg_CR_ShakeHands shake;
@@ -217,7 +193,7 @@ void NetworkSystem::OnConnected(std::uint64_t connection)
 
 void NetworkSystem::OnSocketClosed(std::uint64_t connection)
 {
-    if (connection != m_Connection.load())
+    if (!m_Socket.IsCurrent(connection))
         return;
     m_CanSendMessage.store(false);
     LogSystem::Info("NetworkSystem: room socket {0}:{1} closed", m_Ip, m_Port);
@@ -236,31 +212,19 @@ void NetworkSystem::OnSocketData(std::uint64_t connection, std::vector<std::uint
 
 void NetworkSystem::PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg)
 {
-    std::lock_guard<std::mutex> guard(m_QueueLock);
     // A frame still in flight from a closed connection belongs to no battle.
-    if (connection != m_Connection.load())
-        return;
-    m_QueuePair.push_back(std::move(msg));
+    m_Received.PushIf(std::move(msg), [&] { return m_Socket.IsCurrent(connection); });
 }
 
 void NetworkSystem::QueueReceived(std::unique_ptr<IExtensible> msg)
 {
     if (msg)
-        PushMsg(m_Connection.load(), std::move(msg));
+        PushMsg(m_Socket.Connection(), std::move(msg));
 }
 
 std::size_t NetworkSystem::ProcessMsg()
 {
-    std::vector<std::unique_ptr<IExtensible>> batch;
-    {
-        std::lock_guard<std::mutex> guard(m_QueueLock);
-        std::size_t count = std::min(m_QueuePair.size(), m_MaxMessagesPerTick);
-        batch.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            batch.push_back(std::move(m_QueuePair.front()));
-            m_QueuePair.pop_front();
-        }
-    }
+    std::vector<std::unique_ptr<IExtensible>> batch = m_Received.Take(m_MaxMessagesPerTick);
     // The queue lock is free while the handlers run, so the socket thread
     // keeps queueing.
     for (auto& msg : batch) {
@@ -296,11 +260,7 @@ bool NetworkSystem::SendMessage(const IExtensible& msg)
                          "no room message id for " + MessageName(msg), CurrentStackTrace());
         return false;
     }
-    std::shared_ptr<Net::WebSocketClient> socket;
-    {
-        std::lock_guard<std::mutex> guard(m_SocketLock);
-        socket = m_Websocket;
-    }
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     try {
         if (!socket || !socket->IsOpen())
             throw Net::WebSocketException("room socket is not open, " + MessageName(msg) + " not sent");
@@ -315,7 +275,7 @@ bool NetworkSystem::SendMessage(const IExtensible& msg)
 void NetworkSystem::LogSendFailure(const std::string& message, const std::string& trace)
 {
     // Once per connection: a closed link would otherwise log every send.
-    std::uint64_t connection = m_Connection.load();
+    std::uint64_t connection = m_Socket.Connection();
     if (m_SendFailureLogged.exchange(connection) == connection)
         return;
     LogSystem::Error("NetworkSystem.SendMessage throw Exception:{0}\n{1}", message, trace);
@@ -323,11 +283,7 @@ void NetworkSystem::LogSendFailure(const std::string& message, const std::string
 
 void NetworkSystem::InternalPing(std::int64_t now)
 {
-    std::shared_ptr<Net::WebSocketClient> socket;
-    {
-        std::lock_guard<std::mutex> guard(m_SocketLock);
-        socket = m_Websocket;
-    }
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     if (!socket || !socket->IsOpen())
         return;
     m_LastPingTime = now;
@@ -373,11 +329,7 @@ void NetworkSystem::QuitBattle(bool isForce)
 {
     m_IsWaitStart.store(true);
     RestImpactSend();
-    std::shared_ptr<Net::WebSocketClient> socket;
-    {
-        std::lock_guard<std::mutex> guard(m_SocketLock);
-        socket = m_Websocket;
-    }
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
     if (socket && socket->IsOpen()) {
         Msg::Msg_CR_Quit quit;
         quit.set_is_force(isForce);
@@ -397,9 +349,9 @@ void NetworkSystem::ShutdownNetClient()
 {
     // Closed during a later world tick, so that what was sent just now leaves
     // first; a newer connection made in between is left alone.
-    std::uint64_t connection = m_Connection.load();
+    std::uint64_t connection = m_Socket.Connection();
     World().QueueAction([this, connection] {
-        if (connection == m_Connection.load())
+        if (m_Socket.IsCurrent(connection))
             CloseSocket();
     });
 }

@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,6 +22,8 @@
 #include "ClientProtoBuf/IExtensible.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
+#include "Platform/Net/ReceiveQueue.h"
+#include "Platform/Net/SocketSlot.h"
 
 class CharacterInfo;
 class IRoomWorld;
@@ -164,9 +165,7 @@ private:
     void OnSocketClosed(std::uint64_t connection);
     void LogSendFailure(const std::string& message, const std::string& trace);
 
-    std::shared_ptr<Net::WebSocketClient> m_Websocket;
-    mutable std::mutex m_SocketLock;             // guards m_Websocket against the senders of other threads
-    std::atomic<std::uint64_t> m_Connection{0};  // the current connection's number
+    Net::SocketSlot m_Socket;
     std::atomic<std::uint64_t> m_SendFailureLogged{~0ull};
 
     std::int64_t m_LastSendImpactTime = 0;
@@ -188,8 +187,7 @@ private:
     std::atomic<bool> m_CanSendMessage{false};
     MessageDispatch m_Dispatch;
     std::recursive_mutex m_DispatchLock;
-    mutable std::mutex m_QueueLock;
-    std::deque<std::unique_ptr<IExtensible>> m_QueuePair;
+    Net::ReceiveQueue<std::unique_ptr<IExtensible>> m_Received;
     std::atomic<std::uint32_t> m_Key{0};
     std::int32_t m_HeroId = 0;
     std::int32_t m_CampId = 0;

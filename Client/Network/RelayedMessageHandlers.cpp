@@ -27,8 +27,7 @@ void ApplyMove(IRoomWorld& world, const Msg::Msg_CRC_Move& msg)
     move.SetPosition(target);
     move.SetWantFaceDir(msg.dir());
     if (int actor = world.ActorIdOf(msg.role_id()))
-        world.PublishGfxEvent("move_player", "control",
-                              MakeArgs(actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f)));
+        world.PublishGfxEvent(GfxTopics::MovePlayer, actor, target, static_cast<float>(msg.dir() * 180 / 3.1415927f));
 }
 
 void ApplyImpact(IRoomWorld& world, const Msg::Msg_CRC_SendImpactToEntity& msg)
@@ -105,10 +104,11 @@ void Msg_CRC_Exit_Handler::Execute(const Msg::Msg_CRC_Exit& msg, RoomContext& ro
     if (msg.role_id() == room.World.PlayerSelfId()) {
         room.Client.QuitBattlePassive();
     } else if (int actor = room.World.ActorIdOf(msg.role_id())) {
-        for (const char* ev :
-             {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"})
-            room.World.PublishGfxEvent(ev, "ui", MakeArgs(actor));
-        room.World.PublishGfxEvent("ge_hide_wine", "wine", MakeArgs(actor));
+        for (const GfxTopic<std::int32_t>* topic :
+             {&GfxTopics::GeHideNamePlate, &GfxTopics::GeHidePvpHpbar, &GfxTopics::GeUiPvpmapHideplayer,
+              &GfxTopics::GeHidePlayerCorpsInfo})
+            room.World.PublishGfxEvent(*topic, actor);
+        room.World.PublishGfxEvent(GfxTopics::GeHideWine, actor);
     }
     room.World.DestroyUserView(msg.role_id(), false);
     room.World.DestroyCharacterById(msg.role_id());

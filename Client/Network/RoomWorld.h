@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 class CharacterInfo;
 class EquipmentInfo;
@@ -82,6 +84,12 @@ public:
                                   float rimPower2, float rimCutValue2) = 0;
     virtual void SetEnableInput(bool enable) = 0;
     // An event on the graphics channel, queued for the main thread.
+    template <class... A, class... P>
+    void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
+    {
+        PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+    }
+    // By name: the room relay's events, and what the typed call boxed.
     virtual void PublishGfxEvent(const std::string& name, const std::string& group, ObjectArray args) = 0;
 
     // Impacts.

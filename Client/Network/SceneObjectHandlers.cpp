@@ -119,7 +119,7 @@ void Msg_RC_Dead_Handler::Execute(const Msg::Msg_RC_Dead& msg, RoomContext& room
         std::string text = StringFormat("<color=#{0}>{1}</color> [{2}] <color=#{3}>{4}</color>",
                                         friendKill ? "3ab3ff" : "ff3000", killer->GetNickName(), weapon->GetName(),
                                         friendKill ? "ff3000" : "3ab3ff", user->GetNickName());
-        room.World.PublishGfxEvent("ge_on_kill", "ui", MakeArgs(text, std::string()));
+        room.World.PublishGfxEvent(GfxTopics::GeOnKill, text, std::string());
     }
     room.World.DestroyUserView(msg.role_id(), true);
     room.World.DestroyCharacterById(msg.role_id());
@@ -237,7 +237,7 @@ void Msg_RC_CreateNpc_Handler::Execute(const Msg::Msg_RC_CreateNpc& msg, RoomCon
         if (MechaInfo* self = room.World.GetPlayerSelf())
             self->SetPartnerId(npc->GetId());
         room.World.SetActivePartnerHpPercent(1.0f);
-        room.World.PublishGfxEvent("ge_partner_summon_result", "ui", MakeArgs(true));
+        room.World.PublishGfxEvent(GfxTopics::GePartnerSummonResult, true);
     }
     MechaInfo* owner = FindUser(room.World, npc->OwnerId());
     if (!owner || !owner->GetPartnerInfo())
@@ -292,7 +292,7 @@ void Msg_RC_NpcDead_Handler::Execute(const Msg::Msg_RC_NpcDead& msg, RoomContext
     SetMoving(*npc, false);
     if (int actor = room.World.ActorIdOf(msg.npc_id())) {
         GfxSystem::SetLayer(actor, "NoBlockMonster");
-        room.World.PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(actor));
+        room.World.PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
 }
 
@@ -306,7 +306,7 @@ void Msg_RC_DestroyNpc_Handler::Execute(const Msg::Msg_RC_DestroyNpc& msg, RoomC
     if (int actor = room.World.ActorIdOf(msg.npc_id())) {
         if (msg.need_play_effect())
             GfxSystem::SendMessage(actor, "OnEventDead", npc->NpcType());
-        room.World.PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(actor));
+        room.World.PublishGfxEvent(GfxTopics::GeDelNpcHpbar, actor);
     }
     room.World.DestroyNpcView(msg.npc_id());
     room.World.DestroyCharacterById(msg.npc_id());

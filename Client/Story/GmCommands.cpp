@@ -34,9 +34,10 @@ RoleInfo* CurrentRole() { return LobbyClient::Instance().CurrentRole(); }
 MechaInfo* PlayerSelf() { return WorldSystem::Instance().GetPlayerSelf(); }
 
 // The lobby's request events, straight to their subscribers on this thread.
-void PublishToLobby(const char* name, const ObjectArray& args)
+template <class... A, class... P>
+void PublishToLobby(const LogicTopic<A...>& topic, P&&... values)
 {
-    GfxSystem::EventChannelForLogic().Publish(name, "lobby", args);
+    GfxSystem::EventChannelForLogic().Publish(topic, std::forward<P>(values)...);
 }
 
 // The role's skill in the first preset's slot, or null.
@@ -98,12 +99,12 @@ void UpdateMaxUserCountCommand::Run(StoryInstance&, StoryValueParam<int, int, in
 
 void SetNewbieFlagCommand::Run(StoryInstance&, StoryValueParam<int, int>& params)
 {
-    PublishToLobby("ge_set_newbie_flag", MakeArgs(params.Param1Value(), params.Param2Value()));
+    PublishToLobby(LogicTopics::GeSetNewbieFlag, params.Param1Value(), params.Param2Value());
 }
 
 void SetNewbieActionFlagCommand::Run(StoryInstance&, StoryValueParam<int, int>& params)
 {
-    PublishToLobby("ge_set_newbie_action_flag", MakeArgs(params.Param1Value(), params.Param2Value()));
+    PublishToLobby(LogicTopics::GeSetNewbieActionFlag, params.Param1Value(), params.Param2Value());
 }
 
 void MountEquipmentCommand::Run(StoryInstance&, StoryValueParam<int>& params)
@@ -115,18 +116,18 @@ void MountSkillCommand::Run(StoryInstance&, StoryValueParam<int, int>& params)
 {
     // The slot is emptied first; the skill goes to the slot's first sub-position.
     const auto slot = static_cast<SlotPosition>(params.Param2Value());
-    PublishToLobby("ge_unmount_skill", MakeArgs(c_PresetIndex, slot, 0));
-    PublishToLobby("ge_mount_skill", MakeArgs(c_PresetIndex, params.Param1Value(), slot, 0));
+    PublishToLobby(LogicTopics::GeUnmountSkill, c_PresetIndex, slot, 0);
+    PublishToLobby(LogicTopics::GeMountSkill, c_PresetIndex, params.Param1Value(), slot, 0);
 }
 
 void UpgradeSkillCommand::Run(StoryInstance&, StoryValueParam<int>& params)
 {
-    PublishToLobby("ge_upgrade_skill", MakeArgs(c_PresetIndex, params.Param1Value(), true));
+    PublishToLobby(LogicTopics::GeUpgradeSkill, c_PresetIndex, params.Param1Value(), true);
 }
 
 void UnlockSkillCommand::Run(StoryInstance&, StoryValueParam<int>& params)
 {
-    PublishToLobby("ge_unlock_skill", MakeArgs(c_PresetIndex, params.Param1Value()));
+    PublishToLobby(LogicTopics::GeUnlockSkill, c_PresetIndex, params.Param1Value());
 }
 
 void SwapSkillCommand::Run(StoryInstance&, StoryValueParam<int, int, int>& params)
@@ -139,47 +140,47 @@ void SwapSkillCommand::Run(StoryInstance&, StoryValueParam<int, int, int>& param
     const auto targetSlot = static_cast<SlotPosition>(params.Param3Value());
     const SkillInfo* source = RoleSkill(role, sourceSkillId);
     const SkillInfo* target = SkillAtSlot(role, targetSlot);
-    PublishToLobby("ge_swap_skill", MakeArgs(c_PresetIndex, sourceSkillId, target ? target->SkillId : 0, sourceSlot,
-                                             targetSlot, source ? source->Postions.SubPos[c_PresetIndex] : 0,
-                                             target ? target->Postions.SubPos[c_PresetIndex] : 0));
+    PublishToLobby(LogicTopics::GeSwapSkill, c_PresetIndex, sourceSkillId, target ? target->SkillId : 0, sourceSlot,
+                   targetSlot, source ? source->Postions.SubPos[c_PresetIndex] : 0,
+                   target ? target->Postions.SubPos[c_PresetIndex] : 0);
 }
 
 void LiftSkillCommand::Run(StoryInstance&, StoryValueParam<int>& params)
 {
-    PublishToLobby("ge_lift_skill", MakeArgs(params.Param1Value()));
+    PublishToLobby(LogicTopics::GeLiftSkill, params.Param1Value());
 }
 
 void UpgradeItemCommand::Run(StoryInstance&, StoryValueParam<int, int>& params)
 {
-    PublishToLobby("ge_upgrade_item", MakeArgs(params.Param1Value(), params.Param2Value(), true));
+    PublishToLobby(LogicTopics::GeUpgradeItem, params.Param1Value(), params.Param2Value(), true);
 }
 
-void GetMailListCommand::Run(StoryInstance&, StoryValueParam<>&) { PublishToLobby("ge_get_mail_list", {}); }
+void GetMailListCommand::Run(StoryInstance&, StoryValueParam<>&) { PublishToLobby(LogicTopics::GeGetMailList); }
 
 void ReceiveMailCommand::Run(StoryInstance&, StoryValueParam<std::uint64_t>& params)
 {
-    PublishToLobby("ge_receive_mail", MakeArgs(params.Param1Value()));
+    PublishToLobby(LogicTopics::GeReceiveMail, params.Param1Value());
 }
 
 void CancelMatchCommand::Run(StoryInstance&, StoryValueParam<>&)
 {
-    PublishToLobby("ge_cancel_match", MakeArgs(MatchSceneEnum::Gow));
+    PublishToLobby(LogicTopics::GeCancelMatch, MatchSceneEnum::Gow);
 }
 
 void AddFriendCommand::Run(StoryInstance&, StoryValueParam<std::string>& params)
 {
-    PublishToLobby("ge_add_friend", MakeArgs(params.Param1Value()));
+    PublishToLobby(LogicTopics::GeAddFriend, params.Param1Value());
 }
 
 void DelFriendCommand::Run(StoryInstance&, StoryValueParam<std::uint64_t>& params)
 {
-    PublishToLobby("ge_delete_friend", MakeArgs(params.Param1Value()));
+    PublishToLobby(LogicTopics::GeDeleteFriend, params.Param1Value());
 }
 
 void QueryFriendCommand::Run(StoryInstance&, StoryValueParam<int, std::string, int, int, int, int>& params)
 {
-    PublishToLobby("ge_query_friend_info", MakeArgs(params.Param1Value(), params.Param2Value(), params.Param3Value(),
-                                                    params.Param4Value(), params.Param5Value(), params.Param6Value()));
+    PublishToLobby(LogicTopics::GeQueryFriendInfo, static_cast<QueryType>(params.Param1Value()), params.Param2Value(),
+                   params.Param3Value(), params.Param4Value(), params.Param5Value(), params.Param6Value());
 }
 
 void LevelToCommand::Run(StoryInstance&, StoryValueParam<int>& params)

@@ -91,8 +91,8 @@ bool MissionCompletedCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
     LogSystem::Info("missioncompleted");
     const std::int32_t sceneId = m_MainSceneId.Value();
-    WorldSystem::Instance().QueueAction(MyAction<>(
-        [sceneId] { GfxSystem::EventChannelForLogic().Publish("ge_stage_clear", "lobby", MakeArgs(sceneId)); }));
+    WorldSystem::Instance().QueueAction(
+        MyAction<>([sceneId] { GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeStageClear, sceneId); }));
     return false;
 }
 
@@ -118,7 +118,7 @@ bool ChangeSceneCommand::ExecCommand(StoryInstance&, std::int64_t)
 bool ReconnectLobbyCommand::ExecCommand(StoryInstance&, std::int64_t)
 {
     LobbyNetworkSystem::Instance().ConnectIfNotOpen();
-    GfxSystem::PublishGfxEvent("ge_ui_connect_hint", "ui", MakeArgs(false, true));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, true);
     return false;
 }
 

@@ -173,7 +173,7 @@ bool PublishFilterEventCommand::ExecCommand(StoryInstance& instance, std::int64_
 
 bool StopCountDownCommand::ExecCommand(StoryInstance&, StoryValueParam<>&, std::int64_t)
 {
-    GfxSystem::PublishGfxEvent("ge_stop_countdown", "ui", ObjectArray{});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeStopCountdown);
     return false;
 }
 

@@ -85,8 +85,7 @@ void AiViewManager::OnUserStartAttack(MechaInfo* user, float x, float y, float z
 {
     if (!user)
         return;
-    Gfx().PublishGfxEvent("Ai_InputAttackCmd", "Input",
-                          ObjectArray{std::any(user->GetId()), std::any(x), std::any(y), std::any(z)});
+    Gfx().PublishGfxEvent(GfxTopics::AiInputAttackCmd, user->GetId(), x, y, z);
 }
 
 void AiViewManager::OnUserMove(MechaInfo*) { }

@@ -78,7 +78,7 @@ void EntityManager::DestroyUserView(int objId, bool showDestroy)
         if (showDestroy)
             Gfx().ShowMechaDead(view->Actor(), std::make_shared<const std::vector<int>>(view->GetAllEquips()));
         view->Destroy();
-        Gfx().PublishGfxEvent("ge_mecha_dead", "ui", ObjectArray{std::any(view->Actor())});
+        Gfx().PublishGfxEvent(GfxTopics::GeMechaDead, view->Actor());
     }
     m_MechaViews.Remove(objId);
 }

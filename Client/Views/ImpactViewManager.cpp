@@ -61,13 +61,13 @@ void StartShield(CharacterInfo* obj, int impactId, int kind)
     shield.Record->EffectActor = Services().NextActorId();
     Gfx().CreateGameObjectForAttach(shield.Record->EffectActor, shield.Record->EffectPath);
     Gfx().AttachGameObject(shield.Record->EffectActor, shield.View->Actor());
-    Gfx().PublishGfxEvent("ge_start_monster_sheild", "ui", ObjectArray{std::any(shield.View->Actor()), std::any(kind)});
+    Gfx().PublishGfxEvent(GfxTopics::GeStartMonsterSheild, shield.View->Actor(), kind);
 }
 
 void UpdateShield(CharacterView& view, int remain, int max)
 {
     const float ratio = max > 0 ? static_cast<float>(remain) / static_cast<float>(max) : 0.0f;
-    Gfx().PublishGfxEvent("ge_update_monster_sheild", "ui", ObjectArray{std::any(view.Actor()), std::any(ratio)});
+    Gfx().PublishGfxEvent(GfxTopics::GeUpdateMonsterSheild, view.Actor(), ratio);
 }
 
 template <class Shield>
@@ -77,7 +77,7 @@ void StopShield(CharacterInfo* obj, int impactId)
     if (!shield.Record)
         return;
     Gfx().DestroyGameObject(shield.Record->EffectActor);
-    Gfx().PublishGfxEvent("ge_end_monster_sheild", "ui", ObjectArray{std::any(shield.View->Actor())});
+    Gfx().PublishGfxEvent(GfxTopics::GeEndMonsterSheild, shield.View->Actor());
 }
 
 }
@@ -144,7 +144,7 @@ void ImpactViewManager::OnSendImpact(CharacterInfo* sender, int targetId, int im
         return;
     const ImpactLogicData* config = info->ConfigData;
     if (targetId == Services().PlayerSelfId() && config)
-        Gfx().PublishGfxEvent("plb_shake_camera", "game", ObjectArray{std::any(config->shakeCameraInfo)});
+        Gfx().PublishGfxEvent(GfxTopics::PlbShakeCamera, config->shakeCameraInfo);
 
     int forceLogicId = c_ConfiguredReaction;
     if (!sender->CauseStiff() || target->SuperArmor() || target->UltraArmor() || target->NoShowSuperArmor()) {
@@ -239,15 +239,13 @@ void ImpactViewManager::OnImpactScreenTip(CharacterInfo* target, std::string tip
     if (!target)
         return;
     const ScriptRuntime::Vector3& pos = target->GetMovementStateInfo().GetPosition3D();
-    Gfx().PublishGfxEvent("ge_screen_tip", "ui",
-                          ObjectArray{std::any(pos.X), std::any(pos.Y + 2.0f), std::any(pos.Z), std::any(true),
-                                      std::any(std::move(tip))});
+    Gfx().PublishGfxEvent(GfxTopics::GeScreenTip, pos.X, pos.Y + 2.0f, pos.Z, true, std::move(tip));
 }
 
 void ImpactViewManager::OnRefreshSkill(CharacterInfo*)
 {
     for (const char* group : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"})
-        Gfx().PublishGfxEvent("ge_cast_skill_cd", "ui", ObjectArray{std::any(std::string(group)), std::any(0)});
+        Gfx().PublishGfxEvent(GfxTopics::GeCastSkillCd, std::string(group), 0);
 }
 
 void ImpactViewManager::OnStartDamageImmunityShiled(CharacterInfo* obj, int impactId)
@@ -288,9 +286,9 @@ void ImpactViewManager::OnHitRecover(CharacterInfo* entity, std::string attribut
 {
     if (!entity)
         return;
-    const char* evt = attribute == "HP" ? "ge_hero_blood" : attribute == "MP" ? "ge_hero_energy" : nullptr;
-    if (!evt)
-        return;
     const ScriptRuntime::Vector3& pos = entity->GetMovementStateInfo().GetPosition3D();
-    Gfx().PublishGfxEvent(evt, "ui", ObjectArray{std::any(pos.X), std::any(pos.Y), std::any(pos.Z), std::any(value)});
+    if (attribute == "HP")
+        Gfx().PublishGfxEvent(GfxTopics::GeHeroBlood, pos.X, pos.Y, pos.Z, value);
+    else if (attribute == "MP")
+        Gfx().PublishGfxEvent(GfxTopics::GeHeroEnergy, pos.X, pos.Y, pos.Z, value);
 }

@@ -48,7 +48,7 @@ void MechaView::Create(MechaInfo* mecha)
         Gfx().MarkPlayerSelf(m_Actor);
     else
         Gfx().MarkPlayerOther(m_Actor);
-    Gfx().PublishGfxEvent("create_player", "control", ObjectArray{std::any(m_Actor), std::any(info.CampId.load())});
+    Gfx().PublishGfxEvent(GfxTopics::CreatePlayer, m_Actor, info.CampId.load());
     UpdateEquipment();
 }
 

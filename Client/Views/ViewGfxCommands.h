@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 class SharedGameObjectInfo;
 
@@ -52,6 +54,12 @@ public:
 
     virtual void SendMessage(const std::string& objName, const std::string& msg, std::any arg);
     virtual void SendMessage(int objId, const std::string& msg, std::any arg);
+    template <class... A, class... P>
+    void PublishGfxEvent(const GfxTopic<A...>& topic, P&&... values)
+    {
+        PublishGfxEvent(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+    }
+    // By name: what the typed call boxed.
     virtual void PublishGfxEvent(const std::string& evt, const std::string& group, ObjectArray args);
 
     // Main-thread calls of the graphic modules, queued as graphic actions.

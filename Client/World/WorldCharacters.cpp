@@ -249,9 +249,9 @@ void WorldSystem::SyncGfxUsersInfo()
             list->push_back(UserInfoOf(*user, *actor));
     });
     const std::shared_ptr<const std::vector<GfxUserInfo>> shared = list;
-    GfxSystem::PublishGfxEvent("ge_show_name_plates", "ui", ObjectArray{std::any(shared)});
-    GfxSystem::PublishGfxEvent("ge_show_players_hpbar", "ui", ObjectArray{std::any(shared)});
-    GfxSystem::PublishGfxEvent("ge_show_player_corps_infos", "ui", ObjectArray{std::any(shared)});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNamePlates, shared);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowPlayersHpbar, shared);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowPlayerCorpsInfos, shared);
 }
 
 void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
@@ -264,7 +264,7 @@ void WorldSystem::SyncGfxMechaInfo(std::int32_t objId)
         return;
     GfxUserInfo info = UserInfoOf(*user, *actor);
     info.m_CampId = user->GetCampId() == myCampId ? 1 : 0;
-    GfxSystem::PublishGfxEvent("ge_show_name_plate", "ui", ObjectArray{std::any(info)});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNamePlate, info);
 }
 
 // --- NPCs -----------------------------------------------------------------------------
@@ -409,8 +409,8 @@ void WorldSystem::SyncGfxNpcInfo(std::int32_t objId)
     info.m_HeroId = npc->GetLinkId();
     info.m_Level = npc->GetLevel();
     info.m_CampId = npc->GetCampId();
-    GfxSystem::PublishGfxEvent("ge_show_npc_name_plate", "ui", ObjectArray{std::any(info)});
-    GfxSystem::PublishGfxEvent("ge_show_npc_hpbar", "ui", ObjectArray{std::any(info)});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNpcNamePlate, info);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNpcHpbar, info);
 }
 
 // --- requests ---------------------------------------------------------------------------
@@ -481,7 +481,7 @@ void WorldSystem::SetBlockedShader(std::uint32_t rimColor1, float rimPower1, flo
 
 void WorldSystem::HighlightPrompt(std::int32_t dict, const ObjectArray& args)
 {
-    GfxSystem::PublishGfxEvent("ge_highlight_prompt", "ui", MakeArgs(Dict::FormatArray(dict, args)));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHighlightPrompt, Dict::FormatArray(dict, args));
 }
 
 void WorldSystem::GetPlayerInfoForCache(const std::vector<std::int32_t>&, const std::vector<std::int32_t>&) { }

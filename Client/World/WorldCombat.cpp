@@ -52,13 +52,12 @@ bool ListensToDamage(const CharacterInfo& c)
     return c.IsHaveStoryFlag(static_cast<int>(StoryListenFlagEnum::Damage));
 }
 
-void PublishPosition(const char* evt, const CharacterInfo& c, ObjectArray tail)
+// The topic's values after the character's position.
+template <class... A, class... P>
+void PublishPosition(const GfxTopic<A...>& topic, const CharacterInfo& c, P&&... tail)
 {
     const ScriptRuntime::Vector3 pos = c.GetMovementStateInfo().GetPosition3D();
-    ObjectArray args = MakeArgs(pos.X, pos.Y, pos.Z);
-    for (std::any& a : tail)
-        args.push_back(std::move(a));
-    GfxSystem::PublishGfxEvent(evt, "ui", std::move(args));
+    GfxSystem::PublishGfxEvent(topic, pos.X, pos.Y, pos.Z, std::forward<P>(tail)...);
 }
 
 }  // namespace
@@ -102,10 +101,10 @@ void WorldSystem::NpcManager_OnDamage(std::int32_t receiver, std::int32_t caster
     }
     if (npc->NpcType() == c_NpcTypeNoDamageNumbers)
         return;
-    PublishPosition(isCritical ? "ge_npc_cdamage" : "ge_npc_odamage", *npc, MakeArgs(hpDamage, isOrdinaryDamage));
+    PublishPosition(isCritical ? GfxTopics::GeNpcCdamage : GfxTopics::GeNpcOdamage, *npc, hpDamage, isOrdinaryDamage);
     if (npc->NpcType() == c_NpcTypeSmallMonster) {
-        GfxSystem::PublishGfxEvent("ge_small_monster_healthbar", "ui",
-                                   MakeArgs(npc->Hp(), npc->GetActualProperty().HpMax(), hpDamage, npc->GetName()));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSmallMonsterHealthbar, npc->Hp(), npc->GetActualProperty().HpMax(),
+                                   hpDamage, npc->GetName());
     }
 }
 
@@ -121,13 +120,13 @@ void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caste
         if (user == nullptr)
             return;
         if (hpDamage > 0) {
-            PublishPosition("ge_hero_blood", *user, MakeArgs(hpDamage));
+            PublishPosition(GfxTopics::GeHeroBlood, *user, hpDamage);
         } else {
-            PublishPosition(isCritical ? "ge_npc_cdamage" : "ge_npc_odamage", *user,
-                            MakeArgs(hpDamage, isOrdinaryDamage));
+            PublishPosition(isCritical ? GfxTopics::GeNpcCdamage : GfxTopics::GeNpcOdamage, *user, hpDamage,
+                            isOrdinaryDamage);
         }
         if (npDamage >= 1)
-            PublishPosition("ge_hero_energy", *user, MakeArgs(npDamage));
+            PublishPosition(GfxTopics::GeHeroEnergy, *user, npDamage);
         return;
     }
     if (!involvesPlayer && (attacker == nullptr || attacker->OwnerId() != m_PlayerSelfId))
@@ -141,9 +140,9 @@ void WorldSystem::UserManager_OnDamage(std::int32_t receiver, std::int32_t caste
         SendStory("playerselfdamage", args);
     }
     if (hpDamage != 0)
-        PublishPosition("ge_hero_blood", *user, MakeArgs(hpDamage));
+        PublishPosition(GfxTopics::GeHeroBlood, *user, hpDamage);
     if (npDamage != 0)
-        PublishPosition("ge_hero_energy", *user, MakeArgs(npDamage));
+        PublishPosition(GfxTopics::GeHeroEnergy, *user, npDamage);
 }
 
 void WorldSystem::UserManager_GainMoney(std::int32_t receiver, std::int32_t money)
@@ -151,7 +150,7 @@ void WorldSystem::UserManager_GainMoney(std::int32_t receiver, std::int32_t mone
     auto* user = dynamic_cast<MechaInfo*>(GetCharacterById(receiver));
     if (user == nullptr)
         return;
-    PublishPosition("ge_gain_money", *user, MakeArgs(money));
+    PublishPosition(GfxTopics::GeGainMoney, *user, money);
 }
 
 void WorldSystem::DestroyNpc(NpcInfo& ni)
@@ -165,7 +164,7 @@ void WorldSystem::DestroyNpc(NpcInfo& ni)
     }
     if (m_NpcMgr.GetNpcInfo(id) != nullptr) {
         if (std::optional<int> actor = Views().NpcViewActor(id)) {
-            GfxSystem::PublishGfxEvent("ge_del_npc_hpbar", "ui", MakeArgs(*actor));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeDelNpcHpbar, *actor);
         }
     }
     Views().DestroyNpcView(id);
@@ -274,5 +273,5 @@ void WorldSystem::RelivePlayer()
         shared->GfxStateFlag.store(0);
     }
     Views().EnablePlayerInput();
-    GfxSystem::PublishGfxEvent("ge_on_role_relive", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeOnRoleRelive);
 }

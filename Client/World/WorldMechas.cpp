@@ -67,12 +67,12 @@ void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> lis
     mechaCount = static_cast<std::int32_t>(_mechas.size());
     if (curIndex < 0) {
         gameStarted = false;
-        GfxSystem::PublishGfxEvent("ge_showSelectRobot", "ui", MakeArgs(3.0f));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowSelectRobot, 3.0f);
     } else {
         SelectMecha(curIndex);
         gameStarted = true;
     }
-    GfxSystem::PublishGfxEvent("ge_show_battle", "ui", MakeArgs(false));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowBattle, false);
 }
 
 void WorldSystem::SelectMecha(std::int32_t index)
@@ -91,7 +91,7 @@ void WorldSystem::SelectMecha(std::int32_t index)
 
 void WorldSystem::SetCurMechaDead()
 {
-    GfxSystem::PublishGfxEvent("ge_CurMechaDead", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeCurMechaDead);
     bool allDead = true;
     for (MerrowgateMessage::Msg_RC_MechaInfo& entry : _mechas) {
         if (entry.mecha_id() == m_PlayerSelfId) {
@@ -101,19 +101,19 @@ void WorldSystem::SetCurMechaDead()
         }
     }
     if (allDead) {
-        GfxSystem::PublishGfxEvent("ge_ShowObserverUI", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowObserverUI);
         return;
     }
-    GfxSystem::PublishGfxEvent("ge_hidenOperationUI", "ui");
-    GfxSystem::PublishGfxEvent("ge_showSelectRobot", "ui", MakeArgs(0.0f));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHidenOperationUI);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowSelectRobot, 0.0f);
 }
 
 void WorldSystem::BattleStart()
 {
     gameStarted = true;
-    GfxSystem::PublishGfxEvent("ge_matchStart", "ui");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeMatchStart);
     if (m_PlayerSelf != nullptr)
-        GfxSystem::PublishGfxEvent("ge_showSkill", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
 }
 
 // --- robots -------------------------------------------------------------------------
@@ -171,8 +171,8 @@ MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& 
         m_PlayerSelfId = robot->GetId();
     }
     if (gameStarted)
-        GfxSystem::PublishGfxEvent("ge_showSkill", "ui");
-    GfxSystem::PublishGfxEvent("ge_hide_select_robot", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeHideSelectRobot);
     return robot;
 }
 
@@ -260,15 +260,15 @@ void WorldSystem::TickEquipment(MechaInfo& info)
             }
         }
         if (weapon->HasFlag(EquipmentInfo::Equip_Flag_SetBullet)) {
-            GfxSystem::PublishGfxEvent("ge_setBullet", "ui", MakeArgs(weapon->GetSlot(), weapon->CurBullet()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeSetBullet, weapon->GetSlot(), weapon->CurBullet());
             weapon->ClearFlag(EquipmentInfo::Equip_Flag_SetBullet);
         }
         if (weapon->HasFlag(EquipmentInfo::Equip_Flag_AddBullet)) {
-            GfxSystem::PublishGfxEvent("ge_adBullet", "ui", MakeArgs(weapon->GetSlot()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeAdBullet, weapon->GetSlot());
             weapon->ClearFlag(EquipmentInfo::Equip_Flag_AddBullet);
         }
         if (weapon->HasFlag(EquipmentInfo::Equip_Flag_Reload)) {
-            GfxSystem::PublishGfxEvent("ge_reload", "ui", MakeArgs(weapon->GetSlot()));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeReload, weapon->GetSlot());
             GfxSystem::WeaponReLoad(GetEquipActorID(weapon));
             weapon->ClearFlag(EquipmentInfo::Equip_Flag_Reload);
         }
@@ -432,7 +432,7 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
         if (npc == nullptr)
             return;
         if (std::optional<int> actor = Views().NpcViewActor(npc->GetId())) {
-            GfxSystem::PublishGfxEvent("ge_actor_id", "ui", MakeArgs(*actor));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeActorId, *actor);
         }
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");

@@ -136,9 +136,10 @@ void WorldSystem::RemoveCityUser(std::uint64_t guid)
         --m_CurCityUserWithModelCount;
     }
     if (std::optional<int> actor = Views().UserViewActor(id)) {
-        for (const char* evt :
-             {"ge_hide_name_plate", "ge_hide_pvp_hpbar", "ge_ui_pvpmap_hideplayer", "ge_hide_player_corps_info"}) {
-            GfxSystem::PublishGfxEvent(evt, "ui", MakeArgs(*actor));
+        for (const GfxTopic<std::int32_t>* topic :
+             {&GfxTopics::GeHideNamePlate, &GfxTopics::GeHidePvpHpbar, &GfxTopics::GeUiPvpmapHideplayer,
+              &GfxTopics::GeHidePlayerCorpsInfo}) {
+            GfxSystem::PublishGfxEvent(*topic, *actor);
         }
     }
     Views().DestroyUserView(id, false);
@@ -220,7 +221,7 @@ void WorldSystem::StartMoveCommand(std::vector<ScriptRuntime::Vector3> waypoints
 void WorldSystem::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
 {
     OnStopAutoFight();
-    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(false));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, false);
     if (m_PlayerSelf == nullptr)
         return;
     const std::shared_ptr<SharedGameObjectInfo> shared = LogicSystem::PlayerSelfInfo();
@@ -247,7 +248,7 @@ void WorldSystem::PlayerSelfMoveToNpc(std::int32_t unitLinkID)
 void WorldSystem::PlayerSelfMove(const ScriptRuntime::Vector3& pos)
 {
     OnStopAutoFight();
-    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(false));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, false);
     if (m_PlayerSelf == nullptr || !m_SpatialSystem.CanPass(pos, 1))
         return;
     std::vector<ScriptRuntime::Vector3> waypoints =
@@ -302,7 +303,7 @@ ScriptRuntime::Vector3 WorldSystem::GetNpcPosition(std::int32_t unitID) const
 
 void WorldSystem::SwitchToAutoFight()
 {
-    GfxSystem::PublishGfxEvent("ge_ui_autofight_changeui", "ui", MakeArgs(true));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiAutofightChangeui, true);
     if (m_PlayerSelf == nullptr)
         return;
     m_PlayerSelf->SetAIEnable(true);
@@ -314,13 +315,13 @@ void WorldSystem::PublishMissionFinished(bool withProgress)
     if (withProgress) {
         std::string progress;
         if (Lobby().HasCurrentRole() && Lobby().CompletedMissionProgress(m_CurPathFindingMissionID, progress)) {
-            LogicSystem::PublishLogicEvent("ge_about_task", "task",
-                                           MakeArgs(m_CurPathFindingMissionID, c_MissionFinish, progress));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish,
+                                           progress);
         }
         return;
     }
-    LogicSystem::PublishLogicEvent("ge_about_task", "task",
-                                   MakeArgs(m_CurPathFindingMissionID, c_MissionFinish, std::string("已完成")));
+    LogicSystem::PublishLogicEvent(LogicTopics::GeAboutTask, m_CurPathFindingMissionID, c_MissionFinish,
+                                   std::string("已完成"));
 }
 
 void WorldSystem::MissionPathfindingArrived(std::int32_t id)
@@ -330,14 +331,14 @@ void WorldSystem::MissionPathfindingArrived(std::int32_t id)
     if (m_NpcLinkID >= 1 && m_StoryID > 0) {
         GfxSystem::SendMessage("GfxGameRoot", "TriggerStory", std::any(m_StoryID));
         if (m_MissionState == UNRECEIVE)
-            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMission, m_CurPathFindingMissionID);
         return;
     }
     if (m_NpcLinkID >= 1) {
         if (m_MissionState == COMPLETED)
             PublishMissionFinished(true);
         if (m_MissionState == UNRECEIVE) {
-            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMission, m_CurPathFindingMissionID);
             SwitchToAutoFight();
         }
         if (m_autoFinish)
@@ -359,7 +360,7 @@ void WorldSystem::MissionDlgOver(std::int32_t storyid)
         if (m_MissionState == COMPLETED)
             PublishMissionFinished(true);
         if (m_MissionState == UNRECEIVE)
-            LogicSystem::PublishLogicEvent("ge_receive_mission", "lobby", MakeArgs(m_CurPathFindingMissionID));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeReceiveMission, m_CurPathFindingMissionID);
         if (m_autoFinish)
             PublishMissionFinished(false);
     }
@@ -556,7 +557,7 @@ void WorldSystem::SetStoryState(std::int32_t state)
     m_ForceUpdateCamerState = true;
     const Data_SceneConfig* row = m_CurScene != nullptr ? m_CurScene->SceneConfig() : nullptr;
     if (row != nullptr && row->m_Type == 1 && row->m_SubType == 0) {
-        GfxSystem::PublishGfxEvent("ge_pause_or_resume_backgroud_music", "music", MakeArgs(state > 0 ? 1 : 0, 1));
+        GfxSystem::PublishGfxEvent(GfxTopics::GePauseOrResumeBackgroudMusic, state > 0 ? 1 : 0, 1);
     }
 }
 

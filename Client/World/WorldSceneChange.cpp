@@ -43,7 +43,7 @@ bool WorldSystem::ChangeScene(std::int32_t sceneId, bool forceEnter)
         const Data_SceneConfig* target = scenes.GetSceneConfigById(sceneId);
         if (m_CurScene != nullptr) {
             if (m_CurScene->ResId() == c_SyncCombatDataScene)
-                LogicSystem::PublishLogicEvent("ge_sync_combatdata", "lobby");
+                LogicSystem::PublishLogicEvent(LogicTopics::GeSyncCombatdata);
             m_LastSceneID = m_CurScene->ResId();
         }
         if (m_PlayerSelf != nullptr && IsLoadedPureClientScene() && m_CurScene != nullptr &&
@@ -53,10 +53,10 @@ bool WorldSystem::ChangeScene(std::int32_t sceneId, bool forceEnter)
                                                                     move.GetFaceDir());
         }
         if (target != nullptr && scenes.isSceneType(sceneId, SceneResource::TYPE_PURE_CLIENT_SCENE)) {
-            LogicSystem::PublishLogicEvent("ge_request_pos", "lobby", MakeArgs(sceneId, target->m_Type));
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRequestPos, sceneId, target->m_Type);
         }
         ZQProfiler::Start("ChangeScene");
-        GfxSystem::PublishGfxEvent("ge_change_sceneId_ui", "ui_data", MakeArgs(sceneId));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeChangeSceneIdUi, sceneId);
         if (m_CurScene != nullptr) {
             if (!forceEnter) {
                 if (m_CurScene->ResId() == sceneId && !m_CurScene->IsServerSelectScene()) {
@@ -106,7 +106,7 @@ void WorldSystem::OnSceneDataLoaded(std::int32_t sceneId, const MapDataProvider*
         return;
     if (m_CurScene->IsPureClientScene()) {
         Environment::Instance().LobbyClient->ChangeCityScene(sceneId);
-        GfxSystem::PublishGfxEvent("ge_enter_city", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeEnterCity);
     }
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(m_CurScene->ResId());
     if (row != nullptr) {
@@ -139,8 +139,8 @@ void WorldSystem::StartGame()
     SetSceneStartTime(TimeUtility::GetServerMilliseconds());
     gameStarted = true;
     CreateCurRobot(0, true);
-    GfxSystem::PublishGfxEvent("ge_showSkill", "ui");
-    GfxSystem::PublishGfxEvent("ge_show_battle", "ui", MakeArgs(true));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowBattle, true);
     LogSystem::Info("start game");
 }
 
@@ -173,9 +173,8 @@ void WorldSystem::PromptExceptionAndGotoMainCity()
         const int citySceneId = Environment::Instance().LobbyClient->CitySceneId();
         QueueAction(MyAction<>([this, citySceneId] { ChangeScene(citySceneId, true); }));
     });
-    GfxSystem::PublishGfxEvent("ge_show_dialog", "ui",
-                               ObjectArray{std::any(Dict::Get(messageText)), std::any(Dict::Get(4)), std::any(),
-                                           std::any(), std::any(confirm), std::any(true)});
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowDialog, Dict::Get(messageText), Dict::Get(4), std::any(), std::any(),
+                               confirm, true);
 }
 
 void WorldSystem::ReturnToLogin(bool quitBattle)
@@ -186,7 +185,7 @@ void WorldSystem::ReturnToLogin(bool quitBattle)
         } else {
             Room().WaitDisconnect();
         }
-        GfxSystem::PublishGfxEvent("ge_return_login", "ui");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeReturnLogin);
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "ReturnToLogin exception:{0}\n{1}");
     }

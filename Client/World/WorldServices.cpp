@@ -211,14 +211,14 @@ void WorldSystem::TickScrollMessage()
         if (info.m_LastSendTime + info.m_Interval >= now)
             continue;
         info.m_LastSendTime = now;
-        GfxSystem::PublishGfxEvent("ge_notice", "notice", MakeArgs(info.m_Message, info.m_ScrollCount));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeNotice, info.m_Message, info.m_ScrollCount);
     }
 }
 
 void WorldSystem::OnAreaClear(std::int32_t clearType)
 {
-    GfxSystem::PublishGfxEvent("pve_area_clear", "ui_effect", MakeArgs(clearType));
-    GfxSystem::PublishGfxEvent("ge_pve_fightinfo", "ui", MakeArgs(5, 0, 0, 0));
+    GfxSystem::PublishGfxEvent(GfxTopics::PveAreaClear, clearType);
+    GfxSystem::PublishGfxEvent(GfxTopics::GePveFightinfo, 5, 0, 0, 0);
     m_AiSystem.AddBattleStage();
     m_IsAreaClear = true;
 }

@@ -130,34 +130,34 @@ void WorldSystem::Init()
 {
     m_IsObserver = false;
     m_CurScene.reset();
-    PublishSubscribeSystem& channel = GfxSystem::EventChannelForLogic();
+    LogicEventChannel& channel = GfxSystem::EventChannelForLogic();
     // The world lives as long as the process, so its receipts are not kept.
-    channel.Subscribe("ge_change_hero", "game",
+    channel.Subscribe(LogicTopics::GeChangeHero,
                       MyAction<>::Bind(this, &WorldSystem::ChangeHeroFromGfx, "ChangeHeroFromGfx"));
-    channel.Subscribe("ge_change_player_movemode", "game",
+    channel.Subscribe(LogicTopics::GeChangePlayerMovemode,
                       MyAction<int>::Bind(this, &WorldSystem::ChangePlayerMoveMode, "ChangePlayerMoveMode"));
-    channel.Subscribe("ge_change_npc_movemode", "game",
+    channel.Subscribe(LogicTopics::GeChangeNpcMovemode,
                       MyAction<int, int>::Bind(this, &WorldSystem::ChangeNpcMoveMode, "ChangeNpcMoveMode"));
-    channel.Subscribe("ge_change_scene", "game",
+    channel.Subscribe(LogicTopics::GeChangeScene,
                       MyAction<int>::Bind(this, &WorldSystem::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
-    channel.Subscribe("ge_resetdsl", "game", MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
-    channel.Subscribe("ge_execscript", "game", MyAction<std::string>([this](std::string file) { ExecScript(file); }));
-    channel.Subscribe("ge_execcommand", "game", MyAction<std::string>([this](std::string cmd) { ExecCommand(cmd); }));
-    channel.Subscribe("ge_switch_actorid", "game",
+    channel.Subscribe(LogicTopics::GeResetdsl, MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
+    channel.Subscribe(LogicTopics::GeExecscript, MyAction<std::string>([this](std::string file) { ExecScript(file); }));
+    channel.Subscribe(LogicTopics::GeExeccommand, MyAction<std::string>([this](std::string cmd) { ExecCommand(cmd); }));
+    channel.Subscribe(LogicTopics::GeSwitchActorid,
                       MyAction<int>::Bind(this, &WorldSystem::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
-    channel.Subscribe("ge_switch_combatstate", "game",
+    channel.Subscribe(LogicTopics::GeSwitchCombatstate,
                       MyAction<int, int>::Bind(this, &WorldSystem::SwitchCombatState, "SwitchCombatState"));
-    channel.Subscribe("ge_set_story_state", "game",
+    channel.Subscribe(LogicTopics::GeSetStoryState,
                       MyAction<int>::Bind(this, &WorldSystem::SetStoryState, "SetStoryState"));
-    channel.Subscribe("ge_area_clear", "game", MyAction<int>::Bind(this, &WorldSystem::OnAreaClear, "OnAreaClear"));
-    channel.Subscribe("ge_lock_frame", "game",
+    channel.Subscribe(LogicTopics::GeAreaClear, MyAction<int>::Bind(this, &WorldSystem::OnAreaClear, "OnAreaClear"));
+    channel.Subscribe(LogicTopics::GeLockFrame,
                       MyAction<>::Bind(this, &WorldSystem::OnStageClearLockFrame, "OnStageClearLockFrame"));
-    channel.Subscribe("ge_auto_fight", "game", MyAction<>::Bind(this, &WorldSystem::OnAutoFight, "OnAutoFight"));
-    channel.Subscribe("ge_stop_auto_fight", "game",
+    channel.Subscribe(LogicTopics::GeAutoFight, MyAction<>::Bind(this, &WorldSystem::OnAutoFight, "OnAutoFight"));
+    channel.Subscribe(LogicTopics::GeStopAutoFight,
                       MyAction<>::Bind(this, &WorldSystem::OnStopAutoFight, "OnStopAutoFight"));
-    channel.Subscribe("ge_mission_pathfinding_arrived", "game",
+    channel.Subscribe(LogicTopics::GeMissionPathfindingArrived,
                       MyAction<int>::Bind(this, &WorldSystem::MissionPathfindingArrived, "MissionPathfindingArrived"));
-    channel.Subscribe("ge_mission_dlg_over", "game",
+    channel.Subscribe(LogicTopics::GeMissionDlgOver,
                       MyAction<int>::Bind(this, &WorldSystem::MissionDlgOver, "MissionDlgOver"));
 
     m_NpcMgr.OnDamage = DamageDelegation::Bind(this, &WorldSystem::NpcManager_OnDamage, "NpcManager_OnDamage");
@@ -171,7 +171,7 @@ void WorldSystem::Init()
 
 void WorldSystem::RegisterUIEvent()
 {
-    GfxSystem::EventChannelForLogic().Subscribe("ge_select_mecha", "game",
+    GfxSystem::EventChannelForLogic().Subscribe(LogicTopics::GeSelectMecha,
                                                 MyAction<int>::Bind(this, &WorldSystem::SelectMecha, "SelectMecha"));
 }
 
@@ -189,7 +189,7 @@ void WorldSystem::FirstEnterScene()
     const std::int32_t sceneId = m_CurScene->ResId();
     // Marked first: a step that throws must not make every later tick enter again.
     m_CurScene->SetIsWaitRoomServerConnect(false);
-    GfxSystem::PublishGfxEvent("ge_enter_scene", "ui", MakeArgs(sceneId));
+    GfxSystem::PublishGfxEvent(GfxTopics::GeEnterScene, sceneId);
     IClientStoryCommands& stories = Environment::Instance().StoryCommands.Get();
     for (int storyId = 1; storyId <= 9; ++storyId)
         stories.PreloadStoryInstance(storyId);

@@ -25,8 +25,6 @@ using GfxModule::Scene::kErrorExceptionFormat;
 
 namespace {
 
-constexpr const char* kIndicatorGroup = "indicator";
-
 // A unit cube with its renderer and a box volume, as a scene primitive.
 Engine::GameObject* CreateCube(const std::string& name)
 {
@@ -106,9 +104,9 @@ void Indicator::OnCreate()
         for (const auto& receipt : m_EventList)
             channel.Unsubscribe(receipt);
         m_EventList.clear();
-        m_EventList.push_back(channel.Subscribe("ge_set_indicator_visible", kIndicatorGroup,
+        m_EventList.push_back(channel.Subscribe(GfxTopics::GeSetIndicatorVisible,
                                                 MyAction<>::Bind(this, &Indicator::SetIndicatorVisible)));
-        m_EventList.push_back(channel.Subscribe("ge_set_indicator_invisible", kIndicatorGroup,
+        m_EventList.push_back(channel.Subscribe(GfxTopics::GeSetIndicatorInvisible,
                                                 MyAction<>::Bind(this, &Indicator::SetIndicatorInvisible)));
         m_TriggeredSign.clear();
         for (const std::string& name : m_RoadSign)

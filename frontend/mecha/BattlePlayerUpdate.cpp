@@ -26,15 +26,14 @@ BattlePlayerUpdate* BattlePlayerUpdate::AddBattlePlayerUpdate(Engine::GameObject
 void BattlePlayerUpdate::OnCreate()
 {
     s_Instance = this;
-    PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+    GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
     m_Receipts.Add(channel, channel.Subscribe(
-                                "create_player", "control",
+                                GfxTopics::CreatePlayer,
                                 MyAction<int, int>::Bind(this, &BattlePlayerUpdate::addMechaObject, "addMechaObject")));
-    m_Receipts.Add(channel,
-                   channel.Subscribe("move_player", "control",
-                                     MyAction<int, ScriptRuntime::Vector3, float>::Bind(
-                                         this, &BattlePlayerUpdate::onPlayerTargetMove, "onPlayerTargetMove")));
-    m_Receipts.Add(channel, channel.Subscribe("ge_return_login", "ui",
+    m_Receipts.Add(channel, channel.Subscribe(GfxTopics::MovePlayer, MyAction<int, ScriptRuntime::Vector3, float>::Bind(
+                                                                         this, &BattlePlayerUpdate::onPlayerTargetMove,
+                                                                         "onPlayerTargetMove")));
+    m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeReturnLogin,
                                               MyAction<>::Bind(this, &BattlePlayerUpdate::leaveBattle, "leaveBattle")));
 }
 

@@ -92,7 +92,7 @@ void NormLog::UpdateDeviceInfo(const std::string& name, const std::string& cpuus
 void NormLog::UpdateIpAndChannelAndDeviceid(const std::string& ip, const std::string& channel,
                                             const std::string& deviceid)
 {
-    LogicSystem::PublishLogicEvent("ge_set_ip_and_channel", "client", MakeArgs(ip, channel));
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSetIpAndChannel, ip, channel);
     if (!channel.empty())
         m_Info.gamechannel = channel;
     if (!deviceid.empty())

@@ -104,10 +104,9 @@ Engine::Routine ResUpdateControlerHandler::DetectVersion(std::shared_ptr<ResAsyn
         C::IsNeedPauseUpdate = true;
         ResLoadHelper::Log("有新版本可更新，版本号：" + serverVersion.GetVersionStr());
         MyAction<bool> answer([](bool selected) { C::OnForceDownload(selected); });
-        GfxSystem::Instance().EventChannelForGfx().Publish(
-            "ge_show_yesornot", "ui",
-            MakeArgs(ResLoadHelper::DictText(5, "版本过旧，你需要更新一下"), ResLoadHelper::DictText(28, "更新"),
-                     answer));
+        GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowYesornot,
+                                                           ResLoadHelper::DictText(5, "版本过旧，你需要更新一下"),
+                                                           ResLoadHelper::DictText(28, "更新"), answer);
     } else if (app == 0) {
         if (VersionNum::CompareRes(clientVersion, serverVersion) >= 0) {
             ResLoadHelper::Log("已经是最新版本:" + serverVersion.GetVersionStr());

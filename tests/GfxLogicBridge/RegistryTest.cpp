@@ -30,7 +30,7 @@ TEST_F(RegistryTest, ForgettingThePlayersObjectClearsThePlayerEntry)
 {
     InstallLogic();
     std::vector<float> selected;
-    Gfx().EventChannelForGfx().Subscribe("ge_on_mechaSelected", "ui",
+    Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeOnMechaSelected,
                                          MyAction<float>([&selected](float blood) { selected.push_back(blood); }));
     Engine::GameObject* mecha = Engine::CreateGameObject("Mecha");
     auto info = std::make_shared<SharedGameObjectInfo>();

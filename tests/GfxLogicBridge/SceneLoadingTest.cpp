@@ -60,9 +60,9 @@ protected:
                                           {"Story_501b.txt", "story two"}}));
         Gfx().SetLoadingBarScene("empty");
         InstallLogic();
-        Gfx().EventChannelForGfx().Subscribe("ge_loading_finish", "ui",
+        Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeLoadingFinish,
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_finish"); }));
-        Gfx().EventChannelForGfx().Subscribe("ge_loading_start", "ui",
+        Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeLoadingStart,
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_start"); }));
         Environment::Instance().StoryStore.Wire(&m_Stories);
     }
@@ -145,9 +145,8 @@ TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
     });
     MyAction<bool> answer;
     Gfx().EventChannelForGfx().Subscribe(
-        "ge_show_yesornot", "ui",
-        MyAction<std::string, std::string, MyAction<bool>>(
-            [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
+        GfxTopics::GeShowYesornot, MyAction<std::string, std::string, MyAction<bool>>(
+                                       [&answer](std::string, std::string, MyAction<bool> reply) { answer = reply; }));
     GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
     for (int i = 0; i < 4; ++i)
         Frame();

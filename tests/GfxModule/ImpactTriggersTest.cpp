@@ -110,16 +110,17 @@ TEST_F(ImpactTriggersTest, ATargetWithSuperArmourIsNotGrabbed)
 TEST_F(ImpactTriggersTest, PalmButtonsMustBePressedAlternately)
 {
     std::vector<bool> shown;
-    PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
-    auto receipt =
-        channel.Subscribe("ge_show_palm", "ui", MyAction<bool>([&shown](bool show) { shown.push_back(show); }));
+    GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+    auto receipt = channel.Subscribe(GfxTopics::GeShowPalm, [&shown](bool show) { shown.push_back(show); });
+    const GfxTopic<>& left = GfxTopics::GeUiLeftpalm;
+    const GfxTopic<>& right = GfxTopics::GeUiRightpalm;
     struct Case {
-        std::vector<const char*> presses;
+        std::vector<const GfxTopic<>*> presses;
         std::vector<std::string> heard;
     };
     const Case cases[] = {
-        {{"ge_ui_leftpalm", "ge_ui_leftpalm", "ge_ui_rightpalm"}, {"left", "right"}},
-        {{"ge_ui_rightpalm", "ge_ui_leftpalm", "ge_ui_rightpalm"}, {"right", "left", "right"}},
+        {{&left, &left, &right}, {"left", "right"}},
+        {{&right, &left, &right}, {"right", "left", "right"}},
     };
     for (const Case& c : cases) {
         shown.clear();
@@ -127,8 +128,8 @@ TEST_F(ImpactTriggersTest, PalmButtonsMustBePressedAlternately)
               " onmessage(\"left\") { record(0, \"left\"); }; onmessage(\"right\") { record(0, \"right\"); }; };",
               830, m_Hero);
         Run(1);
-        for (const char* press : c.presses) {
-            channel.Publish(press, "ui");
+        for (const GfxTopic<>* press : c.presses) {
+            channel.Publish(*press);
             Run(1);
         }
         EXPECT_EQ(Journal(), c.heard);
@@ -136,7 +137,7 @@ TEST_F(ImpactTriggersTest, PalmButtonsMustBePressedAlternately)
         EXPECT_EQ(shown, (std::vector<bool>{true, false}));
         // Once reset, the buttons reach nothing.
         const std::size_t heard = Journal().size();
-        channel.Publish("ge_ui_leftpalm", "ui");
+        channel.Publish(GfxTopics::GeUiLeftpalm);
         Run(1);
         EXPECT_EQ(Journal().size(), heard);
     }

@@ -27,8 +27,8 @@ protected:
         const Engine::Ray ray = camera->ScreenPointToRay(Engine::Vector3());
         m_Enemy = Character("Enemy", 2, kRed, ray.Origin + ray.Direction * 10.0f);
         m_Channel = &LogicSystem::EventChannelForGfx();
-        m_Start = m_Channel->Subscribe("ex_skill_start", "skill", MyAction<>([this] { m_Events.push_back("start"); }));
-        m_End = m_Channel->Subscribe("ex_skill_end", "skill", MyAction<>([this] { m_Events.push_back("end"); }));
+        m_Start = m_Channel->Subscribe(GfxTopics::ExSkillStart, [this] { m_Events.push_back("start"); });
+        m_End = m_Channel->Subscribe(GfxTopics::ExSkillEnd, [this] { m_Events.push_back("end"); });
     }
     void TearDown() override
     {
@@ -52,7 +52,7 @@ protected:
 
     Engine::GameObject* m_Hero = nullptr;
     Engine::GameObject* m_Enemy = nullptr;
-    PublishSubscribeSystem* m_Channel = nullptr;
+    GfxEventChannel* m_Channel = nullptr;
     PublishSubscribeSystem::Receipt m_Start;
     PublishSubscribeSystem::Receipt m_End;
     std::vector<std::string> m_Events;

@@ -208,8 +208,8 @@ TEST_F(TransformTriggersTest, FacingTheParriedAttackerSetsTheWantedFacingToo)
 TEST_F(TransformTriggersTest, TheSteeringWindowTurnsToTheWantedFacingAndGivesGesturesBack)
 {
     std::vector<bool> gestures;
-    auto receipt = LogicSystem::EventChannelForGfx().Subscribe(
-        "set_gesture_enable", "ui", MyAction<bool>([&](bool enable) { gestures.push_back(enable); }));
+    auto receipt = LogicSystem::EventChannelForGfx().Subscribe(GfxTopics::SetGestureEnable,
+                                                               [&](bool enable) { gestures.push_back(enable); });
     Info(c_CasterId)->IsSkillGfxRotateControl = true;
     Info(c_CasterId)->WantFaceDir = kPi;
     Start("section(1000) { enablechangedir(0, 100); };");

@@ -110,7 +110,7 @@ TEST_F(LaunchSequenceTest, ScriptCommandsOnTheRootAreHonouredOnlyInDebugMode)
         GameLogic& root = GameLogic::CreateRoot();
         Engine::RunFrame(0.016f);  // first frame: the facade starts, the logic thread does not run yet
         std::atomic<int> seen{0};
-        auto receipt = GfxSystem::EventChannelForLogic().Subscribe("ge_execscript", "game",
+        auto receipt = GfxSystem::EventChannelForLogic().Subscribe(LogicTopics::GeExecscript,
                                                                    MyAction<std::string>([&](std::string text) {
                                                                        if (text == "log(1);")
                                                                            ++seen;

@@ -49,14 +49,11 @@ protected:
             table += std::to_string(id) + "\tNotice " + std::to_string(id) + "\n";
         std::istringstream in(table);
         StrDictionaryProvider::Instance().Load(&in);
-        PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
-        const char* events[][2] = {{"ge_show_marsloading", "ui"},
-                                   {"ge_count_down_animation", "ui_effect"},
-                                   {"ge_play_backgroud_music", "music"},
-                                   {"ge_loading_finish", "ui"}};
-        for (auto& [name, group] : events) {
-            std::string topic = std::string(group) + "#" + name;
-            channel.Subscribe(name, group, MyAction<>([this, topic] { m_Published.push_back(topic); }));
+        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+        for (const GfxTopic<>* topic : {&GfxTopics::GeShowMarsloading, &GfxTopics::GeCountDownAnimation,
+                                        &GfxTopics::GePlayBackgroudMusic, &GfxTopics::GeLoadingFinish}) {
+            std::string label = topic->GroupText() + "#" + topic->NameText();
+            channel.Subscribe(*topic, MyAction<>([this, label] { m_Published.push_back(label); }));
         }
     }
 

@@ -192,9 +192,9 @@ TEST_F(RootCommandsTest, StopCurrentStoryClosesEveryOpenDialogSmallFirst)
 TEST_F(RootCommandsTest, StartCountDownPublishesTheSecondsToTheGraphicsSide)
 {
     std::vector<std::int32_t> seen;
-    PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
-    auto receipt =
-        channel.Subscribe("ge_pvp_counttime", "ui", MyAction<std::int32_t>([&](std::int32_t s) { seen.push_back(s); }));
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+    auto receipt = channel.Subscribe(GfxTopics::GePvpCounttime,
+                                     MyAction<std::int32_t>([&](std::int32_t s) { seen.push_back(s); }));
     EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(10)));
     EXPECT_TRUE(m_Root->SendMessage("StartCountDown", std::int32_t(3)));
     channel.Unsubscribe(receipt);
@@ -270,13 +270,13 @@ TEST_F(DebugRootCommandsTest, ConsoleCommandsArePublishedThroughTheBridgesLogicI
         {"OnResetDsl", "ignored", "ge_resetdsl", "ge_resetdsl"},
     };
     std::vector<std::string> published;
-    for (const char* event : {"ge_execscript", "ge_execcommand"})
+    for (const LogicTopic<std::string>* topic : {&LogicTopics::GeExecscript, &LogicTopics::GeExeccommand})
         m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
-            event, "game", MyAction<std::string>([&published, event](std::string text) {
-                published.push_back(std::string(event) + " " + text);
+            *topic, MyAction<std::string>([&published, event = topic->NameText()](std::string text) {
+                published.push_back(event + " " + text);
             })));
     m_Receipts.push_back(GfxSystem::EventChannelForLogic().Subscribe(
-        "ge_resetdsl", "game", MyAction<>([&published] { published.push_back("ge_resetdsl"); })));
+        LogicTopics::GeResetdsl, MyAction<>([&published] { published.push_back("ge_resetdsl"); })));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         published.clear();

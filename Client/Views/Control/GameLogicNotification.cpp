@@ -21,6 +21,7 @@
 #include "GameObjects/MechaInfo.h"
 #include "GameObjects/NpcInfo.h"
 #include "GameObjects/OperateType.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 
 namespace {
@@ -339,7 +340,7 @@ void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int targe
     CharacterInfo* targetInfo = services.GetCharacterById(target);
     if (!services.IsSynchronisedScene() && !services.IsCorpsBattleScene()) {
         if (senderInfo != nullptr && IsPlayerHit(*senderInfo))
-            SkillController::PublishUiEvent("ge_on_hint_target");
+            GfxSystem::PublishGfxEvent(GfxTopics::GeOnHintTarget);
         services.SendImpactToCharacter(senderInfo, impactId, target, skillId, duration, srcPos, dir);
         return;
     }
@@ -347,7 +348,7 @@ void GameLogicNotification::OnGfxStartImpact(int sender, int impactId, int targe
         return;
     // Exactly one client applies each hit and relays it to the others.
     if (IsPlayerHit(*senderInfo)) {
-        SkillController::PublishUiEvent("ge_on_hint_target");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeOnHintTarget);
     } else {
         if (targetInfo == nullptr)
             return;

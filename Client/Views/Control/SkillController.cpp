@@ -39,11 +39,6 @@ SkillNode* SkillController::NewSkillNode()
     return m_Nodes.back().get();
 }
 
-void SkillController::PublishUiEvent(const std::string& evt, ObjectArray args)
-{
-    GfxSystem::PublishGfxEvent(evt, "ui", std::move(args));
-}
-
 SkillNode* SkillController::InitCategorySkillNode(const std::vector<std::unique_ptr<SkillInfo>>&, const SkillInfo& ss)
 {
     SkillNode* node = NewSkillNode();
@@ -107,7 +102,7 @@ void SkillController::SetFaceDir(const ScriptRuntime::Vector3&) { }
 void SkillController::HideSkillTip(SkillCategory)
 {
     if (IsPlayerSelf() && m_ControlMode == SkillControlMode::kTouch)
-        PublishUiEvent("hide_skill_tip");
+        GfxSystem::PublishGfxEvent(GfxTopics::HideSkillTip);
 }
 
 void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vector3& targetpos)
@@ -123,9 +118,9 @@ void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vec
         LogSystem::Debug("-----skill is in cd");
         if (IsPlayerSelf()) {
             if (m_ControlMode == SkillControlMode::kTouch)
-                PublishUiEvent("ge_skill_false");
+                GfxSystem::PublishGfxEvent(GfxTopics::GeSkillFalse);
             else
-                PublishUiEvent("ge_skill_cannot_cast", MakeArgs(SkillCannotCastType::kInCD));
+                GfxSystem::PublishGfxEvent(GfxTopics::GeSkillCannotCast, SkillCannotCastType::kInCD);
         }
         if (!m_WaiteSkillBuffer.empty())
             m_WaiteSkillBuffer.pop_back();
@@ -135,7 +130,7 @@ void SkillController::PushSkill(SkillCategory category, const ScriptRuntime::Vec
         HideSkillTip(category);
         LogSystem::Debug("----not find skill {0}", category);
         if (category != SkillCategory::kSkillQ && category != SkillCategory::kSkillE && IsPlayerSelf())
-            PublishUiEvent("ge_skill_false");
+            GfxSystem::PublishGfxEvent(GfxTopics::GeSkillFalse);
     }
 }
 
@@ -220,8 +215,8 @@ void SkillController::OnTick()
     }
     LogSystem::Debug("skill can't start");
     if (IsPlayerSelf()) {
-        PublishUiEvent("ge_skill_cannot_cast", MakeArgs(reason));
-        PublishUiEvent("ge_skill_false");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSkillCannotCast, reason);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSkillFalse);
         HideSkillTip(candidate->Category);
     }
     m_WaiteSkillBuffer.clear();
@@ -236,10 +231,10 @@ void SkillController::OnSkillStart(SkillNode* node)
     node->IsCDChecked = false;
     node->IsInputTimeChecked = false;
     if (IsPlayerSelf()) {
-        PublishUiEvent("ge_set_skill_enable", MakeArgs(static_cast<int>(node->Category) - 2, true));
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSetSkillEnable, static_cast<int>(node->Category) - 2, true);
         if (node->NextSkillNode != nullptr)
-            PublishUiEvent("ge_skill_change_icon",
-                           MakeArgs(node->Category, node->SkillId, node->NextSkillNode->SkillId));
+            GfxSystem::PublishGfxEvent(GfxTopics::GeSkillChangeIcon, node->Category, node->SkillId,
+                                       node->NextSkillNode->SkillId);
     }
     std::vector<SkillNode*> older;
     if (!m_WaiteSkillBuffer.empty()) {

@@ -136,9 +136,6 @@ public:
     static void RegisterSkillStartHandlerFromGfx(int objId, SkillStartHandler handler);
     static void RegisterSkillQECanInputHandlerFromGfx(int objId, SkillQECanInputHandler handler);
 
-    // Publishes on the graphics channel, group "ui" (queued for the main thread).
-    static void PublishUiEvent(const std::string& evt, ObjectArray args = {});
-
     // Read back by tests and the skill bar.
     const std::vector<SkillNode*>& WaiteSkillBuffer() const { return m_WaiteSkillBuffer; }
     SkillNode* CurSkillNode() const { return m_CurSkillNode; }

@@ -190,7 +190,7 @@ void PalmHitTrigger::Load(const ScriptableData::CallData& callData)
 
 void PalmHitTrigger::Unsubscribe()
 {
-    PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+    GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
     if (m_EventLeft.has_value())
         channel.Unsubscribe(m_EventLeft);
     if (m_EventRight.has_value())
@@ -204,7 +204,7 @@ void PalmHitTrigger::Reset()
     m_IsInited = false;
     m_skillinstance = nullptr;
     Unsubscribe();
-    LogicSystem::EventChannelForGfx().Publish("ge_show_palm", "ui", MakeArgs(false));
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeShowPalm, false);
     m_LastButton = SignForMagicEx::None;
 }
 
@@ -217,11 +217,11 @@ bool PalmHitTrigger::Execute(Engine::GameObject*, SkillInstance& instance, std::
     if (!m_IsInited) {
         m_IsInited = true;
         m_skillinstance = &instance;
-        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
-        channel.Publish("ge_show_palm", "ui", MakeArgs(true));
-        m_EventLeft = channel.Subscribe("ge_ui_leftpalm", "ui", MyAction<>::Bind(this, &PalmHitTrigger::Left, "Left"));
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+        channel.Publish(GfxTopics::GeShowPalm, true);
+        m_EventLeft = channel.Subscribe(GfxTopics::GeUiLeftpalm, MyAction<>::Bind(this, &PalmHitTrigger::Left, "Left"));
         m_EventRight =
-            channel.Subscribe("ge_ui_rightpalm", "ui", MyAction<>::Bind(this, &PalmHitTrigger::Right, "Right"));
+            channel.Subscribe(GfxTopics::GeUiRightpalm, MyAction<>::Bind(this, &PalmHitTrigger::Right, "Right"));
     }
     return true;
 }

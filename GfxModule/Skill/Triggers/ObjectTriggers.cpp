@@ -252,7 +252,7 @@ bool SetUIVisibleTrigger::Execute(Engine::GameObject* sender, SkillInstance&, st
         return true;
     if (!IsSceneObject(sender))
         return false;
-    LogicSystem::EventChannelForGfx().Publish(m_IsShow ? "show_ui" : "hide_ui", "ui", MakeArgs(m_UIWindowName));
+    LogicSystem::EventChannelForGfx().Publish(m_IsShow ? GfxTopics::ShowUi : GfxTopics::HideUi, m_UIWindowName);
     return false;
 }
 

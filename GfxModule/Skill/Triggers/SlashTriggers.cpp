@@ -191,7 +191,7 @@ void FruitNinjiaTrigger::Reset()
     m_IsInited = false;
     m_CurDirectionAnimInfo = nullptr;
     if (wasRunning)
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillEnd);
 }
 
 CrossDirection FruitNinjiaTrigger::GetDirection(const Engine::Vector3& pos, const Engine::Vector3& lastPos)
@@ -215,7 +215,7 @@ bool FruitNinjiaTrigger::Execute(Engine::GameObject* sender, SkillInstance& inst
     if (!m_IsInited) {
         m_IsInited = true;
         m_LastTouchPos = Engine::Vector3();
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillStart);
         for (auto& [direction, info] : m_DirectionAnims)
             info->Init(sender);
     }
@@ -304,7 +304,7 @@ void OnCrossTrigger::Reset()
     const bool wasRunning = m_IsInited;
     m_IsInited = false;
     if (wasRunning)
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_end", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillEnd);
 }
 
 bool OnCrossTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -319,7 +319,7 @@ bool OnCrossTrigger::Execute(Engine::GameObject* sender, SkillInstance& instance
     if (!m_IsInited) {
         m_IsInited = true;
         m_LastTouchPos = Engine::Vector3();
-        LogicSystem::EventChannelForGfx().Publish("ex_skill_start", "skill");
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillStart);
         m_CurMessageIndex = 0;
         m_IsHaveMessage = !m_MessageConfig.empty();
         if (m_IsHaveMessage)

@@ -326,7 +326,7 @@ void EnableChangeDirTrigger::Load(const ScriptableData::CallData& callData)
 
 void EnableChangeDirTrigger::PublishGestureEnable(bool enable)
 {
-    LogicSystem::EventChannelForGfx().Publish("set_gesture_enable", "ui", MakeArgs(enable));
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::SetGestureEnable, enable);
 }
 
 bool EnableChangeDirTrigger::Execute(Engine::GameObject* sender, SkillInstance&, std::int64_t,

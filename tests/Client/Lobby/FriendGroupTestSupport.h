@@ -21,6 +21,7 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 
@@ -106,13 +107,13 @@ protected:
         LobbyClient::Instance().Reset();
         Environment::Instance().LobbyClient.Wire(&Lobby());
         Lobby().Init(m_Logic);
-        Lobby().SetFeatureRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
+        Lobby().Link().SetFeatureRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
             m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
         }));
     }
     void TearDown() override
     {
-        Lobby().SetFeatureRequestTap({});
+        Lobby().Link().SetFeatureRequestTap({});
         Lobby().Reset();
         RunLogic();
         LobbyClient::Instance().Reset();
@@ -150,10 +151,12 @@ protected:
     }
 
     template <class... A>
-    void Watch(const std::string& name, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
-        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
-        m_Receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([this, name, group](A... args) {
+        const std::string name = watched.NameText();
+        const std::string group = watched.GroupText();
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+        m_Receipts.Add(channel, channel.Subscribe(watched, MyAction<A...>([this, name, group](A... args) {
                                                       std::string text;
                                                       ((text += (text.empty() ? "" : ", ") + Show(args)), ...);
                                                       m_Published.push_back(name + "/" + group + "(" + text + ")");

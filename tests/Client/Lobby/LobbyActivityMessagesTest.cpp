@@ -11,6 +11,7 @@
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -30,63 +31,63 @@ TEST(LobbyActivityRequests, EachRequestCarriesItsIdTheGuidAndItsBody)
     const Case cases[] = {
         // The sign-in repeats the player's guid in its body.
         {"sign in",
-         [] { return Lobby().BuildSignInAndGetReward(); },
+         [] { return Lobby().Activities().BuildSignInAndGetReward(); },
          JsonMessageID::SignInAndGetReward,
          true,
          {0x08, 0x00}},
         {"weekly login reward",
-         [] { return Lobby().BuildWeeklyLoginReward(); },
+         [] { return Lobby().Activities().BuildWeeklyLoginReward(); },
          JsonMessageID::WeeklyLoginReward,
          false,
          {}},
         {"online time reward",
-         [] { return Lobby().BuildGetOnlineTimeReward(3); },
+         [] { return Lobby().Activities().BuildGetOnlineTimeReward(3); },
          JsonMessageID::GetOnlineTimeReward,
          true,
          {0x08, 0x03}},
         {"gift code",
-         [] { return Lobby().BuildExchangeGift("AB-1"); },
+         [] { return Lobby().Activities().BuildExchangeGift("AB-1"); },
          JsonMessageID::ExchangeGift,
          true,
          {0x0A, 0x04, 'A', 'B', '-', '1'}},
         // An empty code still goes: the lobby answers it.
         {"empty gift code",
-         [] { return Lobby().BuildExchangeGift(""); },
+         [] { return Lobby().Activities().BuildExchangeGift(""); },
          JsonMessageID::ExchangeGift,
          true,
          {0x0A, 0x00}},
         {"achievement reward",
-         [] { return Lobby().BuildRequestAchievementReward(12); },
+         [] { return Lobby().Activities().BuildRequestAchievementReward(12); },
          JsonMessageID::RequestAchievementReward,
          true,
          {0x08, 0x0C}},
         {"activity reward",
-         [] { return Lobby().BuildGetActiveReward(4, 2); },
+         [] { return Lobby().Activities().BuildGetActiveReward(4, 2); },
          JsonMessageID::GetActiveReward,
          true,
          {0x08, 0x04, 0x10, 0x02}},
         {"free lucky draw",
-         [] { return Lobby().BuildRequestLuckyDraw(2, true); },
+         [] { return Lobby().Activities().BuildRequestLuckyDraw(2, true); },
          JsonMessageID::RequestLuckyDraw,
          true,
          {0x08, 0x02, 0x10, 0x01}},
         {"paid lucky draw",
-         [] { return Lobby().BuildRequestLuckyDraw(1, false); },
+         [] { return Lobby().Activities().BuildRequestLuckyDraw(1, false); },
          JsonMessageID::RequestLuckyDraw,
          true,
          {0x08, 0x01, 0x10, 0x00}},
         {"lucky draw info",
-         [] { return Lobby().BuildSyncLuckyDrawInfo(); },
+         [] { return Lobby().Activities().BuildSyncLuckyDrawInfo(); },
          JsonMessageID::SyncLuckyDrawInfo,
          false,
          {}},
         {"recharge",
-         [] { return Lobby().BuildRecharge(3, 30); },
+         [] { return Lobby().Activities().BuildRecharge(3, 30); },
          JsonMessageID::Recharge,
          true,
          {0x08, 0x03, 0x10, 0x1E}},
         {"user base info",
-         [] { return Lobby().BuildRequestUserBaseInfo(); },
+         [] { return Lobby().Activities().BuildRequestUserBaseInfo(); },
          JsonMessageID::RequestUserBaseInfo,
          false,
          {}},
@@ -107,18 +108,17 @@ protected:
     void SetUp() override
     {
         ResultFixture::SetUp();
-        Watch<bool>("ge_sign_award_result", "ui");
-        Watch<>("ge_sync_sign_count", "ui");
-        Watch<GeneralOperationResult, std::int32_t>("ge_exchange_gift_result", "ui");
-        Watch<std::int32_t>("ge_get_weekly_reward", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_get_achievement_award", "ui");
-        Watch<std::int32_t>("ge_update_achievement_state", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_get_activity_reward", "ui");
-        Watch<std::int32_t, std::int32_t, bool, std::vector<std::int32_t>, std::vector<std::int32_t>>(
-            "ge_request_luck_draw_result", "ui");
-        Watch<>("ge_sync_lucky_draw_info", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_request_recharge_result", "ui");
-        Watch<>("ge_request_user_base_info_result", "ui");
+        Watch(GfxTopics::GeSignAwardResult);
+        Watch(GfxTopics::GeSyncSignCount);
+        Watch(GfxTopics::GeExchangeGiftResult);
+        Watch(GfxTopics::GeGetWeeklyReward);
+        Watch(GfxTopics::GeGetAchievementAward);
+        Watch(GfxTopics::GeUpdateAchievementState);
+        Watch(GfxTopics::GeGetActivityReward);
+        Watch(GfxTopics::GeRequestLuckDrawResult);
+        Watch(GfxTopics::GeSyncLuckyDrawInfo);
+        Watch(GfxTopics::GeRequestRechargeResult);
+        Watch(GfxTopics::GeRequestUserBaseInfoResult);
     }
     std::size_t Logged(const std::string& text) const { return m_Log.CountContaining(text); }
 };

@@ -16,6 +16,7 @@
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -39,9 +40,9 @@ protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
     }
     template <class F>
@@ -151,7 +152,7 @@ TEST_F(LobbyActivityPeerTest, EachRequestArrivesAsBuiltAndAGuardThatFailsSendsNo
         row.publish();
         RunLogic();
         if (!row.sent) {
-            Lobby().RequestUserBaseInfo();
+            Lobby().Activities().RequestUserBaseInfo();
             ASSERT_EQ(peer.WaitForReceived(marker, markers + 1).size(), markers + 1);
             EXPECT_EQ(peer.Received(id).size(), before);
             continue;
@@ -169,7 +170,7 @@ TEST_F(LobbyActivityPeerTest, APushedBaseValueSyncReachesTheRole)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    Watch<>("ge_request_user_base_info_result", "ui");
+    Watch(GfxTopics::GeRequestUserBaseInfoResult);
     Published();
 
     Msg::Msg_LC_SyncUserBaseInfo sync;

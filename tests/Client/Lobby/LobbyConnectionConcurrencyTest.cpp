@@ -80,15 +80,16 @@ TEST(LobbyConnectionConcurrency, SocketFramesAreHandledOnTheLogicThreadInArrival
     logic.QueueAction(MyAction<>([&] {
         lobby.Init(logic);
         lobby.Reset();
-        lobby.RegisterMsgHandler(c_TestId, nullptr, JsonMessageHandlerDelegate([&seen, &logic](const JsonMessage& msg) {
-                                     if (std::this_thread::get_id() != logic.m_Id.load())
-                                         ++seen.m_OffThread;
-                                     int n = msg.m_JsonData.value("n", -1);
-                                     if (n != seen.m_Last + 1)
-                                         ++seen.m_OutOfOrder;
-                                     seen.m_Last = n;
-                                     ++seen.m_Count;
-                                 }));
+        lobby.Link().RegisterMsgHandler(c_TestId, nullptr,
+                                        JsonMessageHandlerDelegate([&seen, &logic](const JsonMessage& msg) {
+                                            if (std::this_thread::get_id() != logic.m_Id.load())
+                                                ++seen.m_OffThread;
+                                            int n = msg.m_JsonData.value("n", -1);
+                                            if (n != seen.m_Last + 1)
+                                                ++seen.m_OutOfOrder;
+                                            seen.m_Last = n;
+                                            ++seen.m_Count;
+                                        }));
     }));
     logic.Start();
     LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
@@ -121,7 +122,7 @@ TEST(LobbyConnectionConcurrency, SocketFramesAreHandledOnTheLogicThreadInArrival
     std::atomic<bool> quit{false};
     logic.QueueAction(MyAction<>([&] {
         lobby.QuitClient();
-        lobby.RegisterMsgHandler(c_TestId, nullptr, JsonMessageHandlerDelegate());
+        lobby.Link().RegisterMsgHandler(c_TestId, nullptr, JsonMessageHandlerDelegate());
         quit.store(true);
     }));
     EXPECT_TRUE(WaitFor([&] { return quit.load(); }));

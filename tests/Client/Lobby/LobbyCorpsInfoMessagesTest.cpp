@@ -11,6 +11,7 @@
 
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyCorpsTestSupport.h"
 
 namespace {
@@ -27,88 +28,104 @@ TEST(LobbyCorpsRequests, InformationBuildingShopAndBattleRequestsCarryTheirIdThe
         Bytes body;
     };
     const Case cases[] = {
-        {"own corps", [] { return Lobby().BuildQueryCorpsInfo(); }, JsonMessageID::QueryCorpsInfo, false, {}},
+        {"own corps",
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsInfo(); },
+         JsonMessageID::QueryCorpsInfo,
+         false,
+         {}},
         {"general data",
-         [] { return Lobby().BuildQueryCorpsBasementInfo(); },
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsBasementInfo(); },
          JsonMessageID::RequestCorpsGeneralInfo,
          false,
          {}},
         {"members for the team window",
-         [] { return Lobby().BuildQueryCorpsMemberInfo(1); },
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsMemberInfo(1); },
          JsonMessageID::RequestCorpsMemberInfo,
          true,
          {0x08, 0x01}},
         {"claimers",
-         [] { return Lobby().BuildQueryCorpsClaimerInfo(); },
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsClaimerInfo(); },
          JsonMessageID::RequestCorpsRequestInfo,
          false,
          {}},
         {"notice and declaration",
-         [] { return Lobby().BuildUpdateCorpsNoticeAndDeclaration(5, "n", "d"); },
+         [] { return Lobby().CorpsInfo().BuildUpdateCorpsNoticeAndDeclaration(5, "n", "d"); },
          JsonMessageID::CorpsUpdateNotice,
          true,
          {0x08, 0x05, 0x12, 0x01, 'n', 0x1A, 0x01, 'd'}},
         {"corps list",
-         [] { return Lobby().BuildQueryAllCorps(0, 20, "ir"); },
+         [] { return Lobby().CorpsInfo().BuildQueryAllCorps(0, 20, "ir"); },
          JsonMessageID::QueryCorpsList,
          true,
          {0x08, 0x00, 0x10, 0x14, 0x1A, 0x02, 'i', 'r'}},
         {"research power",
-         [] { return Lobby().BuildRequestMagicResearchPower(); },
+         [] { return Lobby().CorpsInfo().BuildRequestMagicResearchPower(); },
          JsonMessageID::RequestResearchPower,
          false,
          {}},
         {"research reward",
-         [] { return Lobby().BuildMagicResearchReward(2); },
+         [] { return Lobby().CorpsInfo().BuildMagicResearchReward(2); },
          JsonMessageID::ObtainResearchReward,
          true,
          {0x08, 0x02}},
         {"asylum info",
-         [] { return Lobby().BuildRequestGodAsylumInfo(); },
+         [] { return Lobby().CorpsInfo().BuildRequestGodAsylumInfo(); },
          JsonMessageID::RequestUserGodAsylumInfo,
          false,
          {}},
         // The diamonds flag always travels as true.
         {"asylum",
-         [] { return Lobby().BuildGodAsylum(1); },
+         [] { return Lobby().CorpsInfo().BuildGodAsylum(1); },
          JsonMessageID::RequestGodAsylum,
          true,
          {0x08, 0x01, 0x10, 0x01}},
-        {"altar", [] { return Lobby().BuildRequestAltarInfo(5); }, JsonMessageID::RequestAltarInfo, true, {0x08, 0x05}},
+        {"altar",
+         [] { return Lobby().CorpsInfo().BuildRequestAltarInfo(5); },
+         JsonMessageID::RequestAltarInfo,
+         true,
+         {0x08, 0x05}},
         {"shop info",
-         [] { return Lobby().BuildRequestCorpsShopInfo(5); },
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsShopInfo(5); },
          JsonMessageID::RequestShopInfo,
          true,
          {0x08, 0x05}},
         {"purchase",
-         [] { return Lobby().BuildBuyShopItem(9, 300, 5); },
+         [] { return Lobby().CorpsInfo().BuildBuyShopItem(9, 300, 5); },
          JsonMessageID::ExchangeItemInShop,
          true,
          {0x08, 0x05, 0x10, 0x09, 0x18, 0xAC, 0x02}},
-        {"shop refresh", [] { return Lobby().BuildRefreshShop(1); }, JsonMessageID::RefreshShop, true, {0x08, 0x01}},
-        {"training", [] { return Lobby().BuildEnterCorpsTraining(); }, JsonMessageID::EnterCorpsTraining, false, {}},
+        {"shop refresh",
+         [] { return Lobby().CorpsInfo().BuildRefreshShop(1); },
+         JsonMessageID::RefreshShop,
+         true,
+         {0x08, 0x01}},
+        {"training",
+         [] { return Lobby().CorpsInfo().BuildEnterCorpsTraining(); },
+         JsonMessageID::EnterCorpsTraining,
+         false,
+         {}},
         {"challenge detail",
-         [] { return Lobby().BuildRequestCorpsChallengeDetail(2); },
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsChallengeDetail(2); },
          JsonMessageID::RequestCorpsChallengeDetail,
          true,
          {0x08, 0x02}},
         {"challenge",
-         [] { return Lobby().BuildCorpsTrainingChallenge(2); },
+         [] { return Lobby().CorpsInfo().BuildCorpsTrainingChallenge(2); },
          JsonMessageID::CorpsTrainingChallenge,
          true,
          {0x08, 0x02}},
         {"battle info",
-         [] { return Lobby().BuildRequestCorpsBattleInfo(); },
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsBattleInfo(); },
          JsonMessageID::RequestCorpsBattleInfo,
          false,
          {}},
         {"battle rooms",
-         [] { return Lobby().BuildRequestBattleRoomInfo(); },
+         [] { return Lobby().CorpsInfo().BuildRequestBattleRoomInfo(); },
          JsonMessageID::RequestBattleRoomInfo,
          false,
          {}},
         {"battle sign-up",
-         [] { return Lobby().BuildSignUpCorpsBattle(); },
+         [] { return Lobby().CorpsInfo().BuildSignUpCorpsBattle(); },
          JsonMessageID::SignUpCorpsBattle,
          false,
          {}},
@@ -131,15 +148,14 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<CorpsInfo>("ge_sync_my_corps_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_basement_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_member_info", "ui");
-        Watch<CorpsInfo>("ge_sync_corps_member_info_team", "ui");
-        Watch<CorpsInfo, bool>("ge_sync_corps_claimer_info", "ui");
-        Watch<std::int32_t, std::uint64_t, std::string, std::string>("ge_update_corps_notice_and_declaration_result",
-                                                                     "ui");
-        Watch<std::int32_t, std::vector<CorpsBrief>>("ge_sync_all_corps", "ui");
-        Watch<CorpsOpResult>("ge_corps_op_result", "ui");
+        Watch(GfxTopics::GeSyncMyCorpsInfo);
+        Watch(GfxTopics::GeSyncCorpsBasementInfo);
+        Watch(GfxTopics::GeSyncCorpsMemberInfo);
+        Watch(GfxTopics::GeSyncCorpsMemberInfoTeam);
+        Watch(GfxTopics::GeSyncCorpsClaimerInfo);
+        Watch(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult);
+        Watch(GfxTopics::GeSyncAllCorps);
+        Watch(GfxTopics::GeCorpsOpResult);
     }
     static Msg::Msg_LC_RequestCorpsMemberInfoResult::CorpsMember Member(std::uint64_t guid, const std::string& name)
     {
@@ -424,14 +440,13 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t, std::string>("ge_update_magic_reserach_process", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_magic_reserach_power_result", "ui");
-        Watch<CorpsMagicLearnResult>("ge_magic_reserach_reward_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_add_research_power_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::vector<std::int32_t>>("ge_request_god_asylum_info_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-              std::int32_t>("ge_god_asylum_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::vector<AltarInfo>>("ge_request_altar_info_result", "ui");
+        Watch(GfxTopics::GeUpdateMagicReserachProcess);
+        Watch(GfxTopics::GeMagicReserachPowerResult);
+        Watch(GfxTopics::GeMagicReserachRewardResult);
+        Watch(GfxTopics::GeAddResearchPowerResult);
+        Watch(GfxTopics::GeRequestGodAsylumInfoResult);
+        Watch(GfxTopics::GeGodAsylumResult);
+        Watch(GfxTopics::GeRequestAltarInfoResult);
     }
 };
 
@@ -595,10 +610,10 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t, std::uint64_t, std::int32_t>("ge_request_shop_info_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_new_buy_item_result", "ui");
-        Watch<std::int32_t>("ge_refresh_shop_result", "ui");
-        Watch<bool, bool>("ge_ui_connect_hint", "ui");
+        Watch(GfxTopics::GeRequestShopInfoResult);
+        Watch(GfxTopics::GeNewBuyItemResult);
+        Watch(GfxTopics::GeRefreshShopResult);
+        Watch(GfxTopics::GeUiConnectHint);
     }
     static Msg::Msg_LC_RequestShopInfoResult Shop(std::int32_t type, std::vector<int> items)
     {
@@ -729,18 +744,20 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::vector<bool>, std::vector<std::string>>("ge_request_corps_training_info_result", "ui");
-        Watch<std::int32_t, std::uint64_t, std::int32_t, std::int32_t, std::int32_t, std::vector<CorpsDamageRank>>(
-            "ge_request_corps_challenge_detail_result", "ui");
-        Watch<std::int32_t>("ge_corps_training_challenge_result", "ui");
+        Watch(GfxTopics::GeRequestCorpsTrainingInfoResult);
+        Watch(GfxTopics::GeRequestCorpsChallengeDetailResult);
+        Watch(GfxTopics::GeCorpsTrainingChallengeResult);
+        Watch(GfxTopics::GeHandleRequestCorpsBattleInfo);
+        Watch(GfxTopics::GeHandleRequestBattleRoomInfo);
+        Watch(GfxTopics::GeSyncSingleBattleResult);
+        Watch(GfxTopics::GeSignUpBattleResult);
+        // The same names in group "ui", which the catalogue does not have.
         using Rank = CorpsBattleRankInfo;
-        for (const char* group : {"corps", "ui"}) {
-            Watch<std::int32_t, std::string, std::int32_t, Rank, Rank, std::vector<Rank>, std::int32_t>(
-                "ge_handle_request_corps_battle_info", group);
-            Watch<std::vector<CorpsBattleRoomInfo>>("ge_handle_request_battle_room_info", group);
-            Watch<std::int32_t, std::vector<std::int32_t>>("ge_sync_single_battle_result", group);
-            Watch<std::int32_t>("ge_sign_up_battle_result", group);
-        }
+        WatchName<std::int32_t, std::string, std::int32_t, Rank, Rank, std::vector<Rank>, std::int32_t>(
+            "ge_handle_request_corps_battle_info", "ui");
+        WatchName<std::vector<CorpsBattleRoomInfo>>("ge_handle_request_battle_room_info", "ui");
+        WatchName<std::int32_t, std::vector<std::int32_t>>("ge_sync_single_battle_result", "ui");
+        WatchName<std::int32_t>("ge_sign_up_battle_result", "ui");
     }
 };
 

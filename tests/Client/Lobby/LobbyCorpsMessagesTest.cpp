@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "LobbyCorpsTestSupport.h"
 
@@ -30,61 +31,65 @@ TEST(LobbyCorpsRequests, MembershipRequestsCarryTheirIdTheGuidAndTheirBody)
     const Case cases[] = {
         // The diamonds flag always travels as true.
         {"create",
-         [] { return Lobby().BuildCreateCorps("ab", "n", 3); },
+         [] { return Lobby().Corps().BuildCreateCorps("ab", "n", 3); },
          JsonMessageID::CorpsCreate,
          true,
          {0x0A, 0x02, 'a', 'b', 0x12, 0x01, 'n', 0x18, 0x03, 0x20, 0x01}},
-        {"dissolve", [] { return Lobby().BuildDissolveCorps(5); }, JsonMessageID::CorpsDissolve, true, {0x08, 0x05}},
+        {"dissolve",
+         [] { return Lobby().Corps().BuildDissolveCorps(5); },
+         JsonMessageID::CorpsDissolve,
+         true,
+         {0x08, 0x05}},
         {"check name",
-         [] { return Lobby().BuildCheckCorpsName("ab"); },
+         [] { return Lobby().Corps().BuildCheckCorpsName("ab"); },
          JsonMessageID::CheckCorpsName,
          true,
          {0x0A, 0x02, 'a', 'b'}},
-        {"join", [] { return Lobby().BuildJoinCorps(5); }, JsonMessageID::CorpsJoin, true, {0x08, 0x05}},
-        {"quit", [] { return Lobby().BuildQuitCorps(5); }, JsonMessageID::CorpsQuit, true, {0x08, 0x05}},
+        {"join", [] { return Lobby().Corps().BuildJoinCorps(5); }, JsonMessageID::CorpsJoin, true, {0x08, 0x05}},
+        {"quit", [] { return Lobby().Corps().BuildQuitCorps(5); }, JsonMessageID::CorpsQuit, true, {0x08, 0x05}},
         {"agree claimer",
-         [] { return Lobby().BuildAgreeCorpsClaimer(9, 5); },
+         [] { return Lobby().Corps().BuildAgreeCorpsClaimer(9, 5); },
          JsonMessageID::CorpsAgreeClaimer,
          true,
          {0x08, 0x09, 0x10, 0x05}},
         {"refuse claimer",
-         [] { return Lobby().BuildRefuseCorpsClaimer(9, 5); },
+         [] { return Lobby().Corps().BuildRefuseCorpsClaimer(9, 5); },
          JsonMessageID::CorpsRefuseClaimer,
          true,
          {0x08, 0x09, 0x10, 0x05}},
         {"refuse all, the JSON part only",
-         [] { return Lobby().BuildRefuseCorpsAllClaimer(); },
+         [] { return Lobby().Corps().BuildRefuseCorpsAllClaimer(); },
          JsonMessageID::CorpsRefuseAllClaimer,
          false,
          {}},
         {"kick out",
-         [] { return Lobby().BuildKickoutCorpsMember(9, 5); },
+         [] { return Lobby().Corps().BuildKickoutCorpsMember(9, 5); },
          JsonMessageID::CorpsKickout,
          true,
          {0x08, 0x09, 0x10, 0x05}},
         {"appoint",
-         [] { return Lobby().BuildAppointCorpsMember(9, LegionTitle::ViceLeader, 5); },
+         [] { return Lobby().Corps().BuildAppointCorpsMember(9, LegionTitle::ViceLeader, 5); },
          JsonMessageID::CorpsAppoint,
          true,
          {0x08, 0x09, 0x10, 0x02, 0x18, 0x05}},
         // By guid no nickname travels; by name the guid 0 is left out.
         {"invite by guid",
-         [] { return Lobby().BuildCorpsInvitation(9); },
+         [] { return Lobby().Corps().BuildCorpsInvitation(9); },
          JsonMessageID::InviteJoinCorps,
          true,
          {0x08, 0x09}},
         {"invite by name",
-         [] { return Lobby().BuildCorpsInvitationByName("Al"); },
+         [] { return Lobby().Corps().BuildCorpsInvitationByName("Al"); },
          JsonMessageID::InviteJoinCorps,
          true,
          {0x12, 0x02, 'A', 'l'}},
         {"answer an invitation",
-         [] { return Lobby().BuildCorpsInvitationResult(5, 9, 0); },
+         [] { return Lobby().Corps().BuildCorpsInvitationResult(5, 9, 0); },
          JsonMessageID::CorpsInvitationResult,
          true,
          {0x08, 0x00, 0x10, 0x09, 0x18, 0x05}},
         {"automatic acceptance",
-         [] { return Lobby().BuildSetCorpsAutoAccept(5, true); },
+         [] { return Lobby().Corps().BuildSetCorpsAutoAccept(5, true); },
          JsonMessageID::SetCorpsAutoAccept,
          true,
          {0x08, 0x05, 0x10, 0x01}},
@@ -107,20 +112,20 @@ protected:
     void SetUp() override
     {
         CorpsFixture::SetUp();
-        Watch<std::int32_t>("ge_check_corps_name", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_create_corps_result", "ui");
-        Watch<std::int32_t>("ge_disslove_corps_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_join_corps_result", "ui");
-        Watch<std::int32_t>("ge_quit_corps_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_agree_corps_claimer_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_refuse_corps_claimer_result", "ui");
-        Watch<std::int32_t>("ge_refuse_corps_all_claimer_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_kickout_corps_member_result", "ui");
-        Watch<std::int32_t, std::uint64_t, std::int32_t>("ge_appoint_corps_memeber_result", "ui");
-        Watch<std::uint64_t, std::uint64_t, std::string, std::string>("ge_corps_being_invited", "ui");
-        Watch<std::int32_t, bool>("ge_corps_auto_accept_claimer_result", "ui");
-        Watch<std::string>("ge_player_join_coprs_result", "ui");
-        Watch<>("ge_player_leave_coprs_result", "ui");
+        Watch(GfxTopics::GeCheckCorpsName);
+        Watch(GfxTopics::GeCreateCorpsResult);
+        Watch(GfxTopics::GeDissloveCorpsResult);
+        Watch(GfxTopics::GeJoinCorpsResult);
+        Watch(GfxTopics::GeQuitCorpsResult);
+        Watch(GfxTopics::GeAgreeCorpsClaimerResult);
+        Watch(GfxTopics::GeRefuseCorpsClaimerResult);
+        Watch(GfxTopics::GeRefuseCorpsAllClaimerResult);
+        Watch(GfxTopics::GeKickoutCorpsMemberResult);
+        Watch(GfxTopics::GeAppointCorpsMemeberResult);
+        Watch(GfxTopics::GeCorpsBeingInvited);
+        Watch(GfxTopics::GeCorpsAutoAcceptClaimerResult);
+        Watch(GfxTopics::GePlayerJoinCoprsResult);
+        Watch(GfxTopics::GePlayerLeaveCoprsResult);
     }
     // The player's character as a member of a corps.
     MechaInfo& MarkedPlayerSelf()

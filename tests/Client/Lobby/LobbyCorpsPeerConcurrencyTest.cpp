@@ -40,9 +40,9 @@ protected:
     std::uint64_t EnterRole()
     {
         m_Peer.AddRole("corps-device", 2, "Captain");
-        Lobby().OnDeviceInfo("corps-device", "1.0", "test");
-        Lobby().OnSelectServer(m_Peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo("corps-device", "1.0", "test");
+        Lobby().Link().OnSelectServer(m_Peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         EXPECT_TRUE(StepUntil([] { return LobbyClient::Instance().CurrentRole() != nullptr; }));
         m_Peer.Clear();
         return Lobby().Guid();
@@ -90,69 +90,72 @@ TEST_F(CorpsAtThePeer, EveryCorpsTopicSendsItsRequestWithTheEnteredRolesGuid)
     };
     const Case cases[] = {
         {"ge_create_corps", MakeArgs(Str("Iron"), Str("hi"), I32{3}), JsonMessageID::CorpsCreate,
-         [] { return Lobby().BuildCreateCorps("Iron", "hi", 3); }},
+         [] { return Lobby().Corps().BuildCreateCorps("Iron", "hi", 3); }},
         {"ge_dissolve_corps", MakeArgs(U64{5}), JsonMessageID::CorpsDissolve,
-         [] { return Lobby().BuildDissolveCorps(5); }},
+         [] { return Lobby().Corps().BuildDissolveCorps(5); }},
         {"ge_check_corps_name", MakeArgs(Str("Iron")), JsonMessageID::CheckCorpsName,
-         [] { return Lobby().BuildCheckCorpsName("Iron"); }},
-        {"ge_join_corps", MakeArgs(U64{5}), JsonMessageID::CorpsJoin, [] { return Lobby().BuildJoinCorps(5); }},
-        {"ge_quit_corps", MakeArgs(U64{5}), JsonMessageID::CorpsQuit, [] { return Lobby().BuildQuitCorps(5); }},
+         [] { return Lobby().Corps().BuildCheckCorpsName("Iron"); }},
+        {"ge_join_corps", MakeArgs(U64{5}), JsonMessageID::CorpsJoin, [] { return Lobby().Corps().BuildJoinCorps(5); }},
+        {"ge_quit_corps", MakeArgs(U64{5}), JsonMessageID::CorpsQuit, [] { return Lobby().Corps().BuildQuitCorps(5); }},
         {"ge_agree_corps_claimer", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsAgreeClaimer,
-         [] { return Lobby().BuildAgreeCorpsClaimer(9, 5); }},
+         [] { return Lobby().Corps().BuildAgreeCorpsClaimer(9, 5); }},
         {"ge_refuse_corps_claimer", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsRefuseClaimer,
-         [] { return Lobby().BuildRefuseCorpsClaimer(9, 5); }},
+         [] { return Lobby().Corps().BuildRefuseCorpsClaimer(9, 5); }},
         {"ge_refuse_corps_all_claimer", ObjectArray{}, JsonMessageID::CorpsRefuseAllClaimer,
-         [] { return Lobby().BuildRefuseCorpsAllClaimer(); }},
+         [] { return Lobby().Corps().BuildRefuseCorpsAllClaimer(); }},
         {"ge_kickout_corps_member", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsKickout,
-         [] { return Lobby().BuildKickoutCorpsMember(9, 5); }},
+         [] { return Lobby().Corps().BuildKickoutCorpsMember(9, 5); }},
         {"ge_appoint_corps_member", MakeArgs(U64{9}, LegionTitle::ViceLeader, U64{5}), JsonMessageID::CorpsAppoint,
-         [] { return Lobby().BuildAppointCorpsMember(9, LegionTitle::ViceLeader, 5); }},
+         [] { return Lobby().Corps().BuildAppointCorpsMember(9, LegionTitle::ViceLeader, 5); }},
         {"ge_query_corps_info", ObjectArray{}, JsonMessageID::QueryCorpsInfo,
-         [] { return Lobby().BuildQueryCorpsInfo(); }},
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsInfo(); }},
         {"ge_query_corps_basement_info", ObjectArray{}, JsonMessageID::RequestCorpsGeneralInfo,
-         [] { return Lobby().BuildQueryCorpsBasementInfo(); }},
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsBasementInfo(); }},
         {"ge_query_corps_member_info", MakeArgs(I32{1}), JsonMessageID::RequestCorpsMemberInfo,
-         [] { return Lobby().BuildQueryCorpsMemberInfo(1); }},
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsMemberInfo(1); }},
         {"ge_query_corps_claimer_info", ObjectArray{}, JsonMessageID::RequestCorpsRequestInfo,
-         [] { return Lobby().BuildQueryCorpsClaimerInfo(); }},
+         [] { return Lobby().CorpsInfo().BuildQueryCorpsClaimerInfo(); }},
         {"ge_update_corps_notice_and_declaration", MakeArgs(U64{5}, Str("n"), Str("d")),
-         JsonMessageID::CorpsUpdateNotice, [] { return Lobby().BuildUpdateCorpsNoticeAndDeclaration(5, "n", "d"); }},
+         JsonMessageID::CorpsUpdateNotice,
+         [] { return Lobby().CorpsInfo().BuildUpdateCorpsNoticeAndDeclaration(5, "n", "d"); }},
         {"ge_request_all_corps", MakeArgs(I32{0}, I32{20}, Str("ir")), JsonMessageID::QueryCorpsList,
-         [] { return Lobby().BuildQueryAllCorps(0, 20, "ir"); }},
+         [] { return Lobby().CorpsInfo().BuildQueryAllCorps(0, 20, "ir"); }},
         {"ge_corps_invite_others", MakeArgs(U64{9}), JsonMessageID::InviteJoinCorps,
-         [] { return Lobby().BuildCorpsInvitation(9); }},
+         [] { return Lobby().Corps().BuildCorpsInvitation(9); }},
         {"ge_corps_invite_others_by_name", MakeArgs(Str("Al")), JsonMessageID::InviteJoinCorps,
-         [] { return Lobby().BuildCorpsInvitationByName("Al"); }},
+         [] { return Lobby().Corps().BuildCorpsInvitationByName("Al"); }},
         {"ge_answer_corps_invite", MakeArgs(U64{5}, U64{9}, I32{0}), JsonMessageID::CorpsInvitationResult,
-         [] { return Lobby().BuildCorpsInvitationResult(5, 9, 0); }},
+         [] { return Lobby().Corps().BuildCorpsInvitationResult(5, 9, 0); }},
         {"ge_request_magic_power", ObjectArray{}, JsonMessageID::RequestResearchPower,
-         [] { return Lobby().BuildRequestMagicResearchPower(); }},
+         [] { return Lobby().CorpsInfo().BuildRequestMagicResearchPower(); }},
         {"ge_get_magic_research_reward", MakeArgs(I32{2}), JsonMessageID::ObtainResearchReward,
-         [] { return Lobby().BuildMagicResearchReward(2); }},
+         [] { return Lobby().CorpsInfo().BuildMagicResearchReward(2); }},
         {"ge_request_god_asylum_info", ObjectArray{}, JsonMessageID::RequestUserGodAsylumInfo,
-         [] { return Lobby().BuildRequestGodAsylumInfo(); }},
-        {"ge_god_asylum", MakeArgs(I32{1}), JsonMessageID::RequestGodAsylum, [] { return Lobby().BuildGodAsylum(1); }},
+         [] { return Lobby().CorpsInfo().BuildRequestGodAsylumInfo(); }},
+        {"ge_god_asylum", MakeArgs(I32{1}), JsonMessageID::RequestGodAsylum,
+         [] { return Lobby().CorpsInfo().BuildGodAsylum(1); }},
         {"ge_request_altar_info", MakeArgs(U64{5}), JsonMessageID::RequestAltarInfo,
-         [] { return Lobby().BuildRequestAltarInfo(5); }},
+         [] { return Lobby().CorpsInfo().BuildRequestAltarInfo(5); }},
         {"ge_request_shop_info", MakeArgs(I32{5}), JsonMessageID::RequestShopInfo,
-         [] { return Lobby().BuildRequestCorpsShopInfo(5); }},
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsShopInfo(5); }},
         {"ge_new_buy_item", MakeArgs(I32{9}, I32{300}, I32{5}), JsonMessageID::ExchangeItemInShop,
-         [] { return Lobby().BuildBuyShopItem(9, 300, 5); }},
-        {"ge_refresh_shop", MakeArgs(I32{1}), JsonMessageID::RefreshShop, [] { return Lobby().BuildRefreshShop(1); }},
+         [] { return Lobby().CorpsInfo().BuildBuyShopItem(9, 300, 5); }},
+        {"ge_refresh_shop", MakeArgs(I32{1}), JsonMessageID::RefreshShop,
+         [] { return Lobby().CorpsInfo().BuildRefreshShop(1); }},
         {"ge_request_corps_training_info", ObjectArray{}, JsonMessageID::EnterCorpsTraining,
-         [] { return Lobby().BuildEnterCorpsTraining(); }},
+         [] { return Lobby().CorpsInfo().BuildEnterCorpsTraining(); }},
         {"ge_request_corps_challenge_detail", MakeArgs(I32{2}), JsonMessageID::RequestCorpsChallengeDetail,
-         [] { return Lobby().BuildRequestCorpsChallengeDetail(2); }},
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsChallengeDetail(2); }},
         {"ge_corps_training_challenge", MakeArgs(I32{2}), JsonMessageID::CorpsTrainingChallenge,
-         [] { return Lobby().BuildCorpsTrainingChallenge(2); }},
+         [] { return Lobby().CorpsInfo().BuildCorpsTrainingChallenge(2); }},
         {"ge_corps_auto_accept_claimer", MakeArgs(U64{5}, true), JsonMessageID::SetCorpsAutoAccept,
-         [] { return Lobby().BuildSetCorpsAutoAccept(5, true); }},
+         [] { return Lobby().Corps().BuildSetCorpsAutoAccept(5, true); }},
         {"ge_request_corps_battle_info", ObjectArray{}, JsonMessageID::RequestCorpsBattleInfo,
-         [] { return Lobby().BuildRequestCorpsBattleInfo(); }},
+         [] { return Lobby().CorpsInfo().BuildRequestCorpsBattleInfo(); }},
         {"ge_request_battle_room_info", ObjectArray{}, JsonMessageID::RequestBattleRoomInfo,
-         [] { return Lobby().BuildRequestBattleRoomInfo(); }},
+         [] { return Lobby().CorpsInfo().BuildRequestBattleRoomInfo(); }},
         {"ge_sign_up_corps_battle", ObjectArray{}, JsonMessageID::SignUpCorpsBattle,
-         [] { return Lobby().BuildSignUpCorpsBattle(); }},
+         [] { return Lobby().CorpsInfo().BuildSignUpCorpsBattle(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
@@ -218,7 +221,7 @@ TEST_F(CorpsAtThePeer, ASuccessfulRefreshTakesItsCostAndAsksForTheShopAgain)
     Publish("ge_refresh_shop", MakeArgs(std::int32_t{3}));
     std::vector<LobbyPeerProcess::ReceivedFrame> frames = Arrived(JsonMessageID::RequestShopInfo);
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].m_Body, BodyText(Lobby().BuildRequestCorpsShopInfo(3)));
+    EXPECT_EQ(frames[0].m_Body, BodyText(Lobby().CorpsInfo().BuildRequestCorpsShopInfo(3)));
     EXPECT_EQ(role.m_Gold, 30);
 }
 

@@ -26,6 +26,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace CorpsTests {
@@ -134,7 +135,14 @@ protected:
     }
 
     template <class... A>
-    void Watch(const std::string& topic, const std::string& group)
+    void Watch(const GfxTopic<A...>& topic)
+    {
+        WatchName<A...>(topic.NameText(), topic.GroupText());
+    }
+    // By name, for a name the catalogue does not have in that group (to show
+    // that nothing is published there).
+    template <class... A>
+    void WatchName(const std::string& topic, const std::string& group)
     {
         const std::string prefix = group == "ui" ? "" : group + ":";
         GfxSystem::Instance().EventChannelForGfx().Subscribe(topic, group,

@@ -13,6 +13,7 @@
 
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 // The recorder's text of the friends' and teams' own argument types (found by
@@ -75,15 +76,15 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Watch<std::uint64_t, std::string, AddFriendResult>("ge_add_friend", "friend");
-        Watch<>("ge_sync_friend_list", "friend");
-        Watch<GroupInfo>("ge_sync_group_info", "group");
-        Watch<bool>("ge_sign_award_result", "ui");
-        Watch<std::int32_t>("ge_get_weekly_reward", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_create_corps_result", "ui");
-        Watch<std::int32_t, std::uint64_t>("ge_join_corps_result", "ui");
-        Watch<std::string>("ge_player_join_coprs_result", "ui");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_new_buy_item_result", "ui");
+        Watch(GfxTopics::GeAddFriend);
+        Watch(GfxTopics::GeSyncFriendList);
+        Watch(GfxTopics::GeSyncGroupInfo);
+        Watch(GfxTopics::GeSignAwardResult);
+        Watch(GfxTopics::GeGetWeeklyReward);
+        Watch(GfxTopics::GeCreateCorpsResult);
+        Watch(GfxTopics::GeJoinCorpsResult);
+        Watch(GfxTopics::GePlayerJoinCoprsResult);
+        Watch(GfxTopics::GeNewBuyItemResult);
     }
 
     // Logs in against the peer, enters the account's role and makes the
@@ -91,9 +92,9 @@ protected:
     void EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); }));
         ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
         Published();

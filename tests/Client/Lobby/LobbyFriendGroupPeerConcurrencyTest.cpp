@@ -12,6 +12,7 @@
 
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -27,9 +28,9 @@ protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
     }
     template <class F>
@@ -164,8 +165,8 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
     ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
-    Watch<>("ge_sync_friend_list", "friend");
-    Watch<std::uint64_t>("ge_friend_online", "friend");
+    Watch(GfxTopics::GeSyncFriendList);
+    Watch(GfxTopics::GeFriendOnline);
     Published();
 
     // The friend list request is answered with a list of one online friend.

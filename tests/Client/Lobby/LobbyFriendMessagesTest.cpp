@@ -11,6 +11,7 @@
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "FriendGroupTestSupport.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -22,18 +23,18 @@ protected:
     void SetUp() override
     {
         FriendGroupFixture::SetUp();
-        Watch<std::uint64_t, std::string, AddFriendResult>("ge_add_friend", "friend");
-        Watch<std::int32_t>("ge_reject_friend_request", "friend");
-        Watch<std::uint64_t, std::int32_t>("ge_del_friend", "friend");
-        Watch<>("ge_sync_friend_list", "friend");
-        Watch<std::vector<FriendInfo>>("ge_query_friend_result", "friend");
-        Watch<FriendMap>("ge_client_friends", "friend");
-        Watch<std::uint64_t>("ge_friend_online", "friend");
-        Watch<std::uint64_t>("ge_friend_offline", "friend");
-        Watch<std::int32_t, PresentOrReceiveVigorType, std::uint64_t>("ge_present_friend_vigor_result", "friend");
-        Watch<std::int32_t, PresentOrReceiveVigorType, std::uint64_t>("ge_receive_friend_vigor_result", "friend");
-        Watch<std::vector<FriendInfo>>("ge_sync_recommend_friend_list", "friend");
-        Watch<FriendInfo>("ge_search_friend_result", "friend");
+        Watch(GfxTopics::GeAddFriend);
+        Watch(GfxTopics::GeRejectFriendRequest);
+        Watch(GfxTopics::GeDelFriend);
+        Watch(GfxTopics::GeSyncFriendList);
+        Watch(GfxTopics::GeQueryFriendResult);
+        Watch(GfxTopics::GeClientFriends);
+        Watch(GfxTopics::GeFriendOnline);
+        Watch(GfxTopics::GeFriendOffline);
+        Watch(GfxTopics::GePresentFriendVigorResult);
+        Watch(GfxTopics::GeReceiveFriendVigorResult);
+        Watch(GfxTopics::GeSyncRecommendFriendList);
+        Watch(GfxTopics::GeSearchFriendResult);
     }
 
     // A friend of the role's list: guid, nick, online, type.
@@ -164,16 +165,16 @@ TEST_F(FriendMessages, EachRequestTopicSendsItsFrameOnlyWithThePlayerCharacter)
 TEST_F(FriendMessages, TheFramesBuildAsProtocolFrames)
 {
     const std::vector<std::function<JsonMessage()>> builds = {
-        [] { return Lobby().BuildAddFriendByGuid(5); },
-        [] { return Lobby().BuildAddFriend("Bo"); },
-        [] { return Lobby().BuildConfirmFriend(5, false); },
-        [] { return Lobby().BuildDeleteFriend(5); },
-        [] { return Lobby().BuildRequestFriends(); },
-        [] { return Lobby().BuildQueryFriendInfo(QueryType::Guid, "", 0, 0, 0, 0); },
-        [] { return Lobby().BuildPresentFriendVigor(5, PresentOrReceiveVigorType::SINGLE); },
-        [] { return Lobby().BuildReceiveFriendVigor(5, PresentOrReceiveVigorType::SINGLE); },
-        [] { return Lobby().BuildRequestRecommendFriends(); },
-        [] { return Lobby().BuildSearchFriends("Cy"); },
+        [] { return Lobby().Friends().BuildAddFriendByGuid(5); },
+        [] { return Lobby().Friends().BuildAddFriend("Bo"); },
+        [] { return Lobby().Friends().BuildConfirmFriend(5, false); },
+        [] { return Lobby().Friends().BuildDeleteFriend(5); },
+        [] { return Lobby().Friends().BuildRequestFriends(); },
+        [] { return Lobby().Friends().BuildQueryFriendInfo(QueryType::Guid, "", 0, 0, 0, 0); },
+        [] { return Lobby().Friends().BuildPresentFriendVigor(5, PresentOrReceiveVigorType::SINGLE); },
+        [] { return Lobby().Friends().BuildReceiveFriendVigor(5, PresentOrReceiveVigorType::SINGLE); },
+        [] { return Lobby().Friends().BuildRequestRecommendFriends(); },
+        [] { return Lobby().Friends().BuildSearchFriends("Cy"); },
     };
     for (const auto& build : builds)
         EXPECT_NO_THROW(JsonMessageDispatcher::BuildNodeMessage(build()));
@@ -185,11 +186,11 @@ TEST_F(FriendMessages, RefusingARequestRemovesItAtOnceWhileAgreeingWaitsForTheLo
     MakePlayerSelf();
     GiveFriends({Friend(5, "Req", false, FriendType::REQUEST), Friend(6, "Pal")});
 
-    Lobby().ConfirmFriend(5, true);
+    Lobby().Friends().ConfirmFriend(5, true);
     EXPECT_EQ(Published(), std::vector<std::string>{});
     EXPECT_EQ(Role().m_Friends.Size(), 2u);
 
-    Lobby().ConfirmFriend(5, false);
+    Lobby().Friends().ConfirmFriend(5, false);
     EXPECT_EQ(Sent().size(), 2u);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_reject_friend_request/friend(0)"});
     EXPECT_EQ(Friends(), "[6:Pal:1:10:0:t1]");
@@ -197,7 +198,7 @@ TEST_F(FriendMessages, RefusingARequestRemovesItAtOnceWhileAgreeingWaitsForTheLo
 
 TEST_F(FriendMessages, TheClientFriendsAreACopyOfTheRolesListAndNeedNoCharacter)
 {
-    Lobby().RequestClientFriends();
+    Lobby().Friends().RequestClientFriends();
     EXPECT_EQ(Published(), std::vector<std::string>{}) << "no role, nothing published";
 
     MakeRole();

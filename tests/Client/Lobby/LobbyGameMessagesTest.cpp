@@ -23,6 +23,7 @@
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/PresetInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
 
@@ -81,15 +82,15 @@ protected:
         WorldFixture::SetUp();
         NetworkSystem::Instance().QuitBattlePassive();
         JsonMessageDispatcher::Instance().Init();
-        Lobby().GameMessageInit();
-        Lobby().SetGameRequestTap(MyAction<const JsonMessage&>(
+        Lobby().Game().Install();
+        Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>(
             [this](const JsonMessage& msg) { m_Sent.push_back(JsonMessageDispatcher::BuildNodeMessage(msg)); }));
         LoadMissionTable();
         WatchPublications();
     }
     void TearDown() override
     {
-        Lobby().SetGameRequestTap({});
+        Lobby().Game().SetGameRequestTap({});
         LobbyClient::Instance().Reset();
         NetworkSystem::Instance().QuitBattlePassive();
         WorldFixture::TearDown();
@@ -125,9 +126,11 @@ protected:
 
     // Records each publication of a graphics topic with those argument types.
     template <class... A>
-    void Record(const std::string& evt, const std::string& group)
+    void Record(const GfxTopic<A...>& watched)
     {
-        GfxSystem::Instance().EventChannelForGfx().Subscribe(evt, group, MyAction<A...>([this, evt, group](A... args) {
+        const std::string evt = watched.NameText();
+        const std::string group = watched.GroupText();
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(watched, MyAction<A...>([this, evt, group](A... args) {
                                                                  std::string text = evt + "/" + group + "(";
                                                                  std::string sep;
                                                                  ((text += sep + Text(args), sep = ","), ...);
@@ -136,18 +139,18 @@ protected:
     }
     void WatchPublications()
     {
-        Record<int, MissionOperationType, std::string>("ge_about_task", "task");
-        Record<GowMatchResult>("ge_pvpmatch_result", "gow");
-        Record<>("ge_match_prepare", "group");
-        Record<TeamOperateResult>("ge_publish_error_tip", "ui");
-        Record<GeneralOperationResult>("ge_startgame_failure", "game");
-        Record<int, int, int, int>("ge_get_chapter_reward_result", "ui");
-        Record<int, int, std::vector<int>, std::vector<int>>("ge_sync_wipeout_backInfo", "wipeout");
-        Record<int, int, int, std::vector<int>, std::vector<int>, MpveAwardResult>("ge_mpve_award", "mpve");
-        Record<std::vector<GowDataForMsg>>("ge_sync_gowstar_list", "gowstar");
-        Record<>("ge_sync_gold_tollgate_info", "mpve");
-        Record<>("ge_sync_mpve_info", "info");
-        Record<std::int64_t>("ge_send_scenestart_time", "ui");
+        Record(GfxTopics::GeAboutTask);
+        Record(GfxTopics::GePvpmatchResult);
+        Record(GfxTopics::GeMatchPrepare);
+        Record(GfxTopics::GePublishErrorTip);
+        Record(GfxTopics::GeStartgameFailure);
+        Record(GfxTopics::GeGetChapterRewardResult);
+        Record(GfxTopics::GeSyncWipeoutBackInfo);
+        Record(GfxTopics::GeMpveAward);
+        Record(GfxTopics::GeSyncGowstarList);
+        Record(GfxTopics::GeSyncGoldTollgateInfo);
+        Record(GfxTopics::GeSyncMpveInfo);
+        Record(GfxTopics::GeSendScenestartTime);
     }
     // Runs the queued graphics actions and returns what they published.
     std::vector<std::string> Published()
@@ -188,69 +191,73 @@ TEST_F(LobbyGameRequests, EverySenderBuildsItsIdKeysAndBody)
         std::string frame;
     };
     const Case cases[] = {
-        {"StartGame", [](auto& l) { return l.BuildStartGame(); },
+        {"StartGame", [](auto& l) { return l.Game().BuildStartGame(); },
          Frame(JsonMessageID::StartGame, "{" + guid + "}", nullptr)},
-        {"AddAssets", [](auto& l) { return l.BuildAddAssets(100, 2, 30, 4); },
+        {"AddAssets", [](auto& l) { return l.Game().BuildAddAssets(100, 2, 30, 4); },
          Frame(JsonMessageID::AddAssets, "{" + guid + "}", "08 64 10 02 18 1E 20 04 28 00")},
-        {"AddItem, JSON only", [](auto& l) { return l.BuildAddItem(7); },
+        {"AddItem, JSON only", [](auto& l) { return l.Game().BuildAddItem(7); },
          Frame(JsonMessageID::AddItem, "{" + guid + R"(,"m_ItemId":7,"m_ItemNum":1})", nullptr)},
-        {"GMResetDailyMissions", [](auto& l) { return l.BuildResetDailyMissions(); },
+        {"GMResetDailyMissions", [](auto& l) { return l.Game().BuildResetDailyMissions(); },
          Frame(JsonMessageID::GMResetDailyMissions, "{" + guid + "}", nullptr)},
-        {"GmUpdateMaxUserCount", [](auto& l) { return l.BuildUpdateMaxUserCount(500, 100, 0); },
+        {"GmUpdateMaxUserCount", [](auto& l) { return l.Game().BuildUpdateMaxUserCount(500, 100, 0); },
          Frame(JsonMessageID::GmUpdateMaxUserCount, "{" + guid + "}", "08 F4 03 10 64 18 00")},
         {"SendMail, JSON only",
-         [](auto& l) { return l.BuildSendMail("bob", "hi", "text", "2027-01-01", 3, 5, 6, 7, 8, 9); },
+         [](auto& l) { return l.Game().BuildSendMail("bob", "hi", "text", "2027-01-01", 3, 5, 6, 7, 8, 9); },
          Frame(JsonMessageID::SendMail,
                R"({"m_ExpiryDate":"2027-01-01","m_Gold":8,"m_Guid":0,"m_ItemId":5,"m_ItemNum":6,"m_LevelDemand":3,)"
                R"("m_Money":7,"m_Receiver":"bob","m_Stamina":9,"m_Text":"text","m_Title":"hi"})",
                nullptr)},
-        {"BuyLife", [](auto& l) { return l.BuildBuyLife(); }, Frame(JsonMessageID::BuyLife, "{" + guid + "}", nullptr)},
-        {"QuitPve", [](auto& l) { return l.BuildQuitPve(); }, Frame(JsonMessageID::QuitPve, "{" + guid + "}", nullptr)},
-        {"RequestSyncUserData", [](auto& l) { return l.BuildSyncUserData(); },
+        {"BuyLife", [](auto& l) { return l.Game().BuildBuyLife(); },
+         Frame(JsonMessageID::BuyLife, "{" + guid + "}", nullptr)},
+        {"QuitPve", [](auto& l) { return l.Game().BuildQuitPve(); },
+         Frame(JsonMessageID::QuitPve, "{" + guid + "}", nullptr)},
+        {"RequestSyncUserData", [](auto& l) { return l.Game().BuildSyncUserData(); },
          Frame(JsonMessageID::RequestSyncUserData, "{" + guid + "}", nullptr)},
-        {"RequestChangeScenePosition: type first", [](auto& l) { return l.BuildRequestChangeScenePosition(1, 0); },
+        {"RequestChangeScenePosition: type first",
+         [](auto& l) { return l.Game().BuildRequestChangeScenePosition(1, 0); },
          Frame(JsonMessageID::RequestChangeScenePosition, "{" + guid + "}", "08 00 10 01")},
-        {"SetNewbieFlag", [](auto& l) { return l.BuildSetNewbieFlag(3, 1); },
+        {"SetNewbieFlag", [](auto& l) { return l.Game().BuildSetNewbieFlag(3, 1); },
          Frame(JsonMessageID::SetNewbieFlag, "{" + guid + "}", "08 03 10 01")},
-        {"SetNewbieActionFlag", [](auto& l) { return l.BuildSetNewbieActionFlag(12, 1); },
+        {"SetNewbieActionFlag", [](auto& l) { return l.Game().BuildSetNewbieActionFlag(12, 1); },
          Frame(JsonMessageID::SetNewbieActionFlag, "{" + guid + "}", "08 0C 10 01")},
-        {"UpgradeSkill", [](auto& l) { return l.BuildUpgradeSkill(0, 1001, true); },
+        {"UpgradeSkill", [](auto& l) { return l.Game().BuildUpgradeSkill(0, 1001, true); },
          Frame(JsonMessageID::UpgradeSkill, "{" + guid + "}", "08 00 10 E9 07 18 01")},
-        {"UnlockSkill with the level", [](auto& l) { return l.BuildUnlockSkill(1, 1002, 15); },
+        {"UnlockSkill with the level", [](auto& l) { return l.Game().BuildUnlockSkill(1, 1002, 15); },
          Frame(JsonMessageID::UnlockSkill, "{" + guid + "}", "08 01 10 EA 07 18 0F")},
-        {"LiftSkill", [](auto& l) { return l.BuildLiftSkill(5); },
+        {"LiftSkill", [](auto& l) { return l.Game().BuildLiftSkill(5); },
          Frame(JsonMessageID::LiftSkill, "{" + guid + "}", "08 05")},
-        {"UpgradeItem", [](auto& l) { return l.BuildUpgradeItem(2, 30001, true); },
+        {"UpgradeItem", [](auto& l) { return l.Game().BuildUpgradeItem(2, 30001, true); },
          Frame(JsonMessageID::UpgradeItem, "{" + guid + "}", "08 02 10 B1 EA 01 18 01")},
-        {"GetMailList, JSON only", [](auto& l) { return l.BuildGetMailList(); },
+        {"GetMailList, JSON only", [](auto& l) { return l.Game().BuildGetMailList(); },
          Frame(JsonMessageID::GetMailList, "{" + guid + "}", nullptr)},
-        {"ReceiveMail", [](auto& l) { return l.BuildReceiveMail(300); },
+        {"ReceiveMail", [](auto& l) { return l.Game().BuildReceiveMail(300); },
          Frame(JsonMessageID::ReceiveMail, "{" + guid + "}", "08 AC 02")},
-        {"CancelMatch of 0 still writes the scene", [](auto& l) { return l.BuildCancelMatch(0); },
+        {"CancelMatch of 0 still writes the scene", [](auto& l) { return l.Game().BuildCancelMatch(0); },
          Frame(JsonMessageID::CancelMatch, "{" + guid + "}", "08 00")},
-        {"MountSkill", [](auto& l) { return l.BuildMountSkill(0, 1001, 2, 0); },
+        {"MountSkill", [](auto& l) { return l.Game().BuildMountSkill(0, 1001, 2, 0); },
          Frame(JsonMessageID::MountSkill, "{" + guid + "}", "08 00 10 E9 07 1A 04 08 02 10 00")},
-        {"UnmountSkill", [](auto& l) { return l.BuildUnmountSkill(0, 0, 0); },
+        {"UnmountSkill", [](auto& l) { return l.Game().BuildUnmountSkill(0, 0, 0); },
          Frame(JsonMessageID::UnmountSkill, "{" + guid + "}", "08 00 12 04 08 00 10 00")},
-        {"SwapSkill", [](auto& l) { return l.BuildSwapSkill(0, 11, 12, 1, 2, 0, 1); },
+        {"SwapSkill", [](auto& l) { return l.Game().BuildSwapSkill(0, 11, 12, 1, 2, 0, 1); },
          Frame(JsonMessageID::SwapSkill, "{" + guid + "}", "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")},
-        {"UpdateFightingScore truncates toward zero", [](auto& l) { return l.BuildUpdateFightingScore(1234.9f); },
+        {"UpdateFightingScore truncates toward zero",
+         [](auto& l) { return l.Game().BuildUpdateFightingScore(1234.9f); },
          Frame(JsonMessageID::UpdateFightingScore, "{" + guid + "}", "08 D2 09")},
-        {"RequestMatch", [](auto& l) { return l.BuildRequestMatch(3001); },
+        {"RequestMatch", [](auto& l) { return l.Game().BuildRequestMatch(3001); },
          Frame(JsonMessageID::RequestMatch, "{" + guid + "}", "08 B9 17")},
-        {"SinglePVE, JSON only", [](auto& l) { return l.BuildSinglePve(2001); },
+        {"SinglePVE, JSON only", [](auto& l) { return l.Game().BuildSinglePve(2001); },
          Frame(JsonMessageID::SinglePVE, "{" + guid + R"(,"m_SceneType":2001})", nullptr)},
-        {"GetChapterReward: chapter, type, index", [](auto& l) { return l.BuildGetChapterReward(3, 2, 1); },
+        {"GetChapterReward: chapter, type, index", [](auto& l) { return l.Game().BuildGetChapterReward(3, 2, 1); },
          Frame(JsonMessageID::GetChapterReward, "{" + guid + "}", "08 03 10 01 18 02")},
-        {"RequestPlayerInfo", [](auto& l) { return l.BuildRequestPlayerInfo("ab"); },
+        {"RequestPlayerInfo", [](auto& l) { return l.Game().BuildRequestPlayerInfo("ab"); },
          Frame(JsonMessageID::RequestPlayerInfo, "{" + guid + "}", "0A 02 61 62")},
-        {"FinishMission", [](auto& l) { return l.BuildFinishMission(10); },
+        {"FinishMission", [](auto& l) { return l.Game().BuildFinishMission(10); },
          Frame(JsonMessageID::FinishMission, "{" + guid + "}", "08 0A")},
-        {"SweepStage", [](auto& l) { return l.BuildSweepStage(2001, 3); },
+        {"SweepStage", [](auto& l) { return l.Game().BuildSweepStage(2001, 3); },
          Frame(JsonMessageID::SweepStage, "{" + guid + "}", "08 D1 0F 10 03")},
-        {"RequestMpveAward: scene as type", [](auto& l) { return l.BuildRequestMpveAward(4021, 0); },
+        {"RequestMpveAward: scene as type", [](auto& l) { return l.Game().BuildRequestMpveAward(4021, 0); },
          Frame(JsonMessageID::RequestMpveAward, "{" + guid + "}", "08 B5 1F 10 00")},
-        {"GetGowStarList", [](auto& l) { return l.BuildGetGowStarList(0, 10); },
+        {"GetGowStarList", [](auto& l) { return l.Game().BuildGetGowStarList(0, 10); },
          Frame(JsonMessageID::GetGowStarList, "{" + guid + "}", "08 00 10 0A")},
     };
     for (const Case& c : cases) {
@@ -502,7 +509,7 @@ TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
 TEST_F(LobbyGameTopics, SubscribersLogWhatTheyThrow)
 {
     LogCapture log;
-    Lobby().SetGameRequestTap(
+    Lobby().Game().SetGameRequestTap(
         MyAction<const JsonMessage&>([](const JsonMessage&) { throw ClientException("socket gone"); }));
     PublishLogic("ge_sync_combatdata");
     PublishLogic("ge_get_mail_list");
@@ -546,7 +553,7 @@ TEST_F(LobbyGameTopics, GmSendersNeedThePlayersCharacterWhereTheyAsk)
         Lobby().AddItem(0);
         Lobby().AddItem(7);
         Lobby().SendMail("bob", "", "", "", 0, 0, 0, 0, 0, 0);
-        Lobby().StartGame();
+        Lobby().Game().StartGame();
         Lobby().ResetDailyMissions();
         Lobby().UpdateMaxUserCount(1, 2, 3);
         return Sent();
@@ -1061,12 +1068,12 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Watch<std::int32_t, std::int32_t, std::int32_t, std::int32_t>("ge_get_chapter_reward_result", "ui");
-        Watch<>("ge_match_prepare", "group");
+        Watch(GfxTopics::GeGetChapterRewardResult);
+        Watch(GfxTopics::GeMatchPrepare);
         m_Peer = std::make_unique<LobbyPeerProcess>(std::vector<std::string>{"--role", "gameacc:1:Gamer"});
-        Lobby().OnDeviceInfo("gameacc", "1.0", "linux");
-        Lobby().OnSelectServer(m_Peer->Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo("gameacc", "1.0", "linux");
+        Lobby().Link().OnSelectServer(m_Peer->Url(), 1);
+        Lobby().Link().OnDirectLogin();
         ASSERT_TRUE(StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().CurrentRole() != nullptr; }))
             << "the role was not entered";
         m_Peer->Clear();
@@ -1117,17 +1124,17 @@ TEST_F(LobbyGameAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
     const Case cases[] = {
         {JsonMessageID::SetNewbieFlag,
          [] { GfxSystem::EventChannelForLogic().Publish("ge_set_newbie_flag", "lobby", MakeArgs(3, 1)); },
-         [] { return Lobby().BuildSetNewbieFlag(3, 1); }},
+         [] { return Lobby().Game().BuildSetNewbieFlag(3, 1); }},
         {JsonMessageID::SweepStage,
          [] { GfxSystem::EventChannelForLogic().Publish("ge_sweep_stage", "lobby", MakeArgs(2001, 3)); },
-         [] { return Lobby().BuildSweepStage(2001, 3); }},
+         [] { return Lobby().Game().BuildSweepStage(2001, 3); }},
         {JsonMessageID::GetGowStarList,
          [] { GfxSystem::EventChannelForLogic().Publish("ge_get_gowstar_list", "lobby", MakeArgs(0, 10)); },
-         [] { return Lobby().BuildGetGowStarList(0, 10); }},
+         [] { return Lobby().Game().BuildGetGowStarList(0, 10); }},
         {JsonMessageID::GetMailList, [] { GfxSystem::EventChannelForLogic().Publish("ge_get_mail_list", "lobby"); },
-         [] { return Lobby().BuildGetMailList(); }},
+         [] { return Lobby().Game().BuildGetMailList(); }},
         {JsonMessageID::GMResetDailyMissions, [] { Lobby().ResetDailyMissions(); },
-         [] { return Lobby().BuildResetDailyMissions(); }},
+         [] { return Lobby().Game().BuildResetDailyMissions(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -1163,7 +1170,8 @@ TEST_F(LobbyGameAtThePeer, PushedResultsReachTheirHandlers)
     match.m_ProtoData = std::make_unique<Msg::Msg_LC_MatchResult>();
     m_Peer->Push(JsonMessageDispatcher::BuildNodeMessage(match));
     ASSERT_TRUE(StepUntil([] { return WorldSystem::Instance().WaitMatchSceneId() == -1; }));
-    EXPECT_EQ(Arrived(JsonMessageID::StartGame), JsonMessageDispatcher::BuildNodeMessage(Lobby().BuildStartGame()));
+    EXPECT_EQ(Arrived(JsonMessageID::StartGame),
+              JsonMessageDispatcher::BuildNodeMessage(Lobby().Game().BuildStartGame()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "FriendGroupTestSupport.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ protected:
     void SetUp() override
     {
         FriendGroupFixture::SetUp();
-        Watch<std::string, std::string>("ge_pinvite_team_message", "group");
-        Watch<std::string, TeamOperateResult>("ge_request_join_group_result", "group");
-        Watch<std::string, TeamOperateResult>("ge_confirm_join_group_result", "group");
-        Watch<std::string, TeamOperateResult>("ge_leave_group_result", "group");
-        Watch<GroupInfo>("ge_sync_group_info", "group");
-        Watch<>("ge_change_captain", "group");
-        Watch<std::string, std::int32_t, std::int32_t>("ge_mpve_match_result", "group");
-        Watch<std::int32_t>("ge_sync_group_list", "group");
-        Watch<>("ge_sync_group_prepare_state", "group");
+        Watch(GfxTopics::GePinviteTeamMessage);
+        Watch(GfxTopics::GeRequestJoinGroupResult);
+        Watch(GfxTopics::GeConfirmJoinGroupResult);
+        Watch(GfxTopics::GeLeaveGroupResult);
+        Watch(GfxTopics::GeSyncGroupInfo);
+        Watch(GfxTopics::GeChangeCaptain);
+        Watch(GfxTopics::GeMpveMatchResult);
+        Watch(GfxTopics::GeSyncGroupList);
+        Watch(GfxTopics::GeSyncGroupPrepareState);
     }
 
     static User Member(std::uint64_t guid, const std::string& nick, int hero = 1, int status = 0)
@@ -144,19 +145,19 @@ TEST_F(GroupMessages, EachRequestTopicSendsItsFrame)
 TEST_F(GroupMessages, AMatchRequestWaitsForItsSceneAtOnce)
 {
     MakeRole();
-    Lobby().RequestMatchMpve(4021);
+    Lobby().Groups().RequestMatchMpve(4021);
     EXPECT_EQ(WorldSystem::Instance().WaitMatchSceneId(), 4021);
     EXPECT_EQ(Role().m_WaitMatchSceneId, 4021);
 }
 
 TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
 {
-    Lobby().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
+    Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
         m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
     }));
     LogicSystem::PublishLogicEvent("ge_start_game", "lobby");
     RunLogic();
-    Lobby().SetGameRequestTap({});
+    Lobby().Game().SetGameRequestTap({});
     const std::vector<SentFrame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_Id, static_cast<std::int32_t>(JsonMessageID::StartGame));

@@ -24,6 +24,7 @@
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -51,61 +52,58 @@ protected:
         WorldFixture::SetUp();
         LobbyClient::Instance().Reset();
         JsonMessageDispatcher::Instance().Init();
-        Lobby().HallMessageInit();
+        Lobby().Hall().Install();
         WatchHallEvents();
     }
     // Records each publication of that graphic event, taking exactly those
     // argument types (a publication of other types is not recorded).
     template <class... A>
-    void Watch(const std::string& evt, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
+        const std::string evt = watched.NameText();
+        const std::string group = watched.GroupText();
         GfxSystem::Instance().EventChannelForGfx().Subscribe(
-            evt, group, MyAction<A...>([this, evt, group](A... args) {
+            watched, MyAction<A...>([this, evt, group](A... args) {
                 m_Published.push_back(ProxyPublishData{evt, group, MakeArgs(args...)});
             }));
     }
     void WatchHallEvents()
     {
-        using Gor = GeneralOperationResult;
-        using Ints = std::vector<std::int32_t>;
-        using Skills = std::vector<std::shared_ptr<SkillInfo>>;
-        using Robot = std::optional<Msg::RobotDataMessage>;
-        using Item = std::optional<Msg::ItemDataMsg>;
-        Watch<>("ge_show_match", "ui");
-        Watch<int, std::string, std::string>("ge_change_nick_name", "ui");
-        Watch<std::int64_t, Msg::MSG_LC_GetPersonalInfoResult>("ge_get_player_info", "ui");
-        Watch<int, int, int, Robot, Item>("ge_lottory_result", "ui");
-        Watch<int, int, int, Robot, Item>("ge_buy_item_result", "ui");
-        Watch<MoneyItemId, int>("ge_money_changed", "ui");
-        Watch<int, std::uint64_t, int>("equip_talent_result", "talent");
-        Watch<>("unequip_talent_result", "talent");
-        Watch<Gor>("ge_items_error", "bag");
-        Watch<int>("ge_extend_bag", "ui");
-        Watch<Gor>("ge_midas_touch", "midastouch");
-        Watch<>("ge_sort_items", "bag");
-        Watch<int, int>("ge_sell_item_income", "bag");
-        Watch<Ints, Ints, Ints, Gor>("ge_delete_item", "bag");
-        Watch<>("ge_entrance_gold_change", "ui");
-        Watch<int, bool, Gor, int, int>("ge_exchange_goods", "store");
-        Watch<int>("ge_watch_ads_result", "ui");
-        Watch<int, int, int, int, Gor>("ge_mount_skill", "skill");
-        Watch<int, int, int, Gor>("ge_unmount_skill", "skill");
-        Watch<int, int, int, Msg::SlotPosMsg, Msg::SlotPosMsg, Gor>("ge_swap_skill", "skill");
-        Watch<int>("ge_has_new_skill", "ui_effect");
-        Watch<>("ge_unlock_skill_result", "ui");
-        Watch<int, OperationItemType, std::int64_t>("ge_upgrade_item_result", "ui");
-        Watch<std::int64_t>("ge_upgrade_robot_success", "ui");
-        Watch<std::int64_t, bool, std::int64_t>("ge_upgrade_equip_success", "ui");
-        Watch<Skills>("ge_equiped_skills", "ui");
-        Watch<Skills>("ge_init_skills", "skill");
-        Watch<CharacterProperty, Gor>("ge_request_role_property", "property");
-        Watch<std::vector<int>>("ge_show_newbieguide", "ui");
-        Watch<>("ge_item_change", "item");
-        Watch<Ints, Ints, Ints>("ge_add_item", "bag");
-        Watch<int>("ge_sync_player_vigor", "info");
-        Watch<std::vector<MailInfo>>("ge_sync_mail_list", "mail");
-        Watch<>("ge_notify_new_mail", "mail");
-        Watch<std::string, int>("ge_notice", "notice");
+        Watch(GfxTopics::GeShowMatch);
+        Watch(GfxTopics::GeChangeNickName);
+        Watch(GfxTopics::GeGetPlayerInfo);
+        Watch(GfxTopics::GeLottoryResult);
+        Watch(GfxTopics::GeBuyItemResult);
+        Watch(GfxTopics::GeMoneyChanged);
+        Watch(GfxTopics::EquipTalentResult);
+        Watch(GfxTopics::UnequipTalentResult);
+        Watch(GfxTopics::GeItemsError);
+        Watch(GfxTopics::GeExtendBag);
+        Watch(GfxTopics::GeMidasTouch);
+        Watch(GfxTopics::GeSortItems);
+        Watch(GfxTopics::GeSellItemIncome);
+        Watch(GfxTopics::GeDeleteItem);
+        Watch(GfxTopics::GeEntranceGoldChange);
+        Watch(GfxTopics::GeExchangeGoods);
+        Watch(GfxTopics::GeWatchAdsResult);
+        Watch(GfxTopics::GeMountSkill);
+        Watch(GfxTopics::GeUnmountSkill);
+        Watch(GfxTopics::GeSwapSkill);
+        Watch(GfxTopics::GeHasNewSkill);
+        Watch(GfxTopics::GeUnlockSkillResult);
+        Watch(GfxTopics::GeUpgradeItemResult);
+        Watch(GfxTopics::GeUpgradeRobotSuccess);
+        Watch(GfxTopics::GeUpgradeEquipSuccess);
+        Watch(GfxTopics::GeEquipedSkills);
+        Watch(GfxTopics::GeInitSkills);
+        Watch(GfxTopics::GeRequestRoleProperty);
+        Watch(GfxTopics::GeShowNewbieguide);
+        Watch(GfxTopics::GeItemChange);
+        Watch(GfxTopics::GeAddItem);
+        Watch(GfxTopics::GeSyncPlayerVigor);
+        Watch(GfxTopics::GeSyncMailList);
+        Watch(GfxTopics::GeNotifyNewMail);
+        Watch(GfxTopics::GeNotice);
     }
     void TearDown() override
     {
@@ -177,17 +175,17 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
         return json;
     };
     std::vector<Case> cases;
-    cases.push_back({"change information", [] { return Lobby().BuildChangeInformation("Nova", "FR"); },
+    cases.push_back({"change information", [] { return Lobby().Hall().BuildChangeInformation("Nova", "FR"); },
                      JsonMessageID::ChangeInformation, guid, Body<Msg::MSG_CL_ChangeInformation>([](auto& b) {
                          b.set_m_NickName("Nova");
                          b.set_m_Country("FR");
                      })});
-    cases.push_back({"personal info", [] { return Lobby().BuildGetPersonalInfo(-5); },
+    cases.push_back({"personal info", [] { return Lobby().Hall().BuildGetPersonalInfo(-5); },
                      JsonMessageID::MSG_CL_GetPersonalInfo, guid,
                      Body<Msg::MSG_CL_GetPersonalInfo>([](auto& b) { b.set_m_guid(-5); })});
-    cases.push_back({"lottery", [] { return Lobby().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
+    cases.push_back({"lottery", [] { return Lobby().Hall().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
                      Body<Msg::MSG_CL_Lottery>([](auto& b) { b.set_m_dataId(12); })});
-    cases.push_back({"upgrade", [] { return Lobby().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
+    cases.push_back({"upgrade", [] { return Lobby().Hall().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
                      JsonMessageID::UpgradeEquipAndRobot, guid, Body<Msg::Msg_CL_UpgradeEquipAndRobot>([](auto& b) {
                          b.set_m_Type(2);
                          b.set_m_Guid(900);
@@ -195,26 +193,27 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
                          b.set_m_RobotGuid(901);
                          b.set_fastUpgrade(true);
                      })});
-    cases.push_back({"watch ads", [] { return Lobby().BuildWatchAdvertisement(); }, JsonMessageID::WatchAdvertisement,
-                     guid, Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
-    cases.push_back({"buy item", [] { return Lobby().BuildBuyItem(4, 3); }, JsonMessageID::BuyItem, guid,
+    cases.push_back({"watch ads", [] { return Lobby().Hall().BuildWatchAdvertisement(); },
+                     JsonMessageID::WatchAdvertisement, guid, Body<Msg::MSG_CL_WatchAdvertisement>([](auto&) {})});
+    cases.push_back({"buy item", [] { return Lobby().Hall().BuildBuyItem(4, 3); }, JsonMessageID::BuyItem, guid,
                      Body<Msg::Msg_CL_BuyItem>([](auto& b) {
                          b.set_m_Type(4);
                          b.set_m_id(3);
                      })});
-    cases.push_back({"match", [] { return Lobby().BuildRequestMatch(3001); }, JsonMessageID::RequestMatch, guid,
+    cases.push_back({"match", [] { return Lobby().Game().BuildRequestMatch(3001); }, JsonMessageID::RequestMatch, guid,
                      Body<Msg::Msg_CL_RequestMatch>([](auto& b) { b.set_m_SceneType(3001); })});
-    cases.push_back({"record newbie flag", [] { return Lobby().BuildRecordNewbieFlag(9); },
+    cases.push_back({"record newbie flag", [] { return Lobby().Hall().BuildRecordNewbieFlag(9); },
                      JsonMessageID::RecordNewbieFlag, guid,
                      Body<Msg::Msg_CL_RecordNewbieFlag>([](auto& b) { b.set_m_Bit(9); })});
-    cases.push_back({"extend bag", [] { return Lobby().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
     cases.push_back(
-        {"request vigor", [] { return Lobby().BuildRequestVigor(); }, JsonMessageID::RequestVigor, guid, nullptr});
+        {"extend bag", [] { return Lobby().Hall().BuildExtendBag(); }, JsonMessageID::ExtendBag, guid, nullptr});
+    cases.push_back({"request vigor", [] { return Lobby().Hall().BuildRequestVigor(); }, JsonMessageID::RequestVigor,
+                     guid, nullptr});
     cases.push_back(
-        {"midas touch", [] { return Lobby().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
+        {"midas touch", [] { return Lobby().Hall().BuildMidasTouch(); }, JsonMessageID::MidasTouch, guid, nullptr});
     cases.push_back({"discard with properties",
                      [] {
-                         return Lobby().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9});
+                         return Lobby().Hall().BuildDiscardItem({5, 6}, {1, 2}, {3, 4, 9});
                      },
                      JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
                          b.m_ItemId() = {5, 6};
@@ -223,35 +222,36 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
                      })});
     cases.push_back({"discard without properties",
                      [] {
-                         return Lobby().BuildDiscardItem({5, 6}, {}, {3, 4});
+                         return Lobby().Hall().BuildDiscardItem({5, 6}, {}, {3, 4});
                      },
                      JsonMessageID::DiscardItem, guid, Body<Msg::Msg_CL_DiscardItem>([](auto& b) {
                          b.m_ItemId() = {5, 6};
                      })});
-    cases.push_back({"unlock skill slot", [] { return Lobby().BuildUnlockSkillSlot(3); },
+    cases.push_back({"unlock skill slot", [] { return Lobby().Hall().BuildUnlockSkillSlot(3); },
                      JsonMessageID::UnlockSkillSlot, guid,
                      Body<Msg::Msg_CL_UnlockSkillSlot>([](auto& b) { b.set_m_CurrentSkillSlot(3); })});
-    cases.push_back({"save preset", [] { return Lobby().BuildSaveSkillPreset(2); }, JsonMessageID::SaveSkillPreset,
-                     withKey("m_SelectedPresetIndex", 2), nullptr});
-    cases.push_back({"compound", [] { return Lobby().BuildCompoundItem(40, 2); }, JsonMessageID::CompoundItem, guid,
-                     Body<Msg::Msg_CL_CompoundItem>([](auto& b) {
+    cases.push_back({"save preset", [] { return Lobby().Hall().BuildSaveSkillPreset(2); },
+                     JsonMessageID::SaveSkillPreset, withKey("m_SelectedPresetIndex", 2), nullptr});
+    cases.push_back({"compound", [] { return Lobby().Hall().BuildCompoundItem(40, 2); }, JsonMessageID::CompoundItem,
+                     guid, Body<Msg::Msg_CL_CompoundItem>([](auto& b) {
                          b.set_m_PartId(40);
                          b.set_m_Count(2);
                      })});
-    cases.push_back({"exchange", [] { return Lobby().BuildExchangeGoods(8); }, JsonMessageID::ExchangeGoods, guid,
-                     Body<Msg::Msg_CL_ExchangeGoods>([](auto& b) {
+    cases.push_back({"exchange", [] { return Lobby().Hall().BuildExchangeGoods(8); }, JsonMessageID::ExchangeGoods,
+                     guid, Body<Msg::Msg_CL_ExchangeGoods>([](auto& b) {
                          b.set_m_ExchangeId(8);
                          b.set_m_RequestRefresh(false);
                      })});
-    cases.push_back({"item use", [] { return Lobby().BuildItemUse(31, 2); }, JsonMessageID::ItemUse, guid,
+    cases.push_back({"item use", [] { return Lobby().Hall().BuildItemUse(31, 2); }, JsonMessageID::ItemUse, guid,
                      Body<Msg::Msg_CL_ItemUse>([](auto& b) {
                          b.set_m_ItemId(31);
                          b.set_m_ItemCount(2);
                      })});
-    cases.push_back({"equip talent", [] { return Lobby().BuildEquipTalent(0xFFFF'0000'0000'0001ULL); },
+    cases.push_back({"equip talent", [] { return Lobby().Hall().BuildEquipTalent(0xFFFF'0000'0000'0001ULL); },
                      JsonMessageID::EquipTalent, guid,
                      Body<Msg::Msg_CL_EquipTalentCard>([](auto& b) { b.set_ItemGuid(0xFFFF'0000'0000'0001ULL); })});
-    cases.push_back({"unequip talent", [] { return Lobby().BuildUnequipTalent(3); }, JsonMessageID::UnequipTalent, guid,
+    cases.push_back({"unequip talent", [] { return Lobby().Hall().BuildUnequipTalent(3); },
+                     JsonMessageID::UnequipTalent, guid,
                      Body<Msg::Msg_CLC_UnequipTalentCard>([](auto& b) { b.set_Slot(3); })});
 
     for (const Case& c : cases) {
@@ -276,10 +276,10 @@ TEST_F(LobbyHallMessagesTest, RequestsThatNeedThePlayerSendNothingWithoutIt)
         std::function<bool()> send;
     };
     const std::vector<Case> cases = {
-        {"midas touch", [] { return Lobby().OnMidasTouch(); }},
-        {"discard", [] { return Lobby().DiscardItem({5}, {}, {}); }},
-        {"exchange", [] { return Lobby().ExchangeGoods(8, true); }},
-        {"save preset", [] { return Lobby().SaveSkillPreset(1); }},
+        {"midas touch", [] { return Lobby().Hall().OnMidasTouch(); }},
+        {"discard", [] { return Lobby().Hall().DiscardItem({5}, {}, {}); }},
+        {"exchange", [] { return Lobby().Hall().ExchangeGoods(8, true); }},
+        {"save preset", [] { return Lobby().Hall().SaveSkillPreset(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,8 +295,8 @@ TEST_F(LobbyHallMessagesTest, RequestsThatNeedThePlayerSendNothingWithoutIt)
 TEST_F(LobbyHallMessagesTest, DiscardWithFewerCountsThanPropertiesIsRefused)
 {
     EnterCityWithPlayer();
-    EXPECT_FALSE(Lobby().DiscardItem({5, 6}, {1, 2}, {3}));
-    EXPECT_TRUE(Lobby().DiscardItem({5, 6}, {1, 2}, {3, 4}));
+    EXPECT_FALSE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3}));
+    EXPECT_TRUE(Lobby().Hall().DiscardItem({5, 6}, {1, 2}, {3, 4}));
 }
 
 TEST_F(LobbyHallMessagesTest, SavingAPresetSetsTheRolesPreset)
@@ -311,7 +311,7 @@ TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheA
 {
     const auto published = PublishLogic("ge_enter_match", "lobby");
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_show_match/ui"});
-    EXPECT_EQ(World().WaitMatchSceneId(), LobbyNetworkSystem::c_GowSceneId);
+    EXPECT_EQ(World().WaitMatchSceneId(), LobbyHallMessages::c_GowSceneId);
 }
 
 // ---- topics answered on the logic side

@@ -12,6 +12,7 @@
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -29,9 +30,9 @@ protected:
     bool EnterRole(LobbyPeerProcess& peer)
     {
         m_RoleGuid = peer.AddRole(c_Account, 1, "Nova");
-        Lobby().OnDeviceInfo(c_Account, "1.0", "test");
-        Lobby().OnSelectServer(peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo(c_Account, "1.0", "test");
+        Lobby().Link().OnSelectServer(peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         return StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
     }
     template <class F>
@@ -56,10 +57,10 @@ TEST_F(LobbyHallPeerTest, HallRequestsArriveAsBuiltWithTheEnteredRole)
     ASSERT_TRUE(EnterRole(peer));
     ASSERT_EQ(Lobby().Guid(), m_RoleGuid);
 
-    EXPECT_TRUE(Lobby().OnRequestLottery(12));
-    EXPECT_TRUE(Lobby().OnBuyItem(4, 3));
-    EXPECT_TRUE(Lobby().OnRequestChangeNickName("Nova", "FR"));
-    EXPECT_TRUE(Lobby().OnExtendBag());
+    EXPECT_TRUE(Lobby().Hall().OnRequestLottery(12));
+    EXPECT_TRUE(Lobby().Hall().OnBuyItem(4, 3));
+    EXPECT_TRUE(Lobby().Hall().OnRequestChangeNickName("Nova", "FR"));
+    EXPECT_TRUE(Lobby().Hall().OnExtendBag());
 
     auto lottery = peer.WaitForReceived(static_cast<int>(JsonMessageID::MSG_CL_Lottery));
     ASSERT_EQ(lottery.size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(LobbyHallPeerTest, APushedResultReachesItsHandler)
 {
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
-    Watch<std::int32_t, std::string, std::string>("ge_change_nick_name", "ui");
+    Watch(GfxTopics::GeChangeNickName);
     Published();
 
     Msg::MSG_LC_ChangeInformationResult result;

@@ -16,6 +16,7 @@
 
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        WatchLogic<>("ge_request_group_info", "lobby");
+        WatchLogic(LogicTopics::GeRequestGroupInfo);
     }
     void TearDown() override
     {
@@ -159,27 +160,27 @@ TEST_F(LobbyLoginPeer, AQueuedLogInAsksForTheCountUntilLetIn)
     Peer().AddRole(c_Device, 1, "Ann");
     Peer().QueueNextLogin(2);
     StartLogin();
-    ASSERT_TRUE(PumpUntil([&] { return Lobby().IsQueueing(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsQueueing(); }));
     Seen();
     // The queries go every five seconds of the client's clock.
-    AdvanceMs(LobbyNetworkSystem::c_QueueQueryInterval - 1);
+    AdvanceMs(LobbyLink::c_QueueQueryInterval - 1);
     Step();
     EXPECT_TRUE(Peer().Received(c_QueryQueue).empty());
     AdvanceMs(1);
     Step();
     ASSERT_EQ(PumpUntilReceived(c_QueryQueue, 1).size(), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return Lobby().QueueingCount() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().QueueingCount() == 1; }));
     // While the count is above 0 the prompt shows it once a second.
     Seen();
-    AdvanceMs(LobbyNetworkSystem::c_QueuePromptInterval);
+    AdvanceMs(LobbyLink::c_QueuePromptInterval);
     Step();
     EXPECT_EQ(Seen().size(), 1u) << "one prompt";
-    AdvanceMs(LobbyNetworkSystem::c_QueueQueryInterval);
+    AdvanceMs(LobbyLink::c_QueueQueryInterval);
     Step();
     ASSERT_EQ(PumpUntilReceived(c_QueryQueue, 2).size(), 2u);
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
-    EXPECT_FALSE(Lobby().IsQueueing());
-    EXPECT_EQ(Lobby().QueueingCount(), 0);
+    EXPECT_FALSE(Lobby().Link().IsQueueing());
+    EXPECT_EQ(Lobby().Link().QueueingCount(), 0);
     std::vector<std::string> seen = Seen();
     EXPECT_NE(std::find(seen.begin(), seen.end(), R"(ge_login_result/lobby(0, "pilot-7"))"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ge_enter_result/lobby(0)"), seen.end());
@@ -191,12 +192,12 @@ TEST_F(LobbyLoginPeer, AnUnansweredLogInTimesOutAndStops)
     Peer().SilenceNextLogin();
     StartLogin();
     ASSERT_EQ(PumpUntilReceived(c_DirectLogin).size(), 1u);
-    AdvanceMs(LobbyNetworkSystem::c_LoginTimeout - 1);
+    AdvanceMs(LobbyLink::c_LoginTimeout - 1);
     Step();
     EXPECT_TRUE(Published().empty());
     AdvanceMs(1);
     ASSERT_TRUE(PumpUntilPublished("ge_login_timeout/lobby()"));
-    EXPECT_TRUE(Lobby().IsWaitStart());
+    EXPECT_TRUE(Lobby().Link().IsWaitStart());
     EXPECT_FALSE(Lobby().IsConnected());
     EXPECT_TRUE(Peer().WaitForAnswer("clients", "clients 0 0 0"));
 }
@@ -223,7 +224,7 @@ TEST_F(LobbyLoginPeer, ARoleEnterAskedToWaitIsSentAgainTwoSecondsLater)
     // The wait answer arrives; nothing is published and the logic thread
     // goes on ticking meanwhile.
     ASSERT_TRUE(PumpUntil([&] { return log.CountContaining("asked to wait") == 1; }));
-    AdvanceMs(LobbyNetworkSystem::c_RoleEnterRetryDelay - 1);
+    AdvanceMs(LobbyLink::c_RoleEnterRetryDelay - 1);
     for (int i = 0; i < 20; ++i)
         Step();
     EXPECT_EQ(Peer().Received(c_RoleEnter).size(), 1u);
@@ -247,19 +248,19 @@ TEST_F(LobbyLoginPeer, ASilentLinkIsNoticedByTheHeartbeatAndTheRoleReEnteredSile
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Seen();
     LogicPublished();
-    const std::uint64_t firstConnection = Lobby().ConnectionCount();
+    const std::uint64_t firstConnection = Lobby().Link().ConnectionCount();
 
     // Heartbeats are answered while the link lives.
-    AdvanceMs(LobbyNetworkSystem::c_HeartbeatInterval);
+    AdvanceMs(LobbyLink::c_HeartbeatInterval);
     Step();
     ASSERT_EQ(PumpUntilReceived(c_Heartbeat).size(), 1u);
     EXPECT_EQ(Peer().Received(c_Heartbeat)[0].m_Json["m_Guid"], guid);
     PumpFor(200ms);
-    EXPECT_EQ(Lobby().ConnectionCount(), firstConnection);
+    EXPECT_EQ(Lobby().Link().ConnectionCount(), firstConnection);
 
     // The lobby goes silent: the heartbeat time-out closes the link.
     Peer().Stall(1500ms);
-    AdvanceMs(LobbyNetworkSystem::c_HeartbeatTimeout + 1);
+    AdvanceMs(LobbyLink::c_HeartbeatTimeout + 1);
     Step();
     EXPECT_FALSE(Lobby().IsConnected());
     EXPECT_TRUE(Lobby().IsLogining());
@@ -267,7 +268,7 @@ TEST_F(LobbyLoginPeer, ASilentLinkIsNoticedByTheHeartbeatAndTheRoleReEnteredSile
     // The first reconnection goes at once; the rest back off.
     AdvanceMs(1);
     ASSERT_TRUE(PumpUntil([&] { return Lobby().IsConnected(); }));
-    EXPECT_GT(Lobby().ConnectionCount(), firstConnection);
+    EXPECT_GT(Lobby().Link().ConnectionCount(), firstConnection);
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     EXPECT_EQ(Lobby().Guid(), guid);
     EXPECT_TRUE(Seen().empty()) << "the re-login publishes nothing";
@@ -301,7 +302,7 @@ TEST_F(LobbyLoginPeer, AnUnreachableLobbyIsRetriedWithABackOffAndThenGivenUp)
     StartLogin();
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Seen();
-    Lobby().SetReconnect(100, 400, 3);
+    Lobby().Link().SetReconnect(100, 400, 3);
     m_Peer.reset();  // the lobby is gone
     ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
     // Attempt 1 at once, 2 after 100 ms, 3 after 200 ms; each fails.
@@ -309,15 +310,15 @@ TEST_F(LobbyLoginPeer, AnUnreachableLobbyIsRetriedWithABackOffAndThenGivenUp)
     for (int attempt = 1; attempt <= 3; ++attempt) {
         AdvanceMs(waits[attempt - 1] - 1);
         Step();
-        EXPECT_EQ(Lobby().ReconnectAttempts(), attempt - 1) << "attempt " << attempt << " not yet";
+        EXPECT_EQ(Lobby().Link().ReconnectAttempts(), attempt - 1) << "attempt " << attempt << " not yet";
         AdvanceMs(1);
-        ASSERT_TRUE(PumpUntil([&] { return Lobby().ReconnectAttempts() == attempt; }));
+        ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().ReconnectAttempts() == attempt; }));
         // Wait until this attempt has failed.
-        ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnecting(); }));
+        ASSERT_TRUE(PumpUntil([&] { return !Lobby().Link().IsConnecting(); }));
     }
     AdvanceMs(400);
     ASSERT_TRUE(PumpUntilPublished("ge_login_timeout/lobby()"));
-    EXPECT_TRUE(Lobby().IsWaitStart());
+    EXPECT_TRUE(Lobby().Link().IsWaitStart());
     EXPECT_FALSE(Lobby().HasLoggedOn());
 }
 
@@ -327,11 +328,11 @@ TEST_F(LobbyLoginPeer, MalformedFramesAreDroppedAndTheConnectionKept)
     StartLogin();
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Seen();
-    const std::uint64_t connection = Lobby().ConnectionCount();
+    const std::uint64_t connection = Lobby().Link().ConnectionCount();
     LogCapture log;
     for (const char* kind : {"json", "body", "id"}) {
         Peer().AnswerMalformed(c_Heartbeat, kind);
-        AdvanceMs(LobbyNetworkSystem::c_HeartbeatInterval);
+        AdvanceMs(LobbyLink::c_HeartbeatInterval);
         Step();
     }
     Peer().Push("not a frame");
@@ -340,13 +341,13 @@ TEST_F(LobbyLoginPeer, MalformedFramesAreDroppedAndTheConnectionKept)
     // Let them arrive and be handled, then check the link still answers.
     PumpFor(200ms);
     EXPECT_TRUE(Lobby().IsConnected());
-    EXPECT_EQ(Lobby().ConnectionCount(), connection);
+    EXPECT_EQ(Lobby().Link().ConnectionCount(), connection);
     EXPECT_EQ(Lobby().Guid(), guid) << "a role-enter answer nobody asked for changes nothing";
     EXPECT_TRUE(Entered());
     EXPECT_TRUE(Seen().empty());
     EXPECT_GE(log.CountContaining("DecodeJsonMessage"), 4u);
     Peer().Clear();
-    AdvanceMs(LobbyNetworkSystem::c_HeartbeatInterval);
+    AdvanceMs(LobbyLink::c_HeartbeatInterval);
     Step();
     EXPECT_EQ(PumpUntilReceived(c_Heartbeat).size(), 1u);
     EXPECT_TRUE(Lobby().IsConnected());
@@ -359,7 +360,7 @@ TEST_F(LobbyLoginPeer, QuittingLogsOutTheRoleAndTheAccountAndCloses)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Lobby().QuitClient();
     EXPECT_FALSE(Lobby().IsConnected());
-    EXPECT_TRUE(Lobby().IsWaitStart());
+    EXPECT_TRUE(Lobby().Link().IsWaitStart());
     EXPECT_FALSE(Lobby().HasLoggedOn());
     std::vector<int> ids = Peer().ReceivedIds();
     ASSERT_GE(ids.size(), 2u);
@@ -371,7 +372,7 @@ TEST_F(LobbyLoginPeer, ARefusedVersionStopsTheLogIn)
     Peer().RefuseVersion();
     LogCapture log;
     StartLogin();
-    ASSERT_TRUE(PumpUntil([&] { return Lobby().IsWaitStart(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
     EXPECT_FALSE(Lobby().HasLoggedOn());
     EXPECT_TRUE(Peer().Received(c_DirectLogin).empty());
     EXPECT_EQ(log.CountContaining("Lobby refused client version 1.0"), 1u);
@@ -427,7 +428,7 @@ TEST_F(LobbyLoginPeer, EachLogInTopicIsPublishedWithItsGroupAndArguments)
          [this] {
              StartLogin();
              ASSERT_EQ(PumpUntilReceived(c_DirectLogin).size(), 1u);
-             AdvanceMs(LobbyNetworkSystem::c_LoginTimeout);
+             AdvanceMs(LobbyLink::c_LoginTimeout);
          },
          R"(ge_login_timeout.*)",
          {R"(ge_login_timeout/lobby\(\))"}},

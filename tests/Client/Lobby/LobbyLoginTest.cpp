@@ -12,6 +12,8 @@
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Lobby/LobbyTimeout.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -116,13 +118,13 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Lobby().OnDeviceInfo("acc-9", "1.2", "linux");
+        Lobby().Link().OnDeviceInfo("acc-9", "1.2", "linux");
         // Nothing listens there: the log-in names the account and waits.
-        Lobby().OnSelectServer("ws://127.0.0.1:1", 3);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnSelectServer("ws://127.0.0.1:1", 3);
+        Lobby().Link().OnDirectLogin();
         // The role's guid comes from the role-enter answer (here one asking to wait).
         Deliver(RoleListFrame(0, {{77, "Ann"}}));
-        Lobby().OnRoleEnter(0);
+        Lobby().Link().OnRoleEnter(0);
         Deliver(R"(41|{"m_Result":1,"m_Guid":77})");
     }
 };
@@ -138,19 +140,20 @@ TEST_F(LobbyLoginFrames, EachRequestHasItsIdKeysAndBody)
     };
     const LobbyNetworkSystem& lobby = Lobby();
     Case cases[] = {
-        {"version check", lobby.BuildVersionVerify(), R"(1|{"m_System":"linux","m_Version":"1.2"})"},
-        {"direct log-in", lobby.BuildDirectLogin(),
+        {"version check", lobby.Link().BuildVersionVerify(), R"(1|{"m_System":"linux","m_Version":"1.2"})"},
+        {"direct log-in", lobby.Link().BuildDirectLogin(),
          R"(86|{"m_Account":"acc-9","m_DeviceId":"acc-9","m_LoginServerId":3})"},
-        {"role list", lobby.BuildRoleList(), R"(34|{"m_Account":"acc-9"})"},
-        {"nickname", lobby.BuildCreateNickname(), R"(36|{"m_Account":"acc-9"})"},
-        {"create role", lobby.BuildCreateRole(2, "Ann"), R"(38|{"m_Account":"acc-9","m_HeroId":2,"m_Nickname":"Ann"})"},
-        {"role enter", lobby.BuildRoleEnter(77), R"(40|{"m_Account":"acc-9"}|CE0=)"},
-        {"delete role", lobby.BuildDeleteRole(2, "Ann"),
+        {"role list", lobby.Link().BuildRoleList(), R"(34|{"m_Account":"acc-9"})"},
+        {"nickname", lobby.Link().BuildCreateNickname(), R"(36|{"m_Account":"acc-9"})"},
+        {"create role", lobby.Link().BuildCreateRole(2, "Ann"),
+         R"(38|{"m_Account":"acc-9","m_HeroId":2,"m_Nickname":"Ann"})"},
+        {"role enter", lobby.Link().BuildRoleEnter(77), R"(40|{"m_Account":"acc-9"}|CE0=)"},
+        {"delete role", lobby.Link().BuildDeleteRole(2, "Ann"),
          R"(288|{"m_Account":"acc-9","m_HeroId":2,"m_Nickname":"Ann"})"},
-        {"queue query", lobby.BuildQueryQueueingCount(), R"(166|{"m_Account":"acc-9"})"},
-        {"heartbeat", lobby.BuildHeartbeat(), R"(10|{"m_Guid":77})"},
-        {"role logout", lobby.BuildRoleLogout(), R"(12|{"m_Guid":77})"},
-        {"account logout", lobby.BuildAccountLogout(), R"(31|{"m_Account":"acc-9"})"},
+        {"queue query", lobby.Link().BuildQueryQueueingCount(), R"(166|{"m_Account":"acc-9"})"},
+        {"heartbeat", lobby.Link().BuildHeartbeat(), R"(10|{"m_Guid":77})"},
+        {"role logout", lobby.Link().BuildRoleLogout(), R"(12|{"m_Guid":77})"},
+        {"account logout", lobby.Link().BuildAccountLogout(), R"(31|{"m_Account":"acc-9"})"},
         {"position", lobby.BuildUpdatePosition(1.0f, 2.0f, 0.5f), R"(126|{"m_Guid":77}|DQAAgD8VAAAAQB0AAAA/)"},
         {"city scene", lobby.BuildChangeCityScene(1), R"(131|{"m_Guid":77}|CAE=)"},
         {"quit room", lobby.BuildQuitRoom(true), R"(9|{"m_Guid":77}|CAE=)"},
@@ -163,15 +166,15 @@ TEST_F(LobbyLoginFrames, EachRequestHasItsIdKeysAndBody)
 
 TEST_F(LobbyLoginFrames, AnEmptyClientVersionIsTheVersionTables)
 {
-    Lobby().OnDeviceInfo("acc-9", "", "linux");
-    EXPECT_EQ(Frame(Lobby().BuildVersionVerify()), R"(1|{"m_System":"linux","m_Version":"0"})");
+    Lobby().Link().OnDeviceInfo("acc-9", "", "linux");
+    EXPECT_EQ(Frame(Lobby().Link().BuildVersionVerify()), R"(1|{"m_System":"linux","m_Version":"0"})");
 }
 
 TEST_F(LobbyLoginFrames, WithoutAConnectionNothingIsSent)
 {
     EXPECT_FALSE(Lobby().IsConnected());
-    EXPECT_FALSE(Lobby().SendMessage("10|{}"));
-    EXPECT_FALSE(JsonMessageDispatcher::SendMessage(Lobby().BuildHeartbeat()));
+    EXPECT_FALSE(Lobby().Link().SendMessage("10|{}"));
+    EXPECT_FALSE(JsonMessageDispatcher::SendMessage(Lobby().Link().BuildHeartbeat()));
 }
 
 // ---- what each log-in result publishes
@@ -181,12 +184,12 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        WatchLogic<std::int32_t>("ge_role_enter", "lobby");
-        WatchLogic<std::int32_t, std::string>("ge_create_role", "lobby");
-        WatchLogic<>("ge_request_group_info", "lobby");
-        Watch<std::int32_t>("ge_change_sceneId_ui", "ui_data");
-        Lobby().OnDeviceInfo("dev-1", "1.2", "linux");
-        Lobby().OnSelectServer("ws://127.0.0.1:1", 3);
+        WatchLogic(LogicTopics::GeRoleEnter);
+        WatchLogic(LogicTopics::GeCreateRole);
+        WatchLogic(LogicTopics::GeRequestGroupInfo);
+        Watch(GfxTopics::GeChangeSceneIdUi);
+        Lobby().Link().OnDeviceInfo("dev-1", "1.2", "linux");
+        Lobby().Link().OnSelectServer("ws://127.0.0.1:1", 3);
     }
 };
 
@@ -202,12 +205,12 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
     const std::string roles = RoleListFrame(0, {{71, "Ann"}, {72, "Bob"}});
     auto awaitEnter = [this, roles] {
         Deliver(roles);
-        Lobby().OnRoleEnter(0);
+        Lobby().Link().OnRoleEnter(0);
     };
     auto entered = [this, awaitEnter] {
         awaitEnter();
         Deliver(RoleEnterFrame(0, 71));
-        Lobby().OnRoleEnter(0);
+        Lobby().Link().OnRoleEnter(0);
     };
     std::vector<Case> cases = {
         {"role list with roles",
@@ -262,8 +265,8 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
         Lobby().Reset();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();
-        Lobby().OnDeviceInfo("dev-1", "1.2", "linux");
-        Lobby().OnSelectServer("ws://127.0.0.1:1", 3);
+        Lobby().Link().OnDeviceInfo("dev-1", "1.2", "linux");
+        Lobby().Link().OnSelectServer("ws://127.0.0.1:1", 3);
         c.before();
         Published();
         LogicPublished();
@@ -299,7 +302,7 @@ TEST_F(LobbyLoginResults, TheEnteredRoleIsWhatTheWorldReads)
     EXPECT_FALSE(Lobby().HasCurrentRole());
     EXPECT_EQ(Lobby().CitySceneId(), 0);
     Deliver(RoleListFrame(0, {{71, "Ann"}}));
-    Lobby().OnRoleEnter(0);
+    Lobby().Link().OnRoleEnter(0);
     Deliver(RoleEnterFrame(0, 71));
     EXPECT_EQ(Lobby().Guid(), 71u);
     EXPECT_EQ(Lobby().CurrentRoleGuid(), 71u);
@@ -324,12 +327,12 @@ TEST_F(LobbyLoginResults, TheRoleEnterIndexMustNameARoleOfTheAccount)
     Deliver(RoleListFrame(0, {{71, "Ann"}}));
     // The role list's own enter of role 0, and its time-out, out of the way.
     Step();
-    AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout);
+    AdvanceMs(LobbyLink::c_RoleEnterTimeout);
     Step();
     Published();
     for (int index : {-1, 1, 5}) {
-        Lobby().OnRoleEnter(index);
-        AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout);
+        Lobby().Link().OnRoleEnter(index);
+        AdvanceMs(LobbyLink::c_RoleEnterTimeout);
         Step();
         EXPECT_TRUE(Published().empty()) << "index " << index << " started no time-out";
     }
@@ -343,8 +346,8 @@ TEST_F(LobbyLoginResults, AnUnansweredRoleEnterTimesOutAfterTwentySeconds)
     Deliver(RoleListFrame(0, {{71, "Ann"}}));
     RunLogic();  // the list's own enter of role 0, restarted below
     Published();
-    Lobby().OnRoleEnter(0);
-    AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout - 1);
+    Lobby().Link().OnRoleEnter(0);
+    AdvanceMs(LobbyLink::c_RoleEnterTimeout - 1);
     Step();
     EXPECT_TRUE(Published().empty());
     AdvanceMs(1);
@@ -352,10 +355,10 @@ TEST_F(LobbyLoginResults, AnUnansweredRoleEnterTimesOutAfterTwentySeconds)
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_roleenter_timeout/lobby()"});
 
     // An answer in time removes it.
-    Lobby().OnRoleEnter(0);
+    Lobby().Link().OnRoleEnter(0);
     AdvanceMs(1000);
     Deliver(RoleEnterFrame(2, 71, false));
-    AdvanceMs(LobbyNetworkSystem::c_RoleEnterTimeout);
+    AdvanceMs(LobbyLink::c_RoleEnterTimeout);
     Step();
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_enter_result/lobby(2)"});
 }
@@ -363,26 +366,26 @@ TEST_F(LobbyLoginResults, AnUnansweredRoleEnterTimesOutAfterTwentySeconds)
 TEST_F(LobbyLoginResults, AnUnansweredLogInIsStoppedAfterThirtySeconds)
 {
     // Nothing listens on port 1: every connect fails, the log-in keeps trying.
-    Lobby().OnDirectLogin();
-    EXPECT_FALSE(Lobby().IsWaitStart());
+    Lobby().Link().OnDirectLogin();
+    EXPECT_FALSE(Lobby().Link().IsWaitStart());
     EXPECT_TRUE(Lobby().IsLogining());
-    AdvanceMs(LobbyNetworkSystem::c_LoginTimeout - 1);
+    AdvanceMs(LobbyLink::c_LoginTimeout - 1);
     Step();
     EXPECT_TRUE(Published().empty());
     AdvanceMs(1);
     Step();
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_login_timeout/lobby()"});
-    EXPECT_TRUE(Lobby().IsWaitStart());
+    EXPECT_TRUE(Lobby().Link().IsWaitStart());
     EXPECT_FALSE(Lobby().IsLogining());
     EXPECT_FALSE(Lobby().HasLoggedOn());
 }
 
 TEST_F(LobbyLoginResults, StoppingTheLogInEndsItsTimeOut)
 {
-    Lobby().OnDirectLogin();
-    Lobby().OnStopLogin();
-    EXPECT_TRUE(Lobby().IsWaitStart());
-    AdvanceMs(LobbyNetworkSystem::c_LoginTimeout);
+    Lobby().Link().OnDirectLogin();
+    Lobby().Link().OnStopLogin();
+    EXPECT_TRUE(Lobby().Link().IsWaitStart());
+    AdvanceMs(LobbyLink::c_LoginTimeout);
     Step();
     EXPECT_TRUE(Published().empty());
 }
@@ -396,11 +399,11 @@ TEST_F(LobbyLoginResults, TheLogInTopicsReachTheClientFromTheLogicChannel)
                                    MakeArgs(std::string("10.0.0.8"), std::string("store")));
     LogicSystem::PublishLogicEvent("ge_set_ip_and_channel", "client", MakeArgs(std::string("10.0.0.9"), std::string()));
     RunLogic();
-    EXPECT_EQ(Lobby().ServerAddress(), "ws://127.0.0.1:2");
-    EXPECT_EQ(Lobby().LogicServerId(), 5);
-    EXPECT_EQ(Lobby().DeviceIp(), "10.0.0.9");
-    EXPECT_EQ(Lobby().ChannelId(), "store") << "an empty channel keeps the one before";
-    EXPECT_EQ(Frame(Lobby().BuildVersionVerify()), R"(1|{"m_System":"android","m_Version":"2.0"})");
+    EXPECT_EQ(Lobby().Link().ServerAddress(), "ws://127.0.0.1:2");
+    EXPECT_EQ(Lobby().Link().LogicServerId(), 5);
+    EXPECT_EQ(Lobby().Link().DeviceIp(), "10.0.0.9");
+    EXPECT_EQ(Lobby().Link().ChannelId(), "store") << "an empty channel keeps the one before";
+    EXPECT_EQ(Frame(Lobby().Link().BuildVersionVerify()), R"(1|{"m_System":"android","m_Version":"2.0"})");
     const DeviceInfo& device = LobbyClient::Instance().GetDeviceInfo();
     EXPECT_EQ(device.m_DeviceUserId, "dev-2");
     EXPECT_EQ(device.m_Ip, "10.0.0.9");

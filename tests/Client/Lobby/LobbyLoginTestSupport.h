@@ -22,6 +22,7 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 
 namespace LobbyTests {
@@ -63,10 +64,10 @@ protected:
     void TearDown() override
     {
         Lobby().Reset();
-        Lobby().SetHeartbeat(LobbyNetworkSystem::c_HeartbeatInterval, LobbyNetworkSystem::c_HeartbeatTimeout);
-        Lobby().SetReconnect(LobbyNetworkSystem::c_ReconnectFirstDelay, LobbyNetworkSystem::c_ReconnectMaxDelay,
-                             LobbyNetworkSystem::c_MaxReconnectAttempts);
-        Lobby().SetRoleEnterRetryDelay(LobbyNetworkSystem::c_RoleEnterRetryDelay);
+        Lobby().Link().SetHeartbeat(LobbyLink::c_HeartbeatInterval, LobbyLink::c_HeartbeatTimeout);
+        Lobby().Link().SetReconnect(LobbyLink::c_ReconnectFirstDelay, LobbyLink::c_ReconnectMaxDelay,
+                                    LobbyLink::c_MaxReconnectAttempts);
+        Lobby().Link().SetRoleEnterRetryDelay(LobbyLink::c_RoleEnterRetryDelay);
         RunLogic();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();
@@ -114,11 +115,13 @@ protected:
     }
     // The logic-channel publications queued since the last call (not run).
     template <class... A>
-    void WatchLogic(const std::string& name, const std::string& group)
+    void WatchLogic(const LogicTopic<A...>& watched)
     {
+        const std::string name = watched.NameText();
+        const std::string group = watched.GroupText();
         m_LogicReceipts.Add(GfxSystem::EventChannelForLogic(),
                             GfxSystem::EventChannelForLogic().Subscribe(
-                                name, group, MyAction<A...>([this, name, group](A... args) {
+                                watched, MyAction<A...>([this, name, group](A... args) {
                                     m_LogicPublished.push_back(name + "/" + group + "(" + ArgsText(args...) + ")");
                                 })));
     }
@@ -129,27 +132,28 @@ protected:
     }
 
     template <class... A>
-    void Watch(const std::string& name, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
-        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
+        const std::string name = watched.NameText();
+        const std::string group = watched.GroupText();
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
         m_Receipts.Add(channel,
-                       channel.Subscribe(name, group, MyAction<A...>([this, name, group](A... args) {
+                       channel.Subscribe(watched, MyAction<A...>([this, name, group](A... args) {
                                              m_Published.push_back(name + "/" + group + "(" + ArgsText(args...) + ")");
                                          })));
     }
     void WatchLoginTopics()
     {
-        Watch<std::int32_t, std::string>("ge_login_result", "lobby");
-        Watch<>("ge_login_timeout", "lobby");
-        Watch<bool>("ge_rolelist_result", "lobby");
-        Watch<std::vector<std::string>>("ge_nickname_result", "lobby");
-        Watch<bool>("ge_createhero_result", "lobby");
-        Watch<std::int32_t>("ge_enter_result", "lobby");
-        Watch<>("ge_roleEnter_result", "lobby");
-        Watch<std::string, std::int32_t, std::string, std::uint64_t, std::int32_t, std::string>("ge_role_enter_log",
-                                                                                                "log");
-        Watch<>("ge_roleenter_timeout", "lobby");
-        Watch<std::string>("ge_highlight_prompt", "ui");
+        Watch(GfxTopics::GeLoginResult);
+        Watch(GfxTopics::GeLoginTimeout);
+        Watch(GfxTopics::GeRolelistResult);
+        Watch(GfxTopics::GeNicknameResult);
+        Watch(GfxTopics::GeCreateheroResult);
+        Watch(GfxTopics::GeEnterResult);
+        Watch(GfxTopics::GeRoleEnterResult);
+        Watch(GfxTopics::GeRoleEnterLog);
+        Watch(GfxTopics::GeRoleenterTimeout);
+        Watch(GfxTopics::GeHighlightPrompt);
     }
 
     FreshDataTables m_Tables;

@@ -21,6 +21,7 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/MechaInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -36,10 +37,10 @@ TEST(LobbyPartnerRequests, EachRequestCarriesItsIdTheGuidAndThePartner)
         JsonMessageID id;
     };
     const Case cases[] = {
-        {"select", [] { return Lobby().BuildSelectPartner(5); }, JsonMessageID::SelectPartner},
-        {"level", [] { return Lobby().BuildUpgradePartnerLevel(5); }, JsonMessageID::UpgradePartnerLevel},
-        {"stage", [] { return Lobby().BuildUpgradePartnerStage(5); }, JsonMessageID::UpgradePartnerStage},
-        {"compound", [] { return Lobby().BuildCompoundPartner(5); }, JsonMessageID::CompoundPartner},
+        {"select", [] { return Lobby().Partners().BuildSelectPartner(5); }, JsonMessageID::SelectPartner},
+        {"level", [] { return Lobby().Partners().BuildUpgradePartnerLevel(5); }, JsonMessageID::UpgradePartnerLevel},
+        {"stage", [] { return Lobby().Partners().BuildUpgradePartnerStage(5); }, JsonMessageID::UpgradePartnerStage},
+        {"compound", [] { return Lobby().Partners().BuildCompoundPartner(5); }, JsonMessageID::CompoundPartner},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,12 +80,12 @@ protected:
                                   "3001\tArena\t3\tarena\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
 
-        Watch<std::int32_t>("ge_add_partner", "ui");
-        Watch<std::int32_t>("ge_partner_select_result", "ui");
-        Watch<std::int32_t>("ge_partner_upgrade_level_result", "ui");
-        Watch<std::int32_t>("ge_partner_upgrade_skill_result", "ui");
-        Watch<std::int32_t>("ge_partner_compound_result", "ui");
-        Watch<bool>("ge_partner_summon_result", "ui");
+        Watch(GfxTopics::GeAddPartner);
+        Watch(GfxTopics::GePartnerSelectResult);
+        Watch(GfxTopics::GePartnerUpgradeLevelResult);
+        Watch(GfxTopics::GePartnerUpgradeSkillResult);
+        Watch(GfxTopics::GePartnerCompoundResult);
+        Watch(GfxTopics::GePartnerSummonResult);
     }
 
     // A role that owns the fox at level 2, stage 1, with 10 scrolls, 5 gems,
@@ -384,24 +385,24 @@ TEST_F(PartnerResults, ACompoundAddsThePartnerOnlyOnSuccessAndLevelResultsNeedAR
 TEST_F(PartnerResults, TheSummonsStaysInTheClientInAStageAndIsAnsweredThere)
 {
     // Without a role nothing happens.
-    Lobby().SummonPartner();
+    Lobby().Partners().SummonPartner();
     EXPECT_TRUE(Published().empty());
 
     RoleInfo& role = MakeOwner();
     role.m_PartnerStateInfo.SetActivePartner(c_Fox);
     role.m_PartnerStateInfo.SetActivePartnerHpPercent(0.25f);
     // Outside a battle the summons goes nowhere, but the partner is healed.
-    Lobby().SummonPartner();
+    Lobby().Partners().SummonPartner();
     EXPECT_FLOAT_EQ(role.m_PartnerStateInfo.ActivePartnerHpPercent(), 1.0f);
     EXPECT_TRUE(Published().empty());
 
     ASSERT_TRUE(WorldSystem::Instance().ChangeScene(2001));
     // Without the player's character the stage does not answer.
-    Lobby().SummonPartner();
+    Lobby().Partners().SummonPartner();
     EXPECT_TRUE(Published().empty());
 
     MakePlayerSelf();
-    Lobby().SummonPartner();
+    Lobby().Partners().SummonPartner();
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_partner_summon_result/ui(false)"});
     // Through the logic channel, in its group.
     GfxSystem::EventChannelForLogic().Publish("ge_summon_partner", "partner", {});
@@ -411,23 +412,23 @@ TEST_F(PartnerResults, TheSummonsStaysInTheClientInAStageAndIsAnsweredThere)
     WorldSystem::Instance().ResetForTests();
     ASSERT_TRUE(WorldSystem::Instance().ChangeScene(3001));
     MakePlayerSelf();
-    Lobby().SummonPartner();
+    Lobby().Partners().SummonPartner();
     EXPECT_TRUE(Published().empty());
 }
 
 TEST_F(PartnerResults, TheClientSideSummonsUnitIsTheActivePartnerAtThePlayerOnceItsCoolDownIsOver)
 {
-    EXPECT_FALSE(Lobby().BuildPartnerSummonUnit());
+    EXPECT_FALSE(Lobby().Partners().BuildPartnerSummonUnit());
     RoleInfo& role = MakeOwner();
-    EXPECT_FALSE(Lobby().BuildPartnerSummonUnit());
+    EXPECT_FALSE(Lobby().Partners().BuildPartnerSummonUnit());
     MechaInfo& self = MakePlayerSelf();
     // No active partner yet.
-    EXPECT_FALSE(Lobby().BuildPartnerSummonUnit());
+    EXPECT_FALSE(Lobby().Partners().BuildPartnerSummonUnit());
     role.m_PartnerStateInfo.SetActivePartner(c_Fox);
     self.SetCampId(2);
     self.GetMovementStateInfo().SetPosition(4.0f, 0.5f, 6.0f);
 
-    std::optional<Data_Unit> unit = Lobby().BuildPartnerSummonUnit();
+    std::optional<Data_Unit> unit = Lobby().Partners().BuildPartnerSummonUnit();
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->m_Id, -1);
     EXPECT_EQ(unit->m_LinkId, 105);
@@ -445,9 +446,9 @@ TEST_F(PartnerResults, TheClientSideSummonsUnitIsTheActivePartnerAtThePlayerOnce
     // The fox's cool-down is 2.5 s.
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     self.SetLastSummonPartnerTime(now - 2500 + 1000);
-    EXPECT_FALSE(Lobby().BuildPartnerSummonUnit());
+    EXPECT_FALSE(Lobby().Partners().BuildPartnerSummonUnit());
     self.SetLastSummonPartnerTime(now - 2500 - 1000);
-    EXPECT_TRUE(Lobby().BuildPartnerSummonUnit());
+    EXPECT_TRUE(Lobby().Partners().BuildPartnerSummonUnit());
 }
 
 TEST_F(PartnerResults, ResultsWithoutTheirBodyChangeNothingAndPublishNothing)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(LobbyRankRequests, TheRequestCarriesTheRankingAsItsNumberAndTheRange)
                           Case{RankListType::LevelRank, 1, 20, {0x08, 0x02, 0x10, 0x01, 0x18, 0x14}},
                           Case{RankListType::CorpsRank, 10, 12, {0x08, 0x03, 0x10, 0x0A, 0x18, 0x0C}}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        JsonMessage msg = Lobby().BuildRequestRankList(c.type, c.start, c.end);
+        JsonMessage msg = Lobby().Ranks().BuildRequestRankList(c.type, c.start, c.end);
         EXPECT_EQ(msg.m_ID, static_cast<std::int32_t>(JsonMessageID::RequestRankList));
         EXPECT_EQ(msg.m_JsonData, nlohmann::json({{"m_Guid", Lobby().Guid()}}));
         EXPECT_EQ(BodyBytes(msg), c.body);
@@ -37,9 +38,9 @@ protected:
     void SetUp() override
     {
         ResultFixture::SetUp();
-        Watch<std::int32_t, std::int32_t>("query_fightscore_rank_result", "ui");
-        Watch<std::int32_t, std::int32_t>("query_level_rank_result", "ui");
-        Watch<std::int32_t, std::int32_t>("query_corps_rank_result", "ui");
+        Watch(GfxTopics::QueryFightscoreRankResult);
+        Watch(GfxTopics::QueryLevelRankResult);
+        Watch(GfxTopics::QueryCorpsRankResult);
     }
 
     static Msg::Msg_LC_RequestRankListResult Result(RankListType type, std::int32_t start, std::int32_t end)

@@ -23,6 +23,7 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 
@@ -75,10 +76,12 @@ protected:
     void RunLogic() { m_Logic.HandleActions(100000); }
 
     template <class... A>
-    void Watch(const std::string& name, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
-        PublishSubscribeSystem& channel = LogicSystem::EventChannelForGfx();
-        m_Receipts.Add(channel, channel.Subscribe(name, group, MyAction<A...>([this, name, group](A... args) {
+        const std::string name = watched.NameText();
+        const std::string group = watched.GroupText();
+        GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+        m_Receipts.Add(channel, channel.Subscribe(watched, MyAction<A...>([this, name, group](A... args) {
                                                       std::string text = name + "/" + group + "(";
                                                       std::string sep;
                                                       ((text += sep + Shown(args), sep = ","), ...);

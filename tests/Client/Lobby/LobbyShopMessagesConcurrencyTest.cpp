@@ -15,6 +15,7 @@
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         LobbyFixture::SetUp();
-        Watch<std::int32_t, std::int32_t>("ge_buy_slot_result", "ui");
+        Watch(GfxTopics::GeBuySlotResult);
     }
 
     // Steps the logic thread until the condition holds; false after the time-out.
@@ -48,9 +49,9 @@ protected:
     std::uint64_t EnterRole()
     {
         m_Peer.AddRole("shop-device", 2, "Merchant");
-        Lobby().OnDeviceInfo("shop-device", "1.0", "test");
-        Lobby().OnSelectServer(m_Peer.Url(), 1);
-        Lobby().OnDirectLogin();
+        Lobby().Link().OnDeviceInfo("shop-device", "1.0", "test");
+        Lobby().Link().OnSelectServer(m_Peer.Url(), 1);
+        Lobby().Link().OnDirectLogin();
         EXPECT_TRUE(StepUntil([] { return LobbyClient::Instance().CurrentRole() != nullptr; }));
         m_Peer.Clear();
         return Lobby().Guid();
@@ -72,16 +73,16 @@ TEST_F(ShopAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
         std::function<JsonMessage()> build;
     };
     const Case cases[] = {
-        {"private chat", [] { Lobby().OnSendChat(2, 9, "hello"); }, JsonMessageID::SendChat,
-         [] { return Lobby().BuildSendChat(2, 9, "hello"); }},
-        {"drink wine", [] { Lobby().DrinkWine(5); }, JsonMessageID::DrinkWineWithUser,
-         [] { return Lobby().BuildDrinkWineWithUser(5); }},
-        {"sell a robot", [] { Lobby().OnSellItem(1, -3); }, JsonMessageID::SellItem,
-         [] { return Lobby().BuildSellItem(1, -3); }},
-        {"tavern, without a body", [] { Lobby().OnRequestCorpsTavern(); }, JsonMessageID::RequestCorpsTavern,
-         [] { return Lobby().BuildRequestCorpsTavern(); }},
-        {"stamina, without a body", [] { Lobby().BuyStamina(); }, JsonMessageID::BuyStamina,
-         [] { return Lobby().BuildBuyStamina(); }},
+        {"private chat", [] { Lobby().Shop().OnSendChat(2, 9, "hello"); }, JsonMessageID::SendChat,
+         [] { return Lobby().Shop().BuildSendChat(2, 9, "hello"); }},
+        {"drink wine", [] { Lobby().Shop().DrinkWine(5); }, JsonMessageID::DrinkWineWithUser,
+         [] { return Lobby().Shop().BuildDrinkWineWithUser(5); }},
+        {"sell a robot", [] { Lobby().Shop().OnSellItem(1, -3); }, JsonMessageID::SellItem,
+         [] { return Lobby().Shop().BuildSellItem(1, -3); }},
+        {"tavern, without a body", [] { Lobby().Shop().OnRequestCorpsTavern(); }, JsonMessageID::RequestCorpsTavern,
+         [] { return Lobby().Shop().BuildRequestCorpsTavern(); }},
+        {"stamina, without a body", [] { Lobby().Shop().BuyStamina(); }, JsonMessageID::BuyStamina,
+         [] { return Lobby().Shop().BuildBuyStamina(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

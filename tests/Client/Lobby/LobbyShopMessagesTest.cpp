@@ -31,6 +31,7 @@
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 
 namespace {
 
@@ -55,70 +56,78 @@ TEST(LobbyShopRequests, EachRequestCarriesItsIdGuidAndBody)
     };
     const Case cases[] = {
         {"private chat",
-         [] { return Lobby().BuildSendChat(2, 7, "hi"); },
+         [] { return Lobby().Shop().BuildSendChat(2, 7, "hi"); },
          JsonMessageID::SendChat,
          true,
          {0x08, 0x02, 0x10, 0x07, 0x1A, 0x02, 'h', 'i'}},
         // A world line without a partner leaves the target out; the empty text still travels.
         {"world chat",
-         [] { return Lobby().BuildSendChat(1, 0, ""); },
+         [] { return Lobby().Shop().BuildSendChat(1, 0, ""); },
          JsonMessageID::SendChat,
          true,
          {0x08, 0x01, 0x1A, 0x00}},
-        {"read mail", [] { return Lobby().BuildReadMail(300); }, JsonMessageID::ReadMail, true, {0x08, 0xAC, 0x02}},
+        {"read mail",
+         [] { return Lobby().Shop().BuildReadMail(300); },
+         JsonMessageID::ReadMail,
+         true,
+         {0x08, 0xAC, 0x02}},
         {"dare",
-         [] { return Lobby().BuildRequestDare("ab"); },
+         [] { return Lobby().Shop().BuildRequestDare("ab"); },
          JsonMessageID::RequestDare,
          true,
          {0x0A, 0x02, 'a', 'b'}},
         {"accept a dare",
-         [] { return Lobby().BuildAcceptedDare("Cy"); },
+         [] { return Lobby().Shop().BuildAcceptedDare("Cy"); },
          JsonMessageID::AcceptedDare,
          true,
          {0x0A, 0x02, 'C', 'y'}},
-        {"tavern", [] { return Lobby().BuildRequestCorpsTavern(); }, JsonMessageID::RequestCorpsTavern, false, {}},
+        {"tavern",
+         [] { return Lobby().Shop().BuildRequestCorpsTavern(); },
+         JsonMessageID::RequestCorpsTavern,
+         false,
+         {}},
         {"drink wine",
-         [] { return Lobby().BuildDrinkWineWithUser(5); },
+         [] { return Lobby().Shop().BuildDrinkWineWithUser(5); },
          JsonMessageID::DrinkWineWithUser,
          true,
          {0x08, 0x00, 0x10, 0x05}},
-        {"buy slot", [] { return Lobby().BuildBuySlot(1); }, JsonMessageID::BuySlot, true, {0x08, 0x01}},
+        {"buy slot", [] { return Lobby().Shop().BuildBuySlot(1); }, JsonMessageID::BuySlot, true, {0x08, 0x01}},
         {"mount robot",
-         [] { return Lobby().BuildMountBattleRobot(9, 2); },
+         [] { return Lobby().Shop().BuildMountBattleRobot(9, 2); },
          JsonMessageID::MountBattleRobot,
          true,
          {0x08, 0x09, 0x10, 0x02}},
         {"mount equipment",
-         [] { return Lobby().BuildMountEquip(9, 4, 1); },
+         [] { return Lobby().Shop().BuildMountEquip(9, 4, 1); },
          JsonMessageID::MountEquip,
          true,
          {0x08, 0x04, 0x10, 0x09, 0x18, 0x01}},
         {"unmount equipment",
-         [] { return Lobby().BuildUnMountEquip(9, 0); },
+         [] { return Lobby().Shop().BuildUnMountEquip(9, 0); },
          JsonMessageID::UnMountEquip,
          true,
          {0x08, 0x09, 0x10, 0x00}},
         {"sell equipment",
-         [] { return Lobby().BuildSellItem(2, 4); },
+         [] { return Lobby().Shop().BuildSellItem(2, 4); },
          JsonMessageID::SellItem,
          true,
          {0x08, 0x02, 0x10, 0x04, 0x18, 0x01}},
         {"sell robot of a negative guid",
-         [] { return Lobby().BuildSellItem(1, -1); },
+         [] { return Lobby().Shop().BuildSellItem(1, -1); },
          JsonMessageID::SellItem,
          true,
          {0x08, 0x01, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x18, 0x01}},
         {"exchange sync",
-         [] { return Lobby().BuildRequestRefreshExchange(0); },
+         [] { return Lobby().Shop().BuildRequestRefreshExchange(0); },
          JsonMessageID::RequestRefreshExchange,
          true,
          {0x08, 0x01, 0x10, 0x00}},
         {"exchange refresh",
-         [] { return Lobby().BuildRequestRefreshExchange(103); },
+         [] { return Lobby().Shop().BuildRequestRefreshExchange(103); },
          JsonMessageID::RequestRefreshExchange,
          true,
          {0x08, 0x01, 0x10, 0x67}},
-        {"buy stamina", [] { return Lobby().BuildBuyStamina(); }, JsonMessageID::BuyStamina, false, {}},
+        {"buy stamina", [] { return Lobby().Shop().BuildBuyStamina(); }, JsonMessageID::BuyStamina, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,20 +181,20 @@ protected:
         LobbyClient::Instance().Reset();
         GfxSystem::SetLogicInvoker(&m_Logic);
         Lobby().Init(m_Logic);
-        Watch<std::int32_t, std::uint64_t, std::uint64_t, std::string, std::string>("ge_chat_add_msg", "chat");
-        Watch<std::int32_t, std::int32_t, bool>("ge_request_corps_tavern_result", "ui");
-        Watch<std::uint64_t, std::int32_t, bool>("ge_wine_appear", "wine");
-        Watch<std::int32_t, std::int32_t, std::int32_t>("ge_wine_add_exp", "wine");
-        Watch<std::int32_t, std::int32_t>("ge_buy_slot_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_mount_battle_robot_result", "ui");
-        Watch<std::int32_t, std::int64_t, std::int32_t>("ge_mount_robot_equip_result", "ui");
-        Watch<std::int32_t, std::int32_t>("ge_unmount_robot_equip_result", "ui");
-        Watch<std::int32_t, OperationItemType, std::int64_t>("ge_sell_item_result", "ui");
-        Watch<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>>("ge_sync_exchanges", "store");
-        Watch<std::int32_t, std::int32_t>("ge_refresh_exchange_num", "store");
-        Watch<std::int32_t, bool, GeneralOperationResult, std::int32_t, std::int32_t>("ge_exchange_goods", "store");
-        Watch<GeneralOperationResult>("ge_buy_stamina", "stamina");
-        Watch<>("ge_restamina_time", "ui");
+        Watch(GfxTopics::GeChatAddMsg);
+        Watch(GfxTopics::GeRequestCorpsTavernResult);
+        Watch(GfxTopics::GeWineAppear);
+        Watch(GfxTopics::GeWineAddExp);
+        Watch(GfxTopics::GeBuySlotResult);
+        Watch(GfxTopics::GeMountBattleRobotResult);
+        Watch(GfxTopics::GeMountRobotEquipResult);
+        Watch(GfxTopics::GeUnmountRobotEquipResult);
+        Watch(GfxTopics::GeSellItemResult);
+        Watch(GfxTopics::GeSyncExchanges);
+        Watch(GfxTopics::GeRefreshExchangeNum);
+        Watch(GfxTopics::GeExchangeGoods);
+        Watch(GfxTopics::GeBuyStamina);
+        Watch(GfxTopics::GeRestaminaTime);
     }
     void TearDown() override
     {
@@ -201,9 +210,10 @@ protected:
     void RunLogic() { m_Logic.HandleActions(100000); }
 
     template <class... A>
-    void Watch(const std::string& topic, const std::string& group)
+    void Watch(const GfxTopic<A...>& watched)
     {
-        GfxSystem::Instance().EventChannelForGfx().Subscribe(topic, group, MyAction<A...>([this, topic](A... args) {
+        const std::string topic = watched.NameText();
+        GfxSystem::Instance().EventChannelForGfx().Subscribe(watched, MyAction<A...>([this, topic](A... args) {
                                                                  std::string text = topic + "(";
                                                                  std::string sep;
                                                                  ((text += sep + Show(args), sep = ","), ...);
@@ -301,10 +311,10 @@ TEST_F(ShopResults, ChatLinesReachTheChatWindowAndPrivateOnesAreRecordedWithThei
 TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNot)
 {
     MakeRole();
-    Lobby().OnSendChat(1, 9, "to all");
+    Lobby().Shop().OnSendChat(1, 9, "to all");
     RunLogic();
     EXPECT_TRUE(Role().m_RecentChatGuid.empty());
-    Lobby().OnSendChat(2, 9, "to you");
+    Lobby().Shop().OnSendChat(2, 9, "to you");
     RunLogic();
     ASSERT_EQ(Role().m_RecentChatGuid, (std::list<std::uint64_t>{9}));
     ASSERT_EQ(Role().m_ChatRecord[9].size(), 1u);
@@ -317,8 +327,8 @@ TEST_F(ShopResults, APrivateLineSentIsRecordedAsTheRolesOwnAndOtherChannelsAreNo
 
 TEST_F(ShopResults, AChallengeAndTheAnswerToOneReachTheDareDialogs)
 {
-    Watch<std::string>("ge_request_dare", "dare");
-    Watch<std::string, GeneralOperationResult>("ge_request_dare_result", "dare");
+    Watch(GfxTopics::GeRequestDare);
+    Watch(GfxTopics::GeRequestDareResult);
     Msg::Msg_LC_RequestDare dare;
     dare.set_m_ChallengerNickname("Cy");
     Deliver(JsonMessageID::RequestDare, dare);
@@ -599,13 +609,13 @@ protected:
 
 TEST_F(ShopStore, SynchronisingACurrencyAnswersFromTheRolesCountsInTheirOrder)
 {
-    Lobby().SyncExchangeGoods(103);
+    Lobby().Shop().SyncExchangeGoods(103);
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_sync_exchanges(103,[3,1],[5,2])", "ge_refresh_exchange_num(103,4)"}));
     EXPECT_EQ(Role().m_ExchangeSyncCurrency, 103);
     EXPECT_EQ(Role().m_ExchangeCurrency, 15);
 
-    Lobby().SyncExchangeGoods(104);
+    Lobby().Shop().SyncExchangeGoods(104);
     EXPECT_EQ(Published(),
               (std::vector<std::string>{"ge_sync_exchanges(104,[2],[1])", "ge_refresh_exchange_num(104,0)"}));
     EXPECT_EQ(Role().m_ExchangeSyncCurrency, 104);
@@ -774,12 +784,12 @@ TEST_F(ShopResults, EveryTopicOfTheWindowsReachesItsRequest)
 
 TEST_F(ShopStore, TheExchangeRequestsWaitForThePlayersCharacter)
 {
-    Lobby().SyncExchangeGoods(0);
-    Lobby().RefreshExchangeGoods(103);
+    Lobby().Shop().SyncExchangeGoods(0);
+    Lobby().Shop().RefreshExchangeGoods(103);
     EXPECT_EQ(m_Log.CountContaining(NotSent(JsonMessageID::RequestRefreshExchange)), 0u);
     MakePlayerSelf();
-    Lobby().SyncExchangeGoods(0);
-    Lobby().RefreshExchangeGoods(103);
+    Lobby().Shop().SyncExchangeGoods(0);
+    Lobby().Shop().RefreshExchangeGoods(103);
     EXPECT_EQ(m_Log.CountContaining(NotSent(JsonMessageID::RequestRefreshExchange)), 2u);
 }
 
@@ -809,7 +819,7 @@ TEST_F(ShopStore, StaminaIsAskedForBelowTheDailyLimitOfTheVipLevelAndRefusedAtIt
         Role().m_Vip = c.vip;
         Role().m_BuyStaminaCount = c.bought;
         m_Log.Clear();
-        Lobby().BuyStamina();
+        Lobby().Shop().BuyStamina();
         EXPECT_EQ(m_Log.CountContaining(NotSent(JsonMessageID::BuyStamina)), c.asked ? 1u : 0u);
         EXPECT_EQ(Published(), c.published);
     }

@@ -7,6 +7,7 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/LobbyRecords.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "RoleInfoTestSupport.h"
 
 using namespace RoleInfoTests;
@@ -109,7 +110,7 @@ TEST_F(RoleInfoTest, GuideAndActionFlagsReadTheirBitsAndRefuseWhatIsOutside)
 
 TEST_F(RoleInfoTest, SortItemsOrdersByCategoryRankIdAndCountAndTellsTheBag)
 {
-    Watch<>("ge_sort_items", "bag");
+    Watch(GfxTopics::GeSortItems);
     AddItem(c_Equip, 1);
     AddItem(503, 1);
     AddItem(c_Stacking, 9);
@@ -146,7 +147,7 @@ TEST_F(RoleInfoTest, BagLookUpsCopyTheFirstEntryAndSumEveryEntry)
 
 TEST_F(RoleInfoTest, AddItemDataStacksWhereTheRowAllowsAndTellsPureClientScenes)
 {
-    Watch<>("ge_item_change", "item");
+    Watch(GfxTopics::GeItemChange);
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 1, 5));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 2, 5));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 3, 1));

@@ -48,9 +48,10 @@ protected:
     }
     // Records each lobby event with the parameter types of its handler.
     template <class... A>
-    void Watch(const std::string& name)
+    void Watch(const LogicTopic<A...>& topic)
     {
-        GfxSystem::EventChannelForLogic().Subscribe(name, "lobby", MyAction<A...>([this, name](A... args) {
+        const std::string name = topic.NameText();
+        GfxSystem::EventChannelForLogic().Subscribe(topic, MyAction<A...>([this, name](A... args) {
                                                         std::string text = name;
                                                         ((text += " " + std::to_string(static_cast<long long>(args))),
                                                          ...);
@@ -65,17 +66,17 @@ protected:
 TEST_F(GmCommands, LobbyEventsCarryTheArgumentsTheirHandlersTake)
 {
     MakeRole();
-    Watch<int, int>("ge_set_newbie_flag");
-    Watch<int, int>("ge_set_newbie_action_flag");
-    Watch<int, int, bool>("ge_upgrade_skill");
-    Watch<int, int>("ge_unlock_skill");
-    Watch<int>("ge_lift_skill");
-    Watch<int, int, bool>("ge_upgrade_item");
-    Watch<std::uint64_t>("ge_receive_mail");
-    Watch<MatchSceneEnum>("ge_cancel_match");
-    Watch<int, SlotPosition, int>("ge_unmount_skill");
-    Watch<int, int, SlotPosition, int>("ge_mount_skill");
-    Watch<int, int, int, SlotPosition, SlotPosition, int, int>("ge_swap_skill");
+    Watch(LogicTopics::GeSetNewbieFlag);
+    Watch(LogicTopics::GeSetNewbieActionFlag);
+    Watch(LogicTopics::GeUpgradeSkill);
+    Watch(LogicTopics::GeUnlockSkill);
+    Watch(LogicTopics::GeLiftSkill);
+    Watch(LogicTopics::GeUpgradeItem);
+    Watch(LogicTopics::GeReceiveMail);
+    Watch(LogicTopics::GeCancelMatch);
+    Watch(LogicTopics::GeUnmountSkill);
+    Watch(LogicTopics::GeMountSkill);
+    Watch(LogicTopics::GeSwapSkill);
     struct Case {
         const char* script;
         std::vector<std::string> events;
@@ -102,7 +103,7 @@ TEST_F(GmCommands, LobbyEventsCarryTheArgumentsTheirHandlersTake)
 TEST_F(GmCommands, TheGateRefusesEachWayWithOneLine)
 {
     MakeRole();
-    Watch<int>("ge_lift_skill");
+    Watch(LogicTopics::GeLiftSkill);
     {
         SCOPED_TRACE("a scene story names a GM command");
         LogCapture log;
@@ -132,7 +133,7 @@ TEST_F(GmCommands, TheGateRefusesEachWayWithOneLine)
 
 TEST_F(GmCommands, WithoutARoleOnlyTheLoadAndDebugCommandsAct)
 {
-    Watch<int>("ge_lift_skill");
+    Watch(LogicTopics::GeLiftSkill);
     Gm("liftskill(7); levelto(9); allocmemory(\"m\", 8); switchdebug();");
     EXPECT_TRUE(m_Events.empty());
     EXPECT_EQ(GmGlobals().count("m"), 1u);

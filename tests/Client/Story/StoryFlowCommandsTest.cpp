@@ -115,7 +115,7 @@ TEST_F(StoryFlowCommands, MissionCompletedPublishesStageClearAtTheNextWorldTick)
 {
     LogCapture log;
     std::vector<int> cleared;
-    GfxSystem::EventChannelForLogic().Subscribe("ge_stage_clear", "lobby",
+    GfxSystem::EventChannelForLogic().Subscribe(LogicTopics::GeStageClear,
                                                 MyAction<int>([&](int id) { cleared.push_back(id); }));
     ASSERT_TRUE(StartScene(StartHandler("missioncompleted(2001); missioncompleted();")));
     TickWorld(1);

@@ -32,8 +32,8 @@ protected:
         PlayerControl::Instance().SetEnableRotateInput(true);
         EngineMessageFixture::TearDown();
     }
-    PublishSubscribeSystem& LogicChannel() { return GfxSystem::EventChannelForLogic(); }
-    PublishSubscribeSystem& GfxChannel() { return GfxSystem::Instance().EventChannelForGfx(); }
+    LogicEventChannel& LogicChannel() { return GfxSystem::EventChannelForLogic(); }
+    GfxEventChannel& GfxChannel() { return GfxSystem::Instance().EventChannelForGfx(); }
 };
 
 struct LineCase {
@@ -208,7 +208,7 @@ TEST_F(UiCommands, AGmScriptIsNoSceneStoryForTheLobbyGroup)
 
 TEST_F(UiCommands, StopCountDownPublishesItsEventOnTheGraphicsChannel)
 {
-    Watch<>("ge_stop_countdown", "ui");
+    Watch(GfxTopics::GeStopCountdown);
     LoadCases({"stopcountdown();"});
     Host().SendMessage("c0", ObjectArray{});
     TickWorld(1);
@@ -254,7 +254,7 @@ TEST_F(UiCommands, EnableInputSwitchesBothMoveAndTurnInput)
 TEST_F(UiCommands, HighlightPromptNeedsAPlayerSelfAndIgnoresItsFirstParameter)
 {
     std::vector<std::string> prompts;
-    GfxChannel().Subscribe("ge_highlight_prompt", "ui",
+    GfxChannel().Subscribe(GfxTopics::GeHighlightPrompt,
                            MyAction<std::string>([&prompts](std::string text) { prompts.push_back(text); }));
     LoadCases({"highlightprompt(1, 5, \"a\", 2);", "highlightprompt(777, 5, \"a\", 2);"});
     RunCase(0);

@@ -355,7 +355,7 @@ TEST_F(AiClientRoomTest, AMatchedStageReportsToTheLobbyInsteadOfALocalResult)
 
 TEST_F(AiClientRoomTest, AfterTheEndNothingHappensAndTheReturnToTheLoginIsMadeOnce)
 {
-    Watch<>("ge_return_login", "ui");
+    Watch(GfxTopics::GeReturnLogin);
     Room().init();
     ChooseRobot(0);
     PowerTowerLogicInfo& towers = Towers(100, 0);

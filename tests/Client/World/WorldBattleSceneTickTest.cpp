@@ -71,7 +71,7 @@ TEST_F(WorldBattleSceneTickTest, APvpArenaEntersOnceTheRoomClientCanSend)
     LogCapture log;
     ASSERT_NE(LoadScene(c_Arena), nullptr);
     m_Stories.Take();
-    Watch<int>("ge_enter_scene", "ui");
+    Watch(GfxTopics::GeEnterScene);
     EXPECT_TRUE(TickWithAnAction().empty());
     EXPECT_TRUE(RunGfx().empty()) << "no first entry while the room client cannot send";
 

@@ -61,8 +61,8 @@ protected:
 TEST_F(WorldDamageTest, AListeningNpcHitByThePlayerTellsTheStoriesAndShowsTheNumbers)
 {
     MakeScene(c_Stage);
-    Watch<float, float, float, int, bool>("ge_npc_odamage", "ui");
-    Watch<float, float, float, int, bool>("ge_npc_cdamage", "ui");
+    Watch(GfxTopics::GeNpcOdamage);
+    Watch(GfxTopics::GeNpcCdamage);
     Hit(*m_Npc, -2);
     Hit(*m_Npc, -1, true);
     EXPECT_EQ(m_Stories.Take(), (std::vector<std::string>{"objdamage", "npcdamage:7", "objdamage", "npcdamage:7"}));
@@ -72,7 +72,7 @@ TEST_F(WorldDamageTest, AListeningNpcHitByThePlayerTellsTheStoriesAndShowsTheNum
 TEST_F(WorldDamageTest, HitsThatThePlayerDidNotDealShowNothing)
 {
     MakeScene(c_Stage);
-    Watch<float, float, float, int, bool>("ge_npc_odamage", "ui");
+    Watch(GfxTopics::GeNpcOdamage);
     NpcInfo* other = AddNpc(c_OtherNpc, 8);
     ASSERT_NE(other, nullptr);
     Hit(*m_Npc, -2, false, other->GetId());
@@ -126,7 +126,7 @@ TEST_F(WorldDamageTest, EmptyingTheLastOfTwoNpcsSendsTheLastBlowForIt)
 TEST_F(WorldDamageTest, ARoomSceneSendsNoStoryMessageButShowsThePlayersDamage)
 {
     MakeScene(c_Arena);
-    Watch<float, float, float, int, bool>("ge_npc_odamage", "ui");
+    Watch(GfxTopics::GeNpcOdamage);
     Hit(*m_Npc, -9);
     EXPECT_TRUE(m_Stories.Take().empty());
     EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_npc_odamage/ui"});
@@ -135,9 +135,9 @@ TEST_F(WorldDamageTest, ARoomSceneSendsNoStoryMessageButShowsThePlayersDamage)
 TEST_F(WorldDamageTest, AnEnergyPickUpShowsOnlyTheEnergyChange)
 {
     MakeScene(c_Stage);
-    Watch<float, float, float, int>("ge_hero_blood", "ui");
-    Watch<float, float, float, int>("ge_hero_energy", "ui");
-    Watch<float, float, float, int>("ge_gain_money", "ui");
+    Watch(GfxTopics::GeHeroBlood);
+    Watch(GfxTopics::GeHeroEnergy);
+    Watch(GfxTopics::GeGainMoney);
     World().UserManager_OnDamage(c_PlayerId, -1, false, false, 0, 20);
     World().UserManager_GainMoney(c_PlayerId, 35);
     EXPECT_EQ(RunGfx(), (std::vector<std::string>{"ge_hero_energy/ui", "ge_gain_money/ui"}));
@@ -146,7 +146,7 @@ TEST_F(WorldDamageTest, AnEnergyPickUpShowsOnlyTheEnergyChange)
 TEST_F(WorldDamageTest, ReliveFillsThePlayersHitPointsAndEnergyAndTellsTheWindows)
 {
     MakeScene(c_Stage);
-    Watch<>("ge_on_role_relive", "ui");
+    Watch(GfxTopics::GeOnRoleRelive);
     MechaInfo* player = World().GetPlayerSelf();
     ASSERT_NE(player, nullptr);
     player->GetActualProperty().SetHpMax(OT_Absolute, 300);

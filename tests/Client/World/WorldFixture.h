@@ -91,10 +91,11 @@ protected:
     }
     // Records each publication of that graphic event, taking those arguments.
     template <class... A>
-    void Watch(const std::string& evt, const std::string& group)
+    void Watch(const GfxTopic<A...>& topic)
     {
+        const std::string label = topic.NameText() + "/" + topic.GroupText();
         GfxSystem::Instance().EventChannelForGfx().Subscribe(
-            evt, group, MyAction<A...>([this, evt, group](A...) { m_GfxEvents.push_back(evt + "/" + group); }));
+            topic, MyAction<A...>([this, label](A...) { m_GfxEvents.push_back(label); }));
     }
     // Runs the graphic actions the logic side queued, and returns the watched
     // graphic events they published, in order.

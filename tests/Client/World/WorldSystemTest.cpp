@@ -144,8 +144,8 @@ TEST_F(WorldSystemTest, ProfilerTextListsEveryStretch)
 
 TEST_F(WorldSystemTest, AreaClearPublishesItsEventsAndAdvancesTheBattleStage)
 {
-    Watch<int>("pve_area_clear", "ui_effect");
-    Watch<int, int, int, int>("ge_pve_fightinfo", "ui");
+    Watch(GfxTopics::PveAreaClear);
+    Watch(GfxTopics::GePveFightinfo);
     const int stage = World().GetAiSystem().CurBattleStage();
     World().OnAreaClear(2);
     EXPECT_EQ(World().GetAiSystem().CurBattleStage(), stage + 1);

@@ -27,7 +27,7 @@ TEST_F(WorldTickOrderTest, FirstEntryOfACityScenePreloadsStoriesStartsStoryOneAn
     SceneResource* scene = LoadScene(c_City);
     ASSERT_NE(scene, nullptr);
     m_Stories.Take();
-    Watch<int>("ge_enter_scene", "ui");
+    Watch(GfxTopics::GeEnterScene);
     const std::vector<std::string> calls = TickWithAnAction();
     const std::vector<std::string> expected{"preload:1", "preload:2", "preload:3", "preload:4", "preload:5",
                                             "preload:6", "preload:7", "preload:8", "preload:9", "start:1",
@@ -153,7 +153,7 @@ TEST_F(WorldTickOrderTest, ASceneIsLoadedThenWaitsForItsEntryThenIsEntered)
 
 TEST_F(WorldTickOrderTest, ASceneNotEnteredWithinAMinuteRaisesOneTimeOutPromptAMinute)
 {
-    Watch<std::any, std::any, std::any, std::any, std::any, std::any>("ge_show_dialog", "ui");
+    Watch(GfxTopics::GeShowDialog);
     ASSERT_TRUE(World().ChangeScene(c_Stage));  // still loading: never entered
     m_Stories.Take();
     RunGfx();

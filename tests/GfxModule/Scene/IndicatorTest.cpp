@@ -154,11 +154,11 @@ TEST_F(IndicatorTest, ParkedWhileEitherTheRecordOrAStoryHidesIt)
     EXPECT_FALSE(Shown(m_Door));
 
     m_Info->IsIndicatorVisible = true;
-    GfxSystem::PublishGfxEvent("ge_set_indicator_invisible", "indicator");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSetIndicatorInvisible);
     GfxSystem::Tick();
     Frame();
     EXPECT_EQ(m_Object->GetTransform().LocalPosition(), Vector3::Zero());
-    GfxSystem::PublishGfxEvent("ge_set_indicator_visible", "indicator");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSetIndicatorVisible);
     GfxSystem::Tick();
     Frame();
     EXPECT_EQ(m_Object->GetTransform().LocalPosition(), Vector3(0, 0.3f, -50));
@@ -182,7 +182,7 @@ TEST_F(IndicatorTest, DestroyingDropsTheSubscriptions)
     Indicator* indicator = MakeIndicator();
     EXPECT_EQ(indicator->SubscriptionCount(), 2u);
     Engine::DestroyNow(m_Object);
-    GfxSystem::PublishGfxEvent("ge_set_indicator_invisible", "indicator");
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSetIndicatorInvisible);
     EXPECT_NO_FATAL_FAILURE(GfxSystem::Tick());
 }
 

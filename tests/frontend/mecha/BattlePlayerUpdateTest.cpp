@@ -30,14 +30,11 @@ protected:
         ASSERT_NE(m_Update, nullptr);
     }
 
-    static PublishSubscribeSystem& Channel() { return LogicSystem::EventChannelForGfx(); }
-    static void CreatePlayer(int actor, int camp)
-    {
-        Channel().Publish("create_player", "control", MakeArgs(actor, camp));
-    }
+    static GfxEventChannel& Channel() { return LogicSystem::EventChannelForGfx(); }
+    static void CreatePlayer(int actor, int camp) { Channel().Publish(GfxTopics::CreatePlayer, actor, camp); }
     static void MovePlayer(int actor, ScriptRuntime::Vector3 pos, float face)
     {
-        Channel().Publish("move_player", "control", MakeArgs(actor, pos, face));
+        Channel().Publish(GfxTopics::MovePlayer, actor, pos, face);
     }
     // A mecha whose shared record carries the given speeds.
     Engine::GameObject* AddMechaWithSpeeds(int actor, float move, float head, float body, Engine::Vector3 pos = {})
@@ -137,7 +134,7 @@ TEST_F(BattlePlayerUpdateTest, MovePlayerGlidesARegisteredMechaAndNoOther)
     MovePlayer(6, ScriptRuntime::Vector3(5.5f, 0.0f, 5.0f), 90.0f);
     MovePlayer(99, ScriptRuntime::Vector3(1.0f, 0.0f, 0.0f), 90.0f);
     // As the room client sends it: queued, and delivered in a later frame.
-    GfxSystem::PublishGfxEvent("move_player", "control", MakeArgs(4, ScriptRuntime::Vector3(0.0f, 0.0f, 0.5f), 10.0f));
+    GfxSystem::PublishGfxEvent(GfxTopics::MovePlayer, 4, ScriptRuntime::Vector3(0.0f, 0.0f, 0.5f), 10.0f);
     EXPECT_EQ(m_Update->GetViewAction(4)->countTime, 0.0f);
     GfxSystem::Tick();
     EXPECT_FLOAT_EQ(m_Update->GetViewAction(4)->countTime, 0.625f);
@@ -161,7 +158,7 @@ TEST_F(BattlePlayerUpdateTest, ReturningToLoginEndsTheBattleAndForgetsEveryMecha
     CreatePlayer(4, kEnemyCamp);
     ASSERT_TRUE(m_Update->isInBattle());
 
-    Channel().Publish("ge_return_login", "ui");
+    Channel().Publish(GfxTopics::GeReturnLogin);
     EXPECT_FALSE(m_Update->isInBattle());
     EXPECT_TRUE(m_Update->ActorIds().empty());
     Frames(1, 0.025f);

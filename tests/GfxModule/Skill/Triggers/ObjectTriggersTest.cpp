@@ -174,10 +174,9 @@ TEST_F(ObjectTriggersTest, SetEnableSwitchesTheNamedFeature)
 TEST_F(ObjectTriggersTest, SetUiVisiblePublishesShowOrHideWithTheWindowName)
 {
     std::vector<std::string> seen;
-    for (const char* name : {"show_ui", "hide_ui"})
-        LogicSystem::EventChannelForGfx().Subscribe(name, "ui", MyAction<std::string>([&seen, name](std::string w) {
-                                                        seen.push_back(std::string(name) + " " + w);
-                                                    }));
+    for (const GfxTopic<std::string>* topic : {&GfxTopics::ShowUi, &GfxTopics::HideUi})
+        LogicSystem::EventChannelForGfx().Subscribe(
+            *topic, [&seen, name = topic->NameText()](const std::string& w) { seen.push_back(name + " " + w); });
     auto skill = Load(R"(skill(1) { section(1000) {
         setuivisible(0, "SkillBar", false);
         setuivisible(100, "SkillBar", true);

@@ -260,19 +260,21 @@ protected:
     // The skill bar's events, each as "ui:<name> <args>".
     void SubscribeSkillBar()
     {
-        PublishSubscribeSystem& channel = GfxSystem::Instance().EventChannelForGfx();
-        for (const char* name : {"ge_skill_false", "hide_skill_tip", "ge_on_hint_target"}) {
-            channel.Subscribe(name, "ui", MyAction<>([this, name] { m_Events.push_back(std::string("ui:") + name); }));
+        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+        for (const GfxTopic<>* topic :
+             {&GfxTopics::GeSkillFalse, &GfxTopics::HideSkillTip, &GfxTopics::GeOnHintTarget}) {
+            channel.Subscribe(*topic,
+                              MyAction<>([this, label = "ui:" + topic->NameText()] { m_Events.push_back(label); }));
         }
-        channel.Subscribe("ge_skill_cannot_cast", "ui", MyAction<SkillCannotCastType>([this](SkillCannotCastType r) {
+        channel.Subscribe(GfxTopics::GeSkillCannotCast, MyAction<SkillCannotCastType>([this](SkillCannotCastType r) {
                               m_Events.push_back("ui:ge_skill_cannot_cast reason" +
                                                  std::to_string(static_cast<int>(r)));
                           }));
-        channel.Subscribe("ge_set_skill_enable", "ui", MyAction<int, bool>([this](int slot, bool enable) {
+        channel.Subscribe(GfxTopics::GeSetSkillEnable, MyAction<int, bool>([this](int slot, bool enable) {
                               m_Events.push_back(
                                   StringFormat("ui:ge_set_skill_enable {0} {1}", slot, enable ? "true" : "false"));
                           }));
-        channel.Subscribe("ge_skill_change_icon", "ui",
+        channel.Subscribe(GfxTopics::GeSkillChangeIcon,
                           MyAction<SkillCategory, int, int>([this](SkillCategory c, int skill, int next) {
                               m_Events.push_back(StringFormat("ui:ge_skill_change_icon {0} {1} {2}", c, skill, next));
                           }));

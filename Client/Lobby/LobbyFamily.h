@@ -1,0 +1,71 @@
+#pragma once
+// What a family of the lobby's messages (friends, teams, corps, ...) is
+// built on: the link it sends through and registers its result handlers
+// with, the facade through which it reaches the other families, and the
+// receipts of its logic-channel subscriptions, dropped with it.
+//
+// A family holds its requests (Build... makes the frame without a socket, so
+// a table of requests needs no peer), the logic-channel subscribers that
+// send them, and the handlers of its results; Init subscribes its topics and
+// registers its handlers.
+
+#include <cstdint>
+#include <typeinfo>
+
+#include "Client/Lobby/JsonMessage.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
+
+class LobbyLink;
+class LobbyNetworkSystem;
+
+class LobbyFamily {
+public:
+    virtual ~LobbyFamily() = default;
+    LobbyFamily(const LobbyFamily&) = delete;
+    LobbyFamily& operator=(const LobbyFamily&) = delete;
+
+    // Subscribes the family's topics afresh and registers its handlers.
+    void Install()
+    {
+        m_Receipts.Clear();
+        Init();
+    }
+
+protected:
+    LobbyFamily(LobbyNetworkSystem& lobby, LobbyLink& link)
+        : m_Lobby(lobby)
+        , m_Link(link)
+    { }
+
+    virtual void Init() = 0;
+
+    LobbyNetworkSystem& Lobby() const { return m_Lobby; }
+    LobbyLink& Link() const { return m_Link; }
+    // The entered role's guid (0 before any role); requests carry it.
+    std::uint64_t Guid() const;
+    // A family request to the connection (and the tests' tap); dropped in
+    // silence without one.
+    void SendFeatureMessage(const JsonMessage& msg) const;
+
+    // Sets the body class and the handler of a result id.
+    template <class Body, class Family>
+    void RegisterMsgHandler(JsonMessageID id, void (Family::*method)(const JsonMessage&), const char* name)
+    {
+        Register(id, &typeid(Body), JsonMessageHandlerDelegate::Bind(static_cast<Family*>(this), method, name));
+    }
+    // A result without a body.
+    template <class Family>
+    void RegisterMsgHandler(JsonMessageID id, void (Family::*method)(const JsonMessage&), const char* name)
+    {
+        Register(id, nullptr, JsonMessageHandlerDelegate::Bind(static_cast<Family*>(this), method, name));
+    }
+
+    ScopedReceipts m_Receipts;
+
+private:
+    void Register(JsonMessageID id, const std::type_info* protoType, JsonMessageHandlerDelegate handler) const;
+
+    LobbyNetworkSystem& m_Lobby;
+    LobbyLink& m_Link;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// The hall's lobby requests and results: the player centre (nickname,
+// record card, lottery), the workshop (robot and equipment upgrades, ads),
+// the shops, matches and training, the bag (extension, sale, compounding,
+// use, exchange), skills and presets, talents and the newbie guides.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Client/Lobby/LobbyFamily.h"
+#include "Client/Lobby/RoleRecords.h"
+#include "Common/Foundation/Delegate.h"
+
+class LobbyHallMessages final : public LobbyFamily {
+public:
+    LobbyHallMessages(LobbyNetworkSystem& lobby, LobbyLink& link)
+        : LobbyFamily(lobby, link)
+    { }
+
+    // Registers the hall's result handlers and subscribes its topics.
+
+    // The scene ids of the match kinds.
+    static constexpr std::int32_t c_GowSceneId = 3001;
+    static constexpr std::int32_t c_SinglePveSceneId = 2001;
+
+    // The hall's requests as frames (no socket needed).
+    JsonMessage BuildChangeInformation(const std::string& nickName, const std::string& country) const;
+    JsonMessage BuildGetPersonalInfo(std::int64_t guid) const;
+    JsonMessage BuildLottery(std::int32_t dataId) const;
+    JsonMessage BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
+                                          std::int64_t robotGuid, bool isFastUpgrade) const;
+    JsonMessage BuildWatchAdvertisement() const;
+    JsonMessage BuildBuyItem(std::int32_t type, std::int32_t id) const;
+    JsonMessage BuildRecordNewbieFlag(std::int32_t bit) const;
+    JsonMessage BuildExtendBag() const;
+    JsonMessage BuildRequestVigor() const;
+    JsonMessage BuildMidasTouch() const;
+    JsonMessage BuildDiscardItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& propertyIds,
+                                 const std::vector<std::int32_t>& counts) const;
+    JsonMessage BuildUnlockSkillSlot(std::int32_t currentSkillSlot) const;
+    JsonMessage BuildSaveSkillPreset(std::int32_t presetIndex) const;
+    JsonMessage BuildCompoundItem(std::int32_t partId, std::int32_t count) const;
+    JsonMessage BuildExchangeGoods(std::int32_t exchangeId) const;
+    JsonMessage BuildItemUse(std::int32_t itemId, std::int32_t count) const;
+    JsonMessage BuildEquipTalent(std::uint64_t itemGuid) const;
+    JsonMessage BuildUnequipTalent(std::int32_t slot) const;
+
+    // The hall's topics (logic channel).  Each sender returns whether its
+    // guards let the request go to the connection.
+    bool OnRequestChangeNickName(const std::string& nickName, const std::string& countryCode);
+    bool OnRequestGetPlayerInfo(std::int64_t guid);
+    bool OnRequestLottery(std::int32_t dataId);
+    bool OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip, std::int64_t robotGuid,
+                               bool isFastUpgrade);
+    bool OnWatchAds();
+    bool OnBuyItem(std::int32_t type, std::int32_t id);
+    bool OnEnterMatch();
+    bool OnEnterTrain();
+    bool OnRecordNewbieFlag(std::int32_t bit);
+    bool OnExtendBag();
+    bool OnRequestVigor();
+    bool OnMidasTouch();
+    bool DiscardItem(const std::vector<std::int32_t>& itemIds, const std::vector<std::int32_t>& propertyIds,
+                     const std::vector<std::int32_t>& counts);
+    bool OnUnlockSkillSlot(std::int32_t currentSkillSlot);
+    bool SaveSkillPreset(std::int32_t presetIndex);
+    bool CompoundItem(std::int32_t partId, std::int32_t count);
+    bool ExchangeGoods(std::int32_t exchangeId, bool refresh);
+    bool OnItemUse(std::int32_t itemId, std::int32_t count);
+    bool OnEquipTalent(std::uint64_t itemGuid);
+    bool OnUnequipTalent(std::int32_t slot);
+    // Topics answered on the logic side alone.
+    void RequestEquipedSkills();
+    void RequestSkillInfo();
+    void RequestRoleProperty();
+    void RequestItemInfo() { }
+    void OnRequestUserInfo(std::uint64_t, const std::string&) { }
+    void OnNewbieEnd();
+
+    // The hall's results and pushes.
+    void HandleChangeInformationResult(const JsonMessage& msg);
+    void HandleGetPersonalInfoResult(const JsonMessage& msg);
+    void HandleLotteryResult(const JsonMessage& msg);
+    void HandleUpGradeResult(const JsonMessage& msg);
+    void HandleUpGradeSuccess(const JsonMessage& msg);
+    void HandleWatchAdsResult(const JsonMessage& msg);
+    void HandleBuyItemResult(const JsonMessage& msg);
+    void HandleAddItemResult(const JsonMessage& msg);
+    void HandleSyncVigor(const JsonMessage& msg);
+    void HandleSyncMailList(const JsonMessage& msg);
+    void HandleNotifyNewMail(const JsonMessage& msg);
+    void HandleSyncNoticeContent(const JsonMessage& msg);
+    void HandleExtendBagResult(const JsonMessage& msg);
+    void HandleMidasTouchResult(const JsonMessage& msg);
+    void HandleDiscardItemResult(const JsonMessage& msg);
+    void HandleCompoundItemResult(const JsonMessage& msg);
+    void HandleExchangeGoodsResult(const JsonMessage& msg);
+    void HandleItemUseResult(const JsonMessage&) { }
+    void HandleMountSkillResult(const JsonMessage& msg);
+    void HandleUnmountSkillResult(const JsonMessage& msg);
+    void HandleSwapSkillResult(const JsonMessage& msg);
+    void HandleUnlockSkillResult(const JsonMessage& msg);
+    void HandleUnlockSkillSlotResult(const JsonMessage& msg);
+    void HandleUpgradeSkillResult(const JsonMessage&) { }
+    void HandleLiftSkillResult(const JsonMessage&) { }
+    void HandleEquipTalentResult(const JsonMessage& msg);
+    void HandleUnequipTalentResult(const JsonMessage& msg);
+
+    // Parts of HallMessageInit.
+    void SubscribeHallTopics();
+    void RegisterHallHandlers();
+    // Hands a hall request to the connection; true (guards passed) even when
+    // no socket is open, which SendMessage logs.
+    bool SendHallMessage(const JsonMessage& msg);
+
+private:
+    void Init() override;
+};

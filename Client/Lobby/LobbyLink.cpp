@@ -1,0 +1,1015 @@
+// The log-in protocol between this client and the lobby.
+//
+// Frames are "id|json" or "id|json|base64(body)" (see JsonMessageDispatcher).
+// Ids marked * are this client's own numbering (JsonMessageID says so too);
+// every JSON key is a string key of the frame's JSON object.  Bodies are the
+// protobuf classes named; a result with a non-zero "m_Result" may omit its
+// body.
+//
+//   client -> lobby                          lobby -> client
+//   1*   VersionVerify                       7*   VersionVerifyResult
+//        "m_Version" (text), "m_System"           "m_Result" (0 accepted, else refused:
+//        (text); sent first on every open         the client stops the log-in)
+//   86   DirectLogin                         8*   AccountLoginResult
+//        "m_Account", "m_LoginServerId"           "m_Result": 0 logged in, 3 refused,
+//        (int), "m_DeviceId" (text); sent         6 queueing (the lobby sends 8 again
+//        after result 7 with 0                    with 0 when the account is let in),
+//                                                 other codes fail; "m_Account" (text,
+//                                                 the account id the lobby keeps)
+//   166* QueryQueueingCount                  167  QueueingCountResult
+//        "m_Account"; every 5 s while             body Msg_LC_QueueingCountResult
+//        queueing                                 (m_QueueingCount)
+//   34   RoleList "m_Account"                35*  RoleListResult
+//                                                 "m_Result"; body Msg_LC_RoleListResult
+//                                                 (repeated m_UserInfos: m_UserGuid,
+//                                                 m_Nickname, m_HeroId, m_Level)
+//   36   CreateNickname "m_Account"          37*  CreateNicknameResult
+//                                                 "m_Nicknames" (array of text)
+//   38   CreateRole "m_Account",             39*  CreateRoleResult
+//        "m_HeroId" (int), "m_Nickname"           "m_Result"; "m_UserInfo" (object:
+//                                                 "m_UserGuid", "m_Nickname",
+//                                                 "m_HeroId", "m_Level")
+//   40   RoleEnter "m_Account"; body         41   RoleEnterResult
+//        Msg_CL_RoleEnter (m_Guid)                "m_Result" (0 entered, 1 wait: the
+//                                                 client asks again 2 s later, 2 error);
+//                                                 "m_Guid" (the role's guid); body
+//                                                 Msg_LC_RoleEnterResult with 0 only
+//   288  DeleteRole "m_Account",                  (no answer)
+//        "m_HeroId", "m_Nickname"
+//   10*  Heartbeat "m_Guid" (0 before a      11*  HeartbeatResult
+//        role entered); every 10 s after          "m_Time" (the lobby's clock, ms)
+//        the version check
+//   12*  RoleLogout "m_Guid"                      (no answer; the client closes)
+//   31*  AccountLogout "m_Account"                (no answer)
+//
+// A wait answer (41 with 1) that names no "m_Guid" is retried for the role
+// asked for.  Answers 7, 8 and 41 that the client is not waiting for are
+// dropped.
+//
+// Every other request carries the entered role's guid as "m_Guid"; the lobby
+// refuses one whose guid is not its session's role (0 before the role enter).
+// A link silent for 30 s (no frame at all) counts as lost.  After a lost link
+// with a role entered, the client reconnects (the first attempt at once, then
+// after 1 s doubling to 30 s, at most 10 attempts; then it gives up with
+// "ge_login_timeout") and logs in again silently: 1, 86, then on 8 with 0 it
+// sends 40 for the role it had entered; nothing of that is published.
+
+#include "Client/Lobby/LobbyLink.h"
+
+#include <algorithm>
+#include <random>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/World/WorldSystem.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Ui/VersionConfigProvider.h"
+#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/IActionQueue.h"
+#include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Net/WebSocketClient.h"
+
+namespace Msg = MerrowgateMessage;
+
+namespace {
+
+constexpr const char* c_RoleEnterRetryName = "RoleEnterRetry";
+
+// Answer codes of the account log-in and the role enter.
+constexpr std::int32_t c_LoginSucceed = 0;
+constexpr std::int32_t c_LoginRefused = 3;
+constexpr std::int32_t c_LoginQueueing = 6;
+constexpr std::int32_t c_RoleEnterSucceed = 0;
+constexpr std::int32_t c_RoleEnterWait = 1;
+
+using LobbyMessages::LogException;
+
+// An integer key of a result; nothing (and a log line) when it is missing or
+// not an integer.
+std::optional<std::int64_t> IntKey(const JsonMessage& msg, const char* key)
+{
+    if (msg.m_JsonData.is_object()) {
+        auto it = msg.m_JsonData.find(key);
+        if (it != msg.m_JsonData.end() && it->is_number_integer())
+            return it->get<std::int64_t>();
+    }
+    LogSystem::Warn("Lobby message {0} without the integer \"{1}\", dropped", msg.m_ID, key);
+    return std::nullopt;
+}
+
+std::string TextKey(const nlohmann::json& data, const char* key)
+{
+    if (data.is_object()) {
+        auto it = data.find(key);
+        if (it != data.end() && it->is_string())
+            return it->get<std::string>();
+    }
+    return {};
+}
+
+std::string RandomNickname()
+{
+    static std::mt19937 s_Random{std::random_device{}()};
+    return "Player" + std::to_string(std::uniform_int_distribution<int>(100, 9999)(s_Random));
+}
+
+}  // namespace
+
+LobbyLink::~LobbyLink()
+{
+    // The socket's callbacks name this object: end them before it goes.
+    CloseSocket();
+}
+
+// ---- the connection
+
+void LobbyLink::Init(IActionQueue& queue)
+{
+    m_Queue = &queue;
+    JsonMessageDispatcher& dispatcher = JsonMessageDispatcher::Instance();
+    dispatcher.Init();
+    dispatcher.SetLogFrameText(GlobalVariables::Instance().IsDebug());
+    // A second Init (tests) subscribes afresh instead of twice.
+    m_Receipts.Clear();
+    RegisterLoginHandlers();
+    SubscribeLoginTopics();
+}
+
+void LobbyLink::ResetLoginFlags()
+{
+    m_IsWaitStart = true;
+    m_IsDirectLogin = false;
+    m_IsLogining = false;
+    m_HasLoggedOn = false;
+    m_VersionChecked = false;
+    m_IsConnecting = false;
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    m_ReconnectAttempts = 0;
+    m_NextReconnectTime = 0;
+    ResetConnectionLogin();
+    m_Timeout.Clear();
+}
+
+void LobbyLink::ResetConnectionLogin()
+{
+    m_AwaitingVersion = false;
+    m_AwaitingLogin = false;
+    m_AwaitingRoleEnter = false;
+    m_AccountLoggedIn = false;
+}
+
+void LobbyLink::Reset()
+{
+    CloseSocket();
+    ResetLoginFlags();
+    m_Guid = 0;
+    m_EnteredRoleGuid = 0;
+    m_ServerAddress.clear();
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetAccountInfo().m_Account.clear();
+    client.GetAccountInfo().m_LogicServerId = 0;
+}
+
+void LobbyLink::SetHeartbeat(std::int64_t intervalMs, std::int64_t timeoutMs)
+{
+    m_HeartbeatInterval = std::max<std::int64_t>(1, intervalMs);
+    m_HeartbeatTimeout = std::max<std::int64_t>(1, timeoutMs);
+}
+
+void LobbyLink::SetReconnect(std::int64_t firstDelayMs, std::int64_t maxDelayMs, std::int32_t maxAttempts)
+{
+    m_ReconnectFirstDelay = std::max<std::int64_t>(0, firstDelayMs);
+    m_ReconnectMaxDelay = std::max(m_ReconnectFirstDelay, maxDelayMs);
+    m_MaxReconnectAttempts = std::max(1, maxAttempts);
+}
+
+void LobbyLink::Tick()
+{
+    try {
+        std::int64_t now = TimeUtility::GetLocalMilliseconds();
+        m_Timeout.Tick(now);
+        TickConnection(now);
+        TickHeartbeat(now);
+        TickQueueing(now);
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::TickConnection(std::int64_t now)
+{
+    if (m_IsConnecting && now - m_ConnectStartTime > c_ConnectTimeout) {
+        LogSystem::Warn("Lobby connection to {0} not open after {1} ms, abandoned", m_ServerAddress,
+                        now - m_ConnectStartTime);
+        CloseSocket();
+        OnConnectionLost("connect timed out");
+        return;
+    }
+    if (m_IsWaitStart || m_IsConnecting || IsConnected() || m_NextReconnectTime == 0 || now < m_NextReconnectTime)
+        return;
+    if (m_ReconnectAttempts >= m_MaxReconnectAttempts) {
+        GiveUpReconnecting();
+        return;
+    }
+    ++m_ReconnectAttempts;
+    m_NextReconnectTime = 0;
+    LogSystem::Info("Lobby reconnect attempt {0} of {1} to {2}", m_ReconnectAttempts, m_MaxReconnectAttempts,
+                    m_ServerAddress);
+    OpenConnection();
+}
+
+void LobbyLink::TickHeartbeat(std::int64_t now)
+{
+    if (!m_VersionChecked || !IsConnected())
+        return;
+    if (now - m_LastReceiveTime > m_HeartbeatTimeout) {
+        LogSystem::Warn("Lobby link silent for {0} ms, closing it", now - m_LastReceiveTime);
+        CloseSocket();
+        OnConnectionLost("heartbeat timed out");
+        return;
+    }
+    if (now - m_LastHeartbeatTime >= m_HeartbeatInterval) {
+        m_LastHeartbeatTime = now;
+        SendLogged(BuildHeartbeat());
+    }
+}
+
+void LobbyLink::TickQueueing(std::int64_t now)
+{
+    if (!m_IsQueueing || !IsConnected())
+        return;
+    if (now - m_LastQueueQueryTime >= c_QueueQueryInterval) {
+        m_LastQueueQueryTime = now;
+        SendLogged(BuildQueryQueueingCount());
+    }
+    if (m_QueueingCount > 0 && now - m_LastQueuePromptTime >= c_QueuePromptInterval) {
+        m_LastQueuePromptTime = now;
+        ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
+    }
+}
+
+std::int64_t LobbyLink::ReconnectDelay(std::int32_t attempt) const
+{
+    // attempt 0 is the first retry after a loss: at once.
+    if (attempt <= 0)
+        return 0;
+    std::int64_t delay = m_ReconnectFirstDelay;
+    for (std::int32_t i = 1; i < attempt && delay < m_ReconnectMaxDelay; ++i)
+        delay *= 2;
+    return std::min(delay, m_ReconnectMaxDelay);
+}
+
+void LobbyLink::OnConnectionLost(const char* reason)
+{
+    m_IsConnecting = false;
+    m_VersionChecked = false;
+    ResetConnectionLogin();
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
+    if (m_IsWaitStart) {
+        LogSystem::Info("Lobby connection closed ({0})", reason);
+        return;
+    }
+    m_IsLogining = true;
+    // At least 1 ms: 0 means "no attempt due".
+    m_NextReconnectTime =
+        TimeUtility::GetLocalMilliseconds() + std::max<std::int64_t>(1, ReconnectDelay(m_ReconnectAttempts));
+    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} after {2} attempts", reason, m_ServerAddress,
+                    m_ReconnectAttempts);
+}
+
+void LobbyLink::GiveUpReconnecting()
+{
+    LogSystem::Error("Lobby unreachable at {0} after {1} attempts, log-in stopped", m_ServerAddress,
+                     m_ReconnectAttempts);
+    StopLogin();
+    // The windows learn it as a log-in that timed out, once.
+    m_Timeout.Remove(c_LoginTimeoutName);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
+}
+
+void LobbyLink::QuitClient()
+{
+    try {
+        if (IsConnected()) {
+            if (m_Guid != 0)
+                SendLogged(BuildRoleLogout());
+            if (!Account().empty() && m_AccountLoggedIn)
+                SendLogged(BuildAccountLogout());
+        }
+        StopLogin();
+        m_Guid = 0;
+        m_EnteredRoleGuid = 0;
+    } catch (const std::exception& e) {
+        LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::StopLogin()
+{
+    m_IsWaitStart = true;
+    m_HasLoggedOn = false;
+    m_IsLogining = false;
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    m_NextReconnectTime = 0;
+    m_ReconnectAttempts = 0;
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
+    if (m_Socket.HasSocket() || m_IsConnecting)
+        CloseSocket();
+    m_IsConnecting = false;
+    m_VersionChecked = false;
+    ResetConnectionLogin();
+}
+
+void LobbyLink::ConnectIfNotOpen()
+{
+    if (IsConnected() || m_IsConnecting)
+        return;
+    LogSystem::Info("ConnectIfNotOpen at time:{0} ServerAddress:{1}", TimeUtility::GetLocalMilliseconds(),
+                    m_ServerAddress);
+    m_IsQueueing = false;
+    m_QueueingCount = 0;
+    WorldSystem::Instance().SetWaitMatchSceneId(-1);
+    m_IsLogining = true;
+    OpenConnection();
+}
+
+void LobbyLink::OpenConnection()
+{
+    CloseSocket();
+    std::uint64_t connection = m_Socket.NextConnection();
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    m_VersionChecked = false;
+    m_LastHeartbeatTime = now;
+    m_LastReceiveTime = now;
+    m_IsConnecting = true;
+    m_ConnectStartTime = now;
+    try {
+        auto socket = std::make_shared<Net::WebSocketClient>(m_ServerAddress);
+        socket->OnOpened(
+            [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketOpened(connection); }); });
+        socket->OnError([this, connection](const std::string& error) {
+            QueueSocketEvent(connection, [this, connection, error] { OnSocketError(connection, error); });
+        });
+        socket->OnClosed(
+            [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketClosed(connection); }); });
+        socket->OnMessage([this, connection](const std::string& frame) {
+            QueueSocketEvent(connection, [this, connection, frame] { OnSocketFrame(connection, frame); });
+        });
+        socket->OnData([](std::vector<std::uint8_t> data) {
+            LogSystem::Warn("Lobby sent a binary frame of {0} bytes, dropped", data.size());
+        });
+        m_Socket.Install(socket);
+        socket->Open();
+    } catch (const std::exception& e) {
+        LogSystem::Error("Lobby connection to {0} failed: {1}", m_ServerAddress, ExceptionMessage(e));
+        CloseSocket();
+        OnConnectionLost("open failed");
+    }
+}
+
+void LobbyLink::CloseSocket()
+{
+    // Events the old socket still queues carry its number and are dropped.
+    m_Socket.CloseAndRetire();
+    m_IsConnecting = false;
+}
+
+void LobbyLink::Disconnect()
+{
+    if (!IsConnected())
+        return;
+    CloseSocket();
+    OnConnectionLost("closed by the client");
+}
+
+bool LobbyLink::IsConnected() const { return m_Socket.IsOpen(); }
+
+void LobbyLink::QueueSocketEvent(std::uint64_t connection, std::function<void()> event)
+{
+    if (!m_Queue || !m_Socket.IsCurrent(connection))
+        return;
+    m_Queue->QueueAction(MyAction<>(std::move(event)));
+}
+
+void LobbyLink::OnSocketOpened(std::uint64_t connection)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    m_IsConnecting = false;
+    std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    m_LastReceiveTime = now;
+    m_LastHeartbeatTime = now;
+    LogSystem::Info("Lobby connection open to {0}", m_ServerAddress);
+    m_AwaitingVersion = true;
+    SendLogged(BuildVersionVerify());
+}
+
+void LobbyLink::OnSocketError(std::uint64_t connection, const std::string& error)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    LogSystem::Warn("Lobby connection error: {0}", error);
+}
+
+void LobbyLink::OnSocketClosed(std::uint64_t connection)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    // The close came from the lobby's side (or the network).
+    CloseSocket();
+    OnConnectionLost("closed by the lobby");
+}
+
+void LobbyLink::OnSocketFrame(std::uint64_t connection, const std::string& frame)
+{
+    if (!m_Socket.IsCurrent(connection))
+        return;
+    m_LastReceiveTime = TimeUtility::GetLocalMilliseconds();
+    JsonMessageDispatcher::Instance().HandleNodeMessage(frame);
+}
+
+bool LobbyLink::SendMessage(const std::string& text)
+{
+    std::shared_ptr<Net::WebSocketClient> socket = m_Socket.Current();
+    if (!socket || !socket->IsOpen())
+        return false;
+    try {
+        socket->SendText(text);
+        LogSystem::Debug("SendToLobby {0}", JsonMessageDispatcher::Instance().DescribeFrame(text));
+        return true;
+    } catch (const std::exception& e) {
+        LogSystem::Error("SendMessage throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        return false;
+    }
+}
+
+void LobbyLink::SendLogged(const JsonMessage& msg)
+{
+    if (!JsonMessageDispatcher::SendMessage(msg))
+        LogSystem::Warn("Lobby message {0} not sent: no open connection", msg.m_ID);
+}
+
+void LobbyLink::RegisterMsgHandler(JsonMessageID id, const std::type_info* protoType,
+                                   JsonMessageHandlerDelegate handler)
+{
+    JsonMessageDispatcher::Instance().RegisterMessageHandler(static_cast<std::int32_t>(id), protoType,
+                                                             std::move(handler));
+}
+
+void LobbyLink::SetIpAndChannel(const std::string& ip, const std::string& channel)
+{
+    LogSystem::Info("SetIpAndChannel DeviceInfo ip : {0}, channel : {1}", ip, channel);
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetDeviceInfo().m_Ip = ip;
+    if (!channel.empty())
+        client.GetDeviceInfo().m_Channel = channel;
+}
+
+void LobbyLink::ShowPrompt(std::int32_t promptId, ObjectArray args)
+{
+    WorldSystem::Instance().HighlightPrompt(promptId, args);
+}
+
+void LobbyLink::RegisterLoginHandlers()
+{
+    RegisterMsgHandler(JsonMessageID::VersionVerifyResult, &LobbyLink::HandleVersionVerifyResult,
+                       "HandleVersionVerifyResult");
+    RegisterMsgHandler(JsonMessageID::AccountLoginResult, &LobbyLink::HandleAccountLoginResult,
+                       "HandleAccountLoginResult");
+    RegisterMsgHandler<Msg::Msg_LC_QueueingCountResult>(
+        JsonMessageID::QueueingCountResult, &LobbyLink::HandleQueueingCountResult, "HandleQueueingCountResult");
+    RegisterMsgHandler<Msg::Msg_LC_RoleListResult>(JsonMessageID::RoleListResult, &LobbyLink::HandleRoleListResult,
+                                                   "HandleRoleListResult");
+    RegisterMsgHandler(JsonMessageID::CreateNicknameResult, &LobbyLink::HandleCreateNicknameResult,
+                       "HandleCreateNicknameResult");
+    RegisterMsgHandler(JsonMessageID::CreateRoleResult, &LobbyLink::HandleCreateRoleResult, "HandleCreateRoleResult");
+    RegisterMsgHandler<Msg::Msg_LC_RoleEnterResult>(JsonMessageID::RoleEnterResult, &LobbyLink::HandleRoleEnterResult,
+                                                    "HandleRoleEnterResult");
+    RegisterMsgHandler(JsonMessageID::HeartbeatResult, &LobbyLink::HandleHeartbeatResult, "HandleHeartbeatResult");
+}
+
+void LobbyLink::SubscribeLoginTopics()
+{
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeSetIpAndChannel,
+        [this](const std::string& ip, const std::string& channel) { SetIpAndChannel(ip, channel); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeDeviceInfo,
+                             [this](const std::string& id, const std::string& version, const std::string& system) {
+                                 OnDeviceInfo(id, version, system);
+                             });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeSelectServer,
+        [this](const std::string& address, std::int32_t serverId) { OnSelectServer(address, serverId); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeDirectLogin, [this] { OnDirectLogin(); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeStopLogin, [this] { OnStopLogin(); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeCreateNickname, [this] { OnCreateNickname(); });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeCreateRole,
+        [this](std::int32_t heroId, const std::string& nickname) { OnCreateRole(heroId, nickname); });
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeRoleEnter, [this](std::int32_t index) { OnRoleEnter(index); });
+    LobbyMessages::Subscribe(
+        m_Receipts, LogicTopics::GeDeleteRole,
+        [this](std::int32_t heroId, const std::string& nickname) { OnDeleteRole(heroId, nickname); });
+}
+
+// ---- the log-in topics
+
+void LobbyLink::OnDeviceInfo(const std::string& deviceUserId, const std::string& clientVersion,
+                             const std::string& system)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    DeviceInfo& device = client.GetDeviceInfo();
+    device.m_DeviceUserId = deviceUserId;
+    device.m_ClientVersion = clientVersion.empty() ? VersionConfigProvider::Instance().GetVersionNum() : clientVersion;
+    device.m_System = system;
+}
+
+void LobbyLink::OnSelectServer(const std::string& address, std::int32_t logicServerId)
+{
+    m_ServerAddress = address;
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetAccountInfo().m_LogicServerId = logicServerId;
+}
+
+void LobbyLink::OnDirectLogin()
+{
+    m_IsDirectLogin = true;
+    m_IsWaitStart = false;
+    SetAccount(Device().m_DeviceUserId);
+    if (Account().empty())
+        LogSystem::Warn("Direct log-in without a device user id: the account name is empty");
+    m_ReconnectAttempts = 0;
+    m_NextReconnectTime = 0;
+    if (IsConnected() && m_VersionChecked) {
+        SendDirectLogin();
+    } else {
+        // A fresh connection: the version check's answer sends the log-in.
+        m_HasLoggedOn = false;
+        ConnectIfNotOpen();
+    }
+    m_IsLogining = true;
+    StartLoginTimeout();
+}
+
+void LobbyLink::StartLoginTimeout()
+{
+    m_Timeout.Add(
+        c_LoginTimeoutName, c_LoginTimeout,
+        [this] {
+            LogSystem::Warn("Lobby log-in unanswered after {0} ms, stopped", c_LoginTimeout);
+            StopLogin();
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
+        },
+        TimeUtility::GetLocalMilliseconds());
+}
+
+void LobbyLink::OnStopLogin()
+{
+    m_Timeout.Remove(c_LoginTimeoutName);
+    StopLogin();
+}
+
+void LobbyLink::SendDirectLogin()
+{
+    m_AwaitingLogin = true;
+    SendLogged(BuildDirectLogin());
+}
+
+void LobbyLink::OnCreateNickname() { SendLogged(BuildCreateNickname()); }
+
+void LobbyLink::OnCreateRole(std::int32_t heroId, const std::string& nickname)
+{
+    if (heroId <= 0) {
+        LogSystem::Warn("ge_create_role with hero id {0} dropped", heroId);
+        return;
+    }
+    SendLogged(BuildCreateRole(heroId, nickname));
+}
+
+void LobbyLink::OnRoleEnter(std::int32_t index)
+{
+    std::optional<std::uint64_t> guid = AccountRoleGuid(index);
+    if (!guid) {
+        LogSystem::Warn("ge_role_enter with index {0} outside the account's {1} roles dropped", index,
+                        AccountRoleCount());
+        return;
+    }
+    SendRoleEnter(*guid, true);
+}
+
+void LobbyLink::OnDeleteRole(std::int32_t heroId, const std::string& nickname)
+{
+    if (heroId <= 0) {
+        LogSystem::Warn("ge_delete_role with hero id {0} dropped", heroId);
+        return;
+    }
+    SendLogged(BuildDeleteRole(heroId, nickname));
+}
+
+void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
+{
+    m_AwaitingRoleEnter = true;
+    m_RequestedRoleGuid = roleGuid;
+    SendLogged(BuildRoleEnter(roleGuid));
+    if (!withTimeout)
+        return;
+    m_Timeout.Add(
+        c_RoleEnterTimeoutName, c_RoleEnterTimeout,
+        [this] {
+            LogSystem::Warn("Lobby role enter unanswered after {0} ms", c_RoleEnterTimeout);
+            if (m_HasLoggedOn) {
+                // The silent re-login: a lobby that does not answer is treated as a lost link.
+                CloseSocket();
+                OnConnectionLost("role enter unanswered");
+                return;
+            }
+            GfxSystem::PublishGfxEvent(GfxTopics::GeRoleenterTimeout);
+        },
+        TimeUtility::GetLocalMilliseconds());
+}
+
+// ---- the log-in results
+
+void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
+{
+    if (!m_AwaitingVersion) {
+        LogSystem::Warn("Version check answer not asked for, dropped");
+        return;
+    }
+    std::optional<std::int64_t> result = IntKey(msg, "m_Result");
+    if (!result)
+        return;
+    m_AwaitingVersion = false;
+    if (*result != 0) {
+        LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
+                         *result);
+        StopLogin();
+        return;
+    }
+    m_VersionChecked = true;
+    m_ReconnectAttempts = 0;
+    if (m_IsDirectLogin && !m_IsWaitStart)
+        SendDirectLogin();
+}
+
+void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
+{
+    if (!m_AwaitingLogin) {
+        LogSystem::Warn("Log-in answer not asked for, dropped");
+        return;
+    }
+    std::optional<std::int64_t> code = IntKey(msg, "m_Result");
+    if (!code)
+        return;
+    const auto result = static_cast<std::int32_t>(*code);
+    // A queued log-in waits on for the answer that lets it in.
+    m_AwaitingLogin = result == c_LoginQueueing;
+    const std::string account = TextKey(msg.m_JsonData, "m_Account");
+    const bool silent = m_HasLoggedOn;
+    m_Timeout.Remove(c_LoginTimeoutName);
+    if (result == c_LoginSucceed) {
+        m_AccountLoggedIn = true;
+        if (!account.empty())
+            SetAccount(account);
+        m_IsQueueing = false;
+        m_QueueingCount = 0;
+        if (silent)
+            SendRoleEnter(m_EnteredRoleGuid, true);
+        else
+            SendLogged(BuildRoleList());
+    } else if (result == c_LoginQueueing) {
+        if (!m_IsQueueing) {
+            m_IsQueueing = true;
+            std::int64_t now = TimeUtility::GetLocalMilliseconds();
+            m_LastQueueQueryTime = now;
+            m_LastQueuePromptTime = now;
+        }
+        ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
+    } else {
+        if (result == c_LoginRefused)
+            ShowPrompt(c_LoginRefusedPromptId, {});
+        if (silent) {
+            LogSystem::Error("Lobby refused the re-login of account {0} (result {1})", Account(), result);
+            StopLogin();
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
+            return;
+        }
+    }
+    if (!silent)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeLoginResult, result, account);
+}
+
+void LobbyLink::HandleQueueingCountResult(const JsonMessage& msg)
+{
+    const auto* body = dynamic_cast<const Msg::Msg_LC_QueueingCountResult*>(msg.m_ProtoData.get());
+    if (!body) {
+        LogSystem::Warn("Queueing count without a body, dropped");
+        return;
+    }
+    m_QueueingCount = body->m_QueueingCount();
+}
+
+void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
+{
+    std::optional<std::int64_t> result = IntKey(msg, "m_Result");
+    if (!result)
+        return;
+    const bool success = *result == 0;
+    if (success) {
+        const auto* body = dynamic_cast<const Msg::Msg_LC_RoleListResult*>(msg.m_ProtoData.get());
+        ReplaceAccountRoles(body);
+        if (AccountRoleCount() == 0)
+            LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 1, RandomNickname());
+        else
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRolelistResult, success);
+}
+
+void LobbyLink::HandleCreateNicknameResult(const JsonMessage& msg)
+{
+    std::vector<std::string> nicknames;
+    if (msg.m_JsonData.is_object()) {
+        auto it = msg.m_JsonData.find("m_Nicknames");
+        if (it != msg.m_JsonData.end() && it->is_array()) {
+            for (const nlohmann::json& name : *it) {
+                if (name.is_string())
+                    nicknames.push_back(name.get<std::string>());
+            }
+        }
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeNicknameResult, nicknames);
+}
+
+void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
+{
+    std::optional<std::int64_t> result = IntKey(msg, "m_Result");
+    if (!result)
+        return;
+    if (*result != 0) {
+        GfxSystem::PublishGfxEvent(GfxTopics::GeCreateheroResult, false);
+        return;
+    }
+    const nlohmann::json* user = nullptr;
+    auto it = msg.m_JsonData.find("m_UserInfo");
+    if (it != msg.m_JsonData.end() && it->is_object())
+        user = &*it;
+    auto guid = user ? user->find("m_UserGuid") : msg.m_JsonData.end();
+    if (!user || guid == user->end() || !guid->is_number_unsigned()) {
+        LogSystem::Warn("Create-role result without \"m_UserInfo\" and its \"m_UserGuid\", dropped");
+        return;
+    }
+    AppendAccountRole(*user);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
+}
+
+void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
+{
+    if (!m_AwaitingRoleEnter) {
+        LogSystem::Warn("Role-enter answer not asked for, dropped");
+        return;
+    }
+    std::optional<std::int64_t> code = IntKey(msg, "m_Result");
+    if (!code)
+        return;
+    const auto result = static_cast<std::int32_t>(*code);
+    m_AwaitingRoleEnter = false;
+    m_Timeout.Remove(c_RoleEnterTimeoutName);
+    auto guidKey = msg.m_JsonData.find("m_Guid");
+    if (guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned())
+        m_Guid = guidKey->get<std::uint64_t>();
+    const bool silent = m_HasLoggedOn;
+    if (result == c_RoleEnterWait) {
+        // Asked to wait: once more later, without blocking the logic thread,
+        // for the role the answer names (or, naming none, the one asked for).
+        const bool named = guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned();
+        const std::uint64_t guid = named ? m_Guid : m_RequestedRoleGuid;
+        LogSystem::Info("Role enter of {0} asked to wait; asking again in {1} ms", guid, m_RoleEnterRetryDelay);
+        m_Timeout.Add(
+            c_RoleEnterRetryName, m_RoleEnterRetryDelay, [this, guid] { SendRoleEnter(guid, false); },
+            TimeUtility::GetLocalMilliseconds());
+        return;
+    }
+    const auto* body = dynamic_cast<const Msg::Msg_LC_RoleEnterResult*>(msg.m_ProtoData.get());
+    if (result != c_RoleEnterSucceed || !body) {
+        if (result == c_RoleEnterSucceed)
+            LogSystem::Error("Role-enter result 0 without its body; the role is not entered");
+        if (silent) {
+            LogSystem::Error("Lobby refused to re-enter role {0} (result {1})", m_EnteredRoleGuid, result);
+            StopLogin();
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
+        } else {
+            GfxSystem::PublishGfxEvent(GfxTopics::GeEnterResult, result == c_RoleEnterSucceed ? 2 : result);
+        }
+        if (body)
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
+        return;
+    }
+    FillCurrentRole(*body);
+    m_EnteredRoleGuid = m_Guid;
+    m_IsLogining = false;
+    m_ReconnectAttempts = 0;
+    if (!silent) {
+        m_HasLoggedOn = true;
+        RoleEnterLog log = CurrentRoleLog();
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleEnterLog, Device().m_DeviceUserId, LogicServerId(), log.m_Nickname,
+                                   m_Guid, log.m_Level, Account());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeEnterResult, c_RoleEnterSucceed);
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleEnterResult);
+        GoToCityScene();
+    }
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
+}
+
+void LobbyLink::HandleHeartbeatResult(const JsonMessage&)
+{
+    // Any frame counts as a sign of life (OnSocketFrame notes it); the answer
+    // needs nothing more.
+}
+
+// ---- the log-in requests
+
+JsonMessage LobbyLink::BuildVersionVerify() const
+{
+    JsonMessage msg(JsonMessageID::VersionVerify);
+    msg.m_JsonData["m_Version"] = Device().m_ClientVersion;
+    msg.m_JsonData["m_System"] = Device().m_System;
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildDirectLogin() const
+{
+    JsonMessage msg(JsonMessageID::DirectLogin);
+    msg.m_JsonData["m_Account"] = Account();
+    msg.m_JsonData["m_LoginServerId"] = LogicServerId();
+    msg.m_JsonData["m_DeviceId"] = Device().m_DeviceUserId;
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildRoleList() const
+{
+    JsonMessage msg(JsonMessageID::RoleList);
+    msg.m_JsonData["m_Account"] = Account();
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildCreateNickname() const
+{
+    JsonMessage msg(JsonMessageID::CreateNickname);
+    msg.m_JsonData["m_Account"] = Account();
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildCreateRole(std::int32_t heroId, const std::string& nickname) const
+{
+    JsonMessage msg(JsonMessageID::CreateRole);
+    msg.m_JsonData["m_Account"] = Account();
+    msg.m_JsonData["m_HeroId"] = heroId;
+    msg.m_JsonData["m_Nickname"] = nickname;
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildRoleEnter(std::uint64_t roleGuid) const
+{
+    JsonMessage msg(JsonMessageID::RoleEnter);
+    msg.m_JsonData["m_Account"] = Account();
+    auto body = std::make_unique<Msg::Msg_CL_RoleEnter>();
+    body->set_m_Guid(roleGuid);
+    msg.m_ProtoData = std::move(body);
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildDeleteRole(std::int32_t heroId, const std::string& nickname) const
+{
+    JsonMessage msg(JsonMessageID::DeleteRole);
+    msg.m_JsonData["m_Account"] = Account();
+    msg.m_JsonData["m_HeroId"] = heroId;
+    msg.m_JsonData["m_Nickname"] = nickname;
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildQueryQueueingCount() const
+{
+    JsonMessage msg(JsonMessageID::QueryQueueingCount);
+    msg.m_JsonData["m_Account"] = Account();
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildHeartbeat() const
+{
+    JsonMessage msg(JsonMessageID::Heartbeat);
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", m_Guid);
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildRoleLogout() const
+{
+    JsonMessage msg(JsonMessageID::RoleLogout);
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", m_Guid);
+    return msg;
+}
+
+JsonMessage LobbyLink::BuildAccountLogout() const
+{
+    JsonMessage msg(JsonMessageID::AccountLogout);
+    msg.m_JsonData["m_Account"] = Account();
+    return msg;
+}
+
+// ---- the player data
+
+// The logic thread is the only writer and reads without the lock.
+const std::string& LobbyLink::Account() const { return LobbyClient::Instance().GetAccountInfo().m_Account; }
+
+std::int32_t LobbyLink::LogicServerId() const { return LobbyClient::Instance().GetAccountInfo().m_LogicServerId; }
+
+const DeviceInfo& LobbyLink::Device() const { return LobbyClient::Instance().GetDeviceInfo(); }
+
+const std::string& LobbyLink::DeviceIp() const { return Device().m_Ip; }
+
+const std::string& LobbyLink::ChannelId() const { return Device().m_Channel; }
+
+void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
+{
+    if (!m_FeatureRequestTap.IsEmpty())
+        m_FeatureRequestTap(msg);
+    try {
+        JsonMessageDispatcher::SendMessage(msg);
+    } catch (const std::exception& e) {
+        LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
+                         ExceptionStackTrace(e));
+    }
+}
+
+void LobbyLink::SetAccount(const std::string& account)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetAccountInfo().m_Account = account;
+}
+
+std::size_t LobbyLink::AccountRoleCount() const { return LobbyClient::Instance().GetAccountInfo().Players.size(); }
+
+std::optional<std::uint64_t> LobbyLink::AccountRoleGuid(std::int32_t index) const
+{
+    const RoleInfo* role = LobbyClient::Instance().GetAccountInfo().GetPlayer(index);
+    if (!role)
+        return std::nullopt;
+    return role->m_Guid;
+}
+
+void LobbyLink::ReplaceAccountRoles(const Msg::Msg_LC_RoleListResult* body)
+{
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    if (body)
+        client.GetAccountInfo().LoadRoleList(*body);
+    else
+        client.GetAccountInfo().Players.clear();
+}
+
+void LobbyLink::AppendAccountRole(const nlohmann::json& user)
+{
+    auto intKey = [&user](const char* key) {
+        auto it = user.find(key);
+        return it != user.end() && it->is_number_integer() ? it->get<int>() : 0;
+    };
+    LobbyClient& client = LobbyClient::Instance();
+    auto lock = client.LockForWrite();
+    client.GetAccountInfo().AddPlayer(user.at("m_UserGuid").get<std::uint64_t>(), TextKey(user, "m_Nickname"),
+                                      intKey("m_HeroId"), intKey("m_Level"));
+}
+
+void LobbyLink::FillCurrentRole(const Msg::Msg_LC_RoleEnterResult& body) { LobbyClient::Instance().EnterRole(body); }
+
+LobbyLink::RoleEnterLog LobbyLink::CurrentRoleLog() const
+{
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!role)
+        return {};
+    return RoleEnterLog{role->m_Nickname, role->m_Level};
+}
+
+void LobbyLink::GoToCityScene()
+{
+    const RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    const int city = role ? role->m_CitySceneId : 0;
+    if (city <= 0) {
+        LogSystem::Warn("Role {0} entered without a city scene; the scene stays", m_Guid);
+        return;
+    }
+    if (!WorldSystem::Instance().ChangeScene(city))
+        LogSystem::Error("Role {0} entered but its city scene {1} could not be entered", m_Guid, city);
+}

@@ -1,0 +1,344 @@
+#pragma once
+// The graphics channel's topics, one per event name and group (a name used
+// in two groups is two topics), each with the types of the values it
+// carries.  Publish and subscribe through these (see EventTopic.h); the texts
+// are the system's own event names and stay exactly as they are.
+//
+// A topic that a window of the front end will publish or subscribe, and that
+// has no partner in the tree yet, is listed in
+// tests/GfxLogicBridge/topics-awaiting-windows.txt.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ScriptRuntime/Vector3.h"
+#include "GfxLogicBridge/ConfirmType.h"
+#include "GfxLogicBridge/EventTopic.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
+#include "GfxLogicBridge/SkillCategory.h"
+#include "GfxLogicBridge/TopicArgumentTypes.h"
+
+// clang-format off
+namespace GfxTopics {
+
+template <class... Args>
+using Topic = GfxTopic<Args...>;
+
+// ---- "Input"
+inline constexpr Topic<std::int32_t, float, float, float> AiInputAttackCmd{"Ai_InputAttackCmd", "Input"};
+
+// ---- "bag"
+inline constexpr Topic<std::vector<std::int32_t>, std::vector<std::int32_t>, std::vector<std::int32_t>> GeAddItem{"ge_add_item", "bag"};
+inline constexpr Topic<std::vector<std::int32_t>, std::vector<std::int32_t>, std::vector<std::int32_t>, GeneralOperationResult> GeDeleteItem{"ge_delete_item", "bag"};
+inline constexpr Topic<GeneralOperationResult> GeItemsError{"ge_items_error", "bag"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeSellItemIncome{"ge_sell_item_income", "bag"};
+inline constexpr Topic<> GeSortItems{"ge_sort_items", "bag"};
+
+// ---- "chat"
+inline constexpr Topic<std::int32_t, std::uint64_t, std::uint64_t, std::string, std::string> GeChatAddMsg{"ge_chat_add_msg", "chat"};
+
+// ---- "control"
+inline constexpr Topic<std::int32_t, std::int32_t> CreatePlayer{"create_player", "control"};
+inline constexpr Topic<std::int32_t, ScriptRuntime::Vector3, float> MovePlayer{"move_player", "control"};
+
+// ---- "corps"
+inline constexpr Topic<std::vector<CorpsBattleRoomInfo>> GeHandleRequestBattleRoomInfo{"ge_handle_request_battle_room_info", "corps"};
+inline constexpr Topic<std::int32_t, std::string, std::int32_t, CorpsBattleRankInfo, CorpsBattleRankInfo, std::vector<CorpsBattleRankInfo>, std::int32_t> GeHandleRequestCorpsBattleInfo{"ge_handle_request_corps_battle_info", "corps"};
+inline constexpr Topic<std::int32_t> GeSignUpBattleResult{"ge_sign_up_battle_result", "corps"};
+inline constexpr Topic<std::int32_t, std::vector<std::int32_t>> GeSyncSingleBattleResult{"ge_sync_single_battle_result", "corps"};
+
+// ---- "dare"
+inline constexpr Topic<std::string> GeRequestDare{"ge_request_dare", "dare"};
+inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{"ge_request_dare_result", "dare"};
+
+// ---- "friend"
+inline constexpr Topic<std::uint64_t, std::string, AddFriendResult> GeAddFriend{"ge_add_friend", "friend"};
+inline constexpr Topic<InsertionOrderedMap<std::uint64_t, FriendInfo>> GeClientFriends{"ge_client_friends", "friend"};
+inline constexpr Topic<std::uint64_t, std::int32_t> GeDelFriend{"ge_del_friend", "friend"};
+inline constexpr Topic<std::uint64_t> GeFriendOffline{"ge_friend_offline", "friend"};
+inline constexpr Topic<std::uint64_t> GeFriendOnline{"ge_friend_online", "friend"};
+inline constexpr Topic<std::int32_t, PresentOrReceiveVigorType, std::uint64_t> GePresentFriendVigorResult{"ge_present_friend_vigor_result", "friend"};
+inline constexpr Topic<std::vector<FriendInfo>> GeQueryFriendResult{"ge_query_friend_result", "friend"};
+inline constexpr Topic<std::int32_t, PresentOrReceiveVigorType, std::uint64_t> GeReceiveFriendVigorResult{"ge_receive_friend_vigor_result", "friend"};
+inline constexpr Topic<std::int32_t> GeRejectFriendRequest{"ge_reject_friend_request", "friend"};
+inline constexpr Topic<FriendInfo> GeSearchFriendResult{"ge_search_friend_result", "friend"};
+inline constexpr Topic<> GeSyncFriendList{"ge_sync_friend_list", "friend"};
+inline constexpr Topic<std::vector<FriendInfo>> GeSyncRecommendFriendList{"ge_sync_recommend_friend_list", "friend"};
+
+// ---- "game"
+inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_failure", "game"};
+inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
+
+// ---- "gow"
+inline constexpr Topic<GowMatchResult> GePvpmatchResult{"ge_pvpmatch_result", "gow"};
+
+// ---- "gowstar"
+inline constexpr Topic<std::vector<GowDataForMsg>> GeSyncGowstarList{"ge_sync_gowstar_list", "gowstar"};
+
+// ---- "group"
+inline constexpr Topic<> GeChangeCaptain{"ge_change_captain", "group"};
+inline constexpr Topic<std::string, TeamOperateResult> GeConfirmJoinGroupResult{"ge_confirm_join_group_result", "group"};
+inline constexpr Topic<std::string, TeamOperateResult> GeLeaveGroupResult{"ge_leave_group_result", "group"};
+inline constexpr Topic<> GeMatchPrepare{"ge_match_prepare", "group"};
+inline constexpr Topic<std::string, std::int32_t, std::int32_t> GeMpveMatchResult{"ge_mpve_match_result", "group"};
+inline constexpr Topic<std::string, std::string> GePinviteTeamMessage{"ge_pinvite_team_message", "group"};
+inline constexpr Topic<std::string, TeamOperateResult> GeRequestJoinGroupResult{"ge_request_join_group_result", "group"};
+inline constexpr Topic<GroupInfo> GeSyncGroupInfo{"ge_sync_group_info", "group"};
+inline constexpr Topic<std::int32_t> GeSyncGroupList{"ge_sync_group_list", "group"};
+inline constexpr Topic<> GeSyncGroupPrepareState{"ge_sync_group_prepare_state", "group"};
+
+// ---- "indicator"
+inline constexpr Topic<> GeSetIndicatorInvisible{"ge_set_indicator_invisible", "indicator"};
+inline constexpr Topic<> GeSetIndicatorVisible{"ge_set_indicator_visible", "indicator"};
+
+// ---- "info"
+inline constexpr Topic<> GeSyncMpveInfo{"ge_sync_mpve_info", "info"};
+inline constexpr Topic<std::int32_t> GeSyncPlayerVigor{"ge_sync_player_vigor", "info"};
+
+// ---- "item"
+inline constexpr Topic<> GeItemChange{"ge_item_change", "item"};
+
+// ---- "lobby"
+inline constexpr Topic<bool> GeCreateheroResult{"ge_createhero_result", "lobby"};
+inline constexpr Topic<std::int32_t> GeEnterResult{"ge_enter_result", "lobby"};
+inline constexpr Topic<float, float> GeFightscoreChange{"ge_fightscore_change", "lobby"};
+inline constexpr Topic<std::int32_t, std::string> GeLoginResult{"ge_login_result", "lobby"};
+inline constexpr Topic<> GeLoginTimeout{"ge_login_timeout", "lobby"};
+inline constexpr Topic<std::vector<std::string>> GeNicknameResult{"ge_nickname_result", "lobby"};
+inline constexpr Topic<> GeRoleEnterResult{"ge_roleEnter_result", "lobby"};
+inline constexpr Topic<> GeRoleenterTimeout{"ge_roleenter_timeout", "lobby"};
+inline constexpr Topic<bool> GeRolelistResult{"ge_rolelist_result", "lobby"};
+
+// ---- "log"
+inline constexpr Topic<std::string, std::int32_t, std::string, std::uint64_t, std::int32_t, std::string> GeRoleEnterLog{"ge_role_enter_log", "log"};
+
+// ---- "mail"
+inline constexpr Topic<> GeNotifyNewMail{"ge_notify_new_mail", "mail"};
+inline constexpr Topic<std::vector<MailInfo>> GeSyncMailList{"ge_sync_mail_list", "mail"};
+
+// ---- "midastouch"
+inline constexpr Topic<GeneralOperationResult> GeMidasTouch{"ge_midas_touch", "midastouch"};
+
+// ---- "mpve"
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>, MpveAwardResult> GeMpveAward{"ge_mpve_award", "mpve"};
+inline constexpr Topic<> GeSyncGoldTollgateInfo{"ge_sync_gold_tollgate_info", "mpve"};
+
+// ---- "music"
+inline constexpr Topic<std::int32_t, std::int32_t> GePauseOrResumeBackgroudMusic{"ge_pause_or_resume_backgroud_music", "music"};
+inline constexpr Topic<> GePlayBackgroudMusic{"ge_play_backgroud_music", "music"};
+
+// ---- "notice"
+inline constexpr Topic<std::string, std::int32_t> GeNotice{"ge_notice", "notice"};
+
+// ---- "property"
+inline constexpr Topic<CharacterProperty, GeneralOperationResult> GeRequestRoleProperty{"ge_request_role_property", "property"};
+inline constexpr Topic<std::int32_t> GeUserLevelup{"ge_user_levelup", "property"};
+
+// ---- "skill"
+inline constexpr Topic<> ExSkillEnd{"ex_skill_end", "skill"};
+inline constexpr Topic<> ExSkillStart{"ex_skill_start", "skill"};
+inline constexpr Topic<std::vector<std::shared_ptr<SkillInfo>>> GeInitSkills{"ge_init_skills", "skill"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeMountSkill{"ge_mount_skill", "skill"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, MerrowgateMessage::SlotPosMsg, MerrowgateMessage::SlotPosMsg, GeneralOperationResult> GeSwapSkill{"ge_swap_skill", "skill"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUnmountSkill{"ge_unmount_skill", "skill"};
+
+// ---- "stamina"
+inline constexpr Topic<GeneralOperationResult> GeBuyStamina{"ge_buy_stamina", "stamina"};
+
+// ---- "store"
+inline constexpr Topic<std::int32_t, bool, GeneralOperationResult, std::int32_t, std::int32_t> GeExchangeGoods{"ge_exchange_goods", "store"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeRefreshExchangeNum{"ge_refresh_exchange_num", "store"};
+inline constexpr Topic<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncExchanges{"ge_sync_exchanges", "store"};
+
+// ---- "talent"
+inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> EquipTalentResult{"equip_talent_result", "talent"};
+inline constexpr Topic<> UnequipTalentResult{"unequip_talent_result", "talent"};
+
+// ---- "task"
+inline constexpr Topic<std::int32_t, MissionOperationType, std::string> GeAboutTask{"ge_about_task", "task"};
+
+// ---- "ui"
+inline constexpr Topic<std::int32_t> GeActorId{"ge_actor_id", "ui"};
+inline constexpr Topic<std::int32_t> GeAdBullet{"ge_adBullet", "ui"};
+inline constexpr Topic<std::int32_t> GeAddPartner{"ge_add_partner", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeAddResearchPowerResult{"ge_add_research_power_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t> GeAgreeCorpsClaimerResult{"ge_agree_corps_claimer_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeAppointCorpsMemeberResult{"ge_appoint_corps_memeber_result", "ui"};
+inline constexpr Topic<bool> GeBattleResult{"ge_battle_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::optional<MerrowgateMessage::RobotDataMessage>, std::optional<MerrowgateMessage::ItemDataMsg>> GeBuyItemResult{"ge_buy_item_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeBuySlotResult{"ge_buy_slot_result", "ui"};
+inline constexpr Topic<std::string, std::int32_t> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
+inline constexpr Topic<std::int32_t, std::string, std::string> GeChangeNickName{"ge_change_nick_name", "ui"};
+inline constexpr Topic<std::int32_t> GeCheckCorpsName{"ge_check_corps_name", "ui"};
+inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_corps_auto_accept_claimer_result", "ui"};
+inline constexpr Topic<std::uint64_t, std::uint64_t, std::string, std::string> GeCorpsBeingInvited{"ge_corps_being_invited", "ui"};
+inline constexpr Topic<CorpsOpResult> GeCorpsOpResult{"ge_corps_op_result", "ui"};
+inline constexpr Topic<std::int32_t> GeCorpsTrainingChallengeResult{"ge_corps_training_challenge_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeCreateCorpsResult{"ge_create_corps_result", "ui"};
+inline constexpr Topic<> GeCurMechaDead{"ge_CurMechaDead", "ui"};
+inline constexpr Topic<std::int32_t> GeDelNpcHpbar{"ge_del_npc_hpbar", "ui"};
+inline constexpr Topic<std::int32_t> GeDissloveCorpsResult{"ge_disslove_corps_result", "ui"};
+inline constexpr Topic<std::int32_t> GeEndMonsterSheild{"ge_end_monster_sheild", "ui"};
+inline constexpr Topic<> GeEnterCity{"ge_enter_city", "ui"};
+inline constexpr Topic<std::int32_t> GeEnterScene{"ge_enter_scene", "ui"};
+inline constexpr Topic<> GeEntranceGoldChange{"ge_entrance_gold_change", "ui"};
+inline constexpr Topic<std::vector<std::shared_ptr<SkillInfo>>> GeEquipedSkills{"ge_equiped_skills", "ui"};
+inline constexpr Topic<GeneralOperationResult, std::int32_t> GeExchangeGiftResult{"ge_exchange_gift_result", "ui"};
+inline constexpr Topic<std::int32_t> GeExtendBag{"ge_extend_bag", "ui"};
+inline constexpr Topic<float, float, float, std::int32_t> GeGainMoney{"ge_gain_money", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeGetAchievementAward{"ge_get_achievement_award", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeGetActivityReward{"ge_get_activity_reward", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeGetChapterRewardResult{"ge_get_chapter_reward_result", "ui"};
+inline constexpr Topic<std::int64_t, MerrowgateMessage::MSG_LC_GetPersonalInfoResult> GeGetPlayerInfo{"ge_get_player_info", "ui"};
+inline constexpr Topic<std::int32_t> GeGetWeeklyReward{"ge_get_weekly_reward", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeGodAsylumResult{"ge_god_asylum_result", "ui"};
+inline constexpr Topic<float, float, float, std::int32_t> GeHeroBlood{"ge_hero_blood", "ui"};
+inline constexpr Topic<float, float, float, std::int32_t> GeHeroEnergy{"ge_hero_energy", "ui"};
+inline constexpr Topic<std::int32_t> GeHideNamePlate{"ge_hide_name_plate", "ui"};
+inline constexpr Topic<std::int32_t> GeHidePlayerCorpsInfo{"ge_hide_player_corps_info", "ui"};
+inline constexpr Topic<std::int32_t> GeHidePvpHpbar{"ge_hide_pvp_hpbar", "ui"};
+inline constexpr Topic<> GeHideSelectRobot{"ge_hide_select_robot", "ui"};
+inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
+inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t> GeJoinCorpsResult{"ge_join_corps_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t> GeKickoutCorpsMemberResult{"ge_kickout_corps_member_result", "ui"};
+inline constexpr Topic<> GeLoadingFinish{"ge_loading_finish", "ui"};
+inline constexpr Topic<> GeLoadingStart{"ge_loading_start", "ui"};
+inline constexpr Topic<> GeLoadingTipRandom{"ge_loading_tip_random", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::optional<MerrowgateMessage::RobotDataMessage>, std::optional<MerrowgateMessage::ItemDataMsg>> GeLottoryResult{"ge_lottory_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeMagicReserachPowerResult{"ge_magic_reserach_power_result", "ui"};
+inline constexpr Topic<CorpsMagicLearnResult> GeMagicReserachRewardResult{"ge_magic_reserach_reward_result", "ui"};
+inline constexpr Topic<> GeMatchStart{"ge_matchStart", "ui"};
+inline constexpr Topic<std::int32_t> GeMechaDead{"ge_mecha_dead", "ui"};
+inline constexpr Topic<MoneyItemId, std::int32_t> GeMoneyChanged{"ge_money_changed", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeMountBattleRobotResult{"ge_mount_battle_robot_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int64_t, std::int32_t> GeMountRobotEquipResult{"ge_mount_robot_equip_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeNewBuyItemResult{"ge_new_buy_item_result", "ui"};
+inline constexpr Topic<float, float, float, std::int32_t, bool> GeNpcCdamage{"ge_npc_cdamage", "ui"};
+inline constexpr Topic<float, float, float, std::int32_t, bool> GeNpcOdamage{"ge_npc_odamage", "ui"};
+inline constexpr Topic<> GeOnHintTarget{"ge_on_hint_target", "ui"};
+inline constexpr Topic<std::string, std::string> GeOnKill{"ge_on_kill", "ui"};
+inline constexpr Topic<float> GeOnMechaSelected{"ge_on_mechaSelected", "ui"};
+inline constexpr Topic<> GeOnRoleRelive{"ge_on_role_relive", "ui"};
+inline constexpr Topic<std::int32_t> GePartnerCompoundResult{"ge_partner_compound_result", "ui"};
+inline constexpr Topic<std::int32_t> GePartnerSelectResult{"ge_partner_select_result", "ui"};
+inline constexpr Topic<bool> GePartnerSummonResult{"ge_partner_summon_result", "ui"};
+inline constexpr Topic<std::int32_t> GePartnerUpgradeLevelResult{"ge_partner_upgrade_level_result", "ui"};
+inline constexpr Topic<std::int32_t> GePartnerUpgradeSkillResult{"ge_partner_upgrade_skill_result", "ui"};
+inline constexpr Topic<std::string> GePlayerJoinCoprsResult{"ge_player_join_coprs_result", "ui"};
+inline constexpr Topic<> GePlayerLeaveCoprsResult{"ge_player_leave_coprs_result", "ui"};
+inline constexpr Topic<TeamOperateResult> GePublishErrorTip{"ge_publish_error_tip", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GePveFightinfo{"ge_pve_fightinfo", "ui"};
+inline constexpr Topic<std::int32_t> GePvpCounttime{"ge_pvp_counttime", "ui"};
+inline constexpr Topic<std::int32_t> GeQuitCorpsResult{"ge_quit_corps_result", "ui"};
+inline constexpr Topic<MerrowgateMessage::Msg_RC_BattleInfo> GeRefreshBattleInfo{"ge_refresh_BattleInfo", "ui"};
+inline constexpr Topic<MerrowgateMessage::Msg_RC_SyncBattleResult> GeRefreshBattleResultInfo{"ge_refresh_BattleResultInfo", "ui"};
+inline constexpr Topic<std::int32_t> GeRefreshShopResult{"ge_refresh_shop_result", "ui"};
+inline constexpr Topic<std::int32_t> GeRefuseCorpsAllClaimerResult{"ge_refuse_corps_all_claimer_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t> GeRefuseCorpsClaimerResult{"ge_refuse_corps_claimer_result", "ui"};
+inline constexpr Topic<std::int32_t> GeReload{"ge_reload", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::vector<AltarInfo>> GeRequestAltarInfoResult{"ge_request_altar_info_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t, std::int32_t, std::int32_t, std::vector<CorpsDamageRank>> GeRequestCorpsChallengeDetailResult{"ge_request_corps_challenge_detail_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, bool> GeRequestCorpsTavernResult{"ge_request_corps_tavern_result", "ui"};
+inline constexpr Topic<std::vector<bool>, std::vector<std::string>> GeRequestCorpsTrainingInfoResult{"ge_request_corps_training_info_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>> GeRequestGodAsylumInfoResult{"ge_request_god_asylum_info_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, bool, std::vector<std::int32_t>, std::vector<std::int32_t>> GeRequestLuckDrawResult{"ge_request_luck_draw_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeRequestRechargeResult{"ge_request_recharge_result", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeRequestShopInfoResult{"ge_request_shop_info_result", "ui"};
+inline constexpr Topic<> GeRequestUserBaseInfoResult{"ge_request_user_base_info_result", "ui"};
+inline constexpr Topic<> GeRestaminaTime{"ge_restamina_time", "ui"};
+inline constexpr Topic<> GeReturnLogin{"ge_return_login", "ui"};
+inline constexpr Topic<float, float, float, bool, std::string> GeScreenTip{"ge_screen_tip", "ui"};
+inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeSellItemResult{"ge_sell_item_result", "ui"};
+inline constexpr Topic<std::int64_t> GeSendScenestartTime{"ge_send_scenestart_time", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeSetBullet{"ge_setBullet", "ui"};
+inline constexpr Topic<std::int32_t, bool> GeSetSkillEnable{"ge_set_skill_enable", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeSetmatchTime{"ge_setmatchTime", "ui"};
+inline constexpr Topic<bool> GeShowBattle{"ge_show_battle", "ui"};
+// "ge_show_dialog" carries two layouts under one name; a handler of one
+// layout is skipped for a publication of the other.
+// The toolkit layout: the message, the caption of button 0, the captions of
+// buttons 1 and 2 (a text, or empty for no button), the callback with the
+// pressed button's index, and whether it is queued onto the logic thread.
+inline constexpr Topic<std::string, std::string, std::any, std::any, MyAction<std::int32_t>, bool> GeShowDialog{
+    "ge_show_dialog", "ui"};
+// The hall layout: the confirm kind, the content, the cancel action, the sure
+// action (either may be empty), the cancel caption and the sure caption.
+inline constexpr Topic<ConfirmType, std::string, MyAction<>, MyAction<>, std::string, std::string> GeShowDialogHall{
+    "ge_show_dialog", "ui"};
+inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
+inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui"};
+inline constexpr Topic<> GeShowMatch{"ge_show_match", "ui"};
+inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
+inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNamePlates{"ge_show_name_plates", "ui"};
+inline constexpr Topic<std::vector<std::int32_t>> GeShowNewbieguide{"ge_show_newbieguide", "ui"};
+inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
+inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
+inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
+inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};
+inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayerCorpsInfos{"ge_show_player_corps_infos", "ui"};
+inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayersHpbar{"ge_show_players_hpbar", "ui"};
+inline constexpr Topic<float> GeShowSelectRobot{"ge_showSelectRobot", "ui"};
+inline constexpr Topic<> GeShowSkill{"ge_showSkill", "ui"};
+inline constexpr Topic<std::string, std::string, MyAction<bool>> GeShowYesornot{"ge_show_yesornot", "ui"};
+inline constexpr Topic<bool> GeSignAwardResult{"ge_sign_award_result", "ui"};
+inline constexpr Topic<SkillCannotCastType> GeSkillCannotCast{"ge_skill_cannot_cast", "ui"};
+inline constexpr Topic<SkillCategory, std::int32_t, std::int32_t> GeSkillChangeIcon{"ge_skill_change_icon", "ui"};
+inline constexpr Topic<> GeSkillFalse{"ge_skill_false", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string> GeSmallMonsterHealthbar{"ge_small_monster_healthbar", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeStartMonsterSheild{"ge_start_monster_sheild", "ui"};
+inline constexpr Topic<> GeStopCountdown{"ge_stop_countdown", "ui"};
+inline constexpr Topic<std::int32_t, std::vector<CorpsBrief>> GeSyncAllCorps{"ge_sync_all_corps", "ui"};
+inline constexpr Topic<CorpsInfo> GeSyncCorpsBasementInfo{"ge_sync_corps_basement_info", "ui"};
+inline constexpr Topic<CorpsInfo, bool> GeSyncCorpsClaimerInfo{"ge_sync_corps_claimer_info", "ui"};
+inline constexpr Topic<CorpsInfo> GeSyncCorpsMemberInfo{"ge_sync_corps_member_info", "ui"};
+inline constexpr Topic<CorpsInfo> GeSyncCorpsMemberInfoTeam{"ge_sync_corps_member_info_team", "ui"};
+inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
+inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
+inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
+inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
+inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
+inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
+inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplayer", "ui"};
+inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};
+inline constexpr Topic<> GeUnlockSkillResult{"ge_unlock_skill_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeUnmountRobotEquipResult{"ge_unmount_robot_equip_result", "ui"};
+inline constexpr Topic<std::int32_t> GeUpdateAchievementState{"ge_update_achievement_state", "ui"};
+inline constexpr Topic<std::int32_t, std::uint64_t, std::string, std::string> GeUpdateCorpsNoticeAndDeclarationResult{"ge_update_corps_notice_and_declaration_result", "ui"};
+inline constexpr Topic<std::int32_t, std::string> GeUpdateMagicReserachProcess{"ge_update_magic_reserach_process", "ui"};
+inline constexpr Topic<std::int32_t, float> GeUpdateMonsterSheild{"ge_update_monster_sheild", "ui"};
+inline constexpr Topic<std::int64_t, bool, std::int64_t> GeUpgradeEquipSuccess{"ge_upgrade_equip_success", "ui"};
+inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeUpgradeItemResult{"ge_upgrade_item_result", "ui"};
+inline constexpr Topic<std::int64_t> GeUpgradeRobotSuccess{"ge_upgrade_robot_success", "ui"};
+inline constexpr Topic<std::int32_t> GeWatchAdsResult{"ge_watch_ads_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> QueryCorpsRankResult{"query_corps_rank_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> QueryFightscoreRankResult{"query_fightscore_rank_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> QueryLevelRankResult{"query_level_rank_result", "ui"};
+inline constexpr Topic<> HideSkillTip{"hide_skill_tip", "ui"};
+inline constexpr Topic<std::string> HideUi{"hide_ui", "ui"};
+inline constexpr Topic<bool> SetGestureEnable{"set_gesture_enable", "ui"};
+inline constexpr Topic<std::string> ShowUi{"show_ui", "ui"};
+
+// ---- "ui_data"
+inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "ui_data"};
+
+// ---- "ui_effect"
+inline constexpr Topic<> GeCountDownAnimation{"ge_count_down_animation", "ui_effect"};
+inline constexpr Topic<std::int32_t> GeHasNewSkill{"ge_has_new_skill", "ui_effect"};
+inline constexpr Topic<std::int32_t> PveAreaClear{"pve_area_clear", "ui_effect"};
+
+// ---- "wine"
+inline constexpr Topic<std::int32_t> GeHideWine{"ge_hide_wine", "wine"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeWineAddExp{"ge_wine_add_exp", "wine"};
+inline constexpr Topic<std::uint64_t, std::int32_t, bool> GeWineAppear{"ge_wine_appear", "wine"};
+
+// ---- "wipeout"
+inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
+
+}
+// clang-format on
