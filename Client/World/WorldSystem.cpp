@@ -136,8 +136,10 @@ void WorldSystem::Init()
     channel.Subscribe("ge_change_scene", "game",
                       MyAction<int>::Bind(this, &WorldSystem::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
     channel.Subscribe("ge_resetdsl", "game", MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
-    channel.Subscribe("ge_execscript", "game", MyAction<std::string>([this](std::string file) { ExecScript(file); }));
-    channel.Subscribe("ge_execcommand", "game", MyAction<std::string>([this](std::string cmd) { ExecCommand(cmd); }));
+    channel.Subscribe("ge_execscript", "game",
+                      MyAction<std::string>([this](std::string file) { ExecScriptRequest(file); }));
+    channel.Subscribe("ge_execcommand", "game",
+                      MyAction<std::string>([this](std::string cmd) { ExecCommandRequest(cmd); }));
     channel.Subscribe("ge_switch_actorid", "game",
                       MyAction<int>::Bind(this, &WorldSystem::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
     channel.Subscribe("ge_switch_combatstate", "game",
