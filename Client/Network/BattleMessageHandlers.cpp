@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "Client/Network/RoomHandlerSupport.h"
@@ -37,19 +38,51 @@ const std::set<std::pair<std::string, std::string>>& PublishableEvents()
     return s_Events;
 }
 
-// Engine messages that a room may send to scene objects by name.
-const std::set<std::string>& SendableGfxMessages()
+// The receivers a room's engine message may reach.
+enum GfxReceiver : unsigned {
+    c_RootObject = 1,   // "GfxGameRoot", by name
+    c_SceneObject = 2,  // any other object, by name
+    c_Tagged = 4,       // the objects of a tag
+    c_Character = 8,    // the scene object of a character, by its id
+};
+
+struct SendableGfxMessage {
+    std::string_view Method;
+    unsigned Receivers;
+};
+
+// Engine messages that a room may send, each with the receivers it may reach:
+// the camera and interface commands of the root object, the doors of air
+// walls, and a character's death.
+constexpr SendableGfxMessage c_SendableGfxMessages[] = {
+    {"CameraFollow", c_RootObject},
+    {"CameraFollowImmediately", c_RootObject},
+    {"CameraLookat", c_RootObject},
+    {"CameraLookatImmediately", c_RootObject},
+    {"CameraYaw", c_RootObject},
+    {"CameraHeight", c_RootObject},
+    {"CameraDistance", c_RootObject},
+    {"CameraEnable", c_RootObject},
+    {"TriggerStory", c_RootObject},
+    {"ShowUi", c_RootObject},
+    {"OpenDoor", c_SceneObject | c_Tagged},
+    {"CloseDoor", c_SceneObject | c_Tagged},
+    {"OnEventDead", c_Character},
+};
+
+bool MayRoomSend(std::string_view method, GfxReceiver receiver)
 {
-    static const std::set<std::string> s_Messages = {
-        "CameraFollow",   "CameraFollowImmediately",
-        "CameraLookat",   "CameraLookatImmediately",
-        "CameraYaw",      "CameraHeight",
-        "CameraDistance", "CameraEnable",
-        "TriggerStory",   "ShowUi",
-        "OpenDoor",       "CloseDoor",
-        "OnEventDead",
-    };
-    return s_Messages;
+    for (const SendableGfxMessage& sendable : c_SendableGfxMessages)
+        if (sendable.Method == method)
+            return (sendable.Receivers & receiver) != 0;
+    return false;
+}
+
+GfxReceiver ReceiverByName(const std::string& name, bool withTag)
+{
+    if (withTag)
+        return c_Tagged;
+    return name == "GfxGameRoot" ? c_RootObject : c_SceneObject;
 }
 
 std::any ConvertArg(std::int32_t type, const std::string& text)
@@ -310,7 +343,7 @@ void Msg_RC_SendGfxMessage_Handler::Execute(const Msg::Msg_RC_SendGfxMessage& ms
 {
     std::string method = msg.msg().value_or("");
     std::string name = msg.name().value_or("");
-    if (!SendableGfxMessages().count(method)) {
+    if (!MayRoomSend(method, ReceiverByName(name, msg.is_with_tag()))) {
         LogSystem::Warn("Msg_RC_SendGfxMessage_Handler: message \"{0}\" to \"{1}\" is not one a room may send", method,
                         name);
         return;
@@ -332,7 +365,7 @@ void Msg_RC_SendGfxMessageById_Handler::Execute(const Msg::Msg_RC_SendGfxMessage
     if (!actor)
         return;
     std::string method = msg.msg().value_or("");
-    if (!SendableGfxMessages().count(method)) {
+    if (!MayRoomSend(method, c_Character)) {
         LogSystem::Warn("Msg_RC_SendGfxMessageById_Handler: message \"{0}\" to object {1} is not one a room may send",
                         method, msg.obj_id());
         return;

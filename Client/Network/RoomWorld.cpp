@@ -97,9 +97,18 @@ void WorldRoomWorld::InstallNpcSkillController(NpcInfo& npc)
 
 NpcInfo* WorldRoomWorld::SummonNpc(const MerrowgateMessage::Msg_CRC_SummonNpc& m)
 {
-    return GameLogicNotification::SummonNpc(
-        m.npc_id(), m.summon_owner_id(), m.owner_skillid(), m.link_id(), m.model_prefab().value_or(""), m.skill_id(),
-        m.ai_id(), m.follow_dead(), m.pos_x(), m.pos_y(), m.pos_z(), m.ai_params().value_or(""), 0, false, true, -1);
+    // The model comes from the NPC's own row, never from the wire. A summon
+    // with another model is still made, with the row's: the summoner's
+    // client has made it, so refusing it here would leave this client's
+    // battle without an NPC that hits and is hit on every other client.
+    NpcInfo* npc = GameLogicNotification::SummonNpc(
+        m.npc_id(), m.summon_owner_id(), m.owner_skillid(), m.link_id(), std::string(), m.skill_id(), m.ai_id(),
+        m.follow_dead(), m.pos_x(), m.pos_y(), m.pos_z(), m.ai_params().value_or(""), 0, false, true, -1);
+    const std::string wireModel = m.model_prefab().value_or("");
+    if (npc != nullptr && !wireModel.empty() && wireModel != npc->GetModel())
+        LogSystem::Warn("Msg_CRC_SummonNpc: model \"{0}\" of summon {1} (npc {2}) is not its row's, \"{3}\" is used",
+                        wireModel, npc->GetId(), m.link_id(), npc->GetModel());
+    return npc;
 }
 
 void WorldRoomWorld::RecalcAttributes(CharacterInfo& character)

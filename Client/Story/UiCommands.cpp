@@ -29,11 +29,24 @@ bool IsSceneStory(const StoryInstance& instance)
     return instance.GlobalVariables() != &ClientGmStorySystem::Instance().GlobalVariables();
 }
 
-// False (and one log line) when a scene story may not publish on this group.
+// The GM requests: out of reach of every story, GM scripts included, unless debugging.
+bool IsGmRequest(const std::string& evt, const std::string& group)
+{
+    return group == "game" && (evt == "ge_execcommand" || evt == "ge_execscript");
+}
+
+// False (and one log line) when the story may not publish this event.
 bool MayPublishOnLogicChannel(const StoryInstance& instance, const char* keyword, const std::string& evt,
                               const std::string& group)
 {
-    if (group != c_LobbyGroup || GlobalVariables::Instance().IsDebug() || !IsSceneStory(instance))
+    if (GlobalVariables::Instance().IsDebug())
+        return true;
+    if (IsGmRequest(evt, group)) {
+        LogSystem::Error("{0}: a story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
+                         group, instance.GetStoryId());
+        return false;
+    }
+    if (group != c_LobbyGroup || !IsSceneStory(instance))
         return true;
     LogSystem::Error("{0}: a scene story may not publish {1} in group {2} outside debug mode (story {3})", keyword, evt,
                      group, instance.GetStoryId());

@@ -551,6 +551,31 @@ void WorldSystem::ExecCommand(const std::string& cmd)
     }
 }
 
+namespace {
+
+// False (and one line) outside debug mode.
+bool MayRunGmRequest(const char* request, const std::string& text)
+{
+    if (GlobalVariables::Instance().IsDebug())
+        return true;
+    LogSystem::Error("{0} '{1}' is refused: GM requests run only in debug mode", request, text);
+    return false;
+}
+
+}  // namespace
+
+void WorldSystem::ExecScriptRequest(const std::string& scriptFile)
+{
+    if (MayRunGmRequest("ge_execscript", scriptFile))
+        ExecScript(scriptFile);
+}
+
+void WorldSystem::ExecCommandRequest(const std::string& cmd)
+{
+    if (MayRunGmRequest("ge_execcommand", cmd))
+        ExecCommand(cmd);
+}
+
 void WorldSystem::SetStoryState(std::int32_t state)
 {
     m_IsStroyProceed = state != 0;

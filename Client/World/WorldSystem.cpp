@@ -141,8 +141,10 @@ void WorldSystem::Init()
     channel.Subscribe(LogicTopics::GeChangeScene,
                       MyAction<int>::Bind(this, &WorldSystem::ChangeSceneFromGfx, "ChangeSceneFromGfx"));
     channel.Subscribe(LogicTopics::GeResetdsl, MyAction<>::Bind(this, &WorldSystem::ResetDsl, "ResetDsl"));
-    channel.Subscribe(LogicTopics::GeExecscript, MyAction<std::string>([this](std::string file) { ExecScript(file); }));
-    channel.Subscribe(LogicTopics::GeExeccommand, MyAction<std::string>([this](std::string cmd) { ExecCommand(cmd); }));
+    channel.Subscribe(LogicTopics::GeExecscript,
+                      MyAction<std::string>([this](std::string file) { ExecScriptRequest(file); }));
+    channel.Subscribe(LogicTopics::GeExeccommand,
+                      MyAction<std::string>([this](std::string cmd) { ExecCommandRequest(cmd); }));
     channel.Subscribe(LogicTopics::GeSwitchActorid,
                       MyAction<int>::Bind(this, &WorldSystem::SwitchUnitId2ActorId, "SwitchUnitId2ActorId"));
     channel.Subscribe(LogicTopics::GeSwitchCombatstate,

@@ -288,6 +288,11 @@ public:
     void ResetDsl();
     void ExecScript(const std::string& scriptFile);
     void ExecCommand(const std::string& cmd);
+    // The GM requests of the logic channel ("ge_execscript", "ge_execcommand"):
+    // run only in debug mode, whoever published them (a story, the console,
+    // a downloaded script); refused with one line otherwise.
+    void ExecScriptRequest(const std::string& scriptFile);
+    void ExecCommandRequest(const std::string& cmd);
     void SetStoryState(std::int32_t state);
     void SwitchDebug();
     void ShowObstacle(bool isShow);

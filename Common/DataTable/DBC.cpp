@@ -174,6 +174,7 @@ void DBC::Clear()
 {
     ReportUnloggedBadCells();
     m_BadCells.store(0, std::memory_order_relaxed);
+    m_BadCellMessages.store(0, std::memory_order_relaxed);
     m_HashData.clear();
     m_DataBuf.clear();
     m_Cells.clear();
@@ -354,11 +355,11 @@ const DBC_Row* DBC::GetRowByKey(std::string_view key) const
     return slot.m_Row == 0 ? nullptr : &m_DataBuf[slot.m_Row - 1];
 }
 
-void DBC::ReportBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const
+bool DBC::CountBadCell() const { return m_BadCells.fetch_add(1, std::memory_order_relaxed) < c_LoggedBadCells; }
+
+void DBC::LogBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const
 {
-    const int reported = m_BadCells.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (reported > c_LoggedBadCells)
-        return;
+    m_BadCellMessages.fetch_add(1, std::memory_order_relaxed);
     LogSystem::Error("ExtractNumeric Error file:{0} line:{1} key:{2} nodeName:{3} ex:{4}", m_SourceName,
                      row.LineNumber(), row.Key(), column, error);
 }

@@ -208,10 +208,20 @@ public:
 
     // A cell of row that does not convert: logged with the table's source,
     // the row's line and key and the column, while fewer than
-    // c_LoggedBadCells were; counted otherwise.
-    void ReportBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const;
+    // c_LoggedBadCells were; counted otherwise.  makeError() gives the error
+    // text, and is called only for a cell that is logged: a table of
+    // thousands of bad cells makes five texts, not thousands.
+    template <class MakeError>
+    void ReportBadCell(const DBC_Row& row, std::string_view column, MakeError&& makeError) const
+    {
+        if (CountBadCell())
+            LogBadCell(row, column, makeError());
+    }
     // The number of cells reported since the table was loaded.
     int BadCellCount() const { return m_BadCells.load(std::memory_order_relaxed); }
+    // The number of bad-cell error texts made for this table since it was
+    // loaded: one per logged cell, none for a cell that is only counted.
+    int BadCellMessagesMade() const { return m_BadCellMessages.load(std::memory_order_relaxed); }
 
 private:
     friend class DBC_Row;
@@ -232,6 +242,9 @@ private:
     void CreateIndex();
     // The slot that holds key, or the free slot where it would go.
     std::size_t FindKeySlot(std::string_view key, std::uint32_t hash) const;
+    // Counts one bad cell; true when it is among the first c_LoggedBadCells.
+    bool CountBadCell() const;
+    void LogBadCell(const DBC_Row& row, std::string_view column, std::string_view error) const;
     void ReportUnloggedBadCells() noexcept;
     DBC_Row::Fields FieldsOf(const DBC_Row& row) const
     {
@@ -259,6 +272,7 @@ private:
     std::int64_t m_FileSize = 0;
     // Rows are read from several threads once loaded.
     mutable std::atomic<int> m_BadCells{0};
+    mutable std::atomic<int> m_BadCellMessages{0};
 };
 
 inline DBC_Row::Fields DBC_Row::Data() const { return m_DBC && m_CellCount ? m_DBC->FieldsOf(*this) : Fields(); }

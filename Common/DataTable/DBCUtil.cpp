@@ -157,14 +157,15 @@ std::optional<std::string_view> DBCUtil::Cell(const DBC_Row* node, std::string_v
     return cell;
 }
 
-void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, std::string_view message)
+template <class MakeMessage>
+void DBCUtil::ReportBadCell(const DBC_Row* node, std::string_view nodeName, MakeMessage&& makeMessage)
 {
     // Bad data, not a fault of the code: no stack, and a limit per table.
     if (const DBC* table = node->Table())
-        table->ReportBadCell(*node, nodeName, message);
+        table->ReportBadCell(*node, nodeName, makeMessage);
     else
         LogSystem::Error("ExtractNumeric Error line:{0} key:{1} nodeName:{2} ex:{3}", node->LineNumber(), node->Key(),
-                         nodeName, message);
+                         nodeName, makeMessage());
 }
 
 std::string DBCUtil::ExtractString(const DBC_Row* node, std::string_view nodeName, const std::string& defualtVal, bool)
@@ -220,8 +221,9 @@ T DBCUtil::ExtractNumeric(const DBC_Row* node, std::string_view nodeName, T defu
         }
         if (value)
             return *value;
-        ReportBadCell(node, nodeName,
-                      StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type));
+        ReportBadCell(node, nodeName, [&] {
+            return StringFormat("Input string '{0}' was not in a correct format for {1}.", *cell, type);
+        });
         return defualtVal;
     }
 }
@@ -244,8 +246,9 @@ std::vector<T> DBCUtil::ExtractNumericList(const DBC_Row* node, std::string_view
         else
             value = Converter::TryParseFloat(part);
         if (!value) {
-            ReportBadCell(node, nodeName,
-                          StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float"));
+            ReportBadCell(node, nodeName, [&] {
+                return StringFormat("'{0}' is not a valid {1}.", part, std::is_same_v<T, int> ? "int" : "float");
+            });
             return {};
         }
         values.push_back(*value);

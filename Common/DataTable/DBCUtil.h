@@ -41,7 +41,9 @@ public:
 
 private:
     static std::optional<std::string_view> Cell(const DBC_Row* node, std::string_view nodeName);
-    static void ReportBadCell(const DBC_Row* node, std::string_view nodeName, std::string_view message);
+    // makeMessage() is called only when the cell is logged (see DBC::ReportBadCell).
+    template <class MakeMessage>
+    static void ReportBadCell(const DBC_Row* node, std::string_view nodeName, MakeMessage&& makeMessage);
 };
 
 extern template int DBCUtil::ExtractNumeric<int>(const DBC_Row*, std::string_view, int, bool);

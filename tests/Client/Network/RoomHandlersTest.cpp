@@ -7,6 +7,7 @@
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
+#include "Common/Foundation/Format.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/CharacterStates.h"
 #include "GameObjects/ISkillController.h"
@@ -498,6 +499,56 @@ TEST_F(RoomHandlers, RoomEventsAreConvertedAndOnlyTheBattleInterfacesPass)
     gfx.set_msg(std::string("QuitGame"));
     network.Dispatch(gfx);
     EXPECT_EQ(log.Count("message \"QuitGame\" to \"GfxGameRoot\" is not one a room may send", Log_Type::LT_Warn), 1);
+}
+
+TEST_F(RoomHandlers, AnEngineMessageFromTheRoomReachesOnlyTheReceiversOfItsMethod)
+{
+    enum class By { Name, Tag, Id };
+    struct Case {
+        By by;
+        const char* receiver;
+        const char* method;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {By::Name, "GfxGameRoot", "CameraYaw", true},
+        {By::Name, "GfxGameRoot", "ShowUi", true},
+        {By::Name, "Wall01", "OpenDoor", true},
+        {By::Tag, "AirWall", "CloseDoor", true},
+        {By::Id, "3", "OnEventDead", true},
+        // Unlisted methods, to any receiver.
+        {By::Name, "GfxGameRoot", "QuitGame", false},
+        {By::Id, "3", "QuitGame", false},
+        {By::Tag, "AirWall", "SetActive", false},
+        // Listed methods, to receivers they are not for.
+        {By::Name, "Wall01", "CameraYaw", false},
+        {By::Tag, "Player", "ShowUi", false},
+        {By::Name, "GfxGameRoot", "OpenDoor", false},
+        {By::Name, "GfxGameRoot", "OnEventDead", false},
+        {By::Id, "3", "TriggerStory", false},
+        {By::Id, "3", "CloseDoor", false},
+    };
+    world.AddMecha(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.receiver) + " " + c.method);
+        std::string refusal;
+        if (c.by == By::Id) {
+            Msg::Msg_RC_SendGfxMessageById byId;
+            byId.set_obj_id(std::stoi(c.receiver));
+            byId.set_msg(std::string(c.method));
+            network.Dispatch(byId);
+            refusal = StringFormat("message \"{0}\" to object {1} is not one a room may send", c.method, c.receiver);
+        } else {
+            Msg::Msg_RC_SendGfxMessage byName;
+            byName.set_is_with_tag(c.by == By::Tag);
+            byName.set_name(std::string(c.receiver));
+            byName.set_msg(std::string(c.method));
+            network.Dispatch(byName);
+            refusal = StringFormat("message \"{0}\" to \"{1}\" is not one a room may send", c.method, c.receiver);
+        }
+        // Each case's line names its own method and receiver, so earlier cases do not count.
+        EXPECT_EQ(log.Count(refusal, Log_Type::LT_Warn), c.sent ? 0 : 1);
+    }
 }
 
 TEST_F(RoomHandlers, InterfaceCommandsReachTheWorld)

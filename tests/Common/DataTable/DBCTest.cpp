@@ -240,6 +240,28 @@ TEST(DBCUtil, ManyBadCellsLogTheFirstFewAndCountTheRestOnce)
     EXPECT_TRUE(capture.Texts(Log_Type::LT_Debug).empty());
 }
 
+TEST(DBCUtil, OnlyTheLoggedBadCellsHaveTheirErrorTextMade)
+{
+    // Numbers and lists, the two kinds of cell whose error names the bad text.
+    std::string text = "Id\tInt\tFloats\n";
+    const int rows = 40;
+    for (int row = 1; row <= rows; ++row)
+        text += std::to_string(row) + "\tx\t1,y\n";
+    LogCapture capture;
+    DBC table;
+    ASSERT_TRUE(table.LoadFromText(text, "Public/Bad.txt"));
+    for (int i = 0; i < table.RowNum(); ++i) {
+        EXPECT_EQ(DBCUtil::ExtractNumeric<int>(table.GetRowByIndex(i), "Int", -1), -1);
+        EXPECT_TRUE(DBCUtil::ExtractNumericList<float>(table.GetRowByIndex(i), "Floats").empty());
+    }
+    EXPECT_EQ(table.BadCellCount(), 2 * rows);
+    EXPECT_EQ(table.BadCellMessagesMade(), DBC::c_LoggedBadCells);
+    const std::vector<std::string> errors = capture.Texts(Log_Type::LT_Error);
+    ASSERT_EQ(errors.size(), std::size_t(DBC::c_LoggedBadCells));
+    EXPECT_EQ(errors[1], "[Error]:ExtractNumeric Error file:Public/Bad.txt line:2 key:1 nodeName:Floats ex:'y' is not "
+                         "a valid float.");
+}
+
 TEST(DBCUtil, LoadingAgainStartsTheCountOfBadCellsAfresh)
 {
     LogCapture capture;
