@@ -3,7 +3,7 @@
 #include "AiSystem/AiCommandDispatcher.h"
 #include "AiSystem/AiLogicUtility.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 
 void AbstractUserStateLogic::Execute(MechaInfo& mecha, AiCommandDispatcher& aiCmdDispatcher, std::int64_t deltaTime)
 {

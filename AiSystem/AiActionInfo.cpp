@@ -4,7 +4,7 @@
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 
 bool AiActionInfo::IsInRange(float value, float min, float max)
 {

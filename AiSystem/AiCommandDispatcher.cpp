@@ -1,8 +1,8 @@
 #include "AiSystem/AiCommandDispatcher.h"
 
 #include "Common/Foundation/GlobalVariables.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "AiSystem/AiCommands.h"
 
 #include "AiSystem/AbstractNpcStateLogic.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 void RunAiCommandQueue(AiStateInfo& record, std::int64_t deltaTime)
 {

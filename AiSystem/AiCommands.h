@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "AiSystem/AiCommandPool.h"
-#include "GameObjects/AiStateInfo.h"
+#include "GameObjects/Ai/AiStateInfo.h"
 
 class AbstractNpcStateLogic;
 class AbstractUserStateLogic;

@@ -10,12 +10,12 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/PowerTowerLogicInfo.h"
-#include "GameObjects/SceneContextInfo.h"
-#include "GameObjects/SceneLogicInfo.h"
-#include "GameObjects/SceneLogicInfoManager.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Scene/PowerTowerLogicInfo.h"
+#include "GameObjects/Scene/SceneContextInfo.h"
+#include "GameObjects/Scene/SceneLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfoManager.h"
 
 using ScriptRuntime::Vector3;
 

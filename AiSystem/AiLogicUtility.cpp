@@ -16,9 +16,9 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 using ScriptRuntime::Vector2;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 
 class AbstractNpcStateLogic;
 class AbstractUserStateLogic;

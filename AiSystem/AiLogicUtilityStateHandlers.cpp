@@ -10,8 +10,8 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/ObjectArray.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 using ScriptRuntime::Vector3;
 

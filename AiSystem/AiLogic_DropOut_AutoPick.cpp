@@ -6,10 +6,10 @@
 #include "AiSystem/AiLogicUtility.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/FloatToInt.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 using ScriptRuntime::Vector2;
 using ScriptRuntime::Vector3;

@@ -9,8 +9,8 @@
 #include "AiSystem/AiLogic_FieldNpc_CommonRange.h"
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 using ScriptRuntime::Vector3;
 

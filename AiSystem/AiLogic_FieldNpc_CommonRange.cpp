@@ -10,7 +10,7 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 using ScriptRuntime::Vector3;
 using Melee = AiLogic_FieldNpc_CommonMelee;

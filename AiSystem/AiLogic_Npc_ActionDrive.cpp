@@ -14,9 +14,9 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SceneContextInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Scene/SceneContextInfo.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
 using ScriptRuntime::Vector2;

@@ -7,9 +7,9 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/FloatToInt.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
+#include "GameObjects/Characters/MechaInfo.h"
 
 using ScriptRuntime::Vector2;
 using ScriptRuntime::Vector3;

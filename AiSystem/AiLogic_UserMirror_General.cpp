@@ -6,8 +6,8 @@
 #include "AiSystem/AiLogicUtility.h"
 #include "AiSystem/AiLogic_UserSelf_Autofight.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
 
 using ScriptRuntime::Vector3;
 

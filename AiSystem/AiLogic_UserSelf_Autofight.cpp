@@ -9,8 +9,8 @@
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
 
 using ScriptRuntime::Vector3;
 

@@ -4,8 +4,8 @@
 #include "AiSystem/AiLogicUtility.h"
 #include "AiSystem/AiPathData.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
 #include "SpatialSystem/ICellMapView.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

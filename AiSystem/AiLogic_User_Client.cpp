@@ -2,7 +2,7 @@
 
 #include "AiSystem/AiLogicUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 
 using ScriptRuntime::Vector2;
 using ScriptRuntime::Vector3;

@@ -5,8 +5,8 @@
 #include "AiSystem/AiLogicManager.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcManager.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Managers/NpcManager.h"
 
 namespace {
 

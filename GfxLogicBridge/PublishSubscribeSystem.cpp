@@ -21,13 +21,13 @@ PublishSubscribeSystem::Receipt PublishSubscribeSystem::AddSubscriber(const std:
 {
     std::string key = MakeKey(group, ev_name);
     auto list = std::make_shared<HandlerList>();
-    auto it = subscribers_.find(key);
-    if (it != subscribers_.end() && it->second && !it->second->empty())
+    auto it = m_Subscribers.find(key);
+    if (it != m_Subscribers.end() && it->second && !it->second->empty())
         *list = *it->second;
     // A missing handler adds nothing, but the entry is made all the same.
     if (handler.m_Delegate)
         list->push_back(handler);
-    subscribers_[key] = std::move(list);
+    m_Subscribers[key] = std::move(list);
     return Receipt(std::make_shared<const ReceiptInfo>(std::move(key), std::move(handler)));
 }
 
@@ -37,12 +37,12 @@ void PublishSubscribeSystem::Unsubscribe(const Receipt& receipt)
     if (!info || !*info)
         return;
     const ReceiptInfo& r = **info;
-    auto it = subscribers_.find(r.name_);
-    if (it == subscribers_.end())
+    auto it = m_Subscribers.find(r.m_Name);
+    if (it == m_Subscribers.end())
         return;
     auto list = std::make_shared<HandlerList>(it->second ? *it->second : HandlerList{});
     for (auto pos = list->size(); pos-- > 0;) {
-        if ((*list)[pos].SameAs(r.delegate_)) {
+        if ((*list)[pos].SameAs(r.m_Handler)) {
             list->erase(list->begin() + static_cast<std::ptrdiff_t>(pos));
             break;
         }
@@ -57,8 +57,8 @@ void PublishSubscribeSystem::ProxySubscribe(const MyAction<ProxyPublishData>& su
 
 void PublishSubscribeSystem::DropExpired(const std::string& key)
 {
-    auto it = subscribers_.find(key);
-    if (it == subscribers_.end() || !it->second)
+    auto it = m_Subscribers.find(key);
+    if (it == m_Subscribers.end() || !it->second)
         return;
     auto list = std::make_shared<HandlerList>(*it->second);
     list->erase(std::remove_if(list->begin(), list->end(), [](const Handler& h) { return h.IsExpired(); }),
@@ -72,11 +72,11 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
     bool sawExpired = false;
     std::string key;
     try {
-        if (run_in_logic_thread_)
+        if (m_RunInLogicThread)
             LogSystem::Info("Publish {0} {1}", ev_name, group);
         key = MakeKey(group, ev_name);
-        auto it = subscribers_.find(key);
-        if (it == subscribers_.end())
+        auto it = m_Subscribers.find(key);
+        if (it == m_Subscribers.end())
             return;
         // The publication keeps the list it found, whatever happens to the entry.
         std::shared_ptr<const HandlerList> list = it->second;
@@ -89,15 +89,15 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
                 handler.m_Delegate->DynamicInvoke(parameters);
             }
         } else {
-            if (run_in_logic_thread_)
+            if (m_RunInLogicThread)
                 LogSystem::Error("Publish {0} {1}, Subscriber is null, Remove it", ev_name, group);
-            subscribers_.erase(key);
+            m_Subscribers.erase(key);
         }
     } catch (const std::exception& e) {
-        if (run_in_logic_thread_)
+        if (m_RunInLogicThread)
             Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group);
     } catch (...) {
-        if (run_in_logic_thread_)
+        if (m_RunInLogicThread)
             LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,
                              std::string("unknown exception"), CurrentStackTrace());
     }
@@ -107,8 +107,8 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
 
 int PublishSubscribeSystem::SubscriberCount(const std::string& ev_name, const std::string& group) const
 {
-    auto it = subscribers_.find(MakeKey(group, ev_name));
-    if (it == subscribers_.end())
+    auto it = m_Subscribers.find(MakeKey(group, ev_name));
+    if (it == m_Subscribers.end())
         return -1;
     return it->second ? static_cast<int>(it->second->size()) : 0;
 }

@@ -55,15 +55,15 @@ public:
     class ReceiptInfo {
     public:
         ReceiptInfo(std::string name, Handler handler)
-            : name_(std::move(name))
-            , delegate_(std::move(handler))
+            : m_Name(std::move(name))
+            , m_Handler(std::move(handler))
         { }
-        const std::string& Name() const { return name_; }
+        const std::string& Name() const { return m_Name; }
 
     private:
         friend class PublishSubscribeSystem;
-        std::string name_;
-        Handler delegate_;
+        std::string m_Name;
+        Handler m_Handler;
     };
     // Opaque for subscribers; any value may be handed to Unsubscribe.
     using Receipt = std::any;
@@ -98,10 +98,10 @@ public:
     // Ends every subscription (proxies too).  A publication under way keeps
     // calling the list it found; receipts of the old subscriptions stay safe
     // to hand to Unsubscribe.
-    void Clear() { subscribers_.clear(); }
+    void Clear() { m_Subscribers.clear(); }
 
-    bool RunInLogicThread() const { return run_in_logic_thread_; }
-    void SetRunInLogicThread(bool value) { run_in_logic_thread_ = value; }
+    bool RunInLogicThread() const { return m_RunInLogicThread; }
+    void SetRunInLogicThread(bool value) { m_RunInLogicThread = value; }
 
     // The number of handlers held under the topic, or -1 without an entry.
     int SubscriberCount(const std::string& ev_name, const std::string& group) const;
@@ -128,8 +128,8 @@ private:
     Receipt AddSubscriber(const std::string& ev_name, const std::string& group, Handler handler);
     void DropExpired(const std::string& key);
 
-    std::unordered_map<std::string, std::shared_ptr<const HandlerList>> subscribers_;
-    bool run_in_logic_thread_ = true;
+    std::unordered_map<std::string, std::shared_ptr<const HandlerList>> m_Subscribers;
+    bool m_RunInLogicThread = true;
 };
 
 // Receipts that end with their owner: the destructor unsubscribes them all.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/FloatToInt.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
 
 int DamageCalculator::CalcImpactDamage(const CharacterInfo* sender, const CharacterInfo* receiver, int damageType,
                                        float attackFactor, int damageFromConfig, bool& isCritical)

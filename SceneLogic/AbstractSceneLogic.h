@@ -10,7 +10,7 @@
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
-#include "GameObjects/SceneLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/ISceneLogic.h"
 
 using SceneLogicSendStoryMessageDelegation = MyAction<SceneLogicInfo*, std::string, ObjectArray>;

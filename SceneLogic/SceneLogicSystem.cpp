@@ -4,7 +4,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/SceneLogicInfoManager.h"
+#include "GameObjects/Scene/SceneLogicInfoManager.h"
 #include "SceneLogic/SceneLogicManager.h"
 
 void SceneLogicSystem::Tick()

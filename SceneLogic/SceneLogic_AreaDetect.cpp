@@ -1,6 +1,6 @@
 #include "SceneLogic/SceneLogic_AreaDetect.h"
 
-#include "GameObjects/AreaDetectLogicInfo.h"
+#include "GameObjects/Scene/AreaDetectLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

@@ -1,7 +1,7 @@
 #include "SceneLogic/SceneLogic_NpcInArea.h"
 
-#include "GameObjects/NpcInAreaLogicInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Scene/NpcInAreaLogicInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/PowerTowerLogicInfo.h"
-#include "GameObjects/SceneLogicInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Scene/PowerTowerLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 
 void SceneLogic_PowerTower::Fill(PowerTowerLogicInfo& record, const SceneLogicConfig& row)

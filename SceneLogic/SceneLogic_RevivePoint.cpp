@@ -1,8 +1,8 @@
 #include "SceneLogic/SceneLogic_RevivePoint.h"
 
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/RevivePointLogicInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Scene/RevivePointLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

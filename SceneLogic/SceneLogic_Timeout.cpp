@@ -1,6 +1,6 @@
 #include "SceneLogic/SceneLogic_Timeout.h"
 
-#include "GameObjects/TimeoutLogicInfo.h"
+#include "GameObjects/Scene/TimeoutLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 
 void SceneLogic_Timeout::Execute(SceneLogicInfo& info, std::int64_t deltaTime)

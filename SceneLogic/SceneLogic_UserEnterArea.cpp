@@ -1,10 +1,10 @@
 #include "SceneLogic/SceneLogic_UserEnterArea.h"
 
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/UserEnterAreaLogicInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Scene/UserEnterAreaLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

@@ -22,7 +22,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 

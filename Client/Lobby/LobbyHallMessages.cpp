@@ -35,7 +35,7 @@
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"

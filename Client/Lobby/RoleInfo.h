@@ -18,9 +18,9 @@
 
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Skill/SkillUnionResult.h"
-#include "GameObjects/PartnerStateInfo.h"
-#include "GameObjects/SkillInfo.h"
-#include "GameObjects/TalentManager.h"
+#include "GameObjects/Partners/PartnerStateInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
+#include "GameObjects/Characters/TalentManager.h"
 
 class MechaInfo;
 class StoreConfig;

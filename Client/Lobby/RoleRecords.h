@@ -15,7 +15,7 @@
 
 #include "Common/DataTable/Activity/TableDateTime.h"
 #include "Common/DataTable/Recharge/PaymentRebateConfig.h"
-#include "GameObjects/ItemDataInfo.h"
+#include "GameObjects/Partners/ItemDataInfo.h"
 
 class EquipConfig;
 class MissionConfig;

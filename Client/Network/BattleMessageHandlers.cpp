@@ -12,12 +12,12 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/KillRefreshSkill.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
-#include "GameObjects/TalentAttribute.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/KillRefreshSkill.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
+#include "GameObjects/Characters/TalentAttribute.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 
 namespace Msg = MerrowgateMessage;

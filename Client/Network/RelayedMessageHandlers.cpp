@@ -5,10 +5,10 @@
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;

@@ -7,7 +7,7 @@
 #include "Client/Network/RoomWorld.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ObjectArray.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 

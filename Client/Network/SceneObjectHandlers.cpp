@@ -7,13 +7,13 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/PartnerInfo.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Partners/PartnerInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 
 namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;

@@ -6,7 +6,7 @@
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StorySystem/StoryCommandManager.h"
 #include "StorySystem/StoryValueHelper.h"
 

@@ -5,7 +5,7 @@
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StorySystem/StoryCommandManager.h"
 
 namespace {

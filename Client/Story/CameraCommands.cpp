@@ -8,7 +8,7 @@
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "StorySystem/StoryCommandManager.h"
 

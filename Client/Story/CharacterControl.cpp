@@ -5,12 +5,12 @@
 
 #include "AiSystem/AiLogicData.h"
 #include "AiSystem/IAiStateLogic.h"
-#include "GameObjects/AiStateInfo.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Ai/AiStateInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "SpatialSystem/ISpatialSystem.h"
 

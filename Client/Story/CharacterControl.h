@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "StorySystem/StoryObject.h"
 
 class AiStateInfo;

@@ -7,10 +7,10 @@
 #include "Client/Story/StoryArgs.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StorySystem/StoryValueManager.h"
 
 namespace {

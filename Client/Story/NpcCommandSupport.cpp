@@ -2,7 +2,7 @@
 
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StorySystem/StoryInstance.h"
 
 namespace NpcCommandSupport {

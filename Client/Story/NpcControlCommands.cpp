@@ -9,7 +9,7 @@
 #include "Client/Story/CharacterControl.h"
 #include "Client/Story/NpcCommandSupport.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace Merrowgate::Story::Commands {

@@ -2,7 +2,7 @@
 
 #include "Client/Story/NpcCommandSupport.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StorySystem/StoryInstance.h"
 
 using NpcCommandSupport::IsCallPart;

@@ -7,8 +7,8 @@
 #include "Client/Views/CharacterView.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/AiStateInfo.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Ai/AiStateInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 #include "StorySystem/StoryCommandManager.h"
 

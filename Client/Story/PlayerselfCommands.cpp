@@ -6,7 +6,7 @@
 #include "Client/Story/CharacterControl.h"
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/World/WorldSystem.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "StorySystem/StoryCommandManager.h"
 

@@ -3,9 +3,9 @@
 #include "Client/Story/ClientStoryRegistration.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/AreaDetectLogicInfo.h"
-#include "GameObjects/TimeoutLogicInfo.h"
-#include "GameObjects/UserEnterAreaLogicInfo.h"
+#include "GameObjects/Scene/AreaDetectLogicInfo.h"
+#include "GameObjects/Scene/TimeoutLogicInfo.h"
+#include "GameObjects/Scene/UserEnterAreaLogicInfo.h"
 #include "StorySystem/StoryCommandManager.h"
 
 namespace {

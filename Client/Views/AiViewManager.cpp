@@ -7,10 +7,10 @@
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {

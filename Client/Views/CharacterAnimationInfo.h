@@ -1,7 +1,7 @@
 #pragma once
 // What a view last asked the animation side to do.
 
-#include "GameObjects/MovementStateInfo.h"
+#include "GameObjects/Movement/MovementStateInfo.h"
 
 class CharacterAnimationInfo {
 public:

@@ -7,11 +7,11 @@
 #include "Client/Views/ViewServices.h"
 #include "Common/DataTable/Action/ActionConfigProvider.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 
 namespace {
 constexpr float c_DefaultFade = 0.3f;

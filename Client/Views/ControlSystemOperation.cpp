@@ -5,8 +5,8 @@
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/ControllerIdCalculator.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Control/ControllerIdCalculator.h"
 
 namespace {
 constexpr float c_TwoPi = ControlSystemOperation::c_TwoPi;

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "Common/Foundation/ObjectPool.h"
-#include "GameObjects/AbstractController.h"
-#include "GameObjects/ControlSystem.h"
+#include "GameObjects/Control/AbstractController.h"
+#include "GameObjects/Control/ControlSystem.h"
 
 class FaceDirController final : public AbstractController<FaceDirController> {
 public:

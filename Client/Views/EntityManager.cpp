@@ -3,9 +3,9 @@
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
 #include "Common/Foundation/GlobalVariables.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 ViewServices& Services() { return ViewServices::Current(); }

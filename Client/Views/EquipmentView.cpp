@@ -2,7 +2,7 @@
 
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
-#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
 
 CharacterInfo* EquipmentView::GetOwner() const { return m_equimentInfo; }
 

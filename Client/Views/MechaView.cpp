@@ -5,11 +5,11 @@
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
-#include "GameObjects/AddPushBackTime.h"
-#include "GameObjects/BreakSuperArmor.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/GetupGainSuperArmor.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/AddPushBackTime.h"
+#include "GameObjects/Characters/BreakSuperArmor.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/GetupGainSuperArmor.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {

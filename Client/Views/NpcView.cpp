@@ -6,9 +6,9 @@
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Characters/OperateType.h"
 
 namespace {
 constexpr int c_IdleAiState = 1;

@@ -17,9 +17,9 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/PowerTowerLogicInfo.h"
-#include "GameObjects/SceneLogicInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Scene/PowerTowerLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfo.h"
 #include "GfxLogicBridge/Environment.h"
 
 using namespace MerrowgateMessage;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/CombatStatisticInfo.h"
+#include "GameObjects/Characters/CombatStatisticInfo.h"
 
 class Data_Unit;
 class IExtensible;

@@ -7,8 +7,8 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/Format.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "SceneLogic/AbstractSceneLogic.h"
 

@@ -16,7 +16,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Foundation/ZQProfiler.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"

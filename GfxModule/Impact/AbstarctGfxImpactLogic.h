@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Common/DataTable/Action/Animation_Type.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Impact/ImpactLogicInfo.h"
 #include "Platform/Engine/Animation/AnimationState.h"

@@ -10,7 +10,7 @@
 #include "Common/Foundation/IPoolAllocatedObject.h"
 #include "Common/Foundation/ObjectPool.h"
 #include "Common/Foundation/TypedDataCollection.h"
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GfxModule/Impact/ImpactCurves.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"

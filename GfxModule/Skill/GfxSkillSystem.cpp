@@ -6,7 +6,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "GfxModule/Skill/GfxTriggerTable.h"

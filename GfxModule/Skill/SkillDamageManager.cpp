@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/TriggerUtil.h"
 #include "SkillSystem/SkillInstance.h"

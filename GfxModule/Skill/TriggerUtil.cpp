@@ -5,7 +5,7 @@
 
 #include "Common/Foundation/Converter.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
 #include "Platform/Engine/Audio/AudioSource.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GfxModule/Skill/BeHitState.h"
 #include "Platform/Engine/Math/Vector3.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ImpactSystem/Logics/ImpactLogic_ChangeSkill.h"
 
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/ISkillController.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "ImpactSystem/ImpactClock.h"
 
 void ImpactLogic_ChangeSkill::StartImpact(CharacterInfo* target, int impactId)

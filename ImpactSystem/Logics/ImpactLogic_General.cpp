@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/FloatToInt.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
 #include "ImpactSystem/ImpactClock.h"
 
 namespace {

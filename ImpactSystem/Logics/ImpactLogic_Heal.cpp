@@ -1,7 +1,7 @@
 #include "ImpactSystem/Logics/ImpactLogic_Heal.h"
 
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/FloatToInt.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ImpactSystem/Logics/ImpactLogic_IceArmor.h"
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 void ImpactLogic_IceArmor::OnAddImpact(CharacterInfo* target, int impactId, int addImpactId)

@@ -1,6 +1,6 @@
 #include "ImpactSystem/Logics/ImpactLogic_Invincible.h"
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactClock.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ImpactSystem/Logics/ImpactLogic_KillAddDamage.h"
 
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/KillAddDamage.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/KillAddDamage.h"
 
 void ImpactLogic_KillAddDamage::StopImpact(CharacterInfo* target, int impactId)
 {

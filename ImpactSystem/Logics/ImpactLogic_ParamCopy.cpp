@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Common/DataTable/Skill/ImpactLogicData.h"
-#include "GameObjects/ImpactInfo.h"
+#include "GameObjects/Skills/ImpactInfo.h"
 
 void ImpactLogic_ParamCopy::StartImpact(CharacterInfo* target, int impactId)
 {

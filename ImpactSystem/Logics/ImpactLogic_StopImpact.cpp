@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Common/DataTable/Skill/ImpactLogicData.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {

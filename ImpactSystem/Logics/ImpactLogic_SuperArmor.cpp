@@ -1,6 +1,6 @@
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmor.h"
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "ImpactSystem/ImpactClock.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmorShield.h"
 

@@ -3,12 +3,12 @@
 #include <limits>
 #include <vector>
 
-#include "GameObjects/AddSpeedWithSuperArmor.h"
-#include "GameObjects/AddSuperArmorLifeRate.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/FloatToInt.h"
-#include "GameObjects/GetupGainSuperArmor.h"
-#include "GameObjects/LifeTriggerSuperArmor.h"
+#include "GameObjects/Characters/AddSpeedWithSuperArmor.h"
+#include "GameObjects/Characters/AddSuperArmorLifeRate.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/FloatToInt.h"
+#include "GameObjects/Characters/GetupGainSuperArmor.h"
+#include "GameObjects/Characters/LifeTriggerSuperArmor.h"
 #include "ImpactSystem/Logics/ImpactLogic_SuperArmor.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ImpactSystem/Logics/ImpactLogic_Undead.h"
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcManager.h"
-#include "GameObjects/SceneContextInfo.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Managers/NpcManager.h"
+#include "GameObjects/Scene/SceneContextInfo.h"
 #include "SpatialSystem/SpatialSystem.h"
 #include "bench/Support/TimeRatio.h"
 

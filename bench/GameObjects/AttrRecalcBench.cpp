@@ -19,11 +19,11 @@
 #include "Common/DataTable/Character/LevelupConfig.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Skill/BuffConfigProvider.h"
-#include "GameObjects/FloatToInt.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcAttrCalculator.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/UserAttrCalculator.h"
+#include "GameObjects/Characters/FloatToInt.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcAttrCalculator.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Characters/UserAttrCalculator.h"
 #include "bench/Support/TimeRatio.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LinkedListDictionary.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/NpcManager.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/NpcManager.h"
 #include "bench/Support/TimeRatio.h"
 
 namespace {

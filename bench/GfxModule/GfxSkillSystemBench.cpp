@@ -21,7 +21,7 @@
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "Platform/Engine/Animation/Animation.h"

@@ -14,7 +14,7 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 

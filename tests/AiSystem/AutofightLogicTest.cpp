@@ -20,7 +20,7 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/ISkillController.h"
+#include "GameObjects/Skills/ISkillController.h"
 
 namespace {
 

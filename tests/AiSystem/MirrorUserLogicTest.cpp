@@ -18,7 +18,7 @@
 #include "Common/DataTable/Skill/SkillLogicData.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/ISkillController.h"
+#include "GameObjects/Skills/ISkillController.h"
 
 namespace {
 

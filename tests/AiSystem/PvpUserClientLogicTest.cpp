@@ -16,10 +16,10 @@
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/PowerTowerLogicInfo.h"
-#include "GameObjects/SceneLogicInfoManager.h"
+#include "GameObjects/Scene/PowerTowerLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfoManager.h"
 
 namespace {
 

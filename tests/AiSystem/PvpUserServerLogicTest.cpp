@@ -17,7 +17,7 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/MechaTestRows.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "AiSystem/AbstractNpcStateLogic.h"
 #include "AiSystem/AbstractUserStateLogic.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 struct LogicCalls {
     std::vector<std::string> Calls;

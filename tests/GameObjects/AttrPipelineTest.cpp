@@ -6,10 +6,10 @@
 
 #include "Common/DataTable/Skill/BuffConfigProvider.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/AddSpeedWithSuperArmor.h"
-#include "GameObjects/AttrCalculateUtility.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/NpcAttrCalculator.h"
+#include "GameObjects/Characters/AddSpeedWithSuperArmor.h"
+#include "GameObjects/Characters/AttrCalculateUtility.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/NpcAttrCalculator.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/EquipmentManager.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/SceneContextInfo.h"
+#include "GameObjects/Managers/EquipmentManager.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Scene/SceneContextInfo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameObjects/BlackBoard.h"
-#include "GameObjects/PresetInfo.h"
+#include "GameObjects/Ai/BlackBoard.h"
+#include "GameObjects/Skills/PresetInfo.h"
 
 namespace {
 

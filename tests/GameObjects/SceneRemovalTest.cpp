@@ -9,10 +9,10 @@
 
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/GlobalVariables.h"
-#include "GameObjects/EquipmentManager.h"
-#include "GameObjects/MechaManager.h"
-#include "GameObjects/NpcManager.h"
-#include "GameObjects/SceneContextInfo.h"
+#include "GameObjects/Managers/EquipmentManager.h"
+#include "GameObjects/Managers/MechaManager.h"
+#include "GameObjects/Managers/NpcManager.h"
+#include "GameObjects/Scene/SceneContextInfo.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/AddPushBackTime.h"
-#include "GameObjects/AddSpeedWithSuperArmor.h"
-#include "GameObjects/AddSuperArmorLifeRate.h"
-#include "GameObjects/AttackIgoreArmor.h"
-#include "GameObjects/BreakSuperArmor.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/GetupGainSuperArmor.h"
-#include "GameObjects/KillAddDamage.h"
-#include "GameObjects/KillRefreshSkill.h"
-#include "GameObjects/LifeTriggerSuperArmor.h"
+#include "GameObjects/Characters/AddPushBackTime.h"
+#include "GameObjects/Characters/AddSpeedWithSuperArmor.h"
+#include "GameObjects/Characters/AddSuperArmorLifeRate.h"
+#include "GameObjects/Characters/AttackIgoreArmor.h"
+#include "GameObjects/Characters/BreakSuperArmor.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/GetupGainSuperArmor.h"
+#include "GameObjects/Characters/KillAddDamage.h"
+#include "GameObjects/Characters/KillRefreshSkill.h"
+#include "GameObjects/Characters/LifeTriggerSuperArmor.h"
 
 namespace {
 

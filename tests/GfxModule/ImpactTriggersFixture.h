@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"

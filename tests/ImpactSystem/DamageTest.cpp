@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "GameObjects/AttackIgoreArmor.h"
+#include "GameObjects/Characters/AttackIgoreArmor.h"
 #include "ImpactSystem/DamageCalculator.h"
 #include "ImpactTestScene.h"
 

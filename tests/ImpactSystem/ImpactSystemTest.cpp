@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/KillAddDamage.h"
+#include "GameObjects/Characters/KillAddDamage.h"
 #include "ImpactSystem/IImpactLogic.h"
 #include "ImpactSystem/ImpactLogicManager.h"
 #include "ImpactTestScene.h"

@@ -4,7 +4,7 @@
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/SceneLogicInfoManager.h"
+#include "GameObjects/Scene/SceneLogicInfoManager.h"
 #include "SceneLogic/AbstractSceneLogic.h"
 #include "SceneLogic/SceneLogicManager.h"
 #include "SceneLogic/SceneLogicSystem.h"

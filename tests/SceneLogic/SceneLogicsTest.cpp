@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "../Common/Support/LogCapture.h"
-#include "GameObjects/AreaDetectLogicInfo.h"
-#include "GameObjects/TimeoutLogicInfo.h"
-#include "GameObjects/UserEnterAreaLogicInfo.h"
+#include "GameObjects/Scene/AreaDetectLogicInfo.h"
+#include "GameObjects/Scene/TimeoutLogicInfo.h"
+#include "GameObjects/Scene/UserEnterAreaLogicInfo.h"
 #include "SceneLogic/SceneLogicParams.h"
 #include "SceneLogicTestScene.h"
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 
 IControlServices& WorldControlServicesInstance();
 

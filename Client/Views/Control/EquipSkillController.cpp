@@ -5,7 +5,7 @@
 #include "Client/Views/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/EquipmentInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
 
 EquipSkillController::EquipSkillController(CharacterInfo* entity, GfxSkillSystem* gfxskillsystem, bool isSlef)
     : EquipSkillController(entity, std::make_shared<GfxSkillSystemOperations>(gfxskillsystem), isSlef)

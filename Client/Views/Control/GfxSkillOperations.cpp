@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 namespace {

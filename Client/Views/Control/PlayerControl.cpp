@@ -6,7 +6,7 @@
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 

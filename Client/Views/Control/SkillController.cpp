@@ -6,7 +6,7 @@
 #include "Client/Views/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 void SkillNodeQueue::add(SkillNode* node)

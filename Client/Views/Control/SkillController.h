@@ -15,8 +15,8 @@
 
 #include "Common/Foundation/Delegate.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/IGameLogicNotification.h"
 
 enum class SkillCannotCastType : int {

@@ -6,8 +6,8 @@
 #include "Client/Views/Control/ControlServices.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/CharacterInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 
 namespace {

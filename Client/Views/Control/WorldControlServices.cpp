@@ -12,7 +12,7 @@
 #include "Client/Views/EntityManager.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/RoomMessages.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "ImpactSystem/ImpactSystem.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GfxModule/Skill/BeHitState.h"
 #include "GfxModule/Skill/Triggers/MoveTargetInfo.h"
 #include "Platform/Engine/Math/Color.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxModule/Skill/BeHitState.h"
 #include "GfxModule/Skill/GfxSkillTriger.h"
 #include "Platform/Engine/Math/Vector3.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyCorpsTestSupport.h"
 

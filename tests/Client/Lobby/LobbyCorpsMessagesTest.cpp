@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "LobbyCorpsTestSupport.h"

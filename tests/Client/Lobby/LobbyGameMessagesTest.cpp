@@ -22,7 +22,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
-#include "GameObjects/PresetInfo.h"
+#include "GameObjects/Skills/PresetInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"

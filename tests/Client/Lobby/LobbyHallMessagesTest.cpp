@@ -23,7 +23,7 @@
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 
 namespace {

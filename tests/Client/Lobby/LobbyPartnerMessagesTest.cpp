@@ -20,7 +20,7 @@
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 

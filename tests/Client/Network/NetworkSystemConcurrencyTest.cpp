@@ -17,7 +17,7 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterStates.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "Platform/Net/RoomPeerProcess.h"
 
 namespace {

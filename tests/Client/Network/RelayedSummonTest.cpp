@@ -12,7 +12,7 @@
 #include "../World/WorldFixture.h"
 #include "Client/Network/RoomWorld.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 

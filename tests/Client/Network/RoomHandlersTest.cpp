@@ -9,9 +9,9 @@
 #include "Client/Network/RoomTestSupport.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 
 #include <algorithm>

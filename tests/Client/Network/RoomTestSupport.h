@@ -12,9 +12,9 @@
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomWorld.h"
 #include "Common/Foundation/LogSystem.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 
 // Every log line while it lives (from any thread).

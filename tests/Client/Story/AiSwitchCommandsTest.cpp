@@ -9,7 +9,7 @@
 
 #include "../../Common/Support/LogCapture.h"
 #include "EngineMessageFixture.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 

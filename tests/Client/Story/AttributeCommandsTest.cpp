@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineMessageFixture.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 
 namespace {
 

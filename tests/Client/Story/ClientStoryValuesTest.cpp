@@ -11,10 +11,10 @@
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Story/ClientStoryValues.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "StoryFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/Foundation/GlobalVariables.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/PresetInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Skills/PresetInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "StoryFixture.h"
 

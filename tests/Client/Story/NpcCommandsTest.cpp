@@ -14,8 +14,8 @@
 #include "../Views/ViewTestSupport.h"
 #include "AiSystem/AiLogic_DropOut_AutoPick.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StoryFixture.h"
 
 namespace {

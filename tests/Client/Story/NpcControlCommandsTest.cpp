@@ -18,9 +18,9 @@
 #include "Common/DataTable/Character/NpcConfigProvider.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Support/LogCapture.h"
-#include "GameObjects/ImpactInfo.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Skills/ImpactInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "StoryFixture.h"
 
 namespace {

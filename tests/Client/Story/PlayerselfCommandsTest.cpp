@@ -10,7 +10,7 @@
 #include "AiSystem/AiLogicData.h"
 #include "AiSystem/IAiStateLogic.h"
 #include "Client/Network/NetworkSystem.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Engine.h"
 #include "StoryFixture.h"

@@ -10,9 +10,9 @@
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Views/SceneLogicViewManager.h"
 #include "Common/Foundation/ClientException.h"
-#include "GameObjects/AreaDetectLogicInfo.h"
-#include "GameObjects/TimeoutLogicInfo.h"
-#include "GameObjects/UserEnterAreaLogicInfo.h"
+#include "GameObjects/Scene/AreaDetectLogicInfo.h"
+#include "GameObjects/Scene/TimeoutLogicInfo.h"
+#include "GameObjects/Scene/UserEnterAreaLogicInfo.h"
 #include "StoryFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "AiSystem/AbstractUserStateLogic.h"
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/ViewTestSupport.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 
 using namespace ViewTests;
 

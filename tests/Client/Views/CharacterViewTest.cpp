@@ -1,6 +1,6 @@
 #include "Client/Views/ViewTestSupport.h"
-#include "GameObjects/OperateType.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Skills/SkillInfo.h"
 
 using namespace ViewTests;
 

@@ -2,7 +2,7 @@
 
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/ViewTestSupport.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 
 using namespace ViewTests;
 

@@ -1,6 +1,6 @@
 #include "Client/Views/ViewTestSupport.h"
-#include "GameObjects/CharacterStates.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/CharacterStates.h"
+#include "GameObjects/Characters/OperateType.h"
 
 using namespace ViewTests;
 

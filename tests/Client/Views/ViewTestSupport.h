@@ -20,11 +20,11 @@
 #include "Common/DataTable/Action/ActionConfigProvider.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/ISkillController.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Characters/OperateType.h"
 
 namespace ViewTests {
 

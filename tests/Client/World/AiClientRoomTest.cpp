@@ -22,9 +22,9 @@
 #include "Common/DataTable/Item/RobotConfigProvider.h"
 #include "Common/DataTable/Scene/SceneLogicConfig.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/PowerTowerLogicInfo.h"
-#include "GameObjects/SceneLogicInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Scene/PowerTowerLogicInfo.h"
+#include "GameObjects/Scene/SceneLogicInfo.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Client/World/AiClientRoomManager.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;

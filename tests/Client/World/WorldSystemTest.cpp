@@ -7,7 +7,7 @@
 #include "../../Common/Support/LogCapture.h"
 #include "Client/World/GameObjectIdManager.h"
 #include "Common/Foundation/Helper.h"
-#include "GameObjects/MechaInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "WorldFixture.h"
 
 using namespace WorldTests;

@@ -20,7 +20,7 @@
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/Converter.h"
 #include "Common/Support/FreshDataTables.h"
-#include "GameObjects/SkillInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"

@@ -7,7 +7,7 @@
 #include "Client/Views/Control/EquipSkillController.h"
 #include "Common/Support/FreshDataTables.h"
 #include "GameObjects/MechaTestRows.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 #include "Support/ControlFixture.h"
 
 using namespace ControlTests;

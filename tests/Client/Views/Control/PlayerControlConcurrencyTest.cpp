@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "Client/Views/Control/SwordManSkillController.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"
 

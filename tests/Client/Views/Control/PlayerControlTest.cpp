@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Client/Views/Control/SwordManSkillController.h"
-#include "GameObjects/OperateType.h"
+#include "GameObjects/Characters/OperateType.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/ControlFixture.h"

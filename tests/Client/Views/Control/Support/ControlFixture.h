@@ -23,9 +23,9 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
-#include "GameObjects/EquipmentInfo.h"
-#include "GameObjects/MechaInfo.h"
-#include "GameObjects/NpcInfo.h"
+#include "GameObjects/Characters/EquipmentInfo.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 

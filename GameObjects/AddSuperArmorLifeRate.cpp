@@ -1,3 +1,0 @@
-#include "GameObjects/AddSuperArmorLifeRate.h"
-
-AttributeId AddSuperArmorLifeRate::GetId() const { return AttributeId::kAddSuperArmorLifeRate; }

@@ -1,3 +1,0 @@
-#include "GameObjects/BreakSuperArmor.h"
-
-AttributeId BreakSuperArmor::GetId() const { return AttributeId::kBreakSuperArmor; }

@@ -1,0 +1,3 @@
+#include "GameObjects/Characters/AddSuperArmorLifeRate.h"
+
+AttributeId AddSuperArmorLifeRate::GetId() const { return AttributeId::kAddSuperArmorLifeRate; }

@@ -1,0 +1,3 @@
+#include "GameObjects/Characters/BreakSuperArmor.h"
+
+AttributeId BreakSuperArmor::GetId() const { return AttributeId::kBreakSuperArmor; }

@@ -1,0 +1,166 @@
+#include "GameObjects/Skills/SkillStateInfo.h"
+
+#include <algorithm>
+
+#include "Common/DataTable/Skill/ImpactLogicData.h"
+#include "GameObjects/Characters/NpcInfo.h"
+
+void SkillStateInfo::Reset()
+{
+    m_CurSkillInfo = nullptr;
+    m_SkillList.clear();
+    for (std::unique_ptr<ImpactInfo>& impact : m_ImpactList)
+        Retire(std::move(impact));
+    m_ImpactList.clear();
+    m_SummonObjects.clear();
+    m_BuffChanged = false;
+}
+
+SkillInfo* SkillStateInfo::AddSkill(std::unique_ptr<SkillInfo> skill)
+{
+    if (!skill)
+        return nullptr;
+    m_SkillList.push_back(std::move(skill));
+    return m_SkillList.back().get();
+}
+
+void SkillStateInfo::RemoveSkill(int skillId)
+{
+    auto it = std::find_if(m_SkillList.begin(), m_SkillList.end(),
+                           [skillId](const std::unique_ptr<SkillInfo>& s) { return s->SkillId == skillId; });
+    if (it == m_SkillList.end())
+        return;
+    // A removed skill cannot stay current: the record is gone.
+    if (it->get() == m_CurSkillInfo)
+        m_CurSkillInfo = nullptr;
+    m_SkillList.erase(it);
+}
+
+void SkillStateInfo::RemoveAllSkill()
+{
+    m_CurSkillInfo = nullptr;
+    m_SkillList.clear();
+}
+
+SkillInfo* SkillStateInfo::GetSkillInfoById(int skillId) const
+{
+    for (const std::unique_ptr<SkillInfo>& skill : m_SkillList) {
+        if (skill->SkillId == skillId)
+            return skill.get();
+    }
+    return nullptr;
+}
+
+SkillInfo* SkillStateInfo::GetSkillInfoByIndex(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_SkillList.size()))
+        return nullptr;
+    return m_SkillList[static_cast<std::size_t>(index)].get();
+}
+
+void SkillStateInfo::SetCurSkillInfo(int skillId)
+{
+    SkillInfo* skill = GetSkillInfoById(skillId);
+    if (!skill)
+        return;
+    skill->Reset();
+    m_CurSkillInfo = skill;
+}
+
+ImpactInfo* SkillStateInfo::AddImpact(std::unique_ptr<ImpactInfo> impact)
+{
+    if (!impact)
+        return nullptr;
+    const int id = impact->m_ImpactId;
+    auto same = std::find_if(m_ImpactList.begin(), m_ImpactList.end(),
+                             [id](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == id; });
+    if (same != m_ImpactList.end()) {
+        Retire(std::move(*same));
+        m_ImpactList.erase(same);
+    }
+    if (impact->m_ImpactType == c_BuffImpactType)
+        m_BuffChanged = true;
+    ++m_ImpactListVersion;
+    m_ImpactList.push_back(std::move(impact));
+    return m_ImpactList.back().get();
+}
+
+ImpactInfo* SkillStateInfo::GetImpactInfoById(int impactId) const
+{
+    for (const std::unique_ptr<ImpactInfo>& impact : m_ImpactList) {
+        if (impact->m_ImpactId == impactId)
+            return impact.get();
+    }
+    return nullptr;
+}
+
+void SkillStateInfo::RemoveImpact(int impactId)
+{
+    auto it = std::find_if(m_ImpactList.begin(), m_ImpactList.end(),
+                           [impactId](const std::unique_ptr<ImpactInfo>& i) { return i->m_ImpactId == impactId; });
+    if (it == m_ImpactList.end())
+        return;
+    if ((*it)->m_ImpactType == c_BuffImpactType)
+        m_BuffChanged = true;
+    Retire(std::move(*it));
+    m_ImpactList.erase(it);
+}
+
+void SkillStateInfo::RemoveImpact(const ImpactInfo* impact)
+{
+    if (impact && HoldsImpact(impact))
+        RemoveImpact(impact->m_ImpactId);
+}
+
+void SkillStateInfo::RemoveAllImpact()
+{
+    for (std::unique_ptr<ImpactInfo>& impact : m_ImpactList)
+        Retire(std::move(impact));
+    m_ImpactList.clear();
+    m_BuffChanged = true;
+}
+
+bool SkillStateInfo::HoldsImpact(const ImpactInfo* impact) const
+{
+    return std::any_of(m_ImpactList.begin(), m_ImpactList.end(),
+                       [impact](const std::unique_ptr<ImpactInfo>& i) { return i.get() == impact; });
+}
+
+void SkillStateInfo::Retire(std::unique_ptr<ImpactInfo> impact)
+{
+    ++m_ImpactListVersion;
+    if (m_ImpactWalkDepth > 0)
+        m_RetiredImpacts.push_back(std::move(impact));
+}
+
+SkillStateInfo::ImpactWalk::ImpactWalk(SkillStateInfo& state)
+    : m_State(state)
+{
+    ++m_State.m_ImpactWalkDepth;
+}
+
+SkillStateInfo::ImpactWalk::~ImpactWalk()
+{
+    if (--m_State.m_ImpactWalkDepth == 0)
+        m_State.m_RetiredImpacts.clear();
+}
+
+bool SkillStateInfo::IsImpactActive() const
+{
+    return std::any_of(m_ImpactList.rbegin(), m_ImpactList.rend(), [](const std::unique_ptr<ImpactInfo>& i) {
+        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType;
+    });
+}
+
+bool SkillStateInfo::IsDebuffActive() const
+{
+    return std::any_of(m_ImpactList.rbegin(), m_ImpactList.rend(), [](const std::unique_ptr<ImpactInfo>& i) {
+        return i->m_IsActivated && i->m_ImpactType != c_UncountedImpactType && i->ConfigData && i->ConfigData->IsDebuff;
+    });
+}
+
+void SkillStateInfo::RecyleSummonObject(const CharacterInfo* npc)
+{
+    std::erase_if(m_SummonObjects,
+                  [npc](const NpcInfo* summon) { return static_cast<const CharacterInfo*>(summon) == npc; });
+}

@@ -1,0 +1,98 @@
+#pragma once
+// A character's skill state: its skills, the skill it is casting, the
+// impacts acting on it, the NPCs it summoned and two cross-fade times.  The
+// character owns one; the skill and impact records are owned here, so a
+// pointer to one stays valid until it is removed.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "GameObjects/Skills/ImpactInfo.h"
+#include "GameObjects/Skills/SkillInfo.h"
+
+class CharacterInfo;
+class NpcInfo;
+
+class SkillStateInfo {
+public:
+    // Impact types as this record treats them.
+    static constexpr int c_BuffImpactType = 1;
+    static constexpr int c_UncountedImpactType = 3;
+
+    // Empties the lists, drops the current skill and clears the buff flag.
+    void Reset();
+
+    // Skills, in the order added; duplicates of one id are not prevented.
+    SkillInfo* AddSkill(std::unique_ptr<SkillInfo> skill);
+    void RemoveSkill(int skillId);
+    // A removed skill record is gone, so it stops being the current skill.
+    void RemoveAllSkill();
+    SkillInfo* GetSkillInfoById(int skillId) const;
+    SkillInfo* GetSkillInfoByIndex(int index) const;
+    const std::vector<std::unique_ptr<SkillInfo>>& GetAllSkill() const { return m_SkillList; }
+    // Resets the found skill and makes it current; an unknown id leaves the
+    // current skill as it was.
+    void SetCurSkillInfo(int skillId);
+    SkillInfo* GetCurSkillInfo() const { return m_CurSkillInfo; }
+    bool IsSkillActivated() const { return m_CurSkillInfo && m_CurSkillInfo->IsSkillActivated; }
+
+    // Impacts, at most one per id.  Callers walking the list while impacts
+    // may be added or removed walk a copy of the pointers.
+    ImpactInfo* AddImpact(std::unique_ptr<ImpactInfo> impact);
+    ImpactInfo* GetImpactInfoById(int impactId) const;
+    const std::vector<std::unique_ptr<ImpactInfo>>& GetAllImpact() const { return m_ImpactList; }
+    void RemoveImpact(int impactId);
+    // That record only, when the list still holds it.
+    void RemoveImpact(const ImpactInfo* impact);
+    void RemoveAllImpact();
+    bool HoldsImpact(const ImpactInfo* impact) const;
+    // Grows with every addition and removal, so a walk over a copy of the
+    // pointers can tell cheaply that the list is as it found it.
+    std::uint64_t ImpactListVersion() const { return m_ImpactListVersion; }
+
+    // While a walk is open, a replaced or removed impact leaves the list at
+    // once but its record lives until the last walk closes, so code running
+    // for it (an impact logic, a walk over a copy of the pointers) never
+    // touches a freed record.
+    class ImpactWalk {
+    public:
+        explicit ImpactWalk(SkillStateInfo& state);
+        ~ImpactWalk();
+        ImpactWalk(const ImpactWalk&) = delete;
+        ImpactWalk& operator=(const ImpactWalk&) = delete;
+
+    private:
+        SkillStateInfo& m_State;
+    };
+    bool IsImpactActive() const;
+    bool IsDebuffActive() const;
+
+    // Summons, not owned.
+    void AddSummonObject(NpcInfo* npc) { m_SummonObjects.push_back(npc); }
+    const std::vector<NpcInfo*>& GetSummonObject() const { return m_SummonObjects; }
+    void RecyleSummonObject(const CharacterInfo* npc);
+
+    int GetSkillAppendScore() const { return 0; }
+
+    bool BuffChanged() const { return m_BuffChanged; }
+    void SetBuffChanged(bool v) { m_BuffChanged = v; }
+    float CrossToRunTime() const { return m_CrossToRunTime; }
+    void SetCrossToRunTime(float seconds) { m_CrossToRunTime = seconds; }
+    float CrossToStandTime() const { return m_CrossToStandTime; }
+    void SetCrossToStandTime(float seconds) { m_CrossToStandTime = seconds; }
+
+private:
+    void Retire(std::unique_ptr<ImpactInfo> impact);
+
+    std::vector<std::unique_ptr<SkillInfo>> m_SkillList;
+    SkillInfo* m_CurSkillInfo = nullptr;
+    std::vector<std::unique_ptr<ImpactInfo>> m_ImpactList;
+    std::uint64_t m_ImpactListVersion = 0;
+    int m_ImpactWalkDepth = 0;
+    std::vector<std::unique_ptr<ImpactInfo>> m_RetiredImpacts;
+    std::vector<NpcInfo*> m_SummonObjects;
+    bool m_BuffChanged = false;
+    float m_CrossToStandTime = 0.5f;
+    float m_CrossToRunTime = 0.3f;
+};
