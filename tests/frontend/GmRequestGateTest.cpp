@@ -17,7 +17,7 @@
 #include "../Common/Support/DataRoot.h"
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "Common/Foundation/GlobalVariables.h"
-#include "Platform/Engine/Core/Engine.h"
+#include "Platform/Engine/Engine.h"
 #include "frontend/GameLogic.h"
 
 namespace {
