@@ -95,9 +95,13 @@ std::string ClientUsage()
            "                      (deterministic runs; without it frames follow the wall clock)\n"
            "  --stage ID          play an offline battle on the PvE stage ID (no server: the client\n"
            "                      simulates the room), print its summary and stop when it ends\n"
-           "  --lobby URL         after the launch, log in at the lobby server URL (ws://HOST:PORT)\n"
-           "                      with the --player-id as the device, and enter the first role's city\n"
-           "                      (its frames keep to the wall clock, --fixed-dt included)\n"
+           "  --lobby URL         after the launch, log in at the lobby server URL (ws://HOST:PORT, or\n"
+           "                      wss://HOST:PORT over TLS) with the --player-id as the device, and enter\n"
+           "                      the first role's city (its frames keep to the wall clock, --fixed-dt included);\n"
+           "                      a wss:// lobby's certificate must be valid for HOST and chain to the\n"
+           "                      system's certificate store\n"
+           "  --lobby-ca FILE     a private wss:// lobby: its certificate chains to a CA certificate of\n"
+           "                      the PEM FILE instead of the system's store\n"
            "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
            "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
            "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
@@ -224,11 +228,15 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             if (!value(text))
                 return parsed;
             std::string host, port, target;
-            if (text.rfind("ws://", 0) != 0 || !Net::WebSocketClient::ParseUrl(text, host, port, target)) {
-                parsed.Error = "--lobby takes a lobby address ws://HOST:PORT, not \"" + text + "\"";
+            if (!Net::WebSocketClient::ParseUrl(text, host, port, target)) {
+                parsed.Error = "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT, not \"" + text + "\"";
                 return parsed;
             }
             o.LobbyUrl = text;
+        } else if (flag == "--lobby-ca") {
+            if (!value(text))
+                return parsed;
+            o.LobbyCaFile = text;
         } else if (flag == "--seed") {
             long seed = 0;
             if (!value(text))
@@ -245,6 +253,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
     }
     if (o.LobbyUrl && o.Stage)
         parsed.Error = "--lobby and --stage exclude each other: an offline battle has no lobby";
+    else if (!o.LobbyCaFile.empty() && (!o.LobbyUrl || o.LobbyUrl->rfind("wss://", 0) != 0))
+        parsed.Error = "--lobby-ca is for a wss:// --lobby: a ws:// lobby has no certificate";
     return parsed;
 }
 

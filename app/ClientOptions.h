@@ -37,7 +37,8 @@ struct ClientOptions {
     std::optional<float> FixedDtMs;
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
     std::optional<int> Stage;             // an offline battle on that PvE stage
-    std::optional<std::string> LobbyUrl;  // log in at this lobby ("ws://host:port") after the launch
+    std::optional<std::string> LobbyUrl;  // log in at this lobby ("ws://host:port" or "wss://...") after the launch
+    std::string LobbyCaFile;              // not empty: a wss:// lobby's certificate chains to this CA file
     std::optional<unsigned> Seed;         // the random seed of both threads
     std::string ResourceServer;           // not empty: published, resources updated from this server root
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath

@@ -20,6 +20,7 @@
 
 #include "Client/GameControler.h"
 #include "Client/GameLogicThread.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
 #include "Client/World/WorldSystem.h"
@@ -286,6 +287,8 @@ int main(int argc, char** argv)
     }
     std::optional<LobbyRun> lobby;
     if (options.LobbyUrl) {
+        // Before the logic thread starts, which opens the link.
+        LobbyNetworkSystem::Instance().Link().SetCaFile(options.LobbyCaFile);
         lobby.emplace(*options.LobbyUrl);
         lobby->Subscribe();
     }

@@ -354,6 +354,7 @@ void LobbyLink::OpenConnection()
     m_ConnectStartTime = now;
     try {
         auto socket = std::make_shared<Net::WebSocketClient>(m_ServerAddress);
+        socket->SetCaFile(m_CaFile);
         socket->OnOpened(
             [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketOpened(connection); }); });
         socket->OnError([this, connection](const std::string& error) {

@@ -159,6 +159,8 @@ public:
     void SetHeartbeat(std::int64_t intervalMs, std::int64_t timeoutMs);
     void SetReconnect(std::int64_t firstDelayMs, std::int64_t maxDelayMs, std::int32_t maxAttempts);
     void SetRoleEnterRetryDelay(std::int64_t ms) { m_RoleEnterRetryDelay = ms; }
+    // A wss:// lobby's certificate chains to this CA file (a private lobby's); empty: the system's store.
+    void SetCaFile(const std::string& path) { m_CaFile = path; }
 
 private:
     template <class Body>
@@ -218,6 +220,7 @@ private:
     std::uint64_t m_EnteredRoleGuid = 0;    // the role to re-enter after a lost link
     std::uint64_t m_RequestedRoleGuid = 0;  // of the last role-enter request
     std::string m_ServerAddress;
+    std::string m_CaFile;
 
     bool m_IsWaitStart = true;
     bool m_IsDirectLogin = false;

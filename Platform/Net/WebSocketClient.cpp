@@ -10,6 +10,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "Platform/Net/WebSocketStream.h"
+
 namespace Net {
 
 namespace beast = boost::beast;
@@ -26,7 +28,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
     asio::io_context ioc;
     tcp::resolver resolver{ioc};
     asio::steady_timer closeTimer{ioc};
-    websocket::stream<beast::tcp_stream> ws{ioc};
+    WebSocketStream ws{ioc};
     beast::flat_buffer buffer;
     std::deque<Outgoing> outgoing;  // I/O thread only
     bool writing = false;
@@ -36,6 +38,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
     std::thread thread;
     std::mutex threadLock;
     std::string host, port, target;
+    std::string caFile;
 
     OpenedHandler opened;
     ErrorHandler error;
@@ -69,17 +72,46 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
                 results, [self](beast::error_code ec2, const tcp::resolver::results_type::endpoint_type& ep) {
                     if (ec2 || self->closeRequested)
                         return self->Fail(ec2 ? ec2 : asio::error::operation_aborted, "connect");
-                    self->ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-                    std::string hostHeader = self->host + ":" + std::to_string(ep.port());
-                    self->ws.async_handshake(hostHeader, self->target, [self](beast::error_code ec3) {
-                        if (ec3 || self->closeRequested)
-                            return self->Fail(ec3 ? ec3 : asio::error::operation_aborted, "handshake");
-                        self->state.store(WebSocketState::Open, std::memory_order_release);
-                        if (self->opened)
-                            self->opened();
-                        self->Read();
-                    });
+                    self->SecureAndHandshake(ep.port());
                 });
+        });
+    }
+
+    // On a wss:// connection the TLS handshake (and the check of the
+    // server's certificate) comes first.
+    void SecureAndHandshake(unsigned short port)
+    {
+        WebSocketStream::TlsLayer* tls = ws.Tls();
+        if (tls == nullptr)
+            return Handshake(port);
+        auto self = shared_from_this();
+        tls->async_handshake(boost::asio::ssl::stream_base::client, [self, port](beast::error_code ec) {
+            if (self->closeRequested)
+                return self->Fail(asio::error::operation_aborted, "tls handshake");
+            if (ec) {
+                std::string refused = self->ws.CertificateFailure();
+                if (refused.empty())
+                    return self->Fail(ec, "tls handshake");
+                if (self->error)
+                    self->error("tls handshake: the certificate of " + self->host + " is refused: " + refused);
+                return self->Finish();
+            }
+            self->Handshake(port);
+        });
+    }
+
+    void Handshake(unsigned short port)
+    {
+        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        std::string hostHeader = host + ":" + std::to_string(port);
+        auto self = shared_from_this();
+        ws.async_handshake(hostHeader, target, [self](beast::error_code ec) {
+            if (ec || self->closeRequested)
+                return self->Fail(ec ? ec : asio::error::operation_aborted, "handshake");
+            self->state.store(WebSocketState::Open, std::memory_order_release);
+            if (self->opened)
+                self->opened();
+            self->Read();
         });
     }
 
@@ -198,15 +230,17 @@ void WebSocketClient::OnError(ErrorHandler handler) { m_Impl->error = std::move(
 void WebSocketClient::OnClosed(ClosedHandler handler) { m_Impl->closed = std::move(handler); }
 void WebSocketClient::OnMessage(MessageHandler handler) { m_Impl->message = std::move(handler); }
 void WebSocketClient::OnData(DataHandler handler) { m_Impl->data = std::move(handler); }
+void WebSocketClient::SetCaFile(std::string path) { m_Impl->caFile = std::move(path); }
 
 WebSocketState WebSocketClient::State() const { return m_Impl->state.load(std::memory_order_acquire); }
 
 bool WebSocketClient::ParseUrl(const std::string& url, std::string& host, std::string& port, std::string& target)
 {
-    const std::string scheme = "ws://";
-    if (url.compare(0, scheme.size(), scheme) != 0)
+    std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos ||
+        (url.compare(0, schemeEnd, "ws") != 0 && url.compare(0, schemeEnd, "wss") != 0))
         return false;
-    std::string rest = url.substr(scheme.size());
+    std::string rest = url.substr(schemeEnd + 3);
     std::size_t slash = rest.find('/');
     std::string authority = rest.substr(0, slash);
     target = slash == std::string::npos ? "/" : rest.substr(slash);
@@ -234,6 +268,13 @@ void WebSocketClient::Open()
         throw WebSocketException("websocket already opened: " + m_Url);
     if (!ParseUrl(m_Url, impl.host, impl.port, impl.target))
         throw WebSocketException("bad websocket url: " + m_Url);
+    if (m_Url.rfind("wss://", 0) == 0) {
+        try {
+            impl.ws.UseClientTls(impl.host, impl.caFile);
+        } catch (const std::exception& e) {
+            throw WebSocketException("websocket " + m_Url + ": " + e.what());
+        }
+    }
     impl.state.store(WebSocketState::Connecting);
     std::shared_ptr<Impl> self = m_Impl;
     asio::post(impl.ioc, [self] { self->Start(); });

@@ -1,7 +1,8 @@
 #pragma once
 // A small WebSocket client: one connection to a "ws://host:port/path" URL,
-// served by its own I/O thread.  Opening is asynchronous; the callbacks
-// (open, error, close, text message, binary data) arrive on that thread.
+// or over TLS to a "wss://host:port/path" one, served by its own I/O
+// thread.  Opening is asynchronous; the callbacks (open, error, close, text
+// message, binary data) arrive on that thread.
 // Sends may come from any thread; each is one whole frame.
 
 #include <cstdint>
@@ -50,9 +51,17 @@ public:
 
     const std::string& Url() const { return m_Url; }
 
+    // A wss:// connection trusts the system's certificate store, or, once a
+    // CA file is named here, only the CA certificates of that PEM file (a
+    // private server's).  Either way the server's certificate must be made
+    // out to the URL's host.  Set before Open.
+    void SetCaFile(std::string path);
+
     // Starts resolving, connecting and the WebSocket handshake on the I/O
-    // thread and returns at once.  A URL that cannot be parsed raises
-    // WebSocketException.  A failure later arrives as error then close.
+    // thread and returns at once.  A URL that cannot be parsed, or a CA file
+    // that cannot be read, raises WebSocketException.  A failure later (a
+    // refused certificate among them, with OpenSSL's reason) arrives as
+    // error then close.
     void Open();
     WebSocketState State() const;
     bool IsOpen() const { return State() == WebSocketState::Open; }
@@ -70,7 +79,8 @@ public:
     // where it only starts the close.
     void Close();
 
-    // Splits "ws://host:port/path"; false for anything else.
+    // Splits "ws://host:port/path" or "wss://host:port/path"; false for
+    // anything else.
     static bool ParseUrl(const std::string& url, std::string& host, std::string& port, std::string& target);
 
 private:

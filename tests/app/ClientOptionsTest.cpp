@@ -42,6 +42,13 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
         EXPECT_EQ(Parse({"--resource-server", url}).Options.ResourceServer, url) << url;
     EXPECT_FALSE(o.LobbyUrl.has_value());
     EXPECT_EQ(Parse({"--lobby", "ws://127.0.0.1:4000/"}).Options.LobbyUrl, "ws://127.0.0.1:4000/");
+    EXPECT_EQ(o.LobbyCaFile, "");
+    // Over TLS, with the system's store or a private lobby's CA file.
+    ParsedOptions tls = Parse({"--lobby", "wss://lobby.example:443/gate", "--lobby-ca", "/etc/lobby-ca.pem"});
+    EXPECT_EQ(tls.Error, "");
+    EXPECT_EQ(tls.Options.LobbyUrl, "wss://lobby.example:443/gate");
+    EXPECT_EQ(tls.Options.LobbyCaFile, "/etc/lobby-ca.pem");
+    EXPECT_EQ(Parse({"--lobby", "wss://127.0.0.1:4000/"}).Options.LobbyCaFile, "");
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
@@ -90,6 +97,12 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--lobby", "ws://127.0.0.1:0"}, "--lobby takes a lobby address ws://HOST:PORT"},
         {{"--lobby", "ws://127.0.0.1:70000"}, "--lobby takes a lobby address ws://HOST:PORT"},
         {{"--lobby", "ws://127.0.0.1:4000", "--stage", "3001"}, "--lobby and --stage exclude each other"},
+        {{"--lobby", "wss://127.0.0.1"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
+        {{"--lobby", "https://127.0.0.1:443"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
+        // A CA file belongs to a lobby over TLS.
+        {{"--lobby-ca"}, "--lobby-ca needs a value"},
+        {{"--lobby-ca", "ca.pem"}, "--lobby-ca is for a wss:// --lobby"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--lobby-ca", "ca.pem"}, "--lobby-ca is for a wss:// --lobby"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : std::string()));

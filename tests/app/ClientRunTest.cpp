@@ -19,6 +19,7 @@
 
 #include "../Client/Lobby/LobbyPeerProcess.h"
 #include "Platform/Support/LocalHttpServer.h"
+#include "Platform/Support/TestCertificates.h"
 #include "app/ClientOptions.h"
 #include "tools/packtables/ResourceSetPacker.h"
 
@@ -406,6 +407,62 @@ TEST_F(ClientRunTest, ALobbyRunLogsInAtTheLobbyAndEntersTheCity)
     std::vector<int> ids = peer.ReceivedIds();
     ASSERT_GE(ids.size(), 2u);
     EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 31}));
+}
+
+TEST_F(ClientRunTest, AWssLobbyRunLogsInWithTheLobbysCaFile)
+{
+    TestCertificates::Authority authority("test lobby CA");
+    TestCertificates::PeerFiles files = authority.IssuePeer(m_Folder, "lobby", "DNS:localhost,IP:127.0.0.1");
+    LobbyPeerProcess peer(files.PeerArgs());
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--lobby-ca", files.CaFile, "--seconds", "6"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, city scene 1 loaded"), std::string::npos)
+        << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+    std::vector<int> ids = peer.ReceivedIds();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(std::vector<int>(ids.end() - 2, ids.end()), (std::vector<int>{12, 31}));
+}
+
+TEST_F(ClientRunTest, AWssLobbyRunRefusesACertificateItCannotTrust)
+{
+    TestCertificates::Authority authority("test lobby CA");
+    TestCertificates::PeerFiles files = authority.IssuePeer(m_Folder, "lobby", "DNS:localhost,IP:127.0.0.1");
+    TestCertificates::PeerFiles elsewhere = authority.IssuePeer(m_Folder, "elsewhere", "DNS:lobby.invalid");
+    const std::string otherCa = (m_Folder / "other-ca.pem").string();
+    TestCertificates::Authority("another CA").WriteCertificate(otherCa);
+    LobbyPeerProcess peer(files.PeerArgs());
+    LobbyPeerProcess elsewherePeer(elsewhere.PeerArgs());
+    peer.AddRole("local-player", 2, "Ann");
+    elsewherePeer.AddRole("local-player", 2, "Ann");
+    struct Case {
+        const char* name;
+        LobbyPeerProcess& peer;
+        std::vector<std::string> caFlag;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another authority's CA file", peer, {"--lobby-ca", otherCa}, "unable to get local issuer certificate"},
+        {"the system's store", peer, {}, "unable to get local issuer certificate"},
+        {"a certificate for another host", elsewherePeer, {"--lobby-ca", files.CaFile}, "IP address mismatch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Log());
+        std::vector<std::string> args{"--lobby", c.peer.Url(), "--seconds", "3"};
+        args.insert(args.end(), c.caFlag.begin(), c.caFlag.end());
+        ClientRun run = Run(args);
+        EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("Lobby " + c.peer.Url() + ": the role did not enter its city"), std::string::npos)
+            << run.Out;
+        EXPECT_NE(LogicLog().find(std::string("Lobby connection error: tls handshake: the certificate of 127.0.0.1 "
+                                              "is refused: ") +
+                                  c.reason),
+                  std::string::npos)
+            << LogicLog();
+        EXPECT_TRUE(c.peer.Received().empty());
+    }
 }
 
 TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)

@@ -43,6 +43,7 @@
 
 #include "tools/peerkit/PeerFlags.h"
 #include "tools/peerkit/PeerSession.h"
+#include "tools/peerkit/PeerTls.h"
 #include "tools/peerkit/WebSocketPeer.h"
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -360,6 +361,7 @@ struct ReceivedFrame {
 struct Options {
     unsigned short port = 0;
     std::string schema = LOBBYPEER_SCHEMA_PATH;
+    PeerKit::TlsFiles tls;  // both set: every connection is a TLS one
 };
 
 class Server;
@@ -368,7 +370,7 @@ class Server;
 // once entered.
 class Session : public PeerKit::Session<Session, std::string> {
 public:
-    Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
+    Session(Server& server, PeerKit::WebSocket ws, int number)
         : PeerKit::Session<Session, std::string>(std::move(ws), number)
         , m_Server(server)
     { }
@@ -406,6 +408,7 @@ public:
         : m_Ioc(ioc)
         , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
         , m_BodyText(options.schema)
+        , m_Tls(options.tls.Wanted() ? PeerKit::ServerTlsContext(options.tls) : nullptr)
     {
         m_Dispatcher.Init();
         for (const auto& [id, type] : RequestBodyTypes())
@@ -491,6 +494,7 @@ private:
     tcp::acceptor m_Acceptor;
     JsonMessageDispatcher m_Dispatcher;
     BodyText m_BodyText;
+    std::shared_ptr<asio::ssl::context> m_Tls;
     std::vector<std::weak_ptr<Session>> m_Sessions;
     std::vector<ReceivedFrame> m_Received;
     std::map<std::string, std::vector<Role>> m_Accounts;
@@ -777,7 +781,10 @@ std::optional<std::string> Server::TakeMalformed(int requestId)
     return id + "|{\"m_Result\":0,";
 }
 
-asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
+asio::awaitable<void> Server::Accept()
+{
+    co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+}
 
 // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
 std::string Server::ReceivedText(std::optional<int> id) const
@@ -945,10 +952,15 @@ void PrintHelp()
     std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
                  "\n"
                  "usage: lobbypeer [--port N] [--role ACCOUNT:HERO:NICKNAME]... [--schema FILE]\n"
+                 "                 [--tls-cert FILE --tls-key FILE]\n"
                  "  --port N       listen on 127.0.0.1:N (0, the default: a free port)\n"
                  "  --role R       give the account a role before anyone connects (hero 1-3)\n"
                  "  --schema FILE  the protocol's descriptor set, to show received bodies by\n"
                  "                 field name (default: the build's)\n"
+                 "  --tls-cert FILE  TLS mode: every connection (control ones too) is a TLS one,\n"
+                 "                 with this PEM certificate (and its chain); clients connect to\n"
+                 "                 wss://127.0.0.1:<port>/\n"
+                 "  --tls-key FILE   the certificate's PEM private key\n"
                  "\n"
                  "The first line on standard output is \"lobbypeer listening on 127.0.0.1:<port>\".\n"
                  "Game clients connect to ws://127.0.0.1:<port>/ and speak the lobby's text frames\n"
@@ -987,6 +999,8 @@ int main(int argc, char** argv)
         {"--port", true, [&](const std::string& v) { options.port = PeerKit::ParsePort(v); }},
         {"--schema", true, [&](const std::string& v) { options.schema = v; }},
         {"--role", true, [&](const std::string& v) { roles.push_back(v); }},
+        {"--tls-cert", true, [&](const std::string& v) { options.tls.Certificate = v; }},
+        {"--tls-key", true, [&](const std::string& v) { options.tls.Key = v; }},
     };
     if (std::optional<int> exitCode = PeerKit::ParseFlags("lobbypeer", argc, argv, flags, PrintHelp))
         return *exitCode;

@@ -1,9 +1,12 @@
 #pragma once
 // What the loopback test peers share: the accept loop that upgrades each
-// connection to a WebSocket and hands "/control" connections to the
-// control loop and every other one to the peer's own session, and the
-// control loop (one text command, one text answer; "quit" stops the peer).
+// connection to a WebSocket (after a TLS handshake, for a connection that
+// starts one at a peer with a certificate) and hands "/control"
+// connections to the control loop and every other one to the peer's own
+// session, and the control loop (one text command, one text answer; "quit"
+// stops the peer).
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,38 +15,61 @@
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+
+#include "Platform/Net/WebSocketStream.h"
 
 namespace PeerKit {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
-using WebSocket = websocket::stream<beast::tcp_stream>;
+// A plain or a TLS WebSocket, with websocket::stream's members.
+using WebSocket = Net::WebSocketStream;
 
 // onControl and onSession take the accepted WebSocket and return an
-// awaitable; they live as long as the loop, which runs until the context stops.
+// awaitable; they live as long as the loop, which runs until the context
+// stops.  With a TLS context a connection whose first bytes start a TLS
+// handshake is a TLS one, and one whose handshake fails (a client that
+// refuses the certificate) is dropped; the others stay plain, so that the
+// tests' control connections need no certificate.
 template <class OnControl, class OnSession>
 asio::awaitable<void> AcceptLoop(asio::io_context& ioc, asio::ip::tcp::acceptor& acceptor, OnControl onControl,
-                                 OnSession onSession)
+                                 OnSession onSession, std::shared_ptr<asio::ssl::context> tls = nullptr)
 {
     for (;;) {
         asio::ip::tcp::socket socket = co_await acceptor.async_accept(asio::use_awaitable);
         asio::co_spawn(
             ioc,
-            [&onControl, &onSession, socket = std::move(socket)]() mutable -> asio::awaitable<void> {
+            [&onControl, &onSession, tls, socket = std::move(socket)]() mutable -> asio::awaitable<void> {
                 beast::flat_buffer buffer;
                 beast::http::request<beast::http::string_body> request;
                 beast::error_code ec;
                 beast::tcp_stream stream(std::move(socket));
-                co_await beast::http::async_read(stream, buffer, request,
-                                                 asio::redirect_error(asio::use_awaitable, ec));
+                bool secure = false;
+                if (tls) {
+                    secure =
+                        co_await beast::async_detect_ssl(stream, buffer, asio::redirect_error(asio::use_awaitable, ec));
+                    if (ec)
+                        co_return;
+                }
+                WebSocket ws = secure ? WebSocket(std::move(stream), tls) : WebSocket(std::move(stream));
+                if (WebSocket::TlsLayer* layer = ws.Tls()) {
+                    // The bytes the detection read are the handshake's first.
+                    std::size_t used = co_await layer->async_handshake(asio::ssl::stream_base::server, buffer.data(),
+                                                                       asio::redirect_error(asio::use_awaitable, ec));
+                    if (ec)
+                        co_return;
+                    buffer.consume(used);
+                }
+                co_await ws.async_read_request(buffer, request, asio::redirect_error(asio::use_awaitable, ec));
                 if (ec || !websocket::is_upgrade(request))
                     co_return;
-                WebSocket ws(std::move(stream));
                 co_await ws.async_accept(request, asio::redirect_error(asio::use_awaitable, ec));
                 if (ec)
                     co_return;

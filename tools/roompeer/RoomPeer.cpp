@@ -38,6 +38,7 @@
 
 #include "tools/peerkit/PeerFlags.h"
 #include "tools/peerkit/PeerSession.h"
+#include "tools/peerkit/PeerTls.h"
 #include "tools/peerkit/WebSocketPeer.h"
 
 namespace asio = boost::asio;
@@ -150,6 +151,7 @@ struct Options {
     std::uint32_t key = 0;
     bool anyKey = false;
     bool echo = false;
+    PeerKit::TlsFiles tls;  // both set: every connection is a TLS one
 };
 
 class Server;
@@ -157,7 +159,7 @@ class Server;
 // One game client's connection.
 class Session : public PeerKit::Session<Session, Bytes> {
 public:
-    Session(Server& server, websocket::stream<beast::tcp_stream> ws, int number)
+    Session(Server& server, PeerKit::WebSocket ws, int number)
         : PeerKit::Session<Session, Bytes>(std::move(ws), number)
         , m_Server(server)
     { }
@@ -184,6 +186,7 @@ public:
         : m_Ioc(ioc)
         , m_Options(options)
         , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
+        , m_Tls(options.tls.Wanted() ? PeerKit::ServerTlsContext(options.tls) : nullptr)
     { }
 
     unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
@@ -223,6 +226,7 @@ private:
     asio::io_context& m_Ioc;
     Options m_Options;
     tcp::acceptor m_Acceptor;
+    std::shared_ptr<asio::ssl::context> m_Tls;
     std::vector<std::weak_ptr<Session>> m_Sessions;
     std::vector<std::vector<int>> m_Finished;
     std::chrono::steady_clock::time_point m_StallUntil{};
@@ -271,7 +275,10 @@ void Session::Handle(const Bytes& frame)
         m_Server.Relay(*this, frame);
 }
 
-asio::awaitable<void> Server::Accept() { co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions); }
+asio::awaitable<void> Server::Accept()
+{
+    co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+}
 
 std::string Server::Command(const std::string& line)
 {
@@ -337,11 +344,16 @@ void PrintHelp()
 {
     std::cout << "roompeer: a room server for tests and local runs (loopback only).\n"
                  "\n"
-                 "usage: roompeer [--port N] [--key K | --any-key] [--echo]\n"
+                 "usage: roompeer [--port N] [--key K | --any-key] [--echo] [--tls-cert FILE --tls-key FILE]\n"
                  "  --port N    listen on 127.0.0.1:N (0, the default: a free port)\n"
                  "  --key K     the handshake key that is accepted (default 0)\n"
                  "  --any-key   accept every key\n"
                  "  --echo      send every frame of a client back to it as well\n"
+                 "  --tls-cert FILE\n"
+                 "              TLS mode: every connection (control ones too) is a TLS one, with\n"
+                 "              this PEM certificate (and its chain); clients connect to wss://\n"
+                 "  --tls-key FILE\n"
+                 "              the certificate's PEM private key\n"
                  "\n"
                  "The first line on standard output is \"roompeer listening on 127.0.0.1:<port>\".\n"
                  "Game clients connect to ws://127.0.0.1:<port>/; the peer answers the handshake\n"
@@ -369,6 +381,8 @@ int main(int argc, char** argv)
         {"--key", true, [&](const std::string& v) { options.key = static_cast<std::uint32_t>(std::stoul(v)); }},
         {"--any-key", false, [&](const std::string&) { options.anyKey = true; }},
         {"--echo", false, [&](const std::string&) { options.echo = true; }},
+        {"--tls-cert", true, [&](const std::string& v) { options.tls.Certificate = v; }},
+        {"--tls-key", true, [&](const std::string& v) { options.tls.Key = v; }},
     };
     if (std::optional<int> exitCode = PeerKit::ParseFlags("roompeer", argc, argv, flags, PrintHelp))
         return *exitCode;

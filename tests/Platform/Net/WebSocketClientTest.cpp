@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "Platform/Net/WebSocketClient.h"
 
 namespace {
@@ -19,6 +22,13 @@ TEST(WebSocketClientUrl, SplitsHostPortAndTarget)
         {"ws://127.0.0.1:9000", true, "127.0.0.1", "9000", "/"},
         {"ws://localhost:1/control", true, "localhost", "1", "/control"},
         {"ws://room.example:65535/a/b", true, "room.example", "65535", "/a/b"},
+        {"wss://lobby.example:443/gate", true, "lobby.example", "443", "/gate"},
+        {"wss://127.0.0.1:9001", true, "127.0.0.1", "9001", "/"},
+        {"wss://127.0.0.1", false, "", "", ""},
+        {"wsss://h:80", false, "", "", ""},
+        {"w://h:80", false, "", "", ""},
+        {"https://h:443", false, "", "", ""},
+        {"WSS://h:443", false, "", "", ""},
         {"ws://127.0.0.1", false, "", "", ""},
         {"ws://127.0.0.1:", false, "", "", ""},
         {"ws://:80", false, "", "", ""},
@@ -52,6 +62,30 @@ TEST(WebSocketClientState, RefusesBadUrlsAndSendsBeforeOpen)
     EXPECT_THROW(notOpen.SendText("x"), Net::WebSocketException);
     EXPECT_FALSE(notOpen.IsOpen());
     notOpen.Close();  // never opened: nothing to do
+}
+
+TEST(WebSocketClientState, RefusesACaFileItCannotUse)
+{
+    const std::string notACertificate = ::testing::TempDir() + "websocket-not-a-certificate.pem";
+    {
+        std::FILE* out = std::fopen(notACertificate.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        std::fputs("-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n-----END CERTIFICATE-----\n", out);
+        std::fclose(out);
+    }
+    for (const std::string& caFile : {std::string("/nonexistent/ca.pem"), notACertificate}) {
+        SCOPED_TRACE(caFile);
+        Net::WebSocketClient client("wss://127.0.0.1:9/");
+        client.SetCaFile(caFile);
+        try {
+            client.Open();
+            ADD_FAILURE() << "opened with an unusable CA file";
+        } catch (const Net::WebSocketException& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot read the CA file " + caFile), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(client.State(), Net::WebSocketState::None);
+    }
+    std::remove(notACertificate.c_str());
 }
 
 }  // namespace

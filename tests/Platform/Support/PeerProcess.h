@@ -2,13 +2,15 @@
 // Starts a test peer program on a free loopback port ("--port 0"; its first
 // line on standard output ends in ":<port>") for one test, talks to its
 // control connection ("/control", one text command, one text answer) and
-// stops it at destruction.
+// stops it at destruction.  A peer started in its TLS mode ("--tls-cert")
+// gives its clients wss:// URLs; its control connection stays plain.
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -30,6 +32,7 @@ public:
     // `name` names the peer in errors; `args` go after "--port 0".
     PeerProcess(const std::string& path, std::string name, std::vector<std::string> args)
         : m_Name(std::move(name))
+        , m_Tls(std::find(args.begin(), args.end(), "--tls-cert") != args.end())
     {
         std::vector<std::string> argv{path, "--port", "0"};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -72,7 +75,10 @@ public:
 
     int Port() const { return m_Port; }
     // The clients' URL.
-    std::string Url(const std::string& path = "/") const { return "ws://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string Url(const std::string& path = "/") const
+    {
+        return (m_Tls ? "wss://127.0.0.1:" : "ws://127.0.0.1:") + std::to_string(m_Port) + path;
+    }
 
     // Sends one control command and returns the peer's answer.  One command
     // at a time: the answers carry nothing that matches them to their command.
@@ -125,7 +131,7 @@ protected:
 private:
     void OpenControl()
     {
-        m_Control = std::make_unique<Net::WebSocketClient>(Url("/control"));
+        m_Control = std::make_unique<Net::WebSocketClient>("ws://127.0.0.1:" + std::to_string(m_Port) + "/control");
         m_Control->OnMessage([this](const std::string& text) {
             std::lock_guard<std::mutex> guard(m_Lock);
             m_Answer = std::make_unique<std::string>(text);
@@ -141,6 +147,7 @@ private:
     }
 
     std::string m_Name;
+    bool m_Tls = false;
     pid_t m_Pid = -1;
     FILE* m_Out = nullptr;
     int m_Port = 0;
