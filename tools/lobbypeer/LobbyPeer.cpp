@@ -2,7 +2,8 @@
 // only.  Game clients connect to ws://127.0.0.1:<port>/ and send the lobby's
 // text frames ("id|json" or "id|json|base64(body)"); a control client
 // connects to ws://127.0.0.1:<port>/control and sends text commands (see
-// --help and README.md).
+// --help and README.md).  With --tls-cert and --tls-key, clients that start
+// a TLS handshake connect to wss://127.0.0.1:<port>/.
 //
 // The peer keeps accounts and roles in memory, answers the log-in protocol
 // that Client/Lobby/LobbyLoginMessages.cpp describes, fixes each session's
