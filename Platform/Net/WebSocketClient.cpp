@@ -72,46 +72,17 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
                 results, [self](beast::error_code ec2, const tcp::resolver::results_type::endpoint_type& ep) {
                     if (ec2 || self->closeRequested)
                         return self->Fail(ec2 ? ec2 : asio::error::operation_aborted, "connect");
-                    self->SecureAndHandshake(ep.port());
+                    self->ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+                    std::string hostHeader = self->host + ":" + std::to_string(ep.port());
+                    self->ws.async_handshake(hostHeader, self->target, [self](beast::error_code ec3) {
+                        if (ec3 || self->closeRequested)
+                            return self->Fail(ec3 ? ec3 : asio::error::operation_aborted, "handshake");
+                        self->state.store(WebSocketState::Open, std::memory_order_release);
+                        if (self->opened)
+                            self->opened();
+                        self->Read();
+                    });
                 });
-        });
-    }
-
-    // On a wss:// connection the TLS handshake (and the check of the
-    // server's certificate) comes first.
-    void SecureAndHandshake(unsigned short port)
-    {
-        WebSocketStream::TlsLayer* tls = ws.Tls();
-        if (tls == nullptr)
-            return Handshake(port);
-        auto self = shared_from_this();
-        tls->async_handshake(boost::asio::ssl::stream_base::client, [self, port](beast::error_code ec) {
-            if (self->closeRequested)
-                return self->Fail(asio::error::operation_aborted, "tls handshake");
-            if (ec) {
-                std::string refused = self->ws.CertificateFailure();
-                if (refused.empty())
-                    return self->Fail(ec, "tls handshake");
-                if (self->error)
-                    self->error("tls handshake: the certificate of " + self->host + " is refused: " + refused);
-                return self->Finish();
-            }
-            self->Handshake(port);
-        });
-    }
-
-    void Handshake(unsigned short port)
-    {
-        ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-        std::string hostHeader = host + ":" + std::to_string(port);
-        auto self = shared_from_this();
-        ws.async_handshake(hostHeader, target, [self](beast::error_code ec) {
-            if (ec || self->closeRequested)
-                return self->Fail(ec ? ec : asio::error::operation_aborted, "handshake");
-            self->state.store(WebSocketState::Open, std::memory_order_release);
-            if (self->opened)
-                self->opened();
-            self->Read();
         });
     }
 

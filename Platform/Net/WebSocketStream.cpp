@@ -47,15 +47,32 @@ void WebSocketStream::UseClientTls(const std::string& host, const std::string& c
         throw std::runtime_error("cannot check certificates for the host " + host);
 }
 
-std::string WebSocketStream::CertificateFailure()
+namespace {
+
+class CertificateCategory : public boost::system::error_category {
+public:
+    const char* name() const noexcept override { return "certificate"; }
+    std::string message(int result) const override
+    {
+        return std::string("the server's certificate is refused: ") + X509_verify_cert_error_string(result);
+    }
+};
+
+}  // namespace
+
+const boost::system::error_category& WebSocketStream::CertificateErrors()
+{
+    static const CertificateCategory category;
+    return category;
+}
+
+boost::beast::error_code WebSocketStream::RefusedCertificate(const boost::beast::error_code& ec)
 {
     TlsLayer* tls = Tls();
-    if (tls == nullptr)
-        return {};
-    const long result = SSL_get_verify_result(tls->native_handle());
+    const long result = tls != nullptr ? SSL_get_verify_result(tls->native_handle()) : X509_V_OK;
     if (result == X509_V_OK)
-        return {};
-    return X509_verify_cert_error_string(result);
+        return ec;
+    return {static_cast<int>(result), CertificateErrors()};
 }
 
 }  // namespace Net

@@ -2,15 +2,19 @@
 // A WebSocket over plain TCP or over TLS, chosen at run time: the client's
 // ws:// and wss:// connections and the connections a test peer accepts.
 // It keeps the member names of Beast's websocket::stream, so the code that
-// reads and writes frames is the same for both kinds; the TLS handshake,
-// which comes before the WebSocket one, goes through Tls().
+// reads and writes frames is the same for both kinds.  On a client's TLS
+// stream async_handshake does the TLS handshake (with the check of the
+// server's certificate) before the WebSocket one; a server does its TLS
+// handshake through Tls() before it reads the upgrade request.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
+#include <boost/asio/compose.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/core.hpp>
@@ -49,12 +53,17 @@ public:
     // system's certificate store, or, when caFile is not empty, to one of
     // the certificates in that PEM file instead, and it must be made out to
     // host (a name, or an IP address).  A CA file that cannot be read raises
-    // std::runtime_error saying why.
+    // std::runtime_error saying why.  A certificate refused in the handshake
+    // ends it with an error of CertificateErrors(), whose message is
+    // OpenSSL's reason.
     void UseClientTls(const std::string& host, const std::string& caFile);
 
-    // Why the server's certificate was refused (OpenSSL's text for the
-    // verification result), empty when it was not or on a plain stream.
-    std::string CertificateFailure();
+    // The errors of a refused server certificate: the value is OpenSSL's
+    // verification result (X509_V_ERR_...).
+    static const boost::system::error_category& CertificateErrors();
+
+    // A client's TLS handshake may take this long.
+    static constexpr std::chrono::seconds c_TlsHandshakeTimeout{30};
 
     bool IsTls() const { return std::holds_alternative<TlsWebSocket>(m_Stream); }
     // The TLS layer, for its handshake; null on a plain stream.
@@ -106,16 +115,16 @@ public:
                           m_Stream);
     }
 
+    // A client's handshake: on a TLS stream the TLS one first.
     template <class Token>
     auto async_handshake(std::string_view host, std::string_view target, Token&& token)
     {
-        return std::visit(
-            [&](auto& ws) {
-                return ws.async_handshake(boost::beast::string_view(host.data(), host.size()),
-                                          boost::beast::string_view(target.data(), target.size()),
-                                          std::forward<Token>(token));
-            },
-            m_Stream);
+        if (TlsWebSocket* tls = std::get_if<TlsWebSocket>(&m_Stream))
+            return boost::asio::async_compose<Token, void(boost::beast::error_code)>(
+                ClientHandshake{*this, std::string(host), std::string(target)}, token, *tls);
+        return std::get<PlainWebSocket>(m_Stream).async_handshake(
+            boost::beast::string_view(host.data(), host.size()),
+            boost::beast::string_view(target.data(), target.size()), std::forward<Token>(token));
     }
     template <class Request, class Token>
     auto async_accept(const Request& request, Token&& token)
@@ -151,6 +160,42 @@ public:
     }
 
 private:
+    // The TLS handshake with its time-out, then the WebSocket one.
+    struct ClientHandshake {
+        WebSocketStream& m_Owner;
+        std::string m_Host;
+        std::string m_Target;
+        int m_Step = 0;
+
+        template <class Self>
+        void operator()(Self& self, boost::beast::error_code ec = {})
+        {
+            TlsWebSocket& ws = std::get<TlsWebSocket>(m_Owner.m_Stream);
+            switch (m_Step) {
+            case 0:
+                m_Step = 1;
+                boost::beast::get_lowest_layer(ws).expires_after(c_TlsHandshakeTimeout);
+                ws.next_layer().async_handshake(boost::asio::ssl::stream_base::client, std::move(self));
+                return;
+            case 1:
+                // The WebSocket layer keeps its own time-outs.
+                boost::beast::get_lowest_layer(ws).expires_never();
+                if (ec) {
+                    self.complete(m_Owner.RefusedCertificate(ec));
+                    return;
+                }
+                m_Step = 2;
+                ws.async_handshake(m_Host, m_Target, std::move(self));
+                return;
+            default:
+                self.complete(ec);
+            }
+        }
+    };
+
+    // A failed TLS handshake's error: the certificate's when it was refused.
+    boost::beast::error_code RefusedCertificate(const boost::beast::error_code& ec);
+
     std::shared_ptr<boost::asio::ssl::context> m_Context;  // before the stream: it outlives it
     std::variant<PlainWebSocket, TlsWebSocket> m_Stream;
 };

@@ -456,8 +456,8 @@ TEST_F(ClientRunTest, AWssLobbyRunRefusesACertificateItCannotTrust)
         EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
         EXPECT_NE(run.Out.find("Lobby " + c.peer.Url() + ": the role did not enter its city"), std::string::npos)
             << run.Out;
-        EXPECT_NE(LogicLog().find(std::string("Lobby connection error: tls handshake: the certificate of 127.0.0.1 "
-                                              "is refused: ") +
+        EXPECT_NE(LogicLog().find(std::string("Lobby connection error: handshake: the server's certificate is "
+                                              "refused: ") +
                                   c.reason),
                   std::string::npos)
             << LogicLog();

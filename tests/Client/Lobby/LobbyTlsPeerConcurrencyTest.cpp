@@ -118,13 +118,12 @@ TEST_F(LobbyTlsPeer, ARefusedCertificateIsOneClearLineAndNoConnection)
         Lobby().Reset();
         Lobby().Link().SetCaFile(c.caFile);
         LogCapture log;
-        const std::string line =
-            "Lobby connection error: tls handshake: the certificate of " + c.host + " is refused: " + c.reason;
+        const std::string line = "Lobby connection error: handshake: the server's certificate is refused: " + c.reason;
         StartLogin("wss://" + c.host + ":" + std::to_string(peer.Port()) + "/");
         ASSERT_TRUE(PumpUntil([&] { return log.CountContaining(line) == 1; }));
         // The socket closes after the error; no frame ever went out.
         ASSERT_TRUE(PumpUntil([&] { return !Lobby().Link().IsConnecting(); }));
-        EXPECT_EQ(log.CountContaining("tls handshake"), 1u);
+        EXPECT_EQ(log.CountContaining("handshake"), 1u);
         EXPECT_FALSE(Lobby().IsConnected());
         EXPECT_FALSE(Lobby().HasLoggedOn());
         EXPECT_EQ(peer.ClientCount().m_Connected, 0);

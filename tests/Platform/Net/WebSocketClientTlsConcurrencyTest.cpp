@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Net/RoomPeerProcess.h"
@@ -156,7 +160,7 @@ TEST_F(WebSocketClientTls, ACertificateThatFailsVerificationIsRefusedWithItsReas
         ASSERT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }));
         EXPECT_EQ(rec.opened.load(), 0);
         EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
-        EXPECT_EQ(rec.Errors(), "tls handshake: the certificate of " + c.host + " is refused: " + c.reason + "\n");
+        EXPECT_EQ(rec.Errors(), "handshake: the server's certificate is refused: " + c.reason + "\n");
         client.Close();
         EXPECT_EQ(rec.closed.load(), 1);
         // The peer never saw a client.
@@ -174,9 +178,39 @@ TEST_F(WebSocketClientTls, AWssClientAtAPlainServerDoesNotOpen)
     client.Open();
     ASSERT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }));
     EXPECT_EQ(rec.opened.load(), 0);
-    EXPECT_EQ(rec.Errors().rfind("tls handshake: ", 0), 0u) << rec.Errors();
+    EXPECT_EQ(rec.Errors().rfind("handshake: ", 0), 0u) << rec.Errors();
+    EXPECT_EQ(rec.Errors().find("certificate"), std::string::npos) << rec.Errors();
     client.Close();
     EXPECT_EQ(plainPeer.Command("clients"), "clients 0 0");
+}
+
+TEST_F(WebSocketClientTls, CloseAbandonsATlsHandshakeThatGetsNoAnswer)
+{
+    // Accepts the TCP connection (in the backlog) and never answers the TLS hello.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+
+    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    client.SetCaFile(m_Peer.CaFile);
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Connecting);
+    client.Close();
+    // Far below the TLS handshake's own time-out.
+    EXPECT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(rec.opened.load(), 0);
+    EXPECT_EQ(rec.Errors(), "");  // a close the client asked for is no error
+    ::close(listener);
 }
 
 }  // namespace
