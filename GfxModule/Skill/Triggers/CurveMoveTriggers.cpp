@@ -75,14 +75,6 @@ void CurveMovementTriggerBase::CopySectionList()
         m_SectionListCopy.push_back(section->Clone());
 }
 
-void CurveMovementTriggerBase::CopyLoadedTo(CurveMovementTriggerBase& clone) const
-{
-    clone.m_StartTime = m_StartTime;
-    clone.m_IsLockRotate = m_IsLockRotate;
-    clone.m_SectionList = m_SectionList;
-    clone.m_IsCurveMoving = true;
-}
-
 void CurveMovementTriggerBase::StartFirstSection(SkillInstance& instance)
 {
     m_Now = static_cast<float>(instance.CurTime()) / 1000.0f;
@@ -145,10 +137,7 @@ bool CurveMovementTriggerBase::Execute(Engine::GameObject* sender, SkillInstance
 
 std::unique_ptr<ISkillTriger> CurveMovementTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementTrigger>();
-    CopyLoadedTo(*clone);
-    clone->m_UseCurMove = m_UseCurMove;
-    return clone;
+    return std::make_unique<CurveMovementTrigger>(*this);
 }
 
 void CurveMovementTrigger::Load(const ScriptableData::CallData& callData)
@@ -273,10 +262,7 @@ Engine::Vector3 FramedCurveMovementTrigger::Move(Engine::GameObject& obj, const 
 
 std::unique_ptr<ISkillTriger> CurveMovementWithoutTimeTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementWithoutTimeTrigger>();
-    CopyLoadedTo(*clone);
-    clone->m_AreaRadio = m_AreaRadio;
-    return clone;
+    return std::make_unique<CurveMovementWithoutTimeTrigger>(*this);
 }
 
 void CurveMovementWithoutTimeTrigger::Load(const ScriptableData::CallData& callData)
@@ -362,9 +348,7 @@ void CurveMovementWithoutTimeTrigger::CalNewSpeedWithTarget(Engine::GameObject& 
 
 std::unique_ptr<ISkillTriger> CurveMovementForTargetTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementForTargetTrigger>();
-    CopyLoadedTo(*clone);
-    return clone;
+    return std::make_unique<CurveMovementForTargetTrigger>(*this);
 }
 
 void CurveMovementForTargetTrigger::Load(const ScriptableData::CallData& callData)
