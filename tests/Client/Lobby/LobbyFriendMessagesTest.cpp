@@ -203,7 +203,7 @@ TEST_F(FriendMessages, TheClientFriendsAreACopyOfTheRolesListAndNeedNoCharacter)
 
     MakeRole();
     GiveFriends({Friend(6, "Pal", true), Friend(5, "Req", false, FriendType::REQUEST)});
-    LogicSystem::PublishLogicEvent("ge_request_client_friends", "ui");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestClientFriends);
     RunLogic();
     // The role changes before the window reads the event: the window sees the list as it was.
     Role().m_Friends.Clear();

@@ -155,7 +155,7 @@ TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
     Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
         m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
     }));
-    LogicSystem::PublishLogicEvent("ge_start_game", "lobby");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeStartGame);
     RunLogic();
     Lobby().Game().SetGameRequestTap({});
     const std::vector<SentFrame> sent = Sent();
