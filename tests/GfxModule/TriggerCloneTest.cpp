@@ -1,9 +1,8 @@
 // A trigger's Clone is its copy constructor: the copy has every parameter
 // the script gave the original, and starts without the run state the
 // original gathered (a camera taken, a volume built, a working copy of its
-// sections, an animation playing).  Each trigger here owns parts beyond
-// plain values (shakers, a volume description, direction entries, a link
-// for its hooks, a seeded draw), so each is cloned in the middle of a run.
+// sections, an animation playing, a skill slowed down), each cloned in the
+// middle of a run.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "GfxModule/Skill/Triggers/AnimationTriggers.h"
 #include "GfxModule/Skill/Triggers/ColliderDamageTrigger.h"
 #include "GfxModule/Skill/Triggers/ImpactTriggers.h"
+#include "GfxModule/Skill/Triggers/SectionTriggers.h"
 #include "GfxModule/Skill/Triggers/SlashTriggers.h"
 #include "GfxModule/Skill/Triggers/SoundTriggers.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Support/CameraMoveFixture.h"
 
@@ -159,6 +162,29 @@ const CloneCase c_Cases[] = {
      },
      [](const ISkillTriger& t) { return std::string(As<PlaySoundTriger>(t).RunSource() ? "sourced" : "unsourced"); },
      "unsourced"},
+    {"oninput", "section(3000) { oninput(0, 1000, 100, 5, 3, \"tap\", \"missed\"); };", 20000,
+     [](const ISkillTriger& t) {
+         const auto& o = As<OnInputTrigger>(t);
+         std::ostringstream text;
+         text << o.GetStartTime() << " " << o.m_RemainTime << " " << o.m_TriggerInterval << " " << o.m_MaxCount << " "
+              << o.m_RequireCount << " " << o.m_Message << " " << o.m_RequireMessage;
+         return text.str();
+     },
+     [](const ISkillTriger& t) {
+         const auto& o = As<OnInputTrigger>(t);
+         return std::to_string(o.m_CurCount) + " taps, next at " + std::to_string(o.m_NextTriggerTime);
+     },
+     "0 taps, next at 0"},
+    {"lockframe", "section(3000) { lockframe(0, \"attack\", false, 0.2, 1000, 1, 200, true, 0.6, 0.8, 1); };", 20000,
+     [](const ISkillTriger& t) {
+         const auto& l = As<LockFrameTriger>(t);
+         std::ostringstream text;
+         text << l.GetStartTime() << " " << l.m_AnimName << " " << l.m_IsNeedCollide << " " << l.m_LockSpeed << " "
+              << l.m_LockTime << " " << l.m_AfterLockAnimSpeed << " " << l.m_RestoreTime << " " << l.m_IsEffectSkillTime
+              << " " << l.m_AfterLockEffectSpeed << " " << l.m_AfterLockMoveSpeed << " " << l.m_AfterLockSkillSpeed;
+         return text.str();
+     },
+     [](const ISkillTriger& t) { return std::string(As<LockFrameTriger>(t).m_IsInited ? "locking" : "free"); }, "free"},
     {"startcurvemove", "section(3000) { startcurvemove(0, false, true, 1, 0, 0, 4, 0, 0, 1, 0.5, 1, 1, 0, 0, 0, 0); };",
      20000,
      [](const ISkillTriger& t) {
@@ -187,6 +213,10 @@ protected:
     {
         CameraMoveFixture::SetUp();
         m_Caster->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+        auto clip = std::make_shared<Engine::AnimationClip>("attack");
+        clip->SetLength(1.0f);
+        m_Caster->AddComponent<Engine::Animation>()->AddClip(clip, "attack");
+        Info(c_CasterId)->IsTouchDown = true;
     }
 };
 
@@ -216,6 +246,19 @@ TEST_F(TriggerCloneTest, ACloneMadeMidRunHasTheLoadedParametersAndAFreshRun)
         m_Skill.reset();
         EXPECT_EQ(c.Config(*clone), config);
     }
+}
+
+// A copy of a lock that slowed its skill down holds nothing of that: neither
+// making it nor resetting it puts back the scales of the original's skill.
+TEST_F(TriggerCloneTest, ACopyOfALockLeavesTheOriginalsSkillScalesAlone)
+{
+    Start("section(3000) { lockframe(0, \"attack\", false, 0.2, 1000, 1, 200, true, 0.6, 0.8, 1); };");
+    TickFor(20000);
+    ASSERT_FLOAT_EQ(m_Skill->TimeScale(), 0.2f);
+    std::unique_ptr<ISkillTriger> clone = m_Skill->Section(0)->LoadedTriger(0)->Clone();
+    clone->Reset();
+    EXPECT_FLOAT_EQ(m_Skill->TimeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(m_Skill->MoveScale(), 0.2f);
 }
 
 }  // namespace
