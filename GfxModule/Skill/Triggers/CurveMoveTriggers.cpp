@@ -53,19 +53,6 @@ void MoveInPieces(Engine::Vector3 displacement, float maxStep, Place&& place)
 
 }
 
-std::shared_ptr<MoveSectionInfo> MoveSectionInfo::Clone() const
-{
-    auto copy = std::make_shared<MoveSectionInfo>();
-    copy->minMoveTime = minMoveTime;
-    copy->moveTime = moveTime;
-    copy->speedVect = speedVect;
-    copy->accelVect = accelVect;
-    copy->rangeCoefficient = rangeCoefficient;
-    copy->curvCoefficient = curvCoefficient;
-    copy->heightSpeedCofficient = heightSpeedCofficient;
-    return copy;
-}
-
 // ---- The shared run loop
 
 void CurveMovementTriggerBase::CopySectionList()
