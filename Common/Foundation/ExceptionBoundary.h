@@ -1,8 +1,9 @@
 #pragma once
 // The boundaries of the system (a tick, a published event, a message
 // handler, a callback from the engine) end what throws below them: the
-// exception is logged as one error line, the site's context first, then the
-// message and the stack, and the caller goes on.
+// exception is logged as one line, the site's context first, then the
+// message and the stack, and the caller goes on.  The line is an error
+// unless the site writes it at another level or to a sink of its own.
 
 #include <exception>
 #include <string>
