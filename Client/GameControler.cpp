@@ -11,6 +11,7 @@
 #include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/HomePath.h"
@@ -48,7 +49,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
             throw IOException("Could not read file '" + path + "'.");
         return bytes;
     } catch (const std::exception& e) {
-        GameControler::GfxLog(StringFormat("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        Boundary::LogCaughtTo(GameControler::GfxLog, e, "Exception:{0}\n{1}");
         return std::nullopt;
     }
 }

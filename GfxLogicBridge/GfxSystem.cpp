@@ -3,7 +3,7 @@
 #include <numbers>
 #include <utility>
 
-#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -223,8 +223,9 @@ void GfxSystem::HandleSync()
             SyncEntry(entry, dt);
         } catch (const std::exception& e) {
             Engine::GameObject* obj = entry.Object();
-            CallGfxErrorLog("GfxSystem.HandleSync {0} throw exception:{1}\n{2}", obj ? obj->Name() : std::string(),
-                            ExceptionMessage(e), ExceptionStackTrace(e));
+            Boundary::LogCaughtTo([this](const std::string& line) { CallGfxErrorLog("{0}", MakeArgs(line)); }, e,
+                                  "GfxSystem.HandleSync {0} throw exception:{1}\n{2}",
+                                  obj ? obj->Name() : std::string());
         }
     });
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -14,6 +14,14 @@
 namespace {
 using CreateWithInfo = void (GfxSystem::*)(int, std::string, std::shared_ptr<SharedGameObjectInfo>);
 using CreateAt = void (GfxSystem::*)(int, std::string, float, float, float, float, float, float, bool);
+
+// Logs a caught exception's line on the graphics side's error log.
+template <class... Context>
+void GfxErrorCaught(GfxSystem& gfx, const std::exception& e, std::string_view format, const Context&... context)
+{
+    Boundary::LogCaughtTo([&gfx](const std::string& line) { gfx.CallGfxErrorLog("{0}", MakeArgs(line)); }, e, format,
+                          context...);
+}
 
 Engine::Vector3 DegreesOf(float rx, float ry, float rz)
 {
@@ -164,8 +172,7 @@ void GfxSystem::CreateGameObjectImpl(int id, std::string resource, std::shared_p
         RememberGameObject(id, obj, info);
         ResourceManager::SetActiveOptim(obj, true);
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -187,8 +194,7 @@ void GfxSystem::CreateGameObjectImpl(int id, std::string resource, float x, floa
         RememberGameObject(id, obj, nullptr);
         ResourceManager::SetActiveOptim(obj, true);
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -203,8 +209,7 @@ void GfxSystem::CreateGameObjectForAttachImpl(int id, std::string resource)
         RememberGameObject(id, obj, nullptr);
         ResourceManager::SetActiveOptim(obj, true);
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -230,8 +235,7 @@ void GfxSystem::CreateAndAttachGameObjectImpl(std::string resource, int parentId
                               MakeArgs(resource, parentId, path));
         }
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -260,8 +264,7 @@ void GfxSystem::CreateAndAttachParticleImpl(std::string resource, int parentId, 
                               MakeArgs(resource, parentId, path));
         }
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -278,8 +281,7 @@ void GfxSystem::CreateAndAttachParticleByPositionImpl(std::string resource, floa
         obj->SendMessage("SetParticleScaler", std::any(scale), Engine::MessageOptions::DontRequireReceiver);
         obj->GetTransform().SetPosition(Engine::Vector3(x, y, z));
     } catch (const std::exception& e) {
-        CallGfxErrorLog("CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource, ExceptionMessage(e),
-                        ExceptionStackTrace(e));
+        GfxErrorCaught(*this, e, "CreateAndAttachGameObject {0} throw exception:{1}\n{2}", resource);
     }
 }
 
@@ -295,8 +297,7 @@ void GfxSystem::DestroyGameObjectImpl(int id)
         else
             Engine::Destroy(obj);
     } catch (const std::exception& e) {
-        CallGfxErrorLog("{0}", MakeArgs(StringFormat("DestroyGameObject:{0} failed:{1}\n{2}", id, ExceptionMessage(e),
-                                                     ExceptionStackTrace(e))));
+        GfxErrorCaught(*this, e, "DestroyGameObject:{0} failed:{1}\n{2}", id);
     }
 }
 

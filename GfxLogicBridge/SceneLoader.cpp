@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
-#include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -33,8 +33,8 @@ std::vector<std::string> Split(const std::string& text, char separator)
 
 void LogLoaderError(const char* where, const std::exception& e)
 {
-    GfxSystem::Instance().CallGfxErrorLog("SceneLoader.{0} throw exception:{1}\n{2}", std::string(where),
-                                          ExceptionMessage(e), ExceptionStackTrace(e));
+    Boundary::LogCaughtTo([](const std::string& line) { GfxSystem::Instance().CallGfxErrorLog("{0}", MakeArgs(line)); },
+                          e, "SceneLoader.{0} throw exception:{1}\n{2}", std::string(where));
 }
 }
 

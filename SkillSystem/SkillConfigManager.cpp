@@ -2,6 +2,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ScriptableData/ScriptableDataFile.h"
 #include "SkillSystem/SkillTrigerManager.h"
@@ -30,7 +31,7 @@ bool SkillConfigManager::LoadSkill(const std::string& file, std::string* error)
         Load(dataFile, 0);
         return true;
     } catch (const std::exception& e) {
-        LogSystem::Info("LoadSkill. throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
+        Boundary::LogCaughtAt(Log_Type::LT_Info, e, "LoadSkill. throw exception:{0}\n{1}");
         if (error)
             *error = ExceptionMessage(e);
         return false;

@@ -10,6 +10,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Shapes/Geometry.h"
 
@@ -87,8 +88,7 @@ std::vector<T> TiledData::ConvertNumericList(std::string_view vec)
             }
         }
     } catch (const std::exception& e) {
-        LogSystem::Debug("ExtractNumeric Error vec:{0} ex:{1} stacktrace:{2}", vec, ExceptionMessage(e),
-                         ExceptionStackTrace(e));
+        Boundary::LogCaughtAt(Log_Type::LT_Debug, e, "ExtractNumeric Error vec:{0} ex:{1} stacktrace:{2}", vec);
         result.clear();
     }
     return result;

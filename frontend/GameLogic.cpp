@@ -145,8 +145,7 @@ void GameLogic::OnStart()
         Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
-        Engine::Console::Log(
-            StringFormat("GameLogic.Start throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        Boundary::LogCaughtTo(Engine::Console::Log, e, "GameLogic.Start throw exception:{0}\n{1}");
     }
 }
 
@@ -164,8 +163,7 @@ void GameLogic::OnUpdate()
             GameControler::TickGame();
         }
     } catch (const std::exception& e) {
-        Engine::Console::Log(
-            StringFormat("GameLogic.Update throw exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e)));
+        Boundary::LogCaughtTo(Engine::Console::Log, e, "GameLogic.Update throw exception:{0}\n{1}");
     }
     float dt = Engine::Time::DeltaTime();
     m_TimeLeft -= dt;

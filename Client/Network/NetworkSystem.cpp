@@ -187,7 +187,8 @@ void NetworkSystem::OnConnected(std::uint64_t connection)
         shake.set_auth_key(m_Key.load());
         SendMessage(shake);
     } catch (const std::exception& e) {
-        LogSystem::Error("Error: Websocket_Opened {0}", ExceptionStackTrace(e));
+        // The line names the stack ({1}) alone.
+        Boundary::LogCaught(e, "Error: Websocket_Opened {1}");
     }
 }
 

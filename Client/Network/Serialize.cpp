@@ -7,6 +7,7 @@
 
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "ProtobufSerializer/ProtoException.h"
@@ -212,8 +213,9 @@ std::unique_ptr<IExtensible> Serialize::Decode(std::span<const std::uint8_t> fra
             LogSystem::Error("decode message error:can't find id {0} len({1}) !!!", id, body.size());
         return msg;
     } catch (const std::exception& e) {
-        LogSystem::Error("decode message error:id({0}) len({1}) {2}\n{3}\nData:\n{4}", id, body.size(),
-                         ExceptionMessage(e), ExceptionStackTrace(e), Helper::BinToHex(frame, 2));
+        // The frame's bytes ({2}) come after the message and the stack.
+        Boundary::LogCaught(e, "decode message error:id({0}) len({1}) {3}\n{4}\nData:\n{2}", id, body.size(),
+                            Helper::BinToHex(frame, 2));
         throw;
     }
 }

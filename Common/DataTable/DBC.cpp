@@ -10,6 +10,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DebugOutput.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
@@ -203,7 +204,7 @@ bool DBC::Load(const std::string& path)
         Parse(std::move(text), path);
         return true;
     } catch (const std::exception& e) {
-        DebugOutput::WriteLine("Exception:" + ExceptionMessage(e) + "\n" + ExceptionStackTrace(e) + "\n");
+        Boundary::LogCaughtTo(DebugOutput::WriteLine, e, "Exception:{0}\n{1}\n");
         return false;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Converter.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
@@ -75,8 +76,8 @@ Engine::Vector3 ImpactUtility::ConvertVector3D(std::string_view vec)
             values[i] = Converter::ParseFloat(items[i]);
         return {values[0], values[1], values[2]};
     } catch (const ClientException& e) {
-        LogicSystem::LogicErrorLog("ImpactUtility.ConvertVector3D failed. ex:{0} st:{1}", ExceptionMessage(e),
-                                   ExceptionStackTrace(e));
+        Boundary::LogCaughtTo([](const std::string& line) { LogicSystem::LogicErrorLog("{0}", line); }, e,
+                              "ImpactUtility.ConvertVector3D failed. ex:{0} st:{1}");
         LogSystem::Error("ImpactUtility.ConvertVector3D failed. ex:{0}", ExceptionMessage(e));
         return Engine::Vector3::Zero();
     }

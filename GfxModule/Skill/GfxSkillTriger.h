@@ -1,7 +1,8 @@
 #pragma once
-// The base of the graphic skill triggers: Clone copies the loaded
-// parameters of the derived class (its copy constructor) and then clears
-// the copy's run state through its Reset.
+// The base of the graphic skill triggers: Clone is the derived class's copy
+// constructor, which copies the loaded parameters; what a trigger holds
+// while its skill runs sits in its run-state record (TrigerRunState.h),
+// which a copy starts fresh.
 
 #include <memory>
 
@@ -10,12 +11,7 @@
 template <class T>
 class GfxSkillTriger : public AbstractSkillTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<T>(static_cast<const T&>(*this));
-        copy->Reset();
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 
 protected:
     using AbstractSkillTriger::Load;

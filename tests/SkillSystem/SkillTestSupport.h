@@ -27,6 +27,7 @@
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillInstance.h"
 #include "SkillSystem/SkillTrigerManager.h"
+#include "SkillSystem/TrigerRunState.h"
 
 namespace SkillTests {
 
@@ -84,16 +85,16 @@ protected:
     virtual void LoadRest(const ScriptableData::CallData&) { }
 };
 
-class RecordTriger final : public AbstractSkillTriger {
+// What a RecordTriger counts while it runs; a copy starts at zero.
+struct RecordTrigerRun {
+    bool m_Acted = false;
+    int m_Executions = 0;
+    int m_Resets = 0;
+};
+
+class RecordTriger final : public AbstractSkillTriger, private TrigerRunState<RecordTrigerRun> {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<RecordTriger>();
-        copy->m_StartTime = m_StartTime;
-        copy->m_Name = m_Name;
-        copy->m_Span = m_Span;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<RecordTriger>(*this); }
     void Reset() override
     {
         m_Acted = false;
@@ -127,19 +128,11 @@ private:
 
     std::string m_Name;
     std::int64_t m_Span = 0;
-    bool m_Acted = false;
-    int m_Executions = 0;
-    int m_Resets = 0;
 };
 
 class StopSectionTriger final : public OnceTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<StopSectionTriger>();
-        copy->m_StartTime = m_StartTime;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<StopSectionTriger>(*this); }
 
 private:
     void Act(SkillInstance& instance, std::int64_t, std::int64_t) override { instance.StopCurSection(); }
@@ -147,13 +140,7 @@ private:
 
 class JumpToTriger final : public OnceTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<JumpToTriger>();
-        copy->m_StartTime = m_StartTime;
-        copy->m_Index = m_Index;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<JumpToTriger>(*this); }
 
 private:
     void LoadRest(const ScriptableData::CallData& call) override { m_Index = int(ParamInt64(call, 1)); }
@@ -163,13 +150,7 @@ private:
 
 class ScaleTimeTriger final : public OnceTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<ScaleTimeTriger>();
-        copy->m_StartTime = m_StartTime;
-        copy->m_Scale = m_Scale;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<ScaleTimeTriger>(*this); }
 
 private:
     void LoadRest(const ScriptableData::CallData& call) override
@@ -182,13 +163,7 @@ private:
 
 class SendMsgTriger final : public OnceTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<SendMsgTriger>();
-        copy->m_StartTime = m_StartTime;
-        copy->m_MsgId = m_MsgId;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<SendMsgTriger>(*this); }
 
 private:
     void LoadRest(const ScriptableData::CallData& call) override { m_MsgId = std::string(call.GetParamId(1)); }
@@ -198,12 +173,7 @@ private:
 
 class EndRunTriger final : public OnceTriger {
 public:
-    std::unique_ptr<ISkillTriger> Clone() const override
-    {
-        auto copy = std::make_unique<EndRunTriger>();
-        copy->m_StartTime = m_StartTime;
-        return copy;
-    }
+    std::unique_ptr<ISkillTriger> Clone() const override { return std::make_unique<EndRunTriger>(*this); }
 
 private:
     void Act(SkillInstance& instance, std::int64_t delta, std::int64_t) override

@@ -10,6 +10,7 @@
 
 #include "GfxModule/Skill/GfxSkillTriger.h"
 #include "Platform/Engine/Animation/AnimationCurve.h"
+#include "SkillSystem/TrigerRunState.h"
 
 // "animation"(name [, start]) with an optional block of settings.
 class AnimationTriger final : public GfxSkillTriger<AnimationTriger> {
@@ -81,7 +82,21 @@ protected:
 // speed, restore time [, affects skill time, effect, move, skill speeds])
 // with an optional block of "keyframe" sub-calls for the restore curve.
 // Measured in game time, so the skill's own time scale does not stretch it.
-class LockFrameTriger final : public GfxSkillTriger<LockFrameTriger> {
+// What a LockFrameTriger holds while its skill runs: when the lock began
+// and the scales it found, so that a reset in the middle of it can put them
+// back (the instance owns this trigger).  A copy starts it fresh, so a copy
+// never puts back the scales of another trigger's instance.
+struct LockFrameTrigerRun {
+    bool m_IsInited = false;
+    float m_WorldStartTime = 0.0f;
+    bool m_HasChangedScales = false;
+    SkillInstance* m_Instance = nullptr;
+    float m_SavedSkillScale = 1.0f;
+    float m_SavedEffectScale = 1.0f;
+    float m_SavedMoveScale = 1.0f;
+};
+
+class LockFrameTriger final : public GfxSkillTriger<LockFrameTriger>, private TrigerRunState<LockFrameTrigerRun> {
 public:
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -100,8 +115,8 @@ public:
     float m_AfterLockSkillSpeed = 1.0f;
     std::int64_t m_RestoreTime = 0;
     bool m_IsEffectSkillTime = false;
-    bool m_IsInited = false;
-    float m_WorldStartTime = 0.0f;
+    using LockFrameTrigerRun::m_IsInited;
+    using LockFrameTrigerRun::m_WorldStartTime;
     std::optional<Engine::AnimationCurve> m_Curve;
 
 protected:
@@ -110,12 +125,4 @@ protected:
 
 private:
     static void SetParticleSpeed(SkillInstance& instance, float speed);
-
-    // Run state: the scales the lock found, so that a reset in the middle
-    // of it can put them back (the instance owns this trigger).
-    bool m_HasChangedScales = false;
-    SkillInstance* m_Instance = nullptr;
-    float m_SavedSkillScale = 1.0f;
-    float m_SavedEffectScale = 1.0f;
-    float m_SavedMoveScale = 1.0f;
 };

@@ -17,11 +17,6 @@ AxisShaker::AxisShaker(float remaintime, float amplitude, float pershaketime, fl
     , AmplitudeDecayPercent(percent)
 { }
 
-std::unique_ptr<AxisShaker> AxisShaker::Clone() const
-{
-    return std::make_unique<AxisShaker>(RemainTime, Amplitude, PerShakeTime, ShakeStartSpeed, AmplitudeDecayPercent);
-}
-
 void AxisShaker::Init(float startpos, float now)
 {
     StartPos = startpos;
@@ -125,18 +120,7 @@ const ScriptableData::CallData* CallParam(const ScriptableData::CallData& call, 
 
 std::unique_ptr<ISkillTriger> ShakeCamera2Trigger::Clone() const
 {
-    auto clone = std::make_unique<ShakeCamera2Trigger>();
-    clone->m_StartTime = m_StartTime;
-    clone->m_RemainTime = m_RemainTime;
-    clone->m_IsFollow = m_IsFollow;
-    clone->m_IsNeedCollide = m_IsNeedCollide;
-    clone->m_IsRelativeUser = m_IsRelativeUser;
-    if (HasShakers()) {
-        clone->m_XShakeInfo = m_XShakeInfo->Clone();
-        clone->m_YShakeInfo = m_YShakeInfo->Clone();
-        clone->m_ZShakeInfo = m_ZShakeInfo->Clone();
-    }
-    return clone;
+    return std::make_unique<ShakeCamera2Trigger>(*this);
 }
 
 void ShakeCamera2Trigger::Load(const ScriptableData::CallData& callData)
@@ -158,9 +142,9 @@ void ShakeCamera2Trigger::Load(const ScriptableData::CallData& callData)
     const Engine::Vector3 speed = ScriptableDataUtility::CalcVector3(speedCall);
     const Engine::Vector3 percent = ScriptableDataUtility::CalcVector3(percentCall);
     const float remain = static_cast<float>(m_RemainTime) / 1000.0f;
-    m_XShakeInfo = std::make_unique<AxisShaker>(remain, amplitude.x, period.x / 1000.0f, speed.x, percent.x);
-    m_YShakeInfo = std::make_unique<AxisShaker>(remain, amplitude.y, period.y / 1000.0f, speed.y, percent.y);
-    m_ZShakeInfo = std::make_unique<AxisShaker>(remain, amplitude.z, period.z / 1000.0f, speed.z, percent.z);
+    m_XShakeInfo.emplace(remain, amplitude.x, period.x / 1000.0f, speed.x, percent.x);
+    m_YShakeInfo.emplace(remain, amplitude.y, period.y / 1000.0f, speed.y, percent.y);
+    m_ZShakeInfo.emplace(remain, amplitude.z, period.z / 1000.0f, speed.z, percent.z);
     if (callData.GetParamNum() > 8)
         m_IsFollow = ScriptableDataUtility::ParamBool(callData, 8);
 }

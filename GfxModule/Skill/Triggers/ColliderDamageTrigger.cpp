@@ -136,13 +136,6 @@ std::string ColliderTriggerInfo::GetCollideLayerMessage(int layer) const
     return it == m_CollideLayerHandler->end() ? std::string() : it->second;
 }
 
-std::unique_ptr<ColliderTriggerInfo> ColliderTriggerInfo::Clone() const
-{
-    auto copy = std::make_unique<ColliderTriggerInfo>(*this);
-    copy->m_Collider = Engine::ObjectRef<Engine::GameObject>();
-    return copy;
-}
-
 void ColliderTriggerInfo::CreateTriger(Engine::GameObject* obj, float lifeSeconds, const ColliderHandler& onEnter,
                                        const ColliderHandler& onExit, const ColliderDestroyHandler& onDestroy)
 {
@@ -256,31 +249,9 @@ void ColliderScript::OnDestroy() { m_OnDestroy.InvokeIfAny(); }
 
 // ---- the trigger ----
 
-struct ColliderDamageTriger::HandlerLink {
-    ColliderDamageTriger* Trigger = nullptr;
-};
-
-ColliderDamageTriger::ColliderDamageTriger()
-    : m_Link(std::make_shared<HandlerLink>())
-{
-    m_Link->Trigger = this;
-}
-
-ColliderDamageTriger::~ColliderDamageTriger() { m_Link->Trigger = nullptr; }
-
 std::unique_ptr<ISkillTriger> ColliderDamageTriger::Clone() const
 {
-    auto copy = std::make_unique<ColliderDamageTriger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_IsClearWhenFinish = m_IsClearWhenFinish;
-    copy->m_IsAlwaysEnterDamage = m_IsAlwaysEnterDamage;
-    copy->m_DamageInterval = m_DamageInterval;
-    copy->m_MaxDamageTimes = m_MaxDamageTimes;
-    copy->m_IsInited = m_IsInited;
-    if (m_ColliderInfo)
-        copy->m_ColliderInfo = m_ColliderInfo->Clone();
-    return copy;
+    return std::make_unique<ColliderDamageTriger>(*this);
 }
 
 void ColliderDamageTriger::Load(const ScriptableData::FunctionData& funcData)
@@ -297,7 +268,7 @@ void ColliderDamageTriger::Load(const ScriptableData::FunctionData& funcData)
     }
     std::vector<const ScriptableData::ISyntaxComponent*> statements(funcData.Statements().begin(),
                                                                     funcData.Statements().end());
-    m_ColliderInfo = std::make_unique<ColliderTriggerInfo>();
+    m_ColliderInfo.emplace();
     m_ColliderInfo->Load(statements);
 }
 
@@ -332,18 +303,19 @@ void ColliderDamageTriger::Init(Engine::GameObject* sender, SkillInstance& insta
     SkillDamageManager::FindOrCreate(instance, sender);
     if (!m_ColliderInfo)
         return;
-    std::weak_ptr<HandlerLink> link = m_Link;
+    using Link = TrigerLink<ColliderDamageTriger>;
+    const Link::Handle link = m_Link.HandOut(*this);
     ColliderHandler onEnter([link](Engine::Collider* collider) {
-        if (auto alive = link.lock(); alive && alive->Trigger)
-            alive->Trigger->OnTriggerEnter(collider);
+        if (ColliderDamageTriger* trigger = Link::Reach(link))
+            trigger->OnTriggerEnter(collider);
     });
     ColliderHandler onExit([link](Engine::Collider* collider) {
-        if (auto alive = link.lock(); alive && alive->Trigger)
-            alive->Trigger->OnTriggerExit(collider);
+        if (ColliderDamageTriger* trigger = Link::Reach(link))
+            trigger->OnTriggerExit(collider);
     });
     ColliderDestroyHandler onDestroy([link]() {
-        if (auto alive = link.lock(); alive && alive->Trigger)
-            alive->Trigger->OnDestroy();
+        if (ColliderDamageTriger* trigger = Link::Reach(link))
+            trigger->OnDestroy();
     });
     m_ColliderInfo->CreateTriger(sender, static_cast<float>(m_RemainTime) / 1000.0f, onEnter, onExit, onDestroy);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerLink.h"
+#include "SkillSystem/TrigerRunState.h"
 
 namespace Engine {
 class CharacterController;
@@ -80,8 +83,15 @@ public:
     float NextEffectTime = 0.0f;
 };
 
-// The description of the volume, and how to build it.
-class ColliderTriggerInfo {
+// The volume one run of the trigger built; a copy of the description starts without one.
+struct ColliderTriggerInfoRun {
+    Engine::ObjectRef<Engine::GameObject> m_Collider;
+};
+
+// The description of the volume, and how to build it.  A copy shares the
+// impact table, the layer messages and the carrying settings, read-only,
+// and has no built volume.
+class ColliderTriggerInfo : private TrigerRunState<ColliderTriggerInfoRun> {
 public:
     void Load(const std::vector<const ScriptableData::ISyntaxComponent*>& statements);
     // Builds the volume for one run; lifeSeconds is how long it stays.
@@ -92,9 +102,6 @@ public:
     // The message for contacts with that layer; empty when none.
     std::string GetCollideLayerMessage(int layer) const;
     Engine::GameObject* GetCollider() const { return m_Collider.Get(); }
-    // A copy without the built volume; the impact table, the layer
-    // messages and the carrying settings are shared, read-only.
-    std::unique_ptr<ColliderTriggerInfo> Clone() const;
 
     ColliderType Type() const { return m_ColliderType; }
     const std::string& Prefab() const { return m_Prefab; }
@@ -122,7 +129,6 @@ private:
     bool m_IsShow = false;
     std::shared_ptr<StateImpactTable> m_StateImpacts = std::make_shared<StateImpactTable>();
     std::shared_ptr<std::map<int, std::string>> m_CollideLayerHandler = std::make_shared<std::map<int, std::string>>();
-    Engine::ObjectRef<Engine::GameObject> m_Collider;
 };
 
 // Forwards the contacts of a box volume to the handlers of its trigger.
@@ -146,11 +152,21 @@ private:
     ColliderDestroyHandler m_OnDestroy;
 };
 
-class ColliderDamageTriger final : public AbstractSkillTriger {
-public:
-    ColliderDamageTriger();
-    ~ColliderDamageTriger() override;
+// What a ColliderDamageTriger holds while its skill runs; a copy starts it fresh.
+struct ColliderDamageTrigerRun {
+    bool m_IsInited = false;
+    SkillInstance* m_OwnSkill = nullptr;
+    Engine::ObjectRef<Engine::GameObject> m_Owner;
+    std::vector<EffectObjectInfo> m_MoreTimesEffectObjects;
+    std::vector<AttachTargetInfo> m_AttachedObjects;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_LeaveDelObjects;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_DamagedObjects;
+    std::int64_t m_CurHitCountId = 0;
+    std::int64_t m_LastHitCountTime = 0;
+};
 
+class ColliderDamageTriger final : public AbstractSkillTriger, private TrigerRunState<ColliderDamageTrigerRun> {
+public:
     using AbstractSkillTriger::Init;
 
     std::unique_ptr<ISkillTriger> Clone() const override;
@@ -169,15 +185,13 @@ public:
     std::int64_t DamageInterval() const { return m_DamageInterval; }
     int MaxDamageTimes() const { return m_MaxDamageTimes; }
     // Null when written without a block.
-    const ColliderTriggerInfo* ColliderInfo() const { return m_ColliderInfo.get(); }
+    const ColliderTriggerInfo* ColliderInfo() const { return m_ColliderInfo ? &*m_ColliderInfo : nullptr; }
     std::int64_t CurHitCountId() const { return m_CurHitCountId; }
 
 protected:
     void Load(const ScriptableData::FunctionData& funcData) override;
 
 private:
-    struct HandlerLink;
-
     void Init(Engine::GameObject* sender, SkillInstance& instance);
     // The run's damage pool; null before Init and after Reset.
     SkillDamageManager* Pool() const;
@@ -195,18 +209,9 @@ private:
     bool m_IsAlwaysEnterDamage = false;
     std::int64_t m_DamageInterval = 0;
     int m_MaxDamageTimes = 0;
-    std::unique_ptr<ColliderTriggerInfo> m_ColliderInfo;
-
-    bool m_IsInited = false;
-    SkillInstance* m_OwnSkill = nullptr;
-    Engine::ObjectRef<Engine::GameObject> m_Owner;
-    std::vector<EffectObjectInfo> m_MoreTimesEffectObjects;
-    std::vector<AttachTargetInfo> m_AttachedObjects;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_LeaveDelObjects;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_DamagedObjects;
-    std::int64_t m_CurHitCountId = 0;
-    std::int64_t m_LastHitCountTime = 0;
+    // A copy has a description of its own, without the volume built for a run.
+    std::optional<ColliderTriggerInfo> m_ColliderInfo;
     // Handlers left on pooled volumes reach the trigger only through this
     // link, which the trigger cuts when it goes.
-    std::shared_ptr<HandlerLink> m_Link;
+    TrigerLink<ColliderDamageTriger> m_Link;
 };

@@ -53,19 +53,6 @@ void MoveInPieces(Engine::Vector3 displacement, float maxStep, Place&& place)
 
 }
 
-std::shared_ptr<MoveSectionInfo> MoveSectionInfo::Clone() const
-{
-    auto copy = std::make_shared<MoveSectionInfo>();
-    copy->minMoveTime = minMoveTime;
-    copy->moveTime = moveTime;
-    copy->speedVect = speedVect;
-    copy->accelVect = accelVect;
-    copy->rangeCoefficient = rangeCoefficient;
-    copy->curvCoefficient = curvCoefficient;
-    copy->heightSpeedCofficient = heightSpeedCofficient;
-    return copy;
-}
-
 // ---- The shared run loop
 
 void CurveMovementTriggerBase::CopySectionList()
@@ -73,14 +60,6 @@ void CurveMovementTriggerBase::CopySectionList()
     m_SectionListCopy.clear();
     for (const auto& section : m_SectionList)
         m_SectionListCopy.push_back(section->Clone());
-}
-
-void CurveMovementTriggerBase::CopyLoadedTo(CurveMovementTriggerBase& clone) const
-{
-    clone.m_StartTime = m_StartTime;
-    clone.m_IsLockRotate = m_IsLockRotate;
-    clone.m_SectionList = m_SectionList;
-    clone.m_IsCurveMoving = true;
 }
 
 void CurveMovementTriggerBase::StartFirstSection(SkillInstance& instance)
@@ -145,10 +124,7 @@ bool CurveMovementTriggerBase::Execute(Engine::GameObject* sender, SkillInstance
 
 std::unique_ptr<ISkillTriger> CurveMovementTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementTrigger>();
-    CopyLoadedTo(*clone);
-    clone->m_UseCurMove = m_UseCurMove;
-    return clone;
+    return std::make_unique<CurveMovementTrigger>(*this);
 }
 
 void CurveMovementTrigger::Load(const ScriptableData::CallData& callData)
@@ -273,10 +249,7 @@ Engine::Vector3 FramedCurveMovementTrigger::Move(Engine::GameObject& obj, const 
 
 std::unique_ptr<ISkillTriger> CurveMovementWithoutTimeTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementWithoutTimeTrigger>();
-    CopyLoadedTo(*clone);
-    clone->m_AreaRadio = m_AreaRadio;
-    return clone;
+    return std::make_unique<CurveMovementWithoutTimeTrigger>(*this);
 }
 
 void CurveMovementWithoutTimeTrigger::Load(const ScriptableData::CallData& callData)
@@ -362,9 +335,7 @@ void CurveMovementWithoutTimeTrigger::CalNewSpeedWithTarget(Engine::GameObject& 
 
 std::unique_ptr<ISkillTriger> CurveMovementForTargetTrigger::Clone() const
 {
-    auto clone = std::make_unique<CurveMovementForTargetTrigger>();
-    CopyLoadedTo(*clone);
-    return clone;
+    return std::make_unique<CurveMovementForTargetTrigger>(*this);
 }
 
 void CurveMovementForTargetTrigger::Load(const ScriptableData::CallData& callData)

@@ -12,12 +12,25 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 using MoveSectionList = std::vector<std::shared_ptr<MoveSectionInfo>>;
 
+// What a curve trigger holds while its skill runs: the working copy of the
+// sections and the movement clock.  A copy starts it fresh and moving, as
+// Reset leaves it; Load marks a trigger without sections as still.
+struct CurveMovementRun {
+    MoveSectionList m_SectionListCopy;
+    bool m_IsCurveMoving = true;
+    bool m_IsInited = false;
+    float m_Now = 0.0f;
+};
+
 // What the three curve triggers share: the section lists, the movement
 // clock and the run loop; subclasses adapt the sections and pick the frame.
-class CurveMovementTriggerBase : public AbstractSkillTriger {
+// The loaded sections are shared by the copies, read-only: a run adapts its
+// working copy.
+class CurveMovementTriggerBase : public AbstractSkillTriger, protected TrigerRunState<CurveMovementRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -33,7 +46,6 @@ public:
 
 protected:
     void CopySectionList();
-    void CopyLoadedTo(CurveMovementTriggerBase& clone) const;
     // Adapts the working sections and starts the first one.
     virtual void Init(Engine::GameObject& obj, SkillInstance& instance) = 0;
     // Runs before the end test of the active section (homing).
@@ -49,10 +61,6 @@ protected:
 
     bool m_IsLockRotate = true;
     MoveSectionList m_SectionList;
-    MoveSectionList m_SectionListCopy;
-    bool m_IsCurveMoving = false;
-    bool m_IsInited = false;
-    float m_Now = 0.0f;
 };
 
 // Moves in the caster's own space (rotation, position and scale at each step).
@@ -75,9 +83,14 @@ private:
     bool m_UseCurMove = false;
 };
 
+// The frame object of a framed curve's run; a copy starts without one.
+struct FramedCurveMovementRun {
+    Engine::ObjectRef<Engine::GameObject> m_StartTransform;
+};
+
 // The two curves that move in a frame object kept at the caster's start
 // rotation and let the caster look along its path.
-class FramedCurveMovementTrigger : public CurveMovementTriggerBase {
+class FramedCurveMovementTrigger : public CurveMovementTriggerBase, protected TrigerRunState<FramedCurveMovementRun> {
 public:
     void Reset() override;
     // The frame object of the current run, or null.
@@ -88,8 +101,6 @@ protected:
     void DestroyStartTransform();
     Engine::Vector3 Move(Engine::GameObject& obj, const Engine::Vector3& speed, const Engine::Vector3& accel,
                          float time) override;
-
-    Engine::ObjectRef<Engine::GameObject> m_StartTransform;
 };
 
 class CurveMovementWithoutTimeTrigger final : public FramedCurveMovementTrigger {
@@ -109,7 +120,13 @@ private:
     int m_AreaRadio = 0;
 };
 
-class CurveMovementForTargetTrigger final : public FramedCurveMovementTrigger {
+// The duration the homing curve's end test uses, noted before each step.
+struct CurveMovementForTargetRun {
+    float m_NotedMoveTime = 0.0f;
+};
+
+class CurveMovementForTargetTrigger final : public FramedCurveMovementTrigger,
+                                            private TrigerRunState<CurveMovementForTargetRun> {
 public:
     // The statement form; the run set-up below shares the name.
     using AbstractSkillTriger::Init;
@@ -125,6 +142,4 @@ protected:
 private:
     void CalNewSpeedWithTarget(Engine::GameObject& obj, SkillInstance& instance);
     void Correct(Engine::GameObject& obj, SkillInstance& instance);
-
-    float m_NotedMoveTime = 0.0f;
 };

@@ -248,32 +248,7 @@ void PalmHitTrigger::Right()
 
 // ---- parry ----
 
-struct ParryCheckTrigger::HookLink {
-    ParryCheckTrigger* Trigger = nullptr;
-};
-
-ParryCheckTrigger::ParryCheckTrigger()
-    : m_Link(std::make_shared<HookLink>())
-{
-    m_Link->Trigger = this;
-}
-
-ParryCheckTrigger::~ParryCheckTrigger() { m_Link->Trigger = nullptr; }
-
-std::unique_ptr<ISkillTriger> ParryCheckTrigger::Clone() const
-{
-    auto copy = std::make_unique<ParryCheckTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_CheckDelay = m_CheckDelay;
-    copy->m_MessageParryTrue = m_MessageParryTrue;
-    copy->m_MessageParryFalse = m_MessageParryFalse;
-    copy->m_BlockMeaning = m_BlockMeaning;
-    copy->m_CAMessage = m_CAMessage;
-    copy->m_CAStartTime = m_CAStartTime;
-    copy->m_CARemainTime = m_CARemainTime;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> ParryCheckTrigger::Clone() const { return std::make_unique<ParryCheckTrigger>(*this); }
 
 void ParryCheckTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -332,10 +307,10 @@ bool ParryCheckTrigger::Execute(Engine::GameObject* sender, SkillInstance& insta
         m_IsInited = true;
         m_SkillInstance = &instance;
         if (auto info = LogicSystem::GetSharedGameObjectInfo(sender)) {
-            std::weak_ptr<HookLink> link = m_Link;
+            auto link = m_Link.HandOut(*this);
             info->HandleEventCheckHitCanRelease = EventCheckHitCanRelease([link](Engine::GameObject* attacker, int id) {
-                if (auto alive = link.lock(); alive && alive->Trigger)
-                    alive->Trigger->CheckHitCanRelease(attacker, id);
+                if (ParryCheckTrigger* trigger = TrigerLink<ParryCheckTrigger>::Reach(link))
+                    trigger->CheckHitCanRelease(attacker, id);
             });
             m_AddBlockTime = info->AddBlockTime.load();
         }

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerLink.h"
 #include "SkillSystem/TrigerRunState.h"
 
 class SkillInstance;
@@ -178,12 +179,18 @@ private:
     std::string m_RightMessage = "right";
 };
 
-class ParryCheckTrigger final : public AbstractSkillTriger {
-public:
-    ParryCheckTrigger();
-    ParryCheckTrigger(const ParryCheckTrigger&) = delete;
-    ~ParryCheckTrigger() override;
+// What a ParryCheckTrigger holds while its skill runs; a copy starts it fresh.
+struct ParryCheckTriggerRun {
+    std::int64_t m_LastCheckTime = 0;
+    bool m_IsFirstCheck = true;
+    bool m_IsInited = false;
+    bool m_Counterattack = false;
+    std::int64_t m_AddBlockTime = 0;
+    SkillInstance* m_SkillInstance = nullptr;
+};
 
+class ParryCheckTrigger final : public AbstractSkillTriger, private TrigerRunState<ParryCheckTriggerRun> {
+public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
@@ -207,23 +214,15 @@ protected:
     void Load(const ScriptableData::FunctionData& funcData) override;
 
 private:
-    struct HookLink;
-
     std::int64_t m_RemainTime = 0;
     std::int64_t m_CheckDelay = 0;
-    std::int64_t m_LastCheckTime = 0;
     std::string m_MessageParryTrue = "onparrytrue";
     std::string m_MessageParryFalse = "onparryfalse";
-    bool m_IsFirstCheck = true;
-    bool m_IsInited = false;
     bool m_BlockMeaning = false;
-    bool m_Counterattack = false;
     std::string m_CAMessage = "counterattack";
     std::int64_t m_CAStartTime = 0;
     std::int64_t m_CARemainTime = 0;
-    std::int64_t m_AddBlockTime = 0;
-    SkillInstance* m_SkillInstance = nullptr;
     // The hook left on the caster's record reaches the trigger only
     // through this link, cut when the trigger goes.
-    std::shared_ptr<HookLink> m_Link;
+    TrigerLink<ParryCheckTrigger> m_Link;
 };

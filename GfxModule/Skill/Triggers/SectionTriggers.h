@@ -13,6 +13,7 @@
 #include "GfxModule/Skill/BeHitState.h"
 #include "GfxModule/Skill/GfxSkillTriger.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "SkillSystem/TrigerRunState.h"
 
 // A message and the wait before the next one may be sent (the cross trigger's list).
 struct MessageConfig {
@@ -121,7 +122,13 @@ protected:
 // "oninput"(start, remain, interval, max count, require count, message,
 // require message): the player's taps become skill messages; taps missing
 // at the end of the span are sent as the require message.
-class OnInputTrigger final : public GfxSkillTriger<OnInputTrigger> {
+// The taps an OnInputTrigger counted in its run; a copy starts them fresh.
+struct OnInputTriggerRun {
+    int m_CurCount = 0;
+    std::int64_t m_NextTriggerTime = 0;
+};
+
+class OnInputTrigger final : public GfxSkillTriger<OnInputTrigger>, private TrigerRunState<OnInputTriggerRun> {
 public:
     bool Execute(Engine::GameObject* sender, SkillInstance& instance, std::int64_t delta,
                  std::int64_t curSectionTime) override;
@@ -135,8 +142,8 @@ public:
     int m_RequireCount = 0;
     std::string m_Message;
     std::string m_RequireMessage;
-    int m_CurCount = 0;
-    std::int64_t m_NextTriggerTime = 0;
+    using OnInputTriggerRun::m_CurCount;
+    using OnInputTriggerRun::m_NextTriggerTime;
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;

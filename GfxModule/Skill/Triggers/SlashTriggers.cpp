@@ -118,18 +118,7 @@ void DirectionAnimInfo::Update()
 
 // ---- fruitninjia ----
 
-std::unique_ptr<ISkillTriger> FruitNinjiaTrigger::Clone() const
-{
-    auto copy = std::make_unique<FruitNinjiaTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_DamageInterval = m_DamageInterval;
-    for (const auto& [state, impacts] : m_StateImpacts)
-        copy->m_StateImpacts[state] = impacts;
-    for (const auto& [direction, info] : m_DirectionAnims)
-        copy->m_DirectionAnims[direction] = info->Clone();
-    return copy;
-}
+std::unique_ptr<ISkillTriger> FruitNinjiaTrigger::Clone() const { return std::make_unique<FruitNinjiaTrigger>(*this); }
 
 void FruitNinjiaTrigger::Load(const ScriptableData::CallData& callData)
 {
@@ -166,14 +155,14 @@ void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData& funcData)
             auto impact = std::make_shared<const StateImpact>(TriggerUtil::ParseStateImpact(*sub));
             m_StateImpacts[impact->m_State] = impact;
         } else if (id == "directionanim" && sub->GetParamNum() >= 3) {
-            auto info = std::make_unique<DirectionAnimInfo>();
-            info->direction = DirectionFromText(sub->GetParamId(0));
-            info->onceAnimationName = DamageTriggerParams::Text(*sub, 1);
-            info->loopAnimationName = DamageTriggerParams::Text(*sub, 2);
-            if (m_DirectionAnims.contains(info->direction))
+            const CrossDirection direction = DirectionFromText(sub->GetParamId(0));
+            if (m_DirectionAnims.contains(direction))
                 throw FormatException("directionanim '" + DamageTriggerParams::Text(*sub, 0) +
                                       "' is written twice in fruitninjia");
-            m_DirectionAnims[info->direction] = std::move(info);
+            DirectionAnimInfo& info = m_DirectionAnims[direction];
+            info.direction = direction;
+            info.onceAnimationName = DamageTriggerParams::Text(*sub, 1);
+            info.loopAnimationName = DamageTriggerParams::Text(*sub, 2);
         }
     }
 }
@@ -181,7 +170,7 @@ void FruitNinjiaTrigger::Load(const ScriptableData::FunctionData& funcData)
 const DirectionAnimInfo* FruitNinjiaTrigger::DirectionAnim(CrossDirection direction) const
 {
     auto it = m_DirectionAnims.find(direction);
-    return it == m_DirectionAnims.end() ? nullptr : it->second.get();
+    return it == m_DirectionAnims.end() ? nullptr : &it->second;
 }
 
 void FruitNinjiaTrigger::Reset()
@@ -217,7 +206,7 @@ bool FruitNinjiaTrigger::Execute(Engine::GameObject* sender, SkillInstance& inst
         m_LastTouchPos = Engine::Vector3();
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::ExSkillStart);
         for (auto& [direction, info] : m_DirectionAnims)
-            info->Init(sender);
+            info.Init(sender);
     }
     if (m_CurDirectionAnimInfo != nullptr)
         m_CurDirectionAnimInfo->Update();
@@ -248,25 +237,13 @@ void FruitNinjiaTrigger::UpdateDirectionAnim(const Engine::Vector3& pos, const E
     auto it = m_DirectionAnims.find(GetDirection(pos, lastPos));
     if (it == m_DirectionAnims.end())
         return;
-    m_CurDirectionAnimInfo = it->second.get();
+    m_CurDirectionAnimInfo = &it->second;
     m_CurDirectionAnimInfo->Start();
 }
 
 // ---- oncross ----
 
-std::unique_ptr<ISkillTriger> OnCrossTrigger::Clone() const
-{
-    auto copy = std::make_unique<OnCrossTrigger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_RemainTime = m_RemainTime;
-    copy->m_DamageInterval = m_DamageInterval;
-    for (const auto& [state, impacts] : m_StateImpacts)
-        copy->m_StateImpacts[state] = impacts;
-    copy->m_MessageLoopMode = m_MessageLoopMode;
-    copy->m_IsNeedDamage = m_IsNeedDamage;
-    copy->m_MessageConfig = m_MessageConfig;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> OnCrossTrigger::Clone() const { return std::make_unique<OnCrossTrigger>(*this); }
 
 void OnCrossTrigger::Load(const ScriptableData::CallData& callData)
 {

@@ -17,6 +17,7 @@
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
 namespace Engine {
 class Animation;
@@ -35,12 +36,18 @@ public:
     float remainDamageCD = 0.0f;
 };
 
-class DirectionAnimInfo {
-public:
-    enum class AnimSection : int { kNone = 0, kCrossSection = 1, kWaitSection = 2 };
+enum class DirectionAnimSection : int { kNone = 0, kCrossSection = 1, kWaitSection = 2 };
 
-    virtual ~DirectionAnimInfo() = default;
-    virtual std::unique_ptr<DirectionAnimInfo> Clone() const { return std::make_unique<DirectionAnimInfo>(*this); }
+// Where a direction's animation is in a run; a copy of the entry starts it fresh.
+struct DirectionAnimRun {
+    Engine::ObjectRef<Engine::GameObject> m_Owner;
+    Engine::ObjectRef<Engine::Animation> m_Animation;
+    DirectionAnimSection m_CurAnimSection = DirectionAnimSection::kNone;
+};
+
+class DirectionAnimInfo : private TrigerRunState<DirectionAnimRun> {
+public:
+    using AnimSection = DirectionAnimSection;
 
     void Init(Engine::GameObject* owner);
     void Start();
@@ -53,14 +60,18 @@ public:
     CrossDirection direction = CrossDirection::kUnknown;
     std::string onceAnimationName;
     std::string loopAnimationName;
-
-private:
-    Engine::ObjectRef<Engine::GameObject> m_Owner;
-    Engine::ObjectRef<Engine::Animation> m_Animation;
-    AnimSection m_CurAnimSection = AnimSection::kNone;
 };
 
-class FruitNinjiaTrigger final : public AbstractSkillTriger {
+// What a FruitNinjiaTrigger holds while its skill runs; a copy starts it fresh.
+struct FruitNinjiaTriggerRun {
+    bool m_IsInited = false;
+    Engine::Vector3 m_LastTouchPos;
+    std::vector<DamageObjectInfo> m_DamageCDObjects;
+    // The entry of m_DirectionAnims that plays.
+    DirectionAnimInfo* m_CurDirectionAnimInfo = nullptr;
+};
+
+class FruitNinjiaTrigger final : public AbstractSkillTriger, private TrigerRunState<FruitNinjiaTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -90,14 +101,20 @@ private:
     std::int64_t m_RemainTime = 0;
     std::int64_t m_DamageInterval = 0;
     StateImpactTable m_StateImpacts;
-    std::map<CrossDirection, std::unique_ptr<DirectionAnimInfo>> m_DirectionAnims;
+    std::map<CrossDirection, DirectionAnimInfo> m_DirectionAnims;
+};
+
+// What an OnCrossTrigger holds while its skill runs; a copy starts it fresh.
+struct OnCrossTriggerRun {
     bool m_IsInited = false;
     Engine::Vector3 m_LastTouchPos;
     std::vector<DamageObjectInfo> m_DamageCDObjects;
-    DirectionAnimInfo* m_CurDirectionAnimInfo = nullptr;
+    bool m_IsHaveMessage = false;
+    std::int64_t m_NextMessageTime = 0;
+    int m_CurMessageIndex = 0;
 };
 
-class OnCrossTrigger final : public AbstractSkillTriger {
+class OnCrossTrigger final : public AbstractSkillTriger, private TrigerRunState<OnCrossTriggerRun> {
 public:
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -113,6 +130,8 @@ public:
     bool IsNeedDamage() const { return m_IsNeedDamage; }
     const std::vector<std::shared_ptr<MessageConfig>>& Messages() const { return m_MessageConfig; }
     std::size_t CoolingDownCount() const { return m_DamageCDObjects.size(); }
+    // The entry of the message cycle sent next.
+    int CurMessageIndex() const { return m_CurMessageIndex; }
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -126,11 +145,6 @@ private:
     StateImpactTable m_StateImpacts;
     std::string m_MessageLoopMode;
     bool m_IsNeedDamage = false;
+    // Shared by the copies, read-only.
     std::vector<std::shared_ptr<MessageConfig>> m_MessageConfig;
-    bool m_IsInited = false;
-    Engine::Vector3 m_LastTouchPos;
-    std::vector<DamageObjectInfo> m_DamageCDObjects;
-    bool m_IsHaveMessage = false;
-    std::int64_t m_NextMessageTime = 0;
-    int m_CurMessageIndex = 0;
 };

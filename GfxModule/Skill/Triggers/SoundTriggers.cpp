@@ -27,26 +27,7 @@ bool HasDamagedEnemy(SkillInstance& instance)
 
 }
 
-PlaySoundTriger::PlaySoundTriger()
-    : m_Random(std::random_device{}())
-{ }
-
-std::unique_ptr<ISkillTriger> PlaySoundTriger::Clone() const
-{
-    auto copy = std::make_unique<PlaySoundTriger>();
-    copy->m_StartTime = m_StartTime;
-    copy->m_Name = m_Name;
-    copy->m_AudioSourceName = m_AudioSourceName;
-    copy->m_AudioSourceLifeTime = m_AudioSourceLifeTime;
-    copy->m_AudioGroup = m_AudioGroup;
-    copy->m_IsNeedCollide = m_IsNeedCollide;
-    copy->m_IsBoneSound = m_IsBoneSound;
-    copy->m_Position = m_Position;
-    copy->m_BoneName = m_BoneName;
-    copy->m_IsAttach = m_IsAttach;
-    copy->m_volume = m_volume;
-    return copy;
-}
+std::unique_ptr<ISkillTriger> PlaySoundTriger::Clone() const { return std::make_unique<PlaySoundTriger>(*this); }
 
 void PlaySoundTriger::Reset()
 {

@@ -14,13 +14,22 @@
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "SkillSystem/AbstractSkillTriger.h"
+#include "SkillSystem/TrigerRunState.h"
 
-class PlaySoundTriger final : public AbstractSkillTriger {
+// What a PlaySoundTriger holds while its skill runs; a copy starts it fresh,
+// with a clip draw seeded of its own, so that copies do not pick in step.
+struct PlaySoundTrigerRun {
+    std::mt19937 m_Random{std::random_device{}()};
+    Engine::ObjectRef<Engine::AudioSource> m_AudioSource;
+    // The pool's hand-out of the source's object (0: not pooled).
+    std::uint64_t m_AudioSourceHandOut = 0;
+    bool m_IsResourcePreloaded = false;
+};
+
+class PlaySoundTriger final : public AbstractSkillTriger, private TrigerRunState<PlaySoundTrigerRun> {
 public:
     // The name under which the caster's own audio source is registered.
     static const std::string DefaultAudioName;
-
-    PlaySoundTriger();
 
     std::unique_ptr<ISkillTriger> Clone() const override;
     void Reset() override;
@@ -34,6 +43,8 @@ public:
     bool IsBoneSound() const { return m_IsBoneSound; }
     bool IsAttach() const { return m_IsAttach; }
     const Engine::Vector3& Position() const { return m_Position; }
+    // The source of the current run; null before its first tick.
+    Engine::AudioSource* RunSource() const { return UsableSource(); }
 
 protected:
     void Load(const ScriptableData::CallData& callData) override;
@@ -54,15 +65,10 @@ private:
     std::vector<std::string> m_AudioGroup;
     bool m_IsNeedCollide = false;
     float m_volume = 1.0f;
-    std::mt19937 m_Random;
     bool m_IsBoneSound = false;
     Engine::Vector3 m_Position = Engine::Vector3::Zero();
     std::string m_BoneName;
     bool m_IsAttach = true;
-    Engine::ObjectRef<Engine::AudioSource> m_AudioSource;
-    // The pool's hand-out of the source's object (0: not pooled).
-    std::uint64_t m_AudioSourceHandOut = 0;
-    bool m_IsResourcePreloaded = false;
 };
 
 class StopSoundTrigger final : public AbstractSkillTriger {

@@ -61,6 +61,11 @@ protected:
     {
         GfxSystem::EventChannelForLogic().Publish(topic, group, args);
     }
+    template <class... A, class... P>
+    static void PublishLogic(const LogicTopic<A...>& topic, P&&... values)
+    {
+        GfxSystem::EventChannelForLogic().Publish(topic, std::forward<P>(values)...);
+    }
 
     FreshDataTables m_Tables;
     std::uint64_t m_RoleGuid = 0;
@@ -82,64 +87,64 @@ TEST_F(LobbyActivityPeerTest, EachRequestArrivesAsBuiltAndAGuardThatFailsSendsNo
         std::string body;  // as the peer shows it
     };
     const Row rows[] = {
-        {"sign in", [] { PublishLogic("ge_signin_and_get_reward", "lobby"); }, JsonMessageID::SignInAndGetReward, true,
+        {"sign in", [] { PublishLogic(LogicTopics::GeSigninAndGetReward); }, JsonMessageID::SignInAndGetReward, true,
          "m_Guid: " + guid},
-        {"weekly login reward", [] { PublishLogic("ge_get_weekly_login_reward", "lobby"); },
+        {"weekly login reward", [] { PublishLogic(LogicTopics::GeGetWeeklyLoginReward); },
          JsonMessageID::WeeklyLoginReward, true, ""},
-        {"online time reward", [] { PublishLogic("ge_get_online_duration_reward", "lobby", MakeArgs(3)); },
+        {"online time reward", [] { PublishLogic(LogicTopics::GeGetOnlineDurationReward, 3); },
          JsonMessageID::GetOnlineTimeReward, true, "m_Index: 3"},
-        {"gift code", [] { PublishLogic("ge_exchange_gift", "lobby", MakeArgs("AB-1")); }, JsonMessageID::ExchangeGift,
-         true, "m_GiftCode: \"AB-1\""},
-        {"achievement reward", [] { PublishLogic("ge_achievement_reward", "lobby", MakeArgs(12)); },
+        {"gift code", [] { PublishLogic(LogicTopics::GeExchangeGift, "AB-1"); }, JsonMessageID::ExchangeGift, true,
+         "m_GiftCode: \"AB-1\""},
+        {"achievement reward", [] { PublishLogic(LogicTopics::GeAchievementReward, 12); },
          JsonMessageID::RequestAchievementReward, true, "m_AchievementId: 12"},
-        {"activity reward", [] { PublishLogic("ge_get_activity_reward", "lobby", MakeArgs(4, 2)); },
+        {"activity reward", [] { PublishLogic(LogicTopics::GeGetActivityReward, 4, 2); },
          JsonMessageID::GetActiveReward, true, "m_Type: 4 m_Arg0: 2"},
-        {"lucky draw", [] { PublishLogic("ge_request_luck_draw", "lobby", MakeArgs(2, true)); },
-         JsonMessageID::RequestLuckyDraw, true, "m_Type: 2 m_IsFree: true"},
-        {"lucky draw info", [] { PublishLogic("ge_request_luck_draw_info", "lobby"); },
-         JsonMessageID::SyncLuckyDrawInfo, true, ""},
-        {"recharge", [] { PublishLogic("ge_request_recharge", "lobby", MakeArgs(3, 30)); }, JsonMessageID::Recharge,
-         true, "m_Type: 3 m_Money: 30"},
-        {"user base info", [] { PublishLogic("ge_request_user_base_info", "lobby"); },
-         JsonMessageID::RequestUserBaseInfo, true, ""},
-        {"rank list", [] { PublishLogic("ge_request_rank_list", "lobby", MakeArgs(RankListType::LevelRank, 1, 20)); },
+        {"lucky draw", [] { PublishLogic(LogicTopics::GeRequestLuckDraw, 2, true); }, JsonMessageID::RequestLuckyDraw,
+         true, "m_Type: 2 m_IsFree: true"},
+        {"lucky draw info", [] { PublishLogic(LogicTopics::GeRequestLuckDrawInfo); }, JsonMessageID::SyncLuckyDrawInfo,
+         true, ""},
+        {"recharge", [] { PublishLogic(LogicTopics::GeRequestRecharge, 3, 30); }, JsonMessageID::Recharge, true,
+         "m_Type: 3 m_Money: 30"},
+        {"user base info", [] { PublishLogic(LogicTopics::GeRequestUserBaseInfo); }, JsonMessageID::RequestUserBaseInfo,
+         true, ""},
+        {"rank list", [] { PublishLogic(LogicTopics::GeRequestRankList, RankListType::LevelRank, 1, 20); },
          JsonMessageID::RequestRankList, true, "m_Type: 2 m_Start: 1 m_End: 20"},
-        // A rank list request of the wrong argument types is refused by the channel.
+        // A rank list request of the wrong argument types (by name on purpose) is refused by the channel.
         {"rank list with an int ranking", [] { PublishLogic("ge_request_rank_list", "lobby", MakeArgs(2, 1, 20)); },
          JsonMessageID::RequestRankList, false, ""},
-        {"select the active partner", [] { PublishLogic("ge_select_partner", "partner", MakeArgs(1)); },
+        {"select the active partner", [] { PublishLogic(LogicTopics::GeSelectPartner, 1); },
          JsonMessageID::SelectPartner, false, ""},
-        {"select another partner", [] { PublishLogic("ge_select_partner", "partner", MakeArgs(2)); },
-         JsonMessageID::SelectPartner, true, "m_PartnerId: 2"},
-        // The partner topics are not in the lobby's group.
+        {"select another partner", [] { PublishLogic(LogicTopics::GeSelectPartner, 2); }, JsonMessageID::SelectPartner,
+         true, "m_PartnerId: 2"},
+        // The partner topics are not in the lobby's group (by name on purpose).
         {"select in group lobby", [] { PublishLogic("ge_select_partner", "lobby", MakeArgs(2)); },
          JsonMessageID::SelectPartner, false, ""},
-        {"level of an owned partner", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(1)); },
+        {"level of an owned partner", [] { PublishLogic(LogicTopics::GeUpgradePartnerLevel, 1); },
          JsonMessageID::UpgradePartnerLevel, true, "m_PartnerId: 1"},
-        {"level of a partner not owned", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(2)); },
+        {"level of a partner not owned", [] { PublishLogic(LogicTopics::GeUpgradePartnerLevel, 2); },
          JsonMessageID::UpgradePartnerLevel, false, ""},
-        {"stage of an owned partner", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(1)); },
+        {"stage of an owned partner", [] { PublishLogic(LogicTopics::GeUpgradePartnerStage, 1); },
          JsonMessageID::UpgradePartnerStage, true, "m_PartnerId: 1"},
-        {"stage of a partner not owned", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(2)); },
+        {"stage of a partner not owned", [] { PublishLogic(LogicTopics::GeUpgradePartnerStage, 2); },
          JsonMessageID::UpgradePartnerStage, false, ""},
-        {"compound an owned partner", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(1)); },
+        {"compound an owned partner", [] { PublishLogic(LogicTopics::GeCompoundPartner, 1); },
          JsonMessageID::CompoundPartner, false, ""},
-        {"compound a new partner", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(2)); },
+        {"compound a new partner", [] { PublishLogic(LogicTopics::GeCompoundPartner, 2); },
          JsonMessageID::CompoundPartner, true, "m_PartnerId: 2"},
         // Without a role the partner requests stay home; the others still go.
         {"no role: select",
          [] {
              LobbyClient::Instance().Reset();
-             PublishLogic("ge_select_partner", "partner", MakeArgs(2));
+             PublishLogic(LogicTopics::GeSelectPartner, 2);
          },
          JsonMessageID::SelectPartner, false, ""},
-        {"no role: level", [] { PublishLogic("ge_upgrade_partner_level", "partner", MakeArgs(1)); },
+        {"no role: level", [] { PublishLogic(LogicTopics::GeUpgradePartnerLevel, 1); },
          JsonMessageID::UpgradePartnerLevel, false, ""},
-        {"no role: stage", [] { PublishLogic("ge_upgrade_partner_stage", "partner", MakeArgs(1)); },
+        {"no role: stage", [] { PublishLogic(LogicTopics::GeUpgradePartnerStage, 1); },
          JsonMessageID::UpgradePartnerStage, false, ""},
-        {"no role: compound", [] { PublishLogic("ge_compound_partner", "partner", MakeArgs(2)); },
-         JsonMessageID::CompoundPartner, false, ""},
-        {"no role: achievement reward", [] { PublishLogic("ge_achievement_reward", "lobby", MakeArgs(13)); },
+        {"no role: compound", [] { PublishLogic(LogicTopics::GeCompoundPartner, 2); }, JsonMessageID::CompoundPartner,
+         false, ""},
+        {"no role: achievement reward", [] { PublishLogic(LogicTopics::GeAchievementReward, 13); },
          JsonMessageID::RequestAchievementReward, true, "m_AchievementId: 13"},
     };
     // A frame that always goes: once it has arrived, every frame before it has too.

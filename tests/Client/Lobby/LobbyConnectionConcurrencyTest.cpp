@@ -92,10 +92,9 @@ TEST(LobbyConnectionConcurrency, SocketFramesAreHandledOnTheLogicThreadInArrival
                                         }));
     }));
     logic.Start();
-    LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
-                                   MakeArgs(std::string("pilot-9"), std::string("1.0"), std::string("linux")));
-    LogicSystem::PublishLogicEvent("ge_select_server", "lobby", MakeArgs(peer.Url(), 1));
-    LogicSystem::PublishLogicEvent("ge_direct_login", "lobby");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, "pilot-9", "1.0", "linux");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, peer.Url(), 1);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
     ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 1 1"));
 
     // The main thread reads the role as the windows do while frames pour in.

@@ -16,6 +16,7 @@
 #include "Client/Lobby/ProtoNetEncoding.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyLoginTestSupport.h"
+#include "LogicPublication.h"
 
 namespace {
 
@@ -47,9 +48,10 @@ protected:
         m_Peer.Clear();
         return Lobby().Guid();
     }
-    static void Publish(const char* topic, ObjectArray args)
+    template <class... A, class... P>
+    static void Publish(const LogicTopic<A...>& topic, P&&... values)
     {
-        GfxSystem::EventChannelForLogic().Publish(topic, "lobby", std::move(args));
+        GfxSystem::EventChannelForLogic().Publish(topic, std::forward<P>(values)...);
     }
     // Waits (stepping the logic thread) for a frame of the id at the peer.
     std::vector<LobbyPeerProcess::ReceivedFrame> Arrived(JsonMessageID id)
@@ -83,84 +85,86 @@ TEST_F(CorpsAtThePeer, EveryCorpsTopicSendsItsRequestWithTheEnteredRolesGuid)
     using I32 = std::int32_t;
     using Str = std::string;
     struct Case {
-        const char* topic;
-        ObjectArray args;
+        LogicPublication publication;
         JsonMessageID id;
         std::function<JsonMessage()> build;
     };
     const Case cases[] = {
-        {"ge_create_corps", MakeArgs(Str("Iron"), Str("hi"), I32{3}), JsonMessageID::CorpsCreate,
+        {OnChannel(LogicTopics::GeCreateCorps, Str("Iron"), Str("hi"), I32{3}), JsonMessageID::CorpsCreate,
          [] { return Lobby().Corps().BuildCreateCorps("Iron", "hi", 3); }},
-        {"ge_dissolve_corps", MakeArgs(U64{5}), JsonMessageID::CorpsDissolve,
+        {OnChannel(LogicTopics::GeDissolveCorps, U64{5}), JsonMessageID::CorpsDissolve,
          [] { return Lobby().Corps().BuildDissolveCorps(5); }},
-        {"ge_check_corps_name", MakeArgs(Str("Iron")), JsonMessageID::CheckCorpsName,
+        {OnChannel(LogicTopics::GeCheckCorpsName, Str("Iron")), JsonMessageID::CheckCorpsName,
          [] { return Lobby().Corps().BuildCheckCorpsName("Iron"); }},
-        {"ge_join_corps", MakeArgs(U64{5}), JsonMessageID::CorpsJoin, [] { return Lobby().Corps().BuildJoinCorps(5); }},
-        {"ge_quit_corps", MakeArgs(U64{5}), JsonMessageID::CorpsQuit, [] { return Lobby().Corps().BuildQuitCorps(5); }},
-        {"ge_agree_corps_claimer", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsAgreeClaimer,
+        {OnChannel(LogicTopics::GeJoinCorps, U64{5}), JsonMessageID::CorpsJoin,
+         [] { return Lobby().Corps().BuildJoinCorps(5); }},
+        {OnChannel(LogicTopics::GeQuitCorps, U64{5}), JsonMessageID::CorpsQuit,
+         [] { return Lobby().Corps().BuildQuitCorps(5); }},
+        {OnChannel(LogicTopics::GeAgreeCorpsClaimer, U64{9}, U64{5}), JsonMessageID::CorpsAgreeClaimer,
          [] { return Lobby().Corps().BuildAgreeCorpsClaimer(9, 5); }},
-        {"ge_refuse_corps_claimer", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsRefuseClaimer,
+        {OnChannel(LogicTopics::GeRefuseCorpsClaimer, U64{9}, U64{5}), JsonMessageID::CorpsRefuseClaimer,
          [] { return Lobby().Corps().BuildRefuseCorpsClaimer(9, 5); }},
-        {"ge_refuse_corps_all_claimer", ObjectArray{}, JsonMessageID::CorpsRefuseAllClaimer,
+        {OnChannel(LogicTopics::GeRefuseCorpsAllClaimer), JsonMessageID::CorpsRefuseAllClaimer,
          [] { return Lobby().Corps().BuildRefuseCorpsAllClaimer(); }},
-        {"ge_kickout_corps_member", MakeArgs(U64{9}, U64{5}), JsonMessageID::CorpsKickout,
+        {OnChannel(LogicTopics::GeKickoutCorpsMember, U64{9}, U64{5}), JsonMessageID::CorpsKickout,
          [] { return Lobby().Corps().BuildKickoutCorpsMember(9, 5); }},
-        {"ge_appoint_corps_member", MakeArgs(U64{9}, LegionTitle::ViceLeader, U64{5}), JsonMessageID::CorpsAppoint,
+        {OnChannel(LogicTopics::GeAppointCorpsMember, U64{9}, LegionTitle::ViceLeader, U64{5}),
+         JsonMessageID::CorpsAppoint,
          [] { return Lobby().Corps().BuildAppointCorpsMember(9, LegionTitle::ViceLeader, 5); }},
-        {"ge_query_corps_info", ObjectArray{}, JsonMessageID::QueryCorpsInfo,
+        {OnChannel(LogicTopics::GeQueryCorpsInfo), JsonMessageID::QueryCorpsInfo,
          [] { return Lobby().CorpsInfo().BuildQueryCorpsInfo(); }},
-        {"ge_query_corps_basement_info", ObjectArray{}, JsonMessageID::RequestCorpsGeneralInfo,
+        {OnChannel(LogicTopics::GeQueryCorpsBasementInfo), JsonMessageID::RequestCorpsGeneralInfo,
          [] { return Lobby().CorpsInfo().BuildQueryCorpsBasementInfo(); }},
-        {"ge_query_corps_member_info", MakeArgs(I32{1}), JsonMessageID::RequestCorpsMemberInfo,
+        {OnChannel(LogicTopics::GeQueryCorpsMemberInfo, I32{1}), JsonMessageID::RequestCorpsMemberInfo,
          [] { return Lobby().CorpsInfo().BuildQueryCorpsMemberInfo(1); }},
-        {"ge_query_corps_claimer_info", ObjectArray{}, JsonMessageID::RequestCorpsRequestInfo,
+        {OnChannel(LogicTopics::GeQueryCorpsClaimerInfo), JsonMessageID::RequestCorpsRequestInfo,
          [] { return Lobby().CorpsInfo().BuildQueryCorpsClaimerInfo(); }},
-        {"ge_update_corps_notice_and_declaration", MakeArgs(U64{5}, Str("n"), Str("d")),
+        {OnChannel(LogicTopics::GeUpdateCorpsNoticeAndDeclaration, U64{5}, Str("n"), Str("d")),
          JsonMessageID::CorpsUpdateNotice,
          [] { return Lobby().CorpsInfo().BuildUpdateCorpsNoticeAndDeclaration(5, "n", "d"); }},
-        {"ge_request_all_corps", MakeArgs(I32{0}, I32{20}, Str("ir")), JsonMessageID::QueryCorpsList,
+        {OnChannel(LogicTopics::GeRequestAllCorps, I32{0}, I32{20}, Str("ir")), JsonMessageID::QueryCorpsList,
          [] { return Lobby().CorpsInfo().BuildQueryAllCorps(0, 20, "ir"); }},
-        {"ge_corps_invite_others", MakeArgs(U64{9}), JsonMessageID::InviteJoinCorps,
+        {OnChannel(LogicTopics::GeCorpsInviteOthers, U64{9}), JsonMessageID::InviteJoinCorps,
          [] { return Lobby().Corps().BuildCorpsInvitation(9); }},
-        {"ge_corps_invite_others_by_name", MakeArgs(Str("Al")), JsonMessageID::InviteJoinCorps,
+        {OnChannel(LogicTopics::GeCorpsInviteOthersByName, Str("Al")), JsonMessageID::InviteJoinCorps,
          [] { return Lobby().Corps().BuildCorpsInvitationByName("Al"); }},
-        {"ge_answer_corps_invite", MakeArgs(U64{5}, U64{9}, I32{0}), JsonMessageID::CorpsInvitationResult,
+        {OnChannel(LogicTopics::GeAnswerCorpsInvite, U64{5}, U64{9}, I32{0}), JsonMessageID::CorpsInvitationResult,
          [] { return Lobby().Corps().BuildCorpsInvitationResult(5, 9, 0); }},
-        {"ge_request_magic_power", ObjectArray{}, JsonMessageID::RequestResearchPower,
+        {OnChannel(LogicTopics::GeRequestMagicPower), JsonMessageID::RequestResearchPower,
          [] { return Lobby().CorpsInfo().BuildRequestMagicResearchPower(); }},
-        {"ge_get_magic_research_reward", MakeArgs(I32{2}), JsonMessageID::ObtainResearchReward,
+        {OnChannel(LogicTopics::GeGetMagicResearchReward, I32{2}), JsonMessageID::ObtainResearchReward,
          [] { return Lobby().CorpsInfo().BuildMagicResearchReward(2); }},
-        {"ge_request_god_asylum_info", ObjectArray{}, JsonMessageID::RequestUserGodAsylumInfo,
+        {OnChannel(LogicTopics::GeRequestGodAsylumInfo), JsonMessageID::RequestUserGodAsylumInfo,
          [] { return Lobby().CorpsInfo().BuildRequestGodAsylumInfo(); }},
-        {"ge_god_asylum", MakeArgs(I32{1}), JsonMessageID::RequestGodAsylum,
+        {OnChannel(LogicTopics::GeGodAsylum, I32{1}), JsonMessageID::RequestGodAsylum,
          [] { return Lobby().CorpsInfo().BuildGodAsylum(1); }},
-        {"ge_request_altar_info", MakeArgs(U64{5}), JsonMessageID::RequestAltarInfo,
+        {OnChannel(LogicTopics::GeRequestAltarInfo, U64{5}), JsonMessageID::RequestAltarInfo,
          [] { return Lobby().CorpsInfo().BuildRequestAltarInfo(5); }},
-        {"ge_request_shop_info", MakeArgs(I32{5}), JsonMessageID::RequestShopInfo,
+        {OnChannel(LogicTopics::GeRequestShopInfo, I32{5}), JsonMessageID::RequestShopInfo,
          [] { return Lobby().CorpsInfo().BuildRequestCorpsShopInfo(5); }},
-        {"ge_new_buy_item", MakeArgs(I32{9}, I32{300}, I32{5}), JsonMessageID::ExchangeItemInShop,
+        {OnChannel(LogicTopics::GeNewBuyItem, I32{9}, I32{300}, I32{5}), JsonMessageID::ExchangeItemInShop,
          [] { return Lobby().CorpsInfo().BuildBuyShopItem(9, 300, 5); }},
-        {"ge_refresh_shop", MakeArgs(I32{1}), JsonMessageID::RefreshShop,
+        {OnChannel(LogicTopics::GeRefreshShop, I32{1}), JsonMessageID::RefreshShop,
          [] { return Lobby().CorpsInfo().BuildRefreshShop(1); }},
-        {"ge_request_corps_training_info", ObjectArray{}, JsonMessageID::EnterCorpsTraining,
+        {OnChannel(LogicTopics::GeRequestCorpsTrainingInfo), JsonMessageID::EnterCorpsTraining,
          [] { return Lobby().CorpsInfo().BuildEnterCorpsTraining(); }},
-        {"ge_request_corps_challenge_detail", MakeArgs(I32{2}), JsonMessageID::RequestCorpsChallengeDetail,
+        {OnChannel(LogicTopics::GeRequestCorpsChallengeDetail, I32{2}), JsonMessageID::RequestCorpsChallengeDetail,
          [] { return Lobby().CorpsInfo().BuildRequestCorpsChallengeDetail(2); }},
-        {"ge_corps_training_challenge", MakeArgs(I32{2}), JsonMessageID::CorpsTrainingChallenge,
+        {OnChannel(LogicTopics::GeCorpsTrainingChallenge, I32{2}), JsonMessageID::CorpsTrainingChallenge,
          [] { return Lobby().CorpsInfo().BuildCorpsTrainingChallenge(2); }},
-        {"ge_corps_auto_accept_claimer", MakeArgs(U64{5}, true), JsonMessageID::SetCorpsAutoAccept,
+        {OnChannel(LogicTopics::GeCorpsAutoAcceptClaimer, U64{5}, true), JsonMessageID::SetCorpsAutoAccept,
          [] { return Lobby().Corps().BuildSetCorpsAutoAccept(5, true); }},
-        {"ge_request_corps_battle_info", ObjectArray{}, JsonMessageID::RequestCorpsBattleInfo,
+        {OnChannel(LogicTopics::GeRequestCorpsBattleInfo), JsonMessageID::RequestCorpsBattleInfo,
          [] { return Lobby().CorpsInfo().BuildRequestCorpsBattleInfo(); }},
-        {"ge_request_battle_room_info", ObjectArray{}, JsonMessageID::RequestBattleRoomInfo,
+        {OnChannel(LogicTopics::GeRequestBattleRoomInfo), JsonMessageID::RequestBattleRoomInfo,
          [] { return Lobby().CorpsInfo().BuildRequestBattleRoomInfo(); }},
-        {"ge_sign_up_corps_battle", ObjectArray{}, JsonMessageID::SignUpCorpsBattle,
+        {OnChannel(LogicTopics::GeSignUpCorpsBattle), JsonMessageID::SignUpCorpsBattle,
          [] { return Lobby().CorpsInfo().BuildSignUpCorpsBattle(); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.topic);
+        SCOPED_TRACE(c.publication.Name);
         m_Peer.Clear();
-        Publish(c.topic, c.args);
+        c.publication.Send();
         std::vector<LobbyPeerProcess::ReceivedFrame> frames = Arrived(c.id);
         ASSERT_EQ(frames.size(), 1u);
         JsonMessage built = c.build();
@@ -177,22 +181,22 @@ TEST_F(CorpsAtThePeer, OwnCorpsQueriesWaitForARoleAndTheCorpsListForThePlayersCh
     // The membership requests are not guarded: each one marks how far the client got.
     auto marker = [this](std::uint64_t corps) {
         m_Peer.Clear();
-        Publish("ge_join_corps", MakeArgs(corps));
+        Publish(LogicTopics::GeJoinCorps, corps);
         return Arrived(JsonMessageID::CorpsJoin).size();
     };
 
-    Publish("ge_request_all_corps", MakeArgs(std::int32_t{0}, std::int32_t{10}, std::string()));
+    Publish(LogicTopics::GeRequestAllCorps, std::int32_t{0}, std::int32_t{10}, std::string());
     ASSERT_EQ(marker(1), 1u);
     EXPECT_TRUE(m_Peer.Received(static_cast<int>(JsonMessageID::QueryCorpsList)).empty());
 
     LobbyClient::Instance().Reset();
     ASSERT_EQ(LobbyClient::Instance().CurrentRole(), nullptr);
     m_Peer.Clear();
-    Publish("ge_query_corps_info", ObjectArray{});
-    Publish("ge_query_corps_basement_info", ObjectArray{});
-    Publish("ge_query_corps_member_info", MakeArgs(std::int32_t{0}));
-    Publish("ge_query_corps_claimer_info", ObjectArray{});
-    Publish("ge_join_corps", MakeArgs(std::uint64_t{2}));
+    Publish(LogicTopics::GeQueryCorpsInfo);
+    Publish(LogicTopics::GeQueryCorpsBasementInfo);
+    Publish(LogicTopics::GeQueryCorpsMemberInfo, std::int32_t{0});
+    Publish(LogicTopics::GeQueryCorpsClaimerInfo);
+    Publish(LogicTopics::GeJoinCorps, std::uint64_t{2});
     ASSERT_EQ(Arrived(JsonMessageID::CorpsJoin).size(), 1u);
     for (JsonMessageID id : {JsonMessageID::QueryCorpsInfo, JsonMessageID::RequestCorpsGeneralInfo,
                              JsonMessageID::RequestCorpsMemberInfo, JsonMessageID::RequestCorpsRequestInfo}) {
@@ -218,7 +222,7 @@ TEST_F(CorpsAtThePeer, ASuccessfulRefreshTakesItsCostAndAsksForTheShopAgain)
     answer.set_m_Cost(cost);
     m_Peer.Reply(static_cast<int>(JsonMessageID::RefreshShop), Frame(JsonMessageID::RefreshShopResult, answer));
 
-    Publish("ge_refresh_shop", MakeArgs(std::int32_t{3}));
+    Publish(LogicTopics::GeRefreshShop, std::int32_t{3});
     std::vector<LobbyPeerProcess::ReceivedFrame> frames = Arrived(JsonMessageID::RequestShopInfo);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].m_Body, BodyText(Lobby().CorpsInfo().BuildRequestCorpsShopInfo(3)));

@@ -113,11 +113,12 @@ protected:
         return true;
     }
     // Publishes a request topic and returns the events it brought back (at
-    // least `count`), or what came before the time-out.
-    std::vector<std::string> Ask(const std::string& topic, ObjectArray args, std::size_t count = 1)
+    // least one), or what came before the time-out.
+    template <class... A, class... P>
+    std::vector<std::string> Ask(const LogicTopic<A...>& topic, P&&... values)
     {
-        LogicSystem::PublishLogicEvent(topic, "lobby", std::move(args));
-        return Await(count);
+        LogicSystem::PublishLogicEvent(topic, std::forward<P>(values)...);
+        return Await();
     }
     std::vector<std::string> Await(std::size_t count = 1)
     {
@@ -151,7 +152,7 @@ protected:
         added.set_m_Result(0);
         added.set_m_FriendInfo(FriendEntry(c_Vega, "Vega", 1, true));
         peer.Reply(static_cast<int>(JsonMessageID::AddFriend), Frame(JsonMessageID::AddFriendResult, added));
-        EXPECT_EQ(Ask("ge_add_friend", MakeArgs(std::string("Vega"))),
+        EXPECT_EQ(Ask(LogicTopics::GeAddFriend, "Vega"),
                   std::vector<std::string>{"ge_add_friend/friend(5001u, \"Vega\", add0)"});
 
         // Lyra asks to be the player's friend; the player agrees and the lobby sends the new list.
@@ -166,7 +167,7 @@ protected:
         Msg::Msg_LC_SyncFriendList list;
         list.m_FriendInfo() = {FriendEntry(c_Vega, "Vega", 1, true), FriendEntry(c_Lyra, "Lyra", 1, true)};
         peer.Reply(static_cast<int>(JsonMessageID::ConfirmFriend), Frame(JsonMessageID::SyncFriendList, list));
-        EXPECT_EQ(Ask("ge_confirm_friend", MakeArgs(c_Lyra, true)),
+        EXPECT_EQ(Ask(LogicTopics::GeConfirmFriend, c_Lyra, true),
                   std::vector<std::string>{"ge_sync_friend_list/friend()"});
 
         // A team for the attempt stage, and Lyra invited into it.
@@ -177,13 +178,13 @@ protected:
         created.m_Members() = {TeamMember(m_RoleGuid, "Nova")};
         created.set_m_AutoMatch(false);
         peer.Reply(static_cast<int>(JsonMessageID::CreateGroup), Frame(JsonMessageID::SyncGroupUsers, created));
-        EXPECT_EQ(Ask("ge_create_group", MakeArgs(3, GroupType::Attempt, 0, 1, false)).size(), 1u);
+        EXPECT_EQ(Ask(LogicTopics::GeCreateGroup, 3, GroupType::Attempt, 0, 1, false).size(), 1u);
 
         Msg::Msg_LC_SyncGroupUsers joined = created;
         joined.set_m_Count(2);
         joined.m_Members().push_back(TeamMember(c_Lyra, "Lyra"));
         peer.Reply(static_cast<int>(JsonMessageID::PinviteTeam), Frame(JsonMessageID::SyncGroupUsers, joined));
-        EXPECT_EQ(Ask("ge_pinvite_team_by_guid", MakeArgs(c_Lyra)).size(), 1u);
+        EXPECT_EQ(Ask(LogicTopics::GePinviteTeamByGuid, c_Lyra).size(), 1u);
     }
 
     void CheckFriendsAndTeam()
@@ -246,11 +247,11 @@ TEST_F(LobbyFamiliesSessionTest, AddAndConfirmFriendsThenMakeATeamWithActivities
     signedIn.set_m_ResultCode(0);
     signedIn.set_m_RewardId(1);
     peer.Reply(static_cast<int>(JsonMessageID::SignInAndGetReward), Frame(static_cast<JsonMessageID>(145), signedIn));
-    EXPECT_EQ(Ask("ge_signin_and_get_reward", {}), std::vector<std::string>{"ge_sign_award_result/ui(true)"});
+    EXPECT_EQ(Ask(LogicTopics::GeSigninAndGetReward), std::vector<std::string>{"ge_sign_award_result/ui(true)"});
     Msg::Msg_LC_WeeklyLoginRewardResult weekly;
     weekly.set_m_ResultCode(0);
     peer.Reply(static_cast<int>(JsonMessageID::WeeklyLoginReward), Frame(static_cast<JsonMessageID>(165), weekly));
-    EXPECT_EQ(Ask("ge_get_weekly_login_reward", {}), std::vector<std::string>{"ge_get_weekly_reward/ui(0)"});
+    EXPECT_EQ(Ask(LogicTopics::GeGetWeeklyLoginReward), std::vector<std::string>{"ge_get_weekly_reward/ui(0)"});
 
     PlayFriendsAndTeam(peer);
 
@@ -261,13 +262,13 @@ TEST_F(LobbyFamiliesSessionTest, AddAndConfirmFriendsThenMakeATeamWithActivities
     created.set_m_CostDiamond(200);
     created.set_m_CorpsGuid(c_Corps);
     peer.Reply(static_cast<int>(JsonMessageID::CorpsCreate), Frame(static_cast<JsonMessageID>(190), created));
-    EXPECT_EQ(Ask("ge_create_corps", MakeArgs(std::string("Iron"), std::string("Hello"), 3)),
+    EXPECT_EQ(Ask(LogicTopics::GeCreateCorps, "Iron", "Hello", 3),
               std::vector<std::string>{"ge_create_corps_result/ui(0, 0, 200)"});
     Msg::Msg_LC_CorpsJoinResult joined;
     joined.set_m_Result(0);
     joined.set_m_CorpsGuid(c_Corps);
     peer.Reply(static_cast<int>(JsonMessageID::CorpsJoin), Frame(static_cast<JsonMessageID>(194), joined));
-    EXPECT_EQ(Ask("ge_join_corps", MakeArgs(c_Corps)),
+    EXPECT_EQ(Ask(LogicTopics::GeJoinCorps, c_Corps),
               std::vector<std::string>{"ge_join_corps_result/ui(0, " + std::to_string(c_Corps) + "u)"});
     Msg::Msg_LC_UserJoinCorps member;
     member.set_m_CorpsGuid(c_Corps);
@@ -288,7 +289,7 @@ TEST_F(LobbyFamiliesSessionTest, AddAndConfirmFriendsThenMakeATeamWithActivities
     bought.m_CostList().push_back(cost);
     bought.set_m_ShopType(1);
     peer.Reply(static_cast<int>(JsonMessageID::ExchangeItemInShop), Frame(static_cast<JsonMessageID>(240), bought));
-    EXPECT_EQ(Ask("ge_new_buy_item", MakeArgs(2, 3004, 1)),
+    EXPECT_EQ(Ask(LogicTopics::GeNewBuyItem, 2, 3004, 1),
               std::vector<std::string>{"ge_new_buy_item_result/ui(0, 2, 4)"});
 
     CheckFriendsAndTeam();

@@ -14,6 +14,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
+#include "LogicPublication.h"
 
 namespace {
 
@@ -45,9 +46,15 @@ protected:
         }
         return true;
     }
-    void Publish(const std::string& topic, const std::string& group, ObjectArray args = {})
+    template <class... A, class... P>
+    void Publish(const LogicTopic<A...>& topic, P&&... values)
     {
-        LogicSystem::PublishLogicEvent(topic, group, std::move(args));
+        LogicSystem::PublishLogicEvent(topic, std::forward<P>(values)...);
+        RunLogic();
+    }
+    void Publish(const LogicPublication& publication)
+    {
+        publication.Send();
         RunLogic();
     }
 
@@ -62,62 +69,58 @@ TEST_F(LobbyFriendGroupPeerTest, EveryRequestTopicArrivesAsTheLobbyReadsIt)
     const std::string self = std::to_string(m_RoleGuid);
 
     struct Case {
-        const char* topic;
-        const char* group;
-        ObjectArray args;
+        LogicPublication publication;
         JsonMessageID id;
         std::string body;  // as the peer shows it; empty for a request without a body
     };
     const std::vector<Case> cases = {
-        {"ge_add_friend_by_guid", "lobby", MakeArgs(std::uint64_t{5}), JsonMessageID::AddFriend, "m_TargetGuid: 5"},
-        {"ge_add_friend", "lobby", MakeArgs(std::string("Bo")), JsonMessageID::AddFriend, "m_TargetNick: \"Bo\""},
-        {"ge_confirm_friend", "lobby", MakeArgs(std::uint64_t{5}, false), JsonMessageID::ConfirmFriend,
+        {Queued(LogicTopics::GeAddFriendByGuid, std::uint64_t{5}), JsonMessageID::AddFriend, "m_TargetGuid: 5"},
+        {Queued(LogicTopics::GeAddFriend, "Bo"), JsonMessageID::AddFriend, "m_TargetNick: \"Bo\""},
+        {Queued(LogicTopics::GeConfirmFriend, std::uint64_t{5}, false), JsonMessageID::ConfirmFriend,
          "m_IsAgree: false m_TargetGuid: 5"},
         // The lobby names this message after the request, not its class: the peer shows field numbers.
-        {"ge_delete_friend", "lobby", MakeArgs(std::uint64_t{5}), JsonMessageID::DelFriend, "1: 5"},
-        {"ge_request_friends", "lobby", {}, JsonMessageID::FriendList, ""},
-        {"ge_query_friend_info", "lobby", MakeArgs(QueryType::Score, std::string("Al"), 1, 2, 3, 4),
-         JsonMessageID::QueryFriendInfo,
+        {Queued(LogicTopics::GeDeleteFriend, std::uint64_t{5}), JsonMessageID::DelFriend, "1: 5"},
+        {Queued(LogicTopics::GeRequestFriends), JsonMessageID::FriendList, ""},
+        {Queued(LogicTopics::GeQueryFriendInfo, QueryType::Score, "Al", 1, 2, 3, 4), JsonMessageID::QueryFriendInfo,
          "m_QueryType: 3 m_TargetName: \"Al\" m_TargetLevel: 1 m_TargetScore: 2 m_TargetFortune: 3 "
          "m_TargetGender: 4"},
-        {"ge_present_friend_vigor", "ui", MakeArgs(std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
+        {Queued(LogicTopics::GePresentFriendVigor, std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
          JsonMessageID::PresentFriendVigor, "m_Type: 1 m_FriendGuid: 5"},
-        {"ge_receive_friend_vigor", "ui", MakeArgs(std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
+        {Queued(LogicTopics::GeReceiveFriendVigor, std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
          JsonMessageID::ReceiveFriendVigor, "m_Type: 1 m_FriendGuid: 5"},
-        {"ge_request_recommend_friends", "lobby", {}, JsonMessageID::CommendFriends, ""},
-        {"ge_search_friends", "lobby", MakeArgs(std::string("Cy")), JsonMessageID::SearchFriend, "m_NickName: \"Cy\""},
-        {"ge_pinvite_team_by_guid", "lobby", MakeArgs(std::uint64_t{9}), JsonMessageID::PinviteTeam,
+        {Queued(LogicTopics::GeRequestRecommendFriends), JsonMessageID::CommendFriends, ""},
+        {Queued(LogicTopics::GeSearchFriends, "Cy"), JsonMessageID::SearchFriend, "m_NickName: \"Cy\""},
+        {Queued(LogicTopics::GePinviteTeamByGuid, std::uint64_t{9}), JsonMessageID::PinviteTeam,
          "m_FirstGuid: " + self + " m_SecondGuid: 9"},
-        {"ge_pinvite_team", "lobby", MakeArgs(std::string("Nova"), std::string("Yo")), JsonMessageID::PinviteTeam,
+        {Queued(LogicTopics::GePinviteTeam, "Nova", "Yo"), JsonMessageID::PinviteTeam,
          "m_FirstNick: \"Nova\" m_SecondNick: \"Yo\""},
-        {"ge_request_join_group", "lobby", MakeArgs(std::string("Cap"), m_RoleGuid), JsonMessageID::RequestJoinGroup,
+        {Queued(LogicTopics::GeRequestJoinGroup, "Cap", m_RoleGuid), JsonMessageID::RequestJoinGroup,
          "m_InviteeGuid: " + self + " m_GroupNick: \"Cap\""},
-        {"ge_confirm_join_group", "lobby", MakeArgs(std::string("Nova"), std::uint64_t{8}),
-         JsonMessageID::ConfirmJoinGroup, "m_InviteeGuid: 8 m_GroupNick: \"Nova\""},
-        {"ge_quit_group", "lobby", MakeArgs(std::string("Nova")), JsonMessageID::QuitGroup, "m_DropoutNick: \"Nova\""},
-        {"ge_refuse_request", "lobby", MakeArgs(std::uint64_t{8}), JsonMessageID::RefuseGroupRequest,
+        {Queued(LogicTopics::GeConfirmJoinGroup, "Nova", std::uint64_t{8}), JsonMessageID::ConfirmJoinGroup,
+         "m_InviteeGuid: 8 m_GroupNick: \"Nova\""},
+        {Queued(LogicTopics::GeQuitGroup, "Nova"), JsonMessageID::QuitGroup, "m_DropoutNick: \"Nova\""},
+        {Queued(LogicTopics::GeRefuseRequest, std::uint64_t{8}), JsonMessageID::RefuseGroupRequest,
          "m_RequesterGuid: 8"},
-        {"ge_request_group_info", "lobby", {}, JsonMessageID::RequestGroupInfo, ""},
-        {"ge_request_match_mpve", "lobby", MakeArgs(4011), JsonMessageID::RequestMatch, "m_SceneType: 4011"},
-        {"ge_start_mpve", "lobby", MakeArgs(4011), JsonMessageID::StartMpve, "m_SceneType: 4011"},
-        {"ge_create_group", "lobby", MakeArgs(3, GroupType::Attempt, 500, 10, true), JsonMessageID::CreateGroup,
+        {Queued(LogicTopics::GeRequestGroupInfo), JsonMessageID::RequestGroupInfo, ""},
+        {Queued(LogicTopics::GeRequestMatchMpve, 4011), JsonMessageID::RequestMatch, "m_SceneType: 4011"},
+        {Queued(LogicTopics::GeStartMpve, 4011), JsonMessageID::StartMpve, "m_SceneType: 4011"},
+        {Queued(LogicTopics::GeCreateGroup, 3, GroupType::Attempt, 500, 10, true), JsonMessageID::CreateGroup,
          "m_GroupType: 4011 m_MemberCount: 3 m_LevelLimit: 10 m_FightScoreLimit: 500 m_AutoJoin: true"},
-        {"ge_change_group_type", "lobby", MakeArgs(GroupType::Gold), JsonMessageID::ChangeGroupType,
+        {Queued(LogicTopics::GeChangeGroupType, GroupType::Gold), JsonMessageID::ChangeGroupType, "m_GroupType: 4021"},
+        {Queued(LogicTopics::GeRequestGroupList, GroupType::Gold), JsonMessageID::RequestGroupList,
          "m_GroupType: 4021"},
-        {"ge_request_group_list", "lobby", MakeArgs(GroupType::Gold), JsonMessageID::RequestGroupList,
-         "m_GroupType: 4021"},
-        {"ge_start_game", "lobby", {}, JsonMessageID::StartGame, ""},
-        {"ge_prepare_enter_battle", "lobby", MakeArgs(UserPrepareState::REFUSE), JsonMessageID::PrepareEnterBattle,
+        {Queued(LogicTopics::GeStartGame), JsonMessageID::StartGame, ""},
+        {Queued(LogicTopics::GePrepareEnterBattle, UserPrepareState::REFUSE), JsonMessageID::PrepareEnterBattle,
          "m_PrepareState: 2"},
-        {"ge_change_group_leader", "lobby", MakeArgs(std::uint64_t{8}), JsonMessageID::GroupChangeLeader,
+        {Queued(LogicTopics::GeChangeGroupLeader, std::uint64_t{8}), JsonMessageID::GroupChangeLeader,
          "m_targetGuid: 8"},
-        {"ge_request_auto_match", "lobby", MakeArgs(4011, false), JsonMessageID::RequestAutoMatch,
+        {Queued(LogicTopics::GeRequestAutoMatch, 4011, false), JsonMessageID::RequestAutoMatch,
          "m_AutoMatch: false m_GroupType: 4011"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.topic);
+        SCOPED_TRACE(c.publication.Name);
         peer.Clear();
-        Publish(c.topic, c.group, c.args);
+        Publish(c.publication);
         auto frames = peer.WaitForReceived(static_cast<int>(c.id));
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].m_Json, (nlohmann::json{{"m_Guid", m_RoleGuid}}));
@@ -137,23 +140,23 @@ TEST_F(LobbyFriendGroupPeerTest, WithoutThePlayerCharacterTheGuardedRequestsStay
     ASSERT_EQ(peer.WaitForReceived(static_cast<int>(JsonMessageID::RequestGroupInfo)).size(), 1u);
     peer.Clear();
 
-    Publish("ge_add_friend_by_guid", "lobby", MakeArgs(std::uint64_t{5}));
-    Publish("ge_add_friend", "lobby", MakeArgs(std::string("Bo")));
-    Publish("ge_confirm_friend", "lobby", MakeArgs(std::uint64_t{5}, true));
-    Publish("ge_delete_friend", "lobby", MakeArgs(std::uint64_t{5}));
-    Publish("ge_request_friends", "lobby");
-    Publish("ge_query_friend_info", "lobby", MakeArgs(QueryType::Name, std::string("Al"), 0, 0, 0, 0));
-    Publish("ge_present_friend_vigor", "ui", MakeArgs(std::uint64_t{5}, PresentOrReceiveVigorType::ALL));
-    Publish("ge_receive_friend_vigor", "ui", MakeArgs(std::uint64_t{5}, PresentOrReceiveVigorType::ALL));
-    Publish("ge_request_recommend_friends", "lobby");
-    Publish("ge_search_friends", "lobby", MakeArgs(std::string("Cy")));
-    Publish("ge_pinvite_team_by_guid", "lobby", MakeArgs(std::uint64_t{9}));
-    Publish("ge_pinvite_team", "lobby", MakeArgs(std::string("Nova"), std::string("Yo")));
-    Publish("ge_request_join_group", "lobby", MakeArgs(std::string("Cap"), m_RoleGuid));
-    Publish("ge_confirm_join_group", "lobby", MakeArgs(std::string("Nova"), std::uint64_t{8}));
+    Publish(LogicTopics::GeAddFriendByGuid, std::uint64_t{5});
+    Publish(LogicTopics::GeAddFriend, "Bo");
+    Publish(LogicTopics::GeConfirmFriend, std::uint64_t{5}, true);
+    Publish(LogicTopics::GeDeleteFriend, std::uint64_t{5});
+    Publish(LogicTopics::GeRequestFriends);
+    Publish(LogicTopics::GeQueryFriendInfo, QueryType::Name, "Al", 0, 0, 0, 0);
+    Publish(LogicTopics::GePresentFriendVigor, std::uint64_t{5}, PresentOrReceiveVigorType::ALL);
+    Publish(LogicTopics::GeReceiveFriendVigor, std::uint64_t{5}, PresentOrReceiveVigorType::ALL);
+    Publish(LogicTopics::GeRequestRecommendFriends);
+    Publish(LogicTopics::GeSearchFriends, "Cy");
+    Publish(LogicTopics::GePinviteTeamByGuid, std::uint64_t{9});
+    Publish(LogicTopics::GePinviteTeam, "Nova", "Yo");
+    Publish(LogicTopics::GeRequestJoinGroup, "Cap", m_RoleGuid);
+    Publish(LogicTopics::GeConfirmJoinGroup, "Nova", std::uint64_t{8});
     // The unguarded team requests go out all the same; the last one marks the end.
-    Publish("ge_quit_group", "lobby", MakeArgs(std::string("Nova")));
-    Publish("ge_request_group_info", "lobby");
+    Publish(LogicTopics::GeQuitGroup, "Nova");
+    Publish(LogicTopics::GeRequestGroupInfo);
 
     ASSERT_EQ(peer.WaitForReceived(static_cast<int>(JsonMessageID::RequestGroupInfo)).size(), 1u);
     EXPECT_EQ(peer.ReceivedIds(), (std::vector<int>{static_cast<int>(JsonMessageID::QuitGroup),
@@ -187,7 +190,7 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
     answer.m_ProtoData = std::make_unique<Msg::Msg_LC_SyncFriendList>(list);
     peer.Reply(static_cast<int>(JsonMessageID::FriendList), JsonMessageDispatcher::BuildNodeMessage(answer));
 
-    Publish("ge_request_friends", "lobby");
+    Publish(LogicTopics::GeRequestFriends);
     std::vector<std::string> published;
     ASSERT_TRUE(StepUntil([&] {
         for (auto& line : Published())

@@ -12,11 +12,14 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "FriendGroupTestSupport.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "LogicPublication.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace FriendGroupTests;
+using LobbyTests::LogicPublication;
+using LobbyTests::Queued;
 
 class FriendMessages : public FriendGroupFixture {
 protected:
@@ -84,73 +87,80 @@ TEST_F(FriendMessages, EachRequestTopicSendsItsFrameOnlyWithThePlayerCharacter)
 {
     struct Case {
         const char* topic;
-        const char* group;
-        ObjectArray args;
+        LogicPublication publication;
         JsonMessageID id;
         bool hasBody;
         Bytes body;
     };
     const Case cases[] = {
-        {"ge_add_friend_by_guid", "lobby", MakeArgs(std::uint64_t{5}), JsonMessageID::AddFriend, true, {0x10, 0x05}},
-        {"ge_add_friend", "lobby", MakeArgs(std::string("Bo")), JsonMessageID::AddFriend, true, {0x0A, 0x02, 'B', 'o'}},
+        {"ge_add_friend_by_guid",
+         Queued(LogicTopics::GeAddFriendByGuid, std::uint64_t{5}),
+         JsonMessageID::AddFriend,
+         true,
+         {0x10, 0x05}},
+        {"ge_add_friend",
+         Queued(LogicTopics::GeAddFriend, "Bo"),
+         JsonMessageID::AddFriend,
+         true,
+         {0x0A, 0x02, 'B', 'o'}},
         {"ge_confirm_friend",
-         "lobby",
-         MakeArgs(std::uint64_t{5}, true),
+         Queued(LogicTopics::GeConfirmFriend, std::uint64_t{5}, true),
          JsonMessageID::ConfirmFriend,
          true,
          {0x08, 0x01, 0x10, 0x05}},
-        {"ge_delete_friend", "lobby", MakeArgs(std::uint64_t{300}), JsonMessageID::DelFriend, true, {0x08, 0xAC, 0x02}},
-        {"ge_request_friends", "lobby", {}, JsonMessageID::FriendList, false, {}},
+        {"ge_delete_friend",
+         Queued(LogicTopics::GeDeleteFriend, std::uint64_t{300}),
+         JsonMessageID::DelFriend,
+         true,
+         {0x08, 0xAC, 0x02}},
+        {"ge_request_friends", Queued(LogicTopics::GeRequestFriends), JsonMessageID::FriendList, false, {}},
         {"ge_query_friend_info by name",
-         "lobby",
-         MakeArgs(QueryType::Name, std::string("Al"), 0, 0, 0, 0),
+         Queued(LogicTopics::GeQueryFriendInfo, QueryType::Name, "Al", 0, 0, 0, 0),
          JsonMessageID::QueryFriendInfo,
          true,
          {0x08, 0x01, 0x12, 0x02, 'A', 'l'}},
         {"ge_query_friend_info by level",
-         "lobby",
-         MakeArgs(QueryType::Level, std::string(), 30, 1, 2, 1),
+         Queued(LogicTopics::GeQueryFriendInfo, QueryType::Level, std::string(), 30, 1, 2, 1),
          JsonMessageID::QueryFriendInfo,
          true,
          {0x08, 0x02, 0x18, 0x1E, 0x20, 0x01, 0x28, 0x02, 0x30, 0x01}},
         {"ge_present_friend_vigor",
-         "ui",
-         MakeArgs(std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
+         Queued(LogicTopics::GePresentFriendVigor, std::uint64_t{5}, PresentOrReceiveVigorType::SINGLE),
          JsonMessageID::PresentFriendVigor,
          true,
          {0x08, 0x01, 0x10, 0x05}},
         // Vigor for every friend names none.
         {"ge_present_friend_vigor to all",
-         "ui",
-         MakeArgs(std::uint64_t{0}, PresentOrReceiveVigorType::ALL),
+         Queued(LogicTopics::GePresentFriendVigor, std::uint64_t{0}, PresentOrReceiveVigorType::ALL),
          JsonMessageID::PresentFriendVigor,
          true,
          {0x08, 0x02}},
         {"ge_receive_friend_vigor",
-         "ui",
-         MakeArgs(std::uint64_t{0}, PresentOrReceiveVigorType::ALL),
+         Queued(LogicTopics::GeReceiveFriendVigor, std::uint64_t{0}, PresentOrReceiveVigorType::ALL),
          JsonMessageID::ReceiveFriendVigor,
          true,
          {0x08, 0x02, 0x10, 0x00}},
-        {"ge_request_recommend_friends", "lobby", {}, JsonMessageID::CommendFriends, false, {}},
+        {"ge_request_recommend_friends",
+         Queued(LogicTopics::GeRequestRecommendFriends),
+         JsonMessageID::CommendFriends,
+         false,
+         {}},
         {"ge_search_friends",
-         "lobby",
-         MakeArgs(std::string("Cy")),
+         Queued(LogicTopics::GeSearchFriends, "Cy"),
          JsonMessageID::SearchFriend,
          true,
          {0x0A, 0x02, 'C', 'y'}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topic);
-        const std::string topic = std::string(c.topic).substr(0, std::string(c.topic).find(' '));
 
         WorldSystem::Instance().ResetForTests();
-        LogicSystem::PublishLogicEvent(topic, c.group, c.args);
+        c.publication.Send();
         RunLogic();
         EXPECT_TRUE(Sent().empty()) << "nothing goes out without the player's character";
 
         MakePlayerSelf();
-        LogicSystem::PublishLogicEvent(topic, c.group, c.args);
+        c.publication.Send();
         RunLogic();
         const std::vector<SentFrame> sent = Sent();
         ASSERT_EQ(sent.size(), 1u);
@@ -203,7 +213,7 @@ TEST_F(FriendMessages, TheClientFriendsAreACopyOfTheRolesListAndNeedNoCharacter)
 
     MakeRole();
     GiveFriends({Friend(6, "Pal", true), Friend(5, "Req", false, FriendType::REQUEST)});
-    LogicSystem::PublishLogicEvent("ge_request_client_friends", "ui");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestClientFriends);
     RunLogic();
     // The role changes before the window reads the event: the window sees the list as it was.
     Role().m_Friends.Clear();

@@ -26,10 +26,13 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
+#include "LogicPublication.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
+using LobbyTests::LogicPublication;
+using LobbyTests::OnChannel;
 using WorldTests::c_Arena;
 using WorldTests::c_City;
 using WorldTests::c_Stage;
@@ -169,9 +172,10 @@ protected:
         msg.m_ProtoData = std::move(body);
         JsonMessageDispatcher::Instance().HandleNodeMessage(JsonMessageDispatcher::BuildNodeMessage(msg));
     }
-    static void PublishLogic(const std::string& evt, ObjectArray args = {})
+    template <class... A, class... P>
+    static void PublishLogic(const LogicTopic<A...>& topic, P&&... values)
     {
-        GfxSystem::EventChannelForLogic().Publish(evt, "lobby", args);
+        GfxSystem::EventChannelForLogic().Publish(topic, std::forward<P>(values)...);
     }
 
     std::vector<std::string> m_Sent;
@@ -274,89 +278,119 @@ TEST_F(LobbyGameTopics, EachTopicSendsItsRequestOnlyWhenItsGuardHolds)
     enum class Setup { Nothing, City, CityWithPlayer, CityWithPlayerAndRole, RoleOnly };
     struct Case {
         const char* topic;
-        ObjectArray args;
+        LogicPublication publication;
         Setup setup;
         std::vector<std::string> sent;
     };
     const std::string guid = R"({"m_Guid":0})";
     const Case cases[] = {
-        {"ge_sync_combatdata", {}, Setup::Nothing, {Frame(JsonMessageID::RequestSyncUserData, guid, nullptr)}},
+        {"ge_sync_combatdata",
+         OnChannel(LogicTopics::GeSyncCombatdata),
+         Setup::Nothing,
+         {Frame(JsonMessageID::RequestSyncUserData, guid, nullptr)}},
         {"ge_request_pos",
-         MakeArgs(1, 0),
+         OnChannel(LogicTopics::GeRequestPos, 1, 0),
          Setup::Nothing,
          {Frame(JsonMessageID::RequestChangeScenePosition, guid, "08 00 10 01")}},
         {"ge_set_newbie_flag",
-         MakeArgs(3, 1),
+         OnChannel(LogicTopics::GeSetNewbieFlag, 3, 1),
          Setup::Nothing,
          {Frame(JsonMessageID::SetNewbieFlag, guid, "08 03 10 01")}},
         {"ge_set_newbie_action_flag",
-         MakeArgs(3, 1),
+         OnChannel(LogicTopics::GeSetNewbieActionFlag, 3, 1),
          Setup::Nothing,
          {Frame(JsonMessageID::SetNewbieActionFlag, guid, "08 03 10 01")}},
         {"ge_upgrade_skill",
-         MakeArgs(0, 1001, true),
+         OnChannel(LogicTopics::GeUpgradeSkill, 0, 1001, true),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::UpgradeSkill, guid, "08 00 10 E9 07 18 01")}},
-        {"ge_upgrade_skill without the character", MakeArgs(0, 1001, true), Setup::City, {}},
-        {"ge_unlock_skill without the character", MakeArgs(0, 1001), Setup::City, {}},
-        {"ge_lift_skill", MakeArgs(5), Setup::CityWithPlayer, {Frame(JsonMessageID::LiftSkill, guid, "08 05")}},
-        {"ge_lift_skill of id 0", MakeArgs(0), Setup::CityWithPlayer, {}},
-        {"ge_lift_skill without the character", MakeArgs(5), Setup::City, {}},
+        {"ge_upgrade_skill without the character",
+         OnChannel(LogicTopics::GeUpgradeSkill, 0, 1001, true),
+         Setup::City,
+         {}},
+        {"ge_unlock_skill without the character", OnChannel(LogicTopics::GeUnlockSkill, 0, 1001), Setup::City, {}},
+        {"ge_lift_skill",
+         OnChannel(LogicTopics::GeLiftSkill, 5),
+         Setup::CityWithPlayer,
+         {Frame(JsonMessageID::LiftSkill, guid, "08 05")}},
+        {"ge_lift_skill of id 0", OnChannel(LogicTopics::GeLiftSkill, 0), Setup::CityWithPlayer, {}},
+        {"ge_lift_skill without the character", OnChannel(LogicTopics::GeLiftSkill, 5), Setup::City, {}},
         {"ge_upgrade_item",
-         MakeArgs(2, 7, true),
+         OnChannel(LogicTopics::GeUpgradeItem, 2, 7, true),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::UpgradeItem, guid, "08 02 10 07 18 01")}},
-        {"ge_upgrade_item without the character", MakeArgs(2, 7, true), Setup::City, {}},
-        {"ge_get_mail_list", {}, Setup::Nothing, {Frame(JsonMessageID::GetMailList, guid, nullptr)}},
+        {"ge_upgrade_item without the character", OnChannel(LogicTopics::GeUpgradeItem, 2, 7, true), Setup::City, {}},
+        {"ge_get_mail_list",
+         OnChannel(LogicTopics::GeGetMailList),
+         Setup::Nothing,
+         {Frame(JsonMessageID::GetMailList, guid, nullptr)}},
         {"ge_receive_mail",
-         MakeArgs(std::uint64_t{300}),
+         OnChannel(LogicTopics::GeReceiveMail, std::uint64_t{300}),
          Setup::Nothing,
          {Frame(JsonMessageID::ReceiveMail, guid, "08 AC 02")}},
         {"ge_mount_skill",
-         MakeArgs(0, 1001, SlotPosition::SP_B, 0),
+         OnChannel(LogicTopics::GeMountSkill, 0, 1001, SlotPosition::SP_B, 0),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::MountSkill, guid, "08 00 10 E9 07 1A 04 08 02 10 00")}},
-        {"ge_mount_skill without the character", MakeArgs(0, 1001, SlotPosition::SP_B, 0), Setup::City, {}},
+        {"ge_mount_skill without the character",
+         OnChannel(LogicTopics::GeMountSkill, 0, 1001, SlotPosition::SP_B, 0),
+         Setup::City,
+         {}},
         {"ge_unmount_skill",
-         MakeArgs(0, SlotPosition::SP_None, 0),
+         OnChannel(LogicTopics::GeUnmountSkill, 0, SlotPosition::SP_None, 0),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::UnmountSkill, guid, "08 00 12 04 08 00 10 00")}},
-        {"ge_unmount_skill without the character", MakeArgs(0, SlotPosition::SP_None, 0), Setup::City, {}},
+        {"ge_unmount_skill without the character",
+         OnChannel(LogicTopics::GeUnmountSkill, 0, SlotPosition::SP_None, 0),
+         Setup::City,
+         {}},
         {"ge_swap_skill",
-         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         OnChannel(LogicTopics::GeSwapSkill, 0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::SwapSkill, guid, "08 00 10 0B 18 0C 22 04 08 01 10 00 2A 04 08 02 10 01")}},
         {"ge_swap_skill without the character",
-         MakeArgs(0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
+         OnChannel(LogicTopics::GeSwapSkill, 0, 11, 12, SlotPosition::SP_A, SlotPosition::SP_B, 0, 1),
          Setup::City,
          {}},
         {"ge_get_chapter_reward",
-         MakeArgs(3, 1, 2),
+         OnChannel(LogicTopics::GeGetChapterReward, 3, 1, 2),
          Setup::Nothing,
          {Frame(JsonMessageID::GetChapterReward, guid, "08 03 10 02 18 01")}},
         {"ge_request_player_info",
-         MakeArgs(std::string("ab")),
+         OnChannel(LogicTopics::GeRequestPlayerInfo, "ab"),
          Setup::CityWithPlayerAndRole,
          {Frame(JsonMessageID::RequestPlayerInfo, guid, "0A 02 61 62")}},
-        {"ge_request_player_info without a role", MakeArgs(std::string("ab")), Setup::CityWithPlayer, {}},
-        {"ge_request_player_info without the character", MakeArgs(std::string("ab")), Setup::RoleOnly, {}},
-        {"ge_read_finish", MakeArgs(10), Setup::RoleOnly, {Frame(JsonMessageID::FinishMission, guid, "08 0A")}},
-        {"ge_read_finish without a role", MakeArgs(10), Setup::Nothing, {}},
+        {"ge_request_player_info without a role",
+         OnChannel(LogicTopics::GeRequestPlayerInfo, "ab"),
+         Setup::CityWithPlayer,
+         {}},
+        {"ge_request_player_info without the character",
+         OnChannel(LogicTopics::GeRequestPlayerInfo, "ab"),
+         Setup::RoleOnly,
+         {}},
+        {"ge_read_finish",
+         OnChannel(LogicTopics::GeReadFinish, 10),
+         Setup::RoleOnly,
+         {Frame(JsonMessageID::FinishMission, guid, "08 0A")}},
+        {"ge_read_finish without a role", OnChannel(LogicTopics::GeReadFinish, 10), Setup::Nothing, {}},
         {"ge_sweep_stage",
-         MakeArgs(2001, 3),
+         OnChannel(LogicTopics::GeSweepStage, 2001, 3),
          Setup::Nothing,
          {Frame(JsonMessageID::SweepStage, guid, "08 D1 0F 10 03")}},
         {"ge_request_mpve_award",
-         MakeArgs(4021, 2),
+         OnChannel(LogicTopics::GeRequestMpveAward, 4021, 2),
          Setup::CityWithPlayer,
          {Frame(JsonMessageID::RequestMpveAward, guid, "08 B5 1F 10 02")}},
-        {"ge_request_mpve_award without the character", MakeArgs(4021, 2), Setup::City, {}},
+        {"ge_request_mpve_award without the character",
+         OnChannel(LogicTopics::GeRequestMpveAward, 4021, 2),
+         Setup::City,
+         {}},
         {"ge_get_gowstar_list",
-         MakeArgs(0, 10),
+         OnChannel(LogicTopics::GeGetGowstarList, 0, 10),
          Setup::Nothing,
          {Frame(JsonMessageID::GetGowStarList, guid, "08 00 10 0A")}},
         {"ge_request_relive with a purchase",
-         MakeArgs(true),
+         OnChannel(LogicTopics::GeRequestRelive, true),
          Setup::Nothing,
          {Frame(JsonMessageID::BuyLife, guid, nullptr)}},
     };
@@ -380,9 +414,7 @@ TEST_F(LobbyGameTopics, EachTopicSendsItsRequestOnlyWhenItsGuardHolds)
             MakeRole();
             break;
         }
-        std::string topic = c.topic;
-        topic = topic.substr(0, topic.find(' '));
-        PublishLogic(topic, c.args);
+        c.publication.Send();
         EXPECT_EQ(Sent(), c.sent);
     }
 }
@@ -427,7 +459,7 @@ TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
         else
             ASSERT_NE(LoadScene(c_Stage), nullptr);
         World().SetWaitMatchSceneId(c.waited);
-        PublishLogic("ge_select_scene", MakeArgs(c.scene));
+        PublishLogic(LogicTopics::GeSelectScene, c.scene);
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(World().WaitMatchSceneId(), c.waitedAfter);
         EXPECT_EQ(Published(), c.published);
@@ -437,19 +469,19 @@ TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
 TEST_F(LobbyGameTopics, CancelMatchOnlyForTheSceneWaitedFor)
 {
     World().SetWaitMatchSceneId(c_Stage);
-    PublishLogic("ge_cancel_match", MakeArgs(MatchSceneEnum::Gow));
+    PublishLogic(LogicTopics::GeCancelMatch, MatchSceneEnum::Gow);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(World().WaitMatchSceneId(), c_Stage);
 
     World().SetWaitMatchSceneId(c_Arena);
-    PublishLogic("ge_cancel_match", MakeArgs(MatchSceneEnum::Gow));
+    PublishLogic(LogicTopics::GeCancelMatch, MatchSceneEnum::Gow);
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::CancelMatch, R"({"m_Guid":0})", "08 B9 17")});
     EXPECT_EQ(World().WaitMatchSceneId(), -1);
 }
 
 TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
 {
-    PublishLogic("ge_reload_missions");
+    PublishLogic(LogicTopics::GeReloadMissions);
     EXPECT_TRUE(Published().empty()) << "no role";
 
     RoleInfo& role = MakeRole();
@@ -458,7 +490,7 @@ TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
     missions.CompletedMissions.Set(10, MissionInfo{10, MissionStateType::COMPLETED, "3/3", nullptr});
     missions.CompletedMissions.Set(11, MissionInfo{11, MissionStateType::COMPLETED, "1/1", nullptr});
     missions.CompletedMissions.Set(12, MissionInfo{12, MissionStateType::COMPLETED, "", nullptr});
-    PublishLogic("ge_reload_missions");
+    PublishLogic(LogicTopics::GeReloadMissions);
     EXPECT_EQ(Published(), (std::vector<std::string>{
                                "ge_about_task/task(10,1,'3/3')",  // rewards on completion
                                "ge_about_task/task(11,4,'1/1')",  // does not
@@ -471,7 +503,7 @@ TEST_F(LobbyGameTopics, ReloadMissionsReplaysCompletedTasksThenTheOthers)
 TEST_F(LobbyGameTopics, SceneStartTimeIsAnsweredWithoutTheLobby)
 {
     World().SetSceneStartTime(123456789012);
-    PublishLogic("ge_get_scenestart_time");
+    PublishLogic(LogicTopics::GeGetScenestartTime);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_send_scenestart_time/ui(123456789012)"});
     EXPECT_TRUE(Sent().empty());
 }
@@ -481,7 +513,7 @@ TEST_F(LobbyGameTopics, GivingUpAStageFailsTheMissionAndLeavesThePve)
     WorldTests::RecordingStories& stories = Stories();
     ASSERT_NE(LoadScene(c_Stage), nullptr);
     stories.Take();
-    PublishLogic("ge_request_relive", MakeArgs(false));
+    PublishLogic(LogicTopics::GeRequestRelive, false);
     EXPECT_EQ(stories.Take(), std::vector<std::string>{"missionfailed"});
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
 }
@@ -490,7 +522,7 @@ TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
 {
     MakeRole();
     EnterStage();
-    PublishLogic("ge_quit_battle", MakeArgs(false));
+    PublishLogic(LogicTopics::GeQuitBattle, false);
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
@@ -500,7 +532,7 @@ TEST_F(LobbyGameTopics, ReturnToTheMainCityIsTheRolesCity)
 {
     MakeRole();
     EnterStage();
-    PublishLogic("ge_return_maincity");
+    PublishLogic(LogicTopics::GeReturnMaincity);
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
     EXPECT_TRUE(Sent().empty());
@@ -511,8 +543,8 @@ TEST_F(LobbyGameTopics, SubscribersLogWhatTheyThrow)
     LogCapture log;
     Lobby().Game().SetGameRequestTap(
         MyAction<const JsonMessage&>([](const JsonMessage&) { throw ClientException("socket gone"); }));
-    PublishLogic("ge_sync_combatdata");
-    PublishLogic("ge_get_mail_list");
+    PublishLogic(LogicTopics::GeSyncCombatdata);
+    PublishLogic(LogicTopics::GeGetMailList);
     EXPECT_EQ(log.CountContaining("Exception:socket gone\n"), 2u);
 }
 
@@ -525,7 +557,7 @@ TEST_F(LobbyGameTopics, StageClearOfACityMakesItTheRolesCity)
     };
     for (Case c : {Case{c_Stage, 4001}, Case{0, 4001}, Case{77, 4001}, Case{c_City, c_City}}) {
         role.m_CitySceneId = 4001;
-        PublishLogic("ge_stage_clear", MakeArgs(c.scene));
+        PublishLogic(LogicTopics::GeStageClear, c.scene);
         EXPECT_EQ(role.m_CitySceneId, c.cityAfter) << c.scene;
     }
 }
@@ -538,7 +570,7 @@ TEST_F(LobbyGameTopics, ReceivingAMailTakesItOffTheRolesList)
         mail.m_MailGuid = guid;
         role.m_MailInfos.push_back(mail);
     }
-    PublishLogic("ge_receive_mail", MakeArgs(std::uint64_t{300}));
+    PublishLogic(LogicTopics::GeReceiveMail, std::uint64_t{300});
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::ReceiveMail, R"({"m_Guid":0})", "08 AC 02")});
     ASSERT_EQ(role.m_MailInfos.size(), 1u);
     EXPECT_EQ(role.m_MailInfos[0].m_MailGuid, 299u);
@@ -1123,15 +1155,15 @@ TEST_F(LobbyGameAtThePeer, RequestsArriveAsBuiltWithTheEnteredRolesGuid)
     };
     const Case cases[] = {
         {JsonMessageID::SetNewbieFlag,
-         [] { GfxSystem::EventChannelForLogic().Publish("ge_set_newbie_flag", "lobby", MakeArgs(3, 1)); },
+         [] { GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeSetNewbieFlag, 3, 1); },
          [] { return Lobby().Game().BuildSetNewbieFlag(3, 1); }},
         {JsonMessageID::SweepStage,
-         [] { GfxSystem::EventChannelForLogic().Publish("ge_sweep_stage", "lobby", MakeArgs(2001, 3)); },
+         [] { GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeSweepStage, 2001, 3); },
          [] { return Lobby().Game().BuildSweepStage(2001, 3); }},
         {JsonMessageID::GetGowStarList,
-         [] { GfxSystem::EventChannelForLogic().Publish("ge_get_gowstar_list", "lobby", MakeArgs(0, 10)); },
+         [] { GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeGetGowstarList, 0, 10); },
          [] { return Lobby().Game().BuildGetGowStarList(0, 10); }},
-        {JsonMessageID::GetMailList, [] { GfxSystem::EventChannelForLogic().Publish("ge_get_mail_list", "lobby"); },
+        {JsonMessageID::GetMailList, [] { GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeGetMailList); },
          [] { return Lobby().Game().BuildGetMailList(); }},
         {JsonMessageID::GMResetDailyMissions, [] { Lobby().ResetDailyMissions(); },
          [] { return Lobby().Game().BuildResetDailyMissions(); }},

@@ -11,11 +11,14 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "FriendGroupTestSupport.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "LogicPublication.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace FriendGroupTests;
+using LobbyTests::LogicPublication;
+using LobbyTests::Queued;
 using User = Msg::Msg_LC_SyncGroupUsers::UserInfoForGroup;
 using Answer = Msg::Msg_LC_SyncGroupEnterBattleState::UserInfoForGroup;
 
@@ -68,65 +71,66 @@ protected:
 TEST_F(GroupMessages, EachRequestTopicSendsItsFrame)
 {
     struct Case {
-        const char* topic;
-        ObjectArray args;
+        LogicPublication publication;
         JsonMessageID id;
         Bytes body;
         bool needsCharacter;
     };
     const Case cases[] = {
         // The inviter's guid is the player's, 0 before a role is entered (left out).
-        {"ge_pinvite_team_by_guid", MakeArgs(std::uint64_t{9}), JsonMessageID::PinviteTeam, {0x20, 0x09}, true},
-        {"ge_pinvite_team",
-         MakeArgs(std::string("Me"), std::string("Yo")),
+        {Queued(LogicTopics::GePinviteTeamByGuid, std::uint64_t{9}), JsonMessageID::PinviteTeam, {0x20, 0x09}, true},
+        {Queued(LogicTopics::GePinviteTeam, "Me", "Yo"),
          JsonMessageID::PinviteTeam,
          {0x0A, 0x02, 'M', 'e', 0x12, 0x02, 'Y', 'o'},
          true},
-        {"ge_request_join_group",
-         MakeArgs(std::string("Cap"), std::uint64_t{7}),
+        {Queued(LogicTopics::GeRequestJoinGroup, "Cap", std::uint64_t{7}),
          JsonMessageID::RequestJoinGroup,
          {0x08, 0x07, 0x12, 0x03, 'C', 'a', 'p'},
          true},
-        {"ge_confirm_join_group",
-         MakeArgs(std::string("Me"), std::uint64_t{8}),
+        {Queued(LogicTopics::GeConfirmJoinGroup, "Me", std::uint64_t{8}),
          JsonMessageID::ConfirmJoinGroup,
          {0x08, 0x08, 0x12, 0x02, 'M', 'e'},
          true},
-        {"ge_quit_group", MakeArgs(std::string("Me")), JsonMessageID::QuitGroup, {0x0A, 0x02, 'M', 'e'}, false},
-        {"ge_refuse_request", MakeArgs(std::uint64_t{8}), JsonMessageID::RefuseGroupRequest, {0x08, 0x08}, false},
-        {"ge_request_group_info", {}, JsonMessageID::RequestGroupInfo, {}, false},
-        {"ge_request_match_mpve", MakeArgs(4011), JsonMessageID::RequestMatch, {0x08, 0xAB, 0x1F}, false},
-        {"ge_start_mpve", MakeArgs(4011), JsonMessageID::StartMpve, {0x08, 0xAB, 0x1F}, false},
-        {"ge_create_group",
-         MakeArgs(3, GroupType::Gold, 500, 10, true),
+        {Queued(LogicTopics::GeQuitGroup, "Me"), JsonMessageID::QuitGroup, {0x0A, 0x02, 'M', 'e'}, false},
+        {Queued(LogicTopics::GeRefuseRequest, std::uint64_t{8}),
+         JsonMessageID::RefuseGroupRequest,
+         {0x08, 0x08},
+         false},
+        {Queued(LogicTopics::GeRequestGroupInfo), JsonMessageID::RequestGroupInfo, {}, false},
+        {Queued(LogicTopics::GeRequestMatchMpve, 4011), JsonMessageID::RequestMatch, {0x08, 0xAB, 0x1F}, false},
+        {Queued(LogicTopics::GeStartMpve, 4011), JsonMessageID::StartMpve, {0x08, 0xAB, 0x1F}, false},
+        {Queued(LogicTopics::GeCreateGroup, 3, GroupType::Gold, 500, 10, true),
          JsonMessageID::CreateGroup,
          {0x08, 0xB5, 0x1F, 0x10, 0x03, 0x18, 0x0A, 0x20, 0xF4, 0x03, 0x28, 0x01},
          false},
-        {"ge_change_group_type", MakeArgs(GroupType::Moba), JsonMessageID::ChangeGroupType, {0x08, 0xC0, 0x1F}, false},
-        {"ge_request_group_list",
-         MakeArgs(GroupType::Kill),
+        {Queued(LogicTopics::GeChangeGroupType, GroupType::Moba),
+         JsonMessageID::ChangeGroupType,
+         {0x08, 0xC0, 0x1F},
+         false},
+        {Queued(LogicTopics::GeRequestGroupList, GroupType::Kill),
          JsonMessageID::RequestGroupList,
          {0x08, 0xC1, 0x1F},
          false},
-        {"ge_prepare_enter_battle",
-         MakeArgs(UserPrepareState::REDEAY),
+        {Queued(LogicTopics::GePrepareEnterBattle, UserPrepareState::REDEAY),
          JsonMessageID::PrepareEnterBattle,
          {0x08, 0x01},
          false},
-        {"ge_change_group_leader", MakeArgs(std::uint64_t{9}), JsonMessageID::GroupChangeLeader, {0x08, 0x09}, false},
-        {"ge_request_auto_match",
-         MakeArgs(4011, true),
+        {Queued(LogicTopics::GeChangeGroupLeader, std::uint64_t{9}),
+         JsonMessageID::GroupChangeLeader,
+         {0x08, 0x09},
+         false},
+        {Queued(LogicTopics::GeRequestAutoMatch, 4011, true),
          JsonMessageID::RequestAutoMatch,
          {0x08, 0x01, 0x10, 0xAB, 0x1F},
          false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.topic);
+        SCOPED_TRACE(c.publication.Name);
         for (bool character : {false, true}) {
             WorldSystem::Instance().ResetForTests();
             if (character)
                 MakePlayerSelf();
-            LogicSystem::PublishLogicEvent(c.topic, "lobby", c.args);
+            c.publication.Send();
             RunLogic();
             const std::vector<SentFrame> sent = Sent();
             if (!character && c.needsCharacter) {
@@ -155,7 +159,7 @@ TEST_F(GroupMessages, TheStartGameTopicSendsTheCoresStartGame)
     Lobby().Game().SetGameRequestTap(MyAction<const JsonMessage&>([this](const JsonMessage& msg) {
         m_Sent.push_back({msg.m_ID, msg.m_JsonData, BodyBytes(msg)});
     }));
-    LogicSystem::PublishLogicEvent("ge_start_game", "lobby");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeStartGame);
     RunLogic();
     Lobby().Game().SetGameRequestTap({});
     const std::vector<SentFrame> sent = Sent();

@@ -134,11 +134,12 @@ protected:
         JsonMessageDispatcher::Instance().HandleNodeMessage(JsonMessageDispatcher::BuildNodeMessage(msg));
         return TakePublished();
     }
-    std::vector<ProxyPublishData> PublishLogic(const std::string& name, const std::string& group, ObjectArray args = {})
+    template <class... A, class... P>
+    std::vector<ProxyPublishData> PublishLogic(const LogicTopic<A...>& topic, P&&... values)
     {
         RunGfx();
         m_Published.clear();
-        GfxSystem::EventChannelForLogic().Publish(name, group, args);
+        GfxSystem::EventChannelForLogic().Publish(topic, std::forward<P>(values)...);
         return TakePublished();
     }
     std::vector<ProxyPublishData> TakePublished()
@@ -303,13 +304,13 @@ TEST_F(LobbyHallMessagesTest, SavingAPresetSetsTheRolesPreset)
 {
     RoleInfo& role = EnterRole();
     EnterCityWithPlayer();
-    PublishLogic("ge_set_preset", "lobby", MakeArgs(3));
+    PublishLogic(LogicTopics::GeSetPreset, 3);
     EXPECT_EQ(role.m_CurPresetIndex, 3);
 }
 
 TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheArena)
 {
-    const auto published = PublishLogic("ge_enter_match", "lobby");
+    const auto published = PublishLogic(LogicTopics::GeEnterMatch);
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_show_match/ui"});
     EXPECT_EQ(World().WaitMatchSceneId(), LobbyHallMessages::c_GowSceneId);
 }
@@ -318,32 +319,32 @@ TEST_F(LobbyHallMessagesTest, EnteringTheMatchShowsTheMatchWindowAndWaitsForTheA
 
 TEST_F(LobbyHallMessagesTest, SkillListsAreAnsweredOnlyWhenTheRoleHasSkills)
 {
-    EXPECT_TRUE(PublishLogic("ge_request_equiped_skills", "ui").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestEquipedSkills).empty());
     RoleInfo& role = EnterRole();
-    EXPECT_TRUE(PublishLogic("ge_request_equiped_skills", "ui").empty());
-    EXPECT_TRUE(PublishLogic("ge_request_skills", "ui").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestEquipedSkills).empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestSkills).empty());
     auto skill = std::make_shared<SkillInfo>(101, 1);
     role.m_AllSkillInfos.push_back(skill);
-    auto all = PublishLogic("ge_request_equiped_skills", "ui");
+    auto all = PublishLogic(LogicTopics::GeRequestEquipedSkills);
     ASSERT_EQ(Names(all), std::vector<std::string>{"ge_equiped_skills/ui"});
     // A copy of the role's skill, not the role's own record.
     const auto published = std::any_cast<std::vector<std::shared_ptr<SkillInfo>>>(all[0].m_Args.at(0));
     ASSERT_EQ(published.size(), 1u);
     EXPECT_NE(published[0], skill);
     EXPECT_EQ(published[0]->SkillId, 101);
-    EXPECT_TRUE(PublishLogic("ge_request_skills", "ui").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestSkills).empty());
     role.m_SkillInfos.push_back(skill);
-    auto mounted = PublishLogic("ge_request_skills", "ui");
+    auto mounted = PublishLogic(LogicTopics::GeRequestSkills);
     ASSERT_EQ(Names(mounted), std::vector<std::string>{"ge_init_skills/skill"});
     EXPECT_EQ(std::any_cast<std::vector<std::shared_ptr<SkillInfo>>>(mounted[0].m_Args.at(0)).size(), 1u);
 }
 
 TEST_F(LobbyHallMessagesTest, RolePropertyIsAnsweredWithThePlayersProperty)
 {
-    EXPECT_TRUE(PublishLogic("ge_request_role_property", "ui").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeRequestRoleProperty).empty());
     EnterCityWithPlayer();
     World().GetPlayerSelf()->GetActualProperty().SetHpMax(OT_Absolute, 321);
-    auto published = PublishLogic("ge_request_role_property", "ui");
+    auto published = PublishLogic(LogicTopics::GeRequestRoleProperty);
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_request_role_property/property"});
     EXPECT_EQ(std::any_cast<CharacterProperty>(published[0].m_Args.at(0)).HpMax(), 321);
     EXPECT_EQ(std::any_cast<GeneralOperationResult>(published[0].m_Args.at(1)), GeneralOperationResult::LC_Succeed);
@@ -355,14 +356,14 @@ TEST_F(LobbyHallMessagesTest, NewbieEndShowsTheNextPendingGuide)
     SystemGuideConfigProvider::Instance().Load(&guides);
     RoleInfo& role = EnterRole();
     role.m_NewbieGuides = {4, 5};
-    auto published = PublishLogic("ge_newbie_end", "lobby");
+    auto published = PublishLogic(LogicTopics::GeNewbieEnd);
     EXPECT_EQ(role.m_NewbieGuides, std::vector<int>{5});
     ASSERT_EQ(Names(published), std::vector<std::string>{"ge_show_newbieguide/ui"});
     EXPECT_EQ(std::any_cast<std::vector<int>>(published[0].m_Args.at(0)), (std::vector<int>{1, 2, 3}));
     // The last guide ends without a next one.
-    EXPECT_TRUE(PublishLogic("ge_newbie_end", "lobby").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeNewbieEnd).empty());
     EXPECT_TRUE(role.m_NewbieGuides.empty());
-    EXPECT_TRUE(PublishLogic("ge_newbie_end", "lobby").empty());
+    EXPECT_TRUE(PublishLogic(LogicTopics::GeNewbieEnd).empty());
 }
 
 // ---- results

@@ -62,10 +62,9 @@ protected:
     // What the login screen publishes on its login button.
     void StartLogin()
     {
-        LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
-                                       MakeArgs(c_Device, std::string("1.0"), std::string("linux")));
-        LogicSystem::PublishLogicEvent("ge_select_server", "lobby", MakeArgs(Peer().Url(), 3));
-        LogicSystem::PublishLogicEvent("ge_direct_login", "lobby");
+        LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, c_Device, "1.0", "linux");
+        LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, Peer().Url(), 3);
+        LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
         RunLogic();
     }
     // Plays the logic thread (queue and tick) until the condition holds, on
@@ -442,13 +441,12 @@ TEST_F(LobbyLoginPeer, EachLogInTopicIsPublishedWithItsGroupAndArguments)
          {loggedIn, listed, R"(ge_enter_result/lobby\(2\))"}},
         {"nicknames",
          [](LobbyPeerProcess& p) { p.AddRole(c_Device, 2, "Ann"); },
-         afterEntering([] { LogicSystem::PublishLogicEvent("ge_create_nickname", "lobby"); }),
+         afterEntering([] { LogicSystem::PublishLogicEvent(LogicTopics::GeCreateNickname); }),
          R"(ge_nickname_result.*)",
          {R"(ge_nickname_result/lobby\(\["[^"]+","[^"]+","[^"]+"\]\))"}},
         {"a role not made",
          [](LobbyPeerProcess& p) { p.AddRole(c_Device, 2, "Ann"); },
-         afterEntering(
-             [] { LogicSystem::PublishLogicEvent("ge_create_role", "lobby", MakeArgs(9, std::string("Zed"))); }),
+         afterEntering([] { LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 9, "Zed"); }),
          R"(ge_createhero_result.*)",
          {R"(ge_createhero_result/lobby\(false\))"}},
     };

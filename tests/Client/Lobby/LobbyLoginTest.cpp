@@ -392,12 +392,10 @@ TEST_F(LobbyLoginResults, StoppingTheLogInEndsItsTimeOut)
 
 TEST_F(LobbyLoginResults, TheLogInTopicsReachTheClientFromTheLogicChannel)
 {
-    LogicSystem::PublishLogicEvent("ge_device_info", "lobby",
-                                   MakeArgs(std::string("dev-2"), std::string("2.0"), std::string("android")));
-    LogicSystem::PublishLogicEvent("ge_select_server", "lobby", MakeArgs(std::string("ws://127.0.0.1:2"), 5));
-    LogicSystem::PublishLogicEvent("ge_set_ip_and_channel", "client",
-                                   MakeArgs(std::string("10.0.0.8"), std::string("store")));
-    LogicSystem::PublishLogicEvent("ge_set_ip_and_channel", "client", MakeArgs(std::string("10.0.0.9"), std::string()));
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, "dev-2", "2.0", "android");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, "ws://127.0.0.1:2", 5);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSetIpAndChannel, "10.0.0.8", "store");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeSetIpAndChannel, "10.0.0.9", std::string());
     RunLogic();
     EXPECT_EQ(Lobby().Link().ServerAddress(), "ws://127.0.0.1:2");
     EXPECT_EQ(Lobby().Link().LogicServerId(), 5);
@@ -412,8 +410,9 @@ TEST_F(LobbyLoginResults, TheLogInTopicsReachTheClientFromTheLogicChannel)
     // A hero id of 0 or less is dropped; a publication with the wrong
     // argument types is logged, not a crash.
     LogCapture log;
-    LogicSystem::PublishLogicEvent("ge_create_role", "lobby", MakeArgs(0, std::string("Ann")));
-    LogicSystem::PublishLogicEvent("ge_delete_role", "lobby", MakeArgs(-1, std::string("Ann")));
+    LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 0, "Ann");
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeleteRole, -1, "Ann");
+    // By name on purpose: text where the topic takes the role's index.
     LogicSystem::PublishLogicEvent("ge_role_enter", "lobby", MakeArgs(std::string("zero")));
     RunLogic();
     EXPECT_EQ(log.CountContaining("ge_create_role with hero id 0 dropped"), 1u);

@@ -405,7 +405,7 @@ TEST_F(PartnerResults, TheSummonsStaysInTheClientInAStageAndIsAnsweredThere)
     Lobby().Partners().SummonPartner();
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_partner_summon_result/ui(false)"});
     // Through the logic channel, in its group.
-    GfxSystem::EventChannelForLogic().Publish("ge_summon_partner", "partner", {});
+    GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeSummonPartner);
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_partner_summon_result/ui(false)"});
 
     // In an arena the room answers, not the client.

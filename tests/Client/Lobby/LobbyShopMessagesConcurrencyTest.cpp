@@ -113,7 +113,7 @@ TEST_F(ShopAtThePeer, TheLobbysAnswerToASlotPurchaseReachesTheSlotWindow)
                      Base64::Encode(ProtoNetEncoding::Encode(answer)));
     Published();
 
-    GfxSystem::EventChannelForLogic().Publish("ge_buy_slot", "lobby", MakeArgs(std::int32_t{1}));
+    GfxSystem::EventChannelForLogic().Publish(LogicTopics::GeBuySlot, std::int32_t{1});
     std::vector<std::string> published;
     ASSERT_TRUE(StepUntil([&] {
         for (const std::string& topic : Published())

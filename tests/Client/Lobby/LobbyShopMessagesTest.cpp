@@ -32,10 +32,13 @@
 #include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "LogicPublication.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
+using LobbyTests::LogicPublication;
+using LobbyTests::OnChannel;
 using Bytes = std::vector<std::uint8_t>;
 
 LobbyNetworkSystem& Lobby() { return LobbyNetworkSystem::Instance(); }
@@ -752,31 +755,30 @@ TEST_F(ShopResults, EveryTopicOfTheWindowsReachesItsRequest)
     MakeRole();
     MakePlayerSelf();
     struct Case {
-        const char* topic;
-        ObjectArray args;
+        LogicPublication publication;
         JsonMessageID id;
     };
     const Case cases[] = {
-        {"ge_send_chat", MakeArgs(std::int32_t{1}, std::uint64_t{9}, std::string("hi")), JsonMessageID::SendChat},
-        {"ge_read_mail", MakeArgs(std::uint64_t{300}), JsonMessageID::ReadMail},
-        {"ge_request_dare_by_nickname", MakeArgs(std::string("Bob")), JsonMessageID::RequestDare},
-        {"ge_accepted_dare", MakeArgs(std::string("Cy")), JsonMessageID::AcceptedDare},
-        {"ge_request_corps_tavern", {}, JsonMessageID::RequestCorpsTavern},
-        {"ge_drink_wine", MakeArgs(std::uint64_t{5}), JsonMessageID::DrinkWineWithUser},
-        {"ge_buy_slot", MakeArgs(std::int32_t{1}), JsonMessageID::BuySlot},
-        {"ge_mount_battle_robot", MakeArgs(std::int64_t{9}, std::int32_t{2}), JsonMessageID::MountBattleRobot},
-        {"ge_mount_robot_equip", MakeArgs(std::int64_t{9}, std::int64_t{4}, std::int32_t{1}),
+        {OnChannel(LogicTopics::GeSendChat, std::int32_t{1}, std::uint64_t{9}, "hi"), JsonMessageID::SendChat},
+        {OnChannel(LogicTopics::GeReadMail, std::uint64_t{300}), JsonMessageID::ReadMail},
+        {OnChannel(LogicTopics::GeRequestDareByNickname, "Bob"), JsonMessageID::RequestDare},
+        {OnChannel(LogicTopics::GeAcceptedDare, "Cy"), JsonMessageID::AcceptedDare},
+        {OnChannel(LogicTopics::GeRequestCorpsTavern), JsonMessageID::RequestCorpsTavern},
+        {OnChannel(LogicTopics::GeDrinkWine, std::uint64_t{5}), JsonMessageID::DrinkWineWithUser},
+        {OnChannel(LogicTopics::GeBuySlot, std::int32_t{1}), JsonMessageID::BuySlot},
+        {OnChannel(LogicTopics::GeMountBattleRobot, std::int64_t{9}, std::int32_t{2}), JsonMessageID::MountBattleRobot},
+        {OnChannel(LogicTopics::GeMountRobotEquip, std::int64_t{9}, std::int64_t{4}, std::int32_t{1}),
          JsonMessageID::MountEquip},
-        {"ge_unmount_robot_equip", MakeArgs(std::int64_t{9}, std::int32_t{1}), JsonMessageID::UnMountEquip},
-        {"ge_sell_item", MakeArgs(std::int32_t{2}, std::int64_t{4}), JsonMessageID::SellItem},
-        {"ge_sync_exchanges", MakeArgs(std::int32_t{0}), JsonMessageID::RequestRefreshExchange},
-        {"ge_refresh_exchanges", MakeArgs(std::int32_t{103}), JsonMessageID::RequestRefreshExchange},
-        {"ge_buy_stamina", {}, JsonMessageID::BuyStamina},
+        {OnChannel(LogicTopics::GeUnmountRobotEquip, std::int64_t{9}, std::int32_t{1}), JsonMessageID::UnMountEquip},
+        {OnChannel(LogicTopics::GeSellItem, std::int32_t{2}, std::int64_t{4}), JsonMessageID::SellItem},
+        {OnChannel(LogicTopics::GeSyncExchanges, std::int32_t{0}), JsonMessageID::RequestRefreshExchange},
+        {OnChannel(LogicTopics::GeRefreshExchanges, std::int32_t{103}), JsonMessageID::RequestRefreshExchange},
+        {OnChannel(LogicTopics::GeBuyStamina), JsonMessageID::BuyStamina},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.topic);
+        SCOPED_TRACE(c.publication.Name);
         m_Log.Clear();
-        GfxSystem::EventChannelForLogic().Publish(c.topic, "lobby", c.args);
+        c.publication.Send();
         EXPECT_EQ(m_Log.CountContaining(NotSent(c.id)), 1u);
         EXPECT_EQ(m_Log.CountContaining("Exception"), 0u);
     }
