@@ -212,8 +212,11 @@ std::unique_ptr<IExtensible> Serialize::Decode(std::span<const std::uint8_t> fra
             LogSystem::Error("decode message error:can't find id {0} len({1}) !!!", id, body.size());
         return msg;
     } catch (const std::exception& e) {
+        // The hand-shake carries the room key: its bytes stay out of the log.
+        const bool isPrivate = type == &typeid(MerrowgateMessage::Msg_CR_ShakeHands);
         LogSystem::Error("decode message error:id({0}) len({1}) {2}\n{3}\nData:\n{4}", id, body.size(),
-                         ExceptionMessage(e), ExceptionStackTrace(e), Helper::BinToHex(frame, 2));
+                         ExceptionMessage(e), ExceptionStackTrace(e),
+                         isPrivate ? std::string("withheld, private frame") : Helper::CappedHexDump(body));
         throw;
     }
 }
