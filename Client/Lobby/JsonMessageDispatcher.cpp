@@ -99,11 +99,16 @@ void MaskSecrets(nlohmann::ordered_json& value)
     }
 }
 
+// At most limit bytes of the text, cut before a character that would not
+// fit whole, and how many bytes were left out.
 std::string Capped(std::string_view text, std::size_t limit)
 {
     if (text.size() <= limit)
         return std::string(text);
-    return StringFormat("{0}... {1} more bytes", text.substr(0, limit), text.size() - limit);
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return StringFormat("{0}... {1} more bytes", text.substr(0, cut), text.size() - cut);
 }
 
 // The JSON part as a log line shows it: secret values masked, the field
@@ -111,8 +116,15 @@ std::string Capped(std::string_view text, std::size_t limit)
 // can be told apart.
 std::string LoggedJson(std::string_view json)
 {
-    nlohmann::ordered_json data = nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
-    if (data.is_discarded())
+    bool tooDeep = false;
+    nlohmann::ordered_json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t,
+                                                                      nlohmann::ordered_json&) {
+        if (depth > JsonMessageDispatcher::MaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(json.begin(), json.end(), limitDepth, false);
+    if (tooDeep || data.is_discarded())
         return StringFormat("<JSON part of {0} bytes that does not parse>", json.size());
     if (!HoldsSecret(data))
         return Capped(json, LoggedJsonChars);

@@ -256,6 +256,13 @@ TEST_F(LobbyFrames, DebugFrameTextMasksKeysAndSessionValues)
         EXPECT_EQ(dispatcher.DescribeFrame(c.frame), c.shown) << "the line of a sent frame";
     }
 
+    const std::string deep = "5|" + std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(dispatcher.DescribeFrame(deep), "5|<JSON part of 200000 bytes that does not parse>");
+    const std::string longText =
+        R"(5|{"m_Text":")" + std::string(4084, 'x') + "\xC3\xA9" + std::string(10, 'y') + "\"}";
+    EXPECT_EQ(dispatcher.DescribeFrame(longText), R"(5|{"m_Text":")" + std::string(4084, 'x') + "... 14 more bytes")
+        << "cut before the two-byte character";
+
     const std::string longBody(4000, 'A');
     const std::string shown = dispatcher.DescribeFrame("148|{}|" + longBody);
     EXPECT_EQ(shown, "148|{}|" + longBody.substr(0, 256) + "... 3744 more bytes");
