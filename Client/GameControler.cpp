@@ -11,6 +11,7 @@
 #include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/FileReaderProxy.h"
 #include "Common/Foundation/GlobalVariables.h"
@@ -54,12 +55,23 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string path)
     }
 }
 
-void OnLogOutput(Log_Type type, std::string text)
+void ToConsole(Log_Type type, const std::string& text)
 {
     if (type == Log_Type::LT_Error)
         GameControler::GfxErrorLog(text);
     else if (type != Log_Type::LT_Info)
         GameControler::GfxLog(text);
+}
+
+void OnLogOutput(Log_Type type, std::string text)
+{
+    // A stack the line holds is symbolised on the log thread, which then
+    // hands the finished line to the console; the file gets it when written.
+    if (DeferredStackTraces::Holds(text) && type != Log_Type::LT_Info)
+        State().Logger->RunOnLogThread(
+            MyAction<>([type, text] { ToConsole(type, DeferredStackTraces::Resolve(text)); }));
+    else
+        ToConsole(type, text);
     State().Logger->Log("{0}", text);
 }
 }
@@ -75,6 +87,7 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
     GlobalVariables::Instance().SetIsDebug(false);
     FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
     LogSystem::SetOnOutput(LogSystemOutputDelegation(&OnLogOutput));
+    DeferredStackTraces::SetLogWriterResolves(true);
     GfxLog("GameControler.Init");
     GfxSystem::Init();
     GfxSystem::SetLogicInvoker(state.Thread.get());

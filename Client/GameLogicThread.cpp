@@ -6,6 +6,7 @@
 #include "Client/LogicLogger.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -20,6 +21,8 @@ constexpr std::int32_t c_PoolTrimSize = 1024;
 GameLogicThread::GameLogicThread() = default;
 
 GameLogicThread::~GameLogicThread() { Stop(); }
+
+void GameLogicThread::OnStart() { DeferredStackTraces::DeferOnThisThread(true); }
 
 void GameLogicThread::OnTick()
 {

@@ -29,7 +29,8 @@ public:
     void RunTick() { OnTick(); }
 
 protected:
-    void OnStart() override { }
+    // The logic thread defers symbolising the stacks it logs to the log thread.
+    void OnStart() override;
     void OnTick() override;
     void OnQuit() override { }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/TimeUtility.h"
 
 namespace {
@@ -124,6 +125,18 @@ void LogicLogger::RequestFlush()
     }
 }
 
+void LogicLogger::RunOnLogThread(MyAction<> action)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_LogQueueLock);
+        if (m_Thread && !m_IsReleased.load()) {
+            m_Thread->QueueAction(std::move(action));
+            return;
+        }
+    }
+    action();
+}
+
 void LogicLogger::FlushToFile()
 {
     std::vector<std::string> batch;
@@ -153,7 +166,12 @@ void LogicLogger::WriteLines(const std::vector<std::string>& lines)
     if (!m_LogStream.is_open())
         return;
     for (const std::string& line : lines) {
-        m_LogStream.write(line.data(), std::streamsize(line.size()));
+        if (DeferredStackTraces::Holds(line)) {
+            const std::string resolved = DeferredStackTraces::Resolve(line);
+            m_LogStream.write(resolved.data(), std::streamsize(resolved.size()));
+        } else {
+            m_LogStream.write(line.data(), std::streamsize(line.size()));
+        }
         m_LogStream.put('\n');
     }
     m_LogStream.flush();

@@ -48,6 +48,9 @@ public:
     void Tick();
     // Hands the collected lines to the log thread.
     void RequestFlush();
+    // Runs the action on the log thread (on the caller's before Init or
+    // after Release), for work no game thread should wait for.
+    void RunOnLogThread(MyAction<> action);
     // Stops the log thread (which writes what is left) and closes the file.
     // Lines logged afterwards are dropped.
     void Release();

@@ -5,6 +5,7 @@
 
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/ProtoNetEncoding.h"
+#include "Common/Foundation/AsciiCase.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
@@ -34,6 +35,101 @@ bool IsPrivateFrame(std::int32_t id)
     default:
         return false;
     }
+}
+
+// Frames whose body carries a room key (the key itself, or the match key a
+// cleared stage names): in a logged frame the body is masked.
+bool CarriesRoomKey(std::int32_t id)
+{
+    switch (static_cast<JsonMessageID>(id)) {
+    case JsonMessageID::StartGameResult:
+    case JsonMessageID::ReplyEnterBattleRoom:
+    case JsonMessageID::StageClear:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr std::string_view Masked = "***";
+// A logged frame shows at most this much of its JSON part and of its body.
+constexpr std::size_t LoggedJsonChars = 4096;
+constexpr std::size_t LoggedBodyChars = 256;
+
+// JSON keys whose values are keys or session values, in any letter case:
+// a name that ends in "key", or that holds "session", "token", "ticket" or
+// "password".
+bool IsSecretKeyName(std::string_view name)
+{
+    std::string lower = AsciiCase::ToLower(name);
+    if (lower.ends_with("key"))
+        return true;
+    for (std::string_view word : {"session", "token", "ticket", "password"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool HoldsSecret(const nlohmann::ordered_json& value)
+{
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (IsSecretKeyName(it.key()) || HoldsSecret(it.value()))
+                return true;
+    } else if (value.is_array()) {
+        for (const auto& element : value)
+            if (HoldsSecret(element))
+                return true;
+    }
+    return false;
+}
+
+void MaskSecrets(nlohmann::ordered_json& value)
+{
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (IsSecretKeyName(it.key()))
+                it.value() = Masked;
+            else
+                MaskSecrets(it.value());
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value)
+            MaskSecrets(element);
+    }
+}
+
+// At most limit bytes of the text, cut before a character that would not
+// fit whole, and how many bytes were left out.
+std::string Capped(std::string_view text, std::size_t limit)
+{
+    if (text.size() <= limit)
+        return std::string(text);
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return StringFormat("{0}... {1} more bytes", text.substr(0, cut), text.size() - cut);
+}
+
+// The JSON part as a log line shows it: secret values masked, the field
+// names kept; a part that does not parse is left out, since no field of it
+// can be told apart.
+std::string LoggedJson(std::string_view json)
+{
+    bool tooDeep = false;
+    nlohmann::ordered_json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t,
+                                                                      nlohmann::ordered_json&) {
+        if (depth > JsonMessageDispatcher::MaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::ordered_json data = nlohmann::ordered_json::parse(json.begin(), json.end(), limitDepth, false);
+    if (tooDeep || data.is_discarded())
+        return StringFormat("<JSON part of {0} bytes that does not parse>", json.size());
+    if (!HoldsSecret(data))
+        return Capped(json, LoggedJsonChars);
+    MaskSecrets(data);
+    return Capped(data.dump(), LoggedJsonChars);
 }
 
 // The decimal id: digits only, within 32 bits.
@@ -123,9 +219,21 @@ std::string JsonMessageDispatcher::BuildNodeMessage(const JsonMessage& msg)
 
 std::string JsonMessageDispatcher::Describe(std::int32_t id, std::string_view frame) const
 {
-    if (m_LogFrameText && !IsPrivateFrame(id))
-        return std::string(frame);
-    return StringFormat("id({0}) len({1})", id, frame.size());
+    if (!m_LogFrameText || IsPrivateFrame(id))
+        return StringFormat("id({0}) len({1})", id, frame.size());
+    std::size_t idEnd = frame.find(Separator);
+    if (idEnd == std::string_view::npos)
+        return Capped(frame, LoggedJsonChars);
+    std::string text(frame.substr(0, idEnd + 1));
+    std::string_view rest = frame.substr(idEnd + 1);
+    std::size_t bodyBar = BodySeparator(rest);
+    text += LoggedJson(rest.substr(0, bodyBar));
+    if (bodyBar != std::string_view::npos) {
+        text.push_back(Separator);
+        std::string_view body = rest.substr(bodyBar + 1);
+        text += CarriesRoomKey(id) ? std::string(Masked) : Capped(body, LoggedBodyChars);
+    }
+    return text;
 }
 
 std::string JsonMessageDispatcher::DescribeFrame(std::string_view frame) const
@@ -160,7 +268,10 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
         std::optional<std::vector<std::uint8_t>> body = Base64::Decode(text);
         if (!body)
             throw ArgumentException(StringFormat("body of {0} characters is not base64", text.size()));
-        msg.m_ProtoData = ProtoNetEncoding::Decode(*entry->m_ProtoType, *body);
+        msg.m_ProtoData = ProtoNetEncoding::Decode(*entry->m_ProtoType, *body,
+                                                   IsPrivateFrame(*id) || CarriesRoomKey(*id)
+                                                       ? ProtoNetEncoding::BodyLog::Withhold
+                                                       : ProtoNetEncoding::BodyLog::CappedDump);
     } catch (const std::exception& e) {
         LogSystem::Error("[Exception] DecodeJsonMessage:{0} throw:{1}\n{2}", Describe(*id, frame), ExceptionMessage(e),
                          ExceptionStackTrace(e));

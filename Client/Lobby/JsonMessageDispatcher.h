@@ -51,7 +51,10 @@ public:
     void HandleNodeMessage(std::string_view frame) const;
 
     // A frame for a log line: its text when frame text is shown and the id
-    // is not private, else its id and length.
+    // is not private, else its id and length.  The text shown has the values
+    // of key, session, token, ticket and password fields masked as "***"
+    // (names kept), a room key's body masked, and its JSON part and body
+    // cut to their first 4,096 and 256 characters.
     std::string DescribeFrame(std::string_view frame) const;
 
     // Whether log lines show a frame's text (never for login and role

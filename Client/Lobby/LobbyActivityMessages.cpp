@@ -101,11 +101,11 @@ int CardDays(GrowingCardType card)
     return row ? row->Duration : 0;
 }
 
-// A base value the lobby sent.  It leaves an optional field out when the
-// field is 0, so a 0 here is a value it did not send and keeps the role's.
-void SetIfSent(int& field, std::int32_t value)
+// A base value the lobby sent sets the role's, 0 included; one it left out
+// keeps the role's.
+void SetIfSent(int& field, bool sent, std::int32_t value)
 {
-    if (value != 0)
+    if (sent)
         field = value;
 }
 
@@ -491,15 +491,15 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
         auto lock = client.LockForWrite();
-        SetIfSent(role->m_Exp, body->m_Exp());
-        SetIfSent(role->m_BagLevel, body->m_BagLevel());
-        SetIfSent(role->m_Gold, body->m_Gold());
-        SetIfSent(role->m_Level, body->m_Level());
-        SetIfSent(role->m_Money, body->m_Money());
-        SetIfSent(role->m_CurStamina, body->m_Stamina());
-        SetIfSent(role->m_Vip, body->m_Vip());
-        SetIfSent(role->m_RechargeInfo.TotalRecharge, body->m_TotalRecharge());
-        SetIfSent(role->m_RechargeInfo.TodayRecharge, body->m_DailyRecharge());
+        SetIfSent(role->m_Exp, body->has_m_Exp(), body->m_Exp());
+        SetIfSent(role->m_BagLevel, body->has_m_BagLevel(), body->m_BagLevel());
+        SetIfSent(role->m_Gold, body->has_m_Gold(), body->m_Gold());
+        SetIfSent(role->m_Level, body->has_m_Level(), body->m_Level());
+        SetIfSent(role->m_Money, body->has_m_Money(), body->m_Money());
+        SetIfSent(role->m_CurStamina, body->has_m_Stamina(), body->m_Stamina());
+        SetIfSent(role->m_Vip, body->has_m_Vip(), body->m_Vip());
+        SetIfSent(role->m_RechargeInfo.TotalRecharge, body->has_m_TotalRecharge(), body->m_TotalRecharge());
+        SetIfSent(role->m_RechargeInfo.TodayRecharge, body->has_m_DailyRecharge(), body->m_DailyRecharge());
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserBaseInfoResult);
 }

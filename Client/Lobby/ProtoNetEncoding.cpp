@@ -39,7 +39,8 @@ std::vector<std::uint8_t> ProtoNetEncoding::Encode(const IExtensible& message)
     return std::vector<std::uint8_t>(body.begin(), body.end());
 }
 
-std::unique_ptr<IExtensible> ProtoNetEncoding::Decode(const std::type_info& type, std::span<const std::uint8_t> bytes)
+std::unique_ptr<IExtensible> ProtoNetEncoding::Decode(const std::type_info& type, std::span<const std::uint8_t> bytes,
+                                                      BodyLog bodyLog)
 {
     try {
         std::unique_ptr<IExtensible> message = Codec().Decode(type, bytes);
@@ -48,7 +49,8 @@ std::unique_ptr<IExtensible> ProtoNetEncoding::Decode(const std::type_info& type
         return message;
     } catch (const std::exception& e) {
         LogSystem::Error("decode message error:{0} len({1}) {2}\n{3}\nData:\n{4}", TypeName(type), bytes.size(),
-                         ExceptionMessage(e), ExceptionStackTrace(e), Helper::BinToHex(bytes));
+                         ExceptionMessage(e), ExceptionStackTrace(e),
+                         bodyLog == BodyLog::CappedDump ? Helper::CappedHexDump(bytes) : "withheld, private frame");
         throw;
     }
 }

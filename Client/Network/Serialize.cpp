@@ -213,9 +213,11 @@ std::unique_ptr<IExtensible> Serialize::Decode(std::span<const std::uint8_t> fra
             LogSystem::Error("decode message error:can't find id {0} len({1}) !!!", id, body.size());
         return msg;
     } catch (const std::exception& e) {
+        // The hand-shake carries the room key: its bytes stay out of the log.
         // The frame's bytes ({2}) come after the message and the stack.
+        const bool isPrivate = type == &typeid(MerrowgateMessage::Msg_CR_ShakeHands);
         Boundary::LogCaught(e, "decode message error:id({0}) len({1}) {3}\n{4}\nData:\n{2}", id, body.size(),
-                            Helper::BinToHex(frame, 2));
+                            isPrivate ? std::string("withheld, private frame") : Helper::CappedHexDump(body));
         throw;
     }
 }

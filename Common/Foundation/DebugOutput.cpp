@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
+
+#include "Common/Foundation/DeferredStackTraces.h"
 
 namespace {
 struct SinkHolder {
@@ -28,12 +31,13 @@ SinkHolder& CurrentSink()
 
 void DebugOutput::WriteLine(std::string_view text)
 {
+    const std::string line = DeferredStackTraces::Holds(text) ? DeferredStackTraces::Resolve(text) : std::string(text);
     if (auto sink = CurrentSink().load()) {
-        (*sink)(std::string(text));
+        (*sink)(line);
         return;
     }
 #ifndef NDEBUG
-    std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+    std::fprintf(stderr, "%s\n", line.c_str());
 #endif
 }
 

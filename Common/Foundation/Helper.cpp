@@ -1,5 +1,6 @@
 #include "Common/Foundation/Helper.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <numbers>
@@ -34,6 +35,15 @@ std::string Helper::BinToHex(std::span<const std::uint8_t> bytes, int start, int
         text.push_back(c_Digits[value & 0x0F]);
         text.push_back((i + 1) % 16 == 0 ? '\n' : ' ');
     }
+    return text;
+}
+
+std::string Helper::CappedHexDump(std::span<const std::uint8_t> bytes)
+{
+    const std::size_t shown = std::min(bytes.size(), c_LoggedHexBytes);
+    std::string text = BinToHex(bytes.first(shown));
+    if (shown < bytes.size())
+        text += "... " + std::to_string(bytes.size() - shown) + " more bytes";
     return text;
 }
 

@@ -17,6 +17,10 @@ public:
     // The empty text when start is negative, count is below 1 or the range
     // runs past the end.
     static std::string BinToHex(std::span<const std::uint8_t> bytes, int start, int count);
+    // The hex dump a log line may carry: the first c_LoggedHexBytes bytes as
+    // BinToHex writes them, then, when there were more, how many were left out.
+    static constexpr std::size_t c_LoggedHexBytes = 256;
+    static std::string CappedHexDump(std::span<const std::uint8_t> bytes);
 
     // Bit number bit: byte bit / 8, bit bit % 8 from the least significant.
     // A bit outside the array raises ArgumentException.

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Common/Foundation/DeferredStackTraces.h"
+
 namespace {
 // The hook is copied out under a lock held only for the copy, so that a test
 // or a shut-down that swaps it while other threads still log is defined, and
@@ -31,6 +33,8 @@ HookHolder& Hook()
 
 void LogSystem::SetOnOutput(LogSystemOutputDelegation hook)
 {
+    // A new hook is handed finished lines until its writer says otherwise.
+    DeferredStackTraces::SetLogWriterResolves(false);
     if (hook.IsEmpty())
         Hook().Store(nullptr);
     else
@@ -45,7 +49,12 @@ LogSystemOutputDelegation LogSystem::GetOnOutput()
 
 void LogSystem::Output(Log_Type type, const std::string& text)
 {
-    if (auto hook = Hook().Load())
+    auto hook = Hook().Load();
+    if (!hook)
+        return;
+    if (DeferredStackTraces::Holds(text) && !DeferredStackTraces::LogWriterResolves())
+        (*hook)(type, DeferredStackTraces::Resolve(text));
+    else
         (*hook)(type, text);
 }
 

@@ -68,7 +68,13 @@ void VersionInfo::Fill(const ConfigFile& config)
 {
     // Read into a copy first, so that a file that fails leaves this record as it was.
     VersionInfo read = *this;
-    read.Version = VersionNum(Text(config, c_AppSetting, "Version"));
+    const std::string version = Text(config, c_AppSetting, "Version");
+    read.Version = VersionNum(version);
+    // A version that does not parse would compare as 0 and silently ask for
+    // no update: the file is refused instead.
+    if (!read.Version->IsValid)
+        throw ClientException(config.IniFilePath() + ": [AppSetting] Version \"" + version +
+                              "\" is not a version of three numbers");
     read.Platform = Text(config, c_AppSetting, "Platform");
     read.AppName = Text(config, c_AppSetting, "AppName");
     read.Channel = Text(config, c_AppSetting, "Channel");

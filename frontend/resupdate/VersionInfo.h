@@ -2,8 +2,8 @@
 // One version file (ClientVersion.txt, ServerVersion.txt): the version and
 // the settings that locate the resource server in "AppSetting", the state
 // the updater keeps between runs in "Runtime".  Load and Save throw
-// ClientException on a missing or unreadable file, a repeated key or a
-// "Runtime" value that does not convert.
+// ClientException on a missing or unreadable file, a repeated key, a
+// version that does not parse or a "Runtime" value that does not convert.
 
 #include <cstdint>
 #include <optional>

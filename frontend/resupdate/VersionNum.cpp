@@ -53,6 +53,13 @@ VersionNum::VersionNum(std::string_view text)
             *slots[i] = 0;
             return;
         }
+        // The application and resource parts count versions and are compared:
+        // a negative one would sort before every real version.
+        if (i > 0 && *slots[i] < 0) {
+            ResLoadHelper::Log("VersionInstance parse error ex:\"" + std::string(parts[i]) + "\" is negative");
+            *slots[i] = 0;
+            return;
+        }
     }
     IsValid = true;
 }

@@ -14,8 +14,10 @@ public:
     static constexpr int C_VersionSlot = 3;
 
     VersionNum() = default;
-    // Never fails: a text that does not parse leaves IsValid false (logged)
-    // and compares as 0.0.0 in the parts that did not convert.
+    // Never fails: a text that does not parse (not three parts, a part that is
+    // no 32-bit number, a negative application or resource part) leaves
+    // IsValid false (logged) and compares as 0 in the parts from the first
+    // bad one on.  A version file refuses such a text (VersionInfo::Load).
     explicit VersionNum(std::string_view text);
 
     std::int32_t AppChannel = 0;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <regex>
 #include <string>
 #include <thread>
@@ -187,6 +188,26 @@ TEST_F(LogicLoggerTest, AnUnopenableFolderIsReportedAndLoggingStaysSafe)
         m_Logger.Log("line {0}", i);
     m_Logger.Release();
     EXPECT_FALSE(m_Logger.IsOpen());
+}
+
+TEST_F(LogicLoggerTest, WorkHandedToTheLogThreadRunsThereAndInlineWithoutIt)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::thread::id before;
+    m_Logger.RunOnLogThread(MyAction<>([&before] { before = std::this_thread::get_id(); }));
+    EXPECT_EQ(before, caller) << "before Init there is no log thread";
+
+    ASSERT_TRUE(m_Logger.Init(m_Dir.string()));
+    std::promise<std::thread::id> ran;
+    m_Logger.RunOnLogThread(MyAction<>([&ran] { ran.set_value(std::this_thread::get_id()); }));
+    std::future<std::thread::id> where = ran.get_future();
+    ASSERT_EQ(where.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(where.get(), caller);
+
+    m_Logger.Release();
+    std::thread::id after;
+    m_Logger.RunOnLogThread(MyAction<>([&after] { after = std::this_thread::get_id(); }));
+    EXPECT_EQ(after, caller) << "after Release the log thread is gone";
 }
 
 }

@@ -31,8 +31,8 @@ protected:
         std::ofstream(m_Dir / "Mini.proto") << schema;
         const std::string quoted = "'" + m_Dir.string() + "'";
         const std::string protoc = std::string("'") + PROTOC_EXECUTABLE + "' --proto_path=" + quoted +
-                                   " --descriptor_set_out=" + quoted + "/Mini.desc --include_imports " + quoted +
-                                   "/Mini.proto";
+                                   " --descriptor_set_out=" + quoted +
+                                   "/Mini.desc --include_imports --include_source_info " + quoted + "/Mini.proto";
         if (std::system(protoc.c_str()) != 0)
             return false;
         const std::string protogen = std::string("'") + PROTOGEN_EXECUTABLE + "' codec " + quoted + "/Mini.desc " +
@@ -89,6 +89,42 @@ TEST_F(ProtoGen, RefusesASchemaWithoutExactlyOneEnumeration)
     EXPECT_FALSE(
         GenerateCodec("syntax = \"proto2\";\npackage MerrowgateMessage;\nmessage Alpha { optional int32 a = 1; }\n"));
     EXPECT_NE(Read("protogen.err").find("the schema has none"), std::string::npos) << Read("protogen.err");
+}
+
+// A field marked "presence" is written whenever it is set; the mark is
+// refused where the field has no such state to keep.
+TEST_F(ProtoGen, PresenceMarksOptionalScalarsOnly)
+{
+    const std::string marked = R"(syntax = "proto2";
+package MerrowgateMessage;
+message Alpha {
+  optional int32 a = 1;  // own numbering; presence
+  optional int32 plain = 2;
+}
+message Zeta {
+  enum Kind { ONE = 0; TWO = 1; }
+  optional Kind kind = 1;  // presence
+}
+)";
+    ASSERT_TRUE(GenerateCodec(marked)) << Read("protogen.err");
+    std::string routines;
+    for (const char* chunk : {"out/ProtobufSerializer/CodecRoutines0.cpp", "out/ProtobufSerializer/CodecRoutines1.cpp"})
+        routines += Read(chunk);
+    EXPECT_NE(routines.find("if (value.has_a())"), std::string::npos) << routines;
+    EXPECT_NE(routines.find("if (value.has_kind()) {"), std::string::npos) << routines;
+    EXPECT_NE(routines.find("if (value.plain() != 0)"), std::string::npos) << routines;
+
+    for (const char* field : {"required int32 r = 3;  // presence", "optional string t = 3;  // presence",
+                              "repeated int32 l = 3;  // presence"}) {
+        SCOPED_TRACE(field);
+        std::string schema = marked;
+        const std::string plain = "optional int32 plain = 2;";
+        schema.replace(schema.find(plain), plain.size(), field);
+        EXPECT_FALSE(GenerateCodec(schema));
+        EXPECT_NE(Read("protogen.err").find("only optional numbers, flags and enumerations are marked presence"),
+                  std::string::npos)
+            << Read("protogen.err");
+    }
 }
 
 }  // namespace

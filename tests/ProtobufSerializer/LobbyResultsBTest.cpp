@@ -126,6 +126,11 @@ TEST(LobbyResultsB, FieldsTheLobbyNumbers)
              m.set_m_DailyRecharge(1);
          }),
          "08 05 48 01"},
+        {"base info: a value set to 0 is sent", Build<Msg_LC_SyncUserBaseInfo>([](Msg_LC_SyncUserBaseInfo& m) {
+             m.set_m_Gold(0);
+             m.set_m_Stamina(0);
+         }),
+         "10 00 18 00"},
         {"sign-in result without a reward", Fresh<Msg_LC_SignInAndGetRewardResult>(), "08 00"},
         {"lucky draw without its data", Fresh<Msg_LC_SyncLuckyDrawInfoResult>(), ""},
         {"user corps: the applied corps is field 2",

@@ -320,3 +320,47 @@ TEST(CodecReferenceCheck, FailedAddFriendResultWithoutFriendIsAcceptedByLibproto
     EXPECT_FALSE(ours->m_FriendInfo());
     EXPECT_EQ(ours->m_Result(), 5);
 }
+
+TEST(CodecReferenceCheck, BaseValuesSentAtZeroKeepTheirPresenceBothWays)
+{
+    // The base values tell a value sent at 0 from one left out, as
+    // libprotobuf's classes do for the same schema.
+    namespace Msg = MerrowgateMessage;
+    Reference reference;
+    const pb::Descriptor* type = reference.Find(Codec().GetKeyImpl(typeid(Msg::Msg_LC_SyncUserBaseInfo)));
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<pb::Message> theirs = reference.New(type);
+    const pb::Reflection* r = theirs->GetReflection();
+    r->SetInt32(theirs.get(), type->FindFieldByName("m_Gold"), 0);
+    r->SetInt32(theirs.get(), type->FindFieldByName("m_Stamina"), 0);
+    r->SetInt32(theirs.get(), type->FindFieldByName("m_Level"), 7);
+    const std::string body = theirs->SerializeAsString();
+    ASSERT_EQ(ToHex(ReferenceBridge::detail::ToBytes(body)), "10 00 18 00 28 07");
+
+    auto ours = Decode<Msg::Msg_LC_SyncUserBaseInfo>(ReferenceBridge::detail::ToBytes(body));
+    EXPECT_TRUE(ours->has_m_Gold());
+    EXPECT_TRUE(ours->has_m_Stamina());
+    EXPECT_TRUE(ours->has_m_Level());
+    EXPECT_EQ(ours->m_Level(), 7);
+    for (bool sent : {ours->has_m_Money(), ours->has_m_Exp(), ours->has_m_BagLevel(), ours->has_m_Vip(),
+                      ours->has_m_TotalRecharge(), ours->has_m_DailyRecharge()})
+        EXPECT_FALSE(sent);
+    std::string differences;
+    ReferenceBridge::Compare(Codec().GetKeyImpl(typeid(*ours)), *ours, *theirs, differences);
+    EXPECT_EQ(differences, "");
+
+    // Ours written: the same bytes, and libprotobuf sees the same fields set.
+    const Bytes written = Encode(*ours);
+    EXPECT_EQ(ToHex(written), "10 00 18 00 28 07");
+    std::unique_ptr<pb::Message> parsed = reference.New(type);
+    ASSERT_TRUE(parsed->ParseFromArray(written.data(), int(written.size())));
+    for (int i = 0; i < type->field_count(); ++i) {
+        const pb::FieldDescriptor* f = type->field(i);
+        EXPECT_EQ(r->HasField(*parsed, f), r->HasField(*theirs, f)) << f->name();
+    }
+
+    // A value cleared again is left out.
+    ours->clear_m_Gold();
+    EXPECT_FALSE(ours->has_m_Gold());
+    EXPECT_EQ(ToHex(Encode(*ours)), "18 00 28 07");
+}

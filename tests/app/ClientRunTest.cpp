@@ -529,6 +529,32 @@ TEST_F(ClientRunTest, AResourceServerBringsThePublishedClientUpToDateBeforeTheLa
     EXPECT_NE((down.Out + down.Err).find("the resource update failed"), std::string::npos) << down.Out << down.Err;
 }
 
+TEST_F(ClientRunTest, AServerVersionThatDoesNotParseIsAFailedUpdateInTheRunsStatus)
+{
+    fs::path package = CopyOfPackage();
+    fs::path server = m_Folder / "server";
+    ResourceSetPacker::Options options;
+    std::vector<ResourceSetPacker::Bundle> bundles;
+    std::string error;
+    ASSERT_TRUE(
+        ResourceSetPacker::PackServer(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", server, options, bundles, error))
+        << error;
+    ASSERT_TRUE(
+        ResourceSetPacker::PackPackage(fs::path(CLIENT_SOURCE_DIR) / "data" / "sample", package, options, error))
+        << error;
+    const fs::path served = ResourceSetPacker::ServerFolder(server, options) / "ServerVersion.txt";
+    std::string text = ReadText(served);
+    const std::size_t at = text.find("Version=1.0.1");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 13, "Version=1.-3.7");
+    std::ofstream(served, std::ios::binary | std::ios::trunc) << text;
+    EngineTests::LocalHttpServer http(server.string());
+    ASSERT_TRUE(http.Running());
+    ClientRun run = Run({"--package", package.string(), "--resource-server", http.Root(), "--exit-after-launch"});
+    EXPECT_EQ(run.Status, ClientExit::LaunchProblems) << run.Out << run.Err;
+    EXPECT_NE((run.Out + run.Err).find("the resource update failed"), std::string::npos) << run.Out << run.Err;
+}
+
 TEST_F(ClientRunTest, ABadResourceServerAddressIsABadCommandLine)
 {
     ClientRun run = Run({"--resource-server", "127.0.0.1:8000", "--exit-after-launch"});

@@ -26,6 +26,7 @@
 // fields; anything else stops the generator with a message.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
@@ -103,8 +105,38 @@ void CollectMessage(const pb::Descriptor* message, std::vector<Type>& out)
         CollectMessage(message->nested_type(i), out);
 }
 
+// An optional number, flag or enumeration marked "presence" in its trailing
+// comment ("// presence", or after "own numbering" and a semicolon) keeps
+// whether it was set: it is written whenever set, even at its default, and
+// the reader records that it came.
+bool KeepsPresence(const pb::FieldDescriptor* field)
+{
+    pb::SourceLocation location;
+    if (!field->GetSourceLocation(&location))
+        return false;
+    std::string_view comment = location.trailing_comments;
+    while (!comment.empty()) {
+        std::size_t end = comment.find_first_of(";,");
+        std::string_view word = comment.substr(0, end);
+        while (!word.empty() && std::isspace(static_cast<unsigned char>(word.front())))
+            word.remove_prefix(1);
+        while (!word.empty() && std::isspace(static_cast<unsigned char>(word.back())))
+            word.remove_suffix(1);
+        if (word == "presence")
+            return true;
+        if (end == std::string_view::npos)
+            break;
+        comment.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+bool IsNullable(const pb::FieldDescriptor* field);
+
 void CheckField(const pb::FieldDescriptor* field)
 {
+    if (KeepsPresence(field) && (!field->is_optional() || IsNullable(field)))
+        Die(field->full_name() + ": only optional numbers, flags and enumerations are marked presence");
     switch (field->type()) {
     case pb::FieldDescriptor::TYPE_INT32:
     case pb::FieldDescriptor::TYPE_INT64:
@@ -392,6 +424,8 @@ public:
             else if (!IsNullable(field) && !field->is_repeated())
                 o << "{}";
             o << ";\n";
+            if (KeepsPresence(field))
+                o << in << "bool has_" << field->name() << "_ = false;\n";
         }
         o << in << "::ExtensionHolder extensionObject;\n";
         o << indent << "};\n";
@@ -420,6 +454,20 @@ private:
             o << in << "const " << holder << "& " << name << "() const { return " << name << "_; }\n";
             o << in << holder << "& " << name << "() { return " << name << "_; }\n";
             o << in << "void set_" << name << "(" << holder << " value) { " << name << "_ = std::move(value); }\n";
+        } else if (KeepsPresence(field)) {
+            std::string start = StartingValue(field);
+            o << in << holder << " " << name << "() const { return " << name << "_; }\n";
+            o << in << "void set_" << name << "(" << holder << " value)\n"
+              << in << "{\n"
+              << in << "    " << name << "_ = value;\n"
+              << in << "    has_" << name << "_ = true;\n"
+              << in << "}\n";
+            o << in << "bool has_" << name << "() const { return has_" << name << "_; }\n";
+            o << in << "void clear_" << name << "()\n"
+              << in << "{\n"
+              << in << "    " << name << "_ = " << holder << "{" << start << "};\n"
+              << in << "    has_" << name << "_ = false;\n"
+              << in << "}\n";
         } else {
             o << in << holder << " " << name << "() const { return " << name << "_; }\n";
             o << in << "void set_" << name << "(" << holder << " value) { " << name << "_ = value; }\n";
@@ -662,11 +710,15 @@ private:
             o << b << "    writer.EndSubItem(token);\n" << b << "}\n";
             return;
         }
+        const std::string present = "value.has_" + field->name() + "()";
         if (isEnum) {
             // The header goes out first; a value without a number fails after it.
             std::string indent = b;
             if (field->is_optional()) {
-                o << b << "if (" << get << " != " << StartingValue(field) << ") {\n";
+                if (KeepsPresence(field))
+                    o << b << "if (" << present << ") {\n";
+                else
+                    o << b << "if (" << get << " != " << StartingValue(field) << ") {\n";
                 indent += "    ";
             }
             o << indent << "writer.WriteTag(" << tag << ");\n";
@@ -690,7 +742,9 @@ private:
             return;
         }
         if (field->is_optional()) {
-            if (field->type() == pb::FieldDescriptor::TYPE_BOOL)
+            if (KeepsPresence(field))
+                o << b << "if (" << present << ")\n";
+            else if (field->type() == pb::FieldDescriptor::TYPE_BOOL)
                 o << b << "if (" << get << (field->default_value_bool() ? " != true)\n" : ")\n");
             else
                 o << b << "if (" << get << " != " << StartingValue(field) << ")\n";
@@ -1170,7 +1224,15 @@ void GenerateBridge(const Model& model, const std::filesystem::path& out, int ch
                 } else {
                     cpp << "        const auto expected = " << FromReflection(f, "R->" + get + "(r, f)") << ";\n";
                     cpp << "        const auto actual = m." << f->name() << "();\n";
-                    cpp << "        if (!Same(actual, expected))\n";
+                    if (KeepsPresence(f)) {
+                        cpp << "        if (R->HasField(r, f) != m.has_" << f->name() << "())\n";
+                        cpp << "            Note(d, " << p << ", m.has_" << f->name()
+                            << "() ? \"is set, the reference is not\" : \"is not set, the reference is\");\n";
+                        cpp << "        else ";
+                    } else {
+                        cpp << "        ";
+                    }
+                    cpp << "if (!Same(actual, expected))\n";
                     cpp << "            Note(d, " << p << ", Show(actual) + \" instead of \" + Show(expected));\n";
                 }
                 cpp << "    }\n";

@@ -185,6 +185,89 @@ TEST_F(LobbyFrames, LogsEveryFrameAndItsTextOnlyWhenAskedAndNeverForLogin)
     EXPECT_EQ(log.CountContaining("DecodeJsonMessage:id(86) len(25)"), 1u);
 }
 
+// The first 256 bytes of a bad body, never more, and nothing of a private
+// frame's body (login and role frames, and those that carry a room key).
+TEST_F(LobbyFrames, ABadBodyIsLoggedByItsFirstBytesAndAPrivateOneNotAtAll)
+{
+    constexpr std::int32_t RoleEnterId = static_cast<std::int32_t>(JsonMessageID::RoleEnterResult);
+    constexpr std::int32_t StartGameId = static_cast<std::int32_t>(JsonMessageID::StartGameResult);
+    dispatcher.RegisterMessageHandler(RoleEnterId, &typeid(Msg::Msg_CL_SetNewbieFlag), Record());
+    dispatcher.RegisterMessageHandler(StartGameId, &typeid(Msg::Msg_CL_SetNewbieFlag), Record());
+    const std::string body = Base64::Encode(std::vector<std::uint8_t>(1 << 20, 0xFE));
+    for (bool debug : {false, true}) {
+        dispatcher.SetLogFrameText(debug);
+        SCOPED_TRACE(debug ? "frame text shown" : "frame text hidden");
+        log.Clear();
+        dispatcher.HandleNodeMessage("148|{}|" + body);
+        std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
+        ASSERT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(1048576)"), 1u);
+        std::size_t logged = 0;
+        for (const std::string& line : errors) {
+            logged += line.size();
+            std::size_t dumped = 0;
+            for (std::size_t at = line.find("FE"); at != std::string::npos; at = line.find("FE", at + 2))
+                ++dumped;
+            EXPECT_LE(dumped, 256u);
+        }
+        EXPECT_EQ(log.CountContaining("... 1048320 more bytes"), 1u);
+        EXPECT_LT(logged, 16384u) << "a 1 MiB body made " << logged << " bytes of error lines";
+
+        for (std::int32_t id : {RoleEnterId, StartGameId}) {
+            log.Clear();
+            dispatcher.HandleNodeMessage(std::to_string(id) + "|{}|/v7+/g==");
+            EXPECT_EQ(log.CountContaining("decode message error:MerrowgateMessage.Msg_CL_SetNewbieFlag len(4)"), 1u);
+            EXPECT_EQ(log.CountContaining("FE"), 0u) << id << " had its body dumped";
+            EXPECT_EQ(log.CountContaining("/v7+/g"), 0u) << id << " had its body shown";
+        }
+    }
+    EXPECT_EQ(ids.size(), 6u);
+}
+
+// In debug mode the text of a frame is shown with its keys and session
+// values masked, their names kept; a room key's body is masked whole.
+TEST_F(LobbyFrames, DebugFrameTextMasksKeysAndSessionValues)
+{
+    dispatcher.SetLogFrameText(true);
+    struct Case {
+        const char* frame;
+        const char* shown;
+        std::vector<const char*> hidden;
+    };
+    const Case cases[] = {
+        {R"(5|{"m_Guid":7,"m_Key":90210})", R"(5|{"m_Guid":7,"m_Key":"***"})", {"90210"}},
+        {R"(5|{"SessionId":"s-1","m_Inner":{"token":"t0k"},"m_List":[{"m_RoomKey":4}]})",
+         R"(5|{"SessionId":"***","m_Inner":{"token":"***"},"m_List":[{"m_RoomKey":"***"}]})",
+         {"s-1", "t0k", R"("m_RoomKey":4)"}},
+        {R"(5|{"m_Ticket":1,"m_Password":"pw","m_KeyWord":"sword"})",
+         R"(5|{"m_Ticket":"***","m_Password":"***","m_KeyWord":"sword"})",
+         {R"("pw")"}},
+        {"6|{}|CAMQAQ==", "6|{}|***", {"CAMQAQ"}},
+        {"244|{}|CAMQAQ==", "244|{}|***", {"CAMQAQ"}},
+        {"59|{}|CAMQAQ==", "59|{}|***", {"CAMQAQ"}},
+        {R"(5|{"m_Key":1)", "5|<JSON part of 10 bytes that does not parse>", {R"("m_Key":1)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        log.Clear();
+        dispatcher.HandleNodeMessage(c.frame);
+        EXPECT_EQ(log.CountContaining(std::string("[Debug]:DecodeJsonMessage:") + c.shown), 1u);
+        for (const char* secret : c.hidden)
+            EXPECT_EQ(log.CountContaining(secret), 0u) << secret;
+        EXPECT_EQ(dispatcher.DescribeFrame(c.frame), c.shown) << "the line of a sent frame";
+    }
+
+    const std::string deep = "5|" + std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(dispatcher.DescribeFrame(deep), "5|<JSON part of 200000 bytes that does not parse>");
+    const std::string longText =
+        R"(5|{"m_Text":")" + std::string(4084, 'x') + "\xC3\xA9" + std::string(10, 'y') + "\"}";
+    EXPECT_EQ(dispatcher.DescribeFrame(longText), R"(5|{"m_Text":")" + std::string(4084, 'x') + "... 14 more bytes")
+        << "cut before the two-byte character";
+
+    const std::string longBody(4000, 'A');
+    const std::string shown = dispatcher.DescribeFrame("148|{}|" + longBody);
+    EXPECT_EQ(shown, "148|{}|" + longBody.substr(0, 256) + "... 3744 more bytes");
+}
+
 TEST(LobbyDispatcher, RegistersIdsZeroTo354AfterInitOnlyAndAReRegistrationReplaces)
 {
     LogCapture log;

@@ -658,6 +658,28 @@ TEST_F(ActivityResults, TheBaseValueSyncSetsTheValuesItCarriesAndKeepsTheOthers)
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
 }
 
+TEST_F(ActivityResults, ABaseValueSentAtZeroIsShownAsZero)
+{
+    RoleInfo& role = MakeRole();
+    role.m_Money = 100;
+    role.m_Gold = 20;
+    role.m_CurStamina = 50;
+    role.m_Level = 12;
+    role.m_RechargeInfo.TodayRecharge = 6;
+    // The gold and the stamina really ran out; the lobby sends them at 0.
+    Msg::Msg_LC_SyncUserBaseInfo spent;
+    spent.set_m_Gold(0);
+    spent.set_m_Stamina(0);
+    spent.set_m_DailyRecharge(0);
+    Deliver(JsonMessageID::SyncUserBaseInfo, spent);
+    EXPECT_EQ(role.m_Gold, 0);
+    EXPECT_EQ(role.m_CurStamina, 0);
+    EXPECT_EQ(role.m_RechargeInfo.TodayRecharge, 0);
+    EXPECT_EQ(role.m_Money, 100) << "a value left out is kept";
+    EXPECT_EQ(role.m_Level, 12);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
+}
+
 TEST_F(ActivityResults, ResultsOfAnotherBodyClassChangeNothingAndPublishNothing)
 {
     RoleInfo& role = MakeRole();

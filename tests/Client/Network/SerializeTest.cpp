@@ -123,4 +123,30 @@ TEST_F(RoomFrames, ShortFramesAndBadBodiesFailAfterLoggingIdLengthAndBody)
     EXPECT_EQ(log.Count("Data:\n08 FF "), 1) << log.All();
 }
 
+// A bad body is shown by its first 256 bytes only; the hand-shake, which
+// carries the room key, not at all.
+TEST_F(RoomFrames, ABadBodyIsDumpedCappedAndTheHandShakeNever)
+{
+    // Msg_CR_Quit (45) with a 64 KiB body of unending varints.
+    std::vector<std::uint8_t> quit(2 + 65536, 0xFF);
+    quit[0] = 0x00;
+    quit[1] = 0x2D;
+    quit[2] = 0x08;
+    EXPECT_THROW(Serialize::Decode(quit), ClientException);
+    ASSERT_EQ(log.Count("decode message error:id(45) len(65536)"), 1) << log.All().substr(0, 2000);
+    const std::string line = log.All();
+    std::size_t dumped = 0;
+    for (std::size_t at = line.find("FF"); at != std::string::npos; at = line.find("FF", at + 2))
+        ++dumped;
+    EXPECT_EQ(dumped, 255u) << "the first 256 bytes, one of them 08";
+    EXPECT_EQ(log.Count("... 65280 more bytes"), 1);
+    EXPECT_LT(line.size(), 4096u);
+
+    // Msg_CR_ShakeHands (3): the key's varint runs off the end.
+    const std::vector<std::uint8_t> shake{0x00, 0x03, 0x08, 0xB9, 0x60, 0xFF};
+    EXPECT_THROW(Serialize::Decode(shake), ClientException);
+    EXPECT_EQ(log.Count("decode message error:id(3) len(4)"), 1) << log.All();
+    EXPECT_EQ(log.CountAny("B9 60"), 0) << "the room key reached the log";
+}
+
 }  // namespace

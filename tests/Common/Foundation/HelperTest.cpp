@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <numbers>
 #include <set>
@@ -42,6 +43,22 @@ TEST(Helper, HexDumpOfABadRangeIsEmpty)
     EXPECT_EQ(Helper::BinToHex(bytes, -1), "");
     EXPECT_EQ(Helper::BinToHex(bytes, 17), "");
     EXPECT_EQ(Helper::BinToHex(std::vector<std::uint8_t>{}), "");
+}
+
+TEST(Helper, CappedHexDumpShowsTheFirstBytesAndCountsTheRest)
+{
+    const std::vector<std::uint8_t> bytes = Sequence(300);
+    struct Case {
+        std::size_t size;
+        const char* tail;
+    };
+    for (const Case c :
+         {Case{0, ""}, Case{17, ""}, Case{256, ""}, Case{257, "... 1 more bytes"}, Case{300, "... 44 more bytes"}}) {
+        SCOPED_TRACE(c.size);
+        std::span<const std::uint8_t> part(bytes.data(), c.size);
+        const std::string shown = Helper::BinToHex(part.first(std::min<std::size_t>(c.size, 256)));
+        EXPECT_EQ(Helper::CappedHexDump(part), shown + c.tail);
+    }
 }
 
 TEST(Helper, BitsCountFromTheLeastSignificantBitOfEachByte)

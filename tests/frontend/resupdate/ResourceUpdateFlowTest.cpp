@@ -228,6 +228,25 @@ TEST_F(ResourceUpdateFlowTest, ACorruptPersistentVersionFileIsReplacedFromThePac
     EXPECT_EQ(ResUpdateControler::ClientVersion(), "1.0.1");
 }
 
+// A server version that does not parse fails the version check with the
+// server version's error, so the run reports a failed update.
+TEST_F(ResourceUpdateFlowTest, AServerVersionThatDoesNotParseFailsTheVersionCheck)
+{
+    const std::string served = EngineTests::ReadFile(ServerFolder() / "ServerVersion.txt");
+    ASSERT_NE(served.find("Version=1.0.1"), std::string::npos);
+    for (const char* bad : {"abc", "1.2.3.4.5", "", "1.0.4294967296", "1.-3.7"}) {
+        SCOPED_TRACE(bad);
+        std::string text = served;
+        text.replace(text.find("Version=1.0.1"), 13, std::string("Version=") + bad);
+        EngineTests::WriteFile(ServerFolder() / "ServerVersion.txt", text);
+        LogCapture log;
+        EXPECT_FALSE(Run());
+        EXPECT_EQ(ResUpdateControler::s_UpdateError, ResUpdateError::RequestServerVersion_Load_Error);
+        EXPECT_GE(log.CountContaining(std::string("Version \"") + bad + "\" is not a version of three numbers"), 1u);
+        EXPECT_FALSE(ResUpdateControler::IsNeedUpdate);
+    }
+}
+
 TEST_F(ResourceUpdateFlowTest, ALeftoverTemporaryFileIsNeverTrusted)
 {
     // What an interrupted store leaves: a temporary file beside the name it meant to replace.

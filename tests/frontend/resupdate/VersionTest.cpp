@@ -97,6 +97,50 @@ TEST(VersionInfoTest, RuntimeKeysMustBePresentAndConvert)
     EXPECT_EQ(info.ForceDownloadURL, "");
 }
 
+// A version text that does not parse is an error of the file that holds it,
+// never a version 0 that asks for no update.
+TEST(VersionInfoTest, AVersionThatDoesNotParseFailsTheFile)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1.2.3", true, "1.2.3"},
+        {" 0.0.0 ", true, "0.0.0"},
+        {"1.2147483647.65535", true, "1.2147483647.65535"},
+        {"abc", false, nullptr},
+        {"1.2.3.4.5", false, nullptr},
+        {"", false, nullptr},
+        {"1.2.2147483648", false, nullptr},
+        {"1.99999999999999999999.3", false, nullptr},
+        {"1.-3.7", false, nullptr},
+        {"1.3.-7", false, nullptr},
+    };
+    const std::string full = c_Full;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(VersionNum(c.text).IsValid, c.valid);
+        std::string text = full;
+        text.replace(text.find("Version=1.2.30"), 14, std::string("Version=") + c.text);
+        VersionInfo info;
+        if (c.valid) {
+            ASSERT_NO_THROW(info.Load("v.txt", text));
+            EXPECT_EQ(info.Version->GetVersionStr(), c.shown);
+            continue;
+        }
+        try {
+            info.Load("v.txt", text);
+            ADD_FAILURE() << "loaded";
+        } catch (const ClientException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("v.txt: [AppSetting] Version \"") + c.text + "\" is not a version of three numbers");
+        }
+        EXPECT_FALSE(info.Version.has_value());
+    }
+}
+
 TEST(VersionInfoTest, SaveKeepsUnknownKeysInUpperCase)
 {
     auto folder = FrontendTests::FreshFolder("version");
