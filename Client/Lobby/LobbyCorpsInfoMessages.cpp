@@ -101,22 +101,6 @@ std::optional<TableDateTime> ParseClaimTime(std::string_view text)
     return time;
 }
 
-// Sets bit position of the VIP reward record, growing the record to hold it.
-void MarkVipReward(RoleInfo& role, std::int32_t position)
-{
-    if (position < 0) {
-        LogSystem::Error("HandleBuyShopItem: VIP shop position {0} is not a position", position);
-        return;
-    }
-    FlagBytes& record = role.m_GrowRewardInfo.VipRewardRecord;
-    if (!record)
-        record.emplace();
-    const std::size_t bytes = static_cast<std::size_t>(position) / 8 + 1;
-    if (record->size() < bytes)
-        record->resize(bytes, 0);
-    Helper::SetBitValueForBytes(*record, position);
-}
-
 CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::BattleRankMsg& rank)
 {
     CorpsBattleRankInfo info;
@@ -516,24 +500,8 @@ void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    CorpsInfo& corps = role->m_Corps;
-    {
-        auto lock = client.LockForWrite();
-        corps.Guid = body->m_Guid();
-        corps.Name = Text(body->m_Name());
-        corps.Rank = body->m_CorpsRank();
-        corps.LeaderName = Text(body->m_CorpsLeaderName());
-        corps.Level = body->m_Level();
-        corps.Score = body->m_Score();
-        corps.Notice = Text(body->m_Notice());
-        corps.Declaration = Text(body->m_Declaration());
-        corps.IconIndex = body->m_IconIndex();
-        corps.Experience = body->m_Experience();
-        corps.MagicLevel = body->m_MagicLevel();
-        corps.AltarLevel = body->m_AltarLevel();
-        corps.TrainLevel = body->m_TrainLevel();
-        corps.ShopLevel = body->m_ShopLevel();
-    }
+    role->ApplyCorpsInfo(*body);
+    const CorpsInfo& corps = role->m_Corps;
     // The corps level shown over the character changes only with the asylum's level-up.
     if (MechaInfo* mecha = role->GetPlayerSelfInfo()) {
         mecha->SetCorpsName(corps.Name);
@@ -550,22 +518,8 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    CorpsInfo& corps = role->m_Corps;
-    {
-        auto lock = client.LockForWrite();
-        corps.Name = Text(body->m_Name());
-        corps.Level = body->m_Level();
-        corps.Score = body->m_Score();
-        corps.Notice = Text(body->m_Notice());
-        corps.Declaration = Text(body->m_Declaration());
-        corps.IconIndex = body->m_IconIndex();
-        corps.Experience = body->m_Experience();
-        corps.LeaderName = Text(body->m_LeaderName());
-        corps.MemberCount = body->m_MemberCount();
-        corps.MyContribution = body->m_Contribution();
-        corps.MyTitle = body->m_Title();
-    }
-    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, corps);
+    role->ApplyCorpsBasementInfo(*body);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, role->m_Corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
@@ -593,10 +547,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
             return;
         }
     }
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Members = std::move(members);
-    }
+    role->CorpsMembersSynced(std::move(members));
     const std::int32_t window = body->m_UiType();
     if (window == 0)
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->m_Corps);
@@ -635,10 +586,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
         claimer.Vip = entry.m_VipLevel();
         claimers.push_back(std::move(claimer));
     }
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Confirms = std::move(claimers);
-    }
+    role->CorpsClaimersSynced(std::move(claimers));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->m_Corps, automatic);
 }
 
@@ -650,14 +598,10 @@ void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMes
             return;
         const std::string notice = Text(body->m_Notice());
         const std::string declaration = Text(body->m_Declaration());
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         // A refused change leaves the texts the corps has.
-        if (role && body->m_Result() == 0) {
-            auto lock = client.LockForWrite();
-            role->m_Corps.Notice = notice;
-            role->m_Corps.Declaration = declaration;
-        }
+        if (role && body->m_Result() == 0)
+            role->CorpsNoticeChanged(notice, declaration);
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
                                    body->m_CorpsGuid(), notice, declaration);
     });
@@ -714,13 +658,8 @@ void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage&
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumInfoResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Experience = body->m_CorpsExp();
-        role->m_Corps.Level = body->m_CorpsLevel();
-        role->m_Corps.MyContribution = body->m_Contribution();
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->CorpsAsylumSynced(body->m_CorpsExp(), body->m_CorpsLevel(), body->m_Contribution());
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestGodAsylumInfoResult, body->m_AsylumedNum(), body->m_AsylumLimit(),
                                body->m_AsylumList());
 }
@@ -730,34 +669,10 @@ void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     // A refused offering costs nothing and changes no corps value.
     if (role && body->m_Result() == 0) {
-        bool levelChanged = false;
-        {
-            auto lock = client.LockForWrite();
-            CorpsInfo& corps = role->m_Corps;
-            corps.Experience = body->m_CorpsExp();
-            if (body->m_CorpsLevel() != corps.Level) {
-                levelChanged = true;
-                corps.Level = body->m_CorpsLevel();
-                if (const CorpsLevelConfig* row = CorpsLevelConfigProvider::Instance().GetConfigById(corps.Level)) {
-                    corps.TrainLevel = row->m_TrainLevel;
-                    corps.AltarLevel = row->m_AltarLevel;
-                    corps.MagicLevel = row->m_MagicLevel;
-                    corps.ShopLevel = row->m_ShopLevel;
-                } else {
-                    LogSystem::Warn("HandleGodAsylumResult: corps level {0} has no row; building levels kept",
-                                    corps.Level);
-                }
-            }
-            corps.MyContribution = body->m_CorpsUserContribution();
-            role->m_Money -= body->m_CostMoney();
-            role->m_Gold -= body->m_CostDiamond();
-            role->m_BindDiamond -= body->m_CostBindDiamond();
-            role->m_Reputation += body->m_RewardCorpsPopularity();
-        }
+        const bool levelChanged = role->GodAsylumOffered(*body);
         if (levelChanged) {
             if (MechaInfo* mecha = role->GetPlayerSelfInfo())
                 mecha->SetCorpsLevel(body->m_CorpsLevel());
@@ -790,22 +705,7 @@ void LobbyCorpsInfoMessages::HandleRequestCorpsShopInfoResult(const JsonMessage&
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    {
-        // One set of tables for every shop: the last shop loaded owns them.
-        auto lock = client.LockForWrite();
-        role->m_GoodsId.clear();
-        role->m_GoodsCount.clear();
-        role->m_GoodsPrice.clear();
-        role->m_BuyTimes.clear();
-        int position = 0;
-        for (const auto& item : body->m_ItemList()) {
-            role->m_GoodsId[position] = item.ItemId();
-            role->m_GoodsCount[position] = item.Count();
-            role->m_GoodsPrice[position] = item.Price();
-            role->m_BuyTimes[position] = item.CanBuyTimes();
-            ++position;
-        }
-    }
+    role->CorpsShopSynced(*body);
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestShopInfoResult, body->m_ShopType(), body->m_NextRefreshTime(),
                                body->m_RemainRefreshCount());
 }
@@ -822,13 +722,12 @@ void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
     if (result == 0) {
         position = body->m_ItemIndex();
         remaining = body->m_ItemCanBuyTimes();
-        LobbyClient& client = LobbyClient::Instance();
-        if (RoleInfo* role = client.CurrentRole()) {
-            auto lock = client.LockForWrite();
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole()) {
+            std::vector<std::pair<int, int>> costs;
             for (const auto& cost : body->m_CostList())
-                role->CostCurrency(cost.CurrentType(), cost.CostCount());
-            if (body->m_ShopType() == c_VipShopType)
-                MarkVipReward(*role, position);
+                costs.emplace_back(cost.CurrentType(), cost.CostCount());
+            role->CorpsShopItemBought(costs, body->m_ShopType() == c_VipShopType ? std::optional<int>(position)
+                                                                                 : std::nullopt);
         }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);
@@ -844,12 +743,9 @@ void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshShopResult, body->m_Result());
         return;
     }
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (role && body->m_Cost()) {
-        auto lock = client.LockForWrite();
-        role->CostCurrency(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
-    }
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (role && body->m_Cost())
+        role->CorpsShopRefreshed(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
     // The new offer reaches the window through the shop info result.
     OnRequestCorpsShopInfo(body->m_ShopType());
 }

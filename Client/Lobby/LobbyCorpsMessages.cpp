@@ -37,14 +37,12 @@ void ClearCorpsMarks(MechaInfo& mecha)
 // The role is no longer in a corps (a dissolve or quit that succeeded).
 void LeaveCorps()
 {
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     if (MechaInfo* mecha = role->GetPlayerSelfInfo())
         ClearCorpsMarks(*mecha);
-    auto lock = client.LockForWrite();
-    role->m_Corps.Guid = 0;
+    role->CorpsLeft();
 }
 
 }  // namespace
@@ -311,11 +309,8 @@ void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->m_AppliedCorpsId = body->m_AppliedCorpsGuid();
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->AppliedCorpsSynced(body->m_AppliedCorpsGuid());
 }
 
 void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
@@ -330,15 +325,10 @@ void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
         const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
         if (!body)
             return;
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         // A refused creation costs nothing and leaves the role outside any corps.
-        if (role && body->m_Result() == 0) {
-            auto lock = client.LockForWrite();
-            role->m_Gold -= body->m_CostDiamond();
-            role->m_BindDiamond -= body->m_CostBindDiamond();
-            role->m_Corps.Guid = body->m_CorpsGuid();
-        }
+        if (role && body->m_Result() == 0)
+            role->CorpsCreated(body->m_CorpsGuid(), body->m_CostDiamond(), body->m_CostBindDiamond());
         GfxSystem::PublishGfxEvent(GfxTopics::GeCreateCorpsResult, body->m_Result(), body->m_CostBindDiamond(),
                                    body->m_CostDiamond());
     });
@@ -439,14 +429,10 @@ void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Guid = body->m_CorpsGuid();
-    }
+    role->CorpsJoined(body->m_CorpsGuid());
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (!mecha)
         return;
@@ -463,18 +449,14 @@ void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     // A notice about another corps than the player's is stale.
     if (!role || role->m_Corps.Guid != body->m_CorpsGuid())
         return;
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (mecha)
         ClearCorpsMarks(*mecha);
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Guid = 0;
-    }
+    role->CorpsLeft();
     if (mecha)
         GfxSystem::PublishGfxEvent(GfxTopics::GePlayerLeaveCoprsResult);
 }
