@@ -120,46 +120,6 @@ void LobbyActivityMessages::SignInAndGetReward()
     });
 }
 
-void LobbyActivityMessages::GetWeeklyLoginReward()
-{
-    Guarded([&] { SendFeatureMessage(BuildWeeklyLoginReward()); });
-}
-
-void LobbyActivityMessages::GetOnlineDurationReward(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildGetOnlineTimeReward(index)); });
-}
-
-void LobbyActivityMessages::ExchangeGift(const std::string& giftCode)
-{
-    Guarded([&] { SendFeatureMessage(BuildExchangeGift(giftCode)); });
-}
-
-void LobbyActivityMessages::GetAchievementReward(std::int32_t achievementId)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestAchievementReward(achievementId)); });
-}
-
-void LobbyActivityMessages::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
-{
-    Guarded([&] { SendFeatureMessage(BuildGetActiveReward(rewardType, arg0)); });
-}
-
-void LobbyActivityMessages::RequestLuckyDraw(std::int32_t drawType, bool isFree)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestLuckyDraw(drawType, isFree)); });
-}
-
-void LobbyActivityMessages::RequestLuckyDrawInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildSyncLuckyDrawInfo()); });
-}
-
-void LobbyActivityMessages::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
-{
-    Guarded([&] { SendFeatureMessage(BuildRecharge(rechargeType, money)); });
-}
-
 void LobbyActivityMessages::RequestUserBaseInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestUserBaseInfo()); });
@@ -377,21 +337,17 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
 
 void LobbyActivityMessages::Init()
 {
-    using LobbyMessages::Subscribe;
-    Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetWeeklyLoginReward, [this] { GetWeeklyLoginReward(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetOnlineDurationReward,
-              [this](std::int32_t index) { GetOnlineDurationReward(index); });
-    Subscribe(m_Receipts, LogicTopics::GeExchangeGift, [this](const std::string& code) { ExchangeGift(code); });
-    Subscribe(m_Receipts, LogicTopics::GeAchievementReward, [this](std::int32_t id) { GetAchievementReward(id); });
-    Subscribe(m_Receipts, LogicTopics::GeGetActivityReward,
-              [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDraw,
-              [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDrawInfo, [this] { RequestLuckyDrawInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestRecharge,
-              [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestUserBaseInfo, [this] { RequestUserBaseInfo(); });
+    using Self = LobbyActivityMessages;
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
+    SubscribeRequest(LogicTopics::GeGetWeeklyLoginReward, &Self::BuildWeeklyLoginReward);
+    SubscribeRequest(LogicTopics::GeGetOnlineDurationReward, &Self::BuildGetOnlineTimeReward);
+    SubscribeRequest(LogicTopics::GeExchangeGift, &Self::BuildExchangeGift);
+    SubscribeRequest(LogicTopics::GeAchievementReward, &Self::BuildRequestAchievementReward);
+    SubscribeRequest(LogicTopics::GeGetActivityReward, &Self::BuildGetActiveReward);
+    SubscribeRequest(LogicTopics::GeRequestLuckDraw, &Self::BuildRequestLuckyDraw);
+    SubscribeRequest(LogicTopics::GeRequestLuckDrawInfo, &Self::BuildSyncLuckyDrawInfo);
+    SubscribeRequest(LogicTopics::GeRequestRecharge, &Self::BuildRecharge);
+    SubscribeRequest(LogicTopics::GeRequestUserBaseInfo, &Self::BuildRequestUserBaseInfo);
     RegisterHandlers();
 }
 

@@ -39,6 +39,8 @@ void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, 
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
 
+bool HasRole() { return LobbyClient::Instance().CurrentRole() != nullptr; }
+
 std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
 
 // Reads one unsigned number of at most maxDigits digits at pos.
@@ -116,36 +118,28 @@ CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::B
 
 void LobbyCorpsInfoMessages::Init()
 {
-    using U64 = std::uint64_t;
-    using I32 = std::int32_t;
-    using Str = std::string;
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsInfo, [this] { OnQueryCorpsInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsBasementInfo, [this] { OnQueryCorpsBasementInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsMemberInfo, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsClaimerInfo, [this] { OnQueryCorpsClaimerInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeUpdateCorpsNoticeAndDeclaration,
-              [this](U64 corps, Str notice, Str declaration) {
-                  OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
-              });
-    Subscribe(m_Receipts, LogicTopics::GeRequestAllCorps,
-              [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestMagicPower, [this] { OnRequestMagicResearchPower(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetMagicResearchReward, [this](I32 index) { OnMagicResearchReward(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestGodAsylumInfo, [this] { OnRequestGodAsylumInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeGodAsylum, [this](I32 index) { OnGodAsylum(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestAltarInfo, [this](U64 corps) { OnRequestAltarInfo(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestShopInfo, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
-    Subscribe(m_Receipts, LogicTopics::GeNewBuyItem,
-              [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
-    Subscribe(m_Receipts, LogicTopics::GeRefreshShop, [this](I32 shop) { OnRefreshShop(shop); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsTrainingInfo, [this] { OnEnterCorpsTraining(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsChallengeDetail,
-              [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsTrainingChallenge,
-              [this](I32 index) { OnCorpsTrainingChallenge(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsBattleInfo, [this] { RequestCorpsBattleInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestBattleRoomInfo, [this] { RequestBattleRoomInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeSignUpCorpsBattle, [this] { SignUpCorpsBattleRoom(); });
+    using Self = LobbyCorpsInfoMessages;
+    // The own corps' queries need a current role, the corps list the player's character.
+    SubscribeRequest(LogicTopics::GeQueryCorpsInfo, &Self::BuildQueryCorpsInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsBasementInfo, &Self::BuildQueryCorpsBasementInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsMemberInfo, &Self::BuildQueryCorpsMemberInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsClaimerInfo, &Self::BuildQueryCorpsClaimerInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeUpdateCorpsNoticeAndDeclaration, &Self::BuildUpdateCorpsNoticeAndDeclaration);
+    SubscribeRequest(LogicTopics::GeRequestAllCorps, &Self::BuildQueryAllCorps, HasPlayerSelf);
+    SubscribeRequest(LogicTopics::GeRequestMagicPower, &Self::BuildRequestMagicResearchPower);
+    SubscribeRequest(LogicTopics::GeGetMagicResearchReward, &Self::BuildMagicResearchReward);
+    SubscribeRequest(LogicTopics::GeRequestGodAsylumInfo, &Self::BuildRequestGodAsylumInfo);
+    SubscribeRequest(LogicTopics::GeGodAsylum, &Self::BuildGodAsylum);
+    SubscribeRequest(LogicTopics::GeRequestAltarInfo, &Self::BuildRequestAltarInfo);
+    SubscribeRequest(LogicTopics::GeRequestShopInfo, &Self::BuildRequestCorpsShopInfo);
+    SubscribeRequest(LogicTopics::GeNewBuyItem, &Self::BuildBuyShopItem);
+    SubscribeRequest(LogicTopics::GeRefreshShop, &Self::BuildRefreshShop);
+    SubscribeRequest(LogicTopics::GeRequestCorpsTrainingInfo, &Self::BuildEnterCorpsTraining);
+    SubscribeRequest(LogicTopics::GeRequestCorpsChallengeDetail, &Self::BuildRequestCorpsChallengeDetail);
+    SubscribeRequest(LogicTopics::GeCorpsTrainingChallenge, &Self::BuildCorpsTrainingChallenge);
+    SubscribeRequest(LogicTopics::GeRequestCorpsBattleInfo, &Self::BuildRequestCorpsBattleInfo);
+    SubscribeRequest(LogicTopics::GeRequestBattleRoomInfo, &Self::BuildRequestBattleRoomInfo);
+    SubscribeRequest(LogicTopics::GeSignUpCorpsBattle, &Self::BuildSignUpCorpsBattle);
     RegisterHandlers();
 }
 
@@ -341,124 +335,6 @@ JsonMessage LobbyCorpsInfoMessages::BuildRequestBattleRoomInfo() const
 }
 
 JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const { return Requests::SignUpCorpsBattle(Guid()); }
-
-// ---- the subscribers -------------------------------------------------------
-
-void LobbyCorpsInfoMessages::OnQueryCorpsInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsBasementInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsBasementInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsMemberInfo(std::int32_t windowType)
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsMemberInfo(windowType));
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsClaimerInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsClaimerInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                               const std::string& declaration)
-{
-    Guarded([&] { SendFeatureMessage(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
-}
-
-void LobbyCorpsInfoMessages::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
-{
-    Guarded([&] {
-        if (HasPlayerSelf())
-            SendFeatureMessage(BuildQueryAllCorps(from, to, keyword));
-    });
-}
-
-void LobbyCorpsInfoMessages::OnRequestMagicResearchPower()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestMagicResearchPower()); });
-}
-
-void LobbyCorpsInfoMessages::OnMagicResearchReward(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildMagicResearchReward(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestGodAsylumInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestGodAsylumInfo()); });
-}
-
-void LobbyCorpsInfoMessages::OnGodAsylum(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildGodAsylum(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestAltarInfo(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestAltarInfo(corpsGuid)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestCorpsShopInfo(std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildBuyShopItem(index, itemId, shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnRefreshShop(std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildRefreshShop(shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnEnterCorpsTraining()
-{
-    Guarded([&] { SendFeatureMessage(BuildEnterCorpsTraining()); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestCorpsChallengeDetail(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsChallengeDetail(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnCorpsTrainingChallenge(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsTrainingChallenge(index)); });
-}
-
-void LobbyCorpsInfoMessages::RequestCorpsBattleInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsBattleInfo()); });
-}
-
-void LobbyCorpsInfoMessages::RequestBattleRoomInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestBattleRoomInfo()); });
-}
-
-void LobbyCorpsInfoMessages::SignUpCorpsBattleRoom()
-{
-    Guarded([&] { SendFeatureMessage(BuildSignUpCorpsBattle()); });
-}
 
 // ---- corps information -----------------------------------------------------
 
@@ -747,7 +623,7 @@ void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
     if (role && body->m_Cost())
         role->CorpsShopRefreshed(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
     // The new offer reaches the window through the shop info result.
-    OnRequestCorpsShopInfo(body->m_ShopType());
+    Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(body->m_ShopType())); });
 }
 
 // ---- training and corps battle ---------------------------------------------

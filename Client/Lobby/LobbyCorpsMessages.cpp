@@ -49,31 +49,21 @@ void LeaveCorps()
 
 void LobbyCorpsMessages::Init()
 {
-    using U64 = std::uint64_t;
-    using I32 = std::int32_t;
-    using Str = std::string;
-    Subscribe(m_Receipts, LogicTopics::GeCreateCorps,
-              [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
-    Subscribe(m_Receipts, LogicTopics::GeDissolveCorps, [this](U64 corps) { OnDissolveCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeCheckCorpsName, [this](Str name) { OnCheckCorpsName(name); });
-    Subscribe(m_Receipts, LogicTopics::GeJoinCorps, [this](U64 corps) { OnJoinCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeQuitCorps, [this](U64 corps) { OnQuitCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeAgreeCorpsClaimer,
-              [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsClaimer,
-              [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsAllClaimer, [this] { OnRefuseCorpsAllClaimer(); });
-    Subscribe(m_Receipts, LogicTopics::GeKickoutCorpsMember,
-              [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeAppointCorpsMember,
-              [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthers, [this](U64 invitee) { OnCorpsInvitation(invitee); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthersByName,
-              [this](Str nickname) { OnCorpsInvitationByName(nickname); });
-    Subscribe(m_Receipts, LogicTopics::GeAnswerCorpsInvite,
-              [this](U64 corps, U64 inviter, I32 answer) { OnCorpsInvitationResult(corps, inviter, answer); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsAutoAcceptClaimer,
-              [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
+    using Self = LobbyCorpsMessages;
+    SubscribeRequest(LogicTopics::GeCreateCorps, &Self::BuildCreateCorps);
+    SubscribeRequest(LogicTopics::GeDissolveCorps, &Self::BuildDissolveCorps);
+    SubscribeRequest(LogicTopics::GeCheckCorpsName, &Self::BuildCheckCorpsName);
+    SubscribeRequest(LogicTopics::GeJoinCorps, &Self::BuildJoinCorps);
+    SubscribeRequest(LogicTopics::GeQuitCorps, &Self::BuildQuitCorps);
+    SubscribeRequest(LogicTopics::GeAgreeCorpsClaimer, &Self::BuildAgreeCorpsClaimer);
+    SubscribeRequest(LogicTopics::GeRefuseCorpsClaimer, &Self::BuildRefuseCorpsClaimer);
+    SubscribeRequest(LogicTopics::GeRefuseCorpsAllClaimer, &Self::BuildRefuseCorpsAllClaimer);
+    SubscribeRequest(LogicTopics::GeKickoutCorpsMember, &Self::BuildKickoutCorpsMember);
+    SubscribeRequest(LogicTopics::GeAppointCorpsMember, &Self::BuildAppointCorpsMember);
+    SubscribeRequest(LogicTopics::GeCorpsInviteOthers, &Self::BuildCorpsInvitation);
+    SubscribeRequest(LogicTopics::GeCorpsInviteOthersByName, &Self::BuildCorpsInvitationByName);
+    SubscribeRequest(LogicTopics::GeAnswerCorpsInvite, &Self::BuildCorpsInvitationResult);
+    SubscribeRequest(LogicTopics::GeCorpsAutoAcceptClaimer, &Self::BuildSetCorpsAutoAccept);
     RegisterHandlers();
 }
 
@@ -227,79 +217,6 @@ JsonMessage LobbyCorpsMessages::BuildCorpsInvitationResult(std::uint64_t corpsGu
 JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const
 {
     return Requests::SetCorpsAutoAccept(Guid(), corpsGuid, automatic);
-}
-
-// ---- the subscribers -------------------------------------------------------
-
-void LobbyCorpsMessages::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
-{
-    Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
-}
-
-void LobbyCorpsMessages::OnDissolveCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnCheckCorpsName(const std::string& name)
-{
-    Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
-}
-
-void LobbyCorpsMessages::OnJoinCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnQuitCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnRefuseCorpsAllClaimer()
-{
-    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
-}
-
-void LobbyCorpsMessages::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitation(std::uint64_t inviteeGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitationByName(const std::string& nickname)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
-                                                 std::int32_t answer)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
-}
-
-void LobbyCorpsMessages::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
-{
-    Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
 }
 
 // ---- the results and pushes ------------------------------------------------

@@ -20,6 +20,19 @@ namespace {
 
 std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
 
+// The corps details that both the corps sync and the basement answer carry.
+template <class Msg>
+void CopyCorpsDetails(CorpsInfo& corps, const Msg& msg)
+{
+    corps.Name = Text(msg.m_Name());
+    corps.Level = msg.m_Level();
+    corps.Score = msg.m_Score();
+    corps.Notice = Text(msg.m_Notice());
+    corps.Declaration = Text(msg.m_Declaration());
+    corps.IconIndex = msg.m_IconIndex();
+    corps.Experience = msg.m_Experience();
+}
+
 }  // namespace
 
 // ---- friends
@@ -167,16 +180,10 @@ void RoleInfo::ApplyCorpsInfo(const MerrowgateMessage::Msg_LC_SyncCorpsInfo& msg
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     CorpsInfo& corps = m_Corps;
+    CopyCorpsDetails(corps, msg);
     corps.Guid = msg.m_Guid();
-    corps.Name = Text(msg.m_Name());
     corps.Rank = msg.m_CorpsRank();
     corps.LeaderName = Text(msg.m_CorpsLeaderName());
-    corps.Level = msg.m_Level();
-    corps.Score = msg.m_Score();
-    corps.Notice = Text(msg.m_Notice());
-    corps.Declaration = Text(msg.m_Declaration());
-    corps.IconIndex = msg.m_IconIndex();
-    corps.Experience = msg.m_Experience();
     corps.MagicLevel = msg.m_MagicLevel();
     corps.AltarLevel = msg.m_AltarLevel();
     corps.TrainLevel = msg.m_TrainLevel();
@@ -187,13 +194,7 @@ void RoleInfo::ApplyCorpsBasementInfo(const MerrowgateMessage::Msg_LC_RequestCor
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     CorpsInfo& corps = m_Corps;
-    corps.Name = Text(msg.m_Name());
-    corps.Level = msg.m_Level();
-    corps.Score = msg.m_Score();
-    corps.Notice = Text(msg.m_Notice());
-    corps.Declaration = Text(msg.m_Declaration());
-    corps.IconIndex = msg.m_IconIndex();
-    corps.Experience = msg.m_Experience();
+    CopyCorpsDetails(corps, msg);
     corps.LeaderName = Text(msg.m_LeaderName());
     corps.MemberCount = msg.m_MemberCount();
     corps.MyContribution = msg.m_Contribution();
