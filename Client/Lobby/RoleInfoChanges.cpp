@@ -820,10 +820,10 @@ void RoleInfo::MissionFinished(int missionId, int money, int exp, int gold, cons
     m_MissionStateInfo.CompletedMissions.Remove(missionId);
     for (const MissionInfo& entry : unlocked) {
         MissionInfo mission = MakeMission(entry.MissionId, entry.MissionState, entry.Progress);
-        if (mission.MissionState == MissionStateType::COMPLETED)
-            m_MissionStateInfo.CompletedMissions.Set(mission.MissionId, std::move(mission));
+        if (entry.MissionState == MissionStateType::COMPLETED)
+            m_MissionStateInfo.CompletedMissions.Set(entry.MissionId, std::move(mission));
         else
-            m_MissionStateInfo.UnCompletedMissions.Set(mission.MissionId, std::move(mission));
+            m_MissionStateInfo.UnCompletedMissions.Set(entry.MissionId, std::move(mission));
     }
 }
 
