@@ -20,8 +20,6 @@
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
-#include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
-#include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
