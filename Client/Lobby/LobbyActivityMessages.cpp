@@ -5,13 +5,12 @@
 // the sync of the player's base values.
 //
 // Each request is a Build... function (the frame, no socket needed) and the
-// logic-channel subscriber that sends it.  Each result handler changes the
-// current role under LobbyClient's write lock and publishes its topic on the
-// graphics channel once the lock is released.
+// logic-channel subscriber that sends it.  Each result handler tells the
+// current role what happened (the role's method takes LobbyClient's write
+// lock) and publishes its topic on the graphics channel once it is released.
 
 #include "Client/Lobby/LobbyActivityMessages.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +18,6 @@
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
-#include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
-#include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -33,73 +30,6 @@ using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
 using LobbyMessages::Guarded;
 using LobbyMessages::MakeRequest;
-
-// The life card's days are not in the month-card table.
-constexpr int c_LifeCardDays = 10;
-
-// Sets reward bit n of a claimed-bit record; false, with nothing set, when
-// the record was never filled or n lies outside it.
-bool SetRewardBit(FlagBytes& record, std::int32_t bit)
-{
-    if (!record || bit < 0 || bit / 8 >= static_cast<std::int32_t>(record->size()))
-        return false;
-    Helper::SetBitValueForBytes(*record, bit);
-    return true;
-}
-
-// The change a claimed activity reward makes to the role; false when its bit
-// lies outside its record.  A type without a change is no error.
-bool ApplyActivityReward(RoleInfo& role, std::int32_t rewardType, std::int32_t arg0)
-{
-    GrowReward& grow = role.m_GrowRewardInfo;
-    LoginAndOnlineReward& login = role.m_LoginAndOnlineRewardInfo;
-    RechargeData& recharge = role.m_RechargeInfo;
-    switch (rewardType) {
-    case 1:
-        --grow.WeekCardRemainTimes;
-        grow.WeekCardRewardState = true;
-        return true;
-    case 2:
-        --grow.MonthCardRemainTimes;
-        grow.MonthCardRewardState = true;
-        return true;
-    case 3:
-        --grow.LifeCardRemainTimes;
-        grow.LifeCardRewardState = true;
-        return true;
-    case 4:
-        return SetRewardBit(grow.VipRewardRecord, arg0);
-    case 5:
-        return SetRewardBit(grow.GrowFundRewardRecord, arg0);
-    case 6:
-        login.TodaySignInState = true;
-        ++login.MonthSignInCount;
-        return true;
-    case 7:
-        return SetRewardBit(login.WeeklyLoginRewardRecord, arg0);
-    case 8:
-        ++login.OnlineTimeRewardIndex;
-        return true;
-    case 9:
-        recharge.FirstRechargeRewardState = true;
-        return true;
-    case 10:
-        return SetRewardBit(recharge.TotalRechargeRewardRecord, arg0);
-    case 11:
-        return SetRewardBit(recharge.TodayRechargeRewardRecord, arg0);
-    case 12:
-        return SetRewardBit(login.DailyFoodRewardRecord, arg0);
-    default:
-        return true;
-    }
-}
-
-// The days a card of the month-card table adds; 0 without its row.
-int CardDays(GrowingCardType card)
-{
-    const MonthCardConfig* row = MonthCardConfigProvider::Instacne().GetDataById(static_cast<int>(card));
-    return row ? row->Duration : 0;
-}
 
 // A base value the lobby sent sets the role's, 0 included; one it left out
 // keeps the role's.
@@ -190,46 +120,6 @@ void LobbyActivityMessages::SignInAndGetReward()
     });
 }
 
-void LobbyActivityMessages::GetWeeklyLoginReward()
-{
-    Guarded([&] { SendFeatureMessage(BuildWeeklyLoginReward()); });
-}
-
-void LobbyActivityMessages::GetOnlineDurationReward(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildGetOnlineTimeReward(index)); });
-}
-
-void LobbyActivityMessages::ExchangeGift(const std::string& giftCode)
-{
-    Guarded([&] { SendFeatureMessage(BuildExchangeGift(giftCode)); });
-}
-
-void LobbyActivityMessages::GetAchievementReward(std::int32_t achievementId)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestAchievementReward(achievementId)); });
-}
-
-void LobbyActivityMessages::GetActivityReward(std::int32_t rewardType, std::int32_t arg0)
-{
-    Guarded([&] { SendFeatureMessage(BuildGetActiveReward(rewardType, arg0)); });
-}
-
-void LobbyActivityMessages::RequestLuckyDraw(std::int32_t drawType, bool isFree)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestLuckyDraw(drawType, isFree)); });
-}
-
-void LobbyActivityMessages::RequestLuckyDrawInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildSyncLuckyDrawInfo()); });
-}
-
-void LobbyActivityMessages::RequestRecharge(std::int32_t rechargeType, std::int32_t money)
-{
-    Guarded([&] { SendFeatureMessage(BuildRecharge(rechargeType, money)); });
-}
-
 void LobbyActivityMessages::RequestUserBaseInfo()
 {
     Guarded([&] { SendFeatureMessage(BuildRequestUserBaseInfo()); });
@@ -271,11 +161,7 @@ void LobbyActivityMessages::HandleSyncSignInCount(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     if (RoleInfo* role = client.CurrentRole()) {
-        {
-            auto lock = client.LockForWrite();
-            role->m_RestSignInCount = body->m_RestSignInCountCurDay();
-            role->m_SignInCountCurMonth = body->m_SignInCountCurMonth();
-        }
+        role->SignInCountSynced(body->m_RestSignInCountCurDay(), body->m_SignInCountCurMonth());
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncSignCount);
     }
     LogSystem::Debug("Sync SignIn Count, count = {0}, cur SignInCountCurMonth = {1}", body->m_RestSignInCountCurDay(),
@@ -307,12 +193,10 @@ void LobbyActivityMessages::HandleGetWeeklyRewardResult(const JsonMessage& msg)
 
 void LobbyActivityMessages::HandleResetWeeklyRewardData(const JsonMessage& msg)
 {
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (msg.m_JsonData.is_null() || !role)
         return;
-    auto lock = client.LockForWrite();
-    role->m_IsGetLoginReward = false;
+    role->WeeklyLoginRewardReset();
 }
 
 void LobbyActivityMessages::HandleResetDailyOnlineDurationData(const JsonMessage&)
@@ -328,17 +212,9 @@ void LobbyActivityMessages::HandleGetOnlineTimeRewardResult(const JsonMessage& m
         return;
     switch (body->m_ResultCode()) {
     case 0: {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
-        if (!role)
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (!role || !role->OnlineTimeRewardTaken(body->m_Index()))
             return;
-        auto& taken = role->m_OnLineDurationRewardedIndex;
-        if (std::find(taken.begin(), taken.end(), body->m_Index()) != taken.end())
-            return;
-        {
-            auto lock = client.LockForWrite();
-            taken.push_back(body->m_Index());
-        }
         LogSystem::Debug("GetOnlineTimeRewardResult succed");
         return;
     }
@@ -368,29 +244,11 @@ void LobbyActivityMessages::HandleUpdateAchievement(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UpdateAchievementState>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     const std::int32_t id = body->m_AchievementId();
-    const std::int32_t state = body->m_AchievementState();
-    bool publish = true;
-    {
-        auto lock = client.LockForWrite();
-        auto [it, added] = role->m_AchievementInfo.try_emplace(id);
-        AchievementInfo& record = it->second;
-        if (!added) {
-            // Only the changes a window shows: a first real state, a reward
-            // becoming ready, and completion.
-            const int old = record.state;
-            publish = old == -1 || (old == 1 && state == 2) || (state != old && state == 3);
-        }
-        record.id = id;
-        record.state = state;
-        record.progress = body->m_Progress();
-        record.step = body->m_AchievementStep();
-    }
-    if (publish)
+    if (role->AchievementUpdated(id, body->m_AchievementState(), body->m_Progress(), body->m_AchievementStep()))
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateAchievementState, id);
 }
 
@@ -399,17 +257,11 @@ void LobbyActivityMessages::HandleGetActivityReward(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_GetActiveRewardResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     if (body->m_Result() == 0) {
-        bool applied = false;
-        {
-            auto lock = client.LockForWrite();
-            applied = ApplyActivityReward(*role, body->m_Type(), body->m_Arg0());
-        }
-        if (!applied) {
+        if (!role->ActivityRewardTaken(body->m_Type(), body->m_Arg0())) {
             LogSystem::Error("HandleGetActivityReward: reward {0} of type {1} lies outside the role's record",
                              body->m_Arg0(), body->m_Type());
             return;
@@ -439,14 +291,9 @@ void LobbyActivityMessages::HandleRequestLuckyDrawInfo(const JsonMessage& msg)
     if (!body || !body->m_LuckyDrawData())
         return;
     const auto& data = *body->m_LuckyDrawData();
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        LuckyDraw& draw = role->m_LuckyDrawInfo;
-        draw.NextFreeDiamondLuckyDrawRemainTime = data.NextFreeDiamondLuckyDrawRemainTime();
-        draw.NextFreeMoneyLuckyDrawRemainTime = data.NextFreeMoneyLuckyDrawRemainTime();
-        draw.TodayFreeMoneyLuckyDrawTimes = data.TodayFreeMoneyLuckyDrawTimes();
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->LuckyDrawSynced(data.NextFreeDiamondLuckyDrawRemainTime(), data.NextFreeMoneyLuckyDrawRemainTime(),
+                              data.TodayFreeMoneyLuckyDrawTimes());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncLuckyDrawInfo);
 }
 
@@ -456,28 +303,10 @@ void LobbyActivityMessages::HandleRequestRecharge(const JsonMessage& msg)
     if (!body)
         return;
     if (body->m_Result() == 0) {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role)
             return;
-        auto lock = client.LockForWrite();
-        GrowReward& grow = role->m_GrowRewardInfo;
-        switch (static_cast<RechargeType>(body->m_Type())) {
-        case RechargeType::WeekCard:
-            grow.WeekCardRemainTimes += CardDays(GrowingCardType::Week);
-            break;
-        case RechargeType::MonthCard:
-            grow.MonthCardRemainTimes += CardDays(GrowingCardType::Month);
-            break;
-        case RechargeType::LifeCard:
-            grow.LifeCardRemainTimes += c_LifeCardDays;
-            break;
-        case RechargeType::GrowFund:
-            grow.HasGrowFund = true;
-            break;
-        default:
-            break;
-        }
+        role->Recharged(static_cast<RechargeType>(body->m_Type()));
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestRechargeResult, body->m_Result(), body->m_Type(), body->m_Money(),
                                body->m_Diamond());
@@ -508,21 +337,17 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
 
 void LobbyActivityMessages::Init()
 {
-    using LobbyMessages::Subscribe;
-    Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetWeeklyLoginReward, [this] { GetWeeklyLoginReward(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetOnlineDurationReward,
-              [this](std::int32_t index) { GetOnlineDurationReward(index); });
-    Subscribe(m_Receipts, LogicTopics::GeExchangeGift, [this](const std::string& code) { ExchangeGift(code); });
-    Subscribe(m_Receipts, LogicTopics::GeAchievementReward, [this](std::int32_t id) { GetAchievementReward(id); });
-    Subscribe(m_Receipts, LogicTopics::GeGetActivityReward,
-              [this](std::int32_t type, std::int32_t arg) { GetActivityReward(type, arg); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDraw,
-              [this](std::int32_t type, bool isFree) { RequestLuckyDraw(type, isFree); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestLuckDrawInfo, [this] { RequestLuckyDrawInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestRecharge,
-              [this](std::int32_t type, std::int32_t money) { RequestRecharge(type, money); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestUserBaseInfo, [this] { RequestUserBaseInfo(); });
+    using Self = LobbyActivityMessages;
+    LobbyMessages::Subscribe(m_Receipts, LogicTopics::GeSigninAndGetReward, [this] { SignInAndGetReward(); });
+    SubscribeRequest(LogicTopics::GeGetWeeklyLoginReward, &Self::BuildWeeklyLoginReward);
+    SubscribeRequest(LogicTopics::GeGetOnlineDurationReward, &Self::BuildGetOnlineTimeReward);
+    SubscribeRequest(LogicTopics::GeExchangeGift, &Self::BuildExchangeGift);
+    SubscribeRequest(LogicTopics::GeAchievementReward, &Self::BuildRequestAchievementReward);
+    SubscribeRequest(LogicTopics::GeGetActivityReward, &Self::BuildGetActiveReward);
+    SubscribeRequest(LogicTopics::GeRequestLuckDraw, &Self::BuildRequestLuckyDraw);
+    SubscribeRequest(LogicTopics::GeRequestLuckDrawInfo, &Self::BuildSyncLuckyDrawInfo);
+    SubscribeRequest(LogicTopics::GeRequestRecharge, &Self::BuildRecharge);
+    SubscribeRequest(LogicTopics::GeRequestUserBaseInfo, &Self::BuildRequestUserBaseInfo);
     RegisterHandlers();
 }
 

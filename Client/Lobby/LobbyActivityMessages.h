@@ -23,16 +23,10 @@ public:
     // achievements, activity rewards, lucky draw, recharge
     // (LobbyActivityMessages.cpp)
 
-    // The topics of group "lobby" (logic channel); none has a guard.
+    // The topics of group "lobby" (logic channel); none has a guard.  The
+    // sign-in logs its try; every other topic sends its request's row (Init).
     void SignInAndGetReward();
-    void GetWeeklyLoginReward();
-    void GetOnlineDurationReward(std::int32_t index);
-    void ExchangeGift(const std::string& giftCode);
-    void GetAchievementReward(std::int32_t achievementId);
-    void GetActivityReward(std::int32_t rewardType, std::int32_t arg0);
-    void RequestLuckyDraw(std::int32_t drawType, bool isFree);
-    void RequestLuckyDrawInfo();
-    void RequestRecharge(std::int32_t rechargeType, std::int32_t money);
+    // The base values' request, sent at once.
     void RequestUserBaseInfo();
     // The requests as frames (no socket needed).
     JsonMessage BuildSignInAndGetReward() const;

@@ -20,8 +20,6 @@
 #include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
-#include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
-#include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -38,6 +36,8 @@ constexpr std::int32_t c_VipShopType = 5;
 void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
 
 bool HasPlayerSelf() { return WorldSystem::Instance().GetPlayerSelf() != nullptr; }
+
+bool HasRole() { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
 std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -101,22 +101,6 @@ std::optional<TableDateTime> ParseClaimTime(std::string_view text)
     return time;
 }
 
-// Sets bit position of the VIP reward record, growing the record to hold it.
-void MarkVipReward(RoleInfo& role, std::int32_t position)
-{
-    if (position < 0) {
-        LogSystem::Error("HandleBuyShopItem: VIP shop position {0} is not a position", position);
-        return;
-    }
-    FlagBytes& record = role.m_GrowRewardInfo.VipRewardRecord;
-    if (!record)
-        record.emplace();
-    const std::size_t bytes = static_cast<std::size_t>(position) / 8 + 1;
-    if (record->size() < bytes)
-        record->resize(bytes, 0);
-    Helper::SetBitValueForBytes(*record, position);
-}
-
 CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::BattleRankMsg& rank)
 {
     CorpsBattleRankInfo info;
@@ -132,36 +116,28 @@ CorpsBattleRankInfo BattleRank(const Msg::Msg_LC_RequestCorpsBattleInfoResult::B
 
 void LobbyCorpsInfoMessages::Init()
 {
-    using U64 = std::uint64_t;
-    using I32 = std::int32_t;
-    using Str = std::string;
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsInfo, [this] { OnQueryCorpsInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsBasementInfo, [this] { OnQueryCorpsBasementInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsMemberInfo, [this](I32 type) { OnQueryCorpsMemberInfo(type); });
-    Subscribe(m_Receipts, LogicTopics::GeQueryCorpsClaimerInfo, [this] { OnQueryCorpsClaimerInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeUpdateCorpsNoticeAndDeclaration,
-              [this](U64 corps, Str notice, Str declaration) {
-                  OnUpdateCorpsNoticeAndDeclaration(corps, notice, declaration);
-              });
-    Subscribe(m_Receipts, LogicTopics::GeRequestAllCorps,
-              [this](I32 from, I32 to, Str keyword) { OnQueryAllCorps(from, to, keyword); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestMagicPower, [this] { OnRequestMagicResearchPower(); });
-    Subscribe(m_Receipts, LogicTopics::GeGetMagicResearchReward, [this](I32 index) { OnMagicResearchReward(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestGodAsylumInfo, [this] { OnRequestGodAsylumInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeGodAsylum, [this](I32 index) { OnGodAsylum(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestAltarInfo, [this](U64 corps) { OnRequestAltarInfo(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestShopInfo, [this](I32 shop) { OnRequestCorpsShopInfo(shop); });
-    Subscribe(m_Receipts, LogicTopics::GeNewBuyItem,
-              [this](I32 index, I32 item, I32 shop) { OnBuyShopItem(index, item, shop); });
-    Subscribe(m_Receipts, LogicTopics::GeRefreshShop, [this](I32 shop) { OnRefreshShop(shop); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsTrainingInfo, [this] { OnEnterCorpsTraining(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsChallengeDetail,
-              [this](I32 index) { OnRequestCorpsChallengeDetail(index); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsTrainingChallenge,
-              [this](I32 index) { OnCorpsTrainingChallenge(index); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestCorpsBattleInfo, [this] { RequestCorpsBattleInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeRequestBattleRoomInfo, [this] { RequestBattleRoomInfo(); });
-    Subscribe(m_Receipts, LogicTopics::GeSignUpCorpsBattle, [this] { SignUpCorpsBattleRoom(); });
+    using Self = LobbyCorpsInfoMessages;
+    // The own corps' queries need a current role, the corps list the player's character.
+    SubscribeRequest(LogicTopics::GeQueryCorpsInfo, &Self::BuildQueryCorpsInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsBasementInfo, &Self::BuildQueryCorpsBasementInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsMemberInfo, &Self::BuildQueryCorpsMemberInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeQueryCorpsClaimerInfo, &Self::BuildQueryCorpsClaimerInfo, HasRole);
+    SubscribeRequest(LogicTopics::GeUpdateCorpsNoticeAndDeclaration, &Self::BuildUpdateCorpsNoticeAndDeclaration);
+    SubscribeRequest(LogicTopics::GeRequestAllCorps, &Self::BuildQueryAllCorps, HasPlayerSelf);
+    SubscribeRequest(LogicTopics::GeRequestMagicPower, &Self::BuildRequestMagicResearchPower);
+    SubscribeRequest(LogicTopics::GeGetMagicResearchReward, &Self::BuildMagicResearchReward);
+    SubscribeRequest(LogicTopics::GeRequestGodAsylumInfo, &Self::BuildRequestGodAsylumInfo);
+    SubscribeRequest(LogicTopics::GeGodAsylum, &Self::BuildGodAsylum);
+    SubscribeRequest(LogicTopics::GeRequestAltarInfo, &Self::BuildRequestAltarInfo);
+    SubscribeRequest(LogicTopics::GeRequestShopInfo, &Self::BuildRequestCorpsShopInfo);
+    SubscribeRequest(LogicTopics::GeNewBuyItem, &Self::BuildBuyShopItem);
+    SubscribeRequest(LogicTopics::GeRefreshShop, &Self::BuildRefreshShop);
+    SubscribeRequest(LogicTopics::GeRequestCorpsTrainingInfo, &Self::BuildEnterCorpsTraining);
+    SubscribeRequest(LogicTopics::GeRequestCorpsChallengeDetail, &Self::BuildRequestCorpsChallengeDetail);
+    SubscribeRequest(LogicTopics::GeCorpsTrainingChallenge, &Self::BuildCorpsTrainingChallenge);
+    SubscribeRequest(LogicTopics::GeRequestCorpsBattleInfo, &Self::BuildRequestCorpsBattleInfo);
+    SubscribeRequest(LogicTopics::GeRequestBattleRoomInfo, &Self::BuildRequestBattleRoomInfo);
+    SubscribeRequest(LogicTopics::GeSignUpCorpsBattle, &Self::BuildSignUpCorpsBattle);
     RegisterHandlers();
 }
 
@@ -358,124 +334,6 @@ JsonMessage LobbyCorpsInfoMessages::BuildRequestBattleRoomInfo() const
 
 JsonMessage LobbyCorpsInfoMessages::BuildSignUpCorpsBattle() const { return Requests::SignUpCorpsBattle(Guid()); }
 
-// ---- the subscribers -------------------------------------------------------
-
-void LobbyCorpsInfoMessages::OnQueryCorpsInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsBasementInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsBasementInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsMemberInfo(std::int32_t windowType)
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsMemberInfo(windowType));
-    });
-}
-
-void LobbyCorpsInfoMessages::OnQueryCorpsClaimerInfo()
-{
-    Guarded([&] {
-        if (LobbyClient::Instance().CurrentRole())
-            SendFeatureMessage(BuildQueryCorpsClaimerInfo());
-    });
-}
-
-void LobbyCorpsInfoMessages::OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                                               const std::string& declaration)
-{
-    Guarded([&] { SendFeatureMessage(BuildUpdateCorpsNoticeAndDeclaration(corpsGuid, notice, declaration)); });
-}
-
-void LobbyCorpsInfoMessages::OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword)
-{
-    Guarded([&] {
-        if (HasPlayerSelf())
-            SendFeatureMessage(BuildQueryAllCorps(from, to, keyword));
-    });
-}
-
-void LobbyCorpsInfoMessages::OnRequestMagicResearchPower()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestMagicResearchPower()); });
-}
-
-void LobbyCorpsInfoMessages::OnMagicResearchReward(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildMagicResearchReward(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestGodAsylumInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestGodAsylumInfo()); });
-}
-
-void LobbyCorpsInfoMessages::OnGodAsylum(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildGodAsylum(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestAltarInfo(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestAltarInfo(corpsGuid)); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestCorpsShopInfo(std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildBuyShopItem(index, itemId, shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnRefreshShop(std::int32_t shopType)
-{
-    Guarded([&] { SendFeatureMessage(BuildRefreshShop(shopType)); });
-}
-
-void LobbyCorpsInfoMessages::OnEnterCorpsTraining()
-{
-    Guarded([&] { SendFeatureMessage(BuildEnterCorpsTraining()); });
-}
-
-void LobbyCorpsInfoMessages::OnRequestCorpsChallengeDetail(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsChallengeDetail(index)); });
-}
-
-void LobbyCorpsInfoMessages::OnCorpsTrainingChallenge(std::int32_t index)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsTrainingChallenge(index)); });
-}
-
-void LobbyCorpsInfoMessages::RequestCorpsBattleInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestCorpsBattleInfo()); });
-}
-
-void LobbyCorpsInfoMessages::RequestBattleRoomInfo()
-{
-    Guarded([&] { SendFeatureMessage(BuildRequestBattleRoomInfo()); });
-}
-
-void LobbyCorpsInfoMessages::SignUpCorpsBattleRoom()
-{
-    Guarded([&] { SendFeatureMessage(BuildSignUpCorpsBattle()); });
-}
-
 // ---- corps information -----------------------------------------------------
 
 CorpsBrief LobbyCorpsInfoMessages::AnalysisCorpsBrief(const Msg::Msg_LC_CorpsBrief& brief)
@@ -516,24 +374,8 @@ void LobbyCorpsInfoMessages::HandleSyncCorpsInfo(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    CorpsInfo& corps = role->m_Corps;
-    {
-        auto lock = client.LockForWrite();
-        corps.Guid = body->m_Guid();
-        corps.Name = Text(body->m_Name());
-        corps.Rank = body->m_CorpsRank();
-        corps.LeaderName = Text(body->m_CorpsLeaderName());
-        corps.Level = body->m_Level();
-        corps.Score = body->m_Score();
-        corps.Notice = Text(body->m_Notice());
-        corps.Declaration = Text(body->m_Declaration());
-        corps.IconIndex = body->m_IconIndex();
-        corps.Experience = body->m_Experience();
-        corps.MagicLevel = body->m_MagicLevel();
-        corps.AltarLevel = body->m_AltarLevel();
-        corps.TrainLevel = body->m_TrainLevel();
-        corps.ShopLevel = body->m_ShopLevel();
-    }
+    role->ApplyCorpsInfo(*body);
+    const CorpsInfo& corps = role->m_Corps;
     // The corps level shown over the character changes only with the asylum's level-up.
     if (MechaInfo* mecha = role->GetPlayerSelfInfo()) {
         mecha->SetCorpsName(corps.Name);
@@ -550,22 +392,8 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsBasementInfo(const JsonMessage& msg
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    CorpsInfo& corps = role->m_Corps;
-    {
-        auto lock = client.LockForWrite();
-        corps.Name = Text(body->m_Name());
-        corps.Level = body->m_Level();
-        corps.Score = body->m_Score();
-        corps.Notice = Text(body->m_Notice());
-        corps.Declaration = Text(body->m_Declaration());
-        corps.IconIndex = body->m_IconIndex();
-        corps.Experience = body->m_Experience();
-        corps.LeaderName = Text(body->m_LeaderName());
-        corps.MemberCount = body->m_MemberCount();
-        corps.MyContribution = body->m_Contribution();
-        corps.MyTitle = body->m_Title();
-    }
-    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, corps);
+    role->ApplyCorpsBasementInfo(*body);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsBasementInfo, role->m_Corps);
 }
 
 void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
@@ -593,10 +421,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsMemberInfo(const JsonMessage& msg)
             return;
         }
     }
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Members = std::move(members);
-    }
+    role->CorpsMembersSynced(std::move(members));
     const std::int32_t window = body->m_UiType();
     if (window == 0)
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsMemberInfo, role->m_Corps);
@@ -635,10 +460,7 @@ void LobbyCorpsInfoMessages::HandleQueryCorpsClaimerInfo(const JsonMessage& msg)
         claimer.Vip = entry.m_VipLevel();
         claimers.push_back(std::move(claimer));
     }
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Confirms = std::move(claimers);
-    }
+    role->CorpsClaimersSynced(std::move(claimers));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncCorpsClaimerInfo, role->m_Corps, automatic);
 }
 
@@ -650,14 +472,10 @@ void LobbyCorpsInfoMessages::UpdateCorpsNoticeAndDeclarationResult(const JsonMes
             return;
         const std::string notice = Text(body->m_Notice());
         const std::string declaration = Text(body->m_Declaration());
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         // A refused change leaves the texts the corps has.
-        if (role && body->m_Result() == 0) {
-            auto lock = client.LockForWrite();
-            role->m_Corps.Notice = notice;
-            role->m_Corps.Declaration = declaration;
-        }
+        if (role && body->m_Result() == 0)
+            role->CorpsNoticeChanged(notice, declaration);
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpdateCorpsNoticeAndDeclarationResult, body->m_Result(),
                                    body->m_CorpsGuid(), notice, declaration);
     });
@@ -714,13 +532,8 @@ void LobbyCorpsInfoMessages::HandleRequestGodAsylumInfoResult(const JsonMessage&
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumInfoResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Experience = body->m_CorpsExp();
-        role->m_Corps.Level = body->m_CorpsLevel();
-        role->m_Corps.MyContribution = body->m_Contribution();
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->CorpsAsylumSynced(body->m_CorpsExp(), body->m_CorpsLevel(), body->m_Contribution());
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestGodAsylumInfoResult, body->m_AsylumedNum(), body->m_AsylumLimit(),
                                body->m_AsylumList());
 }
@@ -730,34 +543,10 @@ void LobbyCorpsInfoMessages::HandleGodAsylumResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_RequestGodAsylumResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     // A refused offering costs nothing and changes no corps value.
     if (role && body->m_Result() == 0) {
-        bool levelChanged = false;
-        {
-            auto lock = client.LockForWrite();
-            CorpsInfo& corps = role->m_Corps;
-            corps.Experience = body->m_CorpsExp();
-            if (body->m_CorpsLevel() != corps.Level) {
-                levelChanged = true;
-                corps.Level = body->m_CorpsLevel();
-                if (const CorpsLevelConfig* row = CorpsLevelConfigProvider::Instance().GetConfigById(corps.Level)) {
-                    corps.TrainLevel = row->m_TrainLevel;
-                    corps.AltarLevel = row->m_AltarLevel;
-                    corps.MagicLevel = row->m_MagicLevel;
-                    corps.ShopLevel = row->m_ShopLevel;
-                } else {
-                    LogSystem::Warn("HandleGodAsylumResult: corps level {0} has no row; building levels kept",
-                                    corps.Level);
-                }
-            }
-            corps.MyContribution = body->m_CorpsUserContribution();
-            role->m_Money -= body->m_CostMoney();
-            role->m_Gold -= body->m_CostDiamond();
-            role->m_BindDiamond -= body->m_CostBindDiamond();
-            role->m_Reputation += body->m_RewardCorpsPopularity();
-        }
+        const bool levelChanged = role->GodAsylumOffered(*body);
         if (levelChanged) {
             if (MechaInfo* mecha = role->GetPlayerSelfInfo())
                 mecha->SetCorpsLevel(body->m_CorpsLevel());
@@ -790,22 +579,7 @@ void LobbyCorpsInfoMessages::HandleRequestCorpsShopInfoResult(const JsonMessage&
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    {
-        // One set of tables for every shop: the last shop loaded owns them.
-        auto lock = client.LockForWrite();
-        role->m_GoodsId.clear();
-        role->m_GoodsCount.clear();
-        role->m_GoodsPrice.clear();
-        role->m_BuyTimes.clear();
-        int position = 0;
-        for (const auto& item : body->m_ItemList()) {
-            role->m_GoodsId[position] = item.ItemId();
-            role->m_GoodsCount[position] = item.Count();
-            role->m_GoodsPrice[position] = item.Price();
-            role->m_BuyTimes[position] = item.CanBuyTimes();
-            ++position;
-        }
-    }
+    role->CorpsShopSynced(*body);
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestShopInfoResult, body->m_ShopType(), body->m_NextRefreshTime(),
                                body->m_RemainRefreshCount());
 }
@@ -822,13 +596,12 @@ void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
     if (result == 0) {
         position = body->m_ItemIndex();
         remaining = body->m_ItemCanBuyTimes();
-        LobbyClient& client = LobbyClient::Instance();
-        if (RoleInfo* role = client.CurrentRole()) {
-            auto lock = client.LockForWrite();
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole()) {
+            std::vector<std::pair<int, int>> costs;
             for (const auto& cost : body->m_CostList())
-                role->CostCurrency(cost.CurrentType(), cost.CostCount());
-            if (body->m_ShopType() == c_VipShopType)
-                MarkVipReward(*role, position);
+                costs.emplace_back(cost.CurrentType(), cost.CostCount());
+            role->CorpsShopItemBought(costs, body->m_ShopType() == c_VipShopType ? std::optional<int>(position)
+                                                                                 : std::nullopt);
         }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);
@@ -844,14 +617,11 @@ void LobbyCorpsInfoMessages::HandleRefreshShop(const JsonMessage& msg)
         GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshShopResult, body->m_Result());
         return;
     }
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (role && body->m_Cost()) {
-        auto lock = client.LockForWrite();
-        role->CostCurrency(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
-    }
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (role && body->m_Cost())
+        role->CorpsShopRefreshed(body->m_Cost()->CurrentType(), body->m_Cost()->CostCount());
     // The new offer reaches the window through the shop info result.
-    OnRequestCorpsShopInfo(body->m_ShopType());
+    Guarded([&] { SendFeatureMessage(BuildRequestCorpsShopInfo(body->m_ShopType())); });
 }
 
 // ---- training and corps battle ---------------------------------------------

@@ -48,30 +48,6 @@ public:
     JsonMessage BuildRequestBattleRoomInfo() const;
     JsonMessage BuildSignUpCorpsBattle() const;
 
-    // The topics (logic channel, group "lobby").  The own corps' queries
-    // need a current role, the corps list the player's character.
-    void OnQueryCorpsInfo();
-    void OnQueryCorpsBasementInfo();
-    void OnQueryCorpsMemberInfo(std::int32_t windowType);
-    void OnQueryCorpsClaimerInfo();
-    void OnUpdateCorpsNoticeAndDeclaration(std::uint64_t corpsGuid, const std::string& notice,
-                                           const std::string& declaration);
-    void OnQueryAllCorps(std::int32_t from, std::int32_t to, const std::string& keyword);
-    void OnRequestMagicResearchPower();
-    void OnMagicResearchReward(std::int32_t index);
-    void OnRequestGodAsylumInfo();
-    void OnGodAsylum(std::int32_t index);
-    void OnRequestAltarInfo(std::uint64_t corpsGuid);
-    void OnRequestCorpsShopInfo(std::int32_t shopType);
-    void OnBuyShopItem(std::int32_t index, std::int32_t itemId, std::int32_t shopType);
-    void OnRefreshShop(std::int32_t shopType);
-    void OnEnterCorpsTraining();
-    void OnRequestCorpsChallengeDetail(std::int32_t index);
-    void OnCorpsTrainingChallenge(std::int32_t index);
-    void RequestCorpsBattleInfo();
-    void RequestBattleRoomInfo();
-    void SignUpCorpsBattleRoom();
-
     // The results and pushes.
     void HandleCorpsOpResult(const JsonMessage& msg);
     void HandleSyncCorpsInfo(const JsonMessage& msg);

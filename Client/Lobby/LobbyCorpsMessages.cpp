@@ -37,45 +37,33 @@ void ClearCorpsMarks(MechaInfo& mecha)
 // The role is no longer in a corps (a dissolve or quit that succeeded).
 void LeaveCorps()
 {
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     if (MechaInfo* mecha = role->GetPlayerSelfInfo())
         ClearCorpsMarks(*mecha);
-    auto lock = client.LockForWrite();
-    role->m_Corps.Guid = 0;
+    role->CorpsLeft();
 }
 
 }  // namespace
 
 void LobbyCorpsMessages::Init()
 {
-    using U64 = std::uint64_t;
-    using I32 = std::int32_t;
-    using Str = std::string;
-    Subscribe(m_Receipts, LogicTopics::GeCreateCorps,
-              [this](Str name, Str notice, I32 icon) { OnCreateCorps(name, notice, icon); });
-    Subscribe(m_Receipts, LogicTopics::GeDissolveCorps, [this](U64 corps) { OnDissolveCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeCheckCorpsName, [this](Str name) { OnCheckCorpsName(name); });
-    Subscribe(m_Receipts, LogicTopics::GeJoinCorps, [this](U64 corps) { OnJoinCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeQuitCorps, [this](U64 corps) { OnQuitCorps(corps); });
-    Subscribe(m_Receipts, LogicTopics::GeAgreeCorpsClaimer,
-              [this](U64 claimer, U64 corps) { OnAgreeCorpsClaimer(claimer, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsClaimer,
-              [this](U64 claimer, U64 corps) { OnRefuseCorpsClaimer(claimer, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeRefuseCorpsAllClaimer, [this] { OnRefuseCorpsAllClaimer(); });
-    Subscribe(m_Receipts, LogicTopics::GeKickoutCorpsMember,
-              [this](U64 member, U64 corps) { OnKickoutCorpsMember(member, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeAppointCorpsMember,
-              [this](U64 member, LegionTitle title, U64 corps) { OnAppointCorpsMember(member, title, corps); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthers, [this](U64 invitee) { OnCorpsInvitation(invitee); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsInviteOthersByName,
-              [this](Str nickname) { OnCorpsInvitationByName(nickname); });
-    Subscribe(m_Receipts, LogicTopics::GeAnswerCorpsInvite,
-              [this](U64 corps, U64 inviter, I32 answer) { OnCorpsInvitationResult(corps, inviter, answer); });
-    Subscribe(m_Receipts, LogicTopics::GeCorpsAutoAcceptClaimer,
-              [this](U64 corps, bool automatic) { SetCorpsAutoAcceptClaimer(corps, automatic); });
+    using Self = LobbyCorpsMessages;
+    SubscribeRequest(LogicTopics::GeCreateCorps, &Self::BuildCreateCorps);
+    SubscribeRequest(LogicTopics::GeDissolveCorps, &Self::BuildDissolveCorps);
+    SubscribeRequest(LogicTopics::GeCheckCorpsName, &Self::BuildCheckCorpsName);
+    SubscribeRequest(LogicTopics::GeJoinCorps, &Self::BuildJoinCorps);
+    SubscribeRequest(LogicTopics::GeQuitCorps, &Self::BuildQuitCorps);
+    SubscribeRequest(LogicTopics::GeAgreeCorpsClaimer, &Self::BuildAgreeCorpsClaimer);
+    SubscribeRequest(LogicTopics::GeRefuseCorpsClaimer, &Self::BuildRefuseCorpsClaimer);
+    SubscribeRequest(LogicTopics::GeRefuseCorpsAllClaimer, &Self::BuildRefuseCorpsAllClaimer);
+    SubscribeRequest(LogicTopics::GeKickoutCorpsMember, &Self::BuildKickoutCorpsMember);
+    SubscribeRequest(LogicTopics::GeAppointCorpsMember, &Self::BuildAppointCorpsMember);
+    SubscribeRequest(LogicTopics::GeCorpsInviteOthers, &Self::BuildCorpsInvitation);
+    SubscribeRequest(LogicTopics::GeCorpsInviteOthersByName, &Self::BuildCorpsInvitationByName);
+    SubscribeRequest(LogicTopics::GeAnswerCorpsInvite, &Self::BuildCorpsInvitationResult);
+    SubscribeRequest(LogicTopics::GeCorpsAutoAcceptClaimer, &Self::BuildSetCorpsAutoAccept);
     RegisterHandlers();
 }
 
@@ -231,79 +219,6 @@ JsonMessage LobbyCorpsMessages::BuildSetCorpsAutoAccept(std::uint64_t corpsGuid,
     return Requests::SetCorpsAutoAccept(Guid(), corpsGuid, automatic);
 }
 
-// ---- the subscribers -------------------------------------------------------
-
-void LobbyCorpsMessages::OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex)
-{
-    Guarded([&] { SendFeatureMessage(BuildCreateCorps(name, notice, iconIndex)); });
-}
-
-void LobbyCorpsMessages::OnDissolveCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildDissolveCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnCheckCorpsName(const std::string& name)
-{
-    Guarded([&] { SendFeatureMessage(BuildCheckCorpsName(name)); });
-}
-
-void LobbyCorpsMessages::OnJoinCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildJoinCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnQuitCorps(std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildQuitCorps(corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildAgreeCorpsClaimer(claimerGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsClaimer(claimerGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnRefuseCorpsAllClaimer()
-{
-    Guarded([&] { SendFeatureMessage(BuildRefuseCorpsAllClaimer()); });
-}
-
-void LobbyCorpsMessages::OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildKickoutCorpsMember(memberGuid, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildAppointCorpsMember(memberGuid, title, corpsGuid)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitation(std::uint64_t inviteeGuid)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitation(inviteeGuid)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitationByName(const std::string& nickname)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationByName(nickname)); });
-}
-
-void LobbyCorpsMessages::OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid,
-                                                 std::int32_t answer)
-{
-    Guarded([&] { SendFeatureMessage(BuildCorpsInvitationResult(corpsGuid, inviterGuid, answer)); });
-}
-
-void LobbyCorpsMessages::SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic)
-{
-    Guarded([&] { SendFeatureMessage(BuildSetCorpsAutoAccept(corpsGuid, automatic)); });
-}
-
 // ---- the results and pushes ------------------------------------------------
 
 void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
@@ -311,11 +226,8 @@ void LobbyCorpsMessages::HandleUserCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->m_AppliedCorpsId = body->m_AppliedCorpsGuid();
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->AppliedCorpsSynced(body->m_AppliedCorpsGuid());
 }
 
 void LobbyCorpsMessages::HandleCheckCorpsName(const JsonMessage& msg)
@@ -330,15 +242,10 @@ void LobbyCorpsMessages::HandleCreateCorpsResult(const JsonMessage& msg)
         const auto* body = BodyOf<Msg::Msg_LC_CorpsCreateResult>(msg);
         if (!body)
             return;
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         // A refused creation costs nothing and leaves the role outside any corps.
-        if (role && body->m_Result() == 0) {
-            auto lock = client.LockForWrite();
-            role->m_Gold -= body->m_CostDiamond();
-            role->m_BindDiamond -= body->m_CostBindDiamond();
-            role->m_Corps.Guid = body->m_CorpsGuid();
-        }
+        if (role && body->m_Result() == 0)
+            role->CorpsCreated(body->m_CorpsGuid(), body->m_CostDiamond(), body->m_CostBindDiamond());
         GfxSystem::PublishGfxEvent(GfxTopics::GeCreateCorpsResult, body->m_Result(), body->m_CostBindDiamond(),
                                    body->m_CostDiamond());
     });
@@ -439,14 +346,10 @@ void LobbyCorpsMessages::HandleUserJoinCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserJoinCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Guid = body->m_CorpsGuid();
-    }
+    role->CorpsJoined(body->m_CorpsGuid());
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (!mecha)
         return;
@@ -463,18 +366,14 @@ void LobbyCorpsMessages::HandleUserLeaveCorps(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_UserLeaveCorps>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     // A notice about another corps than the player's is stale.
     if (!role || role->m_Corps.Guid != body->m_CorpsGuid())
         return;
     MechaInfo* mecha = role->GetPlayerSelfInfo();
     if (mecha)
         ClearCorpsMarks(*mecha);
-    {
-        auto lock = client.LockForWrite();
-        role->m_Corps.Guid = 0;
-    }
+    role->CorpsLeft();
     if (mecha)
         GfxSystem::PublishGfxEvent(GfxTopics::GePlayerLeaveCoprsResult);
 }

@@ -36,22 +36,8 @@ public:
                                            std::int32_t answer) const;
     JsonMessage BuildSetCorpsAutoAccept(std::uint64_t corpsGuid, bool automatic) const;
 
-    // The membership topics (logic channel, group "lobby"); sent whether or
-    // not a role has entered.
-    void OnCreateCorps(const std::string& name, const std::string& notice, std::int32_t iconIndex);
-    void OnDissolveCorps(std::uint64_t corpsGuid);
-    void OnCheckCorpsName(const std::string& name);
-    void OnJoinCorps(std::uint64_t corpsGuid);
-    void OnQuitCorps(std::uint64_t corpsGuid);
-    void OnAgreeCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid);
-    void OnRefuseCorpsClaimer(std::uint64_t claimerGuid, std::uint64_t corpsGuid);
-    void OnRefuseCorpsAllClaimer();
-    void OnKickoutCorpsMember(std::uint64_t memberGuid, std::uint64_t corpsGuid);
-    void OnAppointCorpsMember(std::uint64_t memberGuid, LegionTitle title, std::uint64_t corpsGuid);
-    void OnCorpsInvitation(std::uint64_t inviteeGuid);
-    void OnCorpsInvitationByName(const std::string& nickname);
-    void OnCorpsInvitationResult(std::uint64_t corpsGuid, std::uint64_t inviterGuid, std::int32_t answer);
-    void SetCorpsAutoAcceptClaimer(std::uint64_t corpsGuid, bool automatic);
+    // The membership topics (logic channel, group "lobby") send these rows
+    // (Init), whether or not a role has entered.
 
     // The membership results and pushes.
     void HandleUserCorps(const JsonMessage& msg);

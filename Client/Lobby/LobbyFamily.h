@@ -14,6 +14,7 @@
 
 #include "Client/Lobby/JsonMessage.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 
 class LobbyLink;
@@ -47,6 +48,19 @@ protected:
     // A family request to the connection (and the tests' tap); dropped in
     // silence without one.
     void SendFeatureMessage(const JsonMessage& msg) const;
+
+    // Subscribes a topic whose subscriber only sends the request that build
+    // makes of the topic's values, when `when` (if given) answers true; what
+    // it throws is logged.  A family's plain requests are rows of these.
+    template <class Family, class... A, class... P>
+    void SubscribeRequest(const LogicTopic<A...>& topic, JsonMessage (Family::*build)(P...) const,
+                          bool (*when)() = nullptr)
+    {
+        LobbyMessages::Subscribe(m_Receipts, topic, [this, build, when](A... values) {
+            if (when == nullptr || when())
+                SendFeatureMessage((static_cast<const Family*>(this)->*build)(values...));
+        });
+    }
 
     // Sets the body class and the handler of a result id.
     template <class Body, class Family>

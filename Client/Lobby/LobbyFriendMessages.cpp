@@ -65,20 +65,6 @@ FriendInfo PlayerOf(const Entry& entry)
     return info;
 }
 
-// Runs a change of the current role under the write lock; false (nothing
-// run) without a role.
-template <class F>
-bool ChangeRole(F&& change)
-{
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
-    if (!role)
-        return false;
-    auto lock = client.LockForWrite();
-    change(*role);
-    return true;
-}
-
 template <class... A, class... P>
 void PublishFriendEvent(const GfxTopic<A...>& topic, P&&... values)
 {
@@ -187,8 +173,10 @@ void LobbyFriendMessages::ConfirmFriend(std::uint64_t targetGuid, bool isAgreed)
     if (isAgreed)
         return;
     // A refused request leaves the list at once; the lobby sends no answer to it.
-    if (ChangeRole([targetGuid](RoleInfo& role) { role.m_Friends.Remove(targetGuid); }))
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole()) {
+        role->FriendRemoved(targetGuid);
         GfxSystem::PublishGfxEvent(GfxTopics::GeRejectFriendRequest, std::int32_t{0});
+    }
 }
 
 void LobbyFriendMessages::DeleteFriend(std::uint64_t targetGuid)
@@ -252,7 +240,7 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
         return;
     const std::string nick = TextOf(body->m_TargetNick());
     const auto code = static_cast<AddFriendResult>(body->m_Result());
-    const RoleInfo* current = LobbyClient::Instance().CurrentRole();
+    RoleInfo* current = LobbyClient::Instance().CurrentRole();
     if (code != AddFriendResult::ADD_SUCCESS || !current) {
         PublishFriendEvent(GfxTopics::GeAddFriend, std::uint64_t{0}, nick, code);
         return;
@@ -263,11 +251,7 @@ void LobbyFriendMessages::HandleAddFriendResult(const JsonMessage& msg)
     added.FriendType = static_cast<::FriendType>(body->m_FriendInfo()->FriendType());
     const std::uint64_t guid = added.Guid;
     const std::string addedNick = added.Nickname;
-    ChangeRole([&](RoleInfo& role) {
-        // A friend added again moves to the end, with its vigor flags cleared.
-        role.m_Friends.Remove(guid);
-        role.m_Friends.TryAdd(guid, std::move(added));
-    });
+    current->FriendAdded(std::move(added));
     PublishFriendEvent(GfxTopics::GeAddFriend, guid, addedNick, AddFriendResult::ADD_SUCCESS);
 }
 
@@ -277,15 +261,17 @@ void LobbyFriendMessages::HandleDelFriendResult(const JsonMessage& msg)
     if (!body)
         return;
     const std::uint64_t guid = body->m_TargetGuid();
-    if (body->m_Result() == 0)
-        ChangeRole([guid](RoleInfo& role) { role.m_Friends.Remove(guid); });
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (body->m_Result() == 0 && role)
+        role->FriendRemoved(guid);
     PublishFriendEvent(GfxTopics::GeDelFriend, guid, body->m_Result());
 }
 
 void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SyncFriendList>(msg);
-    if (!body || !LobbyClient::Instance().CurrentRole())
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (!body || !role)
         return;
     if (!body->m_FriendInfo().empty()) {
         std::vector<const Msg::FriendInfoForMsg*> sorted;
@@ -306,7 +292,7 @@ void LobbyFriendMessages::HandleSyncFriendList(const JsonMessage& msg)
                 return;
             }
         }
-        ChangeRole([&rebuilt](RoleInfo& role) { role.m_Friends = std::move(rebuilt); });
+        role->FriendsSynced(std::move(rebuilt));
     }
     PublishFriendEvent(GfxTopics::GeSyncFriendList);
 }
@@ -327,14 +313,8 @@ namespace {
 // Sets the online flag of a listed friend; false when the guid is not listed.
 bool SetOnline(std::uint64_t guid, bool online)
 {
-    bool listed = false;
-    ChangeRole([&](RoleInfo& role) {
-        if (FriendInfo* info = role.m_Friends.Find(guid)) {
-            info->IsOnline = online;
-            listed = true;
-        }
-    });
-    return listed;
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    return role && role->FriendOnlineChanged(guid, online);
 }
 
 }  // namespace
@@ -360,17 +340,9 @@ void LobbyFriendMessages::HandlePresentFriendVigor(const JsonMessage& msg)
         return;
     const auto type = static_cast<PresentOrReceiveVigorType>(body->m_Type());
     const std::uint64_t guid = body->m_FriendGuid();
-    if (body->m_Result() == 0) {
-        ChangeRole([&](RoleInfo& role) {
-            if (type == PresentOrReceiveVigorType::SINGLE) {
-                if (FriendInfo* info = role.m_Friends.Find(guid))
-                    info->TodayPresentState = true;
-            } else if (type == PresentOrReceiveVigorType::ALL) {
-                for (auto& [key, info] : role.m_Friends)
-                    info.TodayPresentState = true;
-            }
-        });
-    }
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (body->m_Result() == 0 && role)
+        role->FriendVigorPresented(guid, type);
     PublishFriendEvent(GfxTopics::GePresentFriendVigorResult, body->m_Result(), type, guid);
 }
 
@@ -381,20 +353,9 @@ void LobbyFriendMessages::HandleReceiveFriendVigor(const JsonMessage& msg)
         return;
     const auto type = static_cast<PresentOrReceiveVigorType>(body->m_Type());
     const std::uint64_t guid = body->m_FriendGuid();
-    if (body->m_Result() == 0) {
-        ChangeRole([&](RoleInfo& role) {
-            // One receipt per result, also when it takes the vigor of every friend.
-            ++role.m_TodayReceiveVigorTimes;
-            role.m_CurStamina += body->m_AddVigor();
-            if (type == PresentOrReceiveVigorType::SINGLE) {
-                if (FriendInfo* info = role.m_Friends.Find(guid))
-                    info->PresentVigor = false;
-            } else if (type == PresentOrReceiveVigorType::ALL) {
-                for (auto& [key, info] : role.m_Friends)
-                    info.PresentVigor = false;
-            }
-        });
-    }
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
+    if (body->m_Result() == 0 && role)
+        role->FriendVigorReceived(guid, type, body->m_AddVigor());
     PublishFriendEvent(GfxTopics::GeReceiveFriendVigorResult, body->m_Result(), type, guid);
 }
 

@@ -1,8 +1,8 @@
 // The lobby's battle, stage, match and mission requests and results, the GM
 // requests, and what the lobby client asks of the world and the room client
-// for them.  Logic thread only.  Changes to the current role are made under
-// LobbyClient's write lock, held only for the change itself: the world and
-// the room client are never called while it is held.
+// for them.  Logic thread only.  Changes to the current role are the role's
+// own methods, which hold LobbyClient's write lock only for the change
+// itself: the world and the room client are never called while it is held.
 
 #include "Client/Lobby/LobbyGameMessages.h"
 
@@ -37,14 +37,13 @@ namespace {
 namespace Msg = MerrowgateMessage;
 
 constexpr std::int32_t c_SweepTicketItemId = 105;
-constexpr std::int32_t c_ReliveStoneItemId = 104;
 // The hero a networked PvP battle starts with.
 constexpr std::int32_t c_PvpHeroId = 1;
 
 using LobbyMessages::AttachBody;
 using LobbyMessages::BodyOf;
+using LobbyMessages::Guarded;
 using LobbyMessages::GuardedAction;
-using LobbyMessages::LogException;
 using LobbyMessages::MakeRequest;
 
 Msg::SlotPosMsg SlotPos(std::int32_t slot, std::int32_t subPos)
@@ -76,16 +75,6 @@ MissionOperationType FinishOperation(std::int32_t missionId)
 void PublishAboutTask(std::int32_t missionId, MissionOperationType op, const std::string& progress)
 {
     GfxSystem::PublishGfxEvent(GfxTopics::GeAboutTask, missionId, op, progress);
-}
-
-MissionInfo MakeMission(std::int32_t missionId, MissionStateType state, std::string progress)
-{
-    MissionInfo mission;
-    mission.MissionId = missionId;
-    mission.MissionState = state;
-    mission.Progress = std::move(progress);
-    mission.Config = MissionConfigProvider::Instance().GetDataById(missionId);
-    return mission;
 }
 
 }  // namespace
@@ -445,66 +434,49 @@ JsonMessage LobbyGameMessages::BuildGetGowStarList(std::int32_t start, std::int3
 
 void LobbyGameMessages::StartGame()
 {
-    try {
-        SendGameRequest(BuildStartGame());
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    Guarded([&] { SendGameRequest(BuildStartGame()); });
 }
 
 void LobbyGameMessages::AddAssets(std::int32_t money, std::int32_t gold, std::int32_t exp, std::int32_t stamina)
 {
-    try {
+    Guarded([&] {
         if (!HasPlayerSelf() || (money == 0 && gold == 0 && exp == 0 && stamina == 0))
             return;
         SendGameRequest(BuildAddAssets(money, gold, exp, stamina));
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    });
 }
 
 void LobbyGameMessages::AddItem(std::int32_t itemId)
 {
-    try {
+    Guarded([&] {
         if (itemId <= 0 || !HasPlayerSelf())
             return;
         SendGameRequest(BuildAddItem(itemId));
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    });
 }
 
 void LobbyGameMessages::ResetDailyMissions()
 {
-    try {
-        SendGameRequest(BuildResetDailyMissions());
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    Guarded([&] { SendGameRequest(BuildResetDailyMissions()); });
 }
 
 void LobbyGameMessages::UpdateMaxUserCount(std::int32_t maxUserCount, std::int32_t maxUserCountPerLogicServer,
                                            std::int32_t maxQueueingCount)
 {
-    try {
-        SendGameRequest(BuildUpdateMaxUserCount(maxUserCount, maxUserCountPerLogicServer, maxQueueingCount));
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    Guarded(
+        [&] { SendGameRequest(BuildUpdateMaxUserCount(maxUserCount, maxUserCountPerLogicServer, maxQueueingCount)); });
 }
 
 void LobbyGameMessages::SendMail(const std::string& receiver, const std::string& title, const std::string& text,
                                  const std::string& expiryDate, std::int32_t levelDemand, std::int32_t itemId,
                                  std::int32_t itemNum, std::int32_t money, std::int32_t gold, std::int32_t stamina)
 {
-    try {
+    Guarded([&] {
         if (!HasPlayerSelf())
             return;
         SendGameRequest(
             BuildSendMail(receiver, title, text, expiryDate, levelDemand, itemId, itemNum, money, gold, stamina));
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    });
 }
 
 // ---- the lobby topics
@@ -569,10 +541,8 @@ void LobbyGameMessages::GetMailList() { SendGameRequest(BuildGetMailList()); }
 void LobbyGameMessages::ReceiveMail(std::uint64_t mailGuid)
 {
     SendGameRequest(BuildReceiveMail(mailGuid));
-    if (RoleInfo* role = Role()) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->RemoveMailByGuid(mailGuid);
-    }
+    if (RoleInfo* role = Role())
+        role->MailReceived(mailGuid);
 }
 
 void LobbyGameMessages::CancelMatch(std::int32_t matchScene)
@@ -693,7 +663,7 @@ void LobbyGameMessages::SweepStage(std::int32_t sceneId, std::int32_t sweepTime)
 
 void LobbyGameMessages::RequestRelive(bool buyLife)
 {
-    try {
+    Guarded([&] {
         if (buyLife) {
             SendGameRequest(BuildBuyLife());
             return;
@@ -708,9 +678,7 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
         } else {
             NetworkSystem::Instance().SyncGiveUpCombat();
         }
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    });
 }
 
 JsonMessage LobbyGameMessages::BuildUpdateFightingScore(float score) const
@@ -724,13 +692,11 @@ JsonMessage LobbyGameMessages::BuildUpdateFightingScore(float score) const
 
 void LobbyGameMessages::UpdateFightingScore(float score)
 {
-    try {
+    Guarded([&] {
         if (!(score > 0.0f) || !HasPlayerSelf())
             return;
         SendGameRequest(BuildUpdateFightingScore(score));
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    });
 }
 
 void LobbyGameMessages::RequestMpveAward(std::int32_t sceneId, std::int32_t awardIndex)
@@ -859,12 +825,7 @@ void LobbyGameMessages::HandleMissionCompleted(const JsonMessage& msg)
         return;
     const std::int32_t id = body->m_MissionId();
     const std::string progress = body->m_Progress().value_or("");
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        MissionStateInfo& missions = *role->GetMissionStateInfo();
-        missions.UnCompletedMissions.Remove(id);
-        missions.CompletedMissions.Set(id, MakeMission(id, MissionStateType::COMPLETED, progress));
-    }
+    role->MissionCompleted(id, progress);
     PublishAboutTask(id, FinishOperation(id), progress);
 }
 
@@ -877,14 +838,7 @@ void LobbyGameMessages::HandleReceiveMissionResult(const JsonMessage& msg)
     const std::int32_t id = body->m_MissionId();
     const auto state = static_cast<MissionStateType>(body->m_MissionState());
     const std::string progress = body->m_Progress().value_or("");
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        MissionStateInfo& missions = *role->GetMissionStateInfo();
-        if (state == MissionStateType::COMPLETED)
-            missions.CompletedMissions.Set(id, MakeMission(id, state, progress));
-        else
-            missions.UnCompletedMissions.Set(id, MakeMission(id, state, progress));
-    }
+    role->MissionReceived(id, state, progress);
     PublishAboutTask(id, MissionOperationType::ADD, progress);
 }
 
@@ -901,37 +855,22 @@ void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
         return;
     }
     const std::int32_t finished = body->m_FinishMissionId();
-    struct Unlocked {
-        std::int32_t id;
-        MissionOperationType op;
-        std::string progress;
-    };
-    std::vector<Unlocked> unlocked;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Money += body->m_Gold();
-        role->m_Exp += body->m_Exp();
-        role->m_Gold += body->m_Diamond();
-        MissionStateInfo& missions = *role->GetMissionStateInfo();
-        missions.CompletedMissions.Remove(finished);
-        for (const auto& entry : body->m_UnlockMissions()) {
-            const std::int32_t id = entry.m_MissionId();
-            if (id <= 0)
-                continue;
-            const auto state = static_cast<MissionStateType>(entry.m_MissionState());
-            std::string progress = entry.m_Progress().value_or("");
-            if (state == MissionStateType::COMPLETED) {
-                missions.CompletedMissions.Set(id, MakeMission(id, state, progress));
-                unlocked.push_back({id, FinishOperation(id), std::move(progress)});
-            } else {
-                missions.UnCompletedMissions.Set(id, MakeMission(id, state, progress));
-                unlocked.push_back({id, MissionOperationType::ADD, std::move(progress)});
-            }
-        }
+    std::vector<MissionInfo> unlocked;
+    for (const auto& entry : body->m_UnlockMissions()) {
+        if (entry.m_MissionId() <= 0)
+            continue;
+        MissionInfo& mission = unlocked.emplace_back();
+        mission.MissionId = entry.m_MissionId();
+        mission.MissionState = static_cast<MissionStateType>(entry.m_MissionState());
+        mission.Progress = entry.m_Progress().value_or("");
     }
+    role->MissionFinished(finished, body->m_Gold(), body->m_Exp(), body->m_Diamond(), unlocked);
     PublishAboutTask(finished, MissionOperationType::DELETE, "");
-    for (const Unlocked& mission : unlocked)
-        PublishAboutTask(mission.id, mission.op, mission.progress);
+    for (const MissionInfo& mission : unlocked)
+        PublishAboutTask(mission.MissionId,
+                         mission.MissionState == MissionStateType::COMPLETED ? FinishOperation(mission.MissionId)
+                                                                             : MissionOperationType::ADD,
+                         mission.Progress);
 }
 
 void LobbyGameMessages::HandleBuyLifeResult(const JsonMessage& msg)
@@ -946,18 +885,8 @@ void LobbyGameMessages::HandleBuyLifeResult(const JsonMessage& msg)
         ReturnMainCity();
         return;
     }
-    if (RoleInfo* role = Role()) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Gold = body->m_CurDiamond();
-        for (auto& item : role->m_Items) {
-            if (item != nullptr && item->ItemId() == c_ReliveStoneItemId) {
-                // A last stone stays: the lobby's next bag push settles it.
-                if (item->ItemNum() >= 2)
-                    item->SetItemNum(item->ItemNum() - 1);
-                break;
-            }
-        }
-    }
+    if (RoleInfo* role = Role())
+        role->LifeBought(body->m_CurDiamond());
     if (world.IsPveScene())
         world.RelivePlayer();
 }
@@ -975,16 +904,8 @@ void LobbyGameMessages::HandleMpveAwardResult(const JsonMessage& msg)
                                    static_cast<MpveAwardResult>(body->m_Result()));
         return;
     }
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        auto award = role->m_MpveAward.find(scene);
-        if (award == role->m_MpveAward.end()) {
-            LogSystem::Error("HandleMpveAwardResult: the role has no award record of scene {0}", scene);
-            return;
-        }
-        award->second.IsGet = true;
-        award->second.DareCount = body->m_DareCount();
-    }
+    if (!role->MpveAwardTaken(scene, body->m_DareCount()))
+        return;
     std::vector<int> ids;
     std::vector<int> counts;
     for (const auto& item : body->m_Items()) {
@@ -1046,8 +967,7 @@ void LobbyGameMessages::HandleSyncNewbieFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    auto lock = LobbyClient::Instance().LockForWrite();
-    role->m_NewbieFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+    role->NewbieFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
 }
 
 void LobbyGameMessages::HandleSyncNewbieActionFlag(const JsonMessage& msg)
@@ -1056,8 +976,7 @@ void LobbyGameMessages::HandleSyncNewbieActionFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    auto lock = LobbyClient::Instance().LockForWrite();
-    role->m_NewbieActionFlag = body->m_NewbieFlag().value_or(std::vector<std::uint8_t>());
+    role->NewbieActionFlagSynced(body->m_NewbieFlag().value_or(std::vector<std::uint8_t>()));
 }
 
 void LobbyGameMessages::HandleSyncGuideFlag(const JsonMessage& msg)
@@ -1066,8 +985,7 @@ void LobbyGameMessages::HandleSyncGuideFlag(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    auto lock = LobbyClient::Instance().LockForWrite();
-    role->m_GuideFlag = body->m_GuideFlag();
+    role->GuideFlagSynced(body->m_GuideFlag());
 }
 
 void LobbyGameMessages::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
@@ -1076,10 +994,7 @@ void LobbyGameMessages::HandleSyncGoldTollgateInfo(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_GoldCurAcceptedCount = body->m_GoldCurAcceptedCount();
-    }
+    role->GoldTollgateSynced(body->m_GoldCurAcceptedCount());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGoldTollgateInfo);
 }
 
@@ -1089,11 +1004,8 @@ void LobbyGameMessages::HandleSyncMpveInfo(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (body == nullptr || role == nullptr)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_MpveAward[body->m_SceneType()] =
-            MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()};
-    }
+    role->MpveAwardSynced(
+        MpveAwardInfo{body->m_SceneType(), body->m_DareCount(), body->m_AwardIndex(), body->m_IsGet()});
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMpveInfo);
 }
 
@@ -1104,13 +1016,7 @@ void LobbyGameMessages::HandleSweepStageResult(const JsonMessage& msg)
     if (body == nullptr || role == nullptr || body->m_Result() != 0)
         return;
     const std::int32_t cost = body->m_SweepItemCost();
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->AddCompletedSceneCount(body->m_SceneId(), cost);
-        role->ReduceItemData(c_SweepTicketItemId, 0, cost);
-        role->m_Money += body->m_Gold();
-        role->m_Exp += body->m_Exp();
-    }
+    role->StageSwept(body->m_SceneId(), c_SweepTicketItemId, cost, body->m_Gold(), body->m_Exp());
     if (cost == 0) {
         LogSystem::Error("HandleSweepStageResult: sweep of scene {0} with no ticket cost, nothing to show per sweep",
                          body->m_SceneId());
@@ -1133,30 +1039,7 @@ void LobbyGameMessages::HandleSyncGowStarList(const JsonMessage& msg)
     WorldSystem& world = WorldSystem::Instance();
     if (body == nullptr || role == nullptr || world.GetPlayerSelf() == nullptr)
         return;
-    std::vector<GowDataForMsg> top;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        std::vector<GowDataForMsg>& gowTop = role->m_Gow.GowTop;
-        if (!body->m_Stars().empty()) {
-            gowTop.clear();
-            for (const auto& star : body->m_Stars()) {
-                GowDataForMsg entry;
-                entry.m_Guid = star.m_Guid();
-                entry.m_GowElo = star.m_GowElo();
-                entry.m_Nick = star.m_Nick().value_or("");
-                entry.m_Heroid = star.m_HeroId();
-                entry.m_Level = star.m_Level();
-                entry.m_FightingScore = star.m_FightingScore();
-                entry.m_RankId = star.m_RankId();
-                entry.m_Point = star.m_Point();
-                entry.m_CriticalTotalMatches = star.m_CriticalTotalMatches();
-                entry.m_CriticalAmassWinMatches = star.m_CriticalAmassWinMatches();
-                entry.m_CriticalAmassLossMatches = star.m_CriticalAmassLossMatches();
-                gowTop.push_back(std::move(entry));
-            }
-        }
-        top = gowTop;
-    }
+    std::vector<GowDataForMsg> top = role->GowStarsSynced(*body);
     // The windows get a copy: the role's list is the logic thread's.
     if (!top.empty() && world.IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGowstarList, std::move(top));

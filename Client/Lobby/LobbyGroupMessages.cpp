@@ -308,10 +308,8 @@ void LobbyGroupMessages::HandleSyncLeaveGroup(const JsonMessage& msg)
         return;
     const TeamOperateResult code = AsTeamResult(body->m_Result());
     if (code == TeamOperateResult::OR_Succeed || code == TeamOperateResult::OR_Kickout ||
-        code == TeamOperateResult::OR_Dismiss) {
-        auto lock = client.LockForWrite();
-        role->m_Group.Reset();
-    }
+        code == TeamOperateResult::OR_Dismiss)
+        role->GroupLeft();
     GfxSystem::PublishGfxEvent(GfxTopics::GeLeaveGroupResult, TextOf(body->m_GroupNick()), code);
 }
 
@@ -327,25 +325,7 @@ void LobbyGroupMessages::HandleSyncGroupUsers(const JsonMessage& msg)
     auto confirms = members ? MembersOf(body->m_Confirms(), "the applicants") : std::nullopt;
     if (!members || !confirms)
         return;
-    GroupInfo team;
-    {
-        auto lock = client.LockForWrite();
-        GroupInfo& group = role->m_Group;
-        group.Reset();
-        group.CreatorGuid = body->m_Creator();
-        group.Count = body->m_Count();
-        group.GroupType = static_cast<GroupType>(body->m_GroupType());
-        group.AutoMatch = body->m_AutoMatch();
-        for (const GroupMemberInfo& member : *members) {
-            if (member.Guid == group.CreatorGuid) {
-                group.GroupName = member.Nick;
-                group.CreatorHeroid = member.HeroId;
-            }
-        }
-        group.Members = std::move(*members);
-        group.Confirms = std::move(*confirms);
-        team = group;
-    }
+    GroupInfo team = role->GroupSynced(*body, std::move(*members), std::move(*confirms));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupInfo, std::move(team));
 }
 
@@ -395,10 +375,7 @@ void LobbyGroupMessages::HandleRequestGroupList(const JsonMessage& msg)
     }
     std::stable_sort(teams.begin(), teams.end(),
                      [](const GroupInfo& a, const GroupInfo& b) { return a.Count < b.Count; });
-    {
-        auto lock = client.LockForWrite();
-        role->m_GroupList = std::move(teams);
-    }
+    role->GroupListSynced(std::move(teams));
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupList, body->m_GroupType());
 }
 
@@ -409,23 +386,7 @@ void LobbyGroupMessages::HandleSyncGroupEnterBattleState(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!body || !role)
         return;
-    {
-        auto lock = client.LockForWrite();
-        GroupInfo& group = role->m_Group;
-        group.CreatorGuid = body->m_Creator();
-        group.Count = body->m_Count();
-        group.GroupType = static_cast<GroupType>(body->m_GroupType());
-        for (const auto& answer : body->m_Members()) {
-            for (GroupMemberInfo& member : group.Members) {
-                if (member.Guid != answer.m_Guid())
-                    continue;
-                member.HeroId = answer.m_HeroId();
-                member.Nick = TextOf(answer.m_Nick());
-                member.Level = answer.m_Level();
-                member.PrepareStatus = static_cast<UserPrepareState>(answer.m_PrepareState());
-            }
-        }
-    }
+    role->GroupPrepareStateSynced(*body);
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncGroupPrepareState);
 }
 

@@ -11,11 +11,11 @@
 #include "Client/Lobby/LobbyHallMessages.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,18 +333,6 @@ void PublishMoneyChanged(const RoleInfo& role, int currencyItemId)
                                role.GetItemNumByItemId(currencyItemId));
 }
 
-// Adds to the first bag entry of a currency item, or makes one.
-void AddCurrencyItems(RoleInfo& role, int itemId, int count)
-{
-    for (auto& item : role.m_Items) {
-        if (item && item->ItemId() == itemId) {
-            item->SetItemNum(item->ItemNum() + count);
-            return;
-        }
-    }
-    role.AddItemData(std::make_unique<ItemDataInfo>(itemId, 0, count));
-}
-
 // Published skill lists are copies: the windows read them on the main thread
 // while the role's own records change on this one.
 std::vector<std::shared_ptr<SkillInfo>> CopySkills(const std::vector<std::shared_ptr<SkillInfo>>& skills)
@@ -363,24 +351,6 @@ std::vector<std::shared_ptr<SkillInfo>> CopySkills(const std::vector<std::shared
     return copies;
 }
 
-// Moves the end of the running upgrade earlier by that many milliseconds.
-void ShortenUpGrade(RoleInfo& role, int reduceMs)
-{
-    IUpGrade* item = role.GetUpGradeInfo();
-    if (!item)
-        return;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(role.GetCurUpGradeItemFinishedTime() -
-                                                                            RoleInfo::Clock::now());
-    const std::int64_t remaining = left.count() - reduceMs;
-    if (dynamic_cast<RobotInfo*>(item)) {
-        role.SetUpGradeInfo(OperationItemType::robot, item->GetGuid(), remaining, false, 0);
-    } else if (auto* mounted = dynamic_cast<RobotEquipInfo*>(item)) {
-        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, true, mounted->robotId);
-    } else {
-        role.SetUpGradeInfo(OperationItemType::equip, item->GetGuid(), remaining, false, 0);
-    }
-}
-
 }  // namespace
 
 bool LobbyHallMessages::OnEnterTrain()
@@ -395,10 +365,8 @@ bool LobbyHallMessages::SaveSkillPreset(std::int32_t presetIndex)
 {
     if (!HasPlayerSelf())
         return false;
-    if (RoleInfo* role = Role()) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_CurPresetIndex = presetIndex;
-    }
+    if (RoleInfo* role = Role())
+        role->SkillPresetSelected(presetIndex);
     return SendHallMessage(BuildSaveSkillPreset(presetIndex));
 }
 
@@ -431,19 +399,14 @@ void LobbyHallMessages::RequestRoleProperty()
 void LobbyHallMessages::OnNewbieEnd()
 {
     RoleInfo* role = Role();
-    if (!role || role->m_NewbieGuides.empty())
+    if (!role)
         return;
-    int next = 0;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_NewbieGuides.erase(role->m_NewbieGuides.begin());
-        if (role->m_NewbieGuides.empty())
-            return;
-        next = role->m_NewbieGuides.front();
-    }
-    const SystemGuideConfig* guide = SystemGuideConfigProvider::Instance().GetDataById(next);
+    const std::optional<int> next = role->NewbieGuideEnded();
+    if (!next)
+        return;
+    const SystemGuideConfig* guide = SystemGuideConfigProvider::Instance().GetDataById(*next);
     if (!guide) {
-        LogSystem::Error("OnNewbieEnd: no system guide {0}", next);
+        LogSystem::Error("OnNewbieEnd: no system guide {0}", *next);
         return;
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowNewbieguide, guide->Operations);
@@ -487,12 +450,7 @@ void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
         LogSystem::Error("HandleBuyItemResult: no shop row {0} of shop {1}", body->m_id(), body->m_Type());
         return;
     }
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->PayCurrency(payCurrency, price);
-        if (gainCurrency != 0)
-            AddCurrencyItems(*role, gainCurrency, gain);
-    }
+    role->ShopItemBought(payCurrency, price, gainCurrency, gain);
     PublishMoneyChanged(*role, payCurrency);
     if (gainCurrency != 0 && gainCurrency != payCurrency)
         PublishMoneyChanged(*role, gainCurrency);
@@ -517,11 +475,7 @@ void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)
         added.SetType(static_cast<ItemAttrType>(attr.Type()));
         added.SetValue(attr.Value());
     }
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->AddItemData(std::move(item));
-        role->SortItems();
-    }
+    role->ItemAdded(std::move(item));
     if (WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeAddItem, std::vector<std::int32_t>{body->m_ItemId()},
                                    std::vector<std::int32_t>{body->m_ItemCount()},
@@ -534,10 +488,7 @@ void LobbyHallMessages::HandleSyncVigor(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (!body || !role)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_Vigor = body->m_Vigor();
-    }
+    role->VigorSynced(body->m_Vigor());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSyncPlayerVigor, body->m_Vigor());
 }
 
@@ -624,10 +575,7 @@ void LobbyHallMessages::HandleSyncMailList(const JsonMessage& msg)
         }
         list.push_back(MailFromJson(entry));
     }
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_MailInfos = list;
-    }
+    role->MailsSynced(list);
     if (!list.empty() && WorldSystem::Instance().IsPureClientScene())
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncMailList, std::move(list));
 }
@@ -686,24 +634,8 @@ void LobbyHallMessages::HandleDiscardItemResult(const JsonMessage& msg)
     const auto& ids = body->m_ItemId();
     const auto& properties = body->m_PropertyId();
     const auto& counts = body->m_Num();
-    int moneyGain = 0;
-    int goldGain = 0;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (i >= properties.size() || i >= counts.size()) {
-                LogSystem::Error("HandleDiscardItemResult: item {0} sold without its property or count", ids[i]);
-                continue;
-            }
-            role->ReduceItemData(ids[i], properties[i], counts[i]);
-        }
-        moneyGain = body->m_Money() - role->m_Money;
-        goldGain = body->m_Gold() - role->m_Gold;
-        role->m_SellIncome = body->m_TotalIncome();
-        role->m_Money = body->m_Money();
-        role->m_Gold = body->m_Gold();
-        role->SortItems();
-    }
+    const auto [moneyGain, goldGain] =
+        role->ItemsSold(ids, properties, counts, body->m_Money(), body->m_Gold(), body->m_TotalIncome());
     GfxSystem::PublishGfxEvent(GfxTopics::GeSellItemIncome, moneyGain, goldGain);
     GfxSystem::PublishGfxEvent(GfxTopics::GeDeleteItem, ids, properties, counts, GeneralOperationResult::LC_Succeed);
     GfxSystem::PublishGfxEvent(GfxTopics::GeEntranceGoldChange);
@@ -739,71 +671,12 @@ void LobbyHallMessages::HandleWatchAdsResult(const JsonMessage& msg)
     if (!body || body->m_Result() != 0 || !role)
         return;
     const AdvertisementConfig* row = AdvertisementConfigProvider::Instance().GetAdvertisementConfigById(1);
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        ++role->m_WatchAdsTimes;
-        if (row)
-            ShortenUpGrade(*role, row->m_UpgradeReduceTime);
-    }
+    role->AdvertisementWatched(row ? std::optional<int>(row->m_UpgradeReduceTime) : std::nullopt);
     if (row && role->m_WatchAdsTimes >= row->m_WatchNum)
         GfxSystem::PublishGfxEvent(GfxTopics::GeWatchAdsResult, body->m_Result());
 }
 
 // ---- skills
-
-namespace {
-
-constexpr int c_MaxPresetIndex = PresetInfo::PresetNum - 1;
-
-SlotPosition SlotOf(const SkillInfo& skill, int preset)
-{
-    return skill.Postions.Presets[static_cast<std::size_t>(preset)];
-}
-int SubPosOf(const SkillInfo& skill, int preset) { return skill.Postions.SubPos[static_cast<std::size_t>(preset)]; }
-void Place(SkillInfo& skill, int preset, SlotPosition slot, int subPos)
-{
-    skill.Postions.Presets[static_cast<std::size_t>(preset)] = slot;
-    skill.Postions.SubPos[static_cast<std::size_t>(preset)] = subPos;
-}
-
-std::shared_ptr<SkillInfo> FindSkill(const RoleInfo& role, int skillId)
-{
-    for (const auto& skill : role.m_AllSkillInfos)
-        if (skill && skill->SkillId == skillId)
-            return skill;
-    return nullptr;
-}
-
-std::shared_ptr<SkillInfo> SkillAt(const RoleInfo& role, int preset, SlotPosition slot, int subPos)
-{
-    for (const auto& skill : role.m_AllSkillInfos)
-        if (skill && SlotOf(*skill, preset) == slot && SubPosOf(*skill, preset) == subPos)
-            return skill;
-    return nullptr;
-}
-
-void AddMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
-{
-    if (std::find(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill) == role.m_SkillInfos.end())
-        role.m_SkillInfos.push_back(skill);
-}
-
-void RemoveMounted(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill)
-{
-    role.m_SkillInfos.erase(std::remove(role.m_SkillInfos.begin(), role.m_SkillInfos.end(), skill),
-                            role.m_SkillInfos.end());
-}
-
-// The mounted list follows a skill's place: mounted at sub-position 1.
-void FollowPlace(RoleInfo& role, const std::shared_ptr<SkillInfo>& skill, int preset)
-{
-    if (SlotOf(*skill, preset) != SlotPosition::SP_None && SubPosOf(*skill, preset) == 1)
-        AddMounted(role, skill);
-    else
-        RemoveMounted(role, skill);
-}
-
-}  // namespace
 
 void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
 {
@@ -823,19 +696,8 @@ void LobbyHallMessages::HandleMountSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (preset < 0 || preset > c_MaxPresetIndex)
-        return;
-    std::shared_ptr<SkillInfo> skill = FindSkill(*role, skillId);
-    if (!skill)
-        return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        if (auto old = SkillAt(*role, preset, slot, subPos); old && old != skill)
-            Place(*old, preset, SlotPosition::SP_None, SubPosOf(*old, preset));
-        Place(*skill, preset, slot, subPos);
-        AddMounted(*role, skill);
-    }
-    publish();
+    if (role->PlaceHallSkill(preset, skillId, slot, subPos))
+        publish();
 }
 
 void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
@@ -855,18 +717,8 @@ void LobbyHallMessages::HandleUnmountSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (preset < 0 || preset > c_MaxPresetIndex)
-        return;
-    std::shared_ptr<SkillInfo> skill = SkillAt(*role, preset, slot, subPos);
-    if (!skill)
-        return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        Place(*skill, preset, SlotPosition::SP_None, 0);
-        if (subPos == 1)
-            RemoveMounted(*role, skill);
-    }
-    publish();
+    if (role->UnplaceHallSkill(preset, slot, subPos))
+        publish();
 }
 
 void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
@@ -886,22 +738,10 @@ void LobbyHallMessages::HandleSwapSkillResult(const JsonMessage& msg)
         publish();
         return;
     }
-    if (preset < 0 || preset > c_MaxPresetIndex)
-        return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        std::shared_ptr<SkillInfo> sourceSkill = FindSkill(*role, body->m_SourceSkillID());
-        std::shared_ptr<SkillInfo> targetSkill = FindSkill(*role, body->m_TargetSkillID());
-        if (targetSkill) {
-            Place(*targetSkill, preset, static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos());
-            FollowPlace(*role, targetSkill, preset);
-        }
-        if (sourceSkill) {
-            Place(*sourceSkill, preset, static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos());
-            FollowPlace(*role, sourceSkill, preset);
-        }
-    }
-    publish();
+    if (role->SwapHallSkills(preset, body->m_SourceSkillID(), body->m_TargetSkillID(),
+                             static_cast<SlotPosition>(source.m_SkillPos()), source.m_SubPos(),
+                             static_cast<SlotPosition>(target.m_SkillPos()), target.m_SubPos()))
+        publish();
 }
 
 void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
@@ -920,10 +760,7 @@ void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)
     RoleInfo* role = Role();
     if (!body || !role || body->m_Result() != 0)
         return;
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->m_SkillSlotLevel = body->m_SkillSlot();
-    }
+    role->SkillSlotUnlocked(body->m_SkillSlot());
     GfxSystem::PublishGfxEvent(GfxTopics::GeUnlockSkillResult);
 }
 
@@ -936,11 +773,9 @@ void LobbyHallMessages::HandleUpGradeResult(const JsonMessage& msg)
         return;
     const auto type = static_cast<OperationItemType>(body->m_Type());
     RoleInfo* role = Role();
-    if (body->m_Result() == 0 && role) {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->UpGradeEquipAndRobot(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
-                                   static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
-    }
+    if (body->m_Result() == 0 && role)
+        role->UpgradeStarted(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                             static_cast<std::uint64_t>(body->m_RobotGuid()), body->fastUpgrade());
     GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeItemResult, body->m_Result(), type, body->m_Guid());
     // A fast upgrade is paid in gold, a started one in silver.
     if (body->m_Result() == 0 && role)
@@ -954,11 +789,8 @@ void LobbyHallMessages::HandleUpGradeSuccess(const JsonMessage& msg)
     if (!body || !role)
         return;
     const auto type = static_cast<OperationItemType>(body->m_Type());
-    {
-        auto lock = LobbyClient::Instance().LockForWrite();
-        role->UpGradeEquipAndRobotSuccess(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
-                                          static_cast<std::uint64_t>(body->m_RobotGuid()));
-    }
+    role->UpgradeFinished(type, static_cast<std::uint64_t>(body->m_Guid()), body->m_RobotEquipped(),
+                          static_cast<std::uint64_t>(body->m_RobotGuid()));
     if (type == OperationItemType::robot)
         GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeRobotSuccess, body->m_Guid());
     else

@@ -7,12 +7,13 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "Client/Lobby/JsonMessage.h"
-#include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Delegate.h"
+#include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -20,21 +21,18 @@
 
 namespace LobbyMessages {
 
-// The one log line of a request sender or subscriber that threw.
-inline void LogException(const std::exception& e)
-{
-    LogSystem::Error("Exception:{0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
-}
+// The one log line of a request sender or subscriber that threw: the
+// message, then the stack.
+inline constexpr std::string_view c_CaughtFormat = "Exception:{0}\n{1}";
 
-// Runs a subscriber's body; what it throws is logged, never passed on.
+inline void LogException(const std::exception& e) { Boundary::LogCaught(e, c_CaughtFormat); }
+
+// Runs a subscriber's body at the boundary: what it throws is logged, never
+// passed on.
 template <class F>
 void Guarded(F&& body)
 {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        LogException(e);
-    }
+    Boundary::Run(std::forward<F>(body), c_CaughtFormat);
 }
 
 // A subscriber with the argument types of its event whose exceptions are
@@ -42,13 +40,7 @@ void Guarded(F&& body)
 template <class... A, class F>
 MyAction<A...> GuardedAction(F body)
 {
-    return MyAction<A...>([body = std::move(body)](A... args) {
-        try {
-            body(args...);
-        } catch (const std::exception& e) {
-            LogException(e);
-        }
-    });
+    return MyAction<A...>([body = std::move(body)](A... args) { Guarded([&] { body(args...); }); });
 }
 
 // Subscribes a logic-channel topic with such a subscriber.

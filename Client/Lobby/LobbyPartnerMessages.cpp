@@ -106,14 +106,10 @@ std::optional<Data_Unit> LobbyPartnerMessages::BuildPartnerSummonUnit() const
 void LobbyPartnerMessages::SummonPartner()
 {
     Guarded([&] {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role)
             return;
-        {
-            auto lock = client.LockForWrite();
-            role->m_PartnerStateInfo.SetActivePartnerHpPercent(1.0f);
-        }
+        role->PartnerSummoned();
         WorldSystem& world = WorldSystem::Instance();
         if (world.IsPveScene() || world.IsCorpsScene()) {
             if (!world.GetPlayerSelf())
@@ -172,14 +168,10 @@ void LobbyPartnerMessages::HandleGetPartner(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_GetPartner>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
-    {
-        auto lock = client.LockForWrite();
-        role->m_PartnerStateInfo.AddPartner(body->m_PartnerId(), 1, 1);
-    }
+    role->PartnerGained(body->m_PartnerId());
     GfxSystem::PublishGfxEvent(GfxTopics::GeAddPartner, body->m_PartnerId());
 }
 
@@ -188,16 +180,11 @@ void LobbyPartnerMessages::HandleSelectPartnerResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_SelectPartnerResult>(msg);
     if (!body)
         return;
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (body->m_ResultCode() == 0 && role) {
-        PartnerStateInfo& partners = role->m_PartnerStateInfo;
-        {
-            auto lock = client.LockForWrite();
-            partners.SetActivePartner(body->m_PartnerId());
-        }
+        role->ActivePartnerSelected(body->m_PartnerId());
         if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf()) {
-            self->SetPartnerInfo(partners.GetActivePartner());
+            self->SetPartnerInfo(role->m_PartnerStateInfo.GetActivePartner());
             self->SetParterChanged(true);
         }
     }

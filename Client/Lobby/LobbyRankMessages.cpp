@@ -83,8 +83,7 @@ void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
         return;
     LogSystem::Info("HandleRequestRankResult start :{0}, end :{1} type:{2}", body->m_Start(), body->m_End(),
                     body->m_Type());
-    LobbyClient& client = LobbyClient::Instance();
-    RoleInfo* role = client.CurrentRole();
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (!role)
         return;
     // Each answer replaces the whole ranking: rows are built before the lock.
@@ -93,25 +92,18 @@ void LobbyRankMessages::HandleRequestRankResult(const JsonMessage& msg)
     case RankListType::FightScoreRank: {
         std::vector<FightScoreRankInfo> rows = FightScoreRows(*body);
         const std::size_t count = rows.size();
-        {
-            auto lock = client.LockForWrite();
-            role->m_FightScoreRankInfo = std::move(rows);
-        }
+        role->FightScoreRankSynced(std::move(rows));
         LogSystem::Info("FightScoreRank Count {0}", count);
         topic = &GfxTopics::QueryFightscoreRankResult;
         break;
     }
     case RankListType::LevelRank: {
-        std::vector<LevelRankInfo> rows = LevelRows(*body);
-        auto lock = client.LockForWrite();
-        role->m_LevelRankInfo = std::move(rows);
+        role->LevelRankSynced(LevelRows(*body));
         topic = &GfxTopics::QueryLevelRankResult;
         break;
     }
     case RankListType::CorpsRank: {
-        std::vector<CorpsRankInfo> rows = CorpsRows(*body);
-        auto lock = client.LockForWrite();
-        role->m_CorpsRankInfo = std::move(rows);
+        role->CorpsRankSynced(CorpsRows(*body));
         topic = &GfxTopics::QueryCorpsRankResult;
         break;
     }

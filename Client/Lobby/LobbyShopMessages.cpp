@@ -176,14 +176,8 @@ void LobbyShopMessages::SendShopRequest(const JsonMessage& msg)
 void LobbyShopMessages::QueueRecentChat(std::uint64_t partner, bool fromPlayer, const std::string& content)
 {
     MyAction<> record([partner, fromPlayer, content] {
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
-        if (!role)
-            return;
-        auto lock = client.LockForWrite();
-        const std::uint64_t self = role->m_Guid;
-        role->AddRecentChat(partner);
-        role->AddRecentChatContent(partner, fromPlayer ? self : partner, fromPlayer ? partner : self, content);
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+            role->PrivateChatRecorded(partner, fromPlayer, content);
     });
     // Without the logic queue (before Init) the line is recorded at once.
     if (Link().Queue())
@@ -269,8 +263,7 @@ void LobbyShopMessages::SyncExchangeGoods(std::int32_t currencyId)
                 SendShopRequest(BuildRequestRefreshExchange(0));
             return;
         }
-        LobbyClient& client = LobbyClient::Instance();
-        RoleInfo* role = client.CurrentRole();
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role)
             return;
         std::vector<std::int32_t> goods;
@@ -286,9 +279,7 @@ void LobbyShopMessages::SyncExchangeGoods(std::int32_t currencyId)
         const std::int32_t refreshCount = refreshes == role->m_RefreshDic.end() ? 0 : refreshes->second;
         GfxSystem::PublishGfxEvent(GfxTopics::GeSyncExchanges, currencyId, goods, counts);
         GfxSystem::PublishGfxEvent(GfxTopics::GeRefreshExchangeNum, currencyId, refreshCount);
-        auto lock = client.LockForWrite();
-        role->m_ExchangeSyncCurrency = currencyId;
-        role->m_ExchangeCurrency = role->GetItemNumByItemId(currencyId);
+        role->ExchangeCurrencyShown(currencyId);
     });
 }
 
@@ -375,11 +366,8 @@ void LobbyShopMessages::HandleTavernAddExp(const JsonMessage& msg)
     } else if (body->m_Type() == c_TavernExpAlone) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeWineAddExp, exp, c_TavernExpAlone, std::int32_t{0});
     }
-    LobbyClient& client = LobbyClient::Instance();
-    if (RoleInfo* role = client.CurrentRole()) {
-        auto lock = client.LockForWrite();
-        role->m_Exp += exp;
-    }
+    if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+        role->ExperienceGained(exp);
 }
 
 void LobbyShopMessages::HandleBuySlotResult(const JsonMessage& msg)
@@ -389,10 +377,8 @@ void LobbyShopMessages::HandleBuySlotResult(const JsonMessage& msg)
         return;
     LobbyClient& client = LobbyClient::Instance();
     if (body->m_Result() == 0) {
-        if (RoleInfo* role = client.CurrentRole()) {
-            auto lock = client.LockForWrite();
-            role->BuySlot();
-        }
+        if (RoleInfo* role = client.CurrentRole())
+            role->SlotBought();
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeBuySlotResult, body->m_Result(), body->m_SlotIndex());
 }
@@ -494,10 +480,7 @@ void LobbyShopMessages::HandleSyncStamina(const JsonMessage& msg)
     RoleInfo* role = client.CurrentRole();
     if (!HasPlayerSelf() || !role)
         return;
-    {
-        auto lock = client.LockForWrite();
-        role->m_CurStamina = body->m_Stamina();
-    }
+    role->StaminaSynced(body->m_Stamina());
     GfxSystem::PublishGfxEvent(GfxTopics::GeRestaminaTime);
 }
 

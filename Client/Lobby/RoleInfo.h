@@ -14,13 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/RoleRecords.h"
 #include "Common/DataTable/Skill/SkillUnionResult.h"
+#include "GameObjects/Characters/TalentManager.h"
 #include "GameObjects/Partners/PartnerStateInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
-#include "GameObjects/Characters/TalentManager.h"
 
 class MechaInfo;
 class StoreConfig;
@@ -28,6 +29,13 @@ class StoreConfig;
 namespace MerrowgateMessage {
 class Msg_LC_RoleEnterResult;
 class RobotDataMessage;
+class Msg_LC_SyncCorpsInfo;
+class Msg_LC_RequestCorpsGeneralInfoResult;
+class Msg_LC_RequestGodAsylumResult;
+class Msg_LC_RequestShopInfoResult;
+class Msg_LC_SyncGroupUsers;
+class Msg_LC_SyncGroupEnterBattleState;
+class Msg_LC_SyncGowStarList;
 }
 
 // What a partner grows in.
@@ -165,6 +173,151 @@ public:
     void WeeklyLoginRewardTaken();
     // A new day of online time: nothing counted, nothing rewarded, from now.
     void DailyOnlineDurationReset();
+    // The lobby's count of sign-ins left today and made this month.
+    void SignInCountSynced(int restToday, int thisMonth);
+    // A new week: this week's login reward can be taken again.
+    void WeeklyLoginRewardReset();
+    // The online-time reward of that index is taken; false (nothing changes)
+    // when it was taken already.
+    bool OnlineTimeRewardTaken(int index);
+    // An achievement's new state; true when the windows show the change (a
+    // new record, a first real state, a reward becoming ready, completion).
+    bool AchievementUpdated(int id, int state, const std::optional<std::string>& progress, int step);
+    // An activity reward is claimed: its card day, bit or counter is marked.
+    // False when its bit lies outside a record the role holds (nothing
+    // changes); a type without a change is no error.
+    bool ActivityRewardTaken(int rewardType, int arg0);
+    // The free lucky draws' timers and today's free money draws.
+    void LuckyDrawSynced(int nextFreeDiamondRemain, int nextFreeMoneyRemain, int todayFreeMoneyTimes);
+    // A recharge went through: a card adds its days, the grow fund is bought.
+    void Recharged(RechargeType type);
+
+    // ---- the hall's bag, mail, vigor, workshop and guides (RoleInfoChanges.cpp)
+    // A shop purchase: the price is paid and a currency row's currency gained
+    // (gainCurrency 0: none), into its first bag entry or a new one.
+    void ShopItemBought(int payCurrency, int price, int gainCurrency, int gain);
+    // An item the lobby added joins the bag, which is sorted again.
+    void ItemAdded(std::unique_ptr<ItemDataInfo> item);
+    // Items sold (one property and count per id): the lobby's new money and
+    // gold and the sale's income are kept.  Answers the money and gold gained.
+    std::pair<int, int> ItemsSold(const std::vector<int>& ids, const std::vector<int>& properties,
+                                  const std::vector<int>& counts, int money, int gold, int totalIncome);
+    void VigorSynced(int vigor);
+    void StaminaSynced(int stamina);
+    void MailsSynced(const std::vector<MailInfo>& mails);
+    // The mail is taken out of the list when its attachments are asked for.
+    void MailReceived(std::uint64_t mailGuid);
+    // One more advertisement watched; the running upgrade ends that many ms
+    // sooner (none: the advertisement row is missing).
+    void AdvertisementWatched(std::optional<int> upgradeReduceMs);
+    // An upgrade of a robot or equipment piece started (paid) or finished.
+    void UpgradeStarted(OperationItemType type, std::uint64_t guid, bool isRobotEquip, std::uint64_t robotGuid,
+                        bool isFastUpgrade);
+    void UpgradeFinished(OperationItemType type, std::uint64_t guid, bool isRobotEquip, std::uint64_t robotGuid);
+    // A battle slot purchase went through.
+    void SlotBought();
+    // The first pending system guide is over: the next one, if any.
+    std::optional<int> NewbieGuideEnded();
+    void NewbieFlagSynced(FlagBytes flags);
+    void NewbieActionFlagSynced(FlagBytes flags);
+    void GuideFlagSynced(std::uint64_t flags);
+    // Experience the tavern poured.
+    void ExperienceGained(int exp);
+
+    // ---- skills (RoleInfoChanges.cpp).  A preset outside the presets
+    // changes nothing and answers false.
+    void SkillPresetSelected(int presetIndex);
+    void SkillSlotUnlocked(int skillSlotLevel);
+    // The skill goes to the slot of the preset; a skill that held it is
+    // unplaced; the skill is mounted.  False without the skill.
+    bool PlaceHallSkill(int preset, int skillId, SlotPosition slot, int subPos);
+    // The skill of that place leaves it; sub-position 1 unmounts it.  False
+    // when no skill holds the place.
+    bool UnplaceHallSkill(int preset, SlotPosition slot, int subPos);
+    // Each skill takes the other's place; the mounted list follows both.
+    bool SwapHallSkills(int preset, int sourceSkillId, int targetSkillId, SlotPosition sourceSlot, int sourceSubPos,
+                        SlotPosition targetSlot, int targetSubPos);
+
+    // ---- missions, stages and battles (RoleInfoChanges.cpp)
+    void MissionCompleted(int missionId, const std::string& progress);
+    // A task received: a completed one is kept with the completed.
+    void MissionReceived(int missionId, MissionStateType state, const std::string& progress);
+    // A task handed in: its reward is paid (money, experience, gold), it
+    // leaves the completed tasks and the tasks it unlocks (id, state and
+    // progress; their rows are looked up here) are kept by state.
+    void MissionFinished(int missionId, int money, int exp, int gold, const std::vector<MissionInfo>& unlocked);
+    // A life bought in battle: the lobby's gold; a relive stone is used (a
+    // last stone stays until the next bag push).
+    void LifeBought(int gold);
+    // The award of a multi-player stage is taken; false (with a log line)
+    // when the role has no award record of the scene.
+    bool MpveAwardTaken(int sceneType, int dareCount);
+    void MpveAwardSynced(const MpveAwardInfo& award);
+    void GoldTollgateSynced(int acceptedCount);
+    // A stage swept: counted, tickets paid, money and experience gained.
+    void StageSwept(int sceneId, int ticketItemId, int ticketCost, int money, int exp);
+    // The ranked battle's stars; an empty list keeps the last.  Answers a copy
+    // of the list kept.
+    std::vector<GowDataForMsg> GowStarsSynced(const MerrowgateMessage::Msg_LC_SyncGowStarList& msg);
+
+    // ---- partners and ranks (RoleInfoChanges.cpp)
+    void PartnerGained(int partnerId);
+    void ActivePartnerSelected(int partnerId);
+    // A summons restores the active partner's health.
+    void PartnerSummoned();
+    void FightScoreRankSynced(std::vector<FightScoreRankInfo> rows);
+    void LevelRankSynced(std::vector<LevelRankInfo> rows);
+    void CorpsRankSynced(std::vector<CorpsRankInfo> rows);
+
+    // ---- chat and the exchange store (RoleInfoChanges.cpp)
+    // A private line with the partner, sent or received by the player.
+    void PrivateChatRecorded(std::uint64_t partner, bool fromPlayer, const std::string& content);
+    // The exchange store shows that currency: its count is kept in step.
+    void ExchangeCurrencyShown(int currencyId);
+
+    // ---- friends, team and corps (RoleInfoSocialChanges.cpp)
+    // A friend added (again: it moves to the end, its vigor flags cleared).
+    void FriendAdded(FriendInfo added);
+    void FriendRemoved(std::uint64_t guid);
+    void FriendsSynced(InsertionOrderedMap<std::uint64_t, FriendInfo> friends);
+    // False when the guid is not listed.
+    bool FriendOnlineChanged(std::uint64_t guid, bool online);
+    // Vigor presented to one friend (SINGLE) or to every friend (ALL).
+    void FriendVigorPresented(std::uint64_t guid, PresentOrReceiveVigorType type);
+    // Vigor received from one friend or every friend: one receipt, the vigor
+    // added to the stamina, the friends' present flags cleared.
+    void FriendVigorReceived(std::uint64_t guid, PresentOrReceiveVigorType type, int addVigor);
+    void GroupLeft();
+    // The team as the lobby sent it, with its members and applicants built
+    // aside.  Answers a copy of the team.
+    GroupInfo GroupSynced(const MerrowgateMessage::Msg_LC_SyncGroupUsers& msg, std::vector<GroupMemberInfo> members,
+                          std::vector<GroupMemberInfo> confirms);
+    void GroupListSynced(std::vector<GroupInfo> teams);
+    // The team's prepare states before a battle.
+    void GroupPrepareStateSynced(const MerrowgateMessage::Msg_LC_SyncGroupEnterBattleState& msg);
+    void AppliedCorpsSynced(std::uint64_t corpsGuid);
+    // A corps founded, paid in diamonds and bound diamonds.
+    void CorpsCreated(std::uint64_t corpsGuid, int costDiamond, int costBindDiamond);
+    void CorpsJoined(std::uint64_t corpsGuid);
+    void CorpsLeft();
+    // The corps' details (not its members, claimers or the player's standing).
+    void ApplyCorpsInfo(const MerrowgateMessage::Msg_LC_SyncCorpsInfo& msg);
+    // The corps' basement: details, member count and the player's standing.
+    void ApplyCorpsBasementInfo(const MerrowgateMessage::Msg_LC_RequestCorpsGeneralInfoResult& msg);
+    void CorpsMembersSynced(InsertionOrderedMap<std::uint64_t, CorpsMemberInfo> members);
+    void CorpsClaimersSynced(std::vector<CorpsClaimerInfo> claimers);
+    void CorpsNoticeChanged(const std::string& notice, const std::string& declaration);
+    void CorpsAsylumSynced(int experience, int level, int contribution);
+    // An offering at the god asylum: the corps' experience, level (and with
+    // it the buildings' levels), the player's contribution, its costs and
+    // popularity.  True when the corps level changed.
+    bool GodAsylumOffered(const MerrowgateMessage::Msg_LC_RequestGodAsylumResult& msg);
+    // One set of shop tables for every shop: the last shop loaded owns them.
+    void CorpsShopSynced(const MerrowgateMessage::Msg_LC_RequestShopInfoResult& msg);
+    // A shop item bought: each (currency, count) paid; a VIP shop position
+    // marks the VIP reward record, grown to hold it.
+    void CorpsShopItemBought(const std::vector<std::pair<int, int>>& costs, std::optional<int> vipPosition);
+    void CorpsShopRefreshed(int currencyType, int cost);
 
     // ---- workshop upgrade (one at a time)
     IUpGrade* GetUpGradeInfo() const { return m_UpGradeInfo; }

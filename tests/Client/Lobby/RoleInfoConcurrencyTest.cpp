@@ -2,9 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 
 namespace {
 
@@ -105,6 +110,146 @@ TEST(RoleInfoConcurrencyTest, TheWriterMayReadAndWriteAgainWhileItHoldsTheLockAn
     }
     window.join();
     EXPECT_TRUE(read.load());
+    client.Reset();
+}
+
+}  // namespace
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+
+// A role on which every change below has something to change: a skill
+// mounted at preset 0, two pending guides, an award record, a friend.
+std::unique_ptr<RoleInfo> RoleToChange()
+{
+    auto role = std::make_unique<RoleInfo>();
+    role->m_Guid = 1;
+    auto skill = std::make_shared<SkillInfo>(7, 1);
+    skill->Postions.Presets[0] = SlotPosition::SP_A;
+    skill->Postions.SubPos[0] = 1;
+    role->m_AllSkillInfos.push_back(skill);
+    role->m_SkillInfos.push_back(skill);
+    role->m_AllSkillInfos.push_back(std::make_shared<SkillInfo>(8, 1));
+    role->m_NewbieGuides = {1, 2};
+    role->m_MpveAward[5] = MpveAwardInfo{5, 0, 1, false};
+    role->m_Friends.TryAdd(9, FriendInfo{9, "friend"});
+    return role;
+}
+
+// Each change a lobby result makes holds the write lock: a window reading on
+// another thread keeps it waiting until the read is over.
+TEST(RoleInfoConcurrencyTest, EveryChangeOfALobbyResultWaitsForAReaderOnAnotherThread)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RoleInfo&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"SignInCountSynced", [](RoleInfo& r) { r.SignInCountSynced(1, 2); }},
+        {"WeeklyLoginRewardReset", [](RoleInfo& r) { r.WeeklyLoginRewardReset(); }},
+        {"OnlineTimeRewardTaken", [](RoleInfo& r) { r.OnlineTimeRewardTaken(3); }},
+        {"AchievementUpdated", [](RoleInfo& r) { r.AchievementUpdated(4, 1, std::string("1/2"), 0); }},
+        {"ActivityRewardTaken", [](RoleInfo& r) { r.ActivityRewardTaken(1, 0); }},
+        {"LuckyDrawSynced", [](RoleInfo& r) { r.LuckyDrawSynced(1, 2, 3); }},
+        {"Recharged", [](RoleInfo& r) { r.Recharged(RechargeType::GrowFund); }},
+        {"ShopItemBought", [](RoleInfo& r) { r.ShopItemBought(RoleInfo::c_CurrencyMoney, 1, 0, 0); }},
+        {"VigorSynced", [](RoleInfo& r) { r.VigorSynced(5); }},
+        {"StaminaSynced", [](RoleInfo& r) { r.StaminaSynced(5); }},
+        {"MailsSynced", [](RoleInfo& r) { r.MailsSynced({MailInfo{}}); }},
+        {"MailReceived", [](RoleInfo& r) { r.MailReceived(1); }},
+        {"AdvertisementWatched", [](RoleInfo& r) { r.AdvertisementWatched(std::nullopt); }},
+        {"NewbieGuideEnded", [](RoleInfo& r) { r.NewbieGuideEnded(); }},
+        {"NewbieFlagSynced", [](RoleInfo& r) { r.NewbieFlagSynced(std::vector<std::uint8_t>{1}); }},
+        {"NewbieActionFlagSynced", [](RoleInfo& r) { r.NewbieActionFlagSynced(std::vector<std::uint8_t>{1}); }},
+        {"GuideFlagSynced", [](RoleInfo& r) { r.GuideFlagSynced(3); }},
+        {"ExperienceGained", [](RoleInfo& r) { r.ExperienceGained(3); }},
+        {"SkillPresetSelected", [](RoleInfo& r) { r.SkillPresetSelected(1); }},
+        {"SkillSlotUnlocked", [](RoleInfo& r) { r.SkillSlotUnlocked(2); }},
+        {"PlaceHallSkill", [](RoleInfo& r) { r.PlaceHallSkill(0, 8, SlotPosition::SP_A, 1); }},
+        {"UnplaceHallSkill", [](RoleInfo& r) { r.UnplaceHallSkill(0, SlotPosition::SP_A, 1); }},
+        {"SwapHallSkills",
+         [](RoleInfo& r) { r.SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }},
+        {"MissionCompleted", [](RoleInfo& r) { r.MissionCompleted(11, "1/1"); }},
+        {"MissionReceived", [](RoleInfo& r) { r.MissionReceived(11, MissionStateType::COMPLETED, ""); }},
+        {"MissionFinished", [](RoleInfo& r) { r.MissionFinished(11, 1, 2, 3, {}); }},
+        {"LifeBought", [](RoleInfo& r) { r.LifeBought(4); }},
+        {"MpveAwardTaken", [](RoleInfo& r) { r.MpveAwardTaken(5, 1); }},
+        {"MpveAwardSynced",
+         [](RoleInfo& r) {
+             r.MpveAwardSynced(MpveAwardInfo{6, 1, 1, false});
+         }},
+        {"GoldTollgateSynced", [](RoleInfo& r) { r.GoldTollgateSynced(2); }},
+        {"StageSwept", [](RoleInfo& r) { r.StageSwept(12, 105, 1, 10, 20); }},
+        {"GowStarsSynced", [](RoleInfo& r) { r.GowStarsSynced(Msg::Msg_LC_SyncGowStarList()); }},
+        {"ActivePartnerSelected", [](RoleInfo& r) { r.ActivePartnerSelected(0); }},
+        {"PartnerSummoned", [](RoleInfo& r) { r.PartnerSummoned(); }},
+        {"FightScoreRankSynced", [](RoleInfo& r) { r.FightScoreRankSynced({FightScoreRankInfo{}}); }},
+        {"LevelRankSynced", [](RoleInfo& r) { r.LevelRankSynced({LevelRankInfo{}}); }},
+        {"CorpsRankSynced", [](RoleInfo& r) { r.CorpsRankSynced({CorpsRankInfo{}}); }},
+        {"PrivateChatRecorded", [](RoleInfo& r) { r.PrivateChatRecorded(9, true, "hello"); }},
+        {"ExchangeCurrencyShown", [](RoleInfo& r) { r.ExchangeCurrencyShown(RoleInfo::c_CurrencyItemFirst); }},
+        {"FriendAdded",
+         [](RoleInfo& r) {
+             r.FriendAdded(FriendInfo{10, "new"});
+         }},
+        {"FriendRemoved", [](RoleInfo& r) { r.FriendRemoved(9); }},
+        {"FriendsSynced", [](RoleInfo& r) { r.FriendsSynced({}); }},
+        {"FriendOnlineChanged", [](RoleInfo& r) { r.FriendOnlineChanged(9, true); }},
+        {"FriendVigorPresented", [](RoleInfo& r) { r.FriendVigorPresented(9, PresentOrReceiveVigorType::ALL); }},
+        {"FriendVigorReceived", [](RoleInfo& r) { r.FriendVigorReceived(9, PresentOrReceiveVigorType::SINGLE, 5); }},
+        {"GroupLeft", [](RoleInfo& r) { r.GroupLeft(); }},
+        {"GroupSynced", [](RoleInfo& r) { r.GroupSynced(Msg::Msg_LC_SyncGroupUsers(), {}, {}); }},
+        {"GroupListSynced", [](RoleInfo& r) { r.GroupListSynced({GroupInfo{}}); }},
+        {"GroupPrepareStateSynced",
+         [](RoleInfo& r) { r.GroupPrepareStateSynced(Msg::Msg_LC_SyncGroupEnterBattleState()); }},
+        {"AppliedCorpsSynced", [](RoleInfo& r) { r.AppliedCorpsSynced(3); }},
+        {"CorpsCreated", [](RoleInfo& r) { r.CorpsCreated(3, 1, 2); }},
+        {"CorpsJoined", [](RoleInfo& r) { r.CorpsJoined(3); }},
+        {"CorpsLeft", [](RoleInfo& r) { r.CorpsLeft(); }},
+        {"ApplyCorpsInfo", [](RoleInfo& r) { r.ApplyCorpsInfo(Msg::Msg_LC_SyncCorpsInfo()); }},
+        {"ApplyCorpsBasementInfo",
+         [](RoleInfo& r) { r.ApplyCorpsBasementInfo(Msg::Msg_LC_RequestCorpsGeneralInfoResult()); }},
+        {"CorpsMembersSynced", [](RoleInfo& r) { r.CorpsMembersSynced({}); }},
+        {"CorpsClaimersSynced", [](RoleInfo& r) { r.CorpsClaimersSynced({}); }},
+        {"CorpsNoticeChanged", [](RoleInfo& r) { r.CorpsNoticeChanged("notice", "declaration"); }},
+        {"CorpsAsylumSynced", [](RoleInfo& r) { r.CorpsAsylumSynced(1, 2, 3); }},
+        {"GodAsylumOffered", [](RoleInfo& r) { r.GodAsylumOffered(Msg::Msg_LC_RequestGodAsylumResult()); }},
+        {"CorpsShopSynced", [](RoleInfo& r) { r.CorpsShopSynced(Msg::Msg_LC_RequestShopInfoResult()); }},
+        {"CorpsShopItemBought",
+         [](RoleInfo& r) {
+             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 1}}, 3);
+         }},
+        {"CorpsShopRefreshed", [](RoleInfo& r) { r.CorpsShopRefreshed(RoleInfo::c_CurrencyGold, 1); }},
+    };
+    LobbyClient& client = LobbyClient::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.Reset();
+        RoleInfo& role = client.SetCurrentRole(RoleToChange());
+        std::atomic<bool> reading{false};
+        std::atomic<bool> release{false};
+        std::atomic<bool> changed{false};
+        std::thread window([&] {
+            client.ReadRole([&](const RoleInfo&) {
+                reading = true;
+                while (!release)
+                    std::this_thread::yield();
+            });
+        });
+        while (!reading)
+            std::this_thread::yield();
+        std::thread logic([&] {
+            c.change(role);
+            changed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(changed.load()) << "the change went on while a window was reading";
+        release = true;
+        window.join();
+        logic.join();
+        EXPECT_TRUE(changed.load());
+    }
     client.Reset();
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "../../Common/Support/LogCapture.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/LobbyRecords.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "RoleInfoTestSupport.h"
@@ -386,6 +390,140 @@ TEST_F(RoleInfoTest, MissionExperienceFollowsTheDropRowAndTheDailyCurve)
           Case{2, 30, 1992}, Case{2, 40, 6287}, Case{3, 30, 0}, Case{4, 30, 0}, Case{5, 30, 0}}) {
         EXPECT_EQ(MissionStateInfo::GetMissionsExpReward(c.mission, c.level), c.exp)
             << c.mission << " at level " << c.level;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a lobby result names that the role does not hold (a record, a place,
+// a row, a position) changes nothing it should not and says so in the log.
+TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RoleInfo&)> setUp;
+        std::function<bool(RoleInfo&)> change;  // the method's answer: true where it went through
+        bool answer;
+        const char* logLine;  // nullptr: none
+        std::function<void(const RoleInfo&)> check;
+    };
+    auto skill = [](RoleInfo& r, int id, SlotPosition slot) {
+        auto info = std::make_shared<SkillInfo>(id, 1);
+        info->Postions.Presets[0] = slot;
+        info->Postions.SubPos[0] = 1;
+        r.m_AllSkillInfos.push_back(info);
+        return info;
+    };
+    const std::vector<Case> cases = {
+        {"an award of a scene the role has no record of",
+         [](RoleInfo& r) {
+             r.m_MpveAward[5] = MpveAwardInfo{5, 2, 1, false};
+         },
+         [](RoleInfo& r) { return r.MpveAwardTaken(6, 9); }, false,
+         "HandleMpveAwardResult: the role has no award record of scene 6",
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.m_MpveAward.size(), 1u);
+             EXPECT_FALSE(r.m_MpveAward.at(5).IsGet);
+         }},
+        {"a skill placed in a preset beyond the last", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_None); },
+         [](RoleInfo& r) { return r.PlaceHallSkill(PresetInfo::PresetNum, 7, SlotPosition::SP_A, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.m_SkillInfos.empty()); }},
+        {"a skill the role has not learnt", [](RoleInfo&) {},
+         [](RoleInfo& r) { return r.PlaceHallSkill(0, 7, SlotPosition::SP_A, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.m_SkillInfos.empty()); }},
+        {"an empty place unplaced", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
+         [](RoleInfo& r) { return r.UnplaceHallSkill(0, SlotPosition::SP_B, 1); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
+        {"a swap in a negative preset", [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
+         [](RoleInfo& r) { return r.SwapHallSkills(-1, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, false,
+         nullptr, [](const RoleInfo& r) { EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_A); }},
+        {"a swap with a skill the role lacks moves the one it has",
+         [&](RoleInfo& r) { skill(r, 7, SlotPosition::SP_A); },
+         [](RoleInfo& r) { return r.SwapHallSkills(0, 7, 8, SlotPosition::SP_A, 1, SlotPosition::SP_B, 1); }, true,
+         nullptr,
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.m_AllSkillInfos[0]->Postions.Presets[0], SlotPosition::SP_B);
+             EXPECT_EQ(r.m_SkillInfos.size(), 1u);
+         }},
+        {"a friend the role does not list goes online",
+         [](RoleInfo& r) {
+             r.m_Friends.TryAdd(9, FriendInfo{9, "friend"});
+         },
+         [](RoleInfo& r) { return r.FriendOnlineChanged(10, true); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_FALSE(r.m_Friends.Find(9)->IsOnline); }},
+        {"an online reward taken twice", [](RoleInfo& r) { r.m_OnLineDurationRewardedIndex = {2}; },
+         [](RoleInfo& r) { return r.OnlineTimeRewardTaken(2); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_EQ(r.m_OnLineDurationRewardedIndex, std::vector<int>{2}); }},
+        {"the last pending guide ends", [](RoleInfo& r) { r.m_NewbieGuides = {4}; },
+         [](RoleInfo& r) { return r.NewbieGuideEnded().has_value(); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.m_NewbieGuides.empty()); }},
+        {"a guide ends with none pending", [](RoleInfo&) {},
+         [](RoleInfo& r) { return r.NewbieGuideEnded().has_value(); }, false, nullptr,
+         [](const RoleInfo& r) { EXPECT_TRUE(r.m_NewbieGuides.empty()); }},
+        {"a VIP shop position that is no position still pays", [](RoleInfo& r) { r.m_Money = 100; },
+         [](RoleInfo& r) {
+             r.CorpsShopItemBought({{RoleInfo::c_CurrencyMoney, 30}}, -1);
+             return true;
+         },
+         true, "HandleBuyShopItem: VIP shop position -1 is not a position",
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.m_Money, 70);
+             EXPECT_FALSE(r.m_GrowRewardInfo.VipRewardRecord.has_value());
+         }},
+        {"a VIP shop position beyond the record grows it", [](RoleInfo&) {},
+         [](RoleInfo& r) {
+             r.CorpsShopItemBought({}, 9);
+             return true;
+         },
+         true, nullptr,
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.m_GrowRewardInfo.VipRewardRecord, (std::vector<std::uint8_t>{0, 2}));
+         }},
+        {"a sold item without its property or count",
+         [](RoleInfo& r) {
+             r.m_Items.push_back(std::make_unique<ItemDataInfo>(c_Stacking, 0, 5));
+             r.m_Money = 10;
+         },
+         [](RoleInfo& r) {
+             return r.ItemsSold({c_Stacking, c_Single}, {0}, {2, 1}, 40, 7, 30).first == 30;
+         },
+         true, "HandleDiscardItemResult: item 502 sold without its property or count",
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.GetItemCount(c_Stacking, 0), 3);
+             EXPECT_EQ(r.m_Money, 40);
+             EXPECT_EQ(r.m_Gold, 7);
+             EXPECT_EQ(r.m_SellIncome, 30);
+         }},
+        {"a corps level without its row keeps the building levels",
+         [](RoleInfo& r) {
+             r.m_Corps.Level = 1;
+             r.m_Corps.ShopLevel = 4;
+         },
+         [](RoleInfo& r) {
+             MerrowgateMessage::Msg_LC_RequestGodAsylumResult offered;
+             offered.set_m_CorpsLevel(77);
+             offered.set_m_CostMoney(5);
+             return r.GodAsylumOffered(offered);
+         },
+         true, "HandleGodAsylumResult: corps level 77 has no row; building levels kept",
+         [](const RoleInfo& r) {
+             EXPECT_EQ(r.m_Corps.Level, 77);
+             EXPECT_EQ(r.m_Corps.ShopLevel, 4);
+             EXPECT_EQ(r.m_Money, -5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleInfo role;
+        c.setUp(role);
+        LogCapture log;
+        EXPECT_EQ(c.change(role), c.answer);
+        if (c.logLine) {
+            EXPECT_EQ(log.CountContaining(c.logLine), 1u);
+        }
+        c.check(role);
     }
 }
 
