@@ -7,7 +7,9 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 
@@ -124,6 +126,20 @@ void OfflineBattle::TraceMechas(std::int64_t now)
                          mecha->GetAiStateInfo().Target(), skill ? skill->SkillId : 0,
                          mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
                          mecha->GetAiStateInfo().TargetPos().Z);
+    }
+    for (const auto* node = world.NpcManager().Npcs().FirstValue(); node; node = node->Next()) {
+        NpcInfo* npc = node->Value().get();
+        if (npc == nullptr || !npc->IsCombatNpc() || npc->GetAiStateInfo().AiLogic() == 0)
+            continue;
+        const auto pos = npc->GetMovementStateInfo().GetPosition3D();
+        const SkillInfo* skill = npc->GetSkillStateInfo().GetCurSkillInfo();
+        LogSystem::Debug(
+            "offline battle at {0} ms: npc {1} unit {2} camp {3} hp {4}/{5} at ({6:F1}, {7:F1}) moving {8} "
+            "borning {9} invincible {10} ai {11} on {12} state {13} target {14} skill {15}",
+            now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Hp(),
+            npc->GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(), npc->IsBorning(),
+            npc->IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(), npc->GetAIEnable(),
+            npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(), skill ? skill->SkillId : 0);
     }
 }
 
