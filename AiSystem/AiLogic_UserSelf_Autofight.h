@@ -19,6 +19,9 @@ public:
     static constexpr float c_StageReachedDistanceSquare = 4.0f;
     // The elapsed time each path step is given (ms).
     static constexpr std::int64_t c_PathStepTime = 100;
+    // The next point handed to the room's move relay lies this far ahead at
+    // the mecha's walking speed (ms): the relay's own interval.
+    static constexpr std::int64_t c_RelayStepTime = 200;
 
     void OnCombatStageChanged(MechaInfo& mecha, int stage) override;
 
@@ -29,6 +32,13 @@ public:
     // A ready skill slot (category 1 to 5) in range of dis, chosen at
     // random among those that fit; -1 when none fits.
     static int GetCanCastSkillId(MechaInfo* mecha, float dis);
+    // The AI's next point (TargetPos), which the room relays as the mecha's
+    // move: one relay step along the way it walks, or where it stands.
+    static void PlanNextPoint(MechaInfo& mecha);
+    // Turns the mecha to face the target and fires every mounted weapon
+    // whose skill is ready and reaches it, as the weapon buttons do; answers
+    // how many fired.
+    static int FireWeapons(MechaInfo& mecha, const CharacterInfo& target, float dis);
 
 protected:
     void OnInitStateHandlers() override;

@@ -1,5 +1,7 @@
 #include "Client/World/BattleActivityTrace.h"
 
+#include <algorithm>
+
 #include "Client/World/WorldSystem.h"
 #include "GameObjects/Characters/CharacterStates.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
@@ -22,10 +24,15 @@ BattleActivityTrace::Side SideOf(int camp)
 bool Fights(const NpcInfo& npc) { return npc.IsCombatNpc() && npc.GetAiStateInfo().AiLogic() != 0; }
 }
 
-void BattleActivityTrace::Start() { m_Units.clear(); }
-
-void BattleActivityTrace::Observe(WorldSystem& world, std::int64_t now)
+void BattleActivityTrace::Start()
 {
+    m_Units.clear();
+    m_BattleStart = 0;
+}
+
+void BattleActivityTrace::Observe(WorldSystem& world, std::int64_t now, std::int64_t battleStart)
+{
+    m_BattleStart = battleStart;
     for (const auto* node = world.MechaManager().Mechas().FirstValue(); node; node = node->Next()) {
         if (MechaInfo* mecha = node->Value().get())
             Look(*mecha, false, mecha->IsHaveStateFlag(CST_Invincible), now);
@@ -73,7 +80,7 @@ void BattleActivityTrace::Look(CharacterInfo& character, bool borning, bool invi
     if (skill || moved || damage > unit.LastDamage)
         unit.Acted = true;
     unit.LastDamage = damage;
-    if (!unit.Acted && !character.IsDead() && now - unit.BornAt > c_ActWithinMs)
+    if (!unit.Acted && !character.IsDead() && now - std::max(unit.BornAt, m_BattleStart) > c_ActWithinMs)
         unit.Late = true;
 }
 
@@ -125,6 +132,15 @@ BattleActivityTrace::SideCounts BattleActivityTrace::Counts(Side side) const
             ++counts.InvincibleAfterBirth;
     }
     return counts;
+}
+
+std::vector<std::int32_t> BattleActivityTrace::NeverActedIds() const
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, unit] : m_Units)
+        if (unit.Late)
+            ids.push_back(id);
+    return ids;
 }
 
 std::int32_t BattleActivityTrace::SkillsStarted(std::int32_t first, std::int32_t last) const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 
@@ -34,13 +35,17 @@ public:
 
     // Forgets everything seen.
     void Start();
-    // Looks at every unit of the world at game time now (server ms).
-    void Observe(WorldSystem& world, std::int64_t now);
+    // Looks at every unit of the world at game time now (server ms).  No
+    // one can act before the battle starts (battleStart, server ms): a
+    // unit's window opens at its birth's end or then, whichever is later.
+    void Observe(WorldSystem& world, std::int64_t now, std::int64_t battleStart);
 
     // A unit counts as never acting when its window passed while it was
     // alive and had done nothing; one born too late for a whole window does
     // not count.
     SideCounts Counts(Side side) const;
+    // The ids of the units that count as never acting, in id order.
+    std::vector<std::int32_t> NeverActedIds() const;
     // Skills started by the mechas with ids in [first, last).
     std::int32_t SkillsStarted(std::int32_t first, std::int32_t last) const;
 
@@ -68,4 +73,5 @@ private:
     static bool NoteEquipSkills(Unit& unit, CharacterInfo& character);
 
     std::map<std::int32_t, Unit> m_Units;
+    std::int64_t m_BattleStart = 0;
 };

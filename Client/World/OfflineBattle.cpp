@@ -101,7 +101,7 @@ void OfflineBattle::Tick()
         Environment::Instance().StoryCommands->StartStory(1);
     }
     m_StoryTrace.Observe();
-    m_Activity.Observe(world, now);
+    m_Activity.Observe(world, now, AiClientRoomManager::Instance().BattleStartTimestamp());
     if (!world.IsPlayAutoFight())
         world.OnAutoFight();
     if (now - m_LastTraceTime >= c_TraceIntervalMs)
@@ -162,12 +162,19 @@ void OfflineBattle::Finish(std::string failure)
         summary.Player.DamageTaken += user.statisticInfo.TotalDamageToMyself();
     }
     if (m_EnterTime >= 0)
-        m_Activity.Observe(WorldSystem::Instance(), TimeUtility::GetServerMilliseconds());
+        m_Activity.Observe(WorldSystem::Instance(), TimeUtility::GetServerMilliseconds(), room.BattleStartTimestamp());
     summary.Player.SkillsStarted =
         m_Activity.SkillsStarted(AiClientRoomManager::c_PlayerRobotIdStart, AiClientRoomManager::c_PlayerRobotIdEnd);
     summary.BlueUnits = m_Activity.Counts(BattleActivityTrace::Side::Blue);
     summary.RedUnits = m_Activity.Counts(BattleActivityTrace::Side::Red);
     summary.OtherUnits = m_Activity.Counts(BattleActivityTrace::Side::Other);
+    if (const std::vector<std::int32_t> idle = m_Activity.NeverActedIds(); !idle.empty()) {
+        std::string ids;
+        for (std::int32_t id : idle)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        LogSystem::Info("offline battle: units that did nothing within {0} ms of their birth: {1}",
+                        BattleActivityTrace::c_ActWithinMs, ids);
+    }
     const std::int64_t start = m_EnterTime >= 0 ? m_EnterTime : room.StartTimestamp();
     summary.DurationMs = room.EndTimestamp() > 0 && start > 0 ? room.EndTimestamp() - start : 0;
     summary.WorldTicks = m_Ticks;

@@ -1,7 +1,10 @@
 #include "GfxModule/Skill/Triggers/SoundTriggers.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
+#include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Skill/SkillDamageManager.h"
@@ -28,7 +31,7 @@ bool HasDamagedEnemy(SkillInstance& instance)
 }
 
 PlaySoundTriger::PlaySoundTriger()
-    : m_Random(std::random_device{}())
+    : m_Random(static_cast<std::uint32_t>(Helper::Random::Next(std::numeric_limits<int>::max())))
 { }
 
 std::unique_ptr<ISkillTriger> PlaySoundTriger::Clone() const

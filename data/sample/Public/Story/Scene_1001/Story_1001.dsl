@@ -27,7 +27,7 @@ story(1)
     foreach(1, 2, 3)
     {
       enableai($$, "true");
-      npcattack($$);
+      objpursuit(unitid2objid($$), playerselfid());
     };
     showui(true);
   };
