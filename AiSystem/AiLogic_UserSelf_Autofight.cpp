@@ -11,8 +11,11 @@
 #include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/NpcManager.h"
 #include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
@@ -28,6 +31,40 @@ void Stop(MechaInfo& mecha)
 {
     mecha.GetMovementStateInfo().StopMove();
     AiLogic_UserSelf_Autofight::PlanNextPoint(mecha);
+}
+
+// The user search sees users only; a stage's enemies are often monsters.
+// The nearest living, visible enemy NPC past its birth within view, or none.
+CharacterInfo* NearestEnemyNpc(MechaInfo& mecha)
+{
+    NpcManager* npcs = mecha.GetNpcManager();
+    if (npcs == nullptr)
+        return nullptr;
+    const Vector3& pos = mecha.GetMovementStateInfo().GetPosition3D();
+    float bestSqr = mecha.ViewRange() * mecha.ViewRange();
+    CharacterInfo* best = nullptr;
+    for (const auto* node = npcs->Npcs().FirstValue(); node; node = node->Next()) {
+        NpcInfo* npc = node->Value().get();
+        if (npc == nullptr || npc->IsDead() || npc->IsBorning() || !npc->IsCombatNpc() ||
+            npc->IsHaveStateFlag(CST_Hidden) || CharacterInfo::GetRelation(&mecha, npc) != RELATION_ENEMY)
+            continue;
+        const float distSqr = DistanceSquare3D(pos, npc->GetMovementStateInfo().GetPosition3D());
+        if (distSqr < bestSqr) {
+            best = npc;
+            bestSqr = distSqr;
+        }
+    }
+    return best;
+}
+
+// The target by id: a living user, or else a living NPC.
+CharacterInfo* LivingTarget(MechaInfo& mecha, int id)
+{
+    if (CharacterInfo* user = AiLogicUtility::GetLivingCharacterInfoHelper(mecha, id))
+        return user;
+    NpcManager* npcs = mecha.GetNpcManager();
+    NpcInfo* npc = npcs != nullptr ? npcs->GetNpcInfo(id) : nullptr;
+    return npc != nullptr && !npc->IsDead() ? npc : nullptr;
 }
 
 constexpr int c_FirstSlot = static_cast<int>(SkillCategory::kAttack);
@@ -79,7 +116,10 @@ void AiLogic_UserSelf_Autofight::IdleHandler(MechaInfo* mecha, AiCommandDispatch
     AiData_UserSelf_Autofight& data = GetAiData(*mecha);
     if (!AiLogicUtility::PassTimeGate(ai, deltaTime))
         return;
-    if (CharacterInfo* enemy = AiLogicUtility::GetNearstTargetHelper(*mecha, RELATION_ENEMY, AiTargetType::ALL)) {
+    CharacterInfo* enemy = AiLogicUtility::GetNearstTargetHelper(*mecha, RELATION_ENEMY, AiTargetType::ALL);
+    if (enemy == nullptr)
+        enemy = NearestEnemyNpc(*mecha);
+    if (enemy != nullptr) {
         ai.SetTarget(enemy->GetId());
         Stop(*mecha);
         ai.SetTime(0);
@@ -106,7 +146,7 @@ void AiLogic_UserSelf_Autofight::PursuitHandler(MechaInfo* mecha, AiCommandDispa
     }
     UserAiStateInfo& ai = mecha->GetAiStateInfo();
     AiData_UserSelf_Autofight& data = GetAiData(*mecha);
-    CharacterInfo* target = AiLogicUtility::GetLivingCharacterInfoHelper(*mecha, ai.Target());
+    CharacterInfo* target = LivingTarget(*mecha, ai.Target());
     if (!target) {
         Stop(*mecha);
         ai.SetTime(0);

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the player's own mecha by itself in a staged battle: attacks the
-// nearest enemy with any ready skill slot in range, closes to 4 units, and
+// nearest enemy (a user, or else a combat NPC) with any ready skill slot in
+// range and its mounted weapons, closes to 4 units, and
 // with no enemy around walks to the gathering point of the current stage.
 // Skills go through the mecha's skill controller, as player input does.
 

@@ -147,11 +147,19 @@ TEST_P(OfflineBattleRun, PlaysLikeTheGameAndOneSeedGivesOneBattle)
                    R"(after their birth: (\d+))")));
     EXPECT_GE(Number(player, 4), 3);
     EXPECT_GE(PlayerPositions(battle.Log).size(), 2u) << "the player's mecha never left its birth point";
-    // Every camp fields units, and none stays invincible once born.
-    EXPECT_GT(Number(player, 6), 0);
-    EXPECT_GT(Number(player, 8), 0);
-    EXPECT_GT(Number(player, 10), 0);
+    // It hits and is hit.
+    EXPECT_GT(Number(player, 2), 0);
+    EXPECT_GT(Number(player, 3), 0);
+    // Every side fields units; each born one acts within 5 s of its birth's
+    // end (or of the count-down's), and none stays invincible once born.
+    for (int side : {5, 7, 9}) {
+        EXPECT_GT(Number(player, side + 1), 0) << "side " << side;
+        EXPECT_EQ(Number(player, side), 0) << "side " << side;
+    }
     EXPECT_EQ(Number(player, 11), 0);
+    // Nothing went wrong on the way.
+    const std::size_t error = battle.Log.find("[Error]");
+    EXPECT_EQ(error, std::string::npos) << battle.Log.substr(error == std::string::npos ? 0 : error, 300);
 
     // The same seed, the same battle.
     const Battle again = Run(stage, seed, "again");
