@@ -106,11 +106,12 @@ protected:
 
 std::int64_t Number(const std::smatch& match, int group) { return std::stoll(match[group].str()); }
 
-// The places the player's own mecha stood at in the battle's trace lines.
+// The places the player's own mechas (ids 40000 to 49999) stood at in the
+// battle's trace lines.
 std::set<std::pair<std::string, std::string>> PlayerPositions(const std::string& log)
 {
     std::set<std::pair<std::string, std::string>> positions;
-    const std::regex trace(R"(mecha 40000 camp \d+ hp -?\d+/\d+ at \((-?[\d.]+), (-?[\d.]+)\))");
+    const std::regex trace(R"(mecha 4\d{4} camp \d+ hp -?\d+/\d+ at \((-?[\d.]+), (-?[\d.]+)\))");
     for (auto it = std::sregex_iterator(log.begin(), log.end(), trace); it != std::sregex_iterator(); ++it)
         positions.emplace((*it)[1].str(), (*it)[2].str());
     return positions;
@@ -140,13 +141,14 @@ TEST_P(OfflineBattleRun, PlaysLikeTheGameAndOneSeedGivesOneBattle)
 
     // The player's mecha fights: it moves and starts skills.
     std::smatch player;
+    const std::string playerLine = battle.Line("Player: ");
     ASSERT_TRUE(std::regex_search(
-        battle.Line("Player: "), player,
+        playerLine, player,
         std::regex(R"(Player: (\d+) kills, (\d+) damage dealt, (\d+) damage taken, (\d+) skills started; units )"
                    R"(that never acted: blue (\d+) of (\d+), red (\d+) of (\d+), raiders (\d+) of (\d+); invincible )"
                    R"(after their birth: (\d+))")));
     EXPECT_GE(Number(player, 4), 3);
-    EXPECT_GE(PlayerPositions(battle.Log).size(), 2u) << "the player's mecha never left its birth point";
+    EXPECT_GE(PlayerPositions(battle.Log).size(), 2u) << "the player's mechas never left their birth point";
     // It hits and is hit.
     EXPECT_GT(Number(player, 2), 0);
     EXPECT_GT(Number(player, 3), 0);
