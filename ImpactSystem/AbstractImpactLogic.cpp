@@ -123,6 +123,10 @@ void AbstractImpactLogic::OnCharacterDamage(CharacterInfo* sender, CharacterInfo
 {
     if (damage < 1 || sender == nullptr || target == nullptr)
         return;
+    // A hit on a wreck that still lies on the field deals nothing and kills
+    // nobody again: counting it would credit one kill per hit.
+    if (target->IsDead())
+        return;
     if (auto* mecha = dynamic_cast<MechaInfo*>(target))
         mecha->GetCombatStatisticInfo().AddTotalDamageToMyself(damage);
     MechaInfo* crediting = CreditingMecha(*sender, *target);

@@ -344,8 +344,10 @@ int main(int argc, char** argv)
         if (options.Stage && OfflineBattle::Instance().IsFinished()) {
             const OfflineBattle::Summary summary = OfflineBattle::Instance().GetSummary();
             std::printf("%s\n", OfflineBattle::Format(summary).c_str());
-            if (summary.Ended)
+            if (summary.Ended) {
+                std::printf("%s\n", OfflineBattle::FormatPlayer(summary).c_str());
                 std::printf("%s\n", OfflineBattle::FormatStories(summary).c_str());
+            }
             std::fflush(stdout);
             if (!summary.Ended)
                 status = ClientExit::BattleNotFinished;

@@ -8,9 +8,9 @@
 #include "Client/Views/ViewServices.h"
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "ImpactSystem/ImpactSystem.h"
 
 namespace {
@@ -157,7 +157,9 @@ void AiViewManager::OnNpcMeetEnemy(NpcInfo* npc, Animation_Type)
         return;
     if (CharacterView* view = EntityManager::Instance().GetCharacterViewById(npc->GetId()))
         Gfx().SendMessage(view->Actor(), "OnEventMeetEnemy", std::any());
-    SendImpactToSelf(*npc, npc->GetMeetEnemyImpact());
+    // A row without a meet-enemy impact gives 0: there is nothing to send.
+    if (npc->GetMeetEnemyImpact() > 0)
+        SendImpactToSelf(*npc, npc->GetMeetEnemyImpact());
 }
 
 void AiViewManager::OnNpcSendStoryMessage(NpcInfo*, std::string msgId, ObjectArray args)

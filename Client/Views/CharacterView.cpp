@@ -8,9 +8,9 @@
 #include "Common/DataTable/Action/ActionConfigProvider.h"
 #include "Common/Foundation/Helper.h"
 #include "GameObjects/Characters/CharacterInfo.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Skills/SkillInfo.h"
 
 namespace {
@@ -366,6 +366,11 @@ void CharacterView::UpdateMovement()
         return;
     }
     info.MoveSpeed = owner->GetActualProperty().MoveSpeed() * owner->VelocityCoefficient();
+    // The graphics side steps a moving object along this direction and
+    // reports the new position back, so the logic's move reaches the scene.
+    const ScriptRuntime::Vector3 direction = movement.GetMoveDir3D();
+    info.MoveSin = direction.X;
+    info.MoveCos = direction.Z;
     const ScriptRuntime::Vector3& target = movement.TargetPosition();
     const float targetLengthSqr = target.X * target.X + target.Y * target.Y + target.Z * target.Z;
     if (dynamic_cast<const MechaInfo*>(owner) && targetLengthSqr < 0.0001f)

@@ -61,6 +61,8 @@ public:
     std::int32_t WinCamp() const { return m_WinCamp; }
     // Server ms when the room started, and when the end was decided.
     std::int64_t StartTimestamp() const { return timestamp; }
+    // Server ms when the count-down ends and the room relays moves.
+    std::int64_t BattleStartTimestamp() const { return timestamp + static_cast<std::int64_t>(startTime) * 1000; }
     std::int64_t EndTimestamp() const { return timeToClose; }
 
     // Whether the current scene has the power-tower logic: its broadcasts

@@ -7,7 +7,9 @@
 #include "Common/Foundation/Format.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "GameObjects/Characters/CharacterStates.h"
 #include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 
@@ -38,6 +40,7 @@ void OfflineBattle::Start(std::int32_t sceneId)
         m_Summary = Summary{};
     }
     m_StoryTrace.Stop();
+    m_Activity.Start();
     m_Finished.store(false, std::memory_order_release);
     m_SceneId = sceneId;
     m_Started = true;
@@ -98,6 +101,7 @@ void OfflineBattle::Tick()
         Environment::Instance().StoryCommands->StartStory(1);
     }
     m_StoryTrace.Observe();
+    m_Activity.Observe(world, now, AiClientRoomManager::Instance().BattleStartTimestamp());
     if (!world.IsPlayAutoFight())
         world.OnAutoFight();
     if (now - m_LastTraceTime >= c_TraceIntervalMs)
@@ -123,6 +127,20 @@ void OfflineBattle::TraceMechas(std::int64_t now)
                          mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
                          mecha->GetAiStateInfo().TargetPos().Z);
     }
+    for (const auto* node = world.NpcManager().Npcs().FirstValue(); node; node = node->Next()) {
+        NpcInfo* npc = node->Value().get();
+        if (npc == nullptr || !npc->IsCombatNpc() || npc->GetAiStateInfo().AiLogic() == 0)
+            continue;
+        const auto pos = npc->GetMovementStateInfo().GetPosition3D();
+        const SkillInfo* skill = npc->GetSkillStateInfo().GetCurSkillInfo();
+        LogSystem::Debug(
+            "offline battle at {0} ms: npc {1} unit {2} camp {3} hp {4}/{5} at ({6:F1}, {7:F1}) moving {8} "
+            "borning {9} invincible {10} ai {11} on {12} state {13} target {14} skill {15}",
+            now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Hp(),
+            npc->GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(), npc->IsBorning(),
+            npc->IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(), npc->GetAIEnable(),
+            npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(), skill ? skill->SkillId : 0);
+    }
 }
 
 void OfflineBattle::Finish(std::string failure)
@@ -137,6 +155,25 @@ void OfflineBattle::Finish(std::string failure)
         CampResult& camp = user.CampId == 3 ? summary.Blue : summary.Red;
         camp.Kills += user.statisticInfo.KillMechaCount();
         camp.DamageDealt += user.statisticInfo.TotalDamageFromMyself();
+        if (!user.isSelf)
+            continue;
+        summary.Player.Kills += user.statisticInfo.KillMechaCount();
+        summary.Player.DamageDealt += user.statisticInfo.TotalDamageFromMyself();
+        summary.Player.DamageTaken += user.statisticInfo.TotalDamageToMyself();
+    }
+    if (m_EnterTime >= 0)
+        m_Activity.Observe(WorldSystem::Instance(), TimeUtility::GetServerMilliseconds(), room.BattleStartTimestamp());
+    summary.Player.SkillsStarted =
+        m_Activity.SkillsStarted(AiClientRoomManager::c_PlayerRobotIdStart, AiClientRoomManager::c_PlayerRobotIdEnd);
+    summary.BlueUnits = m_Activity.Counts(BattleActivityTrace::Side::Blue);
+    summary.RedUnits = m_Activity.Counts(BattleActivityTrace::Side::Red);
+    summary.OtherUnits = m_Activity.Counts(BattleActivityTrace::Side::Other);
+    if (const std::vector<std::int32_t> idle = m_Activity.NeverActedIds(); !idle.empty()) {
+        std::string ids;
+        for (std::int32_t id : idle)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+        LogSystem::Info("offline battle: units that did nothing within {0} ms of their birth: {1}",
+                        BattleActivityTrace::c_ActWithinMs, ids);
     }
     const std::int64_t start = m_EnterTime >= 0 ? m_EnterTime : room.StartTimestamp();
     summary.DurationMs = room.EndTimestamp() > 0 && start > 0 ? room.EndTimestamp() - start : 0;
@@ -155,8 +192,10 @@ void OfflineBattle::Finish(std::string failure)
         m_Summary = summary;
     }
     LogSystem::Info("{0}", Format(summary));
-    if (summary.Ended)
+    if (summary.Ended) {
+        LogSystem::Info("{0}", FormatPlayer(summary));
         LogSystem::Info("{0}", FormatStories(summary));
+    }
     m_Finished.store(true, std::memory_order_release);
 }
 
@@ -176,6 +215,16 @@ std::string OfflineBattle::Format(const Summary& s)
         "{6:F1} s of game time, {7} world ticks, {8:F1} us average, {9} us worst",
         s.SceneId, winner, s.Blue.Kills, s.Blue.DamageDealt, s.Red.Kills, s.Red.DamageDealt,
         static_cast<double>(s.DurationMs) / 1000.0, s.WorldTicks, s.AverageTickUs / 1.0, s.WorstTickUs);
+}
+
+std::string OfflineBattle::FormatPlayer(const Summary& s)
+{
+    return StringFormat(
+        "Player: {0} kills, {1} damage dealt, {2} damage taken, {3} skills started; units that never "
+        "acted: blue {4} of {5}, red {6} of {7}, raiders {8} of {9}; invincible after their birth: {10}",
+        s.Player.Kills, s.Player.DamageDealt, s.Player.DamageTaken, s.Player.SkillsStarted, s.BlueUnits.NeverActed,
+        s.BlueUnits.Units, s.RedUnits.NeverActed, s.RedUnits.Units, s.OtherUnits.NeverActed, s.OtherUnits.Units,
+        s.BlueUnits.InvincibleAfterBirth + s.RedUnits.InvincibleAfterBirth + s.OtherUnits.InvincibleAfterBirth);
 }
 
 std::string OfflineBattle::FormatStories(const Summary& s)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Client/World/BattleActivityTrace.h"
 #include "Client/World/SceneStoryTrace.h"
 
 class OfflineBattle {
@@ -23,8 +24,21 @@ public:
         bool Ended = false;
         std::int32_t SceneId = 0;
         std::int32_t WinCamp = 0;
-        CampResult Blue;              // camp 3, the player's
-        CampResult Red;               // camp 4
+        CampResult Blue;  // camp 3, the player's
+        CampResult Red;   // camp 4
+        // The player's own mechas together.
+        struct PlayerResult {
+            std::int32_t Kills = 0;
+            std::int64_t DamageDealt = 0;
+            std::int64_t DamageTaken = 0;
+            std::int32_t SkillsStarted = 0;
+        } Player;
+        // Per side, the born units that did nothing within
+        // BattleActivityTrace::c_ActWithinMs of their birth's end, and those
+        // still invincible that long after it.
+        BattleActivityTrace::SideCounts BlueUnits;
+        BattleActivityTrace::SideCounts RedUnits;
+        BattleActivityTrace::SideCounts OtherUnits;
         std::int64_t DurationMs = 0;  // game time from the entry to the result
         std::int64_t WorldTicks = 0;
         double AverageTickUs = 0;
@@ -51,6 +65,8 @@ public:
     Summary GetSummary() const;
     // The summary as the client prints it.
     static std::string Format(const Summary& summary);
+    // The player's line and the units that never acted ("Player: ...").
+    static std::string FormatPlayer(const Summary& summary);
     // The line on the stage's stories that follows it ("Scene stories: ...").
     static std::string FormatStories(const Summary& summary);
 
@@ -74,4 +90,5 @@ private:
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
     SceneStoryTrace m_StoryTrace;
+    BattleActivityTrace m_Activity;
 };

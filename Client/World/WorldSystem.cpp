@@ -281,6 +281,7 @@ void WorldSystem::Tick()
     TickUsers();
     m_Profiler.usersTickTime = snapshot.DoCheckPoint();
     DestroyNpcsMarkedForDeletion();
+    m_NpcMgr.EndFinishedBirths(TimeUtility::GetServerMilliseconds());
     m_Profiler.npcsTickTime = snapshot.DoCheckPoint();
     UpdateCamera();
     try {

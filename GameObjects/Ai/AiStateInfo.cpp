@@ -1,8 +1,9 @@
 #include "GameObjects/Ai/AiStateInfo.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
+#include <limits>
+
+#include "Common/Foundation/Helper.h"
 
 AiStateInfo::~AiStateInfo()
 {
@@ -30,17 +31,11 @@ void AiStateInfo::Reset()
 
 namespace {
 
-// The clock alone would give two NPCs made in the same clock tick one
-// sequence; a running count keeps every seed apart.
+// Each NPC's generator starts from a draw of the thread's generator: two
+// NPCs get different sequences, and a seeded battle replays them.
 std::mt19937::result_type NextSeed()
 {
-    static std::atomic<std::uint64_t> s_Count{0};
-    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
-                      static_cast<std::uint32_t>(s_Count.fetch_add(1, std::memory_order_relaxed))};
-    std::mt19937::result_type seed = 0;
-    seq.generate(&seed, &seed + 1);
-    return seed;
+    return static_cast<std::uint32_t>(Helper::Random::Next(std::numeric_limits<int>::max()));
 }
 
 }

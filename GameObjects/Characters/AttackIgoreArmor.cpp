@@ -1,10 +1,14 @@
 #include "GameObjects/Characters/AttackIgoreArmor.h"
 
-#include <chrono>
 #include <cmath>
+#include <limits>
 
+#include "Common/Foundation/Helper.h"
+
+// The record's own generator starts from a draw of the thread's generator,
+// so that a seeded battle replays its armour breaks.
 AttackIgoreArmor::AttackIgoreArmor()
-    : random(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()))
+    : random(static_cast<std::uint32_t>(Helper::Random::Next(std::numeric_limits<int>::max())))
 { }
 
 AttributeId AttackIgoreArmor::GetId() const { return AttributeId::kAttackIgoreArmor; }

@@ -8,10 +8,10 @@
 #include "Common/Shapes/Circle.h"
 #include "GameObjects/Characters/AttrCalculateUtility.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
-#include "GameObjects/Managers/EquipmentManager.h"
 #include "GameObjects/Characters/FloatToInt.h"
-#include "GameObjects/Skills/SkillInfo.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
+#include "GameObjects/Managers/EquipmentManager.h"
+#include "GameObjects/Skills/SkillInfo.h"
 
 namespace {
 
@@ -144,6 +144,7 @@ void MechaInfo::LoadRobotData(int robotId)
     m_RobotId = robotId;
     m_LinkId = robotId;
     m_Model = row->m_Model;
+    m_ViewRange = row->m_ViewRange > 0 ? row->m_ViewRange : c_DefaultRobotViewRange;
     if (row->m_EquipSlotPos.empty()) {
         LogSystem::Error("mecha {0}: robot row {1} lists no slot positions; the slots stay as they were", m_Id,
                          robotId);

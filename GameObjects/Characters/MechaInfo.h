@@ -25,6 +25,10 @@ class MechaInfo final : public CharacterInfo {
 public:
     static constexpr const char* c_DefaultIndicatorEffect =
         "Monster_FX/Campaign_Wild/04_SilverShield/6_Mon_SSLas_Laser_01";
+    // The view range of a robot whose row gives none (an empty or missing
+    // "ViewRange" cell, or one not above 0): as far as a player row's
+    // warrior sees, so that an AI driving the mecha finds its enemies.
+    static constexpr float c_DefaultRobotViewRange = 20.0f;
 
     // What a window on the main thread may read of a mecha.
     struct WindowView {
@@ -43,7 +47,8 @@ public:
     // From the player table; without a player row only the link id and the
     // level-up row change.
     void LoadData(int resId);
-    // From the robot table.
+    // From the robot table; the view range is the row's "ViewRange", or
+    // c_DefaultRobotViewRange when the row gives none.
     void LoadRobotData(int robotId);
 
     // Slot positions; 1 for a slot outside 0 .. slotCount - 1.

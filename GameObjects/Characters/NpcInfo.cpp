@@ -1,5 +1,6 @@
 #include "GameObjects/Characters/NpcInfo.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "Common/DataTable/Character/NpcConfigProvider.h"
@@ -25,6 +26,7 @@ void NpcInfo::Reset()
     m_SummonOwnerId = -1;
     m_IsSimulateMove = false;
     m_LifeEndTime = -1;
+    m_BirthEndTime = -1;
     ClearForReuse();
     m_TauntSound.clear();
     m_AiStateInfo.Reset();
@@ -160,4 +162,21 @@ bool NpcInfo::IsTargetNpc() const
 {
     return IsCombatNpc() || m_NpcType == c_TypeTower || m_NpcType == c_TypeNoDamageNumbers ||
            m_NpcType == c_TypePartner;
+}
+
+void NpcInfo::StartBirth(std::int64_t now)
+{
+    SetIsBorning(true);
+    SetStateFlag(OT_AddBit, CST_Invincible);
+    m_BirthEndTime = now + std::max(m_BornAnimTimeMs, 0);
+}
+
+bool NpcInfo::EndBirthIfDone(std::int64_t now)
+{
+    if (!m_IsBorning || m_BirthEndTime < 0 || now < m_BirthEndTime)
+        return false;
+    m_IsBorning = false;
+    m_BirthEndTime = -1;
+    SetStateFlag(OT_RemoveBit, CST_Invincible);
+    return true;
 }

@@ -61,7 +61,20 @@ public:
     std::int64_t LifeEndTimeForTest() const { return m_LifeEndTime; }
     int BornAnimTimeMs() const { return m_BornAnimTimeMs; }
     bool IsBorning() const { return m_IsBorning; }
-    void SetIsBorning(bool v) { m_IsBorning = v; }
+    // Whoever sets the flag ends the birth too; a birth that StartBirth
+    // began is ended by EndBirthIfDone instead.
+    void SetIsBorning(bool v)
+    {
+        m_IsBorning = v;
+        m_BirthEndTime = -1;
+    }
+    // The birth the NPC manager gives a new NPC: born, invincible while its
+    // birth animation plays (BornAnimTimeMs from now, server ms).
+    void StartBirth(std::int64_t now);
+    // Ends a birth that StartBirth began once its animation has played: the
+    // NPC is no longer being born and loses the birth's invincibility.
+    // Answers whether it ended the birth now.
+    bool EndBirthIfDone(std::int64_t now);
     bool IsTaunt() const { return m_IsTaunt; }
     void SetIsTaunt(bool v) { m_IsTaunt = v; }
     bool NeedDelete() const { return m_NeedDelete; }
@@ -97,4 +110,5 @@ private:
     std::vector<std::string> m_TauntSound;
     int m_SignForSkill = 0;
     int m_BornAnimTimeMs = 0;
+    std::int64_t m_BirthEndTime = -1;  // server ms; -1 when no timed birth runs
 };

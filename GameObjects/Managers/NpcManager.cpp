@@ -4,6 +4,7 @@
 #include "Common/Foundation/DefaultReverseComparer.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Scene/SceneContextInfo.h"
 #include "SpatialSystem/ISpatialSystem.h"
 
@@ -70,9 +71,8 @@ NpcInfo* NpcManager::AddNpcWithId(int id, const Data_Unit& unit)
     std::unique_ptr<NpcInfo> npc = TakeNpc(id);
     npc->SetSceneContext(m_SceneContext);
     npc->LoadData(unit);
-    npc->SetIsBorning(true);
+    npc->StartBirth(TimeUtility::GetServerMilliseconds());
     npc->SetAIEnable(false);
-    npc->SetStateFlag(OT_AddBit, CST_Invincible);
     NpcInfo* added = npc.get();
     m_Npcs.AddLast(id, std::move(npc));
     m_TakenIds.Take(id);
@@ -83,6 +83,14 @@ NpcInfo* NpcManager::AddNpcWithId(int id, const Data_Unit& unit)
             LogSystem::Error("NpcManager: the spatial system refused NPC {0} (code {1})", id, static_cast<int>(code));
     }
     return added;
+}
+
+void NpcManager::EndFinishedBirths(std::int64_t now)
+{
+    m_Npcs.VisitValues([now](std::unique_ptr<NpcInfo>& npc) {
+        if (npc)
+            npc->EndBirthIfDone(now);
+    });
 }
 
 int NpcManager::MakeId()

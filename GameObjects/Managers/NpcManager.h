@@ -2,6 +2,7 @@
 // The NPCs of the current battle scene by id, in insertion order, with a
 // pool of recycled NPCs and the id ranges the manager hands out.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -9,8 +10,8 @@
 #include "Common/Foundation/Heap.h"
 #include "Common/Foundation/LinkedListDictionary.h"
 #include "GameObjects/Characters/DamageDelegation.h"
-#include "GameObjects/Managers/IdRangeOccupancy.h"
 #include "GameObjects/Characters/NpcInfo.h"
+#include "GameObjects/Managers/IdRangeOccupancy.h"
 
 class Data_Unit;
 class ISpatialSystem;
@@ -39,6 +40,9 @@ public:
     // With an id from the room server; null (and an error) when it is taken.
     NpcInfo* AddNpc(int id, const Data_Unit& unit);
     void RemoveNpc(int id);
+    // Ends the birth of every NPC whose birth animation has played by now
+    // (server ms): it is no longer being born nor invincible.
+    void EndFinishedBirths(std::int64_t now);
     bool HasCombatNpc() const;
     bool HasCombatNpcAlive() const;
     void FireDamageEvent(int receiver, int sender, bool isShootDamage, bool isCritical, int hpDamage,

@@ -244,6 +244,13 @@ void PlayerViewAction::MoveSelf(float dt)
         moving = false;
         return;
     }
+    // A target the battle relays for the player's own mecha (its AI drives
+    // it, as under auto fight) is glided to as another mecha's is, while the
+    // stick is not held.
+    if (imove == Engine::Vector2::Zero() && countTime > 0.0f) {
+        MoveOther(dt);
+        return;
+    }
     Engine::CharacterController* controller = m_PlayerControl.Get();
     if (controller == nullptr || controller->IsGrounded())
         speedY = 0.0f;

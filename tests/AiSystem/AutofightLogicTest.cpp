@@ -220,3 +220,54 @@ TEST_F(Autofight, CommandStatesAreServed)
 }
 
 }
+
+namespace {
+
+TEST_F(Autofight, AMonsterInViewIsFoughtWhenNoEnemyUserIs)
+{
+    NpcInfo& monster = m_Scene.AddNpc(8, 10);
+    NpcInfo& newborn = m_Scene.AddNpc(8, 6);
+    monster.SetIsBorning(false);  // its birth is over; the newborn's is not
+    m_Scene.Update();
+    Run();
+    Run();
+    ASSERT_EQ(Ai().CurState(), AiStateId::Pursuit);
+    EXPECT_EQ(Ai().Target(), monster.GetId());
+    // An enemy user in view comes first.
+    Ai().ChangeToState(AiStateId::Idle);
+    m_Scene.AddUser(2, 8, 16, c_EnemyCamp);
+    m_Scene.Update();
+    Run();
+    Run();
+    EXPECT_EQ(Ai().Target(), 2);
+    // The monster dies while chased: back to Idle.
+    Ai().SetTarget(monster.GetId());
+    Ai().ChangeToState(AiStateId::Pursuit);
+    Run();
+    EXPECT_EQ(Ai().CurState(), AiStateId::Pursuit);
+    monster.SetHp(OT_Absolute, 0);
+    Run();
+    EXPECT_EQ(Ai().CurState(), AiStateId::Idle);
+    EXPECT_TRUE(newborn.IsBorning());
+}
+
+TEST_F(Autofight, TheRelayedPointIsOneRelayStepAlongTheWalk)
+{
+    m_Self.GetActualProperty().SetWalkSpeed(OT_Absolute, 6);
+    Run();
+    m_Logic->OnCombatStageChanged(m_Self, 1);  // toward (8, 0, 20), 16 units ahead
+    for (int i = 0; i < 4; ++i)
+        Run();
+    ASSERT_TRUE(Move().IsMoving());
+    const Vector3 pos = Move().GetPosition3D();
+    const float step = 6.0f * AiLogic_UserSelf_Autofight::c_RelayStepTime / 1000.0f;
+    EXPECT_NEAR(Ai().TargetPos().X, pos.X, 1e-4f);
+    EXPECT_NEAR(Ai().TargetPos().Z, pos.Z + step, 1e-4f);
+    // Standing, the relayed point is where it stands.
+    Move().SetPosition(8, 0, 19);
+    Run();
+    EXPECT_FALSE(Move().IsMoving());
+    EXPECT_EQ(Ai().TargetPos(), Move().GetPosition3D());
+}
+
+}

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
+#include "Common/Foundation/Helper.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/AddPushBackTime.h"
 #include "GameObjects/Characters/AddSpeedWithSuperArmor.h"
@@ -366,6 +368,26 @@ TEST(TalentRecordsTest, IgnoreArmorDrawsFromItsOwnGenerator)
     }
     EXPECT_GT(triggered, 0);
     EXPECT_LT(triggered, 1000);
+}
+
+TEST(TalentRecordsTest, IgnoreArmorRecordsReplayUnderTheSameSeed)
+{
+    // Each record's generator starts from the thread's seeded generator:
+    // the same seed gives the same records, one after another different.
+    auto draws = [](std::uint32_t seed) {
+        Helper::Random::Seed(seed);
+        AttackIgoreArmor first;
+        AttackIgoreArmor second;
+        std::vector<float> out;
+        for (AttackIgoreArmor* record : {&first, &second})
+            for (int i = 0; i < 8; ++i)
+                out.push_back(record->NextDraw());
+        return out;
+    };
+    const std::vector<float> once = draws(11);
+    EXPECT_EQ(draws(11), once);
+    EXPECT_NE(draws(12), once);
+    EXPECT_NE(std::vector<float>(once.begin(), once.begin() + 8), std::vector<float>(once.begin() + 8, once.end()));
 }
 
 }

@@ -111,6 +111,23 @@ TEST_F(DamageHit, AHitBeyondTheHitPointsLeavesZeroAndReportsTheWholeHit)
     EXPECT_EQ(events.Damages[0], (Events::Damage{victim, attacker->GetId(), -300, true, false, false}));
 }
 
+TEST_F(DamageHit, AHitOnAWreckDealsNothingAndKillsNobodyAgain)
+{
+    // A dead NPC still takes impacts (a dead user does not).
+    MechaInfo* owner = AddMecha(10);
+    NpcInfo* wreck = AddNpc(200, 1000);
+    ASSERT_TRUE(Send(owner, 50, wreck));
+    ASSERT_TRUE(wreck->IsDead());
+    Events events;
+    EXPECT_TRUE(Send(owner, 50, wreck));
+    EXPECT_TRUE(Send(owner, 50, wreck));
+    EXPECT_EQ(owner->GetCombatStatisticInfo().KillMechaCount(), 1);
+    EXPECT_EQ(owner->GetCombatStatisticInfo().TotalDamageFromMyself(), 300);
+    EXPECT_EQ(owner->MakeDamage(), 300);
+    EXPECT_TRUE(events.Damages.empty());
+    EXPECT_EQ(wreck->Hp(), 0);
+}
+
 TEST_F(DamageHit, MechasCountDamageTakenDealtAndKills)
 {
     struct Case {

@@ -23,6 +23,7 @@ bool RobotConfig::CollectDataFromDBC(const DBC_Row* node)
     m_ActionId = DBCUtil::ExtractNumeric<int>(node, "ActionId", 0);
     m_Radius = DBCUtil::ExtractNumeric<float>(node, "Radius", 0.0f);
     m_AvoidanceRadius = DBCUtil::ExtractNumeric<float>(node, "AvoidanceRadius", 0.0f);
+    m_ViewRange = DBCUtil::ExtractNumeric<float>(node, "ViewRange", -1.0f);
     m_RecommendEquipment = DBCUtil::ExtractString(node, "RecommendEquipment", "");
     m_AiEquipment = DBCUtil::ExtractString(node, "AiEquipment", "");
     m_IndicatorEffect = DBCUtil::ExtractString(node, "IndicatorEffect", "");

@@ -42,6 +42,10 @@ public:
     int m_ActionId = 0;
     float m_Radius = 0.0f;
     float m_AvoidanceRadius = 0.0f;
+    // How far the mecha's AI sees, from "ViewRange"; an empty cell or a
+    // table without the column gives -1, and the mecha takes
+    // MechaInfo::c_DefaultRobotViewRange.
+    float m_ViewRange = -1.0f;
     std::string m_RecommendEquipment;
     std::string m_AiEquipment;
     std::string m_IndicatorEffect;

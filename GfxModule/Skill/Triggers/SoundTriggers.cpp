@@ -1,7 +1,10 @@
 #include "GfxModule/Skill/Triggers/SoundTriggers.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
+#include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Skill/SkillDamageManager.h"

@@ -5,11 +5,13 @@
 // sources of one run are shared by name through the instance's AudioManager.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Common/Foundation/Helper.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
@@ -17,9 +19,10 @@
 #include "SkillSystem/TrigerRunState.h"
 
 // What a PlaySoundTriger holds while its skill runs; a copy starts it fresh,
-// with a clip draw seeded of its own, so that copies do not pick in step.
+// with a clip draw seeded of its own from the battle's seeded generator, so
+// that copies do not pick in step and a seed gives one battle.
 struct PlaySoundTrigerRun {
-    std::mt19937 m_Random{std::random_device{}()};
+    std::mt19937 m_Random{static_cast<std::uint32_t>(Helper::Random::Next(std::numeric_limits<int>::max()))};
     Engine::ObjectRef<Engine::AudioSource> m_AudioSource;
     // The pool's hand-out of the source's object (0: not pooled).
     std::uint64_t m_AudioSourceHandOut = 0;

@@ -1,8 +1,6 @@
 #include "GfxModule/Skill/Triggers/TargetMoveTriggers.h"
 
-#include <chrono>
-#include <random>
-
+#include "Common/Foundation/Helper.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "GfxModule/Skill/ScriptableDataUtility.h"
@@ -103,10 +101,8 @@ Engine::Vector3 Move2TargetPosTrigger::GetOwnerRandomPos(Engine::GameObject& obj
     Engine::GameObject* owner = OwnerObject(obj);
     if (owner == nullptr)
         return obj.GetTransform().Position();
-    std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const float u = unit(generator);
-    const float w = unit(generator);
+    const float u = Helper::Random::NextFloat();
+    const float w = Helper::Random::NextFloat();
     const Engine::Transform& ownerTransform = owner->GetTransform();
     const Engine::Vector3 candidate = ownerTransform.TransformPoint(
         Engine::Vector3(m_RelativeCenter.x + m_Radius * u, m_RelativeCenter.y, m_RelativeCenter.z + m_Radius * w));

@@ -224,3 +224,33 @@ TEST_F(NpcViewTest, PositionChangesOfTheGraphicsSideReachTheLogic)
 }
 
 }  // namespace
+
+namespace {
+
+// A moving NPC's view carries the way the logic walks, so that the graphics
+// side can step the object along it; a turn of the walk reaches it at once.
+TEST_F(NpcViewTest, AMovingNpcHandsTheGraphicsSideItsWalkingDirection)
+{
+    NpcView* view = MakeNpcView(41, 500);
+    NpcInfo& npc = *m_World.GetNpcInfo(41);
+    npc.GetActualProperty().SetMoveSpeed(Operate_Type::OT_Absolute, 4.0f);
+    MovementStateInfo& movement = npc.GetMovementStateInfo();
+    SharedGameObjectInfo& info = *view->ObjectInfo();
+    const struct {
+        float Dir;
+        float Sin, Cos;
+    } cases[] = {{0.0f, 0.0f, 1.0f}, {1.5707964f, 1.0f, 0.0f}, {3.1415927f, 0.0f, -1.0f}, {-1.5707964f, -1.0f, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dir);
+        movement.SetTargetPosition(ScriptRuntime::Vector3(10, 0, 10));
+        movement.SetMoveDir(c.Dir);
+        movement.SetIsMoving(true);
+        TickAfter(40);
+        EXPECT_TRUE(info.IsLogicMoving);
+        EXPECT_FLOAT_EQ(info.MoveSpeed, 4.0f);
+        EXPECT_NEAR(info.MoveSin, c.Sin, 1e-5f);
+        EXPECT_NEAR(info.MoveCos, c.Cos, 1e-5f);
+    }
+}
+
+}  // namespace

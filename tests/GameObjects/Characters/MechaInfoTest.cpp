@@ -14,8 +14,8 @@
 #include "Common/Support/LogCapture.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
 #include "GameObjects/Characters/MechaInfo.h"
-#include "GameObjects/MechaTestRows.h"
 #include "GameObjects/Characters/UserAttrCalculator.h"
+#include "GameObjects/MechaTestRows.h"
 
 namespace {
 
@@ -493,4 +493,38 @@ TEST_F(MechaInfoTest, WindowViewFollowsLoadsAndNickname)
     EXPECT_EQ(mecha.GetWindowView().Level, 3);
 }
 
+}
+
+TEST(MechaInfoViewRange, ARobotSeesAsFarAsItsRowSaysOrTheDefault)
+{
+    FreshDataTables tables;
+    MechaTestRows::LoadRobots(MechaTestRows::Table({
+        "Id\tName\tViewRange\tSlotPos\tUiPos\tModel",
+        "1\tKeen\t18.5\t1\t1\tRobot/Keen",
+        "2\tBlank\t\t1\t1\tRobot/Blank",
+        "3\tZero\t0\t1\t1\tRobot/Zero",
+        "4\tNegative\t-3\t1\t1\tRobot/Negative",
+    }));
+    const struct {
+        int RobotId;
+        float ViewRange;
+    } cases[] = {{1, 18.5f},
+                 {2, MechaInfo::c_DefaultRobotViewRange},
+                 {3, MechaInfo::c_DefaultRobotViewRange},
+                 {4, MechaInfo::c_DefaultRobotViewRange}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.RobotId);
+        MechaInfo mecha(10 + c.RobotId);
+        mecha.LoadRobotData(c.RobotId);
+        EXPECT_FLOAT_EQ(mecha.ViewRange(), c.ViewRange);
+    }
+    // A table without the column, and a mecha loaded again from a row that
+    // gives none after one that did.
+    MechaInfo reloaded(20);
+    reloaded.LoadRobotData(1);
+    ResetAllDataTables();
+    MechaTestRows::LoadRobots(MechaTestRows::Table({"Id\tName\tSlotPos\tUiPos\tModel", "1\tKeen\t1\t1\tRobot/Keen"}));
+    reloaded.LoadRobotData(1);
+    EXPECT_FLOAT_EQ(reloaded.ViewRange(), MechaInfo::c_DefaultRobotViewRange);
+    EXPECT_FLOAT_EQ(MechaInfo::c_DefaultRobotViewRange, 20.0f);
 }

@@ -6,6 +6,7 @@
 
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/Foundation/GlobalVariables.h"
+#include "Common/Foundation/TimeUtility.h"
 #include "Common/Support/DataRoot.h"
 #include "Common/Support/FreshDataTables.h"
 #include "Common/Support/LogCapture.h"
@@ -282,6 +283,51 @@ TEST_F(NpcManagerTest, NewNpcIsBornInvincibleWithItsAiOff)
     EXPECT_EQ(damage, (std::vector<std::tuple<int, int, int>>{{npc->GetId(), 40001, 25}}));
     npcs.FireDamageEvent(7, 8, false, true, 3, 1);
     EXPECT_EQ(damage.size(), 2u);
+}
+
+TEST_F(NpcManagerTest, ABirthEndsOnceItsAnimationHasPlayedAndTakesItsInvincibilityAlong)
+{
+    // Birth animations of 800 ms, none, and the table's 400 ms for an empty cell.
+    NpcTestRows::LoadNpcTable("Id\tAddHpMax\tBornAnimTime", "7\t10000\t800\n8\t10000\t0\n9\t10000\t\n");
+    const std::int64_t start = 500000;
+    struct Thaw {
+        ~Thaw() { TimeUtility::FreezeLocalMilliseconds(-1); }
+    } thaw;
+    TimeUtility::FreezeLocalMilliseconds(start);
+    NpcManager npcs(16);
+    NpcInfo* born[] = {npcs.AddNpc(MakeUnit(1, 7)), npcs.AddNpc(MakeUnit(2, 8)), npcs.AddNpc(MakeUnit(3, 9))};
+    // A drop marks its birth itself and ends it by its own logic.
+    NpcInfo* drop = npcs.AddNpc(MakeUnit(4, 7));
+    ASSERT_TRUE(born[0] && born[1] && born[2] && drop);
+    drop->SetIsBorning(true);
+    born[0]->SetAIEnable(true);
+    const std::int64_t base = TimeUtility::GetServerMilliseconds();
+    struct Step {
+        std::int64_t At;  // ms after the NPCs were added
+        bool Borning[3];
+    };
+    for (const Step& step :
+         {Step{0, {true, false, true}}, Step{399, {true, false, true}}, Step{400, {true, false, false}},
+          Step{799, {true, false, false}}, Step{800, {false, false, false}}, Step{5000, {false, false, false}}}) {
+        SCOPED_TRACE(step.At);
+        TimeUtility::FreezeLocalMilliseconds(start + step.At);
+        npcs.EndFinishedBirths(base + step.At);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(born[i]->IsBorning(), step.Borning[i]) << i;
+            EXPECT_EQ(born[i]->IsHaveStateFlag(CST_Invincible), step.Borning[i]) << i;
+        }
+        EXPECT_TRUE(drop->IsBorning());
+        EXPECT_TRUE(drop->IsHaveStateFlag(CST_Invincible));
+    }
+    // The end of the birth leaves the AI as it was.
+    EXPECT_TRUE(born[0]->GetAIEnable());
+    EXPECT_FALSE(born[1]->GetAIEnable());
+    // A pooled NPC brings no birth timer to its next owner.
+    npcs.RemoveNpc(born[1]->GetId());
+    NpcInfo* again = npcs.AddNpc(MakeUnit(5, 7));
+    ASSERT_NE(again, nullptr);
+    npcs.EndFinishedBirths(base + 5000);
+    EXPECT_TRUE(again->IsBorning());
 }
 
 TEST_F(NpcManagerTest, SpatialSystemSeesEveryAddAndRemove)

@@ -426,3 +426,31 @@ TEST_F(PlayerViewActionTest, AWalkStateGetsAFootstepSoundThatPlaysWhileTheMechaW
 }
 
 }
+
+namespace {
+
+// Under auto fight the room relays the own mecha's moves: with no stick held
+// it glides to them as another mecha does, and reports where it got to; a
+// held stick wins over a relayed target.
+TEST_F(PlayerViewActionTest, AnOwnMechaGlidesToARelayedTargetWhileNoStickIsHeld)
+{
+    Engine::GameObject* obj = AddMecha(4);
+    PlayerViewAction* view = Bind(obj, true);
+    Frames(1, 0.025f);
+    view->setTargetAction({0.5f, 0.0f, 0.0f}, 90.0f);
+    EXPECT_FLOAT_EQ(view->countTime, 0.625f);
+    Frames(40, 0.025f);
+    EXPECT_NEAR(At(*obj).x, 0.5f, 1e-4f);
+    EXPECT_NEAR(At(*obj).z, 0.0f, 1e-4f);
+    ASSERT_FALSE(m_LogicQueue.Reports().empty());
+    EXPECT_NEAR(m_LogicQueue.Reports().back().Pos.X, 0.5f, 1e-4f);
+
+    view->setTargetAction({0.5f, 0.0f, 0.4f}, 0.0f);
+    view->setInputAction({1.0f, 0.0f}, {0.0f, 0.0f}, -1);
+    const Engine::Vector3 before = At(*obj);
+    Frames(10, 0.025f);
+    // The stick drives it (no walk without a character controller), not the glide.
+    EXPECT_EQ(At(*obj), before);
+}
+
+}

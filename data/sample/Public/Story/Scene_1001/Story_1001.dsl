@@ -1,5 +1,7 @@
 // Stories of the first PvE stage (scene 1001).  Story 1 starts with the
-// scene; story 2 is started by story 1 when the first wave is cleared.
+// scene; story 2 is started by story 1 when the first wave is cleared.  A
+// raider is born with its AI off; once its birth (0.8 s) is over the story
+// switches its AI on and sends it after the pilot.
 story(1)
 {
   local
@@ -21,9 +23,11 @@ story(1)
     {
       createnpc($$);
     };
+    wait(800);
     foreach(1, 2, 3)
     {
-      npcattack($$);
+      enableai($$, "true");
+      objpursuit(unitid2objid($$), playerselfid());
     };
     showui(true);
   };
@@ -43,10 +47,16 @@ story(1)
   onmessage("wavecleared")
   {
     log("wave {0} cleared", $0);
-    loop(3)
+    createnpc(1, vector3(12, 0, 20), 180)objid("@a");
+    sleep(200);
+    createnpc(1, vector3(14, 0, 20), 180)objid("@b");
+    sleep(200);
+    createnpc(1, vector3(16, 0, 20), 180)objid("@c");
+    wait(800);
+    foreach(@a, @b, @c)
     {
-      createnpc(1, vector3(12 + $$ * 2, 0, 20), 180);
-      sleep(200);
+      objenableai($$, "true");
+      objpursuit($$, playerselfid());
     };
     startstory(2);
   };
