@@ -26,6 +26,8 @@ public:
     LoopbackRoom()
         : m_Acceptor(m_Ioc, {PeerKit::asio::ip::make_address("127.0.0.1"), 0})
     {
+        // The id table is filled before the server's thread decodes with it.
+        Serialize::Init();
         PeerKit::asio::co_spawn(m_Ioc,
                                 PeerKit::AcceptLoop(
                                     m_Ioc, m_Acceptor,
