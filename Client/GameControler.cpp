@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Network/NetworkSystem.h"
 #include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
@@ -108,7 +108,7 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
 void GameControler::InitLogic()
 {
     Env().LobbyClient->Init(*State().Thread);
-    Env().RoomClient->Init();
+    NetworkSystem::Instance().Init();
 }
 
 void GameControler::StartLogic()
@@ -127,8 +127,8 @@ void GameControler::StopLogic()
     Env().LobbyClient->QuitClient();
     const WorldSystem& world = WorldSystem::Instance();
     if (!world.IsFieldScene() && !world.IsPureClientScene())
-        Env().RoomClient->QuitBattle(false);
-    Env().RoomClient->QuitClient();
+        NetworkSystem::Instance().QuitBattle(false);
+    NetworkSystem::Instance().QuitClient();
 }
 
 void GameControler::Release()
@@ -136,7 +136,7 @@ void GameControler::Release()
     ControlerState& state = State();
     GfxLog("GameControler.Release");
     WorldSystem::Instance().Release();
-    Env().RoomClient->Release();
+    NetworkSystem::Instance().Release();
     GfxSystem::Release();
     // Lines logged from here on would go to a closed log.
     LogSystem::SetOnOutput({});

@@ -1,9 +1,9 @@
 #include "Client/GameLogicThread.h"
 
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IPlayerControl.h"
-#include "Client/Interfaces/IRoomClient.h"
 #include "Client/LogicLogger.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DeferredStackTraces.h"
@@ -29,10 +29,9 @@ void GameLogicThread::OnTick()
     try {
         TimeUtility::SampleClientTick();
         TickDiagnostics();
-        Environment& env = Environment::Instance();
-        env.RoomClient->Tick();
-        env.LobbyClient->Tick();
-        env.PlayerControl->Tick();
+        NetworkSystem::Instance().Tick();
+        Environment::Instance().LobbyClient->Tick();
+        PlayerControl::Instance().Tick();
         WorldSystem::Instance().Tick();
         if (m_Logger)
             m_Logger->Tick();

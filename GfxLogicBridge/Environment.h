@@ -15,13 +15,10 @@
 #include "GfxLogicBridge/Seam.h"
 
 class IStoryConfigStore;
-// GfxModule/Scene/SceneWorld.h
-class ISceneWorld;
+// GfxModule/Scene/ILaunchProgress.h
 class ILaunchProgress;
 // Client/Interfaces/
 class IWorldViews;
-class IPlayerControl;
-class IRoomClient;
 class IWorldRoomClient;
 class ILobbyClient;
 class IClientStoryCommands;
@@ -29,10 +26,8 @@ class IClientStoryCommands;
 class IWindowManager;
 class IHallFrontend;
 class IStoryDialogs;
-class IResourceUpdate;
 class IMainCity;
 class IAdsController;
-class IBattlePlayerUpdater;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -49,12 +44,10 @@ public:
     Seam<IStoryConfigStore> StoryStore{m_Seams, "IStoryConfigStore"};
 
     // Called by the graphic module's scene components on the main thread.
-    Seam<ISceneWorld> SceneWorld{m_Seams, "ISceneWorld"};
     Seam<ILaunchProgress> LaunchProgress{m_Seams, "ILaunchProgress"};
 
-    // Called by the logic side of start-up and the logic thread.
-    Seam<IPlayerControl> PlayerControl{m_Seams, "IPlayerControl"};
-    Seam<IRoomClient> RoomClient{m_Seams, "IRoomClient"};
+    // Called by the client world, the views and start-up's logic side (the
+    // lobby client is also swapped for the offline one at run time).
     Seam<ILobbyClient> LobbyClient{m_Seams, "ILobbyClient"};
     Seam<IClientStoryCommands> StoryCommands{m_Seams, "IClientStoryCommands"};
 
@@ -66,10 +59,8 @@ public:
     Seam<IWindowManager> WindowManager{m_Seams, "IWindowManager"};
     Seam<IHallFrontend> HallFrontend{m_Seams, "IHallFrontend"};
     Seam<IStoryDialogs> StoryDialogs{m_Seams, "IStoryDialogs"};
-    Seam<IResourceUpdate> ResourceUpdate{m_Seams, "IResourceUpdate"};
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
-    Seam<IBattlePlayerUpdater> BattlePlayerUpdater{m_Seams, "IBattlePlayerUpdater"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

@@ -26,14 +26,15 @@
 #include "frontend/FPSCounter.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/Interfaces/IAdsController.h"
-#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
-#include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/Interfaces/IStoryDialogs.h"
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/hallui/WalkState.h"
+#include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/resupdate/ResUpdateService.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -131,9 +132,9 @@ void GameLogic::OnStart()
             if (GlobalVariables::Instance().IsDebug())
                 LogUnwiredInterfaces();
             if (GlobalVariables::Instance().IsPublish())
-                Env().ResourceUpdate->InitContext(paths.ResourceServer);
-            Env().ResourceUpdate->InitEventLog();
-            Env().ResourceUpdate->RecordEvent(GameEventCode::GameStart);
+                ResUpdateService::Instance().InitContext(paths.ResourceServer);
+            ResUpdateService::Instance().InitEventLog();
+            ResUpdateService::Instance().RecordEvent(GameEventCode::GameStart);
             if (!LaunchMng::Launched())
                 LaunchMng::Instance().GameLaunchedComplete +=
                     MyAction<>::Bind(this, &GameLogic::StartLogic, "StartLogic");
@@ -142,7 +143,9 @@ void GameLogic::OnStart()
         AfterLoadSceneDelegation handlers = GfxSystem::Instance().OnAfterLoadScene();
         handlers += AfterLoadSceneDelegation::Bind(this, &GameLogic::AfterLoadScene, "AfterLoadScene");
         GfxSystem::Instance().SetOnAfterLoadScene(std::move(handlers));
-        Env().BattlePlayerUpdater->AddBattlePlayerUpdate(GetGameObject());
+        // The behaviours the mecha views' animation controllers name are known first.
+        WalkState::Register();
+        BattlePlayerUpdate::AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
         Boundary::LogCaughtTo(Engine::Console::Log, e, "GameLogic.Start throw exception:{0}\n{1}");
@@ -237,7 +240,7 @@ void GameLogic::OnApplicationQuit()
     try {
         GameControler::StopLogic();
         GameControler::Release();
-        Env().ResourceUpdate->ClearAllAssetEx();
+        ResUpdateService::Instance().ClearAllAssetEx();
         Engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception&) { }
 }

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "Common/Foundation/AsciiCase.h"
-#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Core/Device.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
-#include "frontend/Interfaces/IResourceUpdate.h"
+#include "frontend/resupdate/ResUpdateService.h"
 
 namespace {
 struct Resolution {
@@ -117,7 +116,7 @@ void HardWareQuality::SetQualityAll()
 
 void HardWareQuality::SetAsyncCoroutineMax()
 {
-    Environment::Instance().ResourceUpdate->SetAsyncCoroutineMax(GetQualityInfo().mAsyncCoroutineMax);
+    ResUpdateService::Instance().SetAsyncCoroutineMax(GetQualityInfo().mAsyncCoroutineMax);
 }
 
 void HardWareQuality::SetResolution()

@@ -54,7 +54,7 @@ public:
     // The one-time appliers: the parallel-download cap, once until Clear.
     static void SetQualityAll();
     // Hands the current tier's cap of parallel download routines to the
-    // resource updater (the environment's IResourceUpdate).
+    // resource updater.
     static void SetAsyncCoroutineMax();
     static void SetResolution();
     static void Clear() { s_IsFirst = true; }

@@ -10,8 +10,8 @@
 #include "Client/ApplicationConfig.h"
 #include "Client/GameControler.h"
 #include "Client/Interfaces/IClientStoryCommands.h"
-#include "Client/Interfaces/IPlayerControl.h"
 #include "Client/Views/AiViewManager.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ImpactViewManager.h"
 #include "Client/Views/SceneLogicViewManager.h"
@@ -37,9 +37,9 @@
 #include "frontend/BundleHold.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/InitData.h"
-#include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
+#include "frontend/resupdate/ResUpdateService.h"
 
 using Engine::Application;
 using Engine::Console;
@@ -74,7 +74,7 @@ Engine::Routine StartLaunch::ProcessSection()
     // A published client brings its resources up to date before anything reads them.
     if (GlobalVariables::Instance().IsPublish()) {
         auto ok = std::make_shared<bool>(false);
-        co_await Environment::Instance().ResourceUpdate->RunUpdate(ok);
+        co_await ResUpdateService::Instance().RunUpdate(ok);
         if (!*ok)
             LaunchMng::ReportProblem("StartLaunch", "the resource update failed; the client goes on with the "
                                                     "resources it holds");
@@ -330,7 +330,7 @@ Environment& Env() { return Environment::Instance(); }
 constexpr void (*c_ModuleInits[])() = {
     [] { EntityManager::Instance().Init(); },     [] { WorldSystem::Instance().Init(); },
     [] { GfxImpactSystem::Instance().Init(); },   [] { Env().StoryCommands->Init(); },
-    [] { Env().PlayerControl->Init(); },          [] { GameControler::InitLogic(); },
+    [] { PlayerControl::Instance().Init(); },     [] { GameControler::InitLogic(); },
     [] { AiViewManager::Instance().Init(); },     [] { SceneLogicViewManager::Instance().Init(); },
     [] { ImpactViewManager::Instance().Init(); },
 };

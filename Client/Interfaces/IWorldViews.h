@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+// Complete for the null implementation's unique_ptr results.
+#include "GameObjects/Skills/ISkillController.h"
+
 class CharacterInfo;
-class ISkillController;
 class SharedGameObjectInfo;
 
 class IWorldViews {

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "Client/Interfaces/IRoomClient.h"
 #include "Client/Network/MessageDispatch.h"
 #include "ClientProtoBuf/IExtensible.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
@@ -31,7 +30,7 @@ namespace Net {
 class WebSocketClient;
 }
 
-class NetworkSystem final : public IRoomClient {
+class NetworkSystem final {
 public:
     enum class ConnectionState : std::int32_t {
         Idle = 0,
@@ -54,18 +53,18 @@ public:
     static NetworkSystem& Instance();
 
     NetworkSystem();
-    ~NetworkSystem() override;
+    ~NetworkSystem();
     NetworkSystem(const NetworkSystem&) = delete;
     NetworkSystem& operator=(const NetworkSystem&) = delete;
 
     // Fills the id table and the handler table; idle afterwards.
-    void Init() override;
+    void Init();
     // Leaves idle for a battle on the given room: an open socket of an
     // earlier battle is closed first and the queue emptied; the next tick
     // connects (asynchronously) and the open socket hand-shakes with `key`.
     void Start(std::uint32_t key, const std::string& ip, std::int32_t port, std::int32_t heroId, std::int32_t campId,
                std::int32_t sceneId);
-    void Tick() override;
+    void Tick();
 
     // Encodes and sends one room message as one binary frame.  False (and
     // an error line, once per connection) when there is no open socket;
@@ -83,12 +82,12 @@ public:
     // The clock update from one pong; `time` is the local time it is handled.
     void OnPong(std::int64_t time, std::int64_t sendPingTime, std::int64_t sendPongTime);
 
-    void QuitBattle(bool isForce) override;
+    void QuitBattle(bool isForce);
     void QuitBattlePassive();
     void WaitDisconnect();
     void ShutdownNet();
-    void QuitClient() override;
-    void Release() override;
+    void QuitClient();
+    void Release();
 
     ConnectionState State() const;
     bool IsWaitStart() const { return m_IsWaitStart.load(); }

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneWayPointConfig.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
-#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
-#include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -97,7 +96,7 @@ Engine::GameObject* Indicator::GetRoadSign() const
 void Indicator::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [this] {
-        const ISceneWorld& world = Environment::Instance().SceneWorld.Get();
+        const WorldSystem& world = WorldSystem::Instance();
         if (world.IsPureClientScene() || world.IsFieldScene())
             return;
         auto& channel = LogicSystem::EventChannelForGfx();
@@ -120,7 +119,7 @@ void Indicator::OnCreate()
 void Indicator::BuildWayPointSigns()
 {
     const SceneWayPointConfig* row =
-        SceneWayPointConfigProvider::Instance().GetDataById(Environment::Instance().SceneWorld.Get().NowSceneId());
+        SceneWayPointConfigProvider::Instance().GetDataById(WorldSystem::Instance().LoadedSceneId());
     if (!row)
         return;
     const std::size_t triples = row->WayPoints.size() / 3;

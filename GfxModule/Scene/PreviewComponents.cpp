@@ -2,8 +2,8 @@
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxModule/Scene/ILaunchProgress.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
-#include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationClip.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"

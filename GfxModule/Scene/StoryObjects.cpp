@@ -1,11 +1,10 @@
 #include "GfxModule/Scene/StoryObjects.h"
 
+#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ObjectArray.h"
-#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
-#include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Audio/AudioSource.h"
@@ -257,18 +256,18 @@ void HuiMieZhe::Hide() { SetBossActive(false); }
 void DrawBlockSquare::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [] {
-        const CellManager* cells = Environment::Instance().SceneWorld.Get().CellMap();
-        if (!cells || !cells->HasGrid())
+        const CellManager& cells = WorldSystem::Instance().GetSpatialSystem().GetCellManager();
+        if (!cells.HasGrid())
             return;
-        for (std::int32_t row = 0; row < cells->GetMaxRow(); ++row) {
-            for (std::int32_t col = 0; col < cells->GetMaxCol(); ++col) {
-                const std::uint8_t status = cells->GetCellStatus(row, col);
+        for (std::int32_t row = 0; row < cells.GetMaxRow(); ++row) {
+            for (std::int32_t col = 0; col < cells.GetMaxCol(); ++col) {
+                const std::uint8_t status = cells.GetCellStatus(row, col);
                 if (BlockType::GetBlockType(status) == 0 || BlockType::GetBlockSubType(status) != 0)
                     continue;
                 Engine::GameObject* marker = ResourceSystem::NewObject(kMarker);
                 if (!marker)
                     continue;
-                const auto centre = cells->GetCellCenter(row, col);
+                const auto centre = cells.GetCellCenter(row, col);
                 marker->GetTransform().SetLocalScale(Engine::Vector3::One());
                 marker->GetTransform().SetLocalPosition({centre.X, kMarkerHeight, centre.Z});
             }

@@ -43,8 +43,8 @@
 
 #include "Client/GameControler.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IPlayerControl.h"
-#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
@@ -419,10 +419,9 @@ private:
         Engine::RunFrame(float(c_TickMs) / 1000.0f);
         cost.Engine = Seconds(start, Clock::now());
         TimeUtility::SampleClientTick();
-        Environment& env = Environment::Instance();
-        env.RoomClient->Tick();
-        env.LobbyClient->Tick();
-        env.PlayerControl->Tick();
+        NetworkSystem::Instance().Tick();
+        Environment::Instance().LobbyClient->Tick();
+        PlayerControl::Instance().Tick();
     }
 
     // Untimed: what keeps the battle going for as long as it is measured.

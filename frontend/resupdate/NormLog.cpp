@@ -32,7 +32,8 @@ std::string NormLog::Record(std::int32_t code)
 {
     nlohmann::json record;
     record["actionSign"] = std::to_string(code);
-    return record.dump();
+    m_LastRecord = record.dump();
+    return m_LastRecord;
 }
 
 std::string NormLog::Build(std::int32_t code)

@@ -6,7 +6,29 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/Interfaces/IResourceUpdate.h"
+// Client event codes recorded through NormLog.
+enum class GameEventCode : std::int32_t {
+    GameStart = 0,
+    CheckUpdate = 1,
+    CheckResult = 2,
+    StartUpdate = 3,
+    EndUpdate = 4,
+    StartExtract = 5,
+    EndExtract = 6,
+    LoadAssets = 7,
+    EndAssets = 8,
+    ServerList = 9,
+    StartLogin = 10,
+    EndLogin = 11,
+    VerifyToken = 12,
+    VerifyResult = 15,
+    ShowHeroUI = 16,
+    SelectHero = 17,
+    CreateHero = 18,
+    CreateResult = 20,
+    Enter = 21,
+    Begin = 101,
+};
 
 class NormLog {
 public:
@@ -34,8 +56,10 @@ public:
     GameInfo& Info() { return m_Info; }
 
     void Init();
-    // The record's text ({"actionSign":"<code>"}), delivered nowhere.
+    // The record's text ({"actionSign":"<code>"}), delivered nowhere; the
+    // last one formed stays readable (LastRecord) for tests and tools.
     std::string Record(std::int32_t code);
+    const std::string& LastRecord() const { return m_LastRecord; }
     std::string Build(std::int32_t code);
     void Print(std::int32_t code);
     void UpdateDeviceidAndVersion(const std::string& deviceid, const std::string& version);
@@ -47,9 +71,14 @@ public:
     void SetServerName(std::string name) { m_ServerName = std::move(name); }
 
     // A fresh record (tests).
-    void Reset() { m_Info = GameInfo(); }
+    void Reset()
+    {
+        m_Info = GameInfo();
+        m_LastRecord.clear();
+    }
 
 private:
     GameInfo m_Info;
     std::string m_ServerName;
+    std::string m_LastRecord;
 };

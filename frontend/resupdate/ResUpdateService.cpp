@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Foundation/Format.h"
+#include "Platform/Engine/Core/Console.h"
 #include "frontend/resupdate/AssetExManager.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"

@@ -1,68 +1,68 @@
-// What the logic facade calls of the client world and the later logic
-// subsystems at module initialisation, every frame, on a scene change and at
-// quit (no thread starts).
+// What the logic facade calls of the client world, the room client, the
+// lobby client and the graphic systems at module initialisation, every frame
+// and on a scene change (no thread starts; the quit and the release, which
+// connect the room client, are in GameControlerConcurrencyTest.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Common/Support/LogCapture.h"
 #include "Client/GameControler.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Network/NetworkSystem.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
+#include "GfxModule/Skill/GfxSkillTriger.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Profiler.h"
 #include "Platform/Engine/Engine.h"
+#include "SkillSystem/SkillConfigManager.h"
+#include "SkillSystem/SkillTrigerManager.h"
 #include "World/WorldFixture.h"
-#include "tests/GfxLogicBridge/Support/BridgeFixture.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 using namespace WorldTests;
 
+// The room client's initialisation shows as its leaving a battle it was
+// started for: started before the test (no tick, so no connection), it is
+// idle once initialised.
+void NoteRoomInit(Calls& calls, bool& noted)
+{
+    if (!noted && NetworkSystem::Instance().IsWaitStart()) {
+        noted = true;
+        calls.push_back("room init");
+    }
+}
+
+// Notes, before its own call, the real room client's initialisation if it came first.
 struct RecordingLobby final : NullLobbyClient {
-    explicit RecordingLobby(Calls& calls)
+    explicit RecordingLobby(Calls& calls, bool& roomInitNoted)
         : m_Calls(calls)
+        , m_RoomInitNoted(roomInitNoted)
     { }
     void Init(IActionQueue& queue) override
     {
+        NoteRoomInit(m_Calls, m_RoomInitNoted);
         m_Calls.push_back(&queue == &GameControler::LogicThread() ? "lobby init on the logic thread"
                                                                   : "lobby init elsewhere");
     }
     void Tick() override { }
-    void QuitClient() override { m_Calls.push_back("lobby quit"); }
     Calls& m_Calls;
-};
-
-struct RecordingRoom final : IRoomClient {
-    explicit RecordingRoom(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void Init() override { m_Calls.push_back("room init"); }
-    void Tick() override { }
-    void QuitBattle(bool isForce) override
-    {
-        m_Calls.push_back(std::string("battle quit ") + (isForce ? "forced" : "not forced"));
-    }
-    void QuitClient() override { m_Calls.push_back("room quit"); }
-    void Release() override
-    {
-        if (OnRelease)
-            OnRelease();
-        m_Calls.push_back("room release");
-    }
-    Calls& m_Calls;
-    std::function<void()> OnRelease;
+    bool& m_RoomInitNoted;
 };
 
 // On the real client world, fresh for each test, with a scene table of one
-// scene of each kind.
+// scene of each kind, and the real room client.
 class GameControlerTest : public WorldFixture {
 protected:
     void SetUp() override
@@ -71,68 +71,26 @@ protected:
         Environment& env = Environment::Instance();
         env.UnwireAll();
         env.LobbyClient.Wire(&m_Lobby);
-        env.RoomClient.Wire(&m_Room);
     }
     void TearDown() override
     {
+        NetworkSystem::Instance().Init();
         WorldFixture::TearDown();
         Engine::Reset();
     }
 
     Calls m_Calls;
-    RecordingLobby m_Lobby{m_Calls};
-    RecordingRoom m_Room{m_Calls};
+    bool m_RoomInitNoted = false;
+    RecordingLobby m_Lobby{m_Calls, m_RoomInitNoted};
 };
 
 TEST_F(GameControlerTest, InitLogicStartsTheLobbyClientOnTheLogicThreadThenTheRoomClient)
 {
+    NetworkSystem::Instance().Start(1, "127.0.0.1", 1, 0, 0, 0);
+    ASSERT_FALSE(NetworkSystem::Instance().IsWaitStart());
     GameControler::InitLogic();
+    NoteRoomInit(m_Calls, m_RoomInitNoted);
     EXPECT_EQ(m_Calls, (Calls{"lobby init on the logic thread", "room init"}));
-}
-
-TEST_F(GameControlerTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureClientScenes)
-{
-    struct Case {
-        const char* Name;
-        int Scene;  // 0: none
-        Calls Expected;
-    };
-    const std::vector<Case> cases = {
-        {"no current scene", 0, {"lobby quit", "room quit"}},
-        {"pure-client scene", c_City, {"lobby quit", "room quit"}},
-        {"PvE scene", c_Stage, {"lobby quit", "battle quit not forced", "room quit"}},
-        {"PvP scene", c_Arena, {"lobby quit", "battle quit not forced", "room quit"}},
-        {"server-select scene", c_ServerSelect, {"lobby quit", "battle quit not forced", "room quit"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        WorldSystem::Instance().ResetForTests();
-        if (c.Scene != 0) {
-            ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
-        }
-        ASSERT_FALSE(WorldSystem::Instance().IsFieldScene());
-        m_Calls.clear();
-        GameControler::StopLogic();
-        EXPECT_EQ(m_Calls, c.Expected);
-    }
-}
-
-TEST_F(GameControlerTest, ReleaseReleasesTheWorldThenTheRoomClient)
-{
-    // The world's scene logs its release on the graphics side: the root's console.
-    Engine::CreateGameObject("GfxGameRoot")->AddComponent<BridgeTests::ConsoleRecorder>();
-    BridgeTests::ConsoleRecorder::Lines().clear();
-    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c_City));
-    GfxSystem::Tick();
-    m_Room.OnRelease = [this] {
-        GfxSystem::Tick();
-        const std::vector<std::string>& lines = BridgeTests::ConsoleRecorder::Lines();
-        if (std::find(lines.begin(), lines.end(), "SceneResource.Release") != lines.end())
-            m_Calls.push_back("world release");
-    };
-    GameControler::Release();
-    EXPECT_EQ(m_Calls, (Calls{"world release", "room release"}));
-    BridgeTests::ConsoleRecorder::Lines().clear();
 }
 
 TEST_F(GameControlerTest, ChangeSceneLogsTheRequestAndChangesTheWorldsScene)
@@ -157,21 +115,65 @@ TEST_F(GameControlerTest, ChangeSceneLogsTheRequestAndChangesTheWorldsScene)
     }
 }
 
-TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsAndTheHitReactionsOnceEach)
+// Each graphic system's tick is a profiler section of its own.
+std::uint64_t Ticks(const char* section)
 {
-    // Each system's tick is a profiler section of its own.
-    auto ticks = [](const char* section) {
-        std::optional<Engine::ProfilerStats> stats = Engine::Profiler::Find(section);
-        return stats ? stats->Count : 0u;
+    std::optional<Engine::ProfilerStats> stats = Engine::Profiler::Find(section);
+    return stats ? stats->Count : 0u;
+}
+
+// "tickwatch"(): runs as long as its skill, noting in its journal at each run
+// how many times the hit reactions have ticked so far.
+class TickWatchTrigger final : public GfxSkillTriger<TickWatchTrigger> {
+public:
+    static inline Calls* s_Journal = nullptr;
+    bool Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t) override
+    {
+        if (s_Journal)
+            s_Journal->push_back("graphic skills after " + std::to_string(Ticks("GfxImpactSystem.Tick")) +
+                                 " hit reaction tick(s)");
+        return true;
+    }
+
+protected:
+    void Load(const ScriptableData::CallData&) override { }
+};
+
+TEST_F(GameControlerTest, TickGameTicksTheGraphicSkillsThenTheHitReactionsOnceEachPerFrame)
+{
+    // A skill that runs through the test: within each frame its trigger
+    // sees how often the hit reactions ticked before the graphic skills did.
+    constexpr int c_SkillId = 9001;
+    constexpr int c_Caster = 7;
+    SkillTrigerManager::Instance().RegisterTrigerFactory<TickWatchTrigger>("tickwatch");
+    std::istringstream rows("Id\tLogicDataFile\n9001\tSkill_9001.dsl\n");
+    ASSERT_TRUE(SkillConfigProvider::Instance().LoadSkillConfig(&rows));
+    ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100000) { tickwatch(); }; };",
+                                                             "Skill_9001.dsl"));
+    Engine::GameObject* caster = Engine::CreateGameObject("Caster");
+    GfxSystem::Instance().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
+    SkillInfo skill(c_SkillId, 1);
+    skill.SkillId = c_SkillId;
+    GfxSkillSystem::Instance().StartSkill(c_Caster, -1, skill, 0.0f, false, false);
+    ASSERT_EQ(GfxSkillSystem::Instance().RunningSkillCount(), 1);
+
+    Engine::Profiler::Reset();
+    TickWatchTrigger::s_Journal = &m_Calls;
+    auto frame = [this] {
+        GameControler::TickGame();
+        m_Calls.push_back("frame with " + std::to_string(Ticks("GfxSkillSystem.Tick")) + " graphic skill and " +
+                          std::to_string(Ticks("GfxImpactSystem.Tick")) + " hit reaction tick(s)");
     };
+    frame();
+    frame();
+    TickWatchTrigger::s_Journal = nullptr;
+    EXPECT_EQ(m_Calls, (Calls{"graphic skills after 0 hit reaction tick(s)",
+                              "frame with 1 graphic skill and 1 hit reaction tick(s)",
+                              "graphic skills after 1 hit reaction tick(s)",
+                              "frame with 2 graphic skill and 2 hit reaction tick(s)"}));
     Engine::Profiler::Reset();
-    GameControler::TickGame();
-    EXPECT_EQ(ticks("GfxSkillSystem.Tick"), 1u);
-    EXPECT_EQ(ticks("GfxImpactSystem.Tick"), 1u);
-    GameControler::TickGame();
-    EXPECT_EQ(ticks("GfxSkillSystem.Tick"), 2u);
-    EXPECT_EQ(ticks("GfxImpactSystem.Tick"), 2u);
-    Engine::Profiler::Reset();
+    GfxSkillSystem::Instance().ResetForTest();
+    SkillConfigManager::Instance().Clear();
 }
 
 }

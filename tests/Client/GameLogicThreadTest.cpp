@@ -1,13 +1,14 @@
+// The logic thread's diagnostics over the real client world, an idle room
+// client and a recording lobby client (no thread starts; the order of the
+// tick's steps, which connects the room client, is in
+// GameLogicThreadConcurrencyTest.cpp).
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Client/GameLogicThread.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IPlayerControl.h"
-#include "Client/Interfaces/IRoomClient.h"
 #include "Client/LogicLogger.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
@@ -28,22 +29,14 @@ struct Recording {
     }
 };
 
-// Each subsystem the logic thread ticks, recording its tick.
-struct TickedRoom final : NullRoomClient {
-    MyAction<> OnTick;
-    void Tick() override { OnTick(); }
-};
+// The lobby client as the logic thread ticks it, recording its tick.
 struct TickedLobby final : NullLobbyClient {
     MyAction<> OnTick;
     void Tick() override { OnTick(); }
 };
-struct TickedPlayerControl final : NullPlayerControl {
-    MyAction<> OnTick;
-    void Tick() override { OnTick(); }
-};
 
-// On the real client world (no scene unless a test changes to one), whose
-// tick shows as an action queued on it: the world runs its queue in its tick.
+// On the real client world (no scene unless a test changes to one) and the
+// real room client (idle: never started, its tick does nothing).
 class GameLogicThreadTest : public WorldFixture {
 protected:
     void SetUp() override
@@ -70,79 +63,24 @@ protected:
         m_Now = ms;
         TimeUtility::FreezeLocalMilliseconds(m_Now);
     }
-    // Queues "world" on the world, unless the last one has not run yet.
-    void QueueWorldStep()
-    {
-        if (m_WorldStepQueued)
-            return;
-        m_WorldStepQueued = true;
-        WorldSystem::Instance().QueueAction(MyAction<>([this] {
-            m_WorldStepQueued = false;
-            m_Rec.Steps.push_back("world");
-        }));
-    }
-    // One logic tick 40 ms after the last, with a world step waiting.
-    void RunTickWithWorldStep()
-    {
-        SetClock(m_Now + 40);
-        QueueWorldStep();
-        m_Thread.RunTick();
-    }
-
-    // Wires a recording tick into every subsystem the thread ticks, and a
-    // logger whose flush check (the one read of its clock) records "log".
+    // Wires a recording tick into the lobby client, and a logger whose flush
+    // check (the one read of its clock) records "log".
     void WireRecordingSteps()
     {
-        m_Room.OnTick = m_Rec.Step("room");
         m_Lobby.OnTick = m_Rec.Step("lobby");
-        m_PlayerControl.OnTick = m_Rec.Step("player control");
         m_Logger.SetClock([this] {
             m_Rec.Steps.push_back("log");
             return std::int64_t(0);
         });
-        Environment& env = Environment::Instance();
-        env.RoomClient.Wire(&m_Room);
-        env.LobbyClient.Wire(&m_Lobby);
-        env.PlayerControl.Wire(&m_PlayerControl);
+        Environment::Instance().LobbyClient.Wire(&m_Lobby);
         m_Thread.SetLogicLogger(&m_Logger);
     }
 
     Recording m_Rec;
-    TickedRoom m_Room;
     TickedLobby m_Lobby;
-    TickedPlayerControl m_PlayerControl;
-    bool m_WorldStepQueued = false;
     LogicLogger m_Logger;
     GameLogicThread m_Thread;
 };
-
-TEST_F(GameLogicThreadTest, TicksRoomLobbyPlayerControlWorldThenLog)
-{
-    WireRecordingSteps();
-    RunTickWithWorldStep();
-    RunTickWithWorldStep();
-    EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "lobby", "player control", "world", "log", "room", "lobby",
-                                                     "player control", "world", "log"}));
-}
-
-TEST_F(GameLogicThreadTest, AThrowingStepSkipsTheRestOfThatTickOnlyAndIsLogged)
-{
-    WireRecordingSteps();
-    bool fail = true;
-    m_Lobby.OnTick = MyAction<>([&] {
-        m_Rec.Steps.push_back("lobby");
-        if (fail)
-            throw std::runtime_error("lobby broke");
-    });
-    RunTickWithWorldStep();
-    fail = false;
-    RunTickWithWorldStep();
-    EXPECT_EQ(m_Rec.Steps,
-              (std::vector<std::string>{"room", "lobby", "room", "lobby", "player control", "world", "log"}));
-    ASSERT_EQ(m_Rec.Errors.size(), 1u);
-    EXPECT_EQ(m_Rec.Errors[0].rfind("[Error]:GameLogicThread.Tick throw Exception:lobby broke\n", 0), 0u)
-        << m_Rec.Errors[0];
-}
 
 TEST_F(GameLogicThreadTest, DiagnosticsRunOnceTheClockPassesTenSecondsAndThenEveryTenSeconds)
 {
@@ -187,17 +125,6 @@ TEST_F(GameLogicThreadTest, TheRoundtripTimeIsReportedInPvpAndMultiPlayerPveScen
         bool reported = !m_Rec.Diagnostics.empty() && m_Rec.Diagnostics[0] == "AverageRoundtripTime:42";
         EXPECT_EQ(reported, c.Reported) << "scene " << c.Scene;
     }
-}
-
-TEST_F(GameLogicThreadTest, ASubsystemWiredLaterLeavesTheOthersTicking)
-{
-    m_Room.OnTick = m_Rec.Step("room");
-    m_Lobby.OnTick = m_Rec.Step("lobby");
-    Environment::Instance().RoomClient.Wire(&m_Room);
-    RunTickWithWorldStep();
-    Environment::Instance().LobbyClient.Wire(&m_Lobby);
-    RunTickWithWorldStep();
-    EXPECT_EQ(m_Rec.Steps, (std::vector<std::string>{"room", "world", "room", "lobby", "world"}));
 }
 
 TEST_F(GameLogicThreadTest, QueueLengthIsReportedOnlyAboveTenWaitingActions)

@@ -112,8 +112,9 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     EXPECT_NE(lines[0].find("IWindowManager"), std::string::npos) << "the front end's windows are not built yet";
     EXPECT_EQ(lines[0].find("IWorld"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("IPlayerControl"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[0].find("IRoomClient"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("ILaunchProgress"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("ILobbyClient"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("IClientStoryCommands"), std::string::npos) << lines[0];
 }
 
 TEST_F(WiredLaunchTest, AProductionLaunchLeavesNoLinkOfTheBridgeToTheLogicUnset)

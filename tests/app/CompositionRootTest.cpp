@@ -65,6 +65,17 @@ TEST_F(CompositionRootTest, AProductionLaunchWiresEveryEntryButThoseWhoseSubsyst
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " (" << subsystem << ")";
 }
 
+TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
+{
+    // Calls down or sideways in the library order are plain calls: the room
+    // client, the player control, the current scene of the scene components,
+    // the resource updater and the mecha battle driver have no entry.
+    EXPECT_EQ(Environment::Instance().Names(),
+              (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
+                                        "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend",
+                                        "IStoryDialogs", "IMainCity", "IAdsController"}));
+}
+
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
 {
     CompositionRoot::Unwire();

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "FrontendTestSupport.h"
-#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Services.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/HardWareQuality.h"
-#include "frontend/Interfaces/IResourceUpdate.h"
+#include "frontend/resupdate/ResUpdateControler.h"
 
 namespace {
 
@@ -36,20 +35,13 @@ private:
     std::string m_Model;
 };
 
-// The resource updater as far as the quality tiers reach it: the caps it is given.
-class CapRecorder final : public NullResourceUpdate {
-public:
-    void SetAsyncCoroutineMax(std::int32_t count) override { Applied.push_back(count); }
-    std::vector<int> Applied;
-};
-
 class HardWareQualityTest : public ::testing::Test {
 protected:
     void SetUp() override { FrontendTests::ResetEngine(FrontendTests::FreshFolder("hwq")); }
     void TearDown() override
     {
         Engine::Services::SetHost(nullptr);
-        Environment::Instance().UnwireAll();
+        ResUpdateControler::s_AsyncCoroutineMax = 2;
         HardWareQuality::SetQualityLevel(0);
         HardWareQuality::Clear();
         Engine::Reset();
@@ -123,16 +115,24 @@ TEST_F(HardWareQualityTest, TierRecordsHoldTheirTable)
 TEST_F(HardWareQualityTest, SetQualityAllAppliesTheDownloadCapOnceUntilClear)
 {
     HardWareQuality::ComputeHardwarePerformance();
-    CapRecorder updater;
-    Environment::Instance().ResourceUpdate.Wire(&updater);
+    // The caps the resource updater is given: each call that changed its cap
+    // from a value no tier has.
+    std::vector<int> applied;
+    auto setQualityAll = [&applied] {
+        constexpr int c_NoTier = -1;
+        ResUpdateControler::s_AsyncCoroutineMax = c_NoTier;
+        HardWareQuality::SetQualityAll();
+        if (ResUpdateControler::s_AsyncCoroutineMax != c_NoTier)
+            applied.push_back(ResUpdateControler::s_AsyncCoroutineMax);
+    };
     HardWareQuality::Clear();
     HardWareQuality::SetQualityLevel(2);
-    HardWareQuality::SetQualityAll();
-    HardWareQuality::SetQualityAll();
+    setQualityAll();
+    setQualityAll();
     HardWareQuality::Clear();
     HardWareQuality::SetQualityLevel(0);
-    HardWareQuality::SetQualityAll();
-    EXPECT_EQ(updater.Applied, (std::vector<int>{8, 15}));
+    setQualityAll();
+    EXPECT_EQ(applied, (std::vector<int>{8, 15}));
 }
 
 TEST_F(HardWareQualityTest, SetResolutionShrinksToTheTierKeepingTheAspect)

@@ -1,5 +1,6 @@
 // The launch section that initialises the logic modules, against recording
-// modules and the real client world (no thread starts).
+// story commands and lobby client and the real client world, hit reactions,
+// views and room client (no thread starts).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -10,8 +11,7 @@
 
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/Interfaces/ILobbyClient.h"
-#include "Client/Interfaces/IPlayerControl.h"
-#include "Client/Interfaces/IRoomClient.h"
+#include "Client/Network/NetworkSystem.h"
 #include "Client/Views/AiViewManager.h"
 #include "Client/Views/ImpactViewManager.h"
 #include "Client/Views/SceneLogicViewManager.h"
@@ -45,13 +45,6 @@ struct StoryCommands final : NullClientStoryCommands {
     void Init() override { Note(m_J, "StorySystems"); }
     Journal& m_J;
 };
-struct PlayerControl final : NullPlayerControl {
-    explicit PlayerControl(Journal& j)
-        : m_J(j)
-    { }
-    void Init() override { Note(m_J, "PlayerControl"); }
-    Journal& m_J;
-};
 struct Lobby final : NullLobbyClient {
     explicit Lobby(Journal& j)
         : m_J(j)
@@ -59,20 +52,15 @@ struct Lobby final : NullLobbyClient {
     void Init(IActionQueue&) override { Note(m_J, "Lobby"); }
     Journal& m_J;
 };
-struct Room final : NullRoomClient {
-    explicit Room(Journal& j)
-        : m_J(j)
-    { }
-    void Init() override { Note(m_J, "Room"); }
-    Journal& m_J;
-};
 
 // Runs the section, and beside it notes at the end of a frame what a real
 // module did in it (started after the section, each watcher resumes after the
 // section's step at each frame end): the world's initialisation when it drops
 // the scene the test gave it, the hit reactions' when their cache holds the
-// impact row the test loaded, each view manager's when it listens.  (The
-// first step makes the entity manager, which shows nothing.)
+// impact row the test loaded, the room client's when it leaves the battle the
+// test started it for, each view manager's when it listens.  (The first step
+// makes the entity manager and the fourth initialises the player control:
+// neither shows anything.)
 class SectionHost : public Engine::Component {
 public:
     bool Done = false;
@@ -94,6 +82,12 @@ public:
         Note(journal, "GfxImpactSystem");
     }
     static constexpr int c_ImpactId = 1;
+    Engine::Routine WatchRoom(Journal& journal)
+    {
+        while (!NetworkSystem::Instance().IsWaitStart())
+            co_await Engine::Wait::EndOfFrame{};
+        Note(journal, "Room");
+    }
     Engine::Routine WatchViews(Journal& journal)
     {
         while (!AiViewManager::Instance().IsSubscribed())
@@ -117,9 +111,9 @@ protected:
         Environment& env = Environment::Instance();
         env.UnwireAll();
         env.StoryCommands.Wire(&m_StoryCommands);
-        env.PlayerControl.Wire(&m_PlayerControl);
         env.LobbyClient.Wire(&m_Lobby);
-        env.RoomClient.Wire(&m_Room);
+        // Started for a battle (never ticked, so never connected).
+        NetworkSystem::Instance().Start(1, "127.0.0.1", 1, 0, 0, 0);
         GfxSystem::Instance().ResetForTests();
         WorldSystem::Instance().ResetForTests();
         std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
@@ -135,6 +129,7 @@ protected:
     {
         WorldSystem::Instance().ResetForTests();
         GfxImpactSystem::Instance().Clear();
+        NetworkSystem::Instance().Init();
         ReleaseViews();
         GfxSystem::Instance().ResetForTests();
         Environment::Instance().UnwireAll();
@@ -153,9 +148,7 @@ protected:
     Journal m_Journal;
     FreshDataTables m_Tables;
     StoryCommands m_StoryCommands{m_Journal};
-    PlayerControl m_PlayerControl{m_Journal};
     Lobby m_Lobby{m_Journal};
-    Room m_Room{m_Journal};
 };
 
 TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
@@ -167,6 +160,7 @@ TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
     host->StartRoutine(host->Run(section));
     host->StartRoutine(host->WatchWorld(m_Journal));
     host->StartRoutine(host->WatchImpacts(m_Journal));
+    host->StartRoutine(host->WatchRoom(m_Journal));
     host->StartRoutine(host->WatchViews(m_Journal));
     for (int i = 0; i < 20 && !host->Done; ++i)
         Engine::RunFrame(0.016f);
@@ -178,12 +172,12 @@ TEST_F(InitModuleTest, InitialisesTheModulesOnePerFrameInOrder)
         modules.push_back(step.Module);
         frames.push_back(step.Frame - start);
     }
-    EXPECT_EQ(modules,
-              (std::vector<std::string>{"WorldSystem", "GfxImpactSystem", "StorySystems", "PlayerControl", "Lobby",
-                                        "Room", "AiViewManager", "SceneLogicViewManager", "ImpactViewManager"}));
+    EXPECT_EQ(modules, (std::vector<std::string>{"WorldSystem", "GfxImpactSystem", "StorySystems", "Lobby", "Room",
+                                                 "AiViewManager", "SceneLogicViewManager", "ImpactViewManager"}));
     // The lobby and room clients start in one step (GameControler.InitLogic),
-    // after the entity manager's step in the section's first frame.
-    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 5, 6, 7, 8}));
+    // after the entity manager's step in the section's first frame and the
+    // player control's in its fourth.
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 5, 5, 6, 7, 8}));
 }
 
 }

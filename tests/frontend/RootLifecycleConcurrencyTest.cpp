@@ -1,22 +1,32 @@
 // The root object's first frame, scene-load follow-up, debug reset and quit
-// against recording front-end services (the first frame starts the log thread).
+// against recording front-end services and the real resource updater, mecha
+// battle driver and graphic skills (the first frame starts the log thread).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "../Common/Support/FreshDataTables.h"
+
 #include "Client/GameControler.h"
 #include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
+#include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxModule/Skill/GfxSkillSystem.h"
+#include "GfxModule/Skill/GfxSkillTriger.h"
 #include "GfxModule/Skill/TriggerUtil.h"
+#include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -28,13 +38,16 @@
 #include "Platform/Native/HostActivity.h"
 #include "Platform/Ui/UICamera.h"
 #include "SkillSystem/SkillConfigManager.h"
+#include "SkillSystem/SkillTrigerManager.h"
 #include "frontend/GameLogic.h"
 #include "frontend/Interfaces/IAdsController.h"
-#include "frontend/Interfaces/IBattlePlayerUpdater.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IMainCity.h"
-#include "frontend/Interfaces/IResourceUpdate.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/resupdate/AssetExManager.h"
+#include "frontend/resupdate/NormLog.h"
+#include "frontend/resupdate/ResVersionProvider.h"
 
 namespace {
 
@@ -48,21 +61,74 @@ bool GfxSkillsHooked()
     hooks -= FingerStatus(&TriggerUtil::OnFingerDown);
     return hooks.Count() < before;
 }
-bool g_GfxSkillsNoted = false;
 void UnhookGfxSkills()
 {
-    g_GfxSkillsNoted = false;
     GfxSystem::OnFingerDown -= FingerStatus(&TriggerUtil::OnFingerDown);
     GfxSystem::OnFingerUp -= FingerStatus(&TriggerUtil::OnFingerUp);
 }
-// Records a call, after noting the graphic skill system's start (once a
-// test) if it came since the last call recorded.
+
+// The one extended asset of the store, holding an asset until the store is cleared.
+constexpr int c_AssetExId = 1;
+AssetEx* StoredAssetEx() { return AssetExManager::Instance().GetAsset(c_AssetExId); }
+void FillAssetStore()
+{
+    ASSERT_TRUE(ResVersionProvider::Instance().CollectDataFromDBC(
+        std::string_view("Id\tAssetBundleName\tAssetName\tAssetShortName\tMD5\tSize\n"
+                         "1\tui/a.ab\tui/a.prefab\ta\tABC\t100\n")));
+    ASSERT_TRUE(AssetExManager::Instance().InitAllAssetEx());
+    ASSERT_NE(StoredAssetEx(), nullptr);
+    StoredAssetEx()->SetAssetRef(std::make_shared<Engine::TextAsset>("a", "text"));
+}
+void EmptyAssetStore()
+{
+    AssetExManager::Instance().Reset();
+    ResVersionProvider::Instance().Clear();
+}
+
+// What the real subsystems the root calls have done, each noted once a test
+// as it is first seen: the graphic skill system's start (its finger hooks),
+// the event log's start (its game's key) and each record it formed, the
+// mecha battle driver on an object, the asset store cleared.  Seen between
+// two recorded calls, they are noted in the order the root makes them.
+struct RealSubsystems {
+    bool GfxSkillsStarted = false;
+    bool EventLogStarted = false;
+    std::string LastRecord;
+    bool BattleDriverAdded = false;
+    bool AssetsCleared = false;
+
+    void Note(Calls& calls)
+    {
+        if (!GfxSkillsStarted && GfxSkillsHooked()) {
+            GfxSkillsStarted = true;
+            calls.push_back("GfxSkillSystem.Init");
+        }
+        if (!EventLogStarted && NormLog::Instance().Info().appkey == NormLog::c_AppKey) {
+            EventLogStarted = true;
+            calls.push_back("NormLog.Init");
+        }
+        if (NormLog::Instance().LastRecord() != LastRecord) {
+            LastRecord = NormLog::Instance().LastRecord();
+            // {"actionSign":"<code>"}
+            const std::string code = LastRecord.substr(LastRecord.find(':') + 2);
+            calls.push_back("NormLog.Record " + code.substr(0, code.find('"')));
+        }
+        if (!BattleDriverAdded && BattlePlayerUpdate::instance() != nullptr) {
+            BattleDriverAdded = true;
+            calls.push_back("BattlePlayerUpdate on " + BattlePlayerUpdate::instance()->GetGameObject().Name());
+        }
+        if (!AssetsCleared && StoredAssetEx() != nullptr && StoredAssetEx()->GetAssetRef() == nullptr) {
+            AssetsCleared = true;
+            calls.push_back("ClearAllAssetEx");
+        }
+    }
+};
+RealSubsystems g_Real;
+
+// Records a call, after noting what the real subsystems did since the last call recorded.
 void Record(Calls& calls, std::string call)
 {
-    if (!g_GfxSkillsNoted && GfxSkillsHooked()) {
-        g_GfxSkillsNoted = true;
-        calls.push_back("GfxSkillSystem.Init");
-    }
+    g_Real.Note(calls);
     calls.push_back(std::move(call));
 }
 
@@ -80,28 +146,6 @@ struct RecordingMainCity final : NullMainCity {
         : m_Calls(calls)
     { }
     void InitNotificationLogic() override { Record(m_Calls, "NotificationLogic.Init"); }
-    Calls& m_Calls;
-};
-struct RecordingResourceUpdate final : NullResourceUpdate {
-    explicit RecordingResourceUpdate(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void InitEventLog() override { Record(m_Calls, "NormLog.Init"); }
-    void RecordEvent(GameEventCode code) override
-    {
-        Record(m_Calls, "NormLog.Record " + std::to_string(static_cast<int>(code)));
-    }
-    void ClearAllAssetEx() override { Record(m_Calls, "ClearAllAssetEx"); }
-    Calls& m_Calls;
-};
-struct RecordingBattlePlayerUpdater final : NullBattlePlayerUpdater {
-    explicit RecordingBattlePlayerUpdater(Calls& calls)
-        : m_Calls(calls)
-    { }
-    void AddBattlePlayerUpdate(Engine::GameObject& root) override
-    {
-        Record(m_Calls, "BattlePlayerUpdate on " + root.Name());
-    }
     Calls& m_Calls;
 };
 struct RecordingAds final : NullAdsController {
@@ -131,11 +175,12 @@ protected:
         env.UnwireAll();
         env.HallFrontend.Wire(&m_Hall);
         env.MainCity.Wire(&m_MainCity);
-        env.ResourceUpdate.Wire(&m_ResourceUpdate);
-        env.BattlePlayerUpdater.Wire(&m_BattlePlayerUpdater);
         env.AdsController.Wire(&m_Ads);
         WorldSystem::Instance().ResetForTests();
         UnhookGfxSkills();
+        NormLog::Instance().Reset();
+        FillAssetStore();
+        g_Real = RealSubsystems();
     }
     void TearDown() override
     {
@@ -150,6 +195,8 @@ protected:
         Engine::Reset();
         Environment::Instance().UnwireAll();
         UnhookGfxSkills();
+        NormLog::Instance().Reset();
+        EmptyAssetStore();
         LaunchMng::ResetLaunched();
         GameLogic::SetStartPaths({});
         std::filesystem::remove_all(m_Folder);
@@ -160,8 +207,6 @@ protected:
     Calls m_Calls;
     RecordingHall m_Hall{m_Calls};
     RecordingMainCity m_MainCity{m_Calls};
-    RecordingResourceUpdate m_ResourceUpdate{m_Calls};
-    RecordingBattlePlayerUpdater m_BattlePlayerUpdater{m_Calls};
     RecordingAds m_Ads{m_Calls};
 };
 
@@ -178,6 +223,7 @@ TEST_F(RootLifecycleTest, FirstFrameWiresTheFrontEndAndTheBridgeInOrder)
 
     m_Calls.clear();
     Engine::Shutdown();
+    g_Real.Note(m_Calls);
     EXPECT_EQ(m_Calls, std::vector<std::string>{"ClearAllAssetEx"});
 }
 
@@ -343,29 +389,80 @@ protected:
     }
 };
 
-TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillCachesBeforeTheLogicEvent)
+// "resetwatch"(): does nothing when it runs; notes in its journal when the
+// stored script's own trigger ("stored") or a cast's copy of it ("cast copy")
+// is destroyed.
+class ResetWatchTrigger final : public GfxSkillTriger<ResetWatchTrigger> {
+public:
+    static inline std::vector<std::string>* s_Journal = nullptr;
+
+    ResetWatchTrigger() = default;
+    ResetWatchTrigger(const ResetWatchTrigger& other)
+        : GfxSkillTriger(other)
+        , m_IsCopy(true)
+    { }
+    ResetWatchTrigger& operator=(const ResetWatchTrigger&) = delete;
+    ~ResetWatchTrigger() override
+    {
+        if (s_Journal)
+            s_Journal->push_back(m_IsCopy ? "cast copy destroyed" : "stored script destroyed");
+    }
+    bool Execute(Engine::GameObject*, SkillInstance&, std::int64_t, std::int64_t) override { return false; }
+
+protected:
+    void Load(const ScriptableData::CallData&) override { }
+
+private:
+    bool m_IsCopy = false;
+};
+
+TEST_F(DebugRootLifecycleTest, ResetDslClearsTheSkillStoreThenThePoolOfCastCopiesBeforeTheLogicEvent)
 {
+    constexpr int c_SkillId = 9001;
+    constexpr int c_Caster = 7;
     // Stands in for the logic thread: notes the skill scripts still stored
-    // when the reset's logic event is posted.
+    // and the cast copies still pooled when the reset's logic event is posted.
     struct PostWatch final : IActionQueue {
         using IActionQueue::QueueActionWithDelegation;
         void QueueActionWithDelegation(std::shared_ptr<const IDelegate>, ObjectArray args) override
         {
-            Posted.push_back(std::any_cast<std::string>(args.at(0)) + " with " +
-                             std::to_string(SkillConfigManager::Instance().SkillCount()) + " skill(s) stored");
+            Journal.push_back(std::any_cast<std::string>(args.at(0)) + " with " +
+                              std::to_string(SkillConfigManager::Instance().SkillCount()) + " skill(s) stored, " +
+                              std::to_string(GfxSkillSystem::Instance().PooledInstanceCount(c_SkillId)) +
+                              " copy(ies) pooled");
         }
         void QueueAction(MyAction<>) override { }
-        std::vector<std::string> Posted;
+        std::vector<std::string> Journal;
     };
     GameLogic& root = GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
-    ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100) { }; };"));
-    ASSERT_TRUE(SkillConfigManager::Instance().ExistSkill(9001));
+    // A skill whose script is stored, cast once and stopped: its copy waits in the pool.
+    SkillTrigerManager::Instance().RegisterTrigerFactory<ResetWatchTrigger>("resetwatch");
+    FreshDataTables tables;
+    std::istringstream rows("Id\tLogicDataFile\n9001\tSkill_9001.dsl\n");
+    ASSERT_TRUE(SkillConfigProvider::Instance().LoadSkillConfig(&rows));
+    ASSERT_TRUE(SkillConfigManager::Instance().LoadSkillText("skill(9001) { section(100) { resetwatch(); }; };",
+                                                             "Skill_9001.dsl"));
+    Engine::GameObject* caster = Engine::CreateGameObject("Caster");
+    GfxSystem::Instance().RememberGameObject(c_Caster, caster, std::make_shared<SharedGameObjectInfo>());
+    SkillInfo skill(c_SkillId, 1);
+    skill.SkillId = c_SkillId;
+    GfxSkillSystem::Instance().StartSkill(c_Caster, -1, skill, 0.0f, false, false);
+    ASSERT_EQ(GfxSkillSystem::Instance().RunningSkillCount(), 1);
+    GfxSkillSystem::Instance().StopSkill(c_Caster, c_SkillId, true);
+    ASSERT_EQ(GfxSkillSystem::Instance().RunningSkillCount(), 0);
+    ASSERT_EQ(GfxSkillSystem::Instance().PooledInstanceCount(c_SkillId), 1);
+
     PostWatch watch;
+    ResetWatchTrigger::s_Journal = &watch.Journal;
     GfxSystem::SetLogicInvoker(&watch);
     root.GetGameObject().SendMessage("OnResetDsl", std::string());
     GfxSystem::SetLogicInvoker(&GameControler::LogicThread());
-    EXPECT_EQ(watch.Posted, (std::vector<std::string>{"ge_resetdsl with 0 skill(s) stored"}));
+    ResetWatchTrigger::s_Journal = nullptr;
+    EXPECT_EQ(watch.Journal, (std::vector<std::string>{"stored script destroyed", "cast copy destroyed",
+                                                       "ge_resetdsl with 0 skill(s) stored, 0 copy(ies) pooled"}));
+    GfxSystem::Instance().ForgetGameObject(c_Caster, caster);
+    GfxSkillSystem::Instance().ResetForTest();
 }
 
 }

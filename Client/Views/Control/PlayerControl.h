@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "Client/Interfaces/IPlayerControl.h"
 #include "Common/Foundation/ScriptRuntime/Vector2.h"
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 
@@ -30,7 +29,7 @@ private:
     Motion m_MotionStatus = Motion::Stop;
 };
 
-class PlayerControl final : public IPlayerControl {
+class PlayerControl final {
 public:
     static PlayerControl& Instance();
 
@@ -45,9 +44,9 @@ public:
 
     // Turns all three switches on.
     void Reset();
-    void Init() override { }
+    void Init() { }
     // The sync step, once per logic loop.
-    void Tick() override;
+    void Tick();
 
     // Main thread (the player's view, every frame): turns the actor id into a
     // logic id and queues the report onto the logic thread, where

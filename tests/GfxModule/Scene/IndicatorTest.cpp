@@ -2,13 +2,13 @@
 
 #include <sstream>
 
+#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
-#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/Indicator.h"
-#include "GfxModule/Scene/SceneWorld.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
@@ -19,20 +19,29 @@ namespace {
 
 using Engine::Vector3;
 
-class BattleScene final : public NullSceneWorld {
-public:
-    bool IsPureClientScene() const override { return PureClient; }
-    std::int32_t NowSceneId() const override { return 5; }
-    bool PureClient = false;
-};
+// The client world's current scene: a stage (neither pure-client nor a
+// field), loaded as scene 5.
+constexpr int c_SceneId = 5;
+void EnterStage()
+{
+    std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
+                              "5\tStage\t1\tstage\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    WorldSystem& world = WorldSystem::Instance();
+    ASSERT_TRUE(world.ChangeScene(c_SceneId));
+    world.SetCurSceneId(c_SceneId);
+    ASSERT_FALSE(world.IsPureClientScene());
+    ASSERT_FALSE(world.IsFieldScene());
+}
 
 class IndicatorTest : public SceneTest {
 protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        Environment::Instance().SceneWorld.Wire(&m_World);
         ResetAllDataTables();
+        WorldSystem::Instance().ResetForTests();
+        EnterStage();
         std::istringstream table("Id\tWayPoints\n5\t10,0,0,20,0,0\n");
         SceneWayPointConfigProvider::Instance().Load(&table);
         m_Owner = Engine::CreateGameObject("Mecha");
@@ -43,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        Environment::Instance().SceneWorld.Wire(nullptr);
+        WorldSystem::Instance().ResetForTests();
         ResetAllDataTables();
         SceneTest::TearDown();
     }
@@ -69,7 +78,6 @@ protected:
     }
     static bool Shown(Engine::GameObject* part) { return part->GetComponent<Engine::MeshRenderer>()->Enabled(); }
 
-    BattleScene m_World;
     Engine::GameObject* m_Owner = nullptr;
     std::shared_ptr<SharedGameObjectInfo> m_Info;
     Engine::GameObject* m_Object = nullptr;
@@ -103,7 +111,10 @@ TEST_F(IndicatorTest, NamedRoadSignsWinOverWayPoints)
 
 TEST_F(IndicatorTest, PureClientSceneSubscribesToNothingAndStaysHidden)
 {
-    m_World.PureClient = true;
+    // No current scene reads as pure-client.
+    WorldSystem::Instance().ResetForTests();
+    WorldSystem::Instance().SetCurSceneId(c_SceneId);
+    ASSERT_TRUE(WorldSystem::Instance().IsPureClientScene());
     Indicator* indicator = MakeIndicator();
     EXPECT_EQ(indicator->SubscriptionCount(), 0u);
     EXPECT_EQ(indicator->RoadSignCount(), 0u);

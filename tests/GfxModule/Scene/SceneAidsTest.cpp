@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxModule/Scene/ILaunchProgress.h"
 #include "GfxModule/Scene/PreviewComponents.h"
-#include "GfxModule/Scene/SceneWorld.h"
 #include "GfxModule/Scene/StoryObjects.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/SceneObjects.h"
@@ -16,13 +17,6 @@
 
 namespace SceneTests {
 namespace {
-
-class MappedScene final : public NullSceneWorld {
-public:
-    bool IsPureClientScene() const override { return false; }
-    const CellManager* CellMap() const override { return &Cells; }
-    CellManager Cells;
-};
 
 class FakeLaunch final : public NullLaunchProgress {
 public:
@@ -40,7 +34,7 @@ class SceneAidsTest : public SceneTest {
 protected:
     void TearDown() override
     {
-        Environment::Instance().SceneWorld.Wire(nullptr);
+        WorldSystem::Instance().ResetForTests();
         Environment::Instance().LaunchProgress.Wire(nullptr);
         SceneTest::TearDown();
     }
@@ -53,23 +47,26 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
     std::ofstream(root / "UI/Cylinder.prefab") << R"({"name":"Cylinder"})";
     Engine::Resources::SetRoot(root.string());
 
-    MappedScene scene;
-    ASSERT_TRUE(scene.Cells.Init(2.0f, 1.0f, 1.0f));
-    scene.Cells.SetCellStatus(0, 1, 0x01);  // blocked, sub-type 0
-    scene.Cells.SetCellStatus(1, 0, 0x05);  // blocked, sub-type 1
-    Environment::Instance().SceneWorld.Wire(&scene);
-    Engine::CreateGameObject("Marks")->AddComponent<DrawBlockSquare>();
-    std::vector<Engine::GameObject*> marks;
-    for (Engine::GameObject* obj : Engine::SceneRoots())
-        if (obj->Name() == "Cylinder(Clone)")
-            marks.push_back(obj);
-    ASSERT_EQ(marks.size(), 1u);
-    const auto centre = scene.Cells.GetCellCenter(0, 1);
-    EXPECT_EQ(marks[0]->GetTransform().LocalPosition(), Engine::Vector3(centre.X, 130.0f, centre.Z));
+    auto cylinders = [] {
+        std::vector<Engine::GameObject*> marks;
+        for (Engine::GameObject* obj : Engine::SceneRoots())
+            if (obj->Name() == "Cylinder(Clone)")
+                marks.push_back(obj);
+        return marks;
+    };
+    // The client world's cell map, open at first: nothing is placed.
+    CellManager& cells = WorldSystem::Instance().GetSpatialSystem().GetCellManager();
+    ASSERT_TRUE(cells.Init(2.0f, 1.0f, 1.0f));
+    EXPECT_NO_THROW(Engine::CreateGameObject("Open")->AddComponent<DrawBlockSquare>());
+    EXPECT_TRUE(cylinders().empty());
 
-    // No scene, no cell map: nothing is placed.
-    Environment::Instance().SceneWorld.Wire(nullptr);
-    EXPECT_NO_THROW(Engine::CreateGameObject("More")->AddComponent<DrawBlockSquare>());
+    cells.SetCellStatus(0, 1, 0x01);  // blocked, sub-type 0
+    cells.SetCellStatus(1, 0, 0x05);  // blocked, sub-type 1
+    Engine::CreateGameObject("Marks")->AddComponent<DrawBlockSquare>();
+    const std::vector<Engine::GameObject*> marks = cylinders();
+    ASSERT_EQ(marks.size(), 1u);
+    const auto centre = cells.GetCellCenter(0, 1);
+    EXPECT_EQ(marks[0]->GetTransform().LocalPosition(), Engine::Vector3(centre.X, 130.0f, centre.Z));
     std::filesystem::remove_all(root);
 }
 
