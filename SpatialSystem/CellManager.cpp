@@ -149,6 +149,8 @@ void CellManager::Reset()
     ++m_Version;
 }
 
+void CellManager::Clear() { Commit(GridSize{}, {}); }
+
 bool CellManager::GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& col) const
 {
     const float w = m_CellWidth;

@@ -55,6 +55,8 @@ public:
     bool InitFromBytes(std::span<const std::uint8_t> bytes, const std::string& name);
     // Empties the cache of views; the grid and its size stay.
     void Reset();
+    // Drops the grid: no cell is valid, as in a new manager.
+    void Clear();
 
     bool GetCell(const Vector3& pos, std::int32_t& row, std::int32_t& col) const;
     Vector3 GetCellCenter(std::int32_t row, std::int32_t col) const;

@@ -81,7 +81,8 @@ void NetworkSystem::Start(std::uint32_t key, const std::string& ip, std::int32_t
     m_SceneId = sceneId;
     m_LastPongTime = 0;
     m_HasPong = false;
-    m_HasTriedConnect = false;
+    // The spacing of connect attempts goes on across battles: a Start right
+    // after an attempt waits for the interval like any other attempt.
     m_CanSendMessage.store(false);
     m_Received.Clear();
     m_IsWaitStart.store(false);
@@ -129,6 +130,10 @@ void NetworkSystem::Tick()
                 LogSystem::Warn(">> 连接服务器{0}:{1}失败！", m_Ip, m_Port);
                 CloseSocket();
                 connecting = false;
+            } else if (socket && !connecting && m_OpenedConnection.load() != m_Socket.Connection()) {
+                // Refused or failed before it opened: the same failure as a time-out, told once.
+                LogSystem::Warn(">> 连接服务器{0}:{1}失败！", m_Ip, m_Port);
+                CloseSocket();
             }
             if (!connecting && (!m_HasTriedConnect || now - m_LastTryConnectServerTime > c_ReconnectInterval)) {
                 m_HasTriedConnect = true;
@@ -182,6 +187,7 @@ void NetworkSystem::OnConnected(std::uint64_t connection)
 {
     if (!m_Socket.IsCurrent(connection))
         return;
+    m_OpenedConnection.store(connection);
     try {
         Msg::Msg_CR_ShakeHands shake;
         shake.set_auth_key(m_Key.load());

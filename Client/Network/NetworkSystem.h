@@ -76,6 +76,11 @@ public:
     // Queues a decoded message as if the current connection had received it
     // (the socket thread's path; also for tools that feed the client).
     void QueueReceived(std::unique_ptr<IExtensible> msg);
+    // Queues a decoded message that the given connection received (the
+    // socket thread's path); one from a connection given up is dropped.
+    void PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg);
+    // The number of the newest connection; each connect attempt takes a new one.
+    std::uint64_t CurrentConnection() const { return m_Socket.Connection(); }
     // Hands up to the per-tick bound of queued messages to their handlers,
     // oldest first; returns how many.  The tick calls it.
     std::size_t ProcessMsg();
@@ -158,7 +163,6 @@ private:
     void CloseSocket();
     void OnConnected(std::uint64_t connection);
     void InternalPing(std::int64_t now);
-    void PushMsg(std::uint64_t connection, std::unique_ptr<IExtensible> msg);
     void ShutdownNetClient();
     void OnSocketData(std::uint64_t connection, std::vector<std::uint8_t> frame);
     void OnSocketClosed(std::uint64_t connection);
@@ -166,6 +170,8 @@ private:
 
     Net::SocketSlot m_Socket;
     std::atomic<std::uint64_t> m_SendFailureLogged{~0ull};
+    // The newest connection whose socket opened (set on the socket's thread).
+    std::atomic<std::uint64_t> m_OpenedConnection{0};
 
     std::int64_t m_LastSendImpactTime = 0;
     std::vector<std::int32_t> m_ImpactTargets;
@@ -176,7 +182,7 @@ private:
     std::int64_t m_LastPongTime = 0;
     bool m_HasPong = false;  // the local clock starts at 0, so the time cannot say it
     std::int64_t m_LastTryConnectServerTime = 0;
-    bool m_HasTriedConnect = false;
+    bool m_HasTriedConnect = false;  // since construction: the first attempt needs no spacing
     std::int32_t m_PingInterval = c_DefaultPingInterval;
     std::int64_t m_PongTimeout = c_DefaultPongTimeout;
     std::size_t m_MaxMessagesPerTick = c_DefaultMaxMessagesPerTick;

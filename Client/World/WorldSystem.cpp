@@ -415,4 +415,9 @@ void WorldSystem::ResetForTests()
     m_DebugObstacleActors.clear();
     m_IsAlreadyNotifyMeetObstacle = false;
     m_MissionPathFindingState = 0;
+    // A scene change keeps the grid when the next scene names no map: a fresh
+    // world has none, or a map one test opened would open the next one's scenes.
+    m_SpatialSystem.GetCellManager().Clear();
+    m_SpatialSystem.GetReachableSet().Clear();
+    m_SpatialSystem.Init("", nullptr);
 }

@@ -8,8 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomTestSupport.h"
@@ -121,6 +123,113 @@ TEST_F(RoomConnection, ConnectingDoesNotHoldTheTick)
     EXPECT_EQ(network.State(), State::Connecting);
     network.QuitClient();
     ::close(listener);
+}
+
+// A local port that refuses every connect: bound, never listening.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_Socket >= 0 && ::bind(m_Socket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            socklen_t len = sizeof addr;
+            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&addr), &len);
+            m_Port = ntohs(addr.sin_port);
+        }
+    }
+    ~RefusingPort()
+    {
+        if (m_Socket >= 0)
+            ::close(m_Socket);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int Port() const { return m_Port; }
+
+private:
+    int m_Socket = -1;
+    int m_Port = 0;
+};
+
+// The local clock held at a value for the test, let go at its end.
+struct FrozenClock {
+    explicit FrozenClock(std::int64_t ms) { Set(ms); }
+    ~FrozenClock() { TimeUtility::FreezeLocalMilliseconds(-1); }
+    FrozenClock(const FrozenClock&) = delete;
+    FrozenClock& operator=(const FrozenClock&) = delete;
+    void Set(std::int64_t ms) { TimeUtility::FreezeLocalMilliseconds(ms); }
+};
+
+TEST_F(RoomConnection, ARefusedConnectIsWarnedLikeATimedOutOneAndRetriedOnlyAfterTheInterval)
+{
+    RefusingPort port;
+    ASSERT_NE(port.Port(), 0);
+    const std::string warning = ">> 连接服务器127.0.0.1:" + std::to_string(port.Port()) + "失败！";
+    auto warnings = [&] { return log.Count(warning, Log_Type::LT_Warn); };
+    // Ticks a while on a held clock: the refusals that come back are all told.
+    auto tickAWhile = [&] {
+        for (int i = 0; i < 40; ++i) {
+            network.Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    constexpr std::int64_t c_Start = 5'000'000;
+    FrozenClock clock(c_Start);
+
+    network.Start(7, "127.0.0.1", port.Port(), 1, 2, 3);
+    ASSERT_TRUE(TickUntil([&] { return warnings() >= 1; }, std::chrono::seconds(5)));
+    tickAWhile();
+    EXPECT_EQ(warnings(), 1) << "one refused attempt, told once";
+    EXPECT_EQ(network.State(), State::Connecting);
+
+    // A new Start within the interval does not hurry the next attempt.
+    clock.Set(c_Start + 1000);
+    network.Start(7, "127.0.0.1", port.Port(), 1, 2, 3);
+    tickAWhile();
+    EXPECT_EQ(warnings(), 1) << "no attempt 1000 ms after the last";
+    clock.Set(c_Start + NetworkSystem::c_ReconnectInterval);
+    tickAWhile();
+    EXPECT_EQ(warnings(), 1) << "none at exactly the interval either";
+
+    clock.Set(c_Start + NetworkSystem::c_ReconnectInterval + 1);
+    ASSERT_TRUE(TickUntil([&] { return warnings() >= 2; }, std::chrono::seconds(5)));
+    tickAWhile();
+    EXPECT_EQ(warnings(), 2);
+    network.QuitClient();
+}
+
+TEST_F(RoomConnection, MessagesOfAConnectionGivenUpAreDropped)
+{
+    RefusingPort port;
+    ASSERT_NE(port.Port(), 0);
+    constexpr std::int64_t c_Start = 5'000'000;
+    FrozenClock clock(c_Start);
+    std::vector<std::int64_t> handled;
+    network.RegisterMsgHandler(typeid(Msg::Msg_Pong), [&](const IExtensible& msg) {
+        handled.push_back(static_cast<const Msg::Msg_Pong&>(msg).send_ping_time());
+    });
+    auto pong = [](std::int64_t mark) {
+        auto msg = std::make_unique<Msg::Msg_Pong>();
+        msg->set_send_ping_time(mark);
+        return msg;
+    };
+
+    network.Start(7, "127.0.0.1", port.Port(), 1, 2, 3);
+    network.Tick();
+    const std::uint64_t first = network.CurrentConnection();
+    network.PushMsg(first, pong(1));
+    EXPECT_EQ(network.QueuedMessageCount(), 1u);
+    // The next attempt, after the interval, is a new connection.
+    clock.Set(c_Start + NetworkSystem::c_ReconnectInterval + 1);
+    ASSERT_TRUE(TickUntil([&] { return network.CurrentConnection() != first; }));
+    network.PushMsg(first, pong(2));
+    network.PushMsg(network.CurrentConnection(), pong(3));
+    network.ProcessMsg();
+    EXPECT_EQ(handled, (std::vector<std::int64_t>{1, 3}));
+    network.QuitClient();
 }
 
 TEST_F(RoomConnection, RefusedKeyReturnsToTheLogin)

@@ -51,6 +51,24 @@ TEST_F(ControlSystemOperationTest, ASmallTurnIsAppliedAtOnce)
     EXPECT_EQ(ControlSystemOperation::Helper().System().Count(), 0);
 }
 
+TEST_F(ControlSystemOperationTest, ATurnIsSmallByItsShortWayEitherSideOfZero)
+{
+    struct Case {
+        float From, To;
+        bool AtOnce;
+    };
+    // 0.1 rad or less the short way is applied at once; more is turned.
+    for (const Case& c :
+         {Case{6.25f, 0.05f, true}, Case{0.05f, 6.25f, true}, Case{1.0f, 1.09f, true}, Case{1.09f, 1.0f, true},
+          Case{0.03f, 6.2f, false}, Case{6.2f, 0.03f, false}, Case{1.0f, 1.11f, false}, Case{1.11f, 1.0f, false}}) {
+        ControlSystemOperation::Reset();
+        SetFacing(c.From);
+        ControlSystemOperation::AdjustCharacterFaceDir(30, c.To);
+        EXPECT_EQ(ControlSystemOperation::Helper().System().Count(), c.AtOnce ? 0 : 1) << c.From << " to " << c.To;
+        EXPECT_EQ(Facing(), c.AtOnce ? c.To : c.From) << c.From << " to " << c.To;
+    }
+}
+
 TEST_F(ControlSystemOperationTest, TurningTakesFiveHundredMillisecondsPerFullTurnTheShortWay)
 {
     struct Case {

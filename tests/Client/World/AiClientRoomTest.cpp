@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -240,6 +241,53 @@ TEST_F(AiClientRoomTest, MovesAreRelayedAtMostEvery200MsAfterTheCountDown)
     for (std::size_t i = 1; i < relays.size(); ++i)
         EXPECT_GE(relays[i] - relays[i - 1], 200) << i;
     EXPECT_EQ(m_LastMoveCount, 0) << "no AI target yet: an empty package";
+}
+
+TEST_F(AiClientRoomTest, OnlyMechasWithinThreeUnitsOfTheirAiTargetAreRelayedAndPutOnIt)
+{
+    Room().init();
+    ChooseRobot(0);
+    TickFor(9960);
+    ASSERT_GE(m_Created.size(), 7u);
+    std::map<int, ScriptRuntime::Vector3> relayed;
+    Record<Msg_CRC_MovePackage>("Move", [&](const Msg_CRC_MovePackage& m) {
+        for (const Msg_CRC_Move& move : m.move_msgs()) {
+            ASSERT_TRUE(move.position().has_value());
+            relayed[move.role_id()] =
+                ScriptRuntime::Vector3(move.position()->x(), move.position()->y(), move.position()->z());
+        }
+    });
+    struct Case {
+        float distance;
+        bool relayed;
+    };
+    const std::vector<Case> cases = {{0.5f, true}, {2.9f, true}, {3.0f, true}, {3.1f, false}, {30.0f, false}};
+    const ScriptRuntime::Vector3 from(10, 0, 10);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        MechaInfo* mecha = World().GetMechaInfoById(m_Created[i + 1]);
+        ASSERT_NE(mecha, nullptr);
+        mecha->SetAIEnable(true);
+        mecha->GetMovementStateInfo().SetPosition(from);
+        mecha->GetAiStateInfo().SetTargetPos(from + ScriptRuntime::Vector3(cases[i].distance, 0, 0));
+    }
+    // The mechas with no AI target stay out of the package.
+    for (std::size_t i = cases.size() + 1; i < m_Created.size(); ++i)
+        World().GetMechaInfoById(m_Created[i])->GetAiStateInfo().SetTargetPos(ScriptRuntime::Vector3::Zero);
+    TickFor(240);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].distance);
+        const int id = m_Created[i + 1];
+        const ScriptRuntime::Vector3 target = from + ScriptRuntime::Vector3(cases[i].distance, 0, 0);
+        const ScriptRuntime::Vector3 now = World().GetMechaInfoById(id)->GetMovementStateInfo().GetPosition3D();
+        ASSERT_EQ(relayed.count(id), cases[i].relayed ? 1u : 0u);
+        if (cases[i].relayed) {
+            EXPECT_EQ(relayed[id], target);
+            EXPECT_EQ(now, target);
+        } else {
+            EXPECT_EQ(now, from);
+        }
+    }
+    EXPECT_EQ(relayed.size(), 3u);
 }
 
 TEST_F(AiClientRoomTest, ADeathIsReportedAfterTheBroadcastThatShowsIt)

@@ -153,4 +153,24 @@ TEST_F(WorldSystemTest, AreaClearPublishesItsEventsAndAdvancesTheBattleStage)
     EXPECT_EQ(events, (std::vector<std::string>{"pve_area_clear/ui_effect", "ge_pve_fightinfo/ui"}));
 }
 
+TEST_F(WorldSystemTest, CharactersRegenerateOnlyWhenMoreThanFiveSecondsHavePassed)
+{
+    MechaInfo* mecha = World().CreateUser(5, 0);
+    ASSERT_NE(mecha, nullptr);
+    mecha->GetActualProperty().SetHpMax(OT_Absolute, 1000);
+    mecha->GetActualProperty().SetHpRecover(OT_Absolute, 10.0f);
+    mecha->SetHp(OT_Absolute, 100);
+    struct Step {
+        std::int64_t advanceMs;
+        int hp;
+    };
+    // The first pass comes at once; each later one more than 5000 ms after the last.
+    const std::vector<Step> steps = {{0, 110}, {4999, 110}, {1, 110}, {1, 120}, {5000, 120}, {7000, 130}};
+    for (const Step& step : steps) {
+        AdvanceMs(step.advanceMs);
+        World().TickRecover();
+        EXPECT_EQ(mecha->Hp(), step.hp) << "after " << step.advanceMs << " ms more";
+    }
+}
+
 }  // namespace

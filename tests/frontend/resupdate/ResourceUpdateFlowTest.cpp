@@ -247,6 +247,49 @@ TEST_F(ResourceUpdateFlowTest, AServerVersionThatDoesNotParseFailsTheVersionChec
     }
 }
 
+TEST_F(ResourceUpdateFlowTest, ThePersistentClientVersionIsReplacedOnAChannelChangeAndKeptOnEqualVersions)
+{
+    // The package holds version 1.0.0 of channel "official"; a kept file keeps its chapter 7.
+    struct Case {
+        std::string version, channel;
+        bool replaced;
+    };
+    const std::vector<Case> cases = {
+        {"1.0.0", "official", false},
+        {"1.0.0", "other", true},
+        // Only the app and resource numbers count: the first one alone changes nothing.
+        {"2.0.0", "official", false},
+        {"1.1.0", "official", true},
+        // A newer resource number of the same app stays.
+        {"1.0.5", "official", false},
+    };
+    const fs::path persist = Cache() / "ClientVersion.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version + " " + c.channel);
+        const std::string mine = "[AppSetting]\r\nVersion=" + c.version + "\r\nPlatform=" + options.Platform +
+                                 "\r\nAppName=" + options.AppName + "\r\nChannel=" + c.channel +
+                                 "\r\nResServerURL=" + options.ResServerURL +
+                                 "\r\nForceDownloadURL=\r\n\r\n[Runtime]\r\nCurChapter=7\r\n"
+                                 "IsResVersionConfigCached=False\r\nIsAssetDBConfigCached=False\r\n"
+                                 "IsResCacheConfigCached=False\r\nIsResSheetConfigCached=False\r\n";
+        EngineTests::WriteFile(persist, mine);
+        ForgetProcessState();
+        FrontendTests::ResetEngine(folder);
+        Engine::CreateGameObject("GfxGameRoot");
+        ResUpdateControler::InitContext();
+        ResUpdateControler::InitUpdate();
+        auto step = VersionLoader::RequestClientVersion();
+        ASSERT_TRUE(Wait(step));
+        ASSERT_FALSE(step->IsError) << "update error " << ResUpdateControler::GetUpdateError();
+        EXPECT_EQ(ResUpdateControler::IsNeedSyncPackage, c.replaced);
+        EXPECT_EQ(ResUpdateControler::ClientVersion(), c.replaced ? "1.0.0" : c.version);
+        EXPECT_EQ(ResUpdateControler::CurChapter(), c.replaced ? options.Chapter : 7);
+        if (!c.replaced) {
+            EXPECT_EQ(EngineTests::ReadFile(persist), mine);
+        }
+    }
+}
+
 TEST_F(ResourceUpdateFlowTest, ALeftoverTemporaryFileIsNeverTrusted)
 {
     // What an interrupted store leaves: a temporary file beside the name it meant to replace.

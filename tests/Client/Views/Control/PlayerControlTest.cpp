@@ -60,6 +60,8 @@ TEST_F(PlayerControlTest, ChangesAreSyncedOnlyAtGapsAbove100Ms)
         // 50 ms later a new position waits ...
         {1050, 2, 0, 1, 0, {}},
         {1090, 3, 0, 1, 0, {}},
+        // Exactly 100 ms is not yet past the gap.
+        {1100, 3, 0, 1, 0, {}},
         // ... and goes out with the first tick past the gap.
         {1120, 3, 0, 1, 0, {"Move 1 (3,0,1) 0.000"}},
         // Standing still with the same facing: nothing, however long.

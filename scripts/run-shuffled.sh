@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs every GoogleTest program of a build whole, in one process each, with its
+# tests in shuffled order.  CTest runs each test in a process of its own, which
+# hides a test that leaves state behind for the next one; this run does not.
+#
+# Usage: scripts/run-shuffled.sh [build dir] [seed...]
+#   build dir  default build/dev (the dev preset's binaries)
+#   seed       one or more shuffle seeds (1..99999); default one seed picked
+#              at random and printed, so that a failing order can be repeated
+# Environment: SHUFFLE_JOBS (programs run at once, default half the cores),
+#              SHUFFLE_TIMEOUT (seconds per program, default 900).
+# Non-zero when a program fails, crashes or times out under any seed.
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build/dev}"
+shift || true
+seeds=("$@")
+if ((${#seeds[@]} == 0)); then
+  seeds=($((RANDOM % 99999 + 1)))
+fi
+parallel="${SHUFFLE_JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}"
+limit="${SHUFFLE_TIMEOUT:-900}"
+[[ -d "$build" ]] || { echo "shuffled: no build at $build"; exit 1; }
+
+# The sanitizers' options of the dev test preset.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+# Every program CTest knows, with the folder CTest runs it in: the commands
+# that carry a --gtest_filter are the discovered GoogleTest cases.
+mapfile -t programs < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
+import json, sys
+seen = {}
+for test in json.load(sys.stdin)["tests"]:
+    command = test.get("command") or []
+    if not any(arg.startswith("--gtest_filter=") for arg in command[1:]):
+        continue
+    props = {p["name"]: p["value"] for p in test.get("properties", [])}
+    seen.setdefault(command[0], props.get("WORKING_DIRECTORY", "."))
+for program, folder in seen.items():
+    print(program + "\t" + folder)
+')
+if ((${#programs[@]} == 0)); then
+  echo "shuffled: no test programs in $build"
+  exit 1
+fi
+
+logs="$build/shuffled"
+rm -rf "$logs" && mkdir -p "$logs"
+echo "shuffled: ${#programs[@]} programs, seeds ${seeds[*]}, $parallel at a time"
+
+run_one() {
+  local program="$1" folder="$2" seed="$3" log="$4"
+  (cd "$folder" && timeout --kill-after=10 "$limit" "$program" --gtest_shuffle --gtest_random_seed="$seed" \
+    --gtest_brief=1) >"$log" 2>&1
+  echo $? >"$log.rc"
+}
+
+start=$(date +%s)
+for seed in "${seeds[@]}"; do
+  for entry in "${programs[@]}"; do
+    program="${entry%%$'\t'*}"
+    folder="${entry#*$'\t'}"
+    while (($(jobs -rp | wc -l) >= parallel)); do
+      wait -n
+    done
+    run_one "$program" "$folder" "$seed" "$logs/$(basename "$program").$seed.log" &
+  done
+done
+wait
+
+status=0
+for seed in "${seeds[@]}"; do
+  for entry in "${programs[@]}"; do
+    program="${entry%%$'\t'*}"
+    log="$logs/$(basename "$program").$seed.log"
+    rc="$(cat "$log.rc" 2>/dev/null || echo missing)"
+    if [[ "$rc" != 0 ]]; then
+      status=1
+      echo "shuffled: $(basename "$program") failed with seed $seed (status $rc); repeat with"
+      echo "  (cd ${entry#*$'\t'} && $program --gtest_shuffle --gtest_random_seed=$seed)"
+      grep -E "^\[  FAILED  \]|Failure|ERROR: |runtime error|Timeout|timed out" "$log" | head -20
+    fi
+  done
+done
+echo "shuffled: finished in $(($(date +%s) - start)) s, status $status"
+exit $status
