@@ -36,7 +36,7 @@ public:
             m_Frames.push_back(text);
             m_Arrived.notify_all();
         });
-        m_Socket.OnClosed([this] {
+        m_Socket.OnClosed([this](const Net::CloseStatus&) {
             std::lock_guard<std::mutex> guard(m_Lock);
             m_Closed = true;
             m_Arrived.notify_all();
@@ -46,7 +46,7 @@ public:
         while (!m_Socket.IsOpen() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(2ms);
     }
-    ~PeerClient() { m_Socket.Close(); }
+    ~PeerClient() { m_Socket.CloseAndWait(); }
 
     bool IsOpen() const { return m_Socket.IsOpen(); }
     void SendText(const std::string& text) { m_Socket.SendText(text); }

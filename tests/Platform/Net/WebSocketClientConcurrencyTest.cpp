@@ -29,7 +29,7 @@ struct Recorder {
     void Attach(Net::WebSocketClient& client)
     {
         client.OnOpened([this] { ++opened; });
-        client.OnClosed([this] { ++closed; });
+        client.OnClosed([this](const Net::CloseStatus&) { ++closed; });
         client.OnError([this](const std::string& e) {
             std::lock_guard<std::mutex> g(lock);
             errors.push_back(e);
@@ -78,11 +78,11 @@ TEST(WebSocketClientPeer, OpensSendsAndReceivesBinaryFrames)
             EXPECT_EQ(rec.frames[1 + i].size(), i % 2 ? 4u : 2u) << i;
     }
 
-    client.Close();
+    client.CloseAndWait();
     EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
     EXPECT_EQ(rec.closed.load(), 1);
     EXPECT_THROW(client.Send(c_Handshake), Net::WebSocketException);
-    client.Close();  // a second close does nothing
+    client.CloseAndWait();  // a second close does nothing
     EXPECT_EQ(rec.closed.load(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST(WebSocketClientPeer, CloseFromItsOwnCallbackDoesNotHang)
     auto client = std::make_shared<Net::WebSocketClient>(peer.Url());
     std::atomic<int> closed{0};
     client->OnOpened([&] { client->Close(); });
-    client->OnClosed([&] { ++closed; });
+    client->OnClosed([&](const Net::CloseStatus&) { ++closed; });
     client->Open();
     ASSERT_TRUE(WaitUntil([&] { return closed.load() == 1; }));
     EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
@@ -199,12 +199,12 @@ TEST(WebSocketClientPeer, CloseAbandonsAConnectThatGetsNoAnswer)
 
     Net::WebSocketClient client("ws://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
     std::atomic<int> closed{0};
-    client.OnClosed([&] { ++closed; });
+    client.OnClosed([&](const Net::CloseStatus&) { ++closed; });
     client.Open();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(client.State(), Net::WebSocketState::Connecting);
     auto before = std::chrono::steady_clock::now();
-    client.Close();
+    client.CloseAndWait();
     // Far below the handshake's own time-out of 30 s.
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_EQ(closed.load(), 1);
