@@ -53,11 +53,17 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
         Seen();
     }
-    // Drops the link and plays the logic thread until the client noticed.
+    // Plays the logic thread until the client has handled the end of its
+    // link (the socket reports itself closed before that).
+    void PumpUntilLost()
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&] { return !Lobby().IsConnected() && (Lobby().IsLogining() || Lobby().Link().IsWaitStart()); }));
+    }
     void DropLink()
     {
         Peer().Drop();
-        ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
+        PumpUntilLost();
     }
     // A feature request of the entered role, as a family sends it.
     void SendRequest(int id)
@@ -228,7 +234,7 @@ TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
         const std::size_t sessions = Peer().Received(c_VersionVerify).size();
         LogCapture log;
         Peer().Kick(row.code, "bye now");
-        ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
+        PumpUntilLost();
         AdvanceMs(LobbyLink::c_ReconnectMaxDelay);
         if (row.stops) {
             PumpFor(100ms);
@@ -258,7 +264,7 @@ TEST_F(LobbyLinkPeer, AFrameTheClientRefusedIsLoggedAsItsOwnClose)
     EnterRole();
     LogCapture log;
     Peer().SendBadText();
-    ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
+    PumpUntilLost();
     EXPECT_EQ(log.CountContaining("closed by the client with code 1007"), 1u);
     EXPECT_EQ(log.CountContaining("closed by the lobby"), 0u);
     AdvanceMs(1);

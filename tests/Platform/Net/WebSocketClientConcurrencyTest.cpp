@@ -246,3 +246,60 @@ TEST(WebSocketFrameQueue, TextAndBinaryFramesFromTheSocketThreadAreTakenInOrderI
 }
 
 }  // namespace
+
+namespace {
+
+// A peer that reads nothing cannot answer the closing handshake: the close
+// gives it half a second on the socket's own thread, while the caller goes
+// on at once.  The close callback still comes, once.
+TEST(WebSocketClientPeer, ClosingTheLinkToAStalledPeerDoesNotWaitForIt)
+{
+    RoomPeerProcess peer;
+    Net::WebSocketClient client(peer.Url());
+    std::atomic<int> closed{0};
+    std::atomic<int> origin{-1};
+    client.OnClosed([&](const Net::CloseStatus& status) {
+        origin = static_cast<int>(status.m_Origin);
+        ++closed;
+    });
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+    ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0"));
+    peer.Command("stall 5000");
+    client.Send(c_Handshake);  // read by the peer, which then stalls
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    client.Close();
+    EXPECT_NE(client.State(), Net::WebSocketState::Closed) << "the close goes on without the caller";
+    EXPECT_EQ(closed.load(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return closed.load() == 1; }));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(origin.load(), static_cast<int>(Net::CloseOrigin::Client));
+    client.Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(closed.load(), 1) << "once";
+}
+
+// Dropped while its close goes on: no callback reaches its owner afterwards.
+TEST(WebSocketClientPeer, NoCallbackRunsOnceTheClientIsGone)
+{
+    RoomPeerProcess peer;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    {
+        Net::WebSocketClient client(peer.Url());
+        client.OnClosed([calls](const Net::CloseStatus&) { ++*calls; });
+        client.OnData([calls](Bytes) { ++*calls; });
+        client.OnError([calls](const std::string&) { ++*calls; });
+        client.Open();
+        ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+        ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0"));
+        peer.Command("stall 5000");
+        client.Send(c_Handshake);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        client.Close();
+    }
+    // Past the close's half second: the socket's thread has ended by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(calls->load(), 0);
+}
+
+}  // namespace
