@@ -55,8 +55,9 @@ public:
     static constexpr std::int64_t c_QueuePromptInterval = 1000;
     static constexpr std::int32_t c_QueueingPromptId = 29;
     static constexpr std::int32_t c_LoginRefusedPromptId = 20;
-    // Heartbeat: one request every interval once the version check passed;
-    // a link silent (no frame at all) for the time-out counts as lost.
+    // Heartbeat: one request every interval once the version check passed
+    // (none while a role enter is on its way); a link silent (no frame at
+    // all) for the time-out counts as lost.
     // Mobile links stall for seconds in lifts and hand-overs: three missed
     // answers, not one.
     static constexpr std::int64_t c_HeartbeatInterval = 10000;
@@ -144,7 +145,9 @@ public:
     IActionQueue* Queue() const { return m_Queue; }
 
     // Hands a family request to the connection (and the tap); dropped in
-    // silence without one, as the windows expect no answer then.
+    // silence without one, as the windows expect no answer then.  A request
+    // of LobbyRequestKinds.h made while a silent re-login brings the role
+    // back waits for it and then goes once.
     void SendFeatureMessage(const JsonMessage& msg);
     // Sees every feature-family request as it goes to the socket (tests).
     void SetFeatureRequestTap(MyAction<const JsonMessage&> tap) { m_FeatureRequestTap = std::move(tap); }

@@ -315,7 +315,12 @@ void WebSocketClient::Send(std::span<const std::uint8_t> data)
         throw WebSocketException("websocket is not open: " + m_Url);
     std::shared_ptr<Impl> self = m_Impl;
     Impl::Outgoing out{std::vector<std::uint8_t>(data.begin(), data.end()), true};
-    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+    // A weak hold: a handler left in the loop after it stopped must not keep
+    // the state (which owns the loop) alive for ever.
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self), out = std::move(out)]() mutable {
+        if (auto impl = weak.lock())
+            impl->Queue(std::move(out));
+    });
 }
 
 void WebSocketClient::SendText(const std::string& text)
@@ -324,7 +329,12 @@ void WebSocketClient::SendText(const std::string& text)
         throw WebSocketException("websocket is not open: " + m_Url);
     std::shared_ptr<Impl> self = m_Impl;
     Impl::Outgoing out{std::vector<std::uint8_t>(text.begin(), text.end()), false};
-    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+    // A weak hold: a handler left in the loop after it stopped must not keep
+    // the state (which owns the loop) alive for ever.
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self), out = std::move(out)]() mutable {
+        if (auto impl = weak.lock())
+            impl->Queue(std::move(out));
+    });
 }
 
 void WebSocketClient::Close()
@@ -333,7 +343,10 @@ void WebSocketClient::Close()
     std::lock_guard<std::mutex> guard(self->threadLock);
     if (!self->started)
         return;
-    asio::post(self->ioc, [self] { self->RequestClose(); });
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self)] {
+        if (auto impl = weak.lock())
+            impl->RequestClose();
+    });
 }
 
 void WebSocketClient::CloseAndWait()
