@@ -404,8 +404,10 @@ void LobbyLink::QuitClient()
             if (!Account().empty() && m_AccountLoggedIn)
                 SendLogged(BuildAccountLogout());
             // The one close that waits (half a second at most): the client
-            // may quit next, and the logouts must have gone out first.
+            // may quit next, and the logouts must have gone out first.  The
+            // close it reports then is of a connection given up.
             m_Socket.Close();
+            CloseSocket();
         }
         StopLogin();
         m_Guid = 0;
