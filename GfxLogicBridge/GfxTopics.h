@@ -107,6 +107,11 @@ inline constexpr Topic<> GeItemChange{"ge_item_change", "item"};
 inline constexpr Topic<bool> GeCreateheroResult{"ge_createhero_result", "lobby"};
 inline constexpr Topic<std::int32_t> GeEnterResult{"ge_enter_result", "lobby"};
 inline constexpr Topic<float, float> GeFightscoreChange{"ge_fightscore_change", "lobby"};
+// The lobby closed the link with a code that means "do not come back"
+// (close code, the lobby's reason text): the log-in has stopped.
+inline constexpr Topic<std::int32_t, std::string> GeLobbyKicked{"ge_lobby_kicked", "lobby"};
+// A request lost with the link that is not sent again (request id).
+inline constexpr Topic<std::int32_t> GeLobbyRequestFailed{"ge_lobby_request_failed", "lobby"};
 inline constexpr Topic<std::int32_t, std::string> GeLoginResult{"ge_login_result", "lobby"};
 inline constexpr Topic<> GeLoginTimeout{"ge_login_timeout", "lobby"};
 inline constexpr Topic<std::vector<std::string>> GeNicknameResult{"ge_nickname_result", "lobby"};

@@ -48,11 +48,20 @@
 //
 // Every other request carries the entered role's guid as "m_Guid"; the lobby
 // refuses one whose guid is not its session's role (0 before the role enter).
-// A link silent for 30 s (no frame at all) counts as lost.  After a lost link
-// with a role entered, the client reconnects (the first attempt at once, then
-// after 1 s doubling to 30 s, at most 10 attempts; then it gives up with
-// "ge_login_timeout") and logs in again silently: 1, 86, then on 8 with 0 it
-// sends 40 for the role it had entered; nothing of that is published.
+// A link silent for 30 s (no frame at all) counts as lost, and so does a step
+// of a log-in (7, 8, 167 while queueing, 35, 41) unanswered for 20 s.  After a
+// lost link with a role entered, the client reconnects (the first attempt at
+// once, then after 1 s doubling to 30 s, less a jitter of up to a quarter, at
+// most 10 attempts; a session that ends within a minute of its role enter
+// counts as a failed attempt; then it gives up with "ge_login_timeout") and
+// logs in again silently: 1, 86, then on 8 with 0 it sends 40 for the role it
+// had entered.  Of that only "ge_ui_connect_hint" is published: (false, true)
+// when the re-login starts, (false, false) once the role is in again.  A close
+// with a code of LobbyCloseCodes.h that means "do not come back" (1008, the
+// lobby's 4000-4999) stops the log-in instead, with "ge_lobby_kicked".
+// Requests of LobbyRequestKinds.h that a lost link left unanswered are sent
+// again once the role is in (reads), or reported failed (spends); requests
+// made during a silent re-login wait for the role and then go once.
 
 #include "Client/Lobby/LobbyLink.h"
 
@@ -60,7 +69,9 @@
 #include <random>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyCloseCodes.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/Lobby/LobbyRequestKinds.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Ui/VersionConfigProvider.h"
@@ -153,6 +164,9 @@ void LobbyLink::ResetLoginFlags()
     m_QueueingCount = 0;
     m_ReconnectAttempts = 0;
     m_NextReconnectTime = 0;
+    m_NextReconnectDelay = 0;
+    m_SessionEnteredAt = 0;
+    m_ConnectHintShown = false;
     ResetConnectionLogin();
     m_Timeout.Clear();
 }
@@ -163,12 +177,16 @@ void LobbyLink::ResetConnectionLogin()
     m_AwaitingLogin = false;
     m_AwaitingRoleEnter = false;
     m_AccountLoggedIn = false;
+    m_RoleInThisSession = false;
+    m_Step = LoginStep::None;
 }
 
 void LobbyLink::Reset()
 {
     CloseSocket();
     ResetLoginFlags();
+    m_InFlight.clear();
+    m_Counts = {};
     m_Guid = 0;
     m_EnteredRoleGuid = 0;
     m_ServerAddress.clear();
@@ -191,11 +209,18 @@ void LobbyLink::SetReconnect(std::int64_t firstDelayMs, std::int64_t maxDelayMs,
     m_MaxReconnectAttempts = std::max(1, maxAttempts);
 }
 
+void LobbyLink::SetReconnectJitter(double fraction, std::uint32_t seed)
+{
+    m_ReconnectJitter = std::clamp(fraction, 0.0, 1.0);
+    m_JitterRandom.seed(seed);
+}
+
 void LobbyLink::Tick()
 {
     try {
         std::int64_t now = TimeUtility::GetLocalMilliseconds();
         m_Timeout.Tick(now);
+        TickLoginStep(now);
         TickConnection(now);
         TickHeartbeat(now);
         TickQueueing(now);
@@ -236,6 +261,11 @@ void LobbyLink::TickHeartbeat(std::int64_t now)
         OnConnectionLost("heartbeat timed out");
         return;
     }
+    // While a role enter is on its way the lobby's session changes its role:
+    // a heartbeat then would name the wrong one.  The step's time-out
+    // watches the link meanwhile.
+    if (m_Step == LoginStep::RoleEnter)
+        return;
     if (now - m_LastHeartbeatTime >= m_HeartbeatInterval) {
         m_LastHeartbeatTime = now;
         SendLogged(BuildHeartbeat());
@@ -267,22 +297,91 @@ std::int64_t LobbyLink::ReconnectDelay(std::int32_t attempt) const
     return std::min(delay, m_ReconnectMaxDelay);
 }
 
-void LobbyLink::OnConnectionLost(const char* reason)
+void LobbyLink::OnConnectionLost(const std::string& reason)
 {
+    const std::int64_t now = TimeUtility::GetLocalMilliseconds();
+    const bool lasted = m_SessionEnteredAt != 0 && now - m_SessionEnteredAt >= m_StableSession;
+    m_SessionEnteredAt = 0;
     m_IsConnecting = false;
     m_VersionChecked = false;
     ResetConnectionLogin();
     m_Timeout.Remove(c_RoleEnterTimeoutName);
     if (m_IsWaitStart) {
         LogSystem::Info("Lobby connection closed ({0})", reason);
+        FailRequestsInFlight();
         return;
     }
+    // Only a session that lasted clears the count: one that the lobby ends
+    // soon after letting the role in is one more failed attempt.
+    if (lasted)
+        m_ReconnectAttempts = 0;
     m_IsLogining = true;
+    if (m_HasLoggedOn)
+        ShowConnectHint(true);
+    std::int64_t delay = ReconnectDelay(m_ReconnectAttempts);
+    if (delay > 0 && m_ReconnectJitter > 0) {
+        const double cut = std::uniform_real_distribution<double>(0.0, m_ReconnectJitter)(m_JitterRandom);
+        delay -= static_cast<std::int64_t>(static_cast<double>(delay) * cut);
+    }
     // At least 1 ms: 0 means "no attempt due".
-    m_NextReconnectTime =
-        TimeUtility::GetLocalMilliseconds() + std::max<std::int64_t>(1, ReconnectDelay(m_ReconnectAttempts));
-    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} after {2} attempts", reason, m_ServerAddress,
-                    m_ReconnectAttempts);
+    m_NextReconnectDelay = std::max<std::int64_t>(1, delay);
+    m_NextReconnectTime = now + m_NextReconnectDelay;
+    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} in {2} ms after {3} attempts", reason,
+                    m_ServerAddress, m_NextReconnectDelay, m_ReconnectAttempts);
+}
+
+const char* LobbyLink::StepName(LoginStep step)
+{
+    switch (step) {
+    case LoginStep::Version:
+        return "version check";
+    case LoginStep::Login:
+        return "log-in";
+    case LoginStep::Queue:
+        return "log-in queue";
+    case LoginStep::RoleList:
+        return "role list";
+    case LoginStep::RoleEnter:
+        return "role enter";
+    case LoginStep::None:
+        break;
+    }
+    return "nothing";
+}
+
+void LobbyLink::AwaitStep(LoginStep step)
+{
+    m_Step = step;
+    m_StepDeadline = TimeUtility::GetLocalMilliseconds() + m_LoginStepTimeout;
+}
+
+void LobbyLink::TickLoginStep(std::int64_t now)
+{
+    if (m_Step == LoginStep::None || now < m_StepDeadline || !IsConnected())
+        return;
+    const std::string step = StepName(m_Step);
+    LogSystem::Warn("Lobby {0} unanswered after {1} ms, closing the link", step, m_LoginStepTimeout);
+    CloseSocket();
+    OnConnectionLost(step + " unanswered");
+}
+
+void LobbyLink::ShowConnectHint(bool active)
+{
+    if (m_ConnectHintShown == active)
+        return;
+    m_ConnectHintShown = active;
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, active);
+}
+
+void LobbyLink::StopForCloseCode(const Net::CloseStatus& status)
+{
+    LogSystem::Error("Lobby closed the connection with code {0} ({1}{2}{3}): not coming back, log-in stopped",
+                     static_cast<std::int32_t>(status.m_Code), std::string(LobbyCloseCodes::NameOf(status.m_Code)),
+                     status.m_Reason.empty() ? "" : ": ", status.m_Reason);
+    StopLogin();
+    m_Timeout.Remove(c_LoginTimeoutName);
+    ShowConnectHint(false);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyKicked, static_cast<std::int32_t>(status.m_Code), status.m_Reason);
 }
 
 void LobbyLink::GiveUpReconnecting()
@@ -299,10 +398,16 @@ void LobbyLink::QuitClient()
 {
     try {
         if (IsConnected()) {
-            if (m_Guid != 0)
+            // Only the session that entered the role has one to log out.
+            if (m_Guid != 0 && m_RoleInThisSession)
                 SendLogged(BuildRoleLogout());
             if (!Account().empty() && m_AccountLoggedIn)
                 SendLogged(BuildAccountLogout());
+            // The one close that waits (half a second at most): the client
+            // may quit next, and the logouts must have gone out first.  The
+            // close it reports then is of a connection given up.
+            m_Socket.Close();
+            CloseSocket();
         }
         StopLogin();
         m_Guid = 0;
@@ -320,13 +425,17 @@ void LobbyLink::StopLogin()
     m_IsQueueing = false;
     m_QueueingCount = 0;
     m_NextReconnectTime = 0;
+    m_NextReconnectDelay = 0;
     m_ReconnectAttempts = 0;
+    m_SessionEnteredAt = 0;
     m_Timeout.Remove(c_RoleEnterTimeoutName);
     if (m_Socket.HasSocket() || m_IsConnecting)
         CloseSocket();
     m_IsConnecting = false;
     m_VersionChecked = false;
     ResetConnectionLogin();
+    // No window waits for an answer that no session will bring.
+    FailRequestsInFlight();
 }
 
 void LobbyLink::ConnectIfNotOpen()
@@ -360,8 +469,9 @@ void LobbyLink::OpenConnection()
         socket->OnError([this, connection](const std::string& error) {
             QueueSocketEvent(connection, [this, connection, error] { OnSocketError(connection, error); });
         });
-        socket->OnClosed(
-            [this, connection] { QueueSocketEvent(connection, [this, connection] { OnSocketClosed(connection); }); });
+        socket->OnClosed([this, connection](const Net::CloseStatus& status) {
+            QueueSocketEvent(connection, [this, connection, status] { OnSocketClosed(connection, status); });
+        });
         socket->OnMessage([this, connection](const std::string& frame) {
             QueueSocketEvent(connection, [this, connection, frame] { OnSocketFrame(connection, frame); });
         });
@@ -412,6 +522,7 @@ void LobbyLink::OnSocketOpened(std::uint64_t connection)
     LogSystem::Info("Lobby connection open to {0}", m_ServerAddress);
     m_AwaitingVersion = true;
     SendLogged(BuildVersionVerify());
+    AwaitStep(LoginStep::Version);
 }
 
 void LobbyLink::OnSocketError(std::uint64_t connection, const std::string& error)
@@ -421,13 +532,26 @@ void LobbyLink::OnSocketError(std::uint64_t connection, const std::string& error
     LogSystem::Warn("Lobby connection error: {0}", error);
 }
 
-void LobbyLink::OnSocketClosed(std::uint64_t connection)
+void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus& status)
 {
     if (!m_Socket.IsCurrent(connection))
         return;
-    // The close came from the lobby's side (or the network).
+    // The close came from the lobby's side, from this socket refusing a
+    // frame, or from the network.
     CloseSocket();
-    OnConnectionLost("closed by the lobby");
+    const std::string code = std::to_string(status.m_Code);
+    switch (status.m_Origin) {
+    case Net::CloseOrigin::Peer:
+        if (LobbyCloseCodes::ActionOf(status.m_Code) == LobbyCloseAction::StopLogin)
+            return StopForCloseCode(status);
+        return OnConnectionLost("closed by the lobby with code " + code + ", " +
+                                std::string(LobbyCloseCodes::NameOf(status.m_Code)));
+    case Net::CloseOrigin::Client:
+        return OnConnectionLost("closed by the client with code " + code + ", " + status.m_Reason);
+    case Net::CloseOrigin::Lost:
+        break;
+    }
+    OnConnectionLost("dropped without a close: " + status.m_Reason);
 }
 
 void LobbyLink::OnSocketFrame(std::uint64_t connection, const std::string& frame)
@@ -435,6 +559,7 @@ void LobbyLink::OnSocketFrame(std::uint64_t connection, const std::string& frame
     if (!m_Socket.IsCurrent(connection))
         return;
     m_LastReceiveTime = TimeUtility::GetLocalMilliseconds();
+    NoteFrameReceived(frame);
     JsonMessageDispatcher::Instance().HandleNodeMessage(frame);
 }
 
@@ -586,6 +711,7 @@ void LobbyLink::SendDirectLogin()
 {
     m_AwaitingLogin = true;
     SendLogged(BuildDirectLogin());
+    AwaitStep(LoginStep::Login);
 }
 
 void LobbyLink::OnCreateNickname() { SendLogged(BuildCreateNickname()); }
@@ -624,6 +750,7 @@ void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
     m_AwaitingRoleEnter = true;
     m_RequestedRoleGuid = roleGuid;
     SendLogged(BuildRoleEnter(roleGuid));
+    AwaitStep(LoginStep::RoleEnter);
     if (!withTimeout)
         return;
     m_Timeout.Add(
@@ -653,6 +780,7 @@ void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
     if (!result)
         return;
     m_AwaitingVersion = false;
+    m_Step = LoginStep::None;
     if (*result != 0) {
         LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
                          *result);
@@ -660,7 +788,6 @@ void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
         return;
     }
     m_VersionChecked = true;
-    m_ReconnectAttempts = 0;
     if (m_IsDirectLogin && !m_IsWaitStart)
         SendDirectLogin();
 }
@@ -680,17 +807,21 @@ void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
     const std::string account = TextKey(msg.m_JsonData, "m_Account");
     const bool silent = m_HasLoggedOn;
     m_Timeout.Remove(c_LoginTimeoutName);
+    m_Step = LoginStep::None;
     if (result == c_LoginSucceed) {
         m_AccountLoggedIn = true;
         if (!account.empty())
             SetAccount(account);
         m_IsQueueing = false;
         m_QueueingCount = 0;
-        if (silent)
+        if (silent) {
             SendRoleEnter(m_EnteredRoleGuid, true);
-        else
+        } else {
             SendLogged(BuildRoleList());
+            AwaitStep(LoginStep::RoleList);
+        }
     } else if (result == c_LoginQueueing) {
+        AwaitStep(LoginStep::Queue);
         if (!m_IsQueueing) {
             m_IsQueueing = true;
             std::int64_t now = TimeUtility::GetLocalMilliseconds();
@@ -702,7 +833,7 @@ void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
         if (result == c_LoginRefused)
             ShowPrompt(c_LoginRefusedPromptId, {});
         if (silent) {
-            LogSystem::Error("Lobby refused the re-login of account {0} (result {1})", Account(), result);
+            LogSystem::Error("Lobby refused the re-login of role {0} (result {1})", m_EnteredRoleGuid, result);
             StopLogin();
             GfxSystem::PublishGfxEvent(GfxTopics::GeLoginTimeout);
             return;
@@ -720,6 +851,9 @@ void LobbyLink::HandleQueueingCountResult(const JsonMessage& msg)
         return;
     }
     m_QueueingCount = body->m_QueueingCount();
+    // Each count is an answer: the queue's wait starts again.
+    if (m_Step == LoginStep::Queue)
+        AwaitStep(LoginStep::Queue);
 }
 
 void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
@@ -727,6 +861,8 @@ void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
     std::optional<std::int64_t> result = IntKey(msg, "m_Result");
     if (!result)
         return;
+    if (m_Step == LoginStep::RoleList)
+        m_Step = LoginStep::None;
     const bool success = *result == 0;
     if (success) {
         const auto* body = dynamic_cast<const Msg::Msg_LC_RoleListResult*>(msg.m_ProtoData.get());
@@ -787,6 +923,7 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
         return;
     const auto result = static_cast<std::int32_t>(*code);
     m_AwaitingRoleEnter = false;
+    m_Step = LoginStep::None;
     m_Timeout.Remove(c_RoleEnterTimeoutName);
     auto guidKey = msg.m_JsonData.find("m_Guid");
     if (guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned())
@@ -798,6 +935,9 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
         const bool named = guidKey != msg.m_JsonData.end() && guidKey->is_number_unsigned();
         const std::uint64_t guid = named ? m_Guid : m_RequestedRoleGuid;
         LogSystem::Info("Role enter of {0} asked to wait; asking again in {1} ms", guid, m_RoleEnterRetryDelay);
+        // Still entering: the step waits for the retry's answer too.
+        AwaitStep(LoginStep::RoleEnter);
+        m_StepDeadline += m_RoleEnterRetryDelay;
         m_Timeout.Add(
             c_RoleEnterRetryName, m_RoleEnterRetryDelay, [this, guid] { SendRoleEnter(guid, false); },
             TimeUtility::GetLocalMilliseconds());
@@ -821,7 +961,8 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
     FillCurrentRole(*body);
     m_EnteredRoleGuid = m_Guid;
     m_IsLogining = false;
-    m_ReconnectAttempts = 0;
+    m_RoleInThisSession = true;
+    m_SessionEnteredAt = TimeUtility::GetLocalMilliseconds();
     if (!silent) {
         m_HasLoggedOn = true;
         RoleEnterLog log = CurrentRoleLog();
@@ -832,6 +973,10 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
         GoToCityScene();
     }
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
+    if (silent) {
+        ShowConnectHint(false);
+        SettleRequestsAfterReEnter();
+    }
 }
 
 void LobbyLink::HandleHeartbeatResult(const JsonMessage&)
@@ -911,7 +1056,10 @@ JsonMessage LobbyLink::BuildQueryQueueingCount() const
 JsonMessage LobbyLink::BuildHeartbeat() const
 {
     JsonMessage msg(JsonMessageID::Heartbeat);
-    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", m_Guid);
+    // A re-login's session has no role until it enters it again: the lobby
+    // would refuse the old role's guid.
+    const bool roleAway = m_HasLoggedOn && !m_RoleInThisSession;
+    JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", roleAway ? std::uint64_t{0} : m_Guid);
     return msg;
 }
 
@@ -947,11 +1095,93 @@ void LobbyLink::SendFeatureMessage(const JsonMessage& msg)
     if (!m_FeatureRequestTap.IsEmpty())
         m_FeatureRequestTap(msg);
     try {
-        JsonMessageDispatcher::SendMessage(msg);
+        std::string frame = JsonMessageDispatcher::BuildNodeMessage(msg);
+        std::optional<LobbyRequestKind> kind = LobbyRequestKinds::Find(msg.m_ID);
+        const bool roleInPlay = m_HasLoggedOn && !m_IsWaitStart;
+        auto track = [&](bool sent) {
+            m_InFlight.push_back(InFlight{msg.m_ID, static_cast<std::int32_t>(kind->m_Answer),
+                                          kind->m_Repeat == LobbyRequestRepeat::Resend, sent, std::move(frame)});
+        };
+        // During a silent re-login the lobby would refuse a request of the
+        // role it has not let in yet: a tracked one waits for the role.
+        if (kind && roleInPlay && m_IsLogining)
+            return track(false);
+        const bool sent = SendMessage(frame);
+        if (!kind)
+            return;
+        if (sent) {
+            ++m_Counts.m_Sent;
+            track(true);
+        } else if (roleInPlay) {
+            // The link has fallen and its close is still on the way: the
+            // re-login that follows sends it.
+            track(false);
+        }
     } catch (const std::exception& e) {
         LogSystem::Error("LobbyNetworkSystem.SendMessage throw Exception:{0}\n{1}", ExceptionMessage(e),
                          ExceptionStackTrace(e));
     }
+}
+
+void LobbyLink::NoteFrameReceived(const std::string& frame)
+{
+    if (m_InFlight.empty())
+        return;
+    // The id in front of the frame; the dispatcher judges the rest.
+    std::int32_t id = 0;
+    std::size_t digits = 0;
+    while (digits < frame.size() && digits < 6 && frame[digits] >= '0' && frame[digits] <= '9')
+        id = id * 10 + (frame[digits++] - '0');
+    if (digits == 0 || digits >= frame.size() || frame[digits] != '|')
+        return;
+    auto settled = std::find_if(m_InFlight.begin(), m_InFlight.end(),
+                                [id](const InFlight& r) { return r.m_Sent && r.m_Answer == id; });
+    if (settled == m_InFlight.end())
+        return;
+    m_InFlight.erase(settled);
+    ++m_Counts.m_Answered;
+}
+
+void LobbyLink::SettleRequestsAfterReEnter()
+{
+    std::deque<InFlight> waiting = std::exchange(m_InFlight, {});
+    for (InFlight& request : waiting) {
+        // A request the old session may have carried out goes no second time.
+        if (request.m_Sent && !request.m_Resend) {
+            LogSystem::Warn("Lobby request {0} lost with the link; it is not sent again", request.m_Request);
+            ++m_Counts.m_Failed;
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
+            continue;
+        }
+        if (!SendMessage(request.m_Frame)) {
+            ++m_Counts.m_Failed;
+            GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
+            continue;
+        }
+        ++m_Counts.m_Sent;
+        if (request.m_Sent)
+            ++m_Counts.m_Resent;
+        request.m_Sent = true;
+        m_InFlight.push_back(std::move(request));
+    }
+}
+
+void LobbyLink::FailRequestsInFlight()
+{
+    std::deque<InFlight> lost = std::exchange(m_InFlight, {});
+    for (const InFlight& request : lost) {
+        ++m_Counts.m_Failed;
+        GfxSystem::PublishGfxEvent(GfxTopics::GeLobbyRequestFailed, request.m_Request);
+    }
+    if (!lost.empty())
+        LogSystem::Warn("Lobby log-in stopped with {0} requests unanswered; reported failed", lost.size());
+}
+
+LobbyLink::RequestCounts LobbyLink::Requests() const
+{
+    RequestCounts counts = m_Counts;
+    counts.m_InFlight = static_cast<std::int64_t>(m_InFlight.size());
+    return counts;
 }
 
 void LobbyLink::SetAccount(const std::string& account)

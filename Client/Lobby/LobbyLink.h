@@ -11,9 +11,12 @@
 // The account and the device are the player data's (LobbyClient): the link
 // reads them there and writes them under its write lock.
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <typeinfo>
 
@@ -25,6 +28,9 @@
 
 struct DeviceInfo;
 class IActionQueue;
+namespace Net {
+struct CloseStatus;
+}
 namespace MerrowgateMessage {
 class Msg_LC_RoleEnterResult;
 class Msg_LC_RoleListResult;
@@ -49,8 +55,9 @@ public:
     static constexpr std::int64_t c_QueuePromptInterval = 1000;
     static constexpr std::int32_t c_QueueingPromptId = 29;
     static constexpr std::int32_t c_LoginRefusedPromptId = 20;
-    // Heartbeat: one request every interval once the version check passed;
-    // a link silent (no frame at all) for the time-out counts as lost.
+    // Heartbeat: one request every interval once the version check passed
+    // (none while a role enter is on its way); a link silent (no frame at
+    // all) for the time-out counts as lost.
     // Mobile links stall for seconds in lifts and hand-overs: three missed
     // answers, not one.
     static constexpr std::int64_t c_HeartbeatInterval = 10000;
@@ -60,10 +67,22 @@ public:
     static constexpr std::int64_t c_ConnectTimeout = 10000;
     // Reconnection after a lost link: the first attempt at once, then a
     // back-off doubling from the first delay to the cap; after the last
-    // attempt the client gives up and returns to waiting for a start.
+    // attempt the client gives up and returns to waiting for a start.  The
+    // count goes back to 0 only when a session has lasted: one that ends
+    // within c_StableSession of its role enter counts as a failed attempt,
+    // so a lobby that lets the role in and then closes is not logged into
+    // again and again.  Each delay is shortened by up to the jitter (a
+    // fraction), so clients dropped together do not return together.
     static constexpr std::int64_t c_ReconnectFirstDelay = 1000;
     static constexpr std::int64_t c_ReconnectMaxDelay = 30000;
     static constexpr std::int32_t c_MaxReconnectAttempts = 10;
+    static constexpr std::int64_t c_StableSession = 60000;
+    static constexpr double c_ReconnectJitter = 0.25;
+    // Each step of a log-in, first or silent (the version check, the account
+    // log-in, the queue, the role list, the role enter), waits this long for
+    // its answer on an open link; then the link is closed and the reconnect
+    // policy takes over.
+    static constexpr std::int64_t c_LoginStepTimeout = 20000;
 
     // Takes the logic thread's queue, initialises the dispatcher, registers
     // the log-in handlers and subscribes the log-in topics on a fresh set of
@@ -97,8 +116,22 @@ public:
     const std::string& Account() const;
     std::int32_t LogicServerId() const;
     const std::string& ServerAddress() const { return m_ServerAddress; }
-    // Reconnection attempts made since the link was lost (0 while it is up).
+    // Reconnection attempts made since the link was last stable.
     std::int32_t ReconnectAttempts() const { return m_ReconnectAttempts; }
+    // The delay before the next reconnection attempt (0 when none is due).
+    std::int64_t NextReconnectDelay() const { return m_NextReconnectDelay; }
+
+    // Requests of the table in LobbyRequestKinds.h since Init: sent (resends
+    // included), answered, sent again on a new session, reported failed, and
+    // those in flight now.
+    struct RequestCounts {
+        std::int64_t m_Sent = 0;
+        std::int64_t m_Answered = 0;
+        std::int64_t m_Resent = 0;
+        std::int64_t m_Failed = 0;
+        std::int64_t m_InFlight = 0;
+    };
+    RequestCounts Requests() const;
     // Connections opened since Init, for tests of the re-login.
     std::uint64_t ConnectionCount() const { return m_Socket.Connection(); }
 
@@ -112,7 +145,9 @@ public:
     IActionQueue* Queue() const { return m_Queue; }
 
     // Hands a family request to the connection (and the tap); dropped in
-    // silence without one, as the windows expect no answer then.
+    // silence without one, as the windows expect no answer then.  A request
+    // of LobbyRequestKinds.h made while a silent re-login brings the role
+    // back waits for it and then goes once.
     void SendFeatureMessage(const JsonMessage& msg);
     // Sees every feature-family request as it goes to the socket (tests).
     void SetFeatureRequestTap(MyAction<const JsonMessage&> tap) { m_FeatureRequestTap = std::move(tap); }
@@ -161,6 +196,10 @@ public:
     void SetRoleEnterRetryDelay(std::int64_t ms) { m_RoleEnterRetryDelay = ms; }
     // A wss:// lobby's certificate chains to this CA file (a private lobby's); empty: the system's store.
     void SetCaFile(const std::string& path) { m_CaFile = path; }
+    // The jitter fraction (0 to 1) and the seed of its generator.
+    void SetReconnectJitter(double fraction, std::uint32_t seed);
+    void SetStableSession(std::int64_t ms) { m_StableSession = ms; }
+    void SetLoginStepTimeout(std::int64_t ms) { m_LoginStepTimeout = std::max<std::int64_t>(1, ms); }
 
 private:
     template <class Body>
@@ -184,7 +223,20 @@ private:
     void TickConnection(std::int64_t now);
     void TickHeartbeat(std::int64_t now);
     void TickQueueing(std::int64_t now);
-    void OnConnectionLost(const char* reason);
+    void OnConnectionLost(const std::string& reason);
+    // The steps of a log-in that wait for an answer.
+    enum class LoginStep { None, Version, Login, Queue, RoleList, RoleEnter };
+    static const char* StepName(LoginStep step);
+    void AwaitStep(LoginStep step);
+    void TickLoginStep(std::int64_t now);
+    void StopForCloseCode(const Net::CloseStatus& status);
+    void ShowConnectHint(bool active);
+    // Requests in flight: noted when sent, settled by their answer, sent
+    // again or reported failed once the role is back in after a lost link.
+    void NoteRequestSent(std::int32_t id, const std::string& frame);
+    void NoteFrameReceived(const std::string& frame);
+    void SettleRequestsAfterReEnter();
+    void FailRequestsInFlight();
     void GiveUpReconnecting();
     std::int64_t ReconnectDelay(std::int32_t attempt) const;
     void ShowPrompt(std::int32_t promptId, ObjectArray args);
@@ -206,7 +258,7 @@ private:
     // Socket callbacks (I/O thread) and their logic-thread halves.
     void QueueSocketEvent(std::uint64_t connection, std::function<void()> event);
     void OnSocketOpened(std::uint64_t connection);
-    void OnSocketClosed(std::uint64_t connection);
+    void OnSocketClosed(std::uint64_t connection, const Net::CloseStatus& status);
     void OnSocketError(std::uint64_t connection, const std::string& error);
     void OnSocketFrame(std::uint64_t connection, const std::string& frame);
 
@@ -235,7 +287,23 @@ private:
     bool m_AwaitingVersion = false;
     bool m_AwaitingLogin = false;
     bool m_AwaitingRoleEnter = false;
-    bool m_AccountLoggedIn = false;  // the current connection's log-in was accepted
+    bool m_AccountLoggedIn = false;    // the current connection's log-in was accepted
+    bool m_RoleInThisSession = false;  // the current connection entered the role
+    LoginStep m_Step = LoginStep::None;
+    std::int64_t m_StepDeadline = 0;
+    std::int64_t m_LoginStepTimeout = c_LoginStepTimeout;
+    std::int64_t m_SessionEnteredAt = 0;  // when the current connection entered its role
+    bool m_ConnectHintShown = false;
+
+    struct InFlight {
+        std::int32_t m_Request = 0;
+        std::int32_t m_Answer = 0;
+        bool m_Resend = false;
+        bool m_Sent = false;  // false: made during a silent re-login, not sent yet
+        std::string m_Frame;
+    };
+    std::deque<InFlight> m_InFlight;
+    RequestCounts m_Counts;
 
     bool m_IsQueueing = false;
     std::int32_t m_QueueingCount = 0;
@@ -253,4 +321,8 @@ private:
     std::int64_t m_ReconnectMaxDelay = c_ReconnectMaxDelay;
     std::int32_t m_MaxReconnectAttempts = c_MaxReconnectAttempts;
     std::int64_t m_RoleEnterRetryDelay = c_RoleEnterRetryDelay;
+    std::int64_t m_StableSession = c_StableSession;
+    std::int64_t m_NextReconnectDelay = 0;
+    double m_ReconnectJitter = c_ReconnectJitter;
+    std::mt19937 m_JitterRandom{std::random_device{}()};
 };

@@ -161,7 +161,7 @@ void NetworkSystem::TryConnectServer()
         std::uint64_t connection = m_Socket.NextConnection();
         socket->OnOpened([this, connection] { OnConnected(connection); });
         socket->OnError([](const std::string& error) { LogSystem::Error("{0}", error); });
-        socket->OnClosed([this, connection] { OnSocketClosed(connection); });
+        socket->OnClosed([this, connection](const Net::CloseStatus&) { OnSocketClosed(connection); });
         socket->OnMessage([](const std::string&) {});
         socket->OnData(
             [this, connection](std::vector<std::uint8_t> frame) { OnSocketData(connection, std::move(frame)); });

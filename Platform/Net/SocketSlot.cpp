@@ -8,8 +8,14 @@ namespace Net {
 
 void SocketSlot::Install(std::shared_ptr<WebSocketClient> socket)
 {
-    std::lock_guard<std::mutex> guard(m_Lock);
-    m_Socket = std::move(socket);
+    {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        m_Socket.swap(socket);
+    }
+    // A socket replaced goes outside the lock: its destructor waits for a
+    // callback in progress, which may take the lock to send.
+    if (socket)
+        socket->Close();
 }
 
 void SocketSlot::Close()
@@ -21,7 +27,7 @@ void SocketSlot::Close()
     }
     // Outside the lock: the close waits for the socket thread.
     if (socket)
-        socket->Close();
+        socket->CloseAndWait();
 }
 
 void SocketSlot::CloseAndRetire()
@@ -32,6 +38,8 @@ void SocketSlot::CloseAndRetire()
         socket.swap(m_Socket);
     }
     m_Connection.fetch_add(1);
+    // Its events are stale now, so nothing waits for its end: the close
+    // goes on on the socket's thread and the callbacks stop with the socket.
     if (socket)
         socket->Close();
 }

@@ -3,7 +3,7 @@
 // lobby's, a battle room's), and the number of that connection.
 //
 // The socket is swapped under a lock, because senders of other threads read
-// it, and closed outside the lock, because the close waits for the socket
+// it, and closed outside the lock, because a close may wait for the socket
 // thread whose callbacks may take the lock to send.  Each connection gets a
 // number when it is opened; a callback tags its event with the number of its
 // socket, and an event whose number is no longer the current one belongs to
@@ -28,9 +28,12 @@ public:
     std::uint64_t NextConnection() { return m_Connection.fetch_add(1) + 1; }
     // Makes the socket of the newest connection the current one.
     void Install(std::shared_ptr<WebSocketClient> socket);
-    // Takes the current socket out and closes it (nothing without one).
+    // Takes the current socket out and closes it, waiting for its close
+    // callback (nothing without one).
     void Close();
-    // Close, and the events the old socket still queues become stale too.
+    // Takes the socket out and starts its close without waiting: the events
+    // the old socket still queues become stale, and once the socket is
+    // dropped its callbacks stop.
     void CloseAndRetire();
 
     // The current socket, or null; any thread.

@@ -1,7 +1,9 @@
 #include "Platform/Net/WebSocketClient.h"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
@@ -35,8 +37,20 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
     bool closeRequested = false;  // I/O thread only
     bool closedReported = false;
     std::atomic<WebSocketState> state{WebSocketState::None};
-    std::thread thread;
+    CloseStatus closeStatus;  // I/O thread only, until the close callback
+    bool closeNoted = false;
+    // Open and Close, from any thread.
     std::mutex threadLock;
+    bool started = false;
+    std::thread::id ioThread;
+    // The I/O thread is detached; CloseAndWait waits for the end of its run.
+    std::mutex doneLock;
+    std::condition_variable doneSignal;
+    bool done = false;
+    // Held around every callback: the destructor takes it to silence them,
+    // so none runs after it (recursive: a callback may drop the client).
+    std::recursive_mutex callbackGate;
+    bool silenced = false;
     std::string host, port, target;
     std::string caFile;
 
@@ -51,9 +65,53 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
     void Fail(const beast::error_code& ec, const char* what)
     {
         bool expected = (closeRequested && ec == asio::error::operation_aborted) || ec == websocket::error::closed;
-        if (!expected && error)
-            error(std::string(what) + ": " + ec.message());
+        NoteClose(ec);
+        if (!expected)
+            Call(error, std::string(what) + ": " + ec.message());
         Finish();
+    }
+
+    template <class Handler, class... A>
+    void Call(const Handler& handler, A&&... args)
+    {
+        std::lock_guard<std::recursive_mutex> guard(callbackGate);
+        if (!silenced && handler)
+            handler(std::forward<A>(args)...);
+    }
+
+    // The close code beast sent when it refused a frame of an open link.
+    static std::optional<std::uint16_t> RefusedFrameCode(const beast::error_code& ec)
+    {
+        if (ec == websocket::error::message_too_big)
+            return static_cast<std::uint16_t>(websocket::close_code::too_big);
+        if (ec == websocket::error::bad_frame_payload)
+            return static_cast<std::uint16_t>(websocket::close_code::bad_payload);
+        if (ec.category() == beast::error_code(websocket::error::closed).category())
+            return static_cast<std::uint16_t>(websocket::close_code::protocol_error);
+        return std::nullopt;
+    }
+
+    // The first ending wins: a close this client asked for, the peer's close
+    // frame, a frame refused, or a link that dropped.
+    void NoteClose(const beast::error_code& ec)
+    {
+        if (closeNoted)
+            return;
+        closeNoted = true;
+        if (closeRequested) {
+            closeStatus =
+                CloseStatus{static_cast<std::uint16_t>(websocket::close_code::normal), {}, CloseOrigin::Client};
+        } else if (ec == websocket::error::closed) {
+            const websocket::close_reason& reason = ws.reason();
+            // A close frame without a code reads as "no status received".
+            std::uint16_t code = reason.code == websocket::close_code::none ? 1005 : reason.code;
+            closeStatus = CloseStatus{code, std::string(reason.reason.data(), reason.reason.size()), CloseOrigin::Peer};
+        } else if (std::optional<std::uint16_t> refused = RefusedFrameCode(ec);
+                   refused && state.load() == WebSocketState::Open) {
+            closeStatus = CloseStatus{*refused, ec.message(), CloseOrigin::Client};
+        } else {
+            closeStatus = CloseStatus{1006, ec.message(), CloseOrigin::Lost};
+        }
     }
 
     void Finish()
@@ -78,8 +136,7 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
                         if (ec3 || self->closeRequested)
                             return self->Fail(ec3 ? ec3 : asio::error::operation_aborted, "handshake");
                         self->state.store(WebSocketState::Open, std::memory_order_release);
-                        if (self->opened)
-                            self->opened();
+                        self->Call(self->opened);
                         self->Read();
                     });
                 });
@@ -97,12 +154,10 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
             const auto* begin = static_cast<const std::uint8_t*>(bytes.data());
             std::vector<std::uint8_t> frame(begin, begin + bytes.size());
             self->buffer.consume(self->buffer.size());
-            if (binary) {
-                if (self->data)
-                    self->data(std::move(frame));
-            } else if (self->message) {
-                self->message(std::string(frame.begin(), frame.end()));
-            }
+            if (binary)
+                self->Call(self->data, std::move(frame));
+            else
+                self->Call(self->message, std::string(frame.begin(), frame.end()));
             if (!self->closeRequested)
                 self->Read();
         });
@@ -177,15 +232,20 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
         try {
             ioc.run();
         } catch (const std::exception& e) {
-            if (error)
-                error(std::string("io: ") + e.what());
+            Call(error, std::string("io: ") + e.what());
         }
+        if (!closeNoted)
+            NoteClose(asio::error::operation_aborted);
         bool wasUsed = state.exchange(WebSocketState::Closed) != WebSocketState::None;
         if (wasUsed && !closedReported) {
             closedReported = true;
-            if (closed)
-                closed();
+            Call(closed, closeStatus);
         }
+        {
+            std::lock_guard<std::mutex> guard(doneLock);
+            done = true;
+        }
+        doneSignal.notify_all();
     }
 };
 
@@ -194,7 +254,12 @@ WebSocketClient::WebSocketClient(std::string url)
     , m_Impl(std::make_shared<Impl>())
 { }
 
-WebSocketClient::~WebSocketClient() { Close(); }
+WebSocketClient::~WebSocketClient()
+{
+    Close();
+    std::lock_guard<std::recursive_mutex> guard(m_Impl->callbackGate);
+    m_Impl->silenced = true;
+}
 
 void WebSocketClient::OnOpened(OpenedHandler handler) { m_Impl->opened = std::move(handler); }
 void WebSocketClient::OnError(ErrorHandler handler) { m_Impl->error = std::move(handler); }
@@ -249,7 +314,11 @@ void WebSocketClient::Open()
     impl.state.store(WebSocketState::Connecting);
     std::shared_ptr<Impl> self = m_Impl;
     asio::post(impl.ioc, [self] { self->Start(); });
-    impl.thread = std::thread([self] { self->Run(); });
+    std::thread thread([self] { self->Run(); });
+    impl.ioThread = thread.get_id();
+    // Never joined: it ends on its own once closed, and holds the state alive.
+    thread.detach();
+    impl.started = true;
 }
 
 void WebSocketClient::Send(std::span<const std::uint8_t> data)
@@ -258,7 +327,12 @@ void WebSocketClient::Send(std::span<const std::uint8_t> data)
         throw WebSocketException("websocket is not open: " + m_Url);
     std::shared_ptr<Impl> self = m_Impl;
     Impl::Outgoing out{std::vector<std::uint8_t>(data.begin(), data.end()), true};
-    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+    // A weak hold: a handler left in the loop after it stopped must not keep
+    // the state (which owns the loop) alive for ever.
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self), out = std::move(out)]() mutable {
+        if (auto impl = weak.lock())
+            impl->Queue(std::move(out));
+    });
 }
 
 void WebSocketClient::SendText(const std::string& text)
@@ -267,21 +341,37 @@ void WebSocketClient::SendText(const std::string& text)
         throw WebSocketException("websocket is not open: " + m_Url);
     std::shared_ptr<Impl> self = m_Impl;
     Impl::Outgoing out{std::vector<std::uint8_t>(text.begin(), text.end()), false};
-    asio::post(self->ioc, [self, out = std::move(out)]() mutable { self->Queue(std::move(out)); });
+    // A weak hold: a handler left in the loop after it stopped must not keep
+    // the state (which owns the loop) alive for ever.
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self), out = std::move(out)]() mutable {
+        if (auto impl = weak.lock())
+            impl->Queue(std::move(out));
+    });
 }
 
 void WebSocketClient::Close()
 {
     std::shared_ptr<Impl> self = m_Impl;
     std::lock_guard<std::mutex> guard(self->threadLock);
-    if (!self->thread.joinable())
+    if (!self->started)
         return;
-    asio::post(self->ioc, [self] { self->RequestClose(); });
-    if (self->thread.get_id() == std::this_thread::get_id()) {
-        self->thread.detach();  // ends on its own; the callbacks hold the state alive
-        return;
+    asio::post(self->ioc, [weak = std::weak_ptr<Impl>(self)] {
+        if (auto impl = weak.lock())
+            impl->RequestClose();
+    });
+}
+
+void WebSocketClient::CloseAndWait()
+{
+    Close();
+    std::shared_ptr<Impl> self = m_Impl;
+    {
+        std::lock_guard<std::mutex> guard(self->threadLock);
+        if (!self->started || self->ioThread == std::this_thread::get_id())
+            return;
     }
-    self->thread.join();
+    std::unique_lock<std::mutex> lock(self->doneLock);
+    self->doneSignal.wait(lock, [&] { return self->done; });
 }
 
 }  // namespace Net

@@ -21,6 +21,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Who ended a connection: the peer with a close frame, this client (its own
+// Close, or a frame it refused: 1007 bad text, 1009 too big, 1002 protocol),
+// or nobody (the link dropped, or it never opened).
+enum class CloseOrigin : std::int32_t {
+    Peer = 0,
+    Client = 1,
+    Lost = 2,
+};
+
+// How a connection ended: the close code of the close frame (1006 without
+// one, as the protocol reserves it), its reason text, and who sent it.
+struct CloseStatus {
+    std::uint16_t m_Code = 1006;
+    std::string m_Reason;
+    CloseOrigin m_Origin = CloseOrigin::Lost;
+};
+
 enum class WebSocketState : std::int32_t {
     None = 0,  // made, not opened yet
     Connecting = 1,
@@ -33,11 +50,14 @@ class WebSocketClient {
 public:
     using OpenedHandler = std::function<void()>;
     using ErrorHandler = std::function<void(const std::string& error)>;
-    using ClosedHandler = std::function<void()>;
+    using ClosedHandler = std::function<void(const CloseStatus& status)>;
     using MessageHandler = std::function<void(const std::string& text)>;
     using DataHandler = std::function<void(std::vector<std::uint8_t> data)>;
 
     explicit WebSocketClient(std::string url);
+    // Closes without waiting.  No callback runs once this has returned (one
+    // already running on the I/O thread is waited for): the owner of the
+    // callbacks may go right after.
     ~WebSocketClient();
     WebSocketClient(const WebSocketClient&) = delete;
     WebSocketClient& operator=(const WebSocketClient&) = delete;
@@ -73,11 +93,15 @@ public:
     void SendText(const std::string& text);
 
     // Starts the closing handshake (or abandons a connect in progress) and
-    // waits for the I/O thread to end; the close callback runs once, before
-    // this returns, if the socket had been opened or was opening.  Safe to
-    // call more than once and from any thread except the I/O thread itself,
-    // where it only starts the close.
+    // returns at once: a peer that does not answer costs the caller nothing.
+    // The I/O thread ends within the handshake's half second; the close
+    // callback runs once on it, if the socket had been opened or was
+    // opening.  Safe to call more than once and from any thread.
     void Close();
+    // Close, then waits for the I/O thread to end: the close callback has
+    // run when this returns.  From the I/O thread itself it only starts the
+    // close.
+    void CloseAndWait();
 
     // Splits "ws://host:port/path" or "wss://host:port/path"; false for
     // anything else.

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -397,6 +398,9 @@ private:
     void LetIn();
 
     Server& m_Server;
+    // "slow": each frame waits this session's delay once before its answer.
+    mutable bool m_SlowArmed = false;
+    mutable std::chrono::steady_clock::time_point m_SlowUntil{};
     std::string m_Account;
     bool m_LoggedIn = false;
     int m_QueueLeft = 0;
@@ -419,6 +423,7 @@ public:
     unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
     asio::awaitable<void> Accept();
     std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
+    std::chrono::milliseconds Slow() const { return m_Slow; }
     const JsonMessageDispatcher& Dispatcher() const { return m_Dispatcher; }
     std::string ShowBody(int id, const std::vector<std::uint8_t>& bytes) { return m_BodyText.Show(id, bytes); }
 
@@ -434,6 +439,8 @@ public:
     }
     // A malformed answer due for this request id, taken once.
     std::optional<std::string> TakeMalformed(int requestId);
+    // Whether the next request of this id goes unanswered (taken once).
+    bool TakeMuted(int requestId) { return m_Muted.erase(requestId) > 0; }
     // The scripted answer of a request id, if a test gave one.
     const std::string* ReplyTo(int requestId) const
     {
@@ -490,8 +497,22 @@ private:
         return live;
     }
     std::string ReceivedText(std::optional<int> id) const;
+    std::string Kick(int code, const std::string& reason);
+    // The scripted mix of link events: one every gap, drawn from the seed.
+    struct Mix {
+        int m_Total = 0;
+        int m_Done = 0;
+        std::chrono::milliseconds m_Gap{0};
+        std::mt19937 m_Random;
+        std::map<std::string, int> m_Counts;
+    };
+    void RunMixEvent();
+    std::string MixText() const;
 
     asio::io_context& m_Ioc;
+    std::optional<Mix> m_Mix;
+    std::shared_ptr<asio::steady_timer> m_MixTimer;
+    std::chrono::milliseconds m_Slow{0};
     tcp::acceptor m_Acceptor;
     JsonMessageDispatcher m_Dispatcher;
     BodyText m_BodyText;
@@ -500,6 +521,7 @@ private:
     std::vector<ReceivedFrame> m_Received;
     std::map<std::string, std::vector<Role>> m_Accounts;
     std::map<int, std::string> m_Malformed;
+    std::set<int> m_Muted;
     std::map<int, std::string> m_Replies;
     std::chrono::steady_clock::time_point m_StallUntil{};
     LoginMode m_LoginMode = LoginMode::Accept;
@@ -512,10 +534,22 @@ private:
     std::uint64_t m_NextItemGuid = 900001;
 };
 
-std::chrono::steady_clock::time_point Session::StallUntil() const { return m_Server.StallUntil(); }
+std::chrono::steady_clock::time_point Session::StallUntil() const
+{
+    std::chrono::steady_clock::time_point until = m_Server.StallUntil();
+    if (m_Server.Slow().count() > 0) {
+        if (!m_SlowArmed) {
+            m_SlowArmed = true;
+            m_SlowUntil = std::chrono::steady_clock::now() + m_Server.Slow();
+        }
+        until = std::max(until, m_SlowUntil);
+    }
+    return until;
+}
 
 void Session::Handle(const std::string& frame)
 {
+    m_SlowArmed = false;
     std::optional<JsonMessage> decoded = m_Server.Dispatcher().DecodeJsonMessage(frame);
     if (!decoded) {
         std::cerr << "lobbypeer: session " << Number() << " sent a frame without an id (" << frame.size() << " bytes)"
@@ -547,6 +581,8 @@ void Session::Handle(const std::string& frame)
         Send(*malformed);
         return;
     }
+    if (m_Server.TakeMuted(msg.m_ID))
+        return;
     switch (msg.m_ID) {
     case c_VersionVerify:
         return OnVersionVerify(msg);
@@ -850,6 +886,48 @@ std::string Server::Command(const std::string& line)
             s->Drop();
         return "ok " + std::to_string(live.size());
     }
+    if (verb == "mute") {
+        int id = -1;
+        if (!(in >> id) || id < 0)
+            return "error mute needs a request id";
+        m_Muted.insert(id);
+        return "ok";
+    }
+    if (verb == "badtext") {
+        // Two bytes that are no UTF-8: the client must refuse the frame.
+        for (auto& s : live)
+            s->Send(std::string("\xff\xfe"));
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "kick") {
+        int code = 0;
+        if (!(in >> code) || code < 1000 || code > 4999)
+            return "error kick needs a close code from 1000 to 4999";
+        return Kick(code, rest());
+    }
+    if (verb == "slow") {
+        long ms = -1;
+        if (!(in >> ms) || ms < 0)
+            return "error slow needs milliseconds";
+        m_Slow = std::chrono::milliseconds(ms);
+        return "ok";
+    }
+    if (verb == "mix") {
+        unsigned seed = 0;
+        int events = 0;
+        long gap = 0;
+        if (!(in >> seed))
+            return m_Mix ? MixText() : "error no mix has run";
+        if (!(in >> events >> gap) || events < 1 || gap < 1)
+            return "error mix <seed> <events> <gap ms>";
+        m_Mix.emplace();
+        m_Mix->m_Total = events;
+        m_Mix->m_Gap = std::chrono::milliseconds(gap);
+        m_Mix->m_Random.seed(seed);
+        m_MixTimer = std::make_shared<asio::steady_timer>(m_Ioc);
+        RunMixEvent();
+        return "ok";
+    }
     if (verb == "stall") {
         long ms = -1;
         if (!(in >> ms) || ms < 0)
@@ -948,6 +1026,65 @@ std::string Server::Command(const std::string& line)
     return "error unknown command: " + verb;
 }
 
+std::string Server::Kick(int code, const std::string& reason)
+{
+    auto live = Live();
+    for (auto& s : live)
+        s->Kick(static_cast<std::uint16_t>(code), reason.substr(0, 123));  // a close frame holds no more
+    return "ok " + std::to_string(live.size());
+}
+
+// Drops, stalls, kicks with a code that asks the client back, and slow
+// answers; the first event goes at once, the rest one gap apart.
+void Server::RunMixEvent()
+{
+    if (!m_Mix || m_Mix->m_Done >= m_Mix->m_Total)
+        return;
+    Mix& mix = *m_Mix;
+    auto draw = [&mix](int low, int high) { return std::uniform_int_distribution<int>(low, high)(mix.m_Random); };
+    static const int c_RetryableCodes[] = {1001, 1011, 1012, 1013};
+    switch (draw(0, 3)) {
+    case 0:
+        for (auto& s : Live())
+            s->Drop();
+        ++mix.m_Counts["drop"];
+        break;
+    case 1:
+        m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(draw(200, 600));
+        ++mix.m_Counts["stall"];
+        break;
+    case 2:
+        Kick(c_RetryableCodes[draw(0, 3)], "mix");
+        ++mix.m_Counts["kick"];
+        break;
+    default:
+        m_Slow = std::chrono::milliseconds(draw(0, 80));
+        ++mix.m_Counts["slow"];
+        break;
+    }
+    ++mix.m_Done;
+    if (mix.m_Done >= mix.m_Total) {
+        m_Slow = std::chrono::milliseconds(0);
+        return;
+    }
+    m_MixTimer->expires_after(mix.m_Gap);
+    m_MixTimer->async_wait([this](const beast::error_code& ec) {
+        if (!ec)
+            RunMixEvent();
+    });
+}
+
+std::string Server::MixText() const
+{
+    std::ostringstream out;
+    out << "mix " << m_Mix->m_Done << " " << m_Mix->m_Total;
+    for (const char* kind : {"drop", "stall", "kick", "slow"}) {
+        auto it = m_Mix->m_Counts.find(kind);
+        out << " " << kind << " " << (it == m_Mix->m_Counts.end() ? 0 : it->second);
+    }
+    return out.str();
+}
+
 void PrintHelp()
 {
     std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
@@ -972,6 +1109,14 @@ void PrintHelp()
                  "  pushto <n> <frame>       send the frame text to session n (from 1, as received shows)\n"
                  "  drop                     drop every client's connection without a close\n"
                  "  stall <ms>               answer nothing (heartbeats included) for ms milliseconds\n"
+                 "  mute <id>                leave the next request of that id unanswered\n"
+                 "  badtext                  send every client a text frame that is not UTF-8\n"
+                 "  kick <code> [reason]     close every client's connection with that close code\n"
+                 "  slow <ms>                answer each frame ms milliseconds late (0: at once)\n"
+                 "  mix <seed> <n> <gap ms>  n link events one gap apart, drawn from the seed: drops,\n"
+                 "                           stalls of 200-600 ms, kicks with 1001/1011/1012/1013 and\n"
+                 "                           slow answers of 0-80 ms (back to 0 after the last)\n"
+                 "  mix                      \"mix <done> <n> drop <k> stall <k> kick <k> slow <k>\"\n"
                  "  malformed <id> [json|body|id]\n"
                  "                           answer the next request of that id with a malformed frame\n"
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"

@@ -11,8 +11,10 @@
 // binary frames; frames of the other kind are read and ignored.
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -78,6 +80,16 @@ public:
         m_Wake.cancel_one();
     }
 
+    // Ends the connection with a close frame of that code, after the frames
+    // already queued.
+    void Kick(std::uint16_t code, std::string reason)
+    {
+        if (m_Closed || m_Kick)
+            return;
+        m_Kick = websocket::close_reason(static_cast<websocket::close_code>(code), reason);
+        m_Wake.cancel_one();
+    }
+
     void Drop()
     {
         m_Closed = true;
@@ -115,6 +127,12 @@ private:
             }
             if (m_Closed)
                 co_return;
+            if (m_Kick) {
+                beast::error_code ec;
+                co_await m_Ws.async_close(*m_Kick, asio::redirect_error(asio::use_awaitable, ec));
+                m_Closed = true;
+                co_return;
+            }
             beast::error_code ec;
             m_Wake.expires_at(asio::steady_timer::time_point::max());
             co_await m_Wake.async_wait(asio::redirect_error(asio::use_awaitable, ec));
@@ -124,6 +142,7 @@ private:
     WebSocket m_Ws;
     asio::steady_timer m_Wake;
     std::deque<Frame> m_Outgoing;
+    std::optional<websocket::close_reason> m_Kick;
     bool m_Closed = false;
     int m_Number;
 };

@@ -17,16 +17,13 @@
 #include "../../Common/Support/LogCapture.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/LogicTopics.h"
-#include "LobbyLoginTestSupport.h"
-#include "LobbyPeerProcess.h"
+#include "LobbyLoginPeerFixture.h"
 
 namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyTests;
 using namespace std::chrono_literals;
-
-const std::string c_Device = "pilot-7";
 
 constexpr int c_VersionVerify = 1;
 constexpr int c_DirectLogin = 86;
@@ -35,90 +32,6 @@ constexpr int c_CreateRole = 38;
 constexpr int c_RoleEnter = 40;
 constexpr int c_Heartbeat = 10;
 constexpr int c_QueryQueue = 166;
-
-class LobbyLoginPeer : public LobbyFixture {
-protected:
-    void SetUp() override
-    {
-        LobbyFixture::SetUp();
-        WatchLogic(LogicTopics::GeRequestGroupInfo);
-    }
-    void TearDown() override
-    {
-        // Every request named the session's account or role.
-        if (m_Peer) {
-            EXPECT_EQ(m_Peer->Rejected(), 0);
-        }
-        LobbyFixture::TearDown();
-        m_Peer.reset();
-    }
-
-    LobbyPeerProcess& Peer(std::vector<std::string> args = {})
-    {
-        if (!m_Peer)
-            m_Peer = std::make_unique<LobbyPeerProcess>(std::move(args));
-        return *m_Peer;
-    }
-    // What the login screen publishes on its login button.
-    void StartLogin()
-    {
-        LogicSystem::PublishLogicEvent(LogicTopics::GeDeviceInfo, c_Device, "1.0", "linux");
-        LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, Peer().Url(), 3);
-        LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
-        RunLogic();
-    }
-    // Plays the logic thread (queue and tick) until the condition holds, on
-    // the frozen clock; false after ten seconds of real time.
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        auto until = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < until) {
-            Step();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
-    }
-    // Plays the logic thread until the peer has received `count` frames of the id.
-    std::vector<LobbyPeerProcess::ReceivedFrame> PumpUntilReceived(int id, std::size_t count = 1)
-    {
-        std::vector<LobbyPeerProcess::ReceivedFrame> frames;
-        PumpUntil([&] {
-            frames = Peer().Received(id);
-            return frames.size() >= count;
-        });
-        return frames;
-    }
-    // Plays the logic thread for a while of real time (frames in flight arrive).
-    void PumpFor(std::chrono::milliseconds duration)
-    {
-        auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(2ms);
-        }
-    }
-    // The graphics-channel publications gathered while pumping.
-    bool PumpUntilPublished(const std::string& entry)
-    {
-        return PumpUntil([&] {
-            for (const std::string& p : Published())
-                m_Seen.push_back(p);
-            return std::find(m_Seen.begin(), m_Seen.end(), entry) != m_Seen.end();
-        });
-    }
-    std::vector<std::string> Seen()
-    {
-        for (const std::string& p : Published())
-            m_Seen.push_back(p);
-        return std::exchange(m_Seen, {});
-    }
-    bool Entered() { return Lobby().HasLoggedOn() && !Lobby().IsLogining(); }
-
-    std::unique_ptr<LobbyPeerProcess> m_Peer;
-    std::vector<std::string> m_Seen;
-};
 
 TEST_F(LobbyLoginPeer, ALogInEntersTheAccountsFirstRoleAndItsCity)
 {
@@ -302,7 +215,8 @@ TEST_F(LobbyLoginPeer, AnUnreachableLobbyIsRetriedWithABackOffAndThenGivenUp)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Seen();
     Lobby().Link().SetReconnect(100, 400, 3);
-    m_Peer.reset();  // the lobby is gone
+    Lobby().Link().SetReconnectJitter(0, 1);  // the plain back-off
+    m_Peer.reset();                           // the lobby is gone
     ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
     // Attempt 1 at once, 2 after 100 ms, 3 after 200 ms; each fails.
     const std::int64_t waits[] = {1, 100, 200};

@@ -68,6 +68,9 @@ protected:
         Lobby().Link().SetReconnect(LobbyLink::c_ReconnectFirstDelay, LobbyLink::c_ReconnectMaxDelay,
                                     LobbyLink::c_MaxReconnectAttempts);
         Lobby().Link().SetRoleEnterRetryDelay(LobbyLink::c_RoleEnterRetryDelay);
+        Lobby().Link().SetReconnectJitter(LobbyLink::c_ReconnectJitter, 1);
+        Lobby().Link().SetStableSession(LobbyLink::c_StableSession);
+        Lobby().Link().SetLoginStepTimeout(LobbyLink::c_LoginStepTimeout);
         RunLogic();
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();

@@ -7,9 +7,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Client/Lobby/JsonMessage.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
@@ -36,7 +38,7 @@ public:
             m_Frames.push_back(text);
             m_Arrived.notify_all();
         });
-        m_Socket.OnClosed([this] {
+        m_Socket.OnClosed([this](const Net::CloseStatus&) {
             std::lock_guard<std::mutex> guard(m_Lock);
             m_Closed = true;
             m_Arrived.notify_all();
@@ -46,7 +48,7 @@ public:
         while (!m_Socket.IsOpen() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(2ms);
     }
-    ~PeerClient() { m_Socket.Close(); }
+    ~PeerClient() { m_Socket.CloseAndWait(); }
 
     bool IsOpen() const { return m_Socket.IsOpen(); }
     void SendText(const std::string& text) { m_Socket.SendText(text); }
@@ -508,6 +510,64 @@ TEST_F(LobbyPeer, PushesDropsAndStalls)
     peer.Clear();
     EXPECT_TRUE(peer.ReceivedIds().empty());
     EXPECT_EQ(peer.Command("stall").rfind("error", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// How a connection ended, as the socket reports it to its close callback:
+// the lobby's close frame (its code and reason), a close this client made
+// (its own Close, a frame it refused), or a link that fell.
+TEST(LobbyPeerCloses, TheSocketReportsTheCodeTheReasonAndWhoClosed)
+{
+    struct Row {
+        const char* name;
+        std::function<void(LobbyPeerProcess&, Net::WebSocketClient&)> end;
+        std::uint16_t code;
+        std::string reason;  // a fragment; empty: any
+        Net::CloseOrigin origin;
+    };
+    const Row rows[] = {
+        {"kicked with a policy code", [](LobbyPeerProcess& p, Net::WebSocketClient&) { p.Kick(1008, "cheating"); },
+         1008, "cheating", Net::CloseOrigin::Peer},
+        {"kicked with the lobby's own code",
+         [](LobbyPeerProcess& p, Net::WebSocketClient&) { p.Kick(4002, "too old"); }, 4002, "too old",
+         Net::CloseOrigin::Peer},
+        {"closed by the client", [](LobbyPeerProcess&, Net::WebSocketClient& c) { c.Close(); }, 1000, "",
+         Net::CloseOrigin::Client},
+        {"a text frame that is not UTF-8", [](LobbyPeerProcess& p, Net::WebSocketClient&) { p.SendBadText(); }, 1007,
+         "", Net::CloseOrigin::Client},
+        {"dropped", [](LobbyPeerProcess& p, Net::WebSocketClient&) { p.Drop(); }, 1006, "", Net::CloseOrigin::Lost},
+    };
+    LobbyPeerProcess peer;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Net::WebSocketClient client(peer.Url());
+        std::mutex lock;
+        std::vector<Net::CloseStatus> closes;
+        client.OnClosed([&](const Net::CloseStatus& status) {
+            std::lock_guard<std::mutex> guard(lock);
+            closes.push_back(status);
+        });
+        client.Open();
+        auto until = std::chrono::steady_clock::now() + 10s;
+        while (!client.IsOpen() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(2ms);
+        ASSERT_TRUE(client.IsOpen());
+        ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0 0"));
+        row.end(peer, client);
+        until = std::chrono::steady_clock::now() + 10s;
+        while (client.State() != Net::WebSocketState::Closed && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(2ms);
+        client.CloseAndWait();
+        std::lock_guard<std::mutex> guard(lock);
+        ASSERT_EQ(closes.size(), 1u);
+        EXPECT_EQ(closes[0].m_Code, row.code);
+        EXPECT_EQ(closes[0].m_Origin, row.origin);
+        EXPECT_NE(closes[0].m_Reason.find(row.reason), std::string::npos) << closes[0].m_Reason;
+        ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 0 0 0"));
+    }
 }
 
 }  // namespace

@@ -55,6 +55,34 @@ public:
     }
     // Drops every client's connection without a close handshake.
     void Drop() { Expect("drop", "ok"); }
+    // Closes every client's connection with a close frame of that code.
+    void Kick(int code, const std::string& reason = {})
+    {
+        Expect("kick " + std::to_string(code) + (reason.empty() ? "" : " " + reason), "ok");
+    }
+    // Answers each frame that much later (0: at once).
+    void Slow(std::chrono::milliseconds delay) { Expect("slow " + std::to_string(delay.count()), "ok"); }
+    // The next request of that id is recorded and left unanswered.
+    void Mute(int requestId) { Expect("mute " + std::to_string(requestId), "ok"); }
+    // Sends every client a text frame that is not UTF-8.
+    void SendBadText() { Expect("badtext", "ok"); }
+    // Starts `events` link events one gap apart, drawn from the seed (see
+    // the peer's help); MixDone tells when the last has happened.
+    void Mix(unsigned seed, int events, std::chrono::milliseconds gap)
+    {
+        Expect("mix " + std::to_string(seed) + " " + std::to_string(events) + " " + std::to_string(gap.count()), "ok");
+    }
+    // "mix <done> <n> drop <k> stall <k> kick <k> slow <k>"
+    std::string MixStatus() { return Command("mix"); }
+    bool MixDone()
+    {
+        std::istringstream in(MixStatus());
+        std::string word;
+        int done = 0;
+        int total = -1;
+        in >> word >> done >> total;
+        return word == "mix" && done == total;
+    }
     // Reads (and so answers) nothing, heartbeats included, for that long.
     void Stall(std::chrono::milliseconds duration) { Expect("stall " + std::to_string(duration.count()), "ok"); }
     // The next request of that id gets a malformed answer: "json" (the JSON

@@ -29,7 +29,7 @@ struct Recorder {
     void Attach(Net::WebSocketClient& client)
     {
         client.OnOpened([this] { ++opened; });
-        client.OnClosed([this] { ++closed; });
+        client.OnClosed([this](const Net::CloseStatus&) { ++closed; });
         client.OnError([this](const std::string& e) {
             std::lock_guard<std::mutex> g(lock);
             errors.push_back(e);
@@ -78,11 +78,11 @@ TEST(WebSocketClientPeer, OpensSendsAndReceivesBinaryFrames)
             EXPECT_EQ(rec.frames[1 + i].size(), i % 2 ? 4u : 2u) << i;
     }
 
-    client.Close();
+    client.CloseAndWait();
     EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
     EXPECT_EQ(rec.closed.load(), 1);
     EXPECT_THROW(client.Send(c_Handshake), Net::WebSocketException);
-    client.Close();  // a second close does nothing
+    client.CloseAndWait();  // a second close does nothing
     EXPECT_EQ(rec.closed.load(), 1);
 }
 
@@ -147,7 +147,7 @@ TEST(WebSocketClientPeer, CloseFromItsOwnCallbackDoesNotHang)
     auto client = std::make_shared<Net::WebSocketClient>(peer.Url());
     std::atomic<int> closed{0};
     client->OnOpened([&] { client->Close(); });
-    client->OnClosed([&] { ++closed; });
+    client->OnClosed([&](const Net::CloseStatus&) { ++closed; });
     client->Open();
     ASSERT_TRUE(WaitUntil([&] { return closed.load() == 1; }));
     EXPECT_EQ(client->State(), Net::WebSocketState::Closed);
@@ -199,12 +199,12 @@ TEST(WebSocketClientPeer, CloseAbandonsAConnectThatGetsNoAnswer)
 
     Net::WebSocketClient client("ws://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
     std::atomic<int> closed{0};
-    client.OnClosed([&] { ++closed; });
+    client.OnClosed([&](const Net::CloseStatus&) { ++closed; });
     client.Open();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(client.State(), Net::WebSocketState::Connecting);
     auto before = std::chrono::steady_clock::now();
-    client.Close();
+    client.CloseAndWait();
     // Far below the handshake's own time-out of 30 s.
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_EQ(closed.load(), 1);
@@ -243,6 +243,63 @@ TEST(WebSocketFrameQueue, TextAndBinaryFramesFromTheSocketThreadAreTakenInOrderI
     queue.PushText("x");
     queue.Clear();
     EXPECT_EQ(queue.Size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A peer that reads nothing cannot answer the closing handshake: the close
+// gives it half a second on the socket's own thread, while the caller goes
+// on at once.  The close callback still comes, once.
+TEST(WebSocketClientPeer, ClosingTheLinkToAStalledPeerDoesNotWaitForIt)
+{
+    RoomPeerProcess peer;
+    Net::WebSocketClient client(peer.Url());
+    std::atomic<int> closed{0};
+    std::atomic<int> origin{-1};
+    client.OnClosed([&](const Net::CloseStatus& status) {
+        origin = static_cast<int>(status.m_Origin);
+        ++closed;
+    });
+    client.Open();
+    ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+    ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0"));
+    peer.Command("stall 5000");
+    client.Send(c_Handshake);  // read by the peer, which then stalls
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    client.Close();
+    EXPECT_NE(client.State(), Net::WebSocketState::Closed) << "the close goes on without the caller";
+    EXPECT_EQ(closed.load(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return closed.load() == 1; }));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(origin.load(), static_cast<int>(Net::CloseOrigin::Client));
+    client.Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(closed.load(), 1) << "once";
+}
+
+// Dropped while its close goes on: no callback reaches its owner afterwards.
+TEST(WebSocketClientPeer, NoCallbackRunsOnceTheClientIsGone)
+{
+    RoomPeerProcess peer;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    {
+        Net::WebSocketClient client(peer.Url());
+        client.OnClosed([calls](const Net::CloseStatus&) { ++*calls; });
+        client.OnData([calls](Bytes) { ++*calls; });
+        client.OnError([calls](const std::string&) { ++*calls; });
+        client.Open();
+        ASSERT_TRUE(WaitUntil([&] { return client.IsOpen(); }));
+        ASSERT_TRUE(peer.WaitForAnswer("clients", "clients 1 0"));
+        peer.Command("stall 5000");
+        client.Send(c_Handshake);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        client.Close();
+    }
+    // Past the close's half second: the socket's thread has ended by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_EQ(calls->load(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,370 @@
+// The lobby link against the lobby test peer when the link goes wrong: steps
+// of a log-in left unanswered, the back-off across sessions that end soon,
+// the close codes that mean "do not come back", the requests a lost link
+// left unanswered, the connect hint of a silent re-login, and what the log
+// of such a re-login says.  The clock is frozen and moved by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "LobbyLoginPeerFixture.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyTests;
+using namespace std::chrono_literals;
+
+constexpr int c_VersionVerify = 1;
+constexpr int c_DirectLogin = 86;
+constexpr int c_RoleList = 34;
+constexpr int c_RoleEnter = 40;
+constexpr int c_RoleLogout = 12;
+constexpr int c_RequestVigor = 73;  // a read: sent again after a lost link
+constexpr int c_MidasTouch = 89;    // spends: never sent twice
+
+class LobbyLinkPeer : public LobbyLoginPeer {
+protected:
+    void SetUp() override
+    {
+        LobbyLoginPeer::SetUp();
+        Watch(GfxTopics::GeLobbyKicked);
+        Watch(GfxTopics::GeLobbyRequestFailed);
+        Watch(GfxTopics::GeUiConnectHint);
+    }
+
+    // Logs in and enters the account's one role; the publications so far are dropped.
+    void EnterRole()
+    {
+        try {
+            Peer().AddRole(c_Device, 1, "Ann");
+        } catch (const std::runtime_error&) {
+            // this peer has the role already
+        }
+        StartLogin();
+        ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+        Seen();
+    }
+    // Plays the logic thread until the client has handled the end of its
+    // link (the socket reports itself closed before that).
+    void PumpUntilLost()
+    {
+        ASSERT_TRUE(PumpUntil(
+            [&] { return !Lobby().IsConnected() && (Lobby().IsLogining() || Lobby().Link().IsWaitStart()); }));
+    }
+    void DropLink()
+    {
+        Peer().Drop();
+        PumpUntilLost();
+    }
+    // A feature request of the entered role, as a family sends it.
+    void SendRequest(int id)
+    {
+        JsonMessage msg(id);
+        JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Lobby().Guid());
+        Lobby().Link().SendFeatureMessage(msg);
+    }
+    static std::vector<std::string> Matching(const std::vector<std::string>& seen, const std::string& prefix)
+    {
+        std::vector<std::string> found;
+        for (const std::string& p : seen)
+            if (p.rfind(prefix, 0) == 0)
+                found.push_back(p);
+        return found;
+    }
+};
+
+// Each step of a log-in, first or silent, that the lobby leaves unanswered
+// closes the link after the step's time-out; the reconnection then gets
+// through (the peer leaves only one request unanswered).
+TEST_F(LobbyLinkPeer, EveryStepOfALogInLeftUnansweredClosesTheLinkAndTheRetryGetsIn)
+{
+    struct Row {
+        const char* name;
+        bool silent;  // a re-login after a lost link, or the first log-in
+        int request;  // the step's request, left unanswered once
+    };
+    const Row rows[] = {
+        {"first: version check", false, c_VersionVerify}, {"first: log-in", false, c_DirectLogin},
+        {"first: role list", false, c_RoleList},          {"first: role enter", false, c_RoleEnter},
+        {"silent: version check", true, c_VersionVerify}, {"silent: log-in", true, c_DirectLogin},
+        {"silent: role enter", true, c_RoleEnter},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Lobby().Reset();
+        LobbyClient::Instance().Reset();
+        WorldSystem::Instance().ResetForTests();
+        m_Peer.reset();
+        Peer().AddRole(c_Device, 1, "Ann");
+        std::size_t before = 0;
+        if (row.silent) {
+            StartLogin();
+            ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+            before = Peer().Received(row.request).size();
+            Peer().Mute(row.request);
+            DropLink();
+            AdvanceMs(1);
+        } else {
+            Peer().Mute(row.request);
+            StartLogin();
+        }
+        ASSERT_EQ(PumpUntilReceived(row.request, before + 1).size(), before + 1);
+        PumpFor(50ms);
+        const std::size_t sessions = Peer().Received(c_VersionVerify).size();
+        AdvanceMs(LobbyLink::c_LoginStepTimeout - 1);
+        Step();
+        EXPECT_TRUE(Lobby().IsConnected()) << "not yet";
+        AdvanceMs(1);
+        Step();
+        EXPECT_FALSE(Lobby().IsConnected()) << "the step's time-out closed the link";
+        EXPECT_FALSE(Lobby().Link().IsWaitStart()) << "the reconnect policy goes on";
+        AdvanceMs(LobbyLink::c_ReconnectFirstDelay);
+        ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+        EXPECT_GT(Peer().Received(c_VersionVerify).size(), sessions) << "a new session";
+        Seen();
+    }
+}
+
+// What the lobby of the measured hang did: it let the client connect and
+// then read nothing at all, the version check included.
+TEST_F(LobbyLinkPeer, ASilentReLoginToALobbyThatReadsNothingIsClosedAndRetried)
+{
+    EnterRole();
+    const std::uint64_t first = Lobby().Link().ConnectionCount();
+    Peer().Stall(3000ms);
+    DropLink();
+    AdvanceMs(1);
+    // Open again, the version check sent and left unread.
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().IsConnected() && Lobby().Link().ConnectionCount() > first; }));
+    PumpFor(100ms);
+    LogCapture log;
+    AdvanceMs(LobbyLink::c_LoginStepTimeout);
+    Step();
+    EXPECT_FALSE(Lobby().IsConnected());
+    EXPECT_EQ(log.CountContaining("Lobby version check unanswered after 20000 ms, closing the link"), 1u);
+    EXPECT_EQ(Lobby().Link().ReconnectAttempts(), 1);
+    EXPECT_TRUE(Lobby().IsLogining());
+}
+
+// Sessions that end within a minute of their role enter are failed attempts:
+// the back-off grows across them, and after the last attempt the client
+// gives up.  A session that lasted clears the count.  The jitter shortens
+// each delay by up to its fraction, the same for the same seed.
+TEST_F(LobbyLinkPeer, TheBackOffGrowsAcrossShortSessionsWithASeededJitter)
+{
+    auto delaysOfShortSessions = [this](double jitter, std::uint32_t seed) {
+        Lobby().Reset();
+        LobbyClient::Instance().Reset();
+        m_Peer.reset();
+        Lobby().Link().SetReconnect(100, 400, 4);
+        Lobby().Link().SetReconnectJitter(jitter, seed);
+        std::vector<std::int64_t> delays;
+        EnterRole();
+        for (int session = 0; session < 4; ++session) {
+            DropLink();
+            delays.push_back(Lobby().Link().NextReconnectDelay());
+            AdvanceMs(delays.back());
+            EXPECT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); })) << "session " << session;
+        }
+        DropLink();
+        AdvanceMs(1000);
+        EXPECT_TRUE(PumpUntilPublished("ge_login_timeout/lobby()")) << "given up after the fourth attempt";
+        EXPECT_TRUE(Lobby().Link().IsWaitStart());
+        return delays;
+    };
+    EXPECT_EQ(delaysOfShortSessions(0, 1), (std::vector<std::int64_t>{1, 100, 200, 400}));
+    const std::vector<std::int64_t> jittered = delaysOfShortSessions(0.5, 42);
+    EXPECT_EQ(delaysOfShortSessions(0.5, 42), jittered) << "the same seed, the same delays";
+    const std::int64_t plain[] = {1, 100, 200, 400};
+    bool anyShorter = false;
+    for (std::size_t i = 0; i < jittered.size(); ++i) {
+        EXPECT_LE(jittered[i], plain[i]);
+        EXPECT_GE(jittered[i], std::max<std::int64_t>(1, plain[i] / 2));
+        anyShorter = anyShorter || jittered[i] < plain[i];
+    }
+    EXPECT_TRUE(anyShorter);
+
+    // A session that lasts clears the count: the next loss retries at once.
+    Lobby().Reset();
+    m_Peer.reset();
+    Lobby().Link().SetReconnect(100, 400, 4);
+    Lobby().Link().SetReconnectJitter(0, 1);
+    Lobby().Link().SetHeartbeat(LobbyLink::c_StableSession * 2, LobbyLink::c_StableSession * 2);
+    EnterRole();
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    DropLink();
+    EXPECT_EQ(Lobby().Link().NextReconnectDelay(), 100) << "a short session";
+    AdvanceMs(100);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    AdvanceMs(LobbyLink::c_StableSession);
+    Step();
+    DropLink();
+    EXPECT_EQ(Lobby().Link().NextReconnectDelay(), 1) << "a session that lasted";
+    EXPECT_EQ(Lobby().Link().ReconnectAttempts(), 0);
+}
+
+// A close of the lobby with 1008 or a code of its own range stops the
+// log-in with one line and "ge_lobby_kicked"; other codes are retried, and
+// every close is logged with its code.
+TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
+{
+    struct Row {
+        int code;
+        bool stops;
+    };
+    const Row rows[] = {{1008, true},  {4000, true},  {4321, true},  {4999, true},
+                        {1000, false}, {1001, false}, {1011, false}, {3000, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        Lobby().Reset();
+        LobbyClient::Instance().Reset();
+        m_Peer.reset();
+        EnterRole();
+        const std::size_t sessions = Peer().Received(c_VersionVerify).size();
+        LogCapture log;
+        Peer().Kick(row.code, "bye now");
+        PumpUntilLost();
+        AdvanceMs(LobbyLink::c_ReconnectMaxDelay);
+        if (row.stops) {
+            PumpFor(100ms);
+            EXPECT_TRUE(Lobby().Link().IsWaitStart());
+            EXPECT_FALSE(Lobby().HasLoggedOn());
+            EXPECT_EQ(Peer().Received(c_VersionVerify).size(), sessions) << "no reconnection";
+            std::vector<std::string> seen = Seen();
+            EXPECT_EQ(Matching(seen, "ge_lobby_kicked"),
+                      std::vector<std::string>{"ge_lobby_kicked/lobby(" + std::to_string(row.code) + ", \"bye now\")"});
+            const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("code " + std::to_string(row.code)), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("not coming back"), std::string::npos) << errors[0];
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+            EXPECT_GT(Peer().Received(c_VersionVerify).size(), sessions);
+            EXPECT_EQ(log.CountContaining("closed by the lobby with code " + std::to_string(row.code)), 1u);
+            EXPECT_TRUE(Matching(Seen(), "ge_lobby_kicked").empty());
+        }
+    }
+}
+
+// A frame this client refused closes the link from its own side: logged
+// with the code it sent, not as a close of the lobby, and retried.
+TEST_F(LobbyLinkPeer, AFrameTheClientRefusedIsLoggedAsItsOwnClose)
+{
+    EnterRole();
+    LogCapture log;
+    Peer().SendBadText();
+    PumpUntilLost();
+    EXPECT_EQ(log.CountContaining("closed by the client with code 1007"), 1u);
+    EXPECT_EQ(log.CountContaining("closed by the lobby"), 0u);
+    AdvanceMs(1);
+    EXPECT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+}
+
+// Requests a lost link left unanswered: a read goes again once the role is
+// back in; a spend is reported failed and never sent twice; a request made
+// during the re-login waits for the role and goes once.
+TEST_F(LobbyLinkPeer, RequestsInFlightAreSentAgainOrReportedFailedOnceTheRoleIsBackIn)
+{
+    EnterRole();
+    SendRequest(c_RequestVigor);
+    SendRequest(c_MidasTouch);
+    ASSERT_EQ(PumpUntilReceived(c_MidasTouch).size(), 1u);
+    ASSERT_EQ(PumpUntilReceived(c_RequestVigor).size(), 1u);
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 2);
+    // The lobby answers the read on the next session.
+    Msg::Msg_LC_SyncVigor vigor;
+    vigor.set_m_Vigor(77);
+    JsonMessage answer(JsonMessageID::SyncVigor);
+    answer.m_JsonData = nlohmann::json::object();
+    answer.m_ProtoData = std::make_unique<Msg::Msg_LC_SyncVigor>(vigor);
+    Peer().Reply(c_RequestVigor, JsonMessageDispatcher::BuildNodeMessage(answer));
+    DropLink();
+    SendRequest(c_MidasTouch);  // made while the role is away
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().Requests().m_InFlight == 1; }));
+
+    std::vector<LobbyPeerProcess::ReceivedFrame> reads = Peer().Received(c_RequestVigor);
+    ASSERT_EQ(reads.size(), 2u) << "the read went again";
+    EXPECT_NE(reads[0].m_Session, reads[1].m_Session);
+    std::vector<LobbyPeerProcess::ReceivedFrame> spends = PumpUntilReceived(c_MidasTouch, 2);
+    ASSERT_EQ(spends.size(), 2u) << "the first spend once, the one made meanwhile once";
+    EXPECT_NE(spends[0].m_Session, spends[1].m_Session);
+    std::vector<std::string> seen = Seen();
+    EXPECT_EQ(Matching(seen, "ge_lobby_request_failed"), std::vector<std::string>{"ge_lobby_request_failed/lobby(89)"});
+    LobbyLink::RequestCounts counts = Lobby().Link().Requests();
+    EXPECT_EQ(counts.m_Sent, 4);
+    EXPECT_EQ(counts.m_Resent, 1);
+    EXPECT_EQ(counts.m_Answered, 1);
+    EXPECT_EQ(counts.m_Failed, 1);
+    EXPECT_EQ(counts.m_InFlight, 1) << "the second spend waits for its answer";
+
+    // A log-in that stops leaves no request waiting.
+    Lobby().QuitClient();
+    EXPECT_EQ(Lobby().Link().Requests().m_InFlight, 0);
+    EXPECT_EQ(Matching(Seen(), "ge_lobby_request_failed"),
+              std::vector<std::string>{"ge_lobby_request_failed/lobby(89)"});
+}
+
+// The player sees the connect hint while a silent re-login runs: once on at
+// its start, however many attempts it takes, and off once the role is in.
+TEST_F(LobbyLinkPeer, ASilentReLoginShowsTheConnectHintUntilTheRoleIsBackIn)
+{
+    EnterRole();
+    EXPECT_TRUE(Matching(Seen(), "ge_ui_connect_hint").empty()) << "nothing on the first log-in";
+    Peer().Mute(c_VersionVerify);
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_EQ(PumpUntilReceived(c_VersionVerify, 2).size(), 2u);
+    AdvanceMs(LobbyLink::c_LoginStepTimeout);
+    Step();
+    EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"), std::vector<std::string>{"ge_ui_connect_hint/ui(false, true)"});
+    AdvanceMs(LobbyLink::c_ReconnectFirstDelay);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"), std::vector<std::string>{"ge_ui_connect_hint/ui(false, false)"});
+}
+
+// Quitting during a re-login whose log-in is not answered yet logs out no
+// role: that session has none (the peer would refuse the logout).
+TEST_F(LobbyLinkPeer, RoleLogoutGoesOnlyOnASessionThatEnteredTheRole)
+{
+    EnterRole();
+    Peer().SilenceNextLogin();
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_EQ(PumpUntilReceived(c_DirectLogin, 2).size(), 2u);
+    Lobby().QuitClient();
+    std::vector<LobbyPeerProcess::ReceivedFrame> logouts = Peer().Received(c_RoleLogout);
+    EXPECT_TRUE(logouts.empty());
+    EXPECT_FALSE(Lobby().IsConnected());
+}
+
+// A refused re-login says which role, never the account's name.
+TEST_F(LobbyLinkPeer, ARefusedReLoginNamesTheRoleAndNotTheAccount)
+{
+    EnterRole();
+    const std::uint64_t guid = Lobby().Guid();
+    Peer().RefuseNextLogin();
+    LogCapture log;
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
+    const std::vector<std::string> errors = log.Texts(Log_Type::LT_Error);
+    ASSERT_FALSE(errors.empty());
+    for (const std::string& line : errors)
+        EXPECT_EQ(line.find(c_Device), std::string::npos) << line;
+    EXPECT_EQ(log.CountContaining("Lobby refused the re-login of role " + std::to_string(guid)), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The lobby link under a long run of bad luck: the test peer drops the
+// link, stalls, kicks with codes that ask the client back and answers
+// slowly, 200 events in a seeded random mix, while the role keeps making
+// requests that read and requests that spend.  On the real clock, with the
+// link's time-outs shortened to fit the run into half a minute.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/LogCapture.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "LobbyLoginPeerFixture.h"
+
+namespace {
+
+namespace Msg = MerrowgateMessage;
+using namespace LobbyTests;
+using namespace std::chrono_literals;
+
+constexpr int c_RequestVigor = 73;
+constexpr int c_MidasTouch = 89;
+constexpr unsigned c_Seed = 2026;
+constexpr int c_Events = 200;
+constexpr auto c_Gap = 140ms;
+// What the client may write for 200 link events: a few lines each.
+constexpr std::size_t c_LogLimit = 512 * 1024;
+
+std::string AnswerFrame(JsonMessageID id, std::unique_ptr<IExtensible> body)
+{
+    JsonMessage answer(id);
+    answer.m_JsonData = nlohmann::json::object();
+    answer.m_ProtoData = std::move(body);
+    return JsonMessageDispatcher::BuildNodeMessage(answer);
+}
+
+class LobbySoak : public LobbyLoginPeer { };
+
+TEST_F(LobbySoak, TwoHundredLinkEventsLoseNoRequestAndSpendNothingTwice)
+{
+    TimeUtility::FreezeLocalMilliseconds(-1);
+    LobbyLink& link = Lobby().Link();
+    link.SetHeartbeat(100, 400);
+    link.SetLoginStepTimeout(400);
+    link.SetReconnect(5, 100, 1000);
+    link.SetReconnectJitter(0.25, c_Seed);
+    link.SetStableSession(300);
+    Watch(GfxTopics::GeLobbyKicked);
+    Watch(GfxTopics::GeLobbyRequestFailed);
+
+    Peer().AddRole(c_Device, 1, "Ann");
+    auto vigor = std::make_unique<Msg::Msg_LC_SyncVigor>();
+    vigor->set_m_Vigor(50);
+    Peer().Reply(c_RequestVigor, AnswerFrame(JsonMessageID::SyncVigor, std::move(vigor)));
+    auto midas = std::make_unique<Msg::Msg_LC_MidasTouchResult>();
+    midas->set_m_Result(0);
+    Peer().Reply(c_MidasTouch, AnswerFrame(JsonMessageID::MidasTouchResult, std::move(midas)));
+    StartLogin();
+    ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+
+    LogCapture log;
+    Peer().Mix(c_Seed, c_Events, c_Gap);
+    int made = 0;
+    auto until = std::chrono::steady_clock::now() + 60s;
+    auto nextRequest = std::chrono::steady_clock::now();
+    while (!Peer().MixDone() && std::chrono::steady_clock::now() < until) {
+        for (int i = 0; i < 10; ++i) {
+            Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        if (std::chrono::steady_clock::now() < nextRequest || Lobby().Guid() == 0)
+            continue;
+        // Every spend carries its own number, so a second sending shows.
+        JsonMessage msg(made % 2 ? c_MidasTouch : c_RequestVigor);
+        JsonDataExtensions::Set(msg.m_JsonData, "m_Guid", Lobby().Guid());
+        msg.m_JsonData["m_Serial"] = made;
+        link.SendFeatureMessage(msg);
+        ++made;
+        nextRequest = std::chrono::steady_clock::now() + 60ms;
+    }
+    ASSERT_TRUE(Peer().MixDone()) << Peer().MixStatus();
+    const std::string mix = Peer().MixStatus();
+
+    // The lobby is well again: the client is in, and every request settled.
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); })) << mix;
+    ASSERT_TRUE(PumpUntil([&] { return link.Requests().m_InFlight == 0; }));
+    const LobbyLink::RequestCounts counts = link.Requests();
+    EXPECT_GT(made, 100);
+    EXPECT_EQ(counts.m_Answered + counts.m_Failed, made) << "each request answered or reported failed";
+    EXPECT_GT(counts.m_Answered, 0);
+    std::size_t failedEvents = 0;
+    for (const std::string& p : Seen())
+        failedEvents += p.rfind("ge_lobby_request_failed/lobby(", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(failedEvents, static_cast<std::size_t>(counts.m_Failed));
+
+    std::set<int> spends;
+    for (const LobbyPeerProcess::ReceivedFrame& frame : Peer().Received(c_MidasTouch)) {
+        ASSERT_TRUE(frame.m_Json.contains("m_Serial"));
+        EXPECT_TRUE(spends.insert(frame.m_Json["m_Serial"].get<int>()).second)
+            << "spend " << frame.m_Json["m_Serial"] << " sent twice";
+    }
+
+    std::size_t logBytes = 0;
+    for (const auto& line : log.Lines())
+        logBytes += line.second.size() + 1;
+    EXPECT_LT(logBytes, c_LogLimit) << log.Lines().size() << " lines";
+    EXPECT_FALSE(log.CountContaining("not coming back")) << "no kick of the mix stops the client";
+    std::cout << "[ soak ] " << mix << "; requests " << made << ", answered " << counts.m_Answered << ", resent "
+              << counts.m_Resent << ", failed " << counts.m_Failed << "; log " << log.Lines().size() << " lines, "
+              << logBytes << " bytes; " << link.ConnectionCount() << " connections" << std::endl;
+
+    // Last, the kick that means "do not come back": the client stops.
+    Peer().Kick(1008, "policy");
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
+    PumpFor(300ms);
+    EXPECT_FALSE(Lobby().IsConnected());
+    EXPECT_EQ(log.CountContaining("not coming back"), 1u);
+}
+
+}  // namespace
