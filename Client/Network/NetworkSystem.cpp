@@ -66,6 +66,9 @@ void NetworkSystem::Init()
     m_IsWaitStart.store(true);
     m_CanSendMessage.store(false);
     RestImpactSend();
+    // A client just made tries its first connect at once.
+    m_HasTriedConnect = false;
+    m_LastTryConnectServerTime = 0;
 }
 
 void NetworkSystem::Start(std::uint32_t key, const std::string& ip, std::int32_t port, std::int32_t heroId,

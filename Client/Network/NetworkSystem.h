@@ -57,7 +57,8 @@ public:
     NetworkSystem(const NetworkSystem&) = delete;
     NetworkSystem& operator=(const NetworkSystem&) = delete;
 
-    // Fills the id table and the handler table; idle afterwards.
+    // Fills the id table and the handler table; idle afterwards, its first
+    // connect attempt not held back by an earlier one.
     void Init();
     // Leaves idle for a battle on the given room: an open socket of an
     // earlier battle is closed first and the queue emptied; the next tick

@@ -105,6 +105,8 @@ TEST_F(GameControlerQuitTest, StopLogicLeavesTheBattleOnlyOutsideFieldAndPureCli
             ASSERT_TRUE(WorldSystem::Instance().ChangeScene(c.Scene));
         }
         ASSERT_FALSE(WorldSystem::Instance().IsFieldScene());
+        // The next battle's connect, past the spacing of connect attempts.
+        AdvanceMs(NetworkSystem::c_ReconnectInterval + 1);
         ASSERT_TRUE(m_Server.Connect(NetworkSystem::Instance()));
         m_Server.Take();
         m_Calls.clear();

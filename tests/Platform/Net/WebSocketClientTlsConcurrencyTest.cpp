@@ -41,7 +41,7 @@ struct Recorder {
     void Attach(Net::WebSocketClient& client)
     {
         client.OnOpened([this] { ++opened; });
-        client.OnClosed([this] { ++closed; });
+        client.OnClosed([this](const Net::CloseStatus&) { ++closed; });
         client.OnError([this](const std::string& e) {
             std::lock_guard<std::mutex> g(lock);
             errors.push_back(e);
@@ -124,7 +124,7 @@ TEST_F(WebSocketClientTls, ACertificateOfTheTrustedAuthorityForTheHostOpensAndCa
             std::lock_guard<std::mutex> g(rec.lock);
             EXPECT_EQ(rec.frames[1].size(), 2u + 40000u);
         }
-        client.Close();
+        client.CloseAndWait();
         EXPECT_EQ(rec.closed.load(), 1);
         EXPECT_EQ(rec.Errors(), "");
     }
@@ -161,7 +161,7 @@ TEST_F(WebSocketClientTls, ACertificateThatFailsVerificationIsRefusedWithItsReas
         EXPECT_EQ(rec.opened.load(), 0);
         EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
         EXPECT_EQ(rec.Errors(), "handshake: the server's certificate is refused: " + c.reason + "\n");
-        client.Close();
+        client.CloseAndWait();
         EXPECT_EQ(rec.closed.load(), 1);
         // The peer never saw a client.
         EXPECT_EQ(c.peer.Command("clients"), "clients 0 0");
@@ -180,7 +180,7 @@ TEST_F(WebSocketClientTls, AWssClientAtAPlainServerDoesNotOpen)
     EXPECT_EQ(rec.opened.load(), 0);
     EXPECT_EQ(rec.Errors().rfind("handshake: ", 0), 0u) << rec.Errors();
     EXPECT_EQ(rec.Errors().find("certificate"), std::string::npos) << rec.Errors();
-    client.Close();
+    client.CloseAndWait();
     EXPECT_EQ(plainPeer.Command("clients"), "clients 0 0");
 }
 
