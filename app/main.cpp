@@ -153,6 +153,13 @@ public:
                                                       if (!ok)
                                                           Fail("the lobby refused to create a role");
                                                   })));
+        m_Receipts.Add(channel, channel.Subscribe(
+                                    GfxTopics::GeLobbyKicked,
+                                    MyAction<std::int32_t, std::string>([this](std::int32_t code, std::string reason) {
+                                        Fail(StringFormat("the lobby closed the link for good "
+                                                          "(code {0}): {1}",
+                                                          code, reason));
+                                    })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRoleenterTimeout,
                                                   MyAction<>([this] { Fail("the role enter timed out"); })));
         m_Receipts.Add(channel, channel.Subscribe(
@@ -193,6 +200,9 @@ public:
             return "the launch did not complete, the log-in never started";
         if (m_Entered)
             return "the role entered but its city scene was not loaded";
+        const std::string error = LobbyNetworkSystem::Instance().Link().LastConnectionError();
+        if (!error.empty())
+            return "the lobby could not be reached: " + error;
         return "no answer from the lobby yet";
     }
 

@@ -516,6 +516,10 @@ void LobbyLink::OnSocketOpened(std::uint64_t connection)
     if (!m_Socket.IsCurrent(connection))
         return;
     m_IsConnecting = false;
+    {
+        std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+        m_LastConnectionError.clear();
+    }
     std::int64_t now = TimeUtility::GetLocalMilliseconds();
     m_LastReceiveTime = now;
     m_LastHeartbeatTime = now;
@@ -530,6 +534,14 @@ void LobbyLink::OnSocketError(std::uint64_t connection, const std::string& error
     if (!m_Socket.IsCurrent(connection))
         return;
     LogSystem::Warn("Lobby connection error: {0}", error);
+    std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+    m_LastConnectionError = error;
+}
+
+std::string LobbyLink::LastConnectionError() const
+{
+    std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+    return m_LastConnectionError;
 }
 
 void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus& status)

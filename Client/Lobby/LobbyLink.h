@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -116,6 +117,10 @@ public:
     const std::string& Account() const;
     std::int32_t LogicServerId() const;
     const std::string& ServerAddress() const { return m_ServerAddress; }
+    // The socket's last error since the link last opened (a refused
+    // certificate, a refused connect); empty once a connection opened.  Safe
+    // from any thread: a run's summary reads it from the main thread.
+    std::string LastConnectionError() const;
     // Reconnection attempts made since the link was last stable.
     std::int32_t ReconnectAttempts() const { return m_ReconnectAttempts; }
     // The delay before the next reconnection attempt (0 when none is due).
@@ -272,6 +277,8 @@ private:
     std::uint64_t m_EnteredRoleGuid = 0;    // the role to re-enter after a lost link
     std::uint64_t m_RequestedRoleGuid = 0;  // of the last role-enter request
     std::string m_ServerAddress;
+    mutable std::mutex m_ConnectionErrorLock;
+    std::string m_LastConnectionError;
     std::string m_CaFile;
 
     bool m_IsWaitStart = true;

@@ -454,7 +454,11 @@ TEST_F(ClientRunTest, AWssLobbyRunRefusesACertificateItCannotTrust)
         args.insert(args.end(), c.caFlag.begin(), c.caFlag.end());
         ClientRun run = Run(args);
         EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
-        EXPECT_NE(run.Out.find("Lobby " + c.peer.Url() + ": the role did not enter its city"), std::string::npos)
+        EXPECT_NE(run.Out.find("Lobby " + c.peer.Url() +
+                               ": the role did not enter its city: the lobby could not be reached: handshake: the "
+                               "server's certificate is refused: " +
+                               c.reason),
+                  std::string::npos)
             << run.Out;
         EXPECT_NE(LogicLog().find(std::string("Lobby connection error: handshake: the server's certificate is "
                                               "refused: ") +
