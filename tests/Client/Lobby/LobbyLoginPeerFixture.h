@@ -104,6 +104,14 @@ protected:
         return std::exchange(m_Seen, {});
     }
     bool Entered() { return Lobby().HasLoggedOn() && !Lobby().IsLogining(); }
+    // Plays the logic thread until the client has handled the end of its
+    // link: the socket reports itself closed before the client hears of it,
+    // and the reconnect's delay counts from then.
+    bool PumpUntilLost()
+    {
+        return PumpUntil(
+            [&] { return !Lobby().IsConnected() && (Lobby().IsLogining() || Lobby().Link().IsWaitStart()); });
+    }
 
     std::unique_ptr<LobbyPeerProcess> m_Peer;
     std::vector<std::string> m_Seen;

@@ -200,7 +200,7 @@ TEST_F(LobbyLoginPeer, ADroppedConnectionIsReEnteredSilently)
     ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
     Seen();
     Peer().Drop();
-    ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
+    ASSERT_TRUE(PumpUntilLost());
     AdvanceMs(1);
     ASSERT_TRUE(PumpUntil([&] { return Lobby().IsConnected() && Entered(); }));
     EXPECT_EQ(Lobby().Guid(), guid);
@@ -217,7 +217,7 @@ TEST_F(LobbyLoginPeer, AnUnreachableLobbyIsRetriedWithABackOffAndThenGivenUp)
     Lobby().Link().SetReconnect(100, 400, 3);
     Lobby().Link().SetReconnectJitter(0, 1);  // the plain back-off
     m_Peer.reset();                           // the lobby is gone
-    ASSERT_TRUE(PumpUntil([&] { return !Lobby().IsConnected(); }));
+    ASSERT_TRUE(PumpUntilLost());
     // Attempt 1 at once, 2 after 100 ms, 3 after 200 ms; each fails.
     const std::int64_t waits[] = {1, 100, 200};
     for (int attempt = 1; attempt <= 3; ++attempt) {
