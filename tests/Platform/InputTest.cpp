@@ -119,6 +119,26 @@ TEST_F(InputTest, AxesKeepTheirLastValue)
     EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f);
 }
 
+// What a text input sees of the typing in its update.
+class TextProbe : public Engine::Component {
+public:
+    std::vector<std::string> Seen;
+    void OnUpdate() override { Seen.push_back(Input::InputString()); }
+};
+
+TEST_F(InputTest, TypedTextIsSeenForTheFrameItBelongsToOnly)
+{
+    auto* probe = Engine::CreateGameObject("Probe")->AddComponent<TextProbe>();
+    Input::QueueText("Bo");
+    Input::QueueText("b\n");
+    Input::QueueText("");
+    Input::EndQueuedFrame();
+    Input::EndQueuedFrame();
+    Input::QueueText("\xc3\xa9");
+    RunFrames(4);
+    EXPECT_EQ(probe->Seen, (std::vector<std::string>{"Bob\n", "", "\xc3\xa9", ""}));
+}
+
 TEST_F(InputTest, TheKeyCodeTableNamesEveryKeyBelowItsBound)
 {
     EXPECT_EQ(Engine::KeyCodeName(KeyCode::Escape), "Escape");

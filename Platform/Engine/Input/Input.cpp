@@ -33,8 +33,11 @@ struct AxisEvent {
     std::string Name;
     float Value;
 };
+struct TextEvent {
+    std::string Text;
+};
 
-using InputEvent = std::variant<KeyEvent, MouseMove, MouseScroll, TouchEvent, AxisEvent>;
+using InputEvent = std::variant<KeyEvent, MouseMove, MouseScroll, TouchEvent, AxisEvent, TextEvent>;
 
 struct InputState {
     std::deque<std::vector<InputEvent>> m_Queue;
@@ -47,6 +50,7 @@ struct InputState {
     Vector2 m_Scroll;
     std::vector<Touch> m_Touches;
     std::map<std::string, float, std::less<>> m_Axes;
+    std::string m_Typed;
 
     void Queue(InputEvent event)
     {
@@ -71,6 +75,7 @@ struct InputState {
     void Apply(const MouseMove& e) { m_MousePosition = {e.Position.x, e.Position.y, 0.0f}; }
     void Apply(const MouseScroll& e) { m_Scroll += e.Delta; }
     void Apply(const AxisEvent& e) { m_Axes[e.Name] = e.Value; }
+    void Apply(const TextEvent& e) { m_Typed += e.Text; }
     void Apply(const TouchEvent& e)
     {
         for (Touch& touch : m_Touches) {
@@ -94,6 +99,7 @@ struct InputState {
         m_Down.reset();
         m_Up.reset();
         m_Scroll = {};
+        m_Typed.clear();
         std::erase_if(m_Touches,
                       [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
         for (Touch& touch : m_Touches) {
@@ -219,6 +225,14 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, const Vector2& position)
 }
 
 void Input::QueueAxis(std::string name, float value) { State().Queue(AxisEvent{std::move(name), value}); }
+
+const std::string& Input::InputString() { return State().m_Typed; }
+
+void Input::QueueText(std::string text)
+{
+    if (!text.empty())
+        State().Queue(TextEvent{std::move(text)});
+}
 
 void Input::EndQueuedFrame()
 {

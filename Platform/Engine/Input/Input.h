@@ -50,6 +50,10 @@ public:
     static const std::vector<Touch>& Touches();
     // 0 for an axis no event has set.
     static float GetAxis(std::string_view name);
+    // The characters typed in this frame (UTF-8), for the focused text input;
+    // empty in a frame without typing.  A "\b" removes the character before
+    // the caret and a "\n" submits, as a keyboard's keys would.
+    static const std::string& InputString();
 
     static void QueueKeyDown(KeyCode key);
     static void QueueKeyUp(KeyCode key);
@@ -59,6 +63,9 @@ public:
     static void QueueMouseScroll(const Vector2& delta);
     static void QueueTouch(int fingerId, TouchPhase phase, const Vector2& position);
     static void QueueAxis(std::string name, float value);
+    // Typed text, read through InputString in the frame it is queued for;
+    // texts queued for one frame join in order.
+    static void QueueText(std::string text);
     // Closes the batch being filled; later events go to the next frame.
     // Called with nothing queued, it queues a frame without input.
     static void EndQueuedFrame();
