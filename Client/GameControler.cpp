@@ -88,6 +88,9 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
     FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile(&ReadWholeFile));
     LogSystem::SetOnOutput(LogSystemOutputDelegation(&OnLogOutput));
     DeferredStackTraces::SetLogWriterResolves(true);
+    // The main thread does not wait for stacks either: each writer of its
+    // lines symbolises them off this thread.
+    DeferredStackTraces::DeferOnThisThread(true);
     GfxLog("GameControler.Init");
     GfxSystem::Init();
     GfxSystem::SetLogicInvoker(state.Thread.get());
@@ -141,6 +144,8 @@ void GameControler::Release()
     // Lines logged from here on would go to a closed log.
     LogSystem::SetOnOutput({});
     state.Logger->Release();
+    DeferredStackTraces::FlushWrites();
+    DeferredStackTraces::DeferOnThisThread(false);
     state.Logger = std::make_unique<LogicLogger>();
     state.Thread = std::make_unique<GameLogicThread>();
     state.IsInited = false;

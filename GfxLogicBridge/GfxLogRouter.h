@@ -22,10 +22,17 @@ public:
     GfxLogRouter(const GfxLogRouter&) = delete;
     GfxLogRouter& operator=(const GfxLogRouter&) = delete;
 
-    // Main thread: the finished line to the console; a missing root object drops it.
+    // Main thread: the finished line to the console; a missing root object
+    // drops it.  A line holding a stack still to symbolise (see
+    // DeferredStackTraces) is symbolised on another thread and shown by a
+    // later ShowResolved; the lines after it wait behind it, in order.
     static void ToConsole(std::string text);
     // Main thread: the console, then the engine's error log.
     static void ToErrorConsole(std::string text);
+    // Main thread, each tick: shows the lines whose stacks are resolved.
+    static void ShowResolved();
+    // Main thread: waits for the lines on their way, then shows them.
+    static void FlushResolved();
 
     void SetLogicLogCallback(LogicLogCallback callback);
     bool HasLogicLogCallback() const { return m_LogicLogCallback != nullptr; }

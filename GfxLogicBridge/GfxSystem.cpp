@@ -23,6 +23,7 @@ GfxSystem::GfxSystem() = default;
 
 void GfxSystem::ReleaseImpl()
 {
+    GfxLogRouter::FlushResolved();
     m_Channels.Reset();
     m_Actions.Reset();
     m_Objects.Reset();
@@ -70,6 +71,7 @@ void GfxSystem::Tick()
 
 void GfxSystem::TickImpl()
 {
+    GfxLogRouter::ShowResolved();
     m_Actions.Report(TimeUtility::GetLocalMilliseconds(),
                      MyAction<std::string>([this](std::string line) { GfxLogImpl(std::move(line)); }));
     {

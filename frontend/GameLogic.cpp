@@ -7,6 +7,7 @@
 #include "Client/GameControler.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ClientException.h"
+#include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ZQProfiler.h"
@@ -44,6 +45,13 @@ GameLogic::StartPaths& Paths()
 }
 
 Environment& Env() { return Environment::Instance(); }
+
+// The engine's console takes lines from any thread: a stack in the line is
+// symbolised off the main thread.
+void ToEngineConsole(const std::string& line)
+{
+    DeferredStackTraces::WriteResolved(line, [](std::string text) { Engine::Console::Log(text); });
+}
 
 // Unwired work stays visible in a debug run: one line, at the launch.
 void LogUnwiredInterfaces()
@@ -148,7 +156,7 @@ void GameLogic::OnStart()
         BattlePlayerUpdate::AddBattlePlayerUpdate(GetGameObject());
         Env().AdsController->Create();
     } catch (const std::exception& e) {
-        Boundary::LogCaughtTo(Engine::Console::Log, e, "GameLogic.Start throw exception:{0}\n{1}");
+        Boundary::LogCaughtTo(ToEngineConsole, e, "GameLogic.Start throw exception:{0}\n{1}");
     }
 }
 
@@ -166,7 +174,7 @@ void GameLogic::OnUpdate()
             GameControler::TickGame();
         }
     } catch (const std::exception& e) {
-        Boundary::LogCaughtTo(Engine::Console::Log, e, "GameLogic.Update throw exception:{0}\n{1}");
+        Boundary::LogCaughtTo(ToEngineConsole, e, "GameLogic.Update throw exception:{0}\n{1}");
     }
     float dt = Engine::Time::DeltaTime();
     m_TimeLeft -= dt;

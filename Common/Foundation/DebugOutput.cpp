@@ -31,14 +31,16 @@ SinkHolder& CurrentSink()
 
 void DebugOutput::WriteLine(std::string_view text)
 {
-    const std::string line = DeferredStackTraces::Holds(text) ? DeferredStackTraces::Resolve(text) : std::string(text);
-    if (auto sink = CurrentSink().load()) {
-        (*sink)(line);
-        return;
-    }
+    // A stack the line holds is symbolised off the calling thread.
+    DeferredStackTraces::WriteResolved(std::string(text), [](std::string line) {
+        if (auto sink = CurrentSink().load()) {
+            (*sink)(line);
+            return;
+        }
 #ifndef NDEBUG
-    std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%s\n", line.c_str());
 #endif
+    });
 }
 
 void DebugOutput::Assert(bool condition, std::string_view message)

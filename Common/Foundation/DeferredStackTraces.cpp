@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include <boost/stacktrace.hpp>
 
@@ -128,7 +131,96 @@ std::optional<std::uint64_t> PlaceholderNumber(std::string_view inside)
     return number;
 }
 
+// The thread that resolves and writes the texts of WriteResolved, in the
+// order they came.  Started with the first text that needs it; at exit it
+// writes what is left, then ends.
+class SymbolisingWriter {
+public:
+    static SymbolisingWriter& Instance()
+    {
+        static SymbolisingWriter s_Instance;
+        return s_Instance;
+    }
+
+    // The held stacks outlive the writer, which resolves from them at exit.
+    SymbolisingWriter() { HeldStacks::Instance(); }
+    SymbolisingWriter(const SymbolisingWriter&) = delete;
+    SymbolisingWriter& operator=(const SymbolisingWriter&) = delete;
+
+    ~SymbolisingWriter()
+    {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Stopping = true;
+        }
+        m_Wake.notify_all();
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+    // Whether the text was queued; false when it is to be written at once.
+    bool Queue(std::string& text, std::function<void(std::string)>& write)
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_Stopping || (m_Pending == 0 && !DeferredStackTraces::Holds(text)))
+            return false;
+        if (!m_Thread.joinable())
+            m_Thread = std::thread([this] { Run(); });
+        m_Queue.emplace_back(std::move(text), std::move(write));
+        ++m_Pending;
+        m_Wake.notify_all();
+        return true;
+    }
+
+    void Flush()
+    {
+        std::unique_lock lock(m_Mutex);
+        m_Idle.wait(lock, [this] { return m_Pending == 0; });
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Queue.empty(); });
+            if (m_Queue.empty())
+                return;
+            auto [text, write] = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            try {
+                write(DeferredStackTraces::Resolve(text));
+            } catch (...) {
+                // A writer that fails loses its line, not the thread.
+            }
+            lock.lock();
+            if (--m_Pending == 0)
+                m_Idle.notify_all();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Idle;
+    std::deque<std::pair<std::string, std::function<void(std::string)>>> m_Queue;
+    // Queued or being written.
+    std::size_t m_Pending = 0;
+    bool m_Stopping = false;
+    std::thread m_Thread;
+};
+
 }  // namespace
+
+void DeferredStackTraces::WriteResolved(std::string text, std::function<void(std::string)> write)
+{
+    if (!write)
+        return;
+    if (!SymbolisingWriter::Instance().Queue(text, write))
+        write(Holds(text) ? Resolve(text) : std::move(text));
+}
+
+void DeferredStackTraces::FlushWrites() { SymbolisingWriter::Instance().Flush(); }
 
 void DeferredStackTraces::DeferOnThisThread(bool defer) { t_Defer = defer; }
 

@@ -31,6 +31,16 @@ public:
     // saying that its stack is gone.
     static std::string Resolve(std::string_view text);
 
+    // Hands the text to a writer with its placeholders resolved.  A text
+    // without one is written at once on the calling thread; one that holds
+    // one is resolved and written on the symbolising thread, so the caller
+    // never waits for the debug information.  Texts written through here
+    // keep their order: while one is waiting, later ones wait behind it.
+    // The writer must be safe to call from another thread.
+    static void WriteResolved(std::string text, std::function<void(std::string)> write);
+    // Waits until every text handed to WriteResolved has been written.
+    static void FlushWrites();
+
     // Whether the LogSystem hook's writer resolves the lines it is handed.
     // Until it says so (LogSystem::SetOnOutput clears it), LogSystem resolves
     // a line before the hook sees it, on the thread that logs.

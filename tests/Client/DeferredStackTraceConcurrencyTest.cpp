@@ -20,6 +20,9 @@
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/GfxLogRouter.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Core/Console.h"
 
 namespace {
 
@@ -101,6 +104,97 @@ TEST(DeferredStackTrace, TheLogicThreadsStackIsSymbolisedOnTheLogThreadWhenWritt
         << text.str();
     EXPECT_FALSE(DeferredStackTraces::Holds(text.str()));
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// What the symbolising observer saw: the threads that symbolised.
+class Symbolisers {
+public:
+    Symbolisers()
+    {
+        DeferredStackTraces::SetSymbolisingObserver([this] {
+            std::lock_guard guard(m_Lock);
+            m_Threads.push_back(std::this_thread::get_id());
+        });
+    }
+    ~Symbolisers() { DeferredStackTraces::SetSymbolisingObserver({}); }
+    Symbolisers(const Symbolisers&) = delete;
+    Symbolisers& operator=(const Symbolisers&) = delete;
+
+    std::vector<std::thread::id> Threads()
+    {
+        std::lock_guard guard(m_Lock);
+        return m_Threads;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::vector<std::thread::id> m_Threads;
+};
+
+[[gnu::noinline]] InvalidOperationException MainThreadFailure() { return InvalidOperationException("a window failed"); }
+
+TEST(DeferredStackTrace, WrittenTextsKeepTheirOrderAndTheirStacksAreSymbolisedOffTheWritingThread)
+{
+    const InvalidOperationException failure = MainThreadFailure();
+    const std::string frames = ExceptionStackTrace(failure);
+    std::string held;
+    DeferredStackTraces::DeferOnThisThread(true);
+    held = ExceptionStackTrace(failure);
+    DeferredStackTraces::DeferOnThisThread(false);
+    ASSERT_TRUE(DeferredStackTraces::Holds(held));
+
+    Symbolisers symbolisers;
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::thread::id>> written;
+    auto writer = [&](std::string text) {
+        std::lock_guard guard(lock);
+        written.emplace_back(std::move(text), std::this_thread::get_id());
+    };
+    DeferredStackTraces::WriteResolved("first", writer);
+    DeferredStackTraces::WriteResolved("failed:\n" + held, writer);
+    DeferredStackTraces::WriteResolved("after it", writer);
+    DeferredStackTraces::FlushWrites();
+    DeferredStackTraces::WriteResolved("later", writer);
+
+    ASSERT_EQ(written.size(), 4u);
+    EXPECT_EQ(written[0].first, "first");
+    EXPECT_EQ(written[0].second, std::this_thread::get_id()) << "nothing to wait for: written at once";
+    EXPECT_EQ(written[1].first, "failed:\n" + frames);
+    EXPECT_NE(written[1].second, std::this_thread::get_id());
+    EXPECT_EQ(written[2].first, "after it") << "a line behind a stack waits for it";
+    EXPECT_EQ(written[3].first, "later");
+    EXPECT_EQ(written[3].second, std::this_thread::get_id());
+    for (std::thread::id id : symbolisers.Threads())
+        EXPECT_NE(id, std::this_thread::get_id());
+}
+
+TEST(DeferredStackTrace, TheMainThreadsConsoleShowsALineWithAStackWithoutSymbolisingIt)
+{
+    GfxSystem::Instance().ResetForTests();
+    Engine::Console::Clear();
+    const InvalidOperationException failure = MainThreadFailure();
+    const std::string frames = ExceptionStackTrace(failure);
+    Symbolisers symbolisers;
+    DeferredStackTraces::DeferOnThisThread(true);
+    GfxSystem::Instance().CallGfxErrorLog("[Error]:Exception:{0}\n{1}",
+                                          MakeArgs(ExceptionMessage(failure), ExceptionStackTrace(failure)));
+    GfxSystem::Instance().CallGfxErrorLog("{0}", MakeArgs(std::string("the next line")));
+    DeferredStackTraces::DeferOnThisThread(false);
+    for (std::thread::id id : symbolisers.Threads())
+        EXPECT_NE(id, std::this_thread::get_id()) << "the logging thread symbolised";
+
+    GfxLogRouter::FlushResolved();
+    const std::vector<std::string> errors = Engine::Console::Texts(Engine::ConsoleLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "[Error]:Exception:a window failed\n" + frames);
+    EXPECT_EQ(errors[1], "the next line");
+    for (std::thread::id id : symbolisers.Threads())
+        EXPECT_NE(id, std::this_thread::get_id());
+    Engine::Console::Clear();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Client/Views/Control/GameLogicNotification.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Skill/SkillConfigProvider.h"
+#include "Common/Foundation/DeferredStackTraces.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
 #include "FrontendTestSupport.h"
@@ -232,6 +233,9 @@ TEST_F(RootLifecycleTest, AMissingAdsServiceEndsTheFirstFrameWorkWithOneConsoleL
     m_Ads.Throws = true;
     GameLogic::CreateRoot();
     Engine::RunFrame(0.016f);
+    // The main thread symbolises no stack: the line reaches the console from
+    // the symbolising thread.
+    DeferredStackTraces::FlushWrites();
     EXPECT_TRUE(Engine::Console::Contains("GameLogic.Start throw exception:no ads service object"));
     // The frames after it still run.
     Engine::RunFrame(0.016f);

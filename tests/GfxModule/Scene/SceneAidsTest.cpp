@@ -54,8 +54,13 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
                 marks.push_back(obj);
         return marks;
     };
-    // The client world's cell map, open at first: nothing is placed.
+    // No cell map in the client world yet: nothing is placed.
     CellManager& cells = WorldSystem::Instance().GetSpatialSystem().GetCellManager();
+    ASSERT_FALSE(cells.HasGrid());
+    EXPECT_NO_THROW(Engine::CreateGameObject("Unmapped")->AddComponent<DrawBlockSquare>());
+    EXPECT_TRUE(cylinders().empty());
+
+    // The cell map, open at first: nothing is placed.
     ASSERT_TRUE(cells.Init(2.0f, 1.0f, 1.0f));
     EXPECT_NO_THROW(Engine::CreateGameObject("Open")->AddComponent<DrawBlockSquare>());
     EXPECT_TRUE(cylinders().empty());
