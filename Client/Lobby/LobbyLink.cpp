@@ -341,6 +341,8 @@ const char* LobbyLink::StepName(LoginStep step)
         return "log-in queue";
     case LoginStep::RoleList:
         return "role list";
+    case LoginStep::RoleCreate:
+        return "role create";
     case LoginStep::RoleEnter:
         return "role enter";
     case LoginStep::None:
@@ -735,6 +737,9 @@ void LobbyLink::OnCreateRole(std::int32_t heroId, const std::string& nickname)
         return;
     }
     SendLogged(BuildCreateRole(heroId, nickname));
+    // In a log-in, the new role is what the client waits for before it enters.
+    if (IsLogining())
+        AwaitStep(LoginStep::RoleCreate);
 }
 
 void LobbyLink::OnRoleEnter(std::int32_t index)
@@ -907,6 +912,8 @@ void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
     std::optional<std::int64_t> result = IntKey(msg, "m_Result");
     if (!result)
         return;
+    if (m_Step == LoginStep::RoleCreate)
+        m_Step = LoginStep::None;
     if (*result != 0) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeCreateheroResult, false);
         return;

@@ -230,7 +230,7 @@ private:
     void TickQueueing(std::int64_t now);
     void OnConnectionLost(const std::string& reason);
     // The steps of a log-in that wait for an answer.
-    enum class LoginStep { None, Version, Login, Queue, RoleList, RoleEnter };
+    enum class LoginStep { None, Version, Login, Queue, RoleList, RoleCreate, RoleEnter };
     static const char* StepName(LoginStep step);
     void AwaitStep(LoginStep step);
     void TickLoginStep(std::int64_t now);

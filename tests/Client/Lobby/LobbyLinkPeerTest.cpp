@@ -27,6 +27,7 @@ constexpr int c_VersionVerify = 1;
 constexpr int c_DirectLogin = 86;
 constexpr int c_RoleList = 34;
 constexpr int c_RoleEnter = 40;
+constexpr int c_CreateRole = 38;
 constexpr int c_RoleLogout = 12;
 constexpr int c_RequestVigor = 73;  // a read: sent again after a lost link
 constexpr int c_MidasTouch = 89;    // spends: never sent twice
@@ -89,14 +90,15 @@ TEST_F(LobbyLinkPeer, EveryStepOfALogInLeftUnansweredClosesTheLinkAndTheRetryGet
 {
     struct Row {
         const char* name;
-        bool silent;  // a re-login after a lost link, or the first log-in
-        int request;  // the step's request, left unanswered once
+        bool silent;            // a re-login after a lost link, or the first log-in
+        int request;            // the step's request, left unanswered once
+        bool roleless = false;  // an account without a role: the client creates one
     };
     const Row rows[] = {
         {"first: version check", false, c_VersionVerify}, {"first: log-in", false, c_DirectLogin},
-        {"first: role list", false, c_RoleList},          {"first: role enter", false, c_RoleEnter},
-        {"silent: version check", true, c_VersionVerify}, {"silent: log-in", true, c_DirectLogin},
-        {"silent: role enter", true, c_RoleEnter},
+        {"first: role list", false, c_RoleList},          {"first: role create", false, c_CreateRole, true},
+        {"first: role enter", false, c_RoleEnter},        {"silent: version check", true, c_VersionVerify},
+        {"silent: log-in", true, c_DirectLogin},          {"silent: role enter", true, c_RoleEnter},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -104,7 +106,8 @@ TEST_F(LobbyLinkPeer, EveryStepOfALogInLeftUnansweredClosesTheLinkAndTheRetryGet
         LobbyClient::Instance().Reset();
         WorldSystem::Instance().ResetForTests();
         m_Peer.reset();
-        Peer().AddRole(c_Device, 1, "Ann");
+        if (!row.roleless)
+            Peer().AddRole(c_Device, 1, "Ann");
         std::size_t before = 0;
         if (row.silent) {
             StartLogin();
