@@ -268,6 +268,11 @@ void WebSocketClient::OnMessage(MessageHandler handler) { m_Impl->message = std:
 void WebSocketClient::OnData(DataHandler handler) { m_Impl->data = std::move(handler); }
 void WebSocketClient::SetCaFile(std::string path) { m_Impl->caFile = std::move(path); }
 
+void WebSocketClient::SetTlsHandshakeTimeout(std::chrono::milliseconds timeout)
+{
+    m_Impl->ws.SetTlsHandshakeTimeout(timeout);
+}
+
 WebSocketState WebSocketClient::State() const { return m_Impl->state.load(std::memory_order_acquire); }
 
 bool WebSocketClient::ParseUrl(const std::string& url, std::string& host, std::string& port, std::string& target)

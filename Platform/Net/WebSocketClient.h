@@ -5,6 +5,7 @@
 // message, binary data) arrive on that thread.
 // Sends may come from any thread; each is one whole frame.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,6 +77,9 @@ public:
     // private server's).  Either way the server's certificate must be made
     // out to the URL's host.  Set before Open.
     void SetCaFile(std::string path);
+    // How long a wss:// connection's TLS handshake may take before the
+    // connection fails (30 s unless set).  Set before Open.
+    void SetTlsHandshakeTimeout(std::chrono::milliseconds timeout);
 
     // Starts resolving, connecting and the WebSocket handshake on the I/O
     // thread and returns at once.  A URL that cannot be parsed, or a CA file

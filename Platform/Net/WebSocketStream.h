@@ -62,8 +62,9 @@ public:
     // verification result (X509_V_ERR_...).
     static const boost::system::error_category& CertificateErrors();
 
-    // A client's TLS handshake may take this long.
+    // A client's TLS handshake may take this long by default.
     static constexpr std::chrono::seconds c_TlsHandshakeTimeout{30};
+    void SetTlsHandshakeTimeout(std::chrono::milliseconds timeout) { m_TlsHandshakeTimeout = timeout; }
 
     bool IsTls() const { return std::holds_alternative<TlsWebSocket>(m_Stream); }
     // The TLS layer, for its handshake; null on a plain stream.
@@ -174,7 +175,7 @@ private:
             switch (m_Step) {
             case 0:
                 m_Step = 1;
-                boost::beast::get_lowest_layer(ws).expires_after(c_TlsHandshakeTimeout);
+                boost::beast::get_lowest_layer(ws).expires_after(m_Owner.m_TlsHandshakeTimeout);
                 ws.next_layer().async_handshake(boost::asio::ssl::stream_base::client, std::move(self));
                 return;
             case 1:
@@ -196,6 +197,7 @@ private:
     // A failed TLS handshake's error: the certificate's when it was refused.
     boost::beast::error_code RefusedCertificate(const boost::beast::error_code& ec);
 
+    std::chrono::milliseconds m_TlsHandshakeTimeout = c_TlsHandshakeTimeout;
     std::shared_ptr<boost::asio::ssl::context> m_Context;  // before the stream: it outlives it
     std::variant<PlainWebSocket, TlsWebSocket> m_Stream;
 };

@@ -184,6 +184,36 @@ TEST_F(WebSocketClientTls, AWssClientAtAPlainServerDoesNotOpen)
     EXPECT_EQ(plainPeer.Command("clients"), "clients 0 0");
 }
 
+TEST_F(WebSocketClientTls, ATlsHandshakeThatGetsNoAnswerFailsAtItsTimeOut)
+{
+    // Accepts the TCP connection (in the backlog) and never answers the TLS hello.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+
+    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    client.SetCaFile(m_Peer.CaFile);
+    client.SetTlsHandshakeTimeout(std::chrono::milliseconds(300));
+    Recorder rec;
+    rec.Attach(client);
+    client.Open();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Connecting) << "not yet";
+    EXPECT_TRUE(WaitUntil([&] { return rec.closed.load() == 1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
+    EXPECT_EQ(rec.opened.load(), 0);
+    EXPECT_EQ(rec.Errors().rfind("handshake: ", 0), 0u) << rec.Errors();
+    EXPECT_NE(rec.Errors().find("timeout"), std::string::npos) << rec.Errors();
+    client.CloseAndWait();
+    ::close(listener);
+}
+
 TEST_F(WebSocketClientTls, CloseAbandonsATlsHandshakeThatGetsNoAnswer)
 {
     // Accepts the TCP connection (in the backlog) and never answers the TLS hello.
