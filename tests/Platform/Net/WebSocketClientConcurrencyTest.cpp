@@ -13,38 +13,14 @@
 
 #include "Platform/Net/FrameQueue.h"
 #include "Platform/Net/RoomPeerProcess.h"
+#include "Platform/Net/SocketEventRecorder.h"
 #include "Platform/Net/WebSocketClient.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct Recorder {
-    std::mutex lock;
-    std::vector<Bytes> frames;
-    std::vector<std::string> errors;
-    std::atomic<int> opened{0};
-    std::atomic<int> closed{0};
-
-    void Attach(Net::WebSocketClient& client)
-    {
-        client.OnOpened([this] { ++opened; });
-        client.OnClosed([this](const Net::CloseStatus&) { ++closed; });
-        client.OnError([this](const std::string& e) {
-            std::lock_guard<std::mutex> g(lock);
-            errors.push_back(e);
-        });
-        client.OnData([this](Bytes data) {
-            std::lock_guard<std::mutex> g(lock);
-            frames.push_back(std::move(data));
-        });
-    }
-    std::size_t FrameCount()
-    {
-        std::lock_guard<std::mutex> g(lock);
-        return frames.size();
-    }
-};
+using Recorder = NetTests::SocketEventRecorder;
 
 // A handshake frame with key 7: id 3, field 1 varint 7.
 const Bytes c_Handshake = {0x00, 0x03, 0x08, 0x07};

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Platform/Net/RoomPeerProcess.h"
+#include "Platform/Net/SocketEventRecorder.h"
 #include "Platform/Net/WebSocketClient.h"
 #include "Platform/Support/TestCertificates.h"
 
@@ -31,39 +32,38 @@ using Bytes = std::vector<std::uint8_t>;
 const Bytes c_Handshake = {0x00, 0x03, 0x08, 0x07};
 const Bytes c_HandshakeAccepted = {0x00, 0x04, 0x08, 0x00};
 
-struct Recorder {
-    std::mutex lock;
-    std::vector<Bytes> frames;
-    std::vector<std::string> errors;
-    std::atomic<int> opened{0};
-    std::atomic<int> closed{0};
+using Recorder = NetTests::SocketEventRecorder;
 
-    void Attach(Net::WebSocketClient& client)
+// Accepts TCP connections (in the backlog) and never answers a TLS hello.
+class SilentListener {
+public:
+    SilentListener()
     {
-        client.OnOpened([this] { ++opened; });
-        client.OnClosed([this](const Net::CloseStatus&) { ++closed; });
-        client.OnError([this](const std::string& e) {
-            std::lock_guard<std::mutex> g(lock);
-            errors.push_back(e);
-        });
-        client.OnData([this](Bytes data) {
-            std::lock_guard<std::mutex> g(lock);
-            frames.push_back(std::move(data));
-        });
+        m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_Socket < 0)
+            return;
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(m_Socket, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && ::listen(m_Socket, 4) == 0 &&
+            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            m_Port = ntohs(addr.sin_port);
     }
-    std::string Errors()
+    ~SilentListener()
     {
-        std::lock_guard<std::mutex> g(lock);
-        std::string all;
-        for (const std::string& e : errors)
-            all += e + "\n";
-        return all;
+        if (m_Socket >= 0)
+            ::close(m_Socket);
     }
-    std::size_t FrameCount()
-    {
-        std::lock_guard<std::mutex> g(lock);
-        return frames.size();
-    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    // 0 when no port could be had.
+    int Port() const { return m_Port; }
+
+private:
+    int m_Socket = -1;
+    int m_Port = 0;
 };
 
 class WebSocketClientTls : public ::testing::Test {
@@ -186,18 +186,9 @@ TEST_F(WebSocketClientTls, AWssClientAtAPlainServerDoesNotOpen)
 
 TEST_F(WebSocketClientTls, ATlsHandshakeThatGetsNoAnswerFailsAtItsTimeOut)
 {
-    // Accepts the TCP connection (in the backlog) and never answers the TLS hello.
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
-
-    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    SilentListener silent;
+    ASSERT_GT(silent.Port(), 0);
+    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(silent.Port()) + "/");
     client.SetCaFile(m_Peer.CaFile);
     client.SetTlsHandshakeTimeout(std::chrono::milliseconds(300));
     Recorder rec;
@@ -211,23 +202,13 @@ TEST_F(WebSocketClientTls, ATlsHandshakeThatGetsNoAnswerFailsAtItsTimeOut)
     EXPECT_EQ(rec.Errors().rfind("handshake: ", 0), 0u) << rec.Errors();
     EXPECT_NE(rec.Errors().find("timeout"), std::string::npos) << rec.Errors();
     client.CloseAndWait();
-    ::close(listener);
 }
 
 TEST_F(WebSocketClientTls, CloseAbandonsATlsHandshakeThatGetsNoAnswer)
 {
-    // Accepts the TCP connection (in the backlog) and never answers the TLS hello.
-    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
-
-    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/");
+    SilentListener silent;
+    ASSERT_GT(silent.Port(), 0);
+    Net::WebSocketClient client("wss://127.0.0.1:" + std::to_string(silent.Port()) + "/");
     client.SetCaFile(m_Peer.CaFile);
     Recorder rec;
     rec.Attach(client);
@@ -240,7 +221,6 @@ TEST_F(WebSocketClientTls, CloseAbandonsATlsHandshakeThatGetsNoAnswer)
     EXPECT_EQ(client.State(), Net::WebSocketState::Closed);
     EXPECT_EQ(rec.opened.load(), 0);
     EXPECT_EQ(rec.Errors(), "");  // a close the client asked for is no error
-    ::close(listener);
 }
 
 }  // namespace
