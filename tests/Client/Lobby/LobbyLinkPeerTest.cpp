@@ -56,15 +56,10 @@ protected:
     }
     // Plays the logic thread until the client has handled the end of its
     // link (the socket reports itself closed before that).
-    void PumpUntilLost()
-    {
-        ASSERT_TRUE(PumpUntil(
-            [&] { return !Lobby().IsConnected() && (Lobby().IsLogining() || Lobby().Link().IsWaitStart()); }));
-    }
     void DropLink()
     {
         Peer().Drop();
-        PumpUntilLost();
+        ASSERT_TRUE(PumpUntilLost());
     }
     // A feature request of the entered role, as a family sends it.
     void SendRequest(int id)
@@ -237,7 +232,7 @@ TEST_F(LobbyLinkPeer, CloseCodesThatMeanDoNotComeBackStopTheLogIn)
         const std::size_t sessions = Peer().Received(c_VersionVerify).size();
         LogCapture log;
         Peer().Kick(row.code, "bye now");
-        PumpUntilLost();
+        ASSERT_TRUE(PumpUntilLost());
         AdvanceMs(LobbyLink::c_ReconnectMaxDelay);
         if (row.stops) {
             PumpFor(100ms);
@@ -267,7 +262,7 @@ TEST_F(LobbyLinkPeer, AFrameTheClientRefusedIsLoggedAsItsOwnClose)
     EnterRole();
     LogCapture log;
     Peer().SendBadText();
-    PumpUntilLost();
+    ASSERT_TRUE(PumpUntilLost());
     EXPECT_EQ(log.CountContaining("closed by the client with code 1007"), 1u);
     EXPECT_EQ(log.CountContaining("closed by the lobby"), 0u);
     AdvanceMs(1);
