@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneWayPointConfig.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
+#include "GfxModule/Scene/ShownScene.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -96,8 +96,8 @@ Engine::GameObject* Indicator::GetRoadSign() const
 void Indicator::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [this] {
-        const WorldSystem& world = WorldSystem::Instance();
-        if (world.IsPureClientScene() || world.IsFieldScene())
+        // No scene kind is a field scene: only a pure-client one shows no way.
+        if (ShownScene::IsPureClient())
             return;
         auto& channel = LogicSystem::EventChannelForGfx();
         for (const auto& receipt : m_EventList)
@@ -118,8 +118,7 @@ void Indicator::OnCreate()
 
 void Indicator::BuildWayPointSigns()
 {
-    const SceneWayPointConfig* row =
-        SceneWayPointConfigProvider::Instance().GetDataById(WorldSystem::Instance().LoadedSceneId());
+    const SceneWayPointConfig* row = SceneWayPointConfigProvider::Instance().GetDataById(ShownScene::Id());
     if (!row)
         return;
     const std::size_t triples = row->WayPoints.size() / 3;

@@ -1,10 +1,10 @@
 #include "GfxModule/Scene/StoryObjects.h"
 
-#include "Client/World/WorldSystem.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "GfxModule/Scene/SceneCallbackGuard.h"
+#include "GfxModule/Scene/ShownScene.h"
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Animation/AnimationState.h"
 #include "Platform/Engine/Audio/AudioSource.h"
@@ -256,8 +256,9 @@ void HuiMieZhe::Hide() { SetBossActive(false); }
 void DrawBlockSquare::OnCreate()
 {
     RunGuarded(GuardLog::Log, kErrorExceptionFormat, [] {
-        const CellManager& cells = WorldSystem::Instance().GetSpatialSystem().GetCellManager();
-        if (!cells.HasGrid())
+        // The main thread's own copy of the shown scene's cell map.
+        CellManager cells;
+        if (!ShownScene::LoadCells(cells))
             return;
         for (std::int32_t row = 0; row < cells.GetMaxRow(); ++row) {
             for (std::int32_t col = 0; col < cells.GetMaxCol(); ++col) {

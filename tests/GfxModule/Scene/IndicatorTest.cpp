@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Scene/SceneWayPointConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxModule/Scene/Indicator.h"
+#include "GfxModule/Scene/ShownScene.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
@@ -19,19 +19,22 @@ namespace {
 
 using Engine::Vector3;
 
-// The client world's current scene: a stage (neither pure-client nor a
-// field), loaded as scene 5.
+// The shown scene: a stage (not pure-client), asked of the graphics side as
+// scene 5.
 constexpr int c_SceneId = 5;
+void ShowScene(int sceneId)
+{
+    GfxSystem::LoadScene("stage", 0, sceneId, nullptr, {});
+    GfxSystem::Tick();
+    ASSERT_EQ(ShownScene::Id(), sceneId);
+}
 void EnterStage()
 {
     std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
                               "5\tStage\t1\tstage\t0\n");
     SceneConfigProvider::Instance().Load(&scenes);
-    WorldSystem& world = WorldSystem::Instance();
-    ASSERT_TRUE(world.ChangeScene(c_SceneId));
-    world.SetCurSceneId(c_SceneId);
-    ASSERT_FALSE(world.IsPureClientScene());
-    ASSERT_FALSE(world.IsFieldScene());
+    ShowScene(c_SceneId);
+    ASSERT_FALSE(ShownScene::IsPureClient());
 }
 
 class IndicatorTest : public SceneTest {
@@ -40,7 +43,6 @@ protected:
     {
         SceneTest::SetUp();
         ResetAllDataTables();
-        WorldSystem::Instance().ResetForTests();
         EnterStage();
         std::istringstream table("Id\tWayPoints\n5\t10,0,0,20,0,0\n");
         SceneWayPointConfigProvider::Instance().Load(&table);
@@ -52,7 +54,6 @@ protected:
     }
     void TearDown() override
     {
-        WorldSystem::Instance().ResetForTests();
         ResetAllDataTables();
         SceneTest::TearDown();
     }
@@ -111,10 +112,14 @@ TEST_F(IndicatorTest, NamedRoadSignsWinOverWayPoints)
 
 TEST_F(IndicatorTest, PureClientSceneSubscribesToNothingAndStaysHidden)
 {
-    // No current scene reads as pure-client.
-    WorldSystem::Instance().ResetForTests();
-    WorldSystem::Instance().SetCurSceneId(c_SceneId);
-    ASSERT_TRUE(WorldSystem::Instance().IsPureClientScene());
+    // The same scene, with its way points, of the pure-client kind.
+    ResetAllDataTables();
+    std::istringstream table("Id\tWayPoints\n5\t10,0,0,20,0,0\n");
+    SceneWayPointConfigProvider::Instance().Load(&table);
+    std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
+                              "5\tCity\t0\tcity\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    ASSERT_TRUE(ShownScene::IsPureClient());
     Indicator* indicator = MakeIndicator();
     EXPECT_EQ(indicator->SubscriptionCount(), 0u);
     EXPECT_EQ(indicator->RoadSignCount(), 0u);

@@ -4,16 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
-#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "GfxModule/Scene/PreviewComponents.h"
+#include "GfxModule/Scene/ShownScene.h"
 #include "GfxModule/Scene/StoryObjects.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/SceneObjects.h"
 #include "SceneTestSupport.h"
 #include "SpatialSystem/CellManager.h"
+#include "SpatialSystem/SpatialTestSupport.h"
 
 namespace SceneTests {
 namespace {
@@ -34,7 +39,6 @@ class SceneAidsTest : public SceneTest {
 protected:
     void TearDown() override
     {
-        WorldSystem::Instance().ResetForTests();
         Environment::Instance().LaunchProgress.Wire(nullptr);
         SceneTest::TearDown();
     }
@@ -42,10 +46,14 @@ protected:
 
 TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
 {
-    const auto root = std::filesystem::temp_directory_path() / ("gfxscene-cells-" + std::to_string(::getpid()));
+    SpatialTest::ScratchFiles files;
+    const std::filesystem::path root = std::filesystem::path(files.PathOf("UI")).parent_path();
     std::filesystem::create_directories(root / "UI");
     std::ofstream(root / "UI/Cylinder.prefab") << R"({"name":"Cylinder"})";
     Engine::Resources::SetRoot(root.string());
+    std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\tBlockInfoFile\n"
+                              "5\tStage\t1\tstage\t0\tstage.map\n");
+    SceneConfigProvider::Instance().Load(&scenes);
 
     auto cylinders = [] {
         std::vector<Engine::GameObject*> marks;
@@ -54,25 +62,34 @@ TEST_F(SceneAidsTest, OnlyBlockedCellsOfSubTypeZeroGetACylinder)
                 marks.push_back(obj);
         return marks;
     };
-    // No cell map in the client world yet: nothing is placed.
-    CellManager& cells = WorldSystem::Instance().GetSpatialSystem().GetCellManager();
-    ASSERT_FALSE(cells.HasGrid());
+    // No scene shown yet, then a scene whose map is missing: nothing is placed.
+    EXPECT_NO_THROW(Engine::CreateGameObject("Unshown")->AddComponent<DrawBlockSquare>());
+    GfxSystem::LoadScene("stage", 0, 5, nullptr, {});
+    GfxSystem::Tick();
+    ASSERT_EQ(ShownScene::Id(), 5);
     EXPECT_NO_THROW(Engine::CreateGameObject("Unmapped")->AddComponent<DrawBlockSquare>());
     EXPECT_TRUE(cylinders().empty());
 
-    // The cell map, open at first: nothing is placed.
-    ASSERT_TRUE(cells.Init(2.0f, 1.0f, 1.0f));
+    // The shown scene's cell map, open at first: nothing is placed.
+    files.Write("stage.map", SpatialTest::CellMapBytes(4, 2, 1, SpatialTest::Bytes(15, 0)));
     EXPECT_NO_THROW(Engine::CreateGameObject("Open")->AddComponent<DrawBlockSquare>());
     EXPECT_TRUE(cylinders().empty());
 
-    cells.SetCellStatus(0, 1, 0x01);  // blocked, sub-type 0
-    cells.SetCellStatus(1, 0, 0x05);  // blocked, sub-type 1
+    // Blocked of sub-type 0 and of sub-type 1, the second from the map's patch.
+    SpatialTest::Bytes statuses(15, 0);
+    statuses[1] = 0x01;
+    files.Write("stage.map", SpatialTest::CellMapBytes(4, 2, 1, statuses));
+    files.Write("stage.map.patch", SpatialTest::PatchBytes({{1, 0, 0x05, 0x00}}));
+    CellManager cells;
+    ASSERT_TRUE(ShownScene::LoadCells(cells));
+    ASSERT_EQ(cells.GetCellStatus(0, 1), 0x01);
+    ASSERT_EQ(cells.GetCellStatus(1, 0), 0x05);
     Engine::CreateGameObject("Marks")->AddComponent<DrawBlockSquare>();
     const std::vector<Engine::GameObject*> marks = cylinders();
     ASSERT_EQ(marks.size(), 1u);
     const auto centre = cells.GetCellCenter(0, 1);
     EXPECT_EQ(marks[0]->GetTransform().LocalPosition(), Engine::Vector3(centre.X, 130.0f, centre.Z));
-    std::filesystem::remove_all(root);
+    ResetAllDataTables();
 }
 
 TEST_F(SceneAidsTest, LaunchWatchShowsProgressAndTestsOnlyOnceLaunched)
