@@ -1,5 +1,6 @@
 #include "Platform/Ui/UIGrid.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Platform/Engine/Core/FieldReader.h"
