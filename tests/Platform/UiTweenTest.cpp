@@ -17,6 +17,7 @@
 #include "Platform/Ui/TweenScale.h"
 #include "Platform/Ui/TweenTransform.h"
 #include "Platform/Ui/UiComponents.h"
+#include "Platform/Ui/ValueTweener.h"
 
 namespace EngineTests {
 namespace {
@@ -26,6 +27,23 @@ using Engine::Vector3;
 using Ui::TweenDirection;
 using Ui::TweenPosition;
 using Ui::TweenStyle;
+
+// A tween of a value of its own: four floats kept on the component, as a
+// clip-region tween keeps a panel's.
+class RegionTween : public Ui::ValueTweener<Engine::Vector4> {
+public:
+    RegionTween()
+        : ValueTweener(Engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f), Engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f))
+    { }
+    static RegionTween* Begin(GameObject& object, float duration, const Engine::Vector4& region)
+    {
+        return BeginTo<RegionTween>(object, duration, region);
+    }
+    Engine::Vector4 CurrentValue() const override { return Region; }
+    void SetCurrentValue(const Engine::Vector4& value) override { Region = value; }
+
+    Engine::Vector4 Region{0.0f, 0.0f, 100.0f, 100.0f};
+};
 
 class UiTweenTest : public EngineTest {
 protected:
@@ -357,6 +375,26 @@ TEST_F(UiTweenTest, EachKindWritesItsOwnTarget)
     RunFrames(5);
     EXPECT_NEAR(flying->GetTransform().Position().x, 200.0f, 1e-3f);
     EXPECT_FALSE(between->Enabled());
+}
+
+TEST_F(UiTweenTest, ATweenOfItsOwnValueNeedsOnlyAReadAndAWrite)
+{
+    GameObject* panel = Engine::CreateGameObject("Panel");
+    RegionTween* tween = RegionTween::Begin(*panel, 1.0f, Engine::Vector4(0.0f, 0.0f, 200.0f, 300.0f));
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->From(), Engine::Vector4(0.0f, 0.0f, 100.0f, 100.0f));
+    tween->SetTweenFactor(0.25f);
+    EXPECT_EQ(tween->Region, Engine::Vector4(0.0f, 0.0f, 125.0f, 150.0f));
+    tween->SetCurrentValueToStart();
+    EXPECT_EQ(tween->Region, Engine::Vector4(0.0f, 0.0f, 100.0f, 100.0f));
+    tween->Region = Engine::Vector4(5.0f, 5.0f, 5.0f, 5.0f);
+    tween->SetEndToCurrentValue();
+    EXPECT_EQ(tween->To(), Engine::Vector4(5.0f, 5.0f, 5.0f, 5.0f));
+
+    // Without a duration the end shows at once and the tween rests.
+    RegionTween::Begin(*panel, 0.0f, Engine::Vector4(1.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_EQ(tween->Region, Engine::Vector4(1.0f, 2.0f, 3.0f, 4.0f));
+    EXPECT_FALSE(tween->Enabled());
 }
 
 TEST_F(UiTweenTest, ATemplateCarriesTweensWithTheirFields)
