@@ -61,16 +61,30 @@ void UIGrid::Reposition()
     m_Reposition = false;
     CollectChildren();
     SortChildren();
+    m_Placed.clear();
     int x = 0;
     int y = 0;
     for (Engine::Transform* child : m_Children) {
         Place(*child, x, y);
+        m_Placed.emplace_back(child);
         if (++x >= m_MaxPerLine && m_MaxPerLine > 0) {
             x = 0;
             ++y;
         }
     }
+    // No pointer outlives the reposition: the callbacks may destroy children.
+    m_Children.clear();
     m_OnReposition.Invoke();
+}
+
+std::vector<Engine::Transform*> UIGrid::PlacedChildren() const
+{
+    std::vector<Engine::Transform*> placed;
+    placed.reserve(m_Placed.size());
+    for (const auto& child : m_Placed)
+        if (Engine::Transform* live = child.Get(); live && !live->IsDestroyed())
+            placed.push_back(live);
+    return placed;
 }
 
 void UIGrid::CollectChildren()

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/CallbackList.h"
 
@@ -74,9 +75,9 @@ public:
     bool IsRepositionPending() const { return m_Reposition; }
     void Reposition();
 
-    // The children that take cells, in the order they are placed, as the
-    // last reposition found them.
-    const std::vector<Engine::Transform*>& PlacedChildren() const { return m_Children; }
+    // The children the last reposition placed, in the order it placed
+    // them; those destroyed since are left out.
+    std::vector<Engine::Transform*> PlacedChildren() const;
 
     void OnStart() override;
     void OnUpdate() override;
@@ -100,8 +101,10 @@ private:
 
     bool m_Reposition = false;
     bool m_Started = false;
+    // The sort's working lists, kept between repositions for their capacity.
     std::vector<Engine::Transform*> m_Children;
     std::vector<Engine::Transform*> m_MergeBuffer;
+    std::vector<Engine::ObjectRef<Engine::Transform>> m_Placed;
 };
 
 }

@@ -7,9 +7,31 @@
 // Template fields: those of UITweener, and "from" and "to".
 
 #include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Math/Color.h"
 #include "Platform/Ui/UITweener.h"
 
 namespace Ui {
+
+// The value between two others at an amount (not clamped: curves may
+// overshoot): start × (1 − amount) + end × amount.  Types without that
+// arithmetic get a specialisation.
+template <class Value>
+struct TweenInterpolation {
+    static Value Between(const Value& start, const Value& end, float amount)
+    {
+        return start * (1.0f - amount) + end * amount;
+    }
+};
+
+template <>
+struct TweenInterpolation<Engine::Color> {
+    static Engine::Color Between(const Engine::Color& start, const Engine::Color& end, float amount)
+    {
+        float keep = 1.0f - amount;
+        return Engine::Color(start.r * keep + end.r * amount, start.g * keep + end.g * amount,
+                             start.b * keep + end.b * amount, start.a * keep + end.a * amount);
+    }
+};
 
 template <class Value>
 class ValueTweener : public UITweener {
@@ -45,7 +67,7 @@ protected:
     void OnTweenUpdate(float amount, bool isFinished) override
     {
         (void)isFinished;
-        SetCurrentValue(m_From * (1.0f - amount) + m_To * amount);
+        SetCurrentValue(TweenInterpolation<Value>::Between(m_From, m_To, amount));
     }
 
     // The static begin of a value tween: a fresh run of T on the object from

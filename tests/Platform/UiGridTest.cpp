@@ -260,6 +260,13 @@ TEST_F(UiGridTest, ARepositionWaitsForTheFirstFrameAndManyAsksLayOutOnce)
     EXPECT_EQ(repositions, 3);
     EXPECT_FLOAT_EQ(At(*gridObject, "Item3").x, 300.0f);
 
+    // A child destroyed by an on-reposition callback is no longer listed.
+    grid->OnReposition().Add([&] { Engine::DestroyNow(late); }, true);
+    grid->Reposition();
+    EXPECT_EQ(grid->PlacedChildren().size(), 3u);
+    RunFrames(1);
+    EXPECT_EQ(grid->PlacedChildren().size(), 3u);
+
     // A grid on an inactive object does not wait.
     GameObject* hiddenObject = nullptr;
     UIGrid* hidden = MakeGrid(Names(2), hiddenObject);

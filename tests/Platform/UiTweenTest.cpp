@@ -45,6 +45,18 @@ public:
     Engine::Vector4 Region{0.0f, 0.0f, 100.0f, 100.0f};
 };
 
+// A colour tween, as a widget's will be.
+class TintTween : public Ui::ValueTweener<Engine::Color> {
+public:
+    TintTween()
+        : ValueTweener(Engine::Color(0.0f, 0.0f, 0.0f, 0.0f), Engine::Color(1.0f, 0.5f, 0.25f, 1.0f))
+    { }
+    Engine::Color CurrentValue() const override { return Tint; }
+    void SetCurrentValue(const Engine::Color& value) override { Tint = value; }
+
+    Engine::Color Tint;
+};
+
 class UiTweenTest : public EngineTest {
 protected:
     void SetUp() override
@@ -390,6 +402,10 @@ TEST_F(UiTweenTest, ATweenOfItsOwnValueNeedsOnlyAReadAndAWrite)
     tween->Region = Engine::Vector4(5.0f, 5.0f, 5.0f, 5.0f);
     tween->SetEndToCurrentValue();
     EXPECT_EQ(tween->To(), Engine::Vector4(5.0f, 5.0f, 5.0f, 5.0f));
+
+    auto* tint = panel->AddComponent<TintTween>();
+    tint->SetTweenFactor(0.5f);
+    EXPECT_EQ(tint->Tint, Engine::Color(0.5f, 0.25f, 0.125f, 0.5f));
 
     // Without a duration the end shows at once and the tween rests.
     RegionTween::Begin(*panel, 0.0f, Engine::Vector4(1.0f, 2.0f, 3.0f, 4.0f));
