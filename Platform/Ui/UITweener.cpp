@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
+#include "Platform/Engine/Animation/CurveField.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Mathf.h"
-#include "Platform/Engine/Math/Vector4.h"
 #include "Platform/Ui/RealTime.h"
 
 namespace Ui {
@@ -166,14 +165,9 @@ void UITweener::ReadFields(Engine::FieldReader& fields)
         else
             fields.Fail("style should be 0 (once), 1 (loop) or 2 (ping-pong), got " + std::to_string(style));
     }
-    std::vector<Engine::Vector4> keys;
-    if (fields.Read("animationCurve", keys)) {
-        std::vector<Engine::Keyframe> frames;
-        frames.reserve(keys.size());
-        for (const Engine::Vector4& key : keys)
-            frames.emplace_back(key.x, key.y, key.z, key.w);
-        SetCurve(Engine::AnimationCurve(std::move(frames)));
-    }
+    Engine::AnimationCurve curve;
+    if (Engine::ReadCurveField(fields, "animationCurve", curve))
+        SetCurve(std::move(curve));
     fields.Read("ignoreTimeScale", m_IgnoreTimeScale);
     float seconds = m_Delay;
     if (fields.Read("delay", seconds))

@@ -18,8 +18,8 @@
 // the usual shape: a start and an end value and one target).
 //
 // Template fields: "style" (0 once, 1 loop, 2 ping-pong), "animationCurve"
-// (keys as [time, value, in tangent, out tangent]), "ignoreTimeScale",
-// "delay", "duration", "tweenGroup", "destroyOnFinish".
+// (keys as [time, value] or [time, value, in tangent, out tangent]),
+// "ignoreTimeScale", "delay", "duration", "tweenGroup", "destroyOnFinish".
 
 #include <cstdint>
 
