@@ -4,6 +4,10 @@
 // add or remove callbacks, itself included, while the list runs: one removed
 // is not called after its removal, one added runs from the next time on.
 // Running the list allocates nothing; only adding does.
+//
+// A copy (of a component, when its object is copied) starts empty: the
+// callbacks belong to the code that added them and may point into the
+// original's owner, which can go away before the copy does.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +21,15 @@ class CallbackList {
 public:
     using Id = std::uint32_t;
     static constexpr Id kNone = 0;
+
+    CallbackList() = default;
+    CallbackList(const CallbackList&) { }
+    CallbackList& operator=(const CallbackList& other)
+    {
+        if (this != &other)
+            Clear();
+        return *this;
+    }
 
     // The id that removes it again.
     Id Add(std::function<void()> callback, bool oneShot = false)

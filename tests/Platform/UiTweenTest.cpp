@@ -320,6 +320,26 @@ TEST_F(UiTweenTest, PlayingByDirectionTurnsARunAndDestroyOnFinishRemovesTheTween
     EXPECT_EQ(object->GetComponent<TweenPosition>(), nullptr);
 }
 
+TEST_F(UiTweenTest, ACopiedObjectsTweenRunsOnWithoutTheOriginalsCallbacks)
+{
+    GameObject* object = nullptr;
+    TweenPosition* tween = MakeTween(object);
+    int heard = 0;
+    tween->OnFinished().Add([&] { ++heard; });
+    RunFrames(5);
+    GameObject* copy = Engine::Instantiate(*object);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<TweenPosition>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->OnFinished().Empty());
+    EXPECT_NEAR(copied->TweenFactor(), 0.5f, 1e-4f);
+    Engine::DestroyNow(object);
+    RunFrames(7);
+    EXPECT_FLOAT_EQ(X(*copy), 100.0f);
+    EXPECT_FALSE(copied->Enabled());
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(UiTweenTest, TheCurveShapesTheRunWithItsKeysAndTangents)
 {
     struct Case {
