@@ -86,7 +86,6 @@ void UITweener::Restart(float duration)
     m_Factor = 0.0f;
     m_Reversed = false;
     m_Style = TweenStyle::Once;
-    m_Curve = DefaultCurve();
     SetEnabled(true);
 }
 

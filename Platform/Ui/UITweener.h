@@ -90,7 +90,8 @@ public:
     virtual void SetCurrentValueToEnd() = 0;
 
     // Makes the object's tween of type T, or restarts the one it has, as a
-    // fresh run forward, once, along the default curve, enabled.  Null when
+    // fresh run forward, once, over the duration, enabled; its curve and
+    // delay stay as they were (the default line for a new one).  Null when
     // the object refuses the component.
     template <class T>
     static T* Begin(Engine::GameObject& object, float duration);

@@ -276,6 +276,13 @@ TEST_F(UiTweenTest, ResetAndBeginRestartARunningTween)
     RunFrames(2);
     EXPECT_EQ(finished, 1);
 
+    // A begin keeps the curve the tween was given.
+    tween->SetCurve(Engine::AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.2f}, {1.0f, 1.0f}}));
+    object->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, 0.0f));
+    TweenPosition::Begin(*object, 1.0f, Vector3(100.0f, 0.0f, 0.0f));
+    Engine::RunFrame(0.5f);
+    EXPECT_NEAR(X(*object), 120.0f, 1e-3f);
+
     // A begin on an object without the tween makes one.
     GameObject* fresh = Engine::CreateGameObject("Fresh");
     TweenPosition* made = TweenPosition::Begin(*fresh, 0.5f, Vector3(10.0f, 0.0f, 0.0f));
