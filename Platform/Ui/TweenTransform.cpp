@@ -1,7 +1,5 @@
 #include "Platform/Ui/TweenTransform.h"
 
-#include "Platform/Engine/Core/FieldReader.h"
-
 namespace Ui {
 
 TweenTransform* TweenTransform::Begin(Engine::GameObject& object, float duration, Engine::Transform* to)
@@ -29,19 +27,14 @@ TweenTransform* TweenTransform::Begin(Engine::GameObject& object, float duration
 
 void TweenTransform::SetFrom(Engine::Transform* from)
 {
-    if (from)
-        m_From.Set(from);
-    else
-        m_From.Clear();
+    m_From = from;
     m_HasStart = false;
 }
 
-void TweenTransform::SetTo(Engine::Transform* to)
+Engine::Transform* TweenTransform::Live(const Engine::ObjectRef<Engine::Transform>& reference)
 {
-    if (to)
-        m_To.Set(to);
-    else
-        m_To.Clear();
+    Engine::Transform* transform = reference.Get();
+    return transform && !transform->IsDestroyed() ? transform : nullptr;
 }
 
 TweenTransform::Pose TweenTransform::PoseOf(const Engine::Transform& transform)
@@ -58,21 +51,21 @@ void TweenTransform::Apply(const Pose& pose)
 
 void TweenTransform::SetStartToCurrentValue()
 {
-    m_From.Clear();
+    m_From = nullptr;
     m_Start = PoseOf(GetTransform());
     m_HasStart = true;
 }
 
 void TweenTransform::SetEndToCurrentValue()
 {
-    m_To.Clear();
+    m_To = nullptr;
     m_End = PoseOf(GetTransform());
     m_HasEnd = true;
 }
 
 bool TweenTransform::StartPose(Pose& pose)
 {
-    if (Engine::Transform* from = m_From.Resolve(*this)) {
+    if (Engine::Transform* from = From()) {
         pose = PoseOf(*from);
         return true;
     }
@@ -86,7 +79,7 @@ bool TweenTransform::StartPose(Pose& pose)
 
 bool TweenTransform::EndPose(Pose& pose)
 {
-    if (Engine::Transform* to = m_To.Resolve(*this)) {
+    if (Engine::Transform* to = To()) {
         pose = PoseOf(*to);
         return true;
     }
@@ -123,13 +116,6 @@ void TweenTransform::OnTweenUpdate(float amount, bool isFinished)
     now.Rotation = Engine::Quaternion::SlerpUnclamped(start.Rotation, end.Rotation, amount);
     now.Scale = Engine::Vector3::LerpUnclamped(start.Scale, end.Scale, amount);
     Apply(now);
-}
-
-void TweenTransform::ReadFields(Engine::FieldReader& fields)
-{
-    UITweener::ReadFields(fields);
-    m_From.Read(fields, "from");
-    m_To.Read(fields, "to");
 }
 
 }

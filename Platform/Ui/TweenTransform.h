@@ -7,14 +7,15 @@
 // the end is a pose SetEndToCurrentValue took, and without either nothing
 // moves.
 //
-// Template fields: those of UITweener, "from" and "to" (child paths from the
-// tween's own object).
+// Template fields: those of UITweener.  The two transforms are set by code:
+// a template reaches only the objects below the tween's own, and those move
+// with it.
 
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UITweener.h"
-#include "Platform/Ui/WidgetRef.h"
 
 namespace Ui {
 
@@ -31,29 +32,29 @@ public:
     static TweenTransform* Begin(Engine::GameObject& object, float duration, Engine::Transform* from,
                                  Engine::Transform* to);
 
-    Engine::Transform* From() { return m_From.Resolve(*this); }
+    // Null when not set or destroyed.
+    Engine::Transform* From() const { return Live(m_From); }
     void SetFrom(Engine::Transform* from);
-    Engine::Transform* To() { return m_To.Resolve(*this); }
-    void SetTo(Engine::Transform* to);
+    Engine::Transform* To() const { return Live(m_To); }
+    void SetTo(Engine::Transform* to) { m_To = to; }
 
     void SetStartToCurrentValue() override;
     void SetEndToCurrentValue() override;
     void SetCurrentValueToStart() override;
     void SetCurrentValueToEnd() override;
 
-    void ReadFields(Engine::FieldReader& fields) override;
-
 protected:
     void OnTweenUpdate(float amount, bool isFinished) override;
 
 private:
+    static Engine::Transform* Live(const Engine::ObjectRef<Engine::Transform>& reference);
     static Pose PoseOf(const Engine::Transform& transform);
     void Apply(const Pose& pose);
     bool StartPose(Pose& pose);
     bool EndPose(Pose& pose);
 
-    WidgetRef<Engine::Transform> m_From;
-    WidgetRef<Engine::Transform> m_To;
+    Engine::ObjectRef<Engine::Transform> m_From;
+    Engine::ObjectRef<Engine::Transform> m_To;
     Pose m_Start;
     Pose m_End;
     bool m_HasStart = false;

@@ -414,6 +414,15 @@ TEST_F(UiTweenTest, EachKindWritesItsOwnTarget)
     RunFrames(5);
     EXPECT_NEAR(flying->GetTransform().Position().x, 200.0f, 1e-3f);
     EXPECT_FALSE(between->Enabled());
+
+    // An end destroyed under a run leaves the object where it stands.
+    Ui::TweenTransform::Begin(*flying, 1.0f, &start->GetTransform());
+    RunFrames(2);
+    Vector3 before = flying->GetTransform().Position();
+    Engine::DestroyNow(start);
+    RunFrames(3);
+    EXPECT_EQ(flying->GetTransform().Position(), before);
+    EXPECT_EQ(between->To(), nullptr);
 }
 
 TEST_F(UiTweenTest, ATweenOfItsOwnValueNeedsOnlyAReadAndAWrite)
