@@ -5,6 +5,7 @@
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISlider.h"
+#include "Platform/Ui/UiMotionComponents.h"
 
 namespace Ui {
 
@@ -14,6 +15,7 @@ void RegisterComponents()
     Engine::ComponentRegistry::Register<UISlider>("UISlider");
     Engine::ComponentRegistry::Register<Text>("Text");
     Engine::ComponentRegistry::Register<UICamera>("UICamera");
+    RegisterMotionComponents();
 }
 
 }

@@ -1,0 +1,27 @@
+#include "Platform/Ui/UiMotionComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/SpringPosition.h"
+#include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/TweenRotation.h"
+#include "Platform/Ui/TweenScale.h"
+#include "Platform/Ui/TweenTransform.h"
+#include "Platform/Ui/UIClipPlayer.h"
+#include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UIPlaySound.h"
+
+namespace Ui {
+
+void RegisterMotionComponents()
+{
+    Engine::ComponentRegistry::Register<TweenPosition>("TweenPosition");
+    Engine::ComponentRegistry::Register<TweenRotation>("TweenRotation");
+    Engine::ComponentRegistry::Register<TweenScale>("TweenScale");
+    Engine::ComponentRegistry::Register<TweenTransform>("TweenTransform");
+    Engine::ComponentRegistry::Register<SpringPosition>("SpringPosition");
+    Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
+    Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
+    Engine::ComponentRegistry::Register<UIClipPlayer>("UIClipPlayer");
+}
+
+}

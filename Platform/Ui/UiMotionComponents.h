@@ -1,0 +1,11 @@
+#pragma once
+// Registers the toolkit's motion and layout types under their names
+// ("TweenPosition", "TweenRotation", "TweenScale", "TweenTransform",
+// "SpringPosition", "UIGrid", "UIPlaySound", "UIClipPlayer").  Called by
+// Ui::RegisterComponents; calling again does nothing.
+
+namespace Ui {
+
+void RegisterMotionComponents();
+
+}
