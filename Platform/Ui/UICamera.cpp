@@ -365,10 +365,12 @@ std::optional<UIHit> UICamera::HitTest(const Engine::Vector2& screenPoint)
             UIPanel* panel = UIPanel::Find(object->GetTransform());
             if (panel && !panel->IsVisible(hit.Point))
                 continue;
-            int depth = RaycastDepth(*object);
+            UIHit candidate{object,      panel ? panel->Depth() : 0, RaycastDepth(*object), panel, ui, hit.Point,
+                            hit.Distance};
             // Hits come nearest first: a later one wins only by depth.
-            if (!best || depth > best->Depth)
-                best = UIHit{object, depth, panel, ui, hit.Point, hit.Distance};
+            if (!best || candidate.PanelDepth > best->PanelDepth ||
+                (candidate.PanelDepth == best->PanelDepth && candidate.Depth > best->Depth))
+                best = candidate;
         }
         if (best)
             return best;

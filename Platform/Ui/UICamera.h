@@ -71,7 +71,9 @@ class UIPanel;
 // What a screen point meets in the toolkit.
 struct UIHit {
     Engine::GameObject* Object = nullptr;
-    // The widget depth the hit was ranked by.
+    // The depths the hit was ranked by: its panel's (0 outside every panel)
+    // and its widget's.
+    int PanelDepth = 0;
     int Depth = 0;
     // The panel the object is drawn in (null outside every panel).
     UIPanel* Panel = nullptr;
