@@ -38,6 +38,8 @@ struct DispatchState {
     Engine::ObjectRef<Engine::GameObject> Selected;
     UICamera::HitSource Source;
     int ProcessedFrame = -1;
+    // The event camera of the dispatch under way (looked up once a frame).
+    UICamera* FrameCamera = nullptr;
     Engine::Vector3 LastMouse;
     bool MouseSeen = false;
 
@@ -79,7 +81,7 @@ int RaycastDepth(const Engine::GameObject& object)
 class NotificationScope {
 public:
     NotificationScope(const UITouch* touch, Engine::GameObject* object)
-        : m_Saved{Dispatch().CurrentId, Dispatch().Current, Dispatch().CurrentObject.Get()}
+        : m_Saved{Dispatch().CurrentId, Dispatch().Current, Dispatch().CurrentObject.Get(), Dispatch().CurrentCamera}
     {
         DispatchState& d = Dispatch();
         if (touch) {
@@ -87,7 +89,7 @@ public:
             d.Current = touch;
         }
         d.CurrentObject = object;
-        d.CurrentCamera = UICamera::EventCamera();
+        d.CurrentCamera = d.FrameCamera ? d.FrameCamera : UICamera::EventCamera();
     }
     ~NotificationScope()
     {
@@ -95,6 +97,7 @@ public:
         d.CurrentId = m_Saved.Id;
         d.Current = m_Saved.Touch;
         d.CurrentObject = m_Saved.Object;
+        d.CurrentCamera = m_Saved.Camera;
     }
     NotificationScope(const NotificationScope&) = delete;
     NotificationScope& operator=(const NotificationScope&) = delete;
@@ -104,6 +107,7 @@ private:
         int Id;
         const UITouch* Touch;
         Engine::GameObject* Object;
+        UICamera* Camera;
     } m_Saved;
 };
 
@@ -131,7 +135,7 @@ void Select(const UITouch* touch, Engine::GameObject* object)
 
 float DragThreshold(int id)
 {
-    const UICamera* camera = UICamera::EventCamera();
+    const UICamera* camera = Dispatch().FrameCamera;
     if (!camera)
         return 0.0f;
     return id == UICamera::c_MouseId ? camera->MouseDragThreshold() : camera->TouchDragThreshold();
@@ -423,8 +427,12 @@ void UICamera::ProcessInput()
     if (d.ProcessedFrame == Engine::Time::FrameCount())
         return;
     d.ProcessedFrame = Engine::Time::FrameCount();
-    if (!EventCamera())
+    d.FrameCamera = EventCamera();
+    if (!d.FrameCamera)
         return;
+    struct Restore {
+        ~Restore() { Dispatch().FrameCamera = nullptr; }
+    } restore;
     ProcessTouches();
     ProcessMouse();
 }
@@ -461,6 +469,11 @@ void UICamera::OnDisable()
 {
     PointerState& state = State();
     std::erase(state.Cameras, this);
+    DispatchState& dispatch = Dispatch();
+    if (dispatch.FrameCamera == this)
+        dispatch.FrameCamera = nullptr;
+    if (dispatch.CurrentCamera == this)
+        dispatch.CurrentCamera = nullptr;
     if (state.Cameras.empty()) {
         state.HasHit = false;
         state.CastFrame = -1;

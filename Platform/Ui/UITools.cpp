@@ -43,7 +43,8 @@ Engine::GameObject* UITools::AddChild(Engine::GameObject& parent, const Engine::
 
 void UITools::DestroyChildren(Engine::Transform& parent)
 {
-    const std::vector<Engine::Transform*> children = parent.Children();
+    // A copy: each destruction takes a child off the parent's list.
+    const std::vector<Engine::Transform*> children(parent.Children().begin(), parent.Children().end());
     for (Engine::Transform* child : children)
         Engine::DestroyNow(&child->GetGameObject());
 }

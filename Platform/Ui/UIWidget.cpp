@@ -34,7 +34,9 @@ Engine::Vector2 PivotOffset(Pivot pivot)
 {
     auto index = static_cast<int>(pivot);
     // Rows from the top: TopLeft, Top, TopRight, then the middle, the bottom.
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 bool PivotFromName(std::string_view name, Pivot& pivot)

@@ -4,13 +4,20 @@
 // (depth, clipping, disabled buttons).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIProgressBar.h"
+#include "Platform/Ui/UIScrollBar.h"
 #include "Platform/Ui/UITexture.h"
+#include "Platform/Ui/UIToggle.h"
 #include "UiFixture.h"
 
 namespace UiTests {
@@ -259,6 +266,104 @@ TEST_F(UiPanelTest, AMissingSpriteKeepsItsNameAndWarnsOncePerAtlasAndName)
     first->MakePixelPerfect();
     EXPECT_EQ(first->Width(), 32);
     EXPECT_EQ(first->Height(), 24);
+}
+
+}
+}
+
+namespace UiTests {
+namespace {
+
+TEST_F(UiPanelTest, ChildrenAreAddedAtUnitScaleOnTheLayerAndDestroyedAtOnce)
+{
+    Ui::UIPanel* list = MakePanel("List", 0);
+    Engine::GameObject* row = Ui::UITools::AddChild(list->GetGameObject(), "Row");
+    EXPECT_EQ(row->Layer(), c_UiLayer);
+    EXPECT_EQ(row->GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_EQ(row->GetTransform().LocalPosition(), Engine::Vector3{});
+    Ui::UISprite* icon = MakeSprite("Icon", *row, 0, 0, 0, 10, 10, false);
+    icon->SetAtlas(MakeAtlas("Rows", {"r"}));
+    EXPECT_EQ(icon->Panel(), list);
+    Engine::GameObject* copy = Ui::UITools::AddChild(list->GetGameObject(), *row);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(list->DrawCalls().front().Widgets.size(), 2u);
+    Ui::UITools::DestroyChildren(list->GetTransform());
+    EXPECT_EQ(list->GetTransform().ChildCount(), 0);
+    EXPECT_TRUE(list->DrawCalls().empty());
+
+    // Screen to world and back through the toolkit camera; world to a
+    // panel's local space.
+    Engine::Vector3 world = Ui::UITools::ScreenToWorld({500.0f, 420.0f, 0.0f}, 1.0f, c_UiLayer);
+    Engine::Vector3 local = Ui::UITools::WorldToLocal(list->GetTransform(), world);
+    EXPECT_NEAR(local.x, 100.0f, 1e-2f);
+    EXPECT_NEAR(local.y, 100.0f, 1e-2f);
+    Engine::Vector3 screen = Ui::UITools::WorldToScreen(world, c_UiLayer);
+    EXPECT_NEAR(screen.x, 500.0f, 1e-2f);
+    EXPECT_NEAR(screen.y, 420.0f, 1e-2f);
+}
+
+TEST_F(UiPanelTest, EveryToolkitTypeReadsItsFieldsFromATemplate)
+{
+    std::filesystem::path resources = m_Temp / "Resources";
+    std::filesystem::create_directories(resources);
+    std::ofstream(resources / "Fields.prefab") << R"({"name": "Window", "components": [
+        {"type": "UIPanel", "fields": {"depth": 4, "alpha": 0.5, "clipping": 1, "baseClipRegion": [1, 2, 300, 200],
+          "clipOffset": [0, -10], "renderQueue": 1, "startingRenderQueue": 3400}}],
+      "children": [
+        {"name": "Button", "components": [
+          {"type": "UISprite", "fields": {"spriteName": "ok", "depth": 3, "width": 80, "height": 30, "pivot": "TopLeft",
+            "color": "#ff000080", "type": 3, "fillDirection": 0, "fillAmount": 0.5}},
+          {"type": "UIButton", "fields": {"isEnabled": false, "normalSprite": "ok", "pressedScale": [1.1, 1.1, 1]}},
+          {"type": "UIEventListener"}]},
+        {"name": "Tab", "components": [{"type": "UIToggle", "fields": {"group": 2, "value": true}}]},
+        {"name": "Input", "components": [{"type": "UIInput", "fields": {"value": "abcdef", "characterLimit": 4}}]},
+        {"name": "Label", "components": [{"type": "UILabel", "fields": {"text": "[u]x[/u]", "fontSize": 30,
+          "spacingX": 2, "font": "Title"}}]},
+        {"name": "Bar", "components": [{"type": "UIProgressBar", "fields": {"value": 0.4, "numberOfSteps": 3}}]},
+        {"name": "Scroll", "components": [{"type": "UIScrollBar", "fields": {"value": 0.5, "barSize": 0.25}}]},
+        {"name": "Picture", "components": [{"type": "UITexture", "fields": {"uvRect": [0, 0, 0.5, 0.5]}}]},
+        {"name": "Root", "components": [{"type": "UIRoot", "fields": {"scalingStyle": 1, "manualHeight": 900}}]}]})";
+    Engine::Resources::SetRoot(resources.string());
+    auto source = Engine::Resources::Load<Engine::ObjectTemplate>("Fields");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(Engine::Console::ErrorCount(), 0u);
+    Engine::GameObject* window = Ui::UITools::AddChild(*m_Root, *source);
+    auto get = [window]<class T>(const char* path, T*) {
+        return window->GetTransform().Find(path)->GetGameObject().GetComponent<T>();
+    };
+    auto* panel = window->GetComponent<Ui::UIPanel>();
+    EXPECT_EQ(panel->Depth(), 4);
+    EXPECT_EQ(panel->Alpha(), 0.5f);
+    EXPECT_TRUE(panel->HasClipping());
+    EXPECT_EQ(panel->FinalClipRegion(), (Engine::Vector4{1, -8, 300, 200}));
+    EXPECT_EQ(panel->GetRenderQueue(), Ui::UIPanel::RenderQueue::StartAt);
+    EXPECT_EQ(panel->StartingRenderQueue(), 3400);
+    auto* sprite = get("Button", static_cast<Ui::UISprite*>(nullptr));
+    EXPECT_EQ(sprite->SpriteName(), "ok");
+    EXPECT_EQ(sprite->GetPivot(), Ui::Pivot::TopLeft);
+    EXPECT_EQ(sprite->DrawingDimensions(), (Engine::Vector4{0, -30, 80, 0}));
+    EXPECT_NEAR(sprite->Alpha(), 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(sprite->GetType(), Ui::UIBasicSprite::Type::Filled);
+    EXPECT_EQ(sprite->FillAmount(), 0.5f);
+    EXPECT_FALSE(get("Button", static_cast<Ui::UIButton*>(nullptr))->IsEnabled());
+    EXPECT_TRUE(get("Tab", static_cast<Ui::UIToggle*>(nullptr))->Value());
+    EXPECT_EQ(get("Input", static_cast<Ui::UIInput*>(nullptr))->Value(), "abcd");
+    auto* label = get("Label", static_cast<Ui::UILabel*>(nullptr));
+    EXPECT_EQ(label->PrintedText(), "x");
+    EXPECT_EQ(label->PrintedWidth(), 15.0f);
+    EXPECT_EQ(label->MaterialKey(), "Title");
+    EXPECT_EQ(get("Bar", static_cast<Ui::UIProgressBar*>(nullptr))->Value(), 0.5f);
+    EXPECT_EQ(get("Scroll", static_cast<Ui::UIScrollBar*>(nullptr))->BarSize(), 0.25f);
+    EXPECT_EQ(get("Picture", static_cast<Ui::UITexture*>(nullptr))->UvRect(), (Engine::Vector4{0, 0, 0.5, 0.5}));
+    EXPECT_EQ(get("Root", static_cast<Ui::UIRoot*>(nullptr))->ActiveHeight(), 900);
+
+    // A field out of its range refuses the template with the reason.
+    std::ofstream(resources / "Bad.prefab")
+        << R"({"components": [{"type": "UISprite", "fields": {"pivot": "Middle"}}]})";
+    Engine::Resources::Clear();
+    Engine::Resources::SetRoot(resources.string());
+    EXPECT_EQ(Engine::Resources::Load<Engine::ObjectTemplate>("Bad"), nullptr);
+    EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "pivot \"Middle\" is none of"));
 }
 
 }
