@@ -44,7 +44,7 @@ struct DispatchState {
     bool MouseSeen = false;
 
     int CurrentId = UICamera::c_MouseId;
-    const UITouch* Current = nullptr;
+    UITouch* Current = nullptr;
     Engine::ObjectRef<Engine::GameObject> CurrentObject;
     UICamera* CurrentCamera = nullptr;
     bool PressEnded = false;
@@ -80,7 +80,7 @@ int RaycastDepth(const Engine::GameObject& object)
 // Sets the notification context for the length of one message.
 class NotificationScope {
 public:
-    NotificationScope(const UITouch* touch, Engine::GameObject* object)
+    NotificationScope(UITouch* touch, Engine::GameObject* object)
         : m_Saved{Dispatch().CurrentId, Dispatch().Current, Dispatch().CurrentObject.Get(), Dispatch().CurrentCamera}
     {
         DispatchState& d = Dispatch();
@@ -105,13 +105,13 @@ public:
 private:
     struct Saved {
         int Id;
-        const UITouch* Touch;
+        UITouch* Touch;
         Engine::GameObject* Object;
         UICamera* Camera;
     } m_Saved;
 };
 
-bool Send(const UITouch* touch, Engine::GameObject* object, std::string_view message, const std::any& argument = {})
+bool Send(UITouch* touch, Engine::GameObject* object, std::string_view message, const std::any& argument = {})
 {
     if (!object || object->IsDestroyed() || object->IsDestroyPending() || !object->ActiveInHierarchy())
         return false;
@@ -120,7 +120,7 @@ bool Send(const UITouch* touch, Engine::GameObject* object, std::string_view mes
     return true;
 }
 
-void Select(const UITouch* touch, Engine::GameObject* object)
+void Select(UITouch* touch, Engine::GameObject* object)
 {
     DispatchState& d = Dispatch();
     Engine::GameObject* previous = d.Selected.Get();
@@ -392,7 +392,7 @@ void UICamera::SetHitSource(HitSource source) { Dispatch().Source = std::move(so
 
 int UICamera::CurrentTouchID() { return Dispatch().CurrentId; }
 
-const UITouch* UICamera::CurrentTouch() { return Dispatch().Current; }
+UITouch* UICamera::CurrentTouch() { return Dispatch().Current; }
 
 Engine::GameObject* UICamera::CurrentObject() { return Dispatch().CurrentObject.Get(); }
 

@@ -39,7 +39,10 @@
 //              object it leaves, (true) to the one it enters.
 // Messages go by name (SendMessage, no receiver needed) to every component
 // of the object that declares them.  During a notification CurrentTouchID,
-// CurrentTouch and CurrentObject say which pointer and object it is about.
+// CurrentTouch and CurrentObject say which pointer and object it is about;
+// a handler may re-point the gesture (a drag-and-drop item makes itself the
+// pressed and dragged object of the current touch, and later notifications
+// of that gesture go to it).
 // An object destroyed or deactivated mid-gesture is dropped from the
 // gesture; notifications for it stop.
 //
@@ -127,7 +130,7 @@ public:
     // During a notification: the pointer, its gesture and the object
     // notified; -1 / null / null outside (the mouse is -1 too).
     static int CurrentTouchID();
-    static const UITouch* CurrentTouch();
+    static UITouch* CurrentTouch();
     static Engine::GameObject* CurrentObject();
     static UICamera* CurrentCamera();
     // The gestures under way.

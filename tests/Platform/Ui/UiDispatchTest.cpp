@@ -172,6 +172,24 @@ TEST_F(UiDispatchTest, AHandlerReadsThePointerAndTheGesture)
     EXPECT_EQ(seen.back(), "A down with no pointer");
 }
 
+TEST_F(UiDispatchTest, AHandlerMayHandTheGestureToAnotherObject)
+{
+    // As a drag-and-drop item does with its copy: from the drag start on,
+    // the drag and its end go to the copy.
+    Engine::GameObject& a = m_Root->GetTransform().Find("Window/A")->GetGameObject();
+    Engine::GameObject& b = m_Root->GetTransform().Find("Window/B")->GetGameObject();
+    Ui::UIEventListener::Get(a)->onDragStart.Add([&b](Engine::GameObject*) {
+        Ui::UICamera::CurrentTouch()->Dragged = &b;
+        Ui::UICamera::CurrentTouch()->Pressed = &b;
+    });
+    Run({Step::Began, 400, 320});
+    Run({Step::Moved, 430, 320});
+    Run({Step::Moved, 440, 320});
+    Run({Step::Ended, 440, 320});
+    EXPECT_EQ(TakeNotes(), (Strings{"A.OnSelect(true)", "A.OnPress(true)", "A.OnDragStart()", "B.OnDrag(30,0)",
+                                    "B.OnDrag(10,0)", "B.OnDragEnd()", "A.OnDrop(B)", "B.OnPress(false)"}));
+}
+
 TEST_F(UiDispatchTest, DispatchTakesItsHitsThroughTheHitSource)
 {
     Engine::GameObject* b = &m_Root->GetTransform().Find("Window/B")->GetGameObject();
