@@ -281,7 +281,9 @@ void ProcessMouse()
     DispatchState& d = Dispatch();
     Engine::Vector3 mouse = Engine::Input::MousePosition();
     Engine::Vector2 position{mouse.x, mouse.y};
-    bool moved = !d.MouseSeen || mouse != d.LastMouse;
+    // A mouse that never moved nor pressed is no pointer (a touch screen):
+    // it hovers over nothing at the corner.
+    bool moved = d.MouseSeen ? mouse != d.LastMouse : mouse != Engine::Vector3{};
     bool down = Engine::Input::GetMouseButtonDown(0);
     bool up = Engine::Input::GetMouseButtonUp(0);
     if (!moved && !down && !up && !FindTouch(UICamera::c_MouseId))

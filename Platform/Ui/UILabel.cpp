@@ -23,12 +23,17 @@ void UILabel::SetFont(std::string font)
     MarkAsChanged();
 }
 
-void UILabel::SetFontSize(int size) { m_FontSize = std::max(1, size); }
+void UILabel::SetFontSize(int size)
+{
+    m_FontSize = std::max(1, size);
+    LayoutChanged();
+}
 
 void UILabel::SetSpacing(int x, int y)
 {
     m_SpacingX = x;
     m_SpacingY = y;
+    LayoutChanged();
 }
 
 void UILabel::SetSupportEncoding(bool encoding)
@@ -87,8 +92,12 @@ float UILabel::LineWidth(std::string_view line, int fontSize, int spacingX)
 Engine::Vector2 UILabel::PrintedSize() const
 {
     const std::string& printed = Parsed().Printed;
+    if (m_ParsedValid->SizeValid)
+        return m_PrintedSize;
+    m_ParsedValid->SizeValid = true;
+    m_PrintedSize = {0.0f, 0.0f};
     if (printed.empty())
-        return {0.0f, 0.0f};
+        return m_PrintedSize;
     float width = 0.0f;
     int lines = 0;
     std::size_t start = 0;
@@ -102,7 +111,8 @@ Engine::Vector2 UILabel::PrintedSize() const
         start = end + 1;
     }
     float height = static_cast<float>(lines * m_FontSize + (lines - 1) * m_SpacingY);
-    return {width, height};
+    m_PrintedSize = {width, height};
+    return m_PrintedSize;
 }
 
 void UILabel::ReadFields(Engine::FieldReader& fields)

@@ -62,10 +62,12 @@ public:
 
 private:
     const MarkupText& Parsed() const;
-    void TextChanged() { m_ParsedValid->Value = false; }
+    void TextChanged() { m_ParsedValid->Value = m_ParsedValid->SizeValid = false; }
+    void LayoutChanged() { m_ParsedValid->SizeValid = false; }
 
     struct ParseCache {
         bool Value = false;
+        bool SizeValid = false;
     };
 
     std::string m_Text;
@@ -74,8 +76,10 @@ private:
     int m_SpacingX = 0;
     int m_SpacingY = 0;
     bool m_SupportEncoding = true;
-    // The parse of m_Text: valid until the text or the encoding changes.
+    // The parse of m_Text: valid until the text or the encoding changes; the
+    // size also until the font size or spacing changes.
     mutable MarkupText m_Parsed;
+    mutable Engine::Vector2 m_PrintedSize;
     mutable Transient<ParseCache> m_ParsedValid;
 };
 
