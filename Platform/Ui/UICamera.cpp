@@ -264,9 +264,17 @@ void ProcessTouches()
             break;
         case Engine::TouchPhase::Moved:
         case Engine::TouchPhase::Stationary:
-            Move(touch.FingerId, touch.Position);
+            // A finger whose start this dispatch did not see (it began and
+            // moved within one frame) starts its gesture where it is.
+            if (!FindTouch(touch.FingerId))
+                Press(touch.FingerId, touch.Position);
+            else
+                Move(touch.FingerId, touch.Position);
             break;
         case Engine::TouchPhase::Ended:
+            // Began and ended within one frame: a tap.
+            if (!FindTouch(touch.FingerId))
+                Press(touch.FingerId, touch.Position);
             Release(touch.FingerId, touch.Position, false);
             break;
         case Engine::TouchPhase::Canceled:

@@ -34,7 +34,10 @@
 //              pointer when it is another one; then "OnPress" (false) to the
 //              pressed object, with PressEnded() true; then "OnClick" when no
 //              drag started and the pointer is still over the pressed object.
-//              A cancelled touch sends no drop and no click.
+//              A cancelled touch sends no drop and no click.  A touch
+//              that began and moved or ended within one frame (the engine's
+//              input then shows only its last phase) is pressed where it is
+//              first seen, so a tap inside one frame still clicks.
 //   hover      the mouse without a button held: "OnHover" (false) to the
 //              object it leaves, (true) to the one it enters.
 // Messages go by name (SendMessage, no receiver needed) to every component

@@ -24,7 +24,7 @@ using Engine::TouchPhase;
 using Strings = std::vector<std::string>;
 
 struct Step {
-    enum Kind { Began, Moved, Ended, Canceled, MouseMove, MouseDown, MouseUp } What;
+    enum Kind { Began, Moved, Ended, Canceled, TapInOneFrame, MouseMove, MouseDown, MouseUp } What;
     float X;
     float Y;
 };
@@ -53,6 +53,10 @@ protected:
             break;
         case Step::Canceled:
             Engine::Input::QueueTouch(0, TouchPhase::Canceled, {step.X, step.Y});
+            break;
+        case Step::TapInOneFrame:
+            Engine::Input::QueueTouch(0, TouchPhase::Began, {step.X, step.Y});
+            Engine::Input::QueueTouch(0, TouchPhase::Ended, {step.X, step.Y});
             break;
         case Step::MouseMove:
             Engine::Input::QueueMouseMove({step.X, step.Y});
@@ -101,6 +105,9 @@ TEST_F(UiDispatchTest, NotificationsComeInTheOrderOfTheGesture)
          {{Step::Began, 400, 320}, {Step::Ended, 400, 320 + 200}},
          {"A.OnSelect(true)", "A.OnPress(true)", "A.OnDragStart()", "A.OnDrag(0,200)", "A.OnDragEnd()",
           "A.OnPress(false)"}},
+        {"a tap within one frame clicks",
+         {{Step::TapInOneFrame, 600, 320}},
+         {"B.OnSelect(true)", "B.OnPress(true)", "B.OnPress(false)", "B.OnClick()"}},
         {"a cancelled touch neither clicks nor drops",
          {{Step::Began, 400, 320}, {Step::Canceled, 400, 320}},
          {"A.OnSelect(true)", "A.OnPress(true)", "A.OnPress(false)"}},
