@@ -368,3 +368,40 @@ TEST_F(UiPanelTest, EveryToolkitTypeReadsItsFieldsFromATemplate)
 
 }
 }
+
+namespace UiTests {
+namespace {
+
+TEST_F(UiPanelTest, AClippedPanelInsideAnotherShowsOnlyWhereBothDo)
+{
+    Ui::UIPanel* outer = MakePanel("Outer", 0);
+    outer->SetClipping(Ui::UIPanel::Clipping::SoftClip);
+    outer->SetBaseClipRegion({0.0f, 0.0f, 200.0f, 200.0f});
+    Ui::UIPanel* inner = MakePanel("Inner", 1, &outer->GetGameObject());
+    inner->SetClipping(Ui::UIPanel::Clipping::SoftClip);
+    inner->SetBaseClipRegion({100.0f, 0.0f, 200.0f, 100.0f});
+    // Root units are 1/320 of a world unit on this screen.
+    Engine::Vector4 current = inner->CurrentClipRegion();
+    const float unit = 1.0f / 320.0f;
+    EXPECT_NEAR(current.x, 0.0f * unit, 1e-5f);
+    EXPECT_NEAR(current.y, -50.0f * unit, 1e-5f);
+    EXPECT_NEAR(current.z, 100.0f * unit, 1e-5f);
+    EXPECT_NEAR(current.w, 50.0f * unit, 1e-5f);
+    struct Case {
+        float X, Y;
+        bool Visible;
+    };
+    const Case cases[] = {{50, 0, true}, {150, 0, false}, {-50, 0, false}, {50, 80, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
+        EXPECT_EQ(inner->IsVisible(m_Root->GetTransform().TransformPoint({c.X, c.Y, 0.0f})), c.Visible);
+    }
+    // Without clipping the region is the view: the screen in root units.
+    Ui::UIPanel* plain = MakePanel("Plain", 2);
+    EXPECT_EQ(plain->GetViewSize(), (Engine::Vector2{800.0f, 640.0f}));
+    EXPECT_EQ(plain->Width(), 800.0f);
+    EXPECT_TRUE(plain->IsVisible(m_Root->GetTransform().TransformPoint({5000.0f, 0.0f, 0.0f})));
+}
+
+}
+}
