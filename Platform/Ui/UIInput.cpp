@@ -1,0 +1,229 @@
+#include "Platform/Ui/UIInput.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Ui/UIMarkup.h"
+
+namespace Ui {
+
+namespace {
+
+struct InputState {
+    UIInput* Selection = nullptr;
+    UIInput* Current = nullptr;
+};
+
+InputState& Inputs()
+{
+    static InputState s_State;
+    return s_State;
+}
+
+// The length of the UTF-8 sequence that starts with this byte (1 for a
+// stray byte), and how many UTF-16 units its character takes.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead < 0xF8)
+        return 4;
+    if (lead >= 0xE0)
+        return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// The longest start of `text` within `limit` UTF-16 units, never cutting a
+// character.
+std::size_t FitUtf16(std::string_view text, std::size_t limit)
+{
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::size_t need = length == 4 ? 2 : 1;
+        if (units + need > limit)
+            break;
+        units += need;
+        i += length;
+    }
+    return i;
+}
+
+std::size_t Utf16Units(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        units += length == 4 ? 2 : 1;
+        i += length;
+    }
+    return units;
+}
+
+// The start of the last character of a non-empty text.
+std::size_t LastCharacterStart(std::string_view text)
+{
+    std::size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 && text.size() - i < 4)
+        --i;
+    return i;
+}
+
+}
+
+UIInput* UIInput::Selection() { return Inputs().Selection; }
+
+UIInput* UIInput::Current() { return Inputs().Current; }
+
+UILabel* UIInput::Label()
+{
+    if (m_Label.IsSet())
+        return m_Label.Resolve(*this);
+    return GetComponent<UILabel>();
+}
+
+void UIInput::SetLabel(UILabel* label)
+{
+    m_Label.Set(label);
+    ShowValue();
+}
+
+void UIInput::Raise(const EventDelegate& list)
+{
+    InputState& state = Inputs();
+    UIInput* previous = state.Current;
+    state.Current = this;
+    struct Restore {
+        UIInput* Previous;
+        ~Restore() { Inputs().Current = Previous; }
+    } restore{previous};
+    list.Execute();
+}
+
+void UIInput::SetValue(std::string value)
+{
+    if (m_CharacterLimit > 0)
+        value.resize(FitUtf16(value, static_cast<std::size_t>(m_CharacterLimit)));
+    if (value == m_Value)
+        return;
+    m_Value = std::move(value);
+    ShowValue();
+    Raise(onChange);
+}
+
+void UIInput::SetCharacterLimit(int limit)
+{
+    m_CharacterLimit = std::max(0, limit);
+    SetValue(m_Value);
+}
+
+void UIInput::SetDefaultText(std::string text)
+{
+    m_DefaultText = std::move(text);
+    ShowValue();
+}
+
+bool UIInput::IsSelected() const { return Inputs().Selection == this; }
+
+void UIInput::SetIsSelected(bool selected)
+{
+    InputState& state = Inputs();
+    if (selected) {
+        if (state.Selection == this || !IsActiveAndEnabled())
+            return;
+        UIInput* previous = state.Selection;
+        state.Selection = this;
+        if (previous)
+            previous->ShowValue();
+    } else if (state.Selection == this) {
+        state.Selection = nullptr;
+    }
+    ShowValue();
+}
+
+void UIInput::Submit() { Raise(onSubmit); }
+
+void UIInput::OnSelect(bool selected) { SetIsSelected(selected); }
+
+void UIInput::ShowValue()
+{
+    UILabel* label = Label();
+    if (!label)
+        return;
+    if (m_Value.empty() && !IsSelected())
+        label->SetText(m_DefaultText);
+    else
+        label->SetText(Markup::Escape(m_Value));
+}
+
+void UIInput::Type(const std::string& typed)
+{
+    std::string value = m_Value;
+    for (std::size_t i = 0; i < typed.size();) {
+        char c = typed[i];
+        if (c == '\b') {
+            if (!value.empty())
+                value.erase(LastCharacterStart(value));
+            ++i;
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            SetValue(std::move(value));
+            Submit();
+            if (!IsSelected() || IsDestroyed())
+                return;
+            value = m_Value;
+            ++i;
+            continue;
+        }
+        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(c)), typed.size() - i);
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            ++i;
+            continue;
+        }
+        std::string_view character(typed.data() + i, length);
+        if (m_CharacterLimit == 0 ||
+            Utf16Units(value) + Utf16Units(character) <= static_cast<std::size_t>(m_CharacterLimit))
+            value.append(character);
+        i += length;
+    }
+    SetValue(std::move(value));
+}
+
+void UIInput::OnUpdate()
+{
+    if (!IsSelected())
+        return;
+    const std::string& typed = Engine::Input::InputString();
+    if (!typed.empty())
+        Type(typed);
+}
+
+void UIInput::ReadFields(Engine::FieldReader& fields)
+{
+    fields.Read("value", m_Value);
+    m_Label.Read(fields, "label");
+    int limit = m_CharacterLimit;
+    if (fields.Read("characterLimit", limit))
+        m_CharacterLimit = std::max(0, limit);
+    if (m_CharacterLimit > 0)
+        m_Value.resize(FitUtf16(m_Value, static_cast<std::size_t>(m_CharacterLimit)));
+    fields.Read("defaultText", m_DefaultText);
+}
+
+void UIInput::OnEnable() { ShowValue(); }
+
+void UIInput::OnDisable()
+{
+    if (Inputs().Selection == this)
+        Inputs().Selection = nullptr;
+    if (Inputs().Current == this)
+        Inputs().Current = nullptr;
+}
+
+void UIInput::DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnSelect", &UIInput::OnSelect); }
+
+}
