@@ -136,20 +136,18 @@ void WindowBase::OnCreate()
 
 void WindowBase::OnEnable()
 {
-    if (m_Family == WindowFamily::Hall)
-        return;
-    Guarded("OnShow", [this] { OnShow(); });
+    // A hall window shows with its container; its object coming back only
+    // resumes the frames of a container already shown.
+    if (m_Family != WindowFamily::Hall)
+        Guarded("OnShow", [this] { OnShow(); });
     JoinFrames();
 }
 
 void WindowBase::OnDisable()
 {
-    if (m_Family == WindowFamily::Hall) {
-        LeaveFrames();
-        return;
-    }
     LeaveFrames();
-    Guarded("OnHide", [this] { OnHide(); });
+    if (m_Family != WindowFamily::Hall)
+        Guarded("OnHide", [this] { OnHide(); });
 }
 
 void WindowBase::OnDestroy()
@@ -273,7 +271,7 @@ void WindowBase::StepFrame()
 
 void WindowBase::JoinFrames()
 {
-    if (m_FrameSlot < 0 && IsShown())
+    if (m_FrameSlot < 0 && IsShown() && IsActiveAndEnabled())
         WindowFrameList::Instance().Add(*this, m_FrameSlot);
 }
 
