@@ -152,6 +152,7 @@ void WindowBase::OnDisable()
 
 void WindowBase::OnDestroy()
 {
+    m_Boundary.Flush(WindowName());
     LeaveFrames();
     m_Lifetime.reset();
     m_Receipts.Clear();

@@ -38,11 +38,14 @@ public:
 
     // Throws counted but not yet written, per site.
     int PendingCount(std::string_view site) const;
+    // Writes the counts not yet written (the window is going away).
+    void Flush(std::string_view window);
 
 private:
     struct SiteState {
         double LastReport = 0.0;
         int Suppressed = 0;
+        Kind SiteKind = Kind::Hook;
     };
     void Caught(std::string_view window, Kind kind, std::string_view site, const std::exception* e);
 

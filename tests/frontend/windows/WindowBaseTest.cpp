@@ -439,6 +439,11 @@ TEST_F(WindowBaseTest, AHookThatThrowsEveryFrameLogsOnceThenACountEveryTenSecond
     EXPECT_EQ(handlerLines[0].rfind("[Error]:Exception:ThrowingWindow ui#ge_loading_start", 0), 0u);
     EXPECT_EQ(LogLines(Log_Type::LT_Info).size(), 1u);
     EXPECT_TRUE(Hears());
+    // Counts not yet written go out with the window.
+    RunFrames(3);
+    Engine::DestroyNow(object);
+    EXPECT_EQ(LogLinesWith("ThrowingWindow OnFrame: 3 more exception(s) since the last report").size(), 1u);
+    EXPECT_EQ(LogLinesWith("ThrowingWindow ui#ge_loading_start: 1 more exception(s) since the last report").size(), 1u);
 }
 
 // ---- the frame list ----
