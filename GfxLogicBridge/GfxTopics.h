@@ -310,6 +310,8 @@ inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
 inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplayer", "ui"};
+// Published by the window manager just before it destroys every window.
+inline constexpr Topic<> GeUiUnsubscribe{"ge_ui_unsubscribe", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};
 inline constexpr Topic<> GeUnlockSkillResult{"ge_unlock_skill_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeUnmountRobotEquipResult{"ge_unmount_robot_equip_result", "ui"};

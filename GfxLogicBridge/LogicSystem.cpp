@@ -4,6 +4,7 @@
 
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
 
 namespace {
@@ -47,6 +48,32 @@ void LogicSystem::WriteGfxLine(std::string text)
 {
     // The finished line travels as the argument of "{0}": a brace in it is text.
     GfxSystem::Instance().CallGfxLog("{0}", text);
+}
+
+void LogicSystem::LogicLog(std::string_view format, const ObjectArray& args) { WriteLogicLine(false, format, args); }
+
+void LogicSystem::LogicErrorLog(std::string_view format, const ObjectArray& args)
+{
+    WriteLogicLine(true, format, args);
+}
+
+void LogicSystem::WriteLogicLine(bool isError, std::string_view format, const ObjectArray& args)
+{
+    std::string text;
+    if (args.empty()) {
+        text = format;
+    } else {
+        try {
+            text = StringFormat(format, args);
+        } catch (const std::exception& e) {
+            text = std::string(format) + " (not formatted: " + e.what() + ")";
+        }
+    }
+    // Texts such as "[Error]:Exception:{0}\n{1}" carry their tag already.
+    const std::string_view tag = isError ? "[Error]:" : "[Info]:";
+    if (!text.starts_with("[Error]:") && !text.starts_with("[Info]:") && !text.starts_with("[Warn]:"))
+        text.insert(0, tag);
+    LogSystem::Output(isError ? Log_Type::LT_Error : Log_Type::LT_Info, text);
 }
 
 float LogicSystem::RadianToDegree(float dir)

@@ -109,14 +109,24 @@ public:
 
     // ---- Logging, conversion and input stores ----
     // Engine-side lines that must be written go through GfxLog instead.
-    static void LogicLog(std::string_view, const ObjectArray& = {}) { }
-    static void LogicErrorLog(std::string_view, const ObjectArray& = {}) { }
+    // The graphics side's entries into the logic log, at info and at error
+    // level.  A text without arguments is written as it is; a format that
+    // does not fit its arguments is written unformatted with the reason, so
+    // a report from inside a catch never throws.
+    static void LogicLog(std::string_view format, const ObjectArray& args = {});
+    static void LogicErrorLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>
-    static void LogicLog(std::string_view, const A&...)
-    { }
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) static void LogicLog(std::string_view format, const A&... args)
+    {
+        LogicLog(format, MakeArgs(args...));
+    }
     template <class... A>
-    static void LogicErrorLog(std::string_view, const A&...)
-    { }
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, ObjectArray> ||
+                                   ...)) static void LogicErrorLog(std::string_view format, const A&... args)
+    {
+        LogicErrorLog(format, MakeArgs(args...));
+    }
     // Formats once; the finished text is written as it is.
     static void GfxLog(std::string_view format, const ObjectArray& args = {});
     template <class... A>
@@ -173,4 +183,5 @@ public:
 
 private:
     static void WriteGfxLine(std::string text);
+    static void WriteLogicLine(bool isError, std::string_view format, const ObjectArray& args);
 };

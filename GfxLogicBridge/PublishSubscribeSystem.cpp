@@ -66,6 +66,30 @@ void PublishSubscribeSystem::DropExpired(const std::string& key)
     it->second = std::move(list);
 }
 
+void PublishSubscribeSystem::RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
+                                        const ObjectArray& parameters) const
+{
+    if (handler.m_Fits && !handler.m_Fits(parameters)) {
+        // A publisher and a subscriber that disagree on the layout: said once,
+        // quietly, since a shared topic may carry a layout others serve.
+        if (!*handler.m_MismatchLogged) {
+            *handler.m_MismatchLogged = true;
+            LogSystem::Debug("PublishSubscribe.Publish({0},{1}) handler {2} does not take the {3} argument(s), skipped",
+                             ev_name, group, handler.m_Delegate->MethodText(), parameters.size());
+        }
+        return;
+    }
+    try {
+        handler.m_Delegate->DynamicInvoke(parameters);
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) handler {2} exception:{3}\n{4}", ev_name, group,
+                            handler.m_Delegate->MethodText());
+    } catch (...) {
+        LogSystem::Error("PublishSubscribe.Publish({0},{1}) handler {2} exception:{3}\n{4}", ev_name, group,
+                         handler.m_Delegate->MethodText(), std::string("unknown exception"), CurrentStackTrace());
+    }
+}
+
 void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::string& group,
                                      const ObjectArray& parameters)
 {
@@ -74,6 +98,8 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
     try {
         if (m_RunInLogicThread)
             LogSystem::Info("Publish {0} {1}", ev_name, group);
+        if (m_Tap)
+            m_Tap(ev_name, group, parameters);
         key = MakeKey(group, ev_name);
         auto it = m_Subscribers.find(key);
         if (it == m_Subscribers.end())
@@ -86,7 +112,7 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
                     sawExpired = true;
                     continue;
                 }
-                handler.m_Delegate->DynamicInvoke(parameters);
+                RunHandler(handler, ev_name, group, parameters);
             }
         } else {
             if (m_RunInLogicThread)
@@ -94,12 +120,7 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
             m_Subscribers.erase(key);
         }
     } catch (const std::exception& e) {
-        if (m_RunInLogicThread)
-            Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group);
-    } catch (...) {
-        if (m_RunInLogicThread)
-            LogSystem::Error("PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group,
-                             std::string("unknown exception"), CurrentStackTrace());
+        Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group);
     }
     if (sawExpired)
         DropExpired(key);

@@ -7,8 +7,13 @@
 // list, so a running publication keeps calling the list it found and a
 // handler may subscribe, unsubscribe or publish from inside.
 //
+// Each handler is contained on its own: one that throws is logged with the
+// topic and the handler, one whose parameters do not fit the publication is
+// not run and is logged once (per topic and handler, at debug level), and
+// the handlers after it run all the same.
+//
 // The channel takes no lock: each channel is used from one thread.  The flag
-// RunInLogicThread only switches its log lines on or off.
+// RunInLogicThread only switches its "Publish" trace lines on or off.
 //
 // Lifetime: a receipt is the one way to end a subscription.  So that a handler
 // is never called after its owner is gone, a subscriber either keeps its
@@ -17,9 +22,11 @@
 // the handler is skipped and then removed.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,8 +47,12 @@ public:
         std::shared_ptr<const IDelegate> m_Delegate;
         // Same method on the same target (and same delegate type).
         bool (*m_Equals)(const IDelegate&, const IDelegate&) = nullptr;
+        // Whether an argument array fits the handler's parameter list.
+        bool (*m_Fits)(const ObjectArray&) = nullptr;
         std::weak_ptr<const void> m_Lifetime;
         bool m_HasLifetime = false;
+        // Shared by the copies of the handler in the channel's lists.
+        std::shared_ptr<bool> m_MismatchLogged = std::make_shared<bool>(false);
 
         bool SameAs(const Handler& other) const
         {
@@ -100,6 +111,11 @@ public:
     // to hand to Unsubscribe.
     void Clear() { m_Subscribers.clear(); }
 
+    // Sees every publication before its handlers run (a test's recorder of
+    // the channel); an empty tap sees nothing.
+    using PublishTap = std::function<void(const std::string& ev_name, const std::string& group, const ObjectArray&)>;
+    void SetPublishTap(PublishTap tap) { m_Tap = std::move(tap); }
+
     bool RunInLogicThread() const { return m_RunInLogicThread; }
     void SetRunInLogicThread(bool value) { m_RunInLogicThread = value; }
 
@@ -117,6 +133,7 @@ private:
         Handler handler;
         if (!subscriber.IsEmpty())
             handler.m_Delegate = std::make_shared<const MyAction<Args...>>(subscriber);
+        handler.m_Fits = &ArgumentsFit<Args...>;
         handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
             const auto* x = dynamic_cast<const MyAction<Args...>*>(&a);
             const auto* y = dynamic_cast<const MyAction<Args...>*>(&b);
@@ -125,11 +142,44 @@ private:
         return handler;
     }
 
+    // The same test the delegate's unboxing makes, without running anything:
+    // the count, then each value as the parameter's type (a std::any
+    // parameter takes anything, a pointer parameter takes null).
+    template <class A>
+    static bool ArgumentFits(const std::any& value)
+    {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<D, std::any>) {
+            return true;
+        } else {
+            if (std::any_cast<D>(&value) != nullptr)
+                return true;
+            if constexpr (std::is_pointer_v<D> || std::is_same_v<D, std::nullptr_t>)
+                return !value.has_value();
+            return false;
+        }
+    }
+    template <class... Args>
+    static bool ArgumentsFit(const ObjectArray& args)
+    {
+        if (args.size() != sizeof...(Args))
+            return false;
+        return FitEach<Args...>(args, std::index_sequence_for<Args...>{});
+    }
+    template <class... Args, std::size_t... I>
+    static bool FitEach(const ObjectArray& args, std::index_sequence<I...>)
+    {
+        return (ArgumentFits<Args>(args[I]) && ...);
+    }
+
+    void RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
+                    const ObjectArray& parameters) const;
     Receipt AddSubscriber(const std::string& ev_name, const std::string& group, Handler handler);
     void DropExpired(const std::string& key);
 
     std::unordered_map<std::string, std::shared_ptr<const HandlerList>> m_Subscribers;
     bool m_RunInLogicThread = true;
+    PublishTap m_Tap;
 };
 
 // Receipts that end with their owner: the destructor unsubscribes them all.

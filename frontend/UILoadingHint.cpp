@@ -6,9 +6,16 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Ui/RealTime.h"
 
-void UILoadingHint::ReadFields(Engine::FieldReader& fields)
+std::span<const WidgetPath> UILoadingHint::WidgetPaths() const
 {
-    lblHint.Read(fields, "lblHint");
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&UILoadingHint::lblHint>(".", WidgetNeed::Optional, "lblHint"),
+    };
+    return s_Widgets;
+}
+
+void UILoadingHint::ReadWindowFields(Engine::FieldReader& fields)
+{
     std::int32_t amount = m_Amount;
     if (fields.Read("m_Amount", amount)) {
         // A negative count would make a negative number of dots.
@@ -20,7 +27,7 @@ void UILoadingHint::ReadFields(Engine::FieldReader& fields)
     fields.Read("Delta", Delta);
 }
 
-void UILoadingHint::OnUpdate()
+void UILoadingHint::OnFrame()
 {
     Delta -= Ui::RealTime::DeltaTime();
     if (Delta > 0.0f)

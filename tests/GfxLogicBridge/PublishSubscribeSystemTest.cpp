@@ -39,46 +39,69 @@ struct Listener {
     void OnEvent(int value) { calls->push_back(name + ":" + std::to_string(value)); }
 };
 
-TEST_F(PublishSubscribeTest, HandlersRunOldestFirstAndFirstFailureEndsThePublication)
+// Each handler is contained on its own: a throwing handler and one whose
+// parameters do not fit are passed over and the later handlers run, on the
+// logic channel and on the graphics channel alike.
+TEST_F(PublishSubscribeTest, AThrowingHandlerIsLoggedAndTheLaterHandlersRun)
 {
-    m_Channel.Subscribe("ge_x", "ui", MyAction<int>([this](int v) { m_Calls.push_back("a" + std::to_string(v)); }));
-    m_Channel.Subscribe("ge_x", "ui", MyAction<int>([](int) { throw InvalidOperationException("boom"); }));
-    m_Channel.Subscribe("ge_x", "ui", MyAction<int>([this](int v) { m_Calls.push_back("c" + std::to_string(v)); }));
+    struct Case {
+        bool logicChannel;
+        std::size_t infoLines;  // "Publish" trace lines of the two publications
+    };
+    for (const Case& c : {Case{true, 2u}, Case{false, 0u}}) {
+        SCOPED_TRACE(c.logicChannel ? "logic channel" : "graphics channel");
+        PublishSubscribeSystem channel;
+        channel.SetRunInLogicThread(c.logicChannel);
+        m_Lines.clear();
+        m_Calls.clear();
+        channel.Subscribe("ge_x", "ui", MyAction<int>([this](int v) { m_Calls.push_back("a" + std::to_string(v)); }));
+        channel.Subscribe("ge_x", "ui", MyAction<int>([](int) { throw InvalidOperationException("boom"); }));
+        channel.Subscribe("ge_x", "ui", MyAction<int>([this](int v) { m_Calls.push_back("c" + std::to_string(v)); }));
 
-    m_Channel.Publish("ge_x", "ui", MakeArgs(7));
+        channel.Publish("ge_x", "ui", MakeArgs(7));
+        channel.Publish("ge_none", "ui");
 
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"a7"}));
-    EXPECT_EQ(Lines(Log_Type::LT_Info), (std::vector<std::string>{"[Info]:Publish ge_x ui"}));
-    const auto errors = Lines(Log_Type::LT_Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[Error]:PublishSubscribe.Publish(ge_x,ui) exception:boom\n", 0), 0u);
-    // The failing handler stays subscribed; the channel stays usable.
-    EXPECT_EQ(m_Channel.SubscriberCount("ge_x", "ui"), 3);
+        EXPECT_EQ(m_Calls, (std::vector<std::string>{"a7", "c7"}));
+        EXPECT_EQ(Lines(Log_Type::LT_Info).size(), c.infoLines);
+        const auto errors = Lines(Log_Type::LT_Error);
+        ASSERT_EQ(errors.size(), 1u);
+        // The topic, then the handler, then the message.
+        EXPECT_EQ(errors[0].rfind("[Error]:PublishSubscribe.Publish(ge_x,ui) handler ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(" exception:boom\n"), std::string::npos) << errors[0];
+        // The failing handler stays subscribed; the channel stays usable.
+        EXPECT_EQ(channel.SubscriberCount("ge_x", "ui"), 3);
+    }
 }
 
-TEST_F(PublishSubscribeTest, GraphicsChannelFailsTheSameWaySilently)
+TEST_F(PublishSubscribeTest, AHandlerWhoseParametersDoNotFitIsSkippedAndLoggedOnce)
 {
-    m_Channel.SetRunInLogicThread(false);
-    m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("a"); }));
-    m_Channel.Subscribe("ge_x", "ui", MyAction<>([] { throw InvalidOperationException("boom"); }));
-    m_Channel.Subscribe("ge_x", "ui", MyAction<>([this] { m_Calls.push_back("c"); }));
-    m_Channel.Publish("ge_x", "ui");
-    m_Channel.Publish("ge_none", "ui");
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"a"}));
-    EXPECT_TRUE(m_Lines.empty());
-}
+    for (bool logicChannel : {true, false}) {
+        SCOPED_TRACE(logicChannel ? "logic channel" : "graphics channel");
+        PublishSubscribeSystem channel;
+        channel.SetRunInLogicThread(logicChannel);
+        m_Lines.clear();
+        m_Calls.clear();
+        channel.Subscribe("ge_two", "ui", MyAction<int, int>([this](int, int) { m_Calls.push_back("two"); }));
+        channel.Subscribe("ge_two", "ui",
+                          MyAction<int>([this](int v) { m_Calls.push_back("one" + std::to_string(v)); }));
+        channel.Subscribe("ge_two", "ui",
+                          MyAction<std::string, int>([this](std::string, int) { m_Calls.push_back("text"); }));
+        channel.Publish("ge_two", "ui", MakeArgs(1));
+        channel.Publish("ge_two", "ui", MakeArgs(2));
+        channel.Publish("ge_two", "ui", MakeArgs(std::string("a"), 2));
+        EXPECT_EQ(m_Calls, (std::vector<std::string>{"one1", "one2", "text"}));
+        EXPECT_TRUE(Lines(Log_Type::LT_Error).empty());
+        // Once per handler: the two-int one, the text one, and the one-int one
+        // on the last publication.
+        const auto debug = Lines(Log_Type::LT_Debug);
+        ASSERT_EQ(debug.size(), 3u);
+        EXPECT_EQ(debug[0].rfind("[Debug]:PublishSubscribe.Publish(ge_two,ui) handler ", 0), 0u) << debug[0];
+        EXPECT_NE(debug[0].find("does not take the 1 argument(s), skipped"), std::string::npos) << debug[0];
 
-TEST_F(PublishSubscribeTest, ArgumentsThatDoNotFitFailAtThatHandler)
-{
-    m_Channel.Subscribe("ge_two", "ui", MyAction<int, int>([this](int, int) { m_Calls.push_back("two"); }));
-    m_Channel.Publish("ge_two", "ui", MakeArgs(1));
-    m_Channel.Publish("ge_two", "ui", MakeArgs(std::string("a"), 2));
-    EXPECT_TRUE(m_Calls.empty());
-    EXPECT_EQ(Lines(Log_Type::LT_Error).size(), 2u);
-
-    m_Channel.Subscribe("ge_none", "ui", MyAction<>([this] { m_Calls.push_back("none"); }));
-    m_Channel.Publish("ge_none", "ui");
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"none"}));
+        channel.Subscribe("ge_none", "ui", MyAction<>([this] { m_Calls.push_back("none"); }));
+        channel.Publish("ge_none", "ui");
+        EXPECT_EQ(m_Calls.back(), "none");
+    }
 }
 
 TEST_F(PublishSubscribeTest, ReceiptsUnsubscribeTheLaterEqualHandler)

@@ -153,7 +153,9 @@ TEST_F(UiCommands, AFilterEventWhoseValueIsNoArgumentArrayGoesWithoutArguments)
     LogCapture log;
     RunCase(0);
     EXPECT_EQ(typedCalls, 0);
-    EXPECT_EQ(log.CountContaining("PublishSubscribe.Publish(typed,grp) exception"), 1u);
+    // The handler that does not take the array is skipped with one line.
+    EXPECT_EQ(log.CountContaining("PublishSubscribe.Publish(typed,grp) handler"), 1u);
+    EXPECT_EQ(log.CountContaining("argument(s), skipped"), 1u);
     RunCase(1);
     EXPECT_EQ(bareCalls, 1);
     // Two parameters load nothing: an event without a name.

@@ -1,0 +1,283 @@
+#include "frontend/windows/WindowBase.h"
+
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "frontend/windows/WindowFrameList.h"
+
+// On a hall window's container: tells the window when the container is
+// destroyed, by whoever destroys it, so its receipts go with it.  A
+// container destroyed while it was never active runs no destroy hook; its
+// link tells the window when it is released at the end of the frame (and a
+// handler that runs before then finds the container gone).
+class WindowContainerLink final : public Engine::Component {
+public:
+    Engine::ObjectRef<WindowBase> Window;
+    int ContainerId = 0;
+
+    WindowContainerLink() = default;
+    WindowContainerLink(const WindowContainerLink& other)
+        : Engine::Component(other)
+    { }
+    ~WindowContainerLink() override { Notify(); }
+    void OnDestroy() override { Notify(); }
+
+private:
+    void Notify()
+    {
+        if (WindowBase* window = Window.Get())
+            window->ContainerGone(ContainerId);
+        Window = nullptr;
+    }
+};
+
+std::string_view ToString(WindowFamily family)
+{
+    switch (family) {
+    case WindowFamily::Toolkit:
+        return "toolkit";
+    case WindowFamily::Hall:
+        return "hall";
+    case WindowFamily::Hud:
+        return "HUD";
+    }
+    return "unknown";
+}
+
+WindowBase::WindowBase(WindowFamily family)
+    : m_Family(family)
+{ }
+
+WindowBase::WindowBase(const WindowBase& other)
+    : Engine::Component(other)
+    , m_Family(other.m_Family)
+    , m_TemplatePath(other.m_TemplatePath)
+{ }
+
+WindowBase::~WindowBase()
+{
+    // Destroyed without its hook (a detached template's copy): the receipts
+    // still end here.
+    LeaveFrames();
+    m_Receipts.Clear();
+    m_OwnReceipts.Clear();
+}
+
+std::string WindowBase::TemplatePath() const
+{
+    if (!m_TemplatePath.empty())
+        return m_TemplatePath;
+    if (m_Family == WindowFamily::Hall)
+        return "Window/" + WindowName();
+    if (IsDestroyed())
+        return {};
+    // A copy is named after its template, with the engine's "(Clone)" after it.
+    std::string name = Name();
+    constexpr std::string_view clone = "(Clone)";
+    if (name.ends_with(clone))
+        name.resize(name.size() - clone.size());
+    return name;
+}
+
+bool WindowBase::IsShown() const
+{
+    if (m_Family == WindowFamily::Hall)
+        return m_ContainerShown && m_Container.Get() != nullptr;
+    return IsActiveAndEnabled();
+}
+
+Engine::Transform* WindowBase::WidgetRoot() const
+{
+    if (m_Family == WindowFamily::Hall) {
+        Engine::GameObject* container = m_Container.Get();
+        return container ? &container->GetTransform() : nullptr;
+    }
+    return &GetTransform();
+}
+
+void WindowBase::BindWidgets()
+{
+    m_MissingRequired = 0;
+    Engine::Transform* root = WidgetRoot();
+    if (!root)
+        return;
+    const bool byPath = m_Family != WindowFamily::Hall;
+    for (const WidgetPath& row : WidgetPaths()) {
+        if (row.Bind(*this, *root, row.Path, byPath) || !row.IsRequired())
+            continue;
+        ++m_MissingRequired;
+        const std::string* authored = row.AuthoredPath(*this);
+        LogicSystem::LogicErrorLog("{0}: template {1} has no {2} at \"{3}\"", WindowName(), TemplatePath(),
+                                   row.Type().Name, authored ? *authored : std::string(row.Path));
+    }
+}
+
+void WindowBase::Init()
+{
+    BindWidgets();
+    m_Inited = true;
+    Guarded("OnInit", [this] { OnInit(); });
+}
+
+void WindowBase::OnCreate()
+{
+    if (m_Family == WindowFamily::Hall)
+        return;
+    // Toolkit windows and HUD pieces end their subscriptions on the window
+    // manager's "ge_ui_unsubscribe".
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+    m_OwnReceipts.Add(channel, channel.Subscribe(
+                                   GfxTopics::GeUiUnsubscribe, [this] { HandleUiUnsubscribe(); }, m_Lifetime));
+    Init();
+}
+
+void WindowBase::OnEnable()
+{
+    // A hall window shows with its container; its object coming back only
+    // resumes the frames of a container already shown.
+    if (m_Family != WindowFamily::Hall)
+        Guarded("OnShow", [this] { OnShow(); });
+    JoinFrames();
+}
+
+void WindowBase::OnDisable()
+{
+    LeaveFrames();
+    if (m_Family != WindowFamily::Hall)
+        Guarded("OnHide", [this] { OnHide(); });
+}
+
+void WindowBase::OnDestroy()
+{
+    m_Boundary.Flush(WindowName());
+    LeaveFrames();
+    m_Lifetime.reset();
+    m_Receipts.Clear();
+    m_OwnReceipts.Clear();
+    if (m_Family == WindowFamily::Hall && m_Container.Get()) {
+        // The container goes with its window; its link must not call back.
+        Engine::GameObject* container = m_Container.Get();
+        m_Container = nullptr;
+        m_ContainerId = 0;
+        m_ContainerShown = false;
+        Engine::Destroy(container);
+    }
+    m_Inited = false;
+}
+
+void WindowBase::ReadFields(Engine::FieldReader& fields)
+{
+    for (const WidgetPath& row : WidgetPaths())
+        if (!row.Field.empty())
+            row.ReadField(*this, fields, row.Field);
+    ReadWindowFields(fields);
+}
+
+void WindowBase::HandleUiUnsubscribe()
+{
+    Guarded("OnUnsubscribe", [this] { OnUnsubscribe(); });
+    m_Receipts.Clear();
+    m_OwnReceipts.Clear();
+}
+
+// ---- the hall's container ----
+
+bool WindowBase::AttachContainer(Engine::GameObject& container)
+{
+    if (m_Family != WindowFamily::Hall) {
+        LogicSystem::LogicErrorLog("{0}: a {1} window has no container to attach", WindowName(),
+                                   std::string(ToString(m_Family)));
+        return false;
+    }
+    if (m_Container.Get()) {
+        LogicSystem::LogicErrorLog("{0}: a container is already attached", WindowName());
+        return false;
+    }
+    m_Container = &container;
+    m_ContainerId = container.InstanceId();
+    m_ContainerShown = container.ActiveSelf();
+    auto* link = container.GetOrAddComponent<WindowContainerLink>();
+    link->Window = this;
+    link->ContainerId = m_ContainerId;
+    Init();
+    if (m_ContainerShown)
+        JoinFrames();
+    return true;
+}
+
+void WindowBase::ShowContainer(bool shown)
+{
+    Engine::GameObject* container = m_Container.Get();
+    if (!container || m_Family != WindowFamily::Hall)
+        return;
+    container->SetActive(shown);
+    if (shown == m_ContainerShown)
+        return;
+    m_ContainerShown = shown;
+    if (shown) {
+        Guarded("OnShow", [this] { OnShow(); });
+        JoinFrames();
+    } else {
+        LeaveFrames();
+        Guarded("OnHide", [this] { OnHide(); });
+    }
+}
+
+void WindowBase::DestroyContainer()
+{
+    Engine::GameObject* container = m_Container.Get();
+    if (!container)
+        return;
+    ContainerGone(container->InstanceId());
+    Engine::Destroy(container);
+}
+
+bool WindowBase::HandlersMayRun()
+{
+    if (m_Family != WindowFamily::Hall || m_ContainerId == 0 || m_Container.Get())
+        return true;
+    ContainerGone(m_ContainerId);
+    return false;
+}
+
+void WindowBase::ContainerGone(int containerId)
+{
+    if (m_ContainerId == 0 || containerId != m_ContainerId)
+        return;
+    const bool wasShown = m_ContainerShown;
+    m_Container = nullptr;
+    m_ContainerId = 0;
+    m_ContainerShown = false;
+    LeaveFrames();
+    m_Receipts.Clear();
+    m_Inited = false;
+    if (wasShown)
+        Guarded("OnHide", [this] { OnHide(); });
+}
+
+// ---- per frame ----
+
+void WindowBase::OnFrame() { m_BaseFrameRan = true; }
+
+void WindowBase::StepFrame()
+{
+    m_BaseFrameRan = false;
+    Guarded("OnFrame", [this] { OnFrame(); });
+    if (m_BaseFrameRan)
+        WindowFrameList::Instance().MarkWithoutFrame(*this, m_FrameSlot);
+}
+
+void WindowBase::JoinFrames()
+{
+    if (m_FrameSlot < 0 && IsShown() && IsActiveAndEnabled())
+        WindowFrameList::Instance().Add(*this, m_FrameSlot);
+}
+
+void WindowBase::LeaveFrames()
+{
+    if (m_FrameSlot >= 0)
+        WindowFrameList::Instance().Remove(m_FrameSlot);
+}
