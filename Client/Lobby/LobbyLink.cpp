@@ -56,9 +56,10 @@
 // counts as a failed attempt; then it gives up with "ge_login_timeout") and
 // logs in again silently: 1, 86, then on 8 with 0 it sends 40 for the role it
 // had entered.  Of that only "ge_ui_connect_hint" is published: (false, true)
-// when the re-login starts, (false, false) once the role is in again.  A close
-// with a code of LobbyCloseCodes.h that means "do not come back" (1008, the
-// lobby's 4000-4999) stops the log-in instead, with "ge_lobby_kicked".
+// when the re-login starts, (false, false) once the role is in again or the
+// log-in stops.  A close with a code of LobbyCloseCodes.h that means "do not
+// come back" (1008, the lobby's 4000-4999) stops the log-in instead, with
+// "ge_lobby_kicked".
 // Requests of LobbyRequestKinds.h that a lost link left unanswered are sent
 // again once the role is in (reads), or reported failed (spends); requests
 // made during a silent re-login wait for the role and then go once.
@@ -436,8 +437,10 @@ void LobbyLink::StopLogin()
     m_IsConnecting = false;
     m_VersionChecked = false;
     ResetConnectionLogin();
-    // No window waits for an answer that no session will bring.
+    // No window waits for an answer that no session will bring, and no
+    // re-login runs any more: its hint goes (the next one shows it again).
     FailRequestsInFlight();
+    ShowConnectHint(false);
 }
 
 void LobbyLink::ConnectIfNotOpen()

@@ -333,6 +333,28 @@ TEST_F(LobbyLinkPeer, ASilentReLoginShowsTheConnectHintUntilTheRoleIsBackIn)
     EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"), std::vector<std::string>{"ge_ui_connect_hint/ui(false, false)"});
 }
 
+// A re-login that ends in a stopped log-in takes its hint down with it, and
+// the next session's lost link shows the hint again.
+TEST_F(LobbyLinkPeer, AStoppedReLoginHidesTheConnectHintAndTheNextOneShowsItAgain)
+{
+    EnterRole();
+    Peer().RefuseNextLogin();
+    DropLink();
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Lobby().Link().IsWaitStart(); }));
+    EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"),
+              (std::vector<std::string>{"ge_ui_connect_hint/ui(false, true)", "ge_ui_connect_hint/ui(false, false)"}));
+
+    StartLogin();
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    Seen();
+    DropLink();
+    EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"), std::vector<std::string>{"ge_ui_connect_hint/ui(false, true)"});
+    AdvanceMs(1);
+    ASSERT_TRUE(PumpUntil([&] { return Entered() && Lobby().IsConnected(); }));
+    EXPECT_EQ(Matching(Seen(), "ge_ui_connect_hint"), std::vector<std::string>{"ge_ui_connect_hint/ui(false, false)"});
+}
+
 // Quitting during a re-login whose log-in is not answered yet logs out no
 // role: that session has none (the peer would refuse the logout).
 TEST_F(LobbyLinkPeer, RoleLogoutGoesOnlyOnASessionThatEnteredTheRole)
