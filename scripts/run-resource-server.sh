@@ -104,4 +104,5 @@ set -e
 cache="$work/persistent/ResFile"
 echo "run-resource-server: $(find "$cache" -type f 2>/dev/null | wc -l) files in the client's resource cache $cache"
 echo "run-resource-server: the client exited with status $status"
+((remove_work)) && echo "run-resource-server: $work is removed now (--work DIR keeps the folders)"
 exit "$status"
