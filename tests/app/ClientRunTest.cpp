@@ -6,16 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../Client/Lobby/LobbyPeerProcess.h"
@@ -68,6 +69,11 @@ protected:
     // folders (unless the arguments name others) and a deterministic frame delta.
     ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
     {
+        return Wait(Start(std::move(args), workingFolder));
+    }
+    // Run in two halves, for a test that acts while the client runs.
+    pid_t Start(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
+    {
         std::vector<std::string> all = {"client",       "--quiet",    "--fixed-dt", "16",
                                         "--persistent", Persistent(), "--log",      Log()};
         all.insert(all.end(), args.begin(), args.end());
@@ -84,6 +90,11 @@ protected:
             ::execv(CLIENT_EXECUTABLE, argv.data());
             ::_exit(127);
         }
+        return pid;
+    }
+    ClientRun Wait(pid_t pid)
+    {
+        const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
         ClientRun run;
         int status = 0;
         if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
@@ -579,14 +590,14 @@ TEST_F(ClientRunTest, TheLobbyPeersStartGameControlSendsAClientInTheCityIntoTheR
     peer.SetRoom("127.0.0.1:" + std::to_string(room.Port()));
     // Once the role is in its city (a scene change asked for while a scene
     // loads is refused), the control sends the room unasked.
+    const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "8"});
     const fs::path out = m_Folder / "stdout.txt";
-    std::thread control([&peer, out] {
-        if (WaitUntil([&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; },
-                      std::chrono::seconds(15)))
-            peer.StartGame();
-    });
-    ClientRun run = Run({"--lobby", peer.Url(), "--seconds", "8"});
-    control.join();
+    const bool inCity = WaitUntil([&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; },
+                                  std::chrono::seconds(15));
+    if (inCity)
+        peer.StartGame();
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(inCity) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_TRUE(peer.Received(5).empty()) << "the client asked for nothing";
     const std::string log = LogicLog();
