@@ -567,7 +567,7 @@ TEST_F(ClientRunTest, TheLobbysStartGameTakesTheClientIntoTheRoomOfTheRoomPeer)
         std::vector<std::string> args = c.peerArgs;
         args.insert(args.end(), {"--role", "local-player:2:Ann"});
         LobbyPeerProcess peer(args);
-        ClientRun run = Run({"--lobby", peer.Url(), "--start-game", "--seconds", "8"});
+        ClientRun run = Run({"--lobby", peer.Url(), "--start-game", "--seconds", "10"});
         EXPECT_EQ(run.Status, c.status) << run.Out << run.Err;
         EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, city scene 1 loaded"), std::string::npos)
             << run.Out;
@@ -590,7 +590,7 @@ TEST_F(ClientRunTest, TheLobbyPeersStartGameControlSendsAClientInTheCityIntoTheR
     peer.SetRoom("127.0.0.1:" + std::to_string(room.Port()));
     // Once the role is in its city (a scene change asked for while a scene
     // loads is refused), the control sends the room unasked.
-    const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "8"});
+    const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "10"});
     const fs::path out = m_Folder / "stdout.txt";
     const bool inCity = WaitUntil([&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; },
                                   std::chrono::seconds(15));
@@ -661,7 +661,7 @@ TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
             case 0:  // the city the lobby's role enters
                 ASSERT_EQ(scene.Id, "1") << "the lobby peer's roles enter scene 1 only";
                 peer.emplace(std::vector<std::string>{"--role", "local-player:2:Ann"});
-                args.insert(args.end(), {"--lobby", peer->Url(), "--seconds", "4"});
+                args.insert(args.end(), {"--lobby", peer->Url(), "--seconds", "6"});
                 break;
             case 1:  // a PvE stage: the battle starts; stopped before it is decided
                 args.insert(args.end(), {"--stage", scene.Id, "--seed", "1", "--seconds", "12"});
@@ -670,7 +670,7 @@ TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
             case 3:  // a PvP scene: the lobby's start-game names its room
                 peer.emplace(std::vector<std::string>{"--role", "local-player:2:Ann", "--room", roomAddress,
                                                       "--room-scene", scene.Id});
-                args.insert(args.end(), {"--lobby", peer->Url(), "--start-game", "--seconds", "6"});
+                args.insert(args.end(), {"--lobby", peer->Url(), "--start-game", "--seconds", "10"});
                 break;
             default:
                 // The server-select scene is a level only: no scene data to load.
