@@ -559,7 +559,7 @@ TEST_F(ClientRunTest, TheLobbysStartGameTakesTheClientIntoTheRoomOfTheRoomPeer)
          {},
          ClientExit::RoomNotEntered,
          ": the client did not enter the room: the lobby refused "
-         "the start-game (result 6)"},
+         "the start-game (result 8)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

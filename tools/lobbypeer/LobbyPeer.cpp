@@ -93,8 +93,8 @@ constexpr int c_DeleteRole = 288;
 // The start of a game (JsonMessageID StartGame, StartGameResult).
 constexpr int c_StartGame = 5;
 constexpr int c_StartGameResult = 6;
-// GeneralOperationResult: what a start-game without a room gets.
-constexpr int c_StartGameNoRoom = 6;
+// GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
+constexpr int c_StartGameNoRoom = 8;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
