@@ -65,6 +65,9 @@ void ToConsole(Log_Type type, const std::string& text)
 
 void OnLogOutput(Log_Type type, std::string text)
 {
+    // Outside debug mode (--debug) the log starts at Info.
+    if (type == Log_Type::LT_Debug && !GlobalVariables::Instance().IsDebug())
+        return;
     // A stack the line holds is symbolised on the log thread, which then
     // hands the finished line to the console; the file gets it when written.
     if (DeferredStackTraces::Holds(text) && type != Log_Type::LT_Info)
@@ -100,7 +103,8 @@ void GameControler::Init(const std::string& logPath, const std::string& dataPath
                 GfxSystem::GfxErrorLog(format, args);
             else
                 GfxSystem::GfxLog(format, args);
-            State().Logger->Log(format, args);
+            // The bridge's lines carry their level tag as the logic side's do.
+            State().Logger->Log(std::string(isError ? "[Error]:" : "[Info]:").append(format), args);
         }));
     GfxSystem::SetGameLogicNotification(&GameLogicNotification::Instance());
     GfxSkillSystem::Instance().Init();

@@ -1,11 +1,17 @@
 #include "GfxLogicBridge/SceneLoader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/ExceptionBoundary.h"
+#include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Foundation/Format.h"
+#include "Common/Foundation/HomePath.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -103,6 +109,40 @@ std::string SceneLoader::SceneBundleAddress(const std::string& directory)
     }
 }
 
+void SceneLoader::LoadLooseStoryFile(IStoryConfigStore& stories, const std::string& entry)
+{
+    if (!SceneConfigProvider::IsFileUnderDataRoot(entry)) {
+        ReportStoryProblem(StringFormat("the story file '{0}' of scene {1} is outside the data root", entry, _SceneId));
+        return;
+    }
+    const std::string path = HomePath::GetAbsolutePath(entry);
+    const std::optional<std::vector<std::uint8_t>> bytes = FileReaderProxy::ReadFileAsArray(path);
+    if (!bytes) {
+        ReportStoryProblem(StringFormat("the story file {0} of scene {1} cannot be read", path, _SceneId));
+        return;
+    }
+    try {
+        stories.LoadStoryText(std::string(bytes->begin(), bytes->end()), _SceneId);
+    } catch (const std::exception& e) {
+        LogLoaderError("LoadStoryText", e);
+    }
+}
+
+void SceneLoader::CheckStoriesLoaded(IStoryConfigStore& stories, const std::vector<std::string>& storyFiles)
+{
+    // A scene with story files starts its story 1; without it nothing of the stories runs.
+    const bool named = std::any_of(storyFiles.begin(), storyFiles.end(),
+                                   [](const std::string& entry) { return Split(entry, '/').size() >= 2; });
+    if (named && !stories.ExistStory(1, _SceneId))
+        ReportStoryProblem(StringFormat("story 1 of scene {0} did not load from its story files", _SceneId));
+}
+
+void SceneLoader::ReportStoryProblem(const std::string& text)
+{
+    LogSystem::Error("SceneLoader: {0}", text);
+    s_StoryProblems.push_back(text);
+}
+
 void SceneLoader::DeliverMapData(const MapDataProvider* data)
 {
     if (LoadEndedCallback.IsEmpty())
@@ -151,6 +191,14 @@ Engine::Routine SceneLoader::LoadSceneStory()
             LogLoaderError("LoadSceneConfig", e);
         }
         DeliverMapData(data);
+        // The stories are loose files under the data root too, as every other scene file.
+        IStoryConfigStore& stories = Environment::Instance().StoryStore.Get();
+        for (const std::string& entry : storyFiles) {
+            if (Split(entry, '/').size() >= 2 && !stories.ExistStory(1, _SceneId))
+                LoadLooseStoryFile(stories, entry);
+            co_await Engine::Wait::EndOfFrame{};
+        }
+        CheckStoriesLoaded(stories, storyFiles);
     } else {
         auto bundleLoad = Engine::AssetBundleRequest::LoadFromAddressAsync(SceneBundleAddress(directory));
         co_await bundleLoad;
@@ -199,6 +247,7 @@ Engine::Routine SceneLoader::LoadSceneStory()
             co_await Engine::Wait::EndOfFrame{};
         }
         bundle->Unload(true);
+        CheckStoriesLoaded(stories, storyFiles);
     }
     if (!_OnLevelLoaded.IsEmpty()) {
         MyAction<> done = std::exchange(_OnLevelLoaded, {});

@@ -79,52 +79,10 @@ bool IsServerRoot(const std::string& url)
 
 std::string ClientUsage()
 {
-    return "Usage: client [flags]\n"
-           "  --data DIR          data root: scripts and scenes; with --editor also Config.ini and the tables\n"
-           "                      (default: the bundled data/sample)\n"
-           "  --package DIR       packaged application folder whose built-in bundles\n"
-           "                      (assets/data/table.assetbundle, conf.assetbundle) hold the tables\n"
-           "                      (default: the one the build packs from data/sample)\n"
-           "  --editor            run as inside the engine's editor: tables load as loose\n"
-           "                      files under --data instead of from the table bundle\n"
-           "  --persistent DIR    persistent data folder (default: <user dir>/persistent)\n"
-           "  --log DIR           logic log folder (default: <user dir>/log)\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
-           "  --fixed-dt MS       step every frame by MS milliseconds, 0.1 to 1000\n"
-           "                      (deterministic runs; without it frames follow the wall clock)\n"
-           "  --stage ID          play an offline battle on the PvE stage ID (no server: the client\n"
-           "                      simulates the room), print its summary and stop when it ends\n"
-           "  --lobby URL         after the launch, log in at the lobby server URL (ws://HOST:PORT, or\n"
-           "                      wss://HOST:PORT over TLS) with the --player-id as the device, and\n"
-           "                      enter the first role's city (its frames keep to the wall clock,\n"
-           "                      --fixed-dt included); a wss:// lobby's certificate must be made out\n"
-           "                      to HOST and chain to the system's certificate store\n"
-           "  --lobby-ca FILE     a private wss:// lobby: its certificate chains to a CA certificate of\n"
-           "                      the PEM FILE instead of the system's store\n"
-           "  --seed N            seed the random draws (with --fixed-dt, one seed gives one battle)\n"
-           "  --player-id ID      the platform sign-in answers with ID (default: local-player)\n"
-           "  --no-sign-in        the platform never answers the sign-in (the launch waits 5 s)\n"
-           "  --resource-server URL\n"
-           "                      run as a published client: bring the resources up to date from the\n"
-           "                      resource server at URL (http://HOST[:PORT]/) before the launch loads them\n"
-           "  --debug             debug mode: console script and GM commands are honoured\n"
-           "  --quiet             no progress bar\n"
-           "  --exit-after-launch stop once the launch has completed and the logic started\n"
-           "  --help              this text\n"
-           "Without --frames, --seconds or --exit-after-launch the client runs until SIGINT or SIGTERM.\n"
-           "Exit status:\n"
-           "  0   the run ended as asked\n"
-           "  2   the launch failed\n"
-           "  3   the logic could not be started\n"
-           "  4   a bounded run (--frames, --seconds, --exit-after-launch) whose launch completed\n"
-           "      with problems (a table or bundle missing or unreadable; the problem lines say which)\n"
-           "  5   --exit-after-launch, and the frames or seconds ran out before the launch completed\n"
-           "  6   --stage, and the battle could not start or had not ended when the run stopped\n"
-           "  7   --lobby, and the log-in failed or the role had not entered its city when the run stopped\n"
-           "  64  a bad command line\n"
-           "  66  the --data folder does not exist\n"
-           "  73  the --persistent or --log folder cannot be made or written\n";
+    // The text is app/ClientUsage.txt, which scripts/run-client.sh --help shows before anything is built.
+    return
+#include "ClientUsage.inc"
+        ;
 }
 
 ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std::string& defaultDataPath,
@@ -163,6 +121,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.Quiet = true;
         } else if (flag == "--exit-after-launch") {
             o.ExitAfterLaunch = true;
+        } else if (flag == "--start-game") {
+            o.StartGame = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
         } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" ||
@@ -253,6 +213,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
     }
     if (o.LobbyUrl && o.Stage)
         parsed.Error = "--lobby and --stage exclude each other: an offline battle has no lobby";
+    else if (o.StartGame && !o.LobbyUrl)
+        parsed.Error = "--start-game needs --lobby: the lobby names the room";
     else if (!o.LobbyCaFile.empty() && (!o.LobbyUrl || o.LobbyUrl->rfind("wss://", 0) != 0))
         parsed.Error = "--lobby-ca is for a wss:// --lobby: a ws:// lobby has no certificate";
     return parsed;

@@ -18,6 +18,8 @@ struct ClientExit {
     static constexpr int BattleNotFinished = 6;
     // --lobby, and the run ended before the role had entered its city scene.
     static constexpr int LobbyNotEntered = 7;
+    // --start-game, and the run ended before the client was in the lobby's room.
+    static constexpr int RoomNotEntered = 8;
     static constexpr int Usage = 64;
     static constexpr int NoDataFolder = 66;
     static constexpr int FolderNotWritable = 73;
@@ -45,6 +47,7 @@ struct ClientOptions {
     bool Debug = false;
     bool Quiet = false;
     bool ExitAfterLaunch = false;
+    bool StartGame = false;  // with LobbyUrl: once in the city, start a game and enter its room
     bool Help = false;
 
     // Ends by itself: after a frame count, a game time, or the launch.

@@ -21,6 +21,7 @@
 #include "Client/GameControler.h"
 #include "Client/GameLogicThread.h"
 #include "Client/Lobby/LobbyNetworkSystem.h"
+#include "Client/Network/NetworkSystem.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/OfflineLobbyClient.h"
 #include "Client/World/WorldSystem.h"
@@ -33,11 +34,13 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/SceneLoader.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Shader.h"
 #include "Platform/Native/HostActivity.h"
 #include "app/ClientOptions.h"
 #include "app/CompositionRoot.h"
@@ -128,10 +131,14 @@ bool ReadFile(const std::string& path, std::string& text)
 // --lobby: once the logic runs, the log-in requests a login screen would
 // publish; the lobby's answers (on the graphics channel, this thread) say
 // how it went, and the run has succeeded once the city scene is loaded.
+// With --start-game, once in the city it asks the lobby to start a game, as
+// the hall's start button would, and has succeeded once the room's PvP scene
+// is loaded and its room server has answered the handshake.
 class LobbyRun {
 public:
-    explicit LobbyRun(std::string url)
+    LobbyRun(std::string url, bool startGame)
         : m_Url(std::move(url))
+        , m_StartGame(startGame)
     { }
 
     void Subscribe()
@@ -160,6 +167,13 @@ public:
                                                           "(code {0}): {1}",
                                                           code, reason));
                                     })));
+        m_Receipts.Add(channel,
+                       channel.Subscribe(GfxTopics::GeStartgameFailure,
+                                         MyAction<GeneralOperationResult>([this](GeneralOperationResult result) {
+                                             m_StartFailure =
+                                                 StringFormat("the lobby refused the start-game (result {0})",
+                                                              static_cast<std::int32_t>(result));
+                                         })));
         m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeRoleenterTimeout,
                                                   MyAction<>([this] { Fail("the role enter timed out"); })));
         m_Receipts.Add(channel, channel.Subscribe(
@@ -187,10 +201,38 @@ public:
                 m_InCity = true;
                 std::printf("Lobby %s: role entered, city scene %d loaded\n", m_Url.c_str(), scene);
                 std::fflush(stdout);
+                if (m_StartGame) {
+                    m_StartAsked = true;
+                    LogicSystem::PublishLogicEvent(LogicTopics::GeStartGame);
+                }
+            }
+        }
+        if (m_StartAsked && !m_InRoom) {
+            const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+            const Data_SceneConfig* row =
+                scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
+            if (row && row->m_Type == 3 && NetworkSystem::Instance().CanSendMessage()) {
+                m_InRoom = true;
+                std::printf("Lobby %s: start-game answered, room scene %d loaded, its room server hand-shaken\n",
+                            m_Url.c_str(), scene);
+                std::fflush(stdout);
             }
         }
     }
     bool InCity() const { return m_InCity; }
+    // Done as asked: in the city, or with --start-game in the room.
+    bool Done() const { return m_StartGame ? m_InRoom : m_InCity; }
+    // Why the run did not reach the room, once it was in the city.
+    std::string RoomFailure() const
+    {
+        if (!m_StartFailure.empty())
+            return m_StartFailure;
+        const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
+        const Data_SceneConfig* row = scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
+        if (row && row->m_Type == 3)
+            return StringFormat("scene {0} is loaded but its room server never answered the handshake", scene);
+        return "no start-game answer from the lobby yet";
+    }
     // Why the run did not reach the city.
     std::string Failure() const
     {
@@ -200,6 +242,8 @@ public:
             return "the launch did not complete, the log-in never started";
         if (m_Entered)
             return "the role entered but its city scene was not loaded";
+        if (std::string stopped = LobbyNetworkSystem::Instance().Link().LoginStopReason(); !stopped.empty())
+            return stopped;
         const std::string error = LobbyNetworkSystem::Instance().Link().LastConnectionError();
         if (!error.empty())
             return "the lobby could not be reached: " + error;
@@ -213,6 +257,10 @@ private:
             m_Failure = std::move(why);
     }
     std::string m_Url;
+    bool m_StartGame = false;
+    bool m_StartAsked = false;
+    bool m_InRoom = false;
+    std::string m_StartFailure;
     ScopedReceipts m_Receipts;
     bool m_Started = false;
     bool m_Entered = false;
@@ -299,9 +347,16 @@ int main(int argc, char** argv)
     if (options.LobbyUrl) {
         // Before the logic thread starts, which opens the link.
         LobbyNetworkSystem::Instance().Link().SetCaFile(options.LobbyCaFile);
-        lobby.emplace(*options.LobbyUrl);
+        lobby.emplace(*options.LobbyUrl, options.StartGame);
         lobby->Subscribe();
     }
+    // A drawing back end registers the shaders it compiled; headless, the
+    // host registers the ones the game's code names, so that the material
+    // changes of a battle work as on a device.
+    for (const char* shader :
+         {"QOR/NormalMonster", "QOR/Blocked", "QOR/NotBlocked", "QOR/Basic Outline", "GUI/Text Shader",
+          "Hidden/MobileBloom", "Hidden/QOR/BloomSimple", "Transparent/Diffuse"})
+        Engine::Shader::Register(shader);
     GameLogic::CreateRoot();
     bool stageStarted = false;
 
@@ -309,6 +364,7 @@ int main(int argc, char** argv)
     auto started = std::chrono::steady_clock::now();
     bool launchReported = false;
     bool launchProblems = false;
+    std::size_t storyProblemsShown = 0;
     int status = ClientExit::Ok;
     long frame = 0;
     auto previous = std::chrono::steady_clock::now();
@@ -403,6 +459,11 @@ int main(int argc, char** argv)
                 break;
             }
         }
+        // A scene whose stories did not load is a problem of the launch the run asked for.
+        for (; storyProblemsShown < SceneLoader::StoryProblems().size(); ++storyProblemsShown) {
+            std::printf("  problem in SceneLoader: %s\n", SceneLoader::StoryProblems()[storyProblemsShown].c_str());
+            std::fflush(stdout);
+        }
         if (options.ExitAfterLaunch && GameLogic::Root() && GameLogic::Root()->IsInit())
             break;
         if (GameLogic::StartLogicFailed()) {
@@ -428,15 +489,23 @@ int main(int argc, char** argv)
                     lobby->Failure().c_str());
         if (status == ClientExit::Ok)
             status = ClientExit::LobbyNotEntered;
+    } else if (lobby && !lobby->Done()) {
+        std::printf("Lobby %s: the client did not enter the room: %s\n", options.LobbyUrl->c_str(),
+                    lobby->RoomFailure().c_str());
+        if (status == ClientExit::Ok)
+            status = ClientExit::RoomNotEntered;
     }
     // Only a run that ends by itself reports its launch problems in its status.
-    if (status == ClientExit::Ok && launchProblems && options.IsBounded())
+    if (status == ClientExit::Ok && (launchProblems || storyProblemsShown > 0) && options.IsBounded())
         status = ClientExit::LaunchProblems;
     const GameControler::LogicLogger& logger = GameControler::LogicLoggerInstance();
     std::string logFile = logger.IsOpen() ? logger.FilePath() : std::string();
+    // The log opens when the root object starts the logic side, in the first frame.
+    const char* noLog = GameControler::IsInited() ? "(none: the log file could not be opened)"
+                                                  : "(none: the run ended before the logic log was opened)";
     // Application-quit hooks: the logic thread stops, the log is flushed and closed.
     TimeUtility::FreezeLocalMilliseconds(-1);
     Engine::Shutdown();
-    std::printf("Logic log: %s\n", logFile.empty() ? "(none: the log file could not be opened)" : logFile.c_str());
+    std::printf("Logic log: %s\n", logFile.empty() ? noLog : logFile.c_str());
     return status;
 }

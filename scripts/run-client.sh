@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client (release preset: the executable and the packaged
 # application it reads) and runs it on the bundled sample data.  Extra flags
-# go to the client (see: scripts/run-client.sh --help); without --frames,
+# go to the client (see: scripts/run-client.sh --help, which builds nothing); without --frames,
 # --seconds or --exit-after-launch it runs until Ctrl-C.
 #
 # The build's own output goes to build/release/run-client-build.log, so that
@@ -9,6 +9,19 @@
 # is being built, and a failed build shows the end of the log.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Relative folders among the flags (--data, --package, --log...) are the caller's.
+caller="$PWD"
+
+# The help needs no build: the client's own text is app/ClientUsage.txt.
+for arg in "$@"; do
+  if [[ "$arg" == "--help" || "$arg" == "-h" ]]; then
+    echo "scripts/run-client.sh [client flags]: builds the client (release preset) when it is out of"
+    echo "date, then runs it on the bundled sample data (--data defaults to $root/data/sample)."
+    echo
+    cat "$root/app/ClientUsage.txt"
+    exit 0
+  fi
+done
 build="$root/build/release"
 log="$build/run-client-build.log"
 
@@ -38,4 +51,5 @@ cmake --build --preset release --target client 2>&1 | awk -v logfile="$log" -v n
 built=${PIPESTATUS[0]}
 set -e
 ((built == 0)) || fail "the build failed"
+cd "$caller"
 exec "$build/app/client" --data "$root/data/sample" "$@"

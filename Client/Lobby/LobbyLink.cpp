@@ -327,8 +327,8 @@ void LobbyLink::OnConnectionLost(const std::string& reason)
     // At least 1 ms: 0 means "no attempt due".
     m_NextReconnectDelay = std::max<std::int64_t>(1, delay);
     m_NextReconnectTime = now + m_NextReconnectDelay;
-    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} in {2} ms after {3} attempts", reason,
-                    m_ServerAddress, m_NextReconnectDelay, m_ReconnectAttempts);
+    LogSystem::Warn("Lobby connection lost ({0}); reconnecting to {1} in {2} ms, attempt {3} of {4}", reason,
+                    m_ServerAddress, m_NextReconnectDelay, m_ReconnectAttempts + 1, m_MaxReconnectAttempts);
 }
 
 const char* LobbyLink::StepName(LoginStep step)
@@ -524,6 +524,7 @@ void LobbyLink::OnSocketOpened(std::uint64_t connection)
     {
         std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
         m_LastConnectionError.clear();
+        m_LoginStopReason.clear();
     }
     std::int64_t now = TimeUtility::GetLocalMilliseconds();
     m_LastReceiveTime = now;
@@ -549,12 +550,19 @@ std::string LobbyLink::LastConnectionError() const
     return m_LastConnectionError;
 }
 
+std::string LobbyLink::LoginStopReason() const
+{
+    std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+    return m_LoginStopReason;
+}
+
 void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus& status)
 {
     if (!m_Socket.IsCurrent(connection))
         return;
     // The close came from the lobby's side, from this socket refusing a
     // frame, or from the network.
+    const bool opened = !m_IsConnecting;
     CloseSocket();
     const std::string code = std::to_string(status.m_Code);
     switch (status.m_Origin) {
@@ -568,7 +576,7 @@ void LobbyLink::OnSocketClosed(std::uint64_t connection, const Net::CloseStatus&
     case Net::CloseOrigin::Lost:
         break;
     }
-    OnConnectionLost("dropped without a close: " + status.m_Reason);
+    OnConnectionLost((opened ? "dropped without a close: " : "the connection could not be made: ") + status.m_Reason);
 }
 
 void LobbyLink::OnSocketFrame(std::uint64_t connection, const std::string& frame)
@@ -804,6 +812,11 @@ void LobbyLink::HandleVersionVerifyResult(const JsonMessage& msg)
     if (*result != 0) {
         LogSystem::Error("Lobby refused client version {0} (result {1}); log-in stopped", Device().m_ClientVersion,
                          *result);
+        {
+            std::lock_guard<std::mutex> guard(m_ConnectionErrorLock);
+            m_LoginStopReason = StringFormat("the lobby refused the client's version {0} (result {1})",
+                                             Device().m_ClientVersion, *result);
+        }
         StopLogin();
         return;
     }

@@ -121,6 +121,9 @@ public:
     // certificate, a refused connect); empty once a connection opened.  Safe
     // from any thread: a run's summary reads it from the main thread.
     std::string LastConnectionError() const;
+    // Why the lobby stopped the log-in on this connection (a refused client
+    // version); empty once a connection opened.  Safe from any thread.
+    std::string LoginStopReason() const;
     // Reconnection attempts made since the link was last stable.
     std::int32_t ReconnectAttempts() const { return m_ReconnectAttempts; }
     // The delay before the next reconnection attempt (0 when none is due).
@@ -279,6 +282,7 @@ private:
     std::string m_ServerAddress;
     mutable std::mutex m_ConnectionErrorLock;
     std::string m_LastConnectionError;
+    std::string m_LoginStopReason;
     std::string m_CaFile;
 
     bool m_IsWaitStart = true;

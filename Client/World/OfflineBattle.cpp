@@ -118,14 +118,14 @@ void OfflineBattle::TraceMechas(std::int64_t now)
             continue;
         const auto pos = mecha->GetMovementStateInfo().GetPosition3D();
         const SkillInfo* skill = mecha->GetSkillStateInfo().GetCurSkillInfo();
-        LogSystem::Debug("offline battle at {0} ms: mecha {1} camp {2} hp {3}/{4} at ({5:F1}, {6:F1}) moving {7} "
-                         "ai {8} state {9} target {10} skill {11} walk {12:F2} next ({13:F1}, {14:F1})",
-                         now - m_EnterTime, mecha->GetId(), mecha->GetCampId(), mecha->Hp(),
-                         mecha->GetActualProperty().HpMax(), pos.X, pos.Z, mecha->GetMovementStateInfo().IsMoving(),
-                         mecha->GetAiStateInfo().AiLogic(), mecha->GetAiStateInfo().CurState(),
-                         mecha->GetAiStateInfo().Target(), skill ? skill->SkillId : 0,
-                         mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
-                         mecha->GetAiStateInfo().TargetPos().Z);
+        LogSystem::Info("offline battle at {0} ms: mecha {1} camp {2} hp {3}/{4} at ({5:F1}, {6:F1}) moving {7} "
+                        "ai {8} state {9} target {10} skill {11} walk {12:F2} next ({13:F1}, {14:F1})",
+                        now - m_EnterTime, mecha->GetId(), mecha->GetCampId(), mecha->Hp(),
+                        mecha->GetActualProperty().HpMax(), pos.X, pos.Z, mecha->GetMovementStateInfo().IsMoving(),
+                        mecha->GetAiStateInfo().AiLogic(), mecha->GetAiStateInfo().CurState(),
+                        mecha->GetAiStateInfo().Target(), skill ? skill->SkillId : 0,
+                        mecha->GetActualProperty().WalkSpeed(), mecha->GetAiStateInfo().TargetPos().X,
+                        mecha->GetAiStateInfo().TargetPos().Z);
     }
     for (const auto* node = world.NpcManager().Npcs().FirstValue(); node; node = node->Next()) {
         NpcInfo* npc = node->Value().get();
@@ -133,13 +133,13 @@ void OfflineBattle::TraceMechas(std::int64_t now)
             continue;
         const auto pos = npc->GetMovementStateInfo().GetPosition3D();
         const SkillInfo* skill = npc->GetSkillStateInfo().GetCurSkillInfo();
-        LogSystem::Debug(
-            "offline battle at {0} ms: npc {1} unit {2} camp {3} hp {4}/{5} at ({6:F1}, {7:F1}) moving {8} "
-            "borning {9} invincible {10} ai {11} on {12} state {13} target {14} skill {15}",
-            now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Hp(),
-            npc->GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(), npc->IsBorning(),
-            npc->IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(), npc->GetAIEnable(),
-            npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(), skill ? skill->SkillId : 0);
+        LogSystem::Info("offline battle at {0} ms: npc {1} unit {2} camp {3} hp {4}/{5} at ({6:F1}, {7:F1}) moving {8} "
+                        "borning {9} invincible {10} ai {11} on {12} state {13} target {14} skill {15}",
+                        now - m_EnterTime, npc->GetId(), npc->GetUnitId(), npc->GetCampId(), npc->Hp(),
+                        npc->GetActualProperty().HpMax(), pos.X, pos.Z, npc->GetMovementStateInfo().IsMoving(),
+                        npc->IsBorning(), npc->IsHaveStateFlag(CST_Invincible), npc->GetAiStateInfo().AiLogic(),
+                        npc->GetAIEnable(), npc->GetAiStateInfo().CurState(), npc->GetAiStateInfo().Target(),
+                        skill ? skill->SkillId : 0);
     }
 }
 

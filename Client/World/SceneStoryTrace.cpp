@@ -99,7 +99,11 @@ std::string SceneStoryTrace::Format(int storiesStarted, int waves, int npcs, int
     std::string order;
     for (const std::string& event : events)
         order += (order.empty() ? "" : "; ") + event;
-    return StringFormat("Scene stories: {0} stories started, {1} waves of {2} NPCs, {3} scene-logic messages; in "
-                        "order: {4}",
-                        storiesStarted, waves, npcs, messages, order.empty() ? "nothing" : order);
+    auto counted = [](int count, const char* one, const char* many) {
+        return StringFormat("{0} {1}", count, count == 1 ? one : many);
+    };
+    return StringFormat("Scene stories: {0} started, {1} of {2}, {3}; in order: {4}",
+                        counted(storiesStarted, "story", "stories"), counted(waves, "wave", "waves"),
+                        counted(npcs, "NPC", "NPCs"), counted(messages, "scene-logic message", "scene-logic messages"),
+                        order.empty() ? "nothing" : order);
 }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/Foundation/FileReaderProxy.h"
+#include "Common/Foundation/HomePath.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Support/FileMaker.h"
@@ -172,6 +179,75 @@ TEST_F(SceneLoadingTest, PublishedLoadsFollowTheResourceJobAndAskBeforeARestart)
     RunUntilFinished();
     EXPECT_EQ(m_Steps,
               (std::vector<std::string>{"ge_loading_start", "ge_loading_start", "callback", "ge_loading_finish"}));
+}
+
+// In the editor the stories are the loose files under the data root; a story
+// file that cannot be read, or a story 1 that did not come of the files, is a
+// problem the run reports, and the load still completes.
+TEST_F(SceneLoadingTest, InTheEditorTheStoriesAreTheLooseFilesUnderTheDataRoot)
+{
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
+    HomePath::SetCurHomePath(m_Root.string());
+    FileReaderProxy::RegisterReadFileHandler(delegate_ReadFile([](std::string path) {
+        std::ifstream in(path, std::ios::binary);
+        return in ? std::optional<std::vector<std::uint8_t>>(
+                        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()))
+                  : std::nullopt;
+    }));
+    struct Case {
+        const char* name;
+        const char* firstFile;  // the text of Story/Story_501; none: no file
+        std::vector<std::string> steps;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"the first file holds story 1",
+         "story loose",
+         {"ge_loading_start", "stories story loose 501", "callback", "ge_loading_finish"},
+         {}},
+        {"no first file: the second one is read",
+         nullptr,
+         {"ge_loading_start", "stories story two 501", "callback", "ge_loading_finish"},
+         {"the story file " + (m_Root / "Story/Story_501").string() + " of scene 501 cannot be read"}},
+    };
+    std::filesystem::create_directories(m_Root / "Story");
+    WriteText(m_Root / "Story/Story_501b", "story two");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_Root / "Story/Story_501");
+        if (c.firstFile != nullptr)
+            WriteText(m_Root / "Story/Story_501", c.firstFile);
+        FakeStoryStore stories(m_Steps);
+        Environment::Instance().StoryStore.Wire(&stories);
+        m_Steps.clear();
+        SceneLoader::ClearStoryProblems();
+        GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+        RunUntilFinished();
+        EXPECT_EQ(m_Steps, c.steps);
+        EXPECT_EQ(SceneLoader::StoryProblems(), c.problems);
+        for (int i = 0; i < 4; ++i)
+            Frame();
+    }
+    // A store that never holds story 1: the scene's stories did not load.
+    class NeverLoaded final : public IStoryConfigStore {
+    public:
+        bool ExistStory(int, int) override { return false; }
+        void LoadStoryText(const std::string&, int) override { }
+    } never;
+    Environment::Instance().StoryStore.Wire(&never);
+    m_Steps.clear();
+    SceneLoader::ClearStoryProblems();
+    WriteText(m_Root / "Story/Story_501", "story loose");
+    GfxSystem::LoadScene("Battle", 1, 501, nullptr, MyAction<>([this] { m_Steps.push_back("callback"); }));
+    RunUntilFinished();
+    EXPECT_EQ(SceneLoader::StoryProblems(),
+              std::vector<std::string>{"story 1 of scene 501 did not load from its story files"});
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    SceneLoader::ClearStoryProblems();
+    FileReaderProxy::RegisterReadFileHandler({});
+    HomePath::SetCurHomePath("");
+    Environment::Instance().StoryStore.Wire(&m_Stories);
 }
 
 TEST(SceneLoaderAddressTest, BundleDirectoryAndAddress)

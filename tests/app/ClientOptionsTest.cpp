@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -194,4 +195,22 @@ TEST_F(ClientFoldersTest, EachUnusableFolderIsOneLineAndItsOwnStatus)
     }
 }
 
+}
+
+// scripts/run-client.sh --help shows the client's own help without building
+// it (a first build takes minutes), so the text is a file of the checkout.
+TEST(ClientOptionsTest, TheRunScriptsHelpIsTheClientsOwnAndNeedsNoBuild)
+{
+    const std::string command = "bash " CLIENT_SOURCE_DIR "/scripts/run-client.sh --help 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+    const std::string usage = ClientUsage();
+    ASSERT_GE(out.size(), usage.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - usage.size()), usage);
+    EXPECT_EQ(out.find("building"), std::string::npos) << out;
 }

@@ -6,18 +6,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Client/Lobby/LobbyPeerProcess.h"
+#include "../Platform/Net/RoomPeerProcess.h"
 #include "Platform/Support/LocalHttpServer.h"
 #include "Platform/Support/TestCertificates.h"
 #include "app/ClientOptions.h"
@@ -66,6 +69,11 @@ protected:
     // folders (unless the arguments name others) and a deterministic frame delta.
     ClientRun Run(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
     {
+        return Wait(Start(std::move(args), workingFolder));
+    }
+    // Run in two halves, for a test that acts while the client runs.
+    pid_t Start(std::vector<std::string> args, const fs::path& workingFolder = CLIENT_SOURCE_DIR)
+    {
         std::vector<std::string> all = {"client",       "--quiet",    "--fixed-dt", "16",
                                         "--persistent", Persistent(), "--log",      Log()};
         all.insert(all.end(), args.begin(), args.end());
@@ -82,6 +90,11 @@ protected:
             ::execv(CLIENT_EXECUTABLE, argv.data());
             ::_exit(127);
         }
+        return pid;
+    }
+    ClientRun Wait(pid_t pid)
+    {
+        const fs::path out = m_Folder / "stdout.txt", err = m_Folder / "stderr.txt";
         ClientRun run;
         int status = 0;
         if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
@@ -479,6 +492,8 @@ TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
     const Case cases[] = {
         {"refused", [](LobbyPeerProcess& p) { p.RefuseNextLogin(); }, "the lobby refused the log-in (result 3)"},
         {"no answer", [](LobbyPeerProcess& p) { p.SilenceNextLogin(); }, "no answer from the lobby yet"},
+        {"version refused", [](LobbyPeerProcess& p) { p.RefuseVersion(); },
+         "the lobby refused the client's version 1-0-3-20240601-base (result 1)"},
         {"role enter failed",
          [](LobbyPeerProcess& p) {
              p.AddRole("local-player", 1, "Ann");
@@ -495,6 +510,250 @@ TEST_F(ClientRunTest, ALobbyRunThatDoesNotEnterTheCityIsNotASuccess)
         EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": the role did not enter its city: " + c.reason),
                   std::string::npos)
             << run.Out;
+    }
+}
+
+TEST_F(ClientRunTest, ALobbyThatCannotBeReachedIsToldAsARefusedConnection)
+{
+    ClientRun run = Run({"--lobby", "ws://127.0.0.1:1/", "--seconds", "6"});
+    EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Lobby ws://127.0.0.1:1/: the role did not enter its city: the lobby could not be "
+                           "reached: connect: Connection refused"),
+              std::string::npos)
+        << run.Out;
+    // The lobby never had a connection to close.
+    const std::string log = LogicLog();
+    EXPECT_EQ(log.find("closed by the lobby"), std::string::npos) << log;
+    EXPECT_NE(log.find("Lobby connection lost (the connection could not be made: Connection refused); "
+                       "reconnecting to ws://127.0.0.1:1/ in 1 ms, attempt 1 of 10"),
+              std::string::npos)
+        << log;
+}
+
+// The error lines of a logic log, each up to its end.
+std::vector<std::string> ErrorLines(const std::string& log)
+{
+    std::vector<std::string> errors;
+    for (const std::string& line : Lines(log))
+        if (line.find("[Error]") != std::string::npos)
+            errors.push_back(line);
+    return errors;
+}
+
+TEST_F(ClientRunTest, TheLobbysStartGameTakesTheClientIntoTheRoomOfTheRoomPeer)
+{
+    RoomPeerProcess room;
+    const std::string roomAddress = "127.0.0.1:" + std::to_string(room.Port());
+    struct Case {
+        const char* name;
+        std::vector<std::string> peerArgs;
+        int status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a room server is known",
+         {"--room", roomAddress},
+         ClientExit::Ok,
+         ": start-game answered, room scene 4001 loaded, its room server hand-shaken"},
+        {"no room server",
+         {},
+         ClientExit::RoomNotEntered,
+         ": the client did not enter the room: the lobby refused "
+         "the start-game (result 8)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Log());
+        std::vector<std::string> args = c.peerArgs;
+        args.insert(args.end(), {"--role", "local-player:2:Ann"});
+        LobbyPeerProcess peer(args);
+        ClientRun run = Run({"--lobby", peer.Url(), "--start-game", "--seconds", "10"});
+        EXPECT_EQ(run.Status, c.status) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, city scene 1 loaded"), std::string::npos)
+            << run.Out;
+        EXPECT_NE(run.Out.find("Lobby " + peer.Url() + c.line), std::string::npos) << run.Out;
+        EXPECT_EQ(peer.Received(5).size(), 1u);
+        EXPECT_EQ(peer.Rejected(), 0);
+        if (c.status == ClientExit::Ok) {
+            EXPECT_EQ(ErrorLines(LogicLog()), std::vector<std::string>{});
+        }
+    }
+    // The room peer heard the handshake (id 3) of the one client that went in.
+    const std::string received = room.Command("received");
+    EXPECT_EQ(received.rfind("received 3", 0), 0u) << received;
+}
+
+TEST_F(ClientRunTest, TheLobbyPeersStartGameControlSendsAClientInTheCityIntoTheRoom)
+{
+    RoomPeerProcess room;
+    LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
+    peer.SetRoom("127.0.0.1:" + std::to_string(room.Port()));
+    // Once the role is in its city (a scene change asked for while a scene
+    // loads is refused), the control sends the room unasked.
+    const pid_t client = Start({"--lobby", peer.Url(), "--seconds", "10"});
+    const fs::path out = m_Folder / "stdout.txt";
+    const bool inCity = WaitUntil([&out] { return ReadText(out).find("city scene 1 loaded") != std::string::npos; },
+                                  std::chrono::seconds(15));
+    if (inCity)
+        peer.StartGame();
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(inCity) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_TRUE(peer.Received(5).empty()) << "the client asked for nothing";
+    const std::string log = LogicLog();
+    EXPECT_NE(log.find("NetworkSystem.Start ip:127.0.0.1 port:" + std::to_string(room.Port())), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[Info]:Begin LoadScene:Arena"), std::string::npos) << log;
+    EXPECT_EQ(room.Command("received").rfind("received 3", 0), 0u);
+}
+
+// Every scene of the sample data loads without an error line, from the
+// bundles and from the loose files alike: the city through the lobby, the PvE
+// stages as offline battles, the PvP arena through the lobby's start-game.
+TEST_F(ClientRunTest, EverySceneOfTheSampleDataLoadsWithoutAnErrorLine)
+{
+    RoomPeerProcess room;
+    const std::string roomAddress = "127.0.0.1:" + std::to_string(room.Port());
+    struct Scene {
+        std::string Id;
+        int Type = -1;
+        std::string Level;  // the engine scene (ClientSceneFile)
+        bool HasFiles = false;
+    };
+    std::vector<Scene> scenes;
+    {
+        const std::vector<std::string> rows =
+            Lines(ReadText(fs::path(CLIENT_SOURCE_DIR) / "data/sample/Public/SceneConfig.txt"));
+        ASSERT_FALSE(rows.empty());
+        std::vector<std::string> header;
+        auto cells = [](const std::string& row) {
+            std::vector<std::string> out;
+            std::istringstream in(row);
+            for (std::string cell; std::getline(in, cell, '\t');)
+                out.push_back(cell);
+            return out;
+        };
+        header = cells(rows[0]);
+        auto column = [&header](const char* name) {
+            return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+        };
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            if (rows[i].empty() || rows[i][0] == '#')
+                continue;
+            std::vector<std::string> row = cells(rows[i]);
+            row.resize(header.size());
+            Scene scene{row[column("Id")], std::stoi(row[column("Type")]), row[column("ClientSceneFile")], false};
+            for (const char* file : {"UnitFile", "SceneLogicFile", "StoryDslFile", "AiPathFile", "BlockInfoFile"})
+                scene.HasFiles = scene.HasFiles || !row[column(file)].empty();
+            scenes.push_back(scene);
+        }
+    }
+    ASSERT_GE(scenes.size(), 5u);
+    for (const bool editor : {false, true}) {
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE("scene " + scene.Id + (editor ? ", loose files" : ", bundles"));
+            std::vector<std::string> args;
+            if (editor)
+                args = {"--editor"};
+            std::optional<LobbyPeerProcess> peer;
+            int status = ClientExit::Ok;
+            switch (scene.Type) {
+            case 0:  // the city the lobby's role enters
+                ASSERT_EQ(scene.Id, "1") << "the lobby peer's roles enter scene 1 only";
+                peer.emplace(std::vector<std::string>{"--role", "local-player:2:Ann"});
+                args.insert(args.end(), {"--lobby", peer->Url(), "--seconds", "6"});
+                break;
+            case 1:  // a PvE stage: the battle starts; stopped before it is decided
+                args.insert(args.end(), {"--stage", scene.Id, "--seed", "1", "--seconds", "12"});
+                status = ClientExit::BattleNotFinished;
+                break;
+            case 3:  // a PvP scene: the lobby's start-game names its room
+                peer.emplace(std::vector<std::string>{"--role", "local-player:2:Ann", "--room", roomAddress,
+                                                      "--room-scene", scene.Id});
+                args.insert(args.end(), {"--lobby", peer->Url(), "--start-game", "--seconds", "10"});
+                break;
+            default:
+                // The server-select scene is a level only: no scene data to load.
+                EXPECT_FALSE(scene.HasFiles) << "a scene of type " << scene.Type << " that no run loads";
+                continue;
+            }
+            fs::remove_all(Log());
+            ClientRun run = Run(args);
+            EXPECT_EQ(run.Status, status) << run.Out << run.Err;
+            EXPECT_EQ(run.Out.find("problem in"), std::string::npos) << run.Out;
+            const std::string log = LogicLog();
+            EXPECT_NE(log.find("[Info]:Begin LoadScene:" + scene.Level), std::string::npos) << log;
+            EXPECT_NE(log.find("init SpatialSystem:Scene/"), std::string::npos) << log;
+            EXPECT_EQ(ErrorLines(log), std::vector<std::string>{});
+        }
+    }
+}
+
+// In the editor the stage's stories are the loose story files under the data
+// root; one that cannot be read is a problem of the launch.
+TEST_F(SampleStageStories, TheEditorPlaysTheStoriesOfTheLooseFilesAndAMissingOneIsAProblem)
+{
+    ClientRun packaged = Run({"--stage", "3001", "--seed", "1"});
+    ClientRun editor = Run({"--editor", "--stage", "3001", "--seed", "1"});
+    ASSERT_EQ(packaged.Status, ClientExit::Ok) << packaged.Out << packaged.Err;
+    ASSERT_EQ(editor.Status, ClientExit::Ok) << editor.Out << editor.Err;
+    EXPECT_FALSE(StoryEvents(editor).empty()) << editor.Out;
+    EXPECT_EQ(StoryEvents(editor), StoryEvents(packaged));
+    EXPECT_EQ(BattleOutcome(editor), BattleOutcome(packaged));
+
+    const fs::path data = m_Folder / "data";
+    fs::copy(fs::path(CLIENT_SOURCE_DIR) / "data/sample", data, fs::copy_options::recursive);
+    fs::remove(data / "Public/Story/Scene_3001/Story_3001.dsl");
+    fs::remove_all(Log());
+    ClientRun missing = Run({"--editor", "--data", data.string(), "--stage", "3001", "--seed", "1"});
+    EXPECT_EQ(missing.Status, ClientExit::LaunchProblems) << missing.Out << missing.Err;
+    const std::string file = (data / "Public/Story/Scene_3001/Story_3001.dsl").string();
+    EXPECT_NE(missing.Out.find("  problem in SceneLoader: the story file " + file + " of scene 3001 cannot be read"),
+              std::string::npos)
+        << missing.Out;
+    EXPECT_NE(missing.Out.find("  problem in SceneLoader: story 1 of scene 3001 did not load from its story files"),
+              std::string::npos)
+        << missing.Out;
+    EXPECT_NE(LogicLog().find("[Error]:SceneLoader: the story file " + file), std::string::npos);
+}
+
+TEST_F(ClientRunTest, ARunOfNoFramesSaysWhyThereIsNoLog)
+{
+    ClientRun run = Run({"--frames", "0"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Stopped after 0 frames, before the launch completed"), std::string::npos) << run.Out;
+    EXPECT_EQ(Lines(run.Out).back(), "Logic log: (none: the run ended before the logic log was opened)");
+}
+
+// Outside debug mode the log starts at Info; every line after the banner has its level tag.
+TEST_F(ClientRunTest, TheLogHoldsDebugLinesOnlyInDebugModeAndTagsEveryLine)
+{
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "--debug" : "release");
+        fs::remove_all(Log());
+        std::vector<std::string> args = {"--stage", "3001", "--seed", "1", "--seconds", "8"};
+        if (debug)
+            args.push_back("--debug");
+        ClientRun run = Run(args);
+        EXPECT_EQ(run.Status, ClientExit::BattleNotFinished) << run.Out << run.Err;
+        const std::vector<std::string> lines = Lines(LogicLog());
+        ASSERT_GT(lines.size(), 10u);
+        std::size_t debugLines = 0;
+        const std::regex stamped(R"(\d{2}-\d{2}-\d{2}-\d{3}:.*)");
+        const std::regex tagged(R"(\d{2}-\d{2}-\d{2}-\d{3}:\[(Debug|Info|Warn|Error|Assert)\]:.*)");
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].find(":[Debug]:") != std::string::npos)
+                ++debugLines;
+            // A line may go on over several (a stack trace): only a line with a time stamp starts one.
+            if (std::regex_match(lines[i], stamped)) {
+                EXPECT_TRUE(std::regex_match(lines[i], tagged)) << lines[i];
+            }
+        }
+        if (debug) {
+            EXPECT_GT(debugLines, 0u);
+        } else {
+            EXPECT_EQ(debugLines, 0u);
+        }
     }
 }
 

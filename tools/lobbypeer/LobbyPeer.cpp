@@ -90,6 +90,11 @@ constexpr int c_CreateRoleResult = 39;
 constexpr int c_RoleEnter = 40;
 constexpr int c_RoleEnterResult = 41;
 constexpr int c_DeleteRole = 288;
+// The start of a game (JsonMessageID StartGame, StartGameResult).
+constexpr int c_StartGame = 5;
+constexpr int c_StartGameResult = 6;
+// GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
+constexpr int c_StartGameNoRoom = 8;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -360,10 +365,39 @@ struct ReceivedFrame {
     std::string m_BodyText;
 };
 
+// The room a start-game sends its client to: a room server (the room peer)
+// and the game's scene (the sample arena, a PvP scene of the scene table).
+struct GameRoom {
+    std::string m_Host;
+    int m_Port = 0;  // 0: no room server known
+    std::uint32_t m_Key = 0;
+    int m_CampId = 3;
+    int m_SceneId = 4001;
+};
+
+// "HOST:PORT" of a room server; false when it is not one.
+bool ParseRoomAddress(const std::string& text, GameRoom& room)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return false;
+    try {
+        const int port = PeerKit::ParsePort(text.substr(colon + 1));
+        if (port == 0)
+            return false;
+        room.m_Host = text.substr(0, colon);
+        room.m_Port = port;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 struct Options {
     unsigned short port = 0;
     std::string schema = LOBBYPEER_SCHEMA_PATH;
     PeerKit::TlsFiles tls;  // both set: every connection is a TLS one
+    GameRoom room;
 };
 
 class Server;
@@ -395,8 +429,15 @@ private:
     void OnCreateRole(const JsonMessage& msg);
     void OnRoleEnter(const JsonMessage& msg);
     void OnDeleteRole(const JsonMessage& msg);
+    void OnStartGame(const JsonMessage& msg);
     void LetIn();
 
+public:
+    // The start-game result that sends this session into the room (or says
+    // that there is none).
+    void SendStartGameResult();
+
+private:
     Server& m_Server;
     // "slow": each frame waits this session's delay once before its answer.
     mutable bool m_SlowArmed = false;
@@ -414,6 +455,7 @@ public:
         , m_Acceptor(ioc, tcp::endpoint(asio::ip::make_address("127.0.0.1"), options.port))
         , m_BodyText(options.schema)
         , m_Tls(options.tls.Wanted() ? PeerKit::ServerTlsContext(options.tls) : nullptr)
+        , m_Room(options.room)
     {
         m_Dispatcher.Init();
         for (const auto& [id, type] : RequestBodyTypes())
@@ -486,6 +528,7 @@ public:
         return RolesOf(account).emplace_back(std::move(role));
     }
     std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
+    const GameRoom& Room() const { return m_Room; }
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -532,6 +575,7 @@ private:
     // Role guids look like the lobby's: a server number above the low 32 bits.
     std::uint64_t m_NextGuid = (std::uint64_t(1) << 32) + 1001;
     std::uint64_t m_NextItemGuid = 900001;
+    GameRoom m_Room;
 };
 
 std::chrono::steady_clock::time_point Session::StallUntil() const
@@ -600,6 +644,8 @@ void Session::Handle(const std::string& frame)
         return OnRoleEnter(msg);
     case c_DeleteRole:
         return OnDeleteRole(msg);
+    case c_StartGame:
+        return OnStartGame(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -786,6 +832,39 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
+    Send(answer);
+}
+
+void Session::OnStartGame(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    SendStartGameResult();
+}
+
+void Session::SendStartGameResult()
+{
+    const GameRoom& room = m_Server.Room();
+    JsonMessage answer(c_StartGameResult);
+    auto body = std::make_unique<Msg_LC_StartGameResult>();
+    if (room.m_Port == 0) {
+        std::cerr << "lobbypeer: session " << Number() << " start-game answered with code " << c_StartGameNoRoom
+                  << ": no room server known (--room or the room command)" << std::endl;
+        body->set_result(c_StartGameNoRoom);
+    } else {
+        body->set_result(0);
+        body->set_key(room.m_Key);
+        body->set_server_ip(room.m_Host);
+        body->set_server_port(room.m_Port);
+        body->set_camp_id(room.m_CampId);
+        body->set_scene_id(room.m_SceneId);
+    }
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_ProtoData = std::move(body);
     Send(answer);
 }
 
@@ -1014,6 +1093,35 @@ std::string Server::Command(const std::string& line)
             return ReceivedText(id);
         return ReceivedText(std::nullopt);
     }
+    if (verb == "room") {
+        std::string address;
+        GameRoom room = m_Room;
+        long long key = 0;
+        if (!(in >> address) || !ParseRoomAddress(address, room))
+            return "error room <host:port> [key] [scene]";
+        if (in >> key) {
+            if (key < 0 || key > 0xFFFFFFFFLL)
+                return "error room key is 0 to 4294967295";
+            room.m_Key = static_cast<std::uint32_t>(key);
+            if (int scene = 0; in >> scene)
+                room.m_SceneId = scene;
+        }
+        m_Room = room;
+        return "ok";
+    }
+    if (verb == "startgame") {
+        int number = 0;
+        in >> number;
+        int sent = 0;
+        for (auto& s : live)
+            if (s->RoleGuid() != 0 && (number == 0 || s->Number() == number)) {
+                s->SendStartGameResult();
+                ++sent;
+            }
+        if (number != 0 && sent == 0)
+            return "error no session " + std::to_string(number) + " with a role";
+        return "ok " + std::to_string(sent);
+    }
     if (verb == "rejected")
         return "rejected " + std::to_string(m_Rejected);
     if (verb == "clear") {
@@ -1090,11 +1198,15 @@ void PrintHelp()
     std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
                  "\n"
                  "usage: lobbypeer [--port N] [--role ACCOUNT:HERO:NICKNAME]... [--schema FILE]\n"
+                 "                 [--room HOST:PORT [--room-key K] [--room-scene ID]]\n"
                  "                 [--tls-cert FILE --tls-key FILE]\n"
                  "  --port N       listen on 127.0.0.1:N (0, the default: a free port)\n"
                  "  --role R       give the account a role before anyone connects (hero 1-3)\n"
                  "  --schema FILE  the protocol's descriptor set, to show received bodies by\n"
                  "                 field name (default: the build's)\n"
+                 "  --room HOST:PORT the room server (a roompeer) a start-game request is sent to\n"
+                 "  --room-key K   the room's handshake key (default 0, the roompeer's)\n"
+                 "  --room-scene ID  the game's scene (default 4001, the sample arena)\n"
                  "  --tls-cert FILE  TLS mode: every connection (control ones too) is a TLS one,\n"
                  "                 with this PEM certificate (and its chain); clients connect to\n"
                  "                 wss://127.0.0.1:<port>/\n"
@@ -1130,6 +1242,10 @@ void PrintHelp()
                  "  received [id]            \"received\", then a line per frame the clients sent:\n"
                  "                           session, id, JSON part, base64 body, body as text\n"
                  "                           (tab-separated)\n"
+                 "  room <host:port> [key] [scene]\n"
+                 "                           the room server a start-game sends its client to\n"
+                 "  startgame [n]            send session n (default: every one with a role) the\n"
+                 "                           start-game result of the room, as if it had asked\n"
                  "  rejected                 \"rejected <n>\": requests refused for their identity\n"
                  "  clear                    forget the received frames and the refused count\n"
                  "  quit                     stop the peer\n";
@@ -1147,6 +1263,19 @@ int main(int argc, char** argv)
         {"--role", true, [&](const std::string& v) { roles.push_back(v); }},
         {"--tls-cert", true, [&](const std::string& v) { options.tls.Certificate = v; }},
         {"--tls-key", true, [&](const std::string& v) { options.tls.Key = v; }},
+        {"--room", true,
+         [&](const std::string& v) {
+             if (!ParseRoomAddress(v, options.room))
+                 throw std::invalid_argument("room");
+         }},
+        {"--room-key", true,
+         [&](const std::string& v) {
+             const unsigned long long key = std::stoull(v);
+             if (key > 0xFFFFFFFFULL || v.find('-') != std::string::npos)
+                 throw std::out_of_range("room key");
+             options.room.m_Key = static_cast<std::uint32_t>(key);
+         }},
+        {"--room-scene", true, [&](const std::string& v) { options.room.m_SceneId = std::stoi(v); }},
     };
     if (std::optional<int> exitCode = PeerKit::ParseFlags("lobbypeer", argc, argv, flags, PrintHelp))
         return *exitCode;

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "--resource-set")
         return PackResourceSet(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: packtables DATA_ROOT APP_FOLDER\n");
+        std::fprintf(stderr, "usage: packtables DATA_ROOT APP_FOLDER\n"
+                             "       packtables --resource-set DATA_ROOT SERVER_ROOT APP_FOLDER [VERSION]\n");
         return 64;
     }
     TablePacker::Report report;

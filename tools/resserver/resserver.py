@@ -2,6 +2,7 @@
 """A resource server test peer: serves a folder over HTTP on loopback.
 
 Usage: resserver.py FOLDER [PORT]  (port 0, the default, picks a free one)
+       resserver.py --help
 
 Prints "port N" on its first line once it listens.  A file FILE.truncate
 beside a served FILE makes FILE's answer announce the whole length but stop
@@ -39,11 +40,24 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    if args and args[0] in ("--help", "-h"):
+        print(__doc__)
+        return 0
+    if not 1 <= len(args) <= 2 or args[0].startswith("-"):
         print(__doc__, file=sys.stderr)
         return 2
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    folder = args[0]
+    if not os.path.isdir(folder):
+        print("resserver: no folder %s to serve" % folder, file=sys.stderr)
+        return 2
+    try:
+        port = int(args[1]) if len(args) > 1 else 0
+        if not 0 <= port <= 65535:
+            raise ValueError(port)
+    except ValueError:
+        print("resserver: the port is a number from 0 to 65535, not %s" % args[1], file=sys.stderr)
+        return 2
     handler = functools.partial(Handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))

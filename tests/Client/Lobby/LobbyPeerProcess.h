@@ -99,6 +99,13 @@ public:
     }
     void StopReplying(int requestId) { Expect("reply " + std::to_string(requestId) + " off", "ok"); }
     void RefuseVersion(bool refuse = true) { Expect(std::string("version ") + (refuse ? "refuse" : "accept"), "ok"); }
+    // The room server (HOST:PORT) a start-game sends its client to, its key and the game's scene.
+    void SetRoom(const std::string& address, std::uint32_t key = 0, int sceneId = 4001)
+    {
+        Expect("room " + address + " " + std::to_string(key) + " " + std::to_string(sceneId), "ok");
+    }
+    // Sends session n (0: every session with a role) the start-game result of the room, unasked.
+    void StartGame(int session = 0) { Expect("startgame " + std::to_string(session), "ok"); }
     // The next log-in: queued (result 6) until the client has asked `count`
     // times; the counts fall to 0 and then the account is let in.
     void QueueNextLogin(int count) { Expect("login queue " + std::to_string(count), "ok"); }

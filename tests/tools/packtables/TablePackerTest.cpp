@@ -181,7 +181,11 @@ TEST_F(TablePackerTest, EachSceneFolderBecomesABundleOfTheAssetsTheSceneLoaderAs
     }
     auto city = Engine::AssetBundle::LoadFromFile((scenes / "MainCity/scene.ab").string());
     ASSERT_TRUE(city);
-    EXPECT_EQ(city->AssetNames().size(), 3u);  // no stories
+    // The city's three tables and its one story file.
+    EXPECT_EQ(city->AssetNames().size(), 4u);
+    auto cityStory = city->LoadAsset<Engine::TextAsset>("Story_1.dsl");
+    ASSERT_TRUE(cityStory);
+    EXPECT_EQ(cityStory->Text(), ReadAll(m_Sample / "Public/Story/Scene_1/Story_1.dsl"));
 }
 
 TEST_F(TablePackerTest, ScenesWithoutASceneTableOrWithMissingFilesAreReported)
