@@ -1,6 +1,7 @@
 #include "Platform/Ui/UiComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/Layer/LayerComponents.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UILabel.h"
@@ -14,6 +15,7 @@ void RegisterComponents()
     Engine::ComponentRegistry::Register<UISlider>("UISlider");
     Engine::ComponentRegistry::Register<Text>("Text");
     Engine::ComponentRegistry::Register<UICamera>("UICamera");
+    RegisterLayerComponents();
 }
 
 }
