@@ -1,6 +1,7 @@
 #include "Platform/Ui/UiComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/Joystick/JoystickComponents.h"
 #include "Platform/Ui/Layer/LayerComponents.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UICamera.h"
@@ -16,6 +17,7 @@ void RegisterComponents()
     Engine::ComponentRegistry::Register<Text>("Text");
     Engine::ComponentRegistry::Register<UICamera>("UICamera");
     RegisterLayerComponents();
+    RegisterJoystickComponents();
 }
 
 }
