@@ -102,16 +102,19 @@ void ScrollRect::MoveContent(Engine::Vector2 offset, bool clamp)
     m_OnValueChanged.Invoke(NormalizedPosition());
 }
 
-bool ScrollRect::PointerInViewport(const PointerEventData& data, Engine::Vector2& local) const
+bool ScrollRect::PointerInViewport(const Engine::Vector2& screenPoint, const PointerEventData& data,
+                                   Engine::Vector2& local) const
 {
-    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), data.Position,
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(Viewport(), screenPoint,
                                                                     data.PointerPressRaycast.EventCamera, local);
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data)
 {
     RectTransform* content = Content();
-    if (!content || !IsActiveAndEnabled() || !PointerInViewport(data, m_PointerStart))
+    // From where the finger pressed, so the content keeps under the finger
+    // across the drag threshold.
+    if (!content || !IsActiveAndEnabled() || !PointerInViewport(data.PressPosition, data, m_PointerStart))
         return;
     m_Dragging = true;
     Bounds b;
@@ -123,7 +126,7 @@ void ScrollRect::OnDrag(PointerEventData& data)
 {
     Engine::Vector2 pointer;
     Bounds b;
-    if (!m_Dragging || !PointerInViewport(data, pointer) || !Measure(b))
+    if (!m_Dragging || !PointerInViewport(data.Position, data, pointer) || !Measure(b))
         return;
     Engine::Vector2 wanted = m_ContentStart + (pointer - m_PointerStart);
     if (!m_Horizontal)

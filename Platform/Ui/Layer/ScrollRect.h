@@ -75,7 +75,8 @@ private:
     void SetNormalizedPosition(float value, int axis);
     // Moves the content by `offset` (viewport space), clamped when asked.
     void MoveContent(Engine::Vector2 offset, bool clamp);
-    bool PointerInViewport(const PointerEventData& data, Engine::Vector2& local) const;
+    bool PointerInViewport(const Engine::Vector2& screenPoint, const PointerEventData& data,
+                           Engine::Vector2& local) const;
 
     ChildRef<RectTransform> m_Content;
     ChildRef<RectTransform> m_Viewport;

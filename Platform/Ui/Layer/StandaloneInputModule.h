@@ -8,8 +8,9 @@
 // the release, and is a click when the release is over it; a press that
 // moves the event system's drag threshold begins a drag of the drag handler
 // under the press, which hears drag while the pointer moves and end-drag at
-// the release (and then hears no click).  A press selects the object that
-// took it, or none.
+// the release; a drag by another handler than the press takes the press
+// away, and no click follows.  A press selects the selectable (the input
+// field) under it, or none.
 
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Ui/Layer/PointerEventData.h"
