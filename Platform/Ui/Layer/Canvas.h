@@ -33,7 +33,7 @@ class RectTransform;
 
 enum class RenderMode : std::uint8_t { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public Engine::Component {
+class Canvas final : public Engine::Component {
 public:
     // Every enabled canvas, in the order they were enabled.
     static const std::vector<Canvas*>& AllCanvases();
@@ -84,7 +84,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
     void OnCreate() override;
 
 private:

@@ -56,7 +56,15 @@ Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent
 
 bool Graphic::Raycast(const Engine::Vector2& screenPoint, const Engine::Camera* camera) const
 {
-    return RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, camera);
+    RectTransform& rect = GetRectTransform();
+    Engine::Vector2 local;
+    return RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           ContainsLocalPoint(local, rect.Rect());
+}
+
+bool Graphic::ContainsLocalPoint(const Engine::Vector2& local, const Engine::SpriteRect& area) const
+{
+    return local.x >= area.x && local.x <= area.x + area.width && local.y >= area.y && local.y <= area.y + area.height;
 }
 
 void Graphic::ReadFields(Engine::FieldReader& fields)

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Math/Color.h"
 #include "Platform/Engine/Math/Vector2.h"
+#include "Platform/Engine/Rendering/Sprite.h"
 
 namespace Engine {
 class Camera;
@@ -42,8 +43,11 @@ public:
     // The nearest canvas at or above the element, or null.
     Canvas* GetCanvas() const;
     // Whether the pointer at the screen point, seen through `camera`, is on
-    // the element.  The base tests the rectangle.
-    virtual bool Raycast(const Engine::Vector2& screenPoint, const Engine::Camera* camera) const;
+    // the element.
+    bool Raycast(const Engine::Vector2& screenPoint, const Engine::Camera* camera) const;
+    // Whether a point of the element's own space (its rectangle `area`)
+    // catches the pointer.  The base takes the whole rectangle.
+    virtual bool ContainsLocalPoint(const Engine::Vector2& local, const Engine::SpriteRect& area) const;
 
     void ReadFields(Engine::FieldReader& fields) override;
 

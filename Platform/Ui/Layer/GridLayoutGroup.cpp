@@ -39,7 +39,8 @@ RectTransform* LaidOutChild(const Engine::Transform& child)
     return RectTransform::Of(child);
 }
 
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+// Without overflow for any positive b.
+int CeilDiv(int a, int b) { return a / b + (a % b != 0 ? 1 : 0); }
 
 }
 

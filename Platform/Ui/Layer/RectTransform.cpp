@@ -33,16 +33,21 @@ Engine::Vector2 RectTransform::Size() const
         const Canvas* canvas = GetGameObject().GetComponent<Canvas>();
         return canvas ? canvas->RootSize() : m_SizeDelta;
     }
-    const Engine::Vector2 parentSize = parent->Size();
+    return SizeIn(parent->Size());
+}
+
+Engine::Vector2 RectTransform::SizeIn(const Engine::Vector2& parentSize) const
+{
     return {parentSize.x * (m_AnchorMax.x - m_AnchorMin.x) + m_SizeDelta.x,
             parentSize.y * (m_AnchorMax.y - m_AnchorMin.y) + m_SizeDelta.y};
 }
 
-Engine::SpriteRect RectTransform::Rect() const
+Engine::SpriteRect RectTransform::RectOfSize(const Engine::Vector2& size) const
 {
-    const Engine::Vector2 size = Size();
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
+
+Engine::SpriteRect RectTransform::Rect() const { return RectOfSize(Size()); }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
@@ -57,9 +62,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 Engine::Vector2 RectTransform::LocalPivotPosition() const
 {
     const RectTransform* parent = ParentRect();
-    if (!parent)
-        return {};
-    const Engine::SpriteRect area = parent->Rect();
+    return parent ? PivotPositionIn(parent->Rect()) : Engine::Vector2();
+}
+
+Engine::Vector2 RectTransform::PivotPositionIn(const Engine::SpriteRect& area) const
+{
     const float fx = m_AnchorMin.x + (m_AnchorMax.x - m_AnchorMin.x) * m_Pivot.x;
     const float fy = m_AnchorMin.y + (m_AnchorMax.y - m_AnchorMin.y) * m_Pivot.y;
     return {area.x + area.width * fx + m_AnchoredPosition.x, area.y + area.height * fy + m_AnchoredPosition.y};

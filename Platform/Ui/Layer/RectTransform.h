@@ -21,7 +21,7 @@
 
 namespace Ui {
 
-class RectTransform : public Engine::Component {
+class RectTransform final : public Engine::Component {
 public:
     enum class Axis : unsigned char { Horizontal, Vertical };
 
@@ -43,6 +43,13 @@ public:
     // anchors the size delta takes up the difference to the parent's span.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
+    // The same for a given parent rectangle (the event system's walk down
+    // a tree knows each parent's already).
+    Engine::Vector2 SizeIn(const Engine::Vector2& parentSize) const;
+    Engine::SpriteRect RectOfSize(const Engine::Vector2& size) const;
+    Engine::Vector2 PivotPositionIn(const Engine::SpriteRect& parentRect) const;
+    Engine::Vector2 Scale() const;
+
     // The rect-transform parent, or null for a root.
     RectTransform* ParentRect() const;
     // The root of this element's rect-transform chain (itself for a root).
@@ -60,8 +67,6 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
-    Engine::Vector2 Scale() const;
-
     Engine::Vector2 m_AnchorMin{0.5f, 0.5f};
     Engine::Vector2 m_AnchorMax{0.5f, 0.5f};
     Engine::Vector2 m_Pivot{0.5f, 0.5f};
