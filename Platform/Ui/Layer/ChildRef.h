@@ -24,6 +24,8 @@ public:
     { }
     ChildRef& operator=(const ChildRef& other)
     {
+        if (this == &other)
+            return *this;
         m_Path = other.m_Path;
         m_HasPath = other.m_HasPath;
         m_Target = {};

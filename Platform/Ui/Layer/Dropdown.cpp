@@ -185,6 +185,15 @@ void Dropdown::ReadFields(Engine::FieldReader& fields)
 
 void Dropdown::OnStart() { RefreshShownValue(); }
 
+void Dropdown::OnEnable()
+{
+    // A copy of an open drop-down does not own the original's list.
+    if (Engine::GameObject* list = m_List.Get(); list && !list->GetTransform().IsChildOf(GetTransform())) {
+        m_List = nullptr;
+        m_Blocker = nullptr;
+    }
+}
+
 void Dropdown::OnDisable() { Hide(); }
 
 }

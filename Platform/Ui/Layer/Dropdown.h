@@ -68,6 +68,7 @@ public:
 
     void ReadFields(Engine::FieldReader& fields) override;
     void OnStart() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -52,7 +52,9 @@ void Toggle::ReadFields(Engine::FieldReader& fields)
 
 void Toggle::OnEnable()
 {
-    if (m_HasGroupPath && !m_Group.Get()) {
+    // An authored group is found from this toggle's own place, also in a
+    // copy whose reference still names the original's group.
+    if (m_HasGroupPath) {
         Engine::Transform* parent = GetTransform().Parent();
         Engine::Transform* holder = !parent || m_GroupPath.empty() ? parent : parent->Find(m_GroupPath);
         m_Group = holder ? holder->GetGameObject().GetComponent<ToggleGroup>() : nullptr;

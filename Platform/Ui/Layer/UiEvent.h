@@ -3,6 +3,10 @@
 // value change).  Listeners are called in the order they were added; one
 // that adds or removes listeners while the event runs changes the next run,
 // not this one.
+//
+// Listeners belong to the element they were added to: a copy of the
+// element (an instantiated template) starts with none, so a copy never
+// calls into whatever the original's listeners captured.
 
 #include <cstddef>
 #include <functional>
@@ -17,6 +21,10 @@ public:
     using Listener = std::function<void(Args...)>;
     // A listener's number, for RemoveListener.
     using ListenerId = std::size_t;
+
+    UiEvent() = default;
+    UiEvent(const UiEvent&) { }
+    UiEvent& operator=(const UiEvent&) { return *this; }
 
     ListenerId AddListener(Listener listener)
     {

@@ -552,5 +552,39 @@ TEST_F(UiLayerTest, TemplatesCarryTheLayerTypesWithTheirFields)
     EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "renderMode should be"));
 }
 
+TEST_F(UiLayerTest, EachCopyOfATemplateWiresItsOwnTree)
+{
+    auto tabs = Template("Tabs", R"({"name": "toggleBtn", "components": [{"type": "Canvas"}, {"type": "ToggleGroup"}],
+      "children": [
+        {"name": "weaponBtn", "components": [{"type": "Image"}, {"type": "Toggle", "fields": {"isOn": true, "group": ""}}]},
+        {"name": "robotBtn", "components": [{"type": "Image"}, {"type": "Toggle", "fields": {"group": ""}}]}]})");
+    ASSERT_NE(tabs, nullptr);
+    Ui::Canvas* first = Ui::Canvas::CreateFromTemplate(*tabs, "First");
+    Ui::Canvas* second = Ui::Canvas::CreateFromTemplate(*tabs, "Second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->Name(), "First");
+    IdleFrame();
+    const auto toggle = [](Ui::Canvas* canvas, const char* path) {
+        return canvas->GetTransform().Find(path)->GetGameObject().GetComponent<Ui::Toggle>();
+    };
+    int heard = 0;
+    toggle(first, "robotBtn")->OnValueChanged().AddListener([&heard](bool) { ++heard; });
+    toggle(first, "robotBtn")->SetIsOn(true);
+    EXPECT_FALSE(toggle(first, "weaponBtn")->IsOn());
+    EXPECT_TRUE(toggle(second, "weaponBtn")->IsOn()) << "the other copy's group is its own";
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(toggle(first, "robotBtn")->Group(), first->GetGameObject().GetComponent<Ui::ToggleGroup>());
+
+    // A copy of a live element starts without the original's listeners.
+    Engine::GameObject* again = Engine::Instantiate(toggle(first, "robotBtn")->GetGameObject());
+    again->GetComponent<Ui::Toggle>()->SetIsOn(false);
+    EXPECT_EQ(heard, 1);
+
+    auto plain = Template("Plain", R"({"name": "NoCanvas"})");
+    EXPECT_EQ(Ui::Canvas::CreateFromTemplate(*plain, "X"), nullptr);
+    EXPECT_TRUE(Engine::Console::Contains(Engine::ConsoleLevel::Error, "has no canvas at its root"));
+}
+
 }
 }

@@ -174,6 +174,45 @@ TEST_F(UiLayerFlowTest, OnlyTheTopCanvasOfOverlappingOnesTakesTheClick)
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(UiLayerFlowTest, WithinALayerTheLastContainerAmongItsSiblingsTakesThePress)
+{
+    std::vector<std::string> clicks;
+    Ui::Canvas* root = MakeCanvas("UIRoot");
+    Ui::RectTransform* normal = MakeElement(root->GetTransform(), "Normal", {}, {0, 0});
+    normal->SetAnchorMin({0, 0});
+    normal->SetAnchorMax({1, 1});
+    Ui::RectTransform* alwaysFirst = MakeElement(root->GetTransform(), "AlwaysFirst", {}, {0, 0});
+    alwaysFirst->SetAnchorMin({0, 0});
+    alwaysFirst->SetAnchorMax({1, 1});
+    Ui::Button* login = MakeButton(normal->GetTransform(), "LoginWindow", {0, 0}, {300, 300}, clicks);
+    Ui::Button* main = MakeButton(normal->GetTransform(), "MainWindow", {0, 0}, {300, 300}, clicks);
+    MakeButton(alwaysFirst->GetTransform(), "ConfirmWindow", {150, 0}, {100, 100}, clicks);
+
+    const struct {
+        Ui::Button* Opened;  // moved to the last place first, when set
+        Vector2 At;
+        const char* Clicked;
+    } steps[] = {
+        {nullptr, {400, 300}, "MainWindow"},
+        {login, {400, 300}, "LoginWindow"},
+        {main, {400, 300}, "MainWindow"},
+        {login, {520, 300}, "ConfirmWindow"},  // the later layer is above the whole normal layer
+    };
+    for (const auto& step : steps) {
+        if (step.Opened)
+            step.Opened->GetTransform().SetAsLastSibling();
+        clicks.clear();
+        Tap(step.At);
+        EXPECT_EQ(clicks, std::vector<std::string>{step.Clicked});
+    }
+    // A closed (inactive) window takes nothing.
+    main->GetGameObject().SetActive(false);
+    login->GetGameObject().SetActive(false);
+    clicks.clear();
+    Tap({400, 300});
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(UiLayerFlowTest, PointerEventsCarryPositionsAndDeltas)
 {
     Ui::Canvas* canvas = MakeCanvas("Root");
