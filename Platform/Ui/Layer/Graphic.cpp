@@ -34,8 +34,17 @@ void Graphic::OnDisable()
 {
     auto& enabled = EnabledByObject();
     auto it = enabled.find(GetGameObject().InstanceId());
-    if (it != enabled.end() && it->second == this)
-        enabled.erase(it);
+    if (it == enabled.end() || it->second != this)
+        return;
+    enabled.erase(it);
+    // Another element still enabled on the object takes its place.
+    for (Engine::Component* component : GetGameObject().Components()) {
+        auto* other = dynamic_cast<Graphic*>(component);
+        if (other && other != this && other->IsActiveAndEnabled()) {
+            enabled[GetGameObject().InstanceId()] = other;
+            return;
+        }
+    }
 }
 
 const std::shared_ptr<Engine::Material>& Graphic::DefaultMaterial()

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/Dropdown.h"
+#include "Platform/Ui/Layer/GraphicRaycaster.h"
 #include "Platform/Ui/Layer/InputField.h"
 #include "Platform/Ui/Layer/PhysicsRaycaster.h"
 #include "Platform/Ui/Layer/ScrollRect.h"
@@ -211,6 +212,21 @@ TEST_F(UiLayerFlowTest, WithinALayerTheLastContainerAmongItsSiblingsTakesThePres
     clicks.clear();
     Tap({400, 300});
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(UiLayerFlowTest, AnObjectWithTwoElementsStaysATargetWhileEitherIsOn)
+{
+    Ui::Canvas* canvas = MakeCanvas("Root");
+    Ui::Image* image = MakeImage(canvas->GetTransform(), "Badge", {0, 0}, {100, 100});
+    auto* text = image->GetGameObject().AddComponent<Ui::Text>();
+    const auto hit = [] { return Ui::GraphicRaycaster::Raycast({400, 300}).Object; };
+    EXPECT_EQ(hit(), &image->GetGameObject());
+    image->SetEnabled(false);
+    EXPECT_EQ(hit(), &image->GetGameObject());
+    text->SetEnabled(false);
+    EXPECT_EQ(hit(), nullptr);
+    image->SetEnabled(true);
+    EXPECT_EQ(hit(), &image->GetGameObject());
 }
 
 TEST_F(UiLayerFlowTest, PointerEventsCarryPositionsAndDeltas)
