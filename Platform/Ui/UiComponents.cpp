@@ -1,6 +1,8 @@
 #include "Platform/Ui/UiComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/Joystick/JoystickComponents.h"
+#include "Platform/Ui/Layer/LayerComponents.h"
 #include "Platform/Ui/Text.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
@@ -36,6 +38,8 @@ void RegisterComponents()
     Engine::ComponentRegistry::Register<UIInput>("UIInput");
     Engine::ComponentRegistry::Register<UIProgressBar>("UIProgressBar");
     Engine::ComponentRegistry::Register<UIScrollBar>("UIScrollBar");
+    RegisterLayerComponents();
+    RegisterJoystickComponents();
 }
 
 }

@@ -226,6 +226,16 @@ void Input::QueueTouch(int fingerId, TouchPhase phase, const Vector2& position)
 
 void Input::QueueAxis(std::string name, float value) { State().Queue(AxisEvent{std::move(name), value}); }
 
+void Input::SetAxis(std::string_view name, float value)
+{
+    auto& axes = State().m_Axes;
+    auto it = axes.find(name);
+    if (it != axes.end())
+        it->second = value;
+    else
+        axes.emplace(std::string(name), value);
+}
+
 const std::string& Input::InputString() { return State().m_Typed; }
 
 void Input::QueueText(std::string text)

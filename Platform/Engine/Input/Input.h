@@ -63,6 +63,9 @@ public:
     static void QueueMouseScroll(const Vector2& delta);
     static void QueueTouch(int fingerId, TouchPhase phase, const Vector2& position);
     static void QueueAxis(std::string name, float value);
+    // Sets an axis at once, for a control that computes it during the
+    // frame (the on-screen joystick); it holds until a later event or call.
+    static void SetAxis(std::string_view name, float value);
     // Typed text, read through InputString in the frame it is queued for;
     // texts queued for one frame join in order.
     static void QueueText(std::string text);
