@@ -22,6 +22,7 @@
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/PointerHits.h"
 #include "Platform/Ui/UICamera.h"
 #include "SkillSystem/SkillConfigManager.h"
 #include "frontend/FPSCounter.h"
@@ -169,7 +170,8 @@ void GameLogic::OnUpdate()
                 m_IsSettingModified = true;
         }
         if (m_IsInit) {
-            m_IsLastHitUi = Ui::UICamera::LastRayHitCollider();
+            // A window of either UI system under the pointer keeps the touch from the scene.
+            m_IsLastHitUi = Ui::UICamera::LastRayHitCollider() || Ui::PointerHits::IsPointerOverUi();
             GfxSystem::Instance().SetIsLastHitUi(m_IsLastHitUi);
             GameControler::TickGame();
         }

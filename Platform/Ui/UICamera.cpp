@@ -11,6 +11,7 @@
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Physics/Physics.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/PointerHits.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIWidget.h"
 
@@ -392,10 +393,38 @@ std::optional<UIHit> UICamera::HitTest(const Engine::Vector2& screenPoint)
     return std::nullopt;
 }
 
+namespace {
+// Toolkit hits rank below every canvas of the UI layer; among themselves by
+// panel depth, then widget depth, as the toolkit's own hit test ranks them.
+PointerHitRank RankOf(const UIHit& hit) { return {PointerHitRank::ToolkitTier, hit.PanelDepth, hit.Depth}; }
+}
+
+PointerHits::SystemId UICamera::PointerSystemId()
+{
+    static const PointerHits::SystemId s_Id =
+        PointerHits::Register("widget toolkit", [](const Engine::Vector2& point) -> std::optional<PointerHitRank> {
+            std::optional<UIHit> hit = HitTest(point);
+            if (!hit)
+                return std::nullopt;
+            return RankOf(*hit);
+        });
+    return s_Id;
+}
+
 std::optional<UIHit> UICamera::PointerHit(const Engine::Vector2& screenPoint)
 {
     const HitSource& source = Dispatch().Source;
-    return source ? source(screenPoint) : HitTest(screenPoint);
+    if (source)
+        return source(screenPoint);
+    // One pointer, one receiver: a hit under a canvas of the UI layer is
+    // that layer's.
+    std::optional<UIHit> own = HitTest(screenPoint);
+    std::optional<PointerHitRank> rank;
+    if (own)
+        rank = RankOf(*own);
+    if (PointerHits::OutrankedBy(PointerSystemId(), rank, screenPoint) != 0)
+        return std::nullopt;
+    return own;
 }
 
 void UICamera::SetHitSource(HitSource source) { Dispatch().Source = std::move(source); }
@@ -473,7 +502,13 @@ void UICamera::ReadFields(Engine::FieldReader& fields)
     SetDragThresholds(mouse, touch);
 }
 
-void UICamera::OnEnable() { State().Cameras.push_back(this); }
+void UICamera::OnEnable()
+{
+    // Known to the other UI systems from the first toolkit camera on, so that
+    // "the pointer is over UI" counts the toolkit's widgets.
+    PointerSystemId();
+    State().Cameras.push_back(this);
+}
 
 void UICamera::OnDisable()
 {

@@ -16,9 +16,10 @@
 // the point it was hit at; among those, the highest widget depth wins (the
 // widget on the collider's object, else the highest one under it), then the
 // nearest hit.  Disabled colliders take no part (a disabled button disables
-// its collider).  Dispatch takes every hit through PointerHit, which the
-// composition of the UI layers may point elsewhere (SetHitSource), so that
-// one press has one receiver across the toolkit and the engine's UI layer.
+// its collider).  Dispatch takes every hit through PointerHit, which asks
+// the pointer arbiter (PointerHits) so that one press has one receiver
+// across the toolkit and the engine's UI layer: a widget under a canvas is
+// not hit.  A test may point it elsewhere (SetHitSource).
 //
 // Dispatch, once per frame (the first enabled toolkit camera's update):
 //   press      the object hit becomes the pressed object: it gets
@@ -117,11 +118,15 @@ public:
     // The toolkit's own hit test of a screen point (pixels, origin bottom
     // left); none when no widget collider there shows.
     static std::optional<UIHit> HitTest(const Engine::Vector2& screenPoint);
-    // The hit dispatch uses: the hit source when one is set, else HitTest.
+    // The hit dispatch uses: the hit source when one is set, else HitTest
+    // unless a canvas of the UI layer is over it.
     static std::optional<UIHit> PointerHit(const Engine::Vector2& screenPoint);
     using HitSource = std::function<std::optional<UIHit>(const Engine::Vector2&)>;
     // Null goes back to HitTest.
     static void SetHitSource(HitSource source);
+    // The toolkit's entry with the pointer arbiter (PointerHits): without a
+    // hit source, a hit that a canvas of the UI layer covers is no hit.
+    static int PointerSystemId();
 
     // The enabled toolkit cameras, highest camera depth first.
     static std::vector<UICamera*> List();

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Mathf.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/Layer/GraphicRaycaster.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 
 namespace Ui {
@@ -189,6 +190,9 @@ void Canvas::OnCreate() { Rect(); }
 
 void Canvas::OnEnable()
 {
+    // Known to the other UI systems from the first canvas on, so that the
+    // toolkit leaves the presses under a canvas to the layer.
+    GraphicRaycaster::SystemId();
     m_EnableSerial = ++s_NextSerial;
     EnabledList().push_back(this);
 }

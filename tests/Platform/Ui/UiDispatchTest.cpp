@@ -10,6 +10,10 @@
 
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/Image.h"
+#include "Platform/Ui/Layer/RectTransform.h"
+#include "Platform/Ui/PointerHits.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIInput.h"
@@ -215,6 +219,30 @@ TEST_F(UiDispatchTest, DispatchTakesItsHitsThroughTheHitSource)
     EXPECT_EQ(asked.size(), 4u);
     EXPECT_EQ(Ui::UICamera::SelectedObject(), b);
     Ui::UICamera::SetHitSource(nullptr);
+    Tap(400, 320);
+    EXPECT_EQ(TakeNotes(),
+              (Strings{"B.OnSelect(false)", "A.OnSelect(true)", "A.OnPress(true)", "A.OnPress(false)", "A.OnClick()"}));
+}
+
+// One pointer, one receiver: a canvas of the engine's UI layer over a
+// widget takes the press; where no canvas covers it, the widget gets it.
+TEST_F(UiDispatchTest, AWidgetUnderACanvasOfTheUiLayerGetsNoPress)
+{
+    Engine::GameObject* canvas = Engine::CreateGameObject("Canvas");
+    canvas->AddComponent<Ui::Canvas>();
+    Engine::GameObject* cover = Engine::CreateGameObject("Cover");
+    cover->GetTransform().SetParent(&canvas->GetTransform(), false);
+    auto* rect = cover->AddComponent<Ui::RectTransform>();
+    rect->SetSizeDelta({100.0f, 100.0f});
+    cover->AddComponent<Ui::Image>();
+
+    EXPECT_TRUE(Ui::PointerHits::IsPointerOverUi(Engine::Vector2(400.0f, 320.0f)));
+    Tap(400, 320);
+    Tap(600, 320);
+    EXPECT_EQ(TakeNotes(), (Strings{"B.OnSelect(true)", "B.OnPress(true)", "B.OnPress(false)", "B.OnClick()"}));
+    EXPECT_TRUE(Ui::PointerHits::IsPointerOverUi(Engine::Vector2(600.0f, 320.0f))) << "the toolkit's own widget";
+
+    Engine::DestroyNow(canvas);
     Tap(400, 320);
     EXPECT_EQ(TakeNotes(),
               (Strings{"B.OnSelect(false)", "A.OnSelect(true)", "A.OnPress(true)", "A.OnPress(false)", "A.OnClick()"}));
