@@ -365,7 +365,8 @@ private:
         const float spacing = side > 1 ? (c_Ground - 2.0f * c_Margin) / float(side - 1) : 0.0f;
         for (int i = 0; i < npcs; ++i) {
             const float x = c_Margin + spacing * float(i % side);
-            const float z = c_Margin + spacing * float(i / side);
+            const int row = i / side;
+            const float z = c_Margin + spacing * float(row);
             const std::int32_t id = world.CreateNpcEntityWithPos(c_GruntUnit, x, 0.0f, z, float(i) * 0.7f);
             NpcInfo* npc = world.NpcManager().GetNpcInfo(id);
             if (npc == nullptr)
