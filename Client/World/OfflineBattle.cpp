@@ -61,6 +61,10 @@ void OfflineBattle::Tick()
         Finish(StringFormat("stage {0} is not a PvE stage", m_SceneId));
         return;
     }
+    // Until the world has entered the new scene the room, the robots to
+    // choose from and the scene logics are still those of the last battle.
+    if (scene->IsWaitRoomServerConnect())
+        return;
     if (world.TickCount() != m_LastSeenTick && scene->IsSuccessEnter()) {
         m_LastSeenTick = world.TickCount();
         ++m_Ticks;

@@ -8,10 +8,12 @@
 //
 // kept: a searched path is kept while its goal cell and the map hold.
 // replan_every_step: every paced step searches again (the reference).
-// Counters: searches per tick, time per tick, and for the kept side its
-// speed-up over the reference in the same turns (TimeRatio.h).
+// Counters: searches per tick, time per tick, the time of one search and
+// the share of the tick spent searching, and for the kept side its speed-up
+// over the reference in the same turns (TimeRatio.h).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -62,15 +64,19 @@ protected:
 
 std::unique_ptr<INpcStateLogic> MakePursuit() { return AbstractNpcStateLogic::MakeLogic<PursuitLogic>(); }
 
-// Counts the path searches of the scene.
+// Counts and times the path searches of the scene.
 class CountingSpatial final : public SpatialSystem {
 public:
     std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to, std::int32_t bodysize) override
     {
         ++Searches;
-        return SpatialSystem::FindPath(from, to, bodysize);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<Vector3> path = SpatialSystem::FindPath(from, to, bodysize);
+        SearchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return path;
     }
     long long Searches = 0;
+    double SearchSeconds = 0;
 };
 
 class PursuitScene {
@@ -152,6 +158,7 @@ public:
     }
 
     long long Searches() const { return m_Spatial.Searches; }
+    double SearchSeconds() const { return m_Spatial.SearchSeconds; }
 
 private:
     // What the world does between AI ticks: walk along the movement state.
@@ -197,20 +204,26 @@ void RunSide(bool replanEveryStep)
     Scene().Run();
 }
 
-void Report(benchmark::State& state, long long searches)
+void Report(benchmark::State& state, long long searches, double searchSeconds, double runSeconds)
 {
     const double ticks = double(state.iterations()) * c_TicksPerRun;
     state.counters["searches_per_tick"] = double(searches) / ticks;
     state.counters["tick_time"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_search"] = searches > 0 ? searchSeconds * 1e6 / double(searches) : 0.0;
+    // Of the time the runs took (placement included), the share spent searching.
+    state.counters["search_share"] = runSeconds > 0 ? searchSeconds / runSeconds : 0.0;
 }
 
 void BM_AiTick_Kept(benchmark::State& state)
 {
     LogSystem::SetOnOutput({});
     const long long before = Scene().Searches();
+    const double seconds = Scene().SearchSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         RunSide(false);
-    Report(state, Scene().Searches() - before);
+    Report(state, Scene().Searches() - before, Scene().SearchSeconds() - seconds,
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.counters["speedup"] = 1.0 / TimeRatio::Median([] { RunSide(false); }, [] { RunSide(true); });
     AiLogicUtility::SetReplanEveryStep(false);
 }
@@ -218,9 +231,12 @@ void BM_AiTick_Kept(benchmark::State& state)
 void BM_AiTick_ReplanEveryStep(benchmark::State& state)
 {
     const long long before = Scene().Searches();
+    const double seconds = Scene().SearchSeconds();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         RunSide(true);
-    Report(state, Scene().Searches() - before);
+    Report(state, Scene().Searches() - before, Scene().SearchSeconds() - seconds,
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     AiLogicUtility::SetReplanEveryStep(false);
 }
 

@@ -1,32 +1,34 @@
-// One tick of an offline battle on the sample training ground (stage 3001,
+// One frame of an offline battle on the sample training ground (stage 3001,
 // as `client --stage 3001 --fixed-dt 16 --seed 1` plays it): the player's
-// mecha and the 11 AI mechas of the client-simulated room, and 256 Scrap
-// Grunts with their action-driven AI spread over the ground.  A tick is one
-// world tick (the 40 ms cadence of the frozen local clock), then the main
-// thread's share of it as the root object runs it (GameControler::TickGame:
-// the bridge's sync and queued graphic actions, the graphic skill and impact
-// ticks), then the logic actions the main thread posted back (at most 100,
-// as a logic-thread cycle runs them).  The reference is the same tick with
-// every mecha's and NPC's AI switched off, so that no skill starts.
+// mecha and the 11 AI mechas of the client-simulated room, and a number of
+// Scrap Grunts with their action-driven AI on a grid over the 60 by 60
+// ground (the benchmark's argument: 64, 256, 1,024, 4,096).  A frame is what
+// the executable runs every 16 ms of game time: the engine frame, the main
+// thread's share as the root object runs it (GameControler::TickGame: the
+// bridge's sync and queued graphic actions, the graphic skill and impact
+// ticks), then a logic-thread cycle (its tick, with the world tick on the
+// frames where 40 ms have passed, the logic actions the main thread posted,
+// at most 100, and the offline battle's own step).  The whole frame is timed.
 //
-// The client is launched in process as the executable launches it (editor
-// mode, loose sample files, the composition root's wiring, the offline lobby
-// role); once the launch is done this thread plays the logic thread too.
-// Each side enters the battle afresh (one seed and one phase of the 40 ms
-// cadence: the same robots at the same places) and warms it up alike,
-// outside the timed part; so are the engine frame of the other components,
-// the rest of a logic-thread cycle and what keeps the battle from ending
-// (hit points and tower powers refilled after each tick).
+// The client is launched in process as the executable launches it (the
+// packaged application the build makes, the sample data root, the
+// composition root's wiring, the offline lobby role), so the stage's stories
+// load as they do in the client; once the launch is done this thread plays
+// the logic thread too.  Each row enters the battle afresh (one seed and one
+// phase of the 40 ms cadence: the same robots at the same places), adds its
+// NPCs and warms up, outside the timed part; so is what keeps the battle
+// from ending (hit points and tower powers refilled after each frame).
 //
-// Counters per tick: the timed stretches (and the untimed engine frame), the
-// heap allocations in them, the graphic actions posted to the bridge
-// (commands_*: nothing runs the bridge's queue during the world tick or the
-// logic actions, so its growth over them is what they posted; what the main
-// thread posts itself is counted in 250 more ticks whose action step runs
-// one action at a time: the queue's growth plus the actions run), the
-// running graphic skills, the characters whose AI holds a target and the hit
-// points lost.  vs_no_ai: the full tick's timed part over the reference's,
-// in turns on one more fresh battle (TimeRatio::MedianOfBatches).
+// Counters per frame: the stretches of the frame, its heap allocations, the
+// world ticks, the running graphic skills, the characters whose AI holds a
+// target and the hit points lost.  The reference row is the same frame with
+// every mecha's and NPC's AI switched off, so that no skill starts;
+// vs_no_ai: the full frame over the reference, in turns on one more fresh
+// battle (TimeRatio::MedianOfBatches).
+//
+// --battle_smoke (taken off the command line before the benchmark library
+// reads it): a short warm-up and no ratio, for the smoke run in the tests;
+// the program exits non-zero when a battle could not be measured.
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -82,44 +85,58 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::int32_t c_Stage = 3001;
 constexpr std::size_t c_Mechas = 12;
-constexpr int c_Npcs = 256;
 // The training ground's unit of a Scrap Grunt (NPC 1001) with the action-driven AI.
 constexpr std::int32_t c_GruntUnit = 4;
 constexpr std::int32_t c_PowerTowerLogic = 20001;
-constexpr std::int64_t c_TickMs = 40;
-constexpr std::int64_t c_SetupFrameMs = 16;
+// The client's frame, and the world's tick cadence within it.
+constexpr std::int64_t c_FrameMs = 16;
+constexpr std::int64_t c_WorldTickMs = 40;
 constexpr unsigned c_Seed = 1;
 // The room counts down 10 s; the mechas have left their bases a few seconds later.
 constexpr std::int64_t c_FightAfterMs = 15000;
-// Frames of 16 ms: the launch, and the entry up to the fight, each get at most this many.
+// The launch, and the entry up to the fight, each get at most this many frames.
 constexpr int c_MaxSetupFrames = 5000;
-// Ticks with the AI on after the NPCs are added, before anything is measured.
-constexpr int c_WarmTicks = 50;
-constexpr int c_MeasuredTicks = 1500;
-constexpr int c_CountedTicks = 250;
+// The logic actions a logic-thread cycle runs.
+constexpr std::int32_t c_LogicActionsPerCycle = 100;
+// The ground the NPCs stand on, and their margin to its edge.
+constexpr float c_Ground = 60.0f;
+constexpr float c_Margin = 2.0f;
 // The turns of the ratio: after a switch of the AI a side first runs
-// c_SwitchTicks untimed ticks (skills end or start), then c_TurnTicks timed.
+// c_SwitchFrames untimed frames (skills end or start), then c_TurnFrames timed.
 constexpr int c_Turns = 7;
-constexpr int c_SwitchTicks = 25;
-constexpr int c_TurnTicks = 100;
+constexpr int c_SwitchFrames = 60;
+constexpr int c_TurnFrames = 250;
 const std::string c_Sample = CLIENT_SOURCE_DIR "/data/sample";
+const std::string c_Package = CLIENT_PACKAGED_APP_DIR;
+
+// Set by --battle_smoke.
+bool g_Smoke = false;
+// A row that could not measure its battle.
+bool g_Failed = false;
+
+// Frames with the AI on after the NPCs are added, before anything is measured.
+int WarmFrames() { return g_Smoke ? 10 : 250; }
 
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// What one tick cost in its timed stretches, and what it posted to the bridge.
-struct TickCost {
-    double World = 0;         // WorldSystem::Tick
+void Skip(benchmark::State& state, const std::string& error)
+{
+    g_Failed = true;
+    state.SkipWithError(error.c_str());
+}
+
+// What one frame cost, in its stretches.
+struct FrameCost {
+    double Engine = 0;        // Engine::RunFrame
     double Main = 0;          // GameControler::TickGame
+    double LogicTick = 0;     // the logic thread's tick (the world tick in it)
     double LogicActions = 0;  // the logic actions the main thread posted
-    double Engine = 0;        // the engine frame of the other components (untimed)
+    double Battle = 0;        // OfflineBattle::Tick
     std::uint64_t Allocations = 0;
-    // Graphic actions posted by the world tick, and by the logic actions.
-    std::int64_t WorldCommands = 0;
-    std::int64_t LogicActionCommands = 0;
-    double Timed() const { return World + Main + LogicActions; }
+    double Total() const { return Engine + Main + LogicTick + LogicActions + Battle; }
 };
 
 class Battle {
@@ -134,7 +151,7 @@ public:
 
     // A fresh battle: enters the stage again, steps to the fight, adds the
     // NPCs and warms up with the AI on; false (with Error) when it cannot.
-    bool Fresh()
+    bool Fresh(int npcs)
     {
         if (!m_Error.empty())
             return false;
@@ -142,7 +159,7 @@ public:
         // otherwise than an entry from the battle: it is only a lead-in.
         if (!m_Launched && !(Launch() && Enter()))
             return false;
-        return Enter() && AddNpcs() && WarmUp();
+        return Enter() && AddNpcs(npcs) && WarmUp();
     }
 
     void SetAi(bool on)
@@ -173,75 +190,39 @@ public:
         m_AiWasOn.clear();
     }
 
-    // One tick.  Nothing runs the bridge's queue during the world tick or
-    // the logic actions, so its growth over them is what they posted.
-    TickCost Tick()
+    // One frame as the executable runs it with a fixed 16 ms delta: the
+    // engine frame, the root object's frame work, then a logic-thread cycle
+    // on the clock that follows game time.  Then, untimed, the refill.
+    FrameCost Frame()
     {
-        TickCost cost;
-        BeforeTick(cost);
-        ClientAsyncActionProcessor& actions = GfxSystem::Instance().GfxInvoker();
-        std::int64_t queued = actions.CurActionNum();
-        std::uint64_t allocations = BenchSupport::AllocationCount();
-        auto start = Clock::now();
-        WorldSystem::Instance().Tick();
-        auto end = Clock::now();
-        cost.Allocations += BenchSupport::AllocationCount() - allocations;
-        cost.World = Seconds(start, end);
-        cost.WorldCommands = actions.CurActionNum() - queued;
-
-        allocations = BenchSupport::AllocationCount();
-        start = Clock::now();
+        FrameCost cost;
+        const std::uint64_t allocations = BenchSupport::AllocationCount();
+        const auto start = Clock::now();
+        Engine::RunFrame(float(c_FrameMs) / 1000.0f);
+        const auto engine = Clock::now();
         GameControler::TickGame();
-        end = Clock::now();
-        cost.Allocations += BenchSupport::AllocationCount() - allocations;
-        cost.Main = Seconds(start, end);
-
-        queued = actions.CurActionNum();
-        allocations = BenchSupport::AllocationCount();
-        start = Clock::now();
+        const auto main = Clock::now();
+        Advance(c_FrameMs);
+        GameControler::LogicThread().RunTick();
+        const auto logicTick = Clock::now();
         m_LogicQueue.HandleActions(c_LogicActionsPerCycle);
-        end = Clock::now();
-        cost.Allocations += BenchSupport::AllocationCount() - allocations;
-        cost.LogicActions = Seconds(start, end);
-        cost.LogicActionCommands = actions.CurActionNum() - queued;
-        AfterTick();
+        const auto logicActions = Clock::now();
+        OfflineBattle::Instance().Tick();
+        const auto end = Clock::now();
+        cost.Allocations = BenchSupport::AllocationCount() - allocations;
+        cost.Engine = Seconds(start, engine);
+        cost.Main = Seconds(engine, main);
+        cost.LogicTick = Seconds(main, logicTick);
+        cost.LogicActions = Seconds(logicTick, logicActions);
+        cost.Battle = Seconds(logicActions, end);
+        Refill();
         return cost;
-    }
-
-    // The same tick, untimed, with the main thread's share taken apart
-    // (GfxSystem::Tick without its ten-second report) so that its action
-    // step runs one action at a time; the graphic actions the main thread
-    // posted in the tick (its engine frame and its share): the queue's
-    // growth over them plus the actions run.
-    std::int64_t CountedMainThreadCommands()
-    {
-        TickCost unused;
-        ClientAsyncActionProcessor& actions = GfxSystem::Instance().GfxInvoker();
-        std::int64_t queued = actions.CurActionNum();
-        BeforeTick(unused);
-        std::int64_t posted = actions.CurActionNum() - queued;
-        WorldSystem::Instance().Tick();
-        queued = actions.CurActionNum();
-        GfxSystem& gfx = GfxSystem::Instance();
-        gfx.HandleSync();
-        gfx.HandleInput();
-        gfx.HandleLoadingProgress();
-        ResourceManager::Instance().Tick();
-        std::int64_t ran = 0;
-        for (; ran < GfxSystem::c_MaxActionsPerTick && actions.CurActionNum() > 0; ++ran)
-            actions.HandleActions(1);
-        GfxSkillSystem::Instance().Tick();
-        GfxImpactSystem::Instance().Tick();
-        posted += actions.CurActionNum() - queued + ran;
-        m_LogicQueue.HandleActions(c_LogicActionsPerCycle);
-        AfterTick();
-        return posted;
     }
 
     std::size_t MechaCount() { return std::size_t(WorldSystem::Instance().MechaManager().Mechas().Count()); }
     int NpcCount() { return WorldSystem::Instance().NpcManager().Npcs().Count(); }
     int RunningSkills() const { return GfxSkillSystem::Instance().RunningSkillCount(); }
-    // Hit points the last tick took from the mechas and NPCs (refilled after it).
+    // Hit points the last frame took from the mechas and NPCs (refilled after it).
     std::int64_t LastDamage() const { return m_LastDamage; }
     // Mechas and NPCs whose AI holds a target now.
     int WithTarget()
@@ -255,6 +236,12 @@ public:
         return count;
     }
     bool Ended() const { return AiClientRoomManager::Instance().IsEnded() || OfflineBattle::Instance().IsFinished(); }
+    std::string EndReason() const
+    {
+        if (OfflineBattle::Instance().IsFinished())
+            return OfflineBattle::Format(OfflineBattle::Instance().GetSummary());
+        return AiClientRoomManager::Instance().IsEnded() ? "the room decided the battle" : "";
+    }
 
     // Stops the logic thread and the engine as the application's quit does.
     void Shutdown()
@@ -269,8 +256,6 @@ public:
     }
 
 private:
-    static constexpr std::int32_t c_LogicActionsPerCycle = 100;
-
     Battle()
         : m_Scratch(fs::temp_directory_path() / ("battle-tick-bench-" + std::to_string(::getpid())))
     { }
@@ -287,18 +272,20 @@ private:
         TimeUtility::FreezeLocalMilliseconds(m_Now);
     }
 
-    // The launch as the executable runs it with --editor --stage --fixed-dt
-    // 16 --seed 1, on the logic thread in stepped mode; then this thread
-    // takes the logic thread's place.
+    // The launch as the executable runs it with --stage --fixed-dt 16
+    // --seed 1 (the packaged application), on the logic thread in stepped
+    // mode; then this thread takes the logic thread's place.
     bool Launch()
     {
+        std::error_code code;
+        if (!fs::is_directory(c_Package + "/assets/data", code))
+            return Fail("no packaged application at " + c_Package + " (build the packaged_app target)");
         fs::remove_all(m_Scratch);
         fs::create_directories(m_Scratch);
-        Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxEditor);
-        Engine::Resources::SetRoot(c_Sample + "/Resources");
         Engine::ApplicationPaths paths;
         paths.PersistentDataPath = (m_Scratch / "persistent").string();
         paths.TemporaryCachePath = (m_Scratch / "log").string();
+        paths.DataPath = c_Package;
         Engine::Application::SetPaths(paths);
         Native::HostActivity::SetSignInAnswer(std::string("local-player"), 0.5f);
         GameLogic::SetStartPaths({c_Sample, paths.TemporaryCachePath, false, {}});
@@ -319,7 +306,7 @@ private:
         for (int frame = 0; !(root.IsInit() && GameControler::IsLogicRunning()); ++frame) {
             if (frame >= c_MaxSetupFrames || LaunchMng::IsFailed() || GameLogic::StartLogicFailed())
                 return Fail("the launch did not complete");
-            Engine::RunFrame(float(c_SetupFrameMs) / 1000.0f);
+            Engine::RunFrame(float(c_FrameMs) / 1000.0f);
             m_Now = std::int64_t(Engine::Time::GameTimeAsDouble() * 1000.0);
             TimeUtility::FreezeLocalMilliseconds(m_Now);
             thread.Step();
@@ -338,37 +325,25 @@ private:
         return true;
     }
 
-    // The main thread's frame and a logic-thread cycle, as the executable
-    // steps them, on this thread.
-    void SetupFrame()
-    {
-        Engine::RunFrame(float(c_SetupFrameMs) / 1000.0f);
-        GameControler::TickGame();
-        Advance(c_SetupFrameMs);
-        GameControler::LogicThread().RunTick();
-        m_LogicQueue.HandleActions(c_LogicActionsPerCycle);
-        OfflineBattle::Instance().Tick();
-    }
-
     // Every entry draws the same robots and makes the same choices.
     bool Enter()
     {
-        m_AiOn = true;
+        SetAi(true);
         m_AiWasOn.clear();
-        // A world tick now puts the entry's frames at the same phase of the 40 ms cadence.
-        Tick();
+        // From a battle the entry starts on a world tick, at the same phase
+        // of the 40 ms cadence (the launch's empty world does not tick).
+        WorldSystem& world = WorldSystem::Instance();
+        const std::int64_t ticks = world.TickCount();
+        for (int frame = 0; frame < 4 && world.GetCurScene() != nullptr && world.TickCount() == ticks; ++frame)
+            Frame();
         Helper::Random::Seed(c_Seed);
         OfflineBattle::Instance().Start(c_Stage);
-        WorldSystem& world = WorldSystem::Instance();
         for (int frame = 0;; ++frame) {
             if (frame >= c_MaxSetupFrames)
                 return Fail(std::to_string(MechaCount()) + " mechas after the entry's frames; no fight");
             if (Ended())
-                return Fail("the battle ended before it was measured: " +
-                            OfflineBattle::Format(OfflineBattle::Instance().GetSummary()));
-            SetupFrame();
-            // With real damage the lead-in could decide the battle before it is measured.
-            AfterTick();
+                return Fail("the battle ended before it was measured: " + EndReason());
+            Frame();
             SceneResource* scene = world.GetCurScene();
             const AiClientRoomManager& room = AiClientRoomManager::Instance();
             if (scene == nullptr || scene->ResId() != c_Stage || !scene->IsSuccessEnter() ||
@@ -379,17 +354,19 @@ private:
         }
     }
 
-    // 256 grunts on a 16 x 16 grid over the 60 x 60 ground around (30, 30),
-    // born and with their AI on, as the room's NPC entry leaves them.
-    bool AddNpcs()
+    // The grunts on a square grid over the ground, born and with their AI
+    // on, as the room's NPC entry leaves them.
+    bool AddNpcs(int npcs)
     {
         WorldSystem& world = WorldSystem::Instance();
-        constexpr int c_Side = 16;
-        constexpr float c_Spacing = 56.0f / float(c_Side - 1);
-        for (int i = 0; i < c_Npcs; ++i) {
-            const float x = 2.0f + c_Spacing * float(i % c_Side);
-            const int row = i / c_Side;
-            const float z = 2.0f + c_Spacing * float(row);
+        int side = 1;
+        while (side * side < npcs)
+            ++side;
+        const float spacing = side > 1 ? (c_Ground - 2.0f * c_Margin) / float(side - 1) : 0.0f;
+        for (int i = 0; i < npcs; ++i) {
+            const float x = c_Margin + spacing * float(i % side);
+            const int row = i / side;
+            const float z = c_Margin + spacing * float(row);
             const std::int32_t id = world.CreateNpcEntityWithPos(c_GruntUnit, x, 0.0f, z, float(i) * 0.7f);
             NpcInfo* npc = world.NpcManager().GetNpcInfo(id);
             if (npc == nullptr)
@@ -403,30 +380,16 @@ private:
 
     bool WarmUp()
     {
-        for (int i = 0; i < c_WarmTicks; ++i)
-            Tick();
+        for (int i = 0; i < WarmFrames(); ++i)
+            Frame();
         if (Ended())
-            return Fail("the battle ended in its warm-up");
+            return Fail("the battle ended in its warm-up: " + EndReason());
         return true;
     }
 
-    // Untimed: the clock, the engine frame of the other components and the
-    // rest of a logic-thread cycle.
-    void BeforeTick(TickCost& cost)
-    {
-        Advance(c_TickMs);
-        const auto start = Clock::now();
-        Engine::RunFrame(float(c_TickMs) / 1000.0f);
-        cost.Engine = Seconds(start, Clock::now());
-        TimeUtility::SampleClientTick();
-        NetworkSystem::Instance().Tick();
-        Environment::Instance().LobbyClient->Tick();
-        PlayerControl::Instance().Tick();
-    }
-
-    // Untimed: what keeps the battle going for as long as it is measured.
-    // Nobody dies and no camp's power runs out, so the room never decides.
-    void AfterTick()
+    // What keeps the battle going for as long as it is measured: nobody
+    // dies and no camp's power runs out, so the room never decides.
+    void Refill()
     {
         WorldSystem& world = WorldSystem::Instance();
         m_LastDamage = 0;
@@ -461,104 +424,129 @@ private:
     std::int64_t m_LastDamage = 0;
 };
 
-// One side: a fresh battle, its AI as asked, the timed ticks and a
-// counting pass; the counters per tick.
-void RunSide(benchmark::State& state, bool ai)
+// One side: a fresh battle with the row's NPCs, its AI as asked, the timed
+// frames; the counters per frame.  False when it could not measure.
+bool RunSide(benchmark::State& state, bool ai)
 {
     Battle& battle = Battle::Get();
-    if (!battle.Fresh()) {
-        state.SkipWithError(battle.Error().c_str());
-        return;
+    const int npcs = int(state.range(0));
+    if (!battle.Fresh(npcs)) {
+        Skip(state, battle.Error());
+        return false;
     }
     battle.SetAi(ai);
     const std::int64_t worldTicksBefore = WorldSystem::Instance().TickCount();
-    TickCost sum;
+    FrameCost sum;
     double skills = 0;
     double damage = 0;
     for (auto _ : state) {
-        const TickCost cost = battle.Tick();
-        state.SetIterationTime(cost.Timed());
-        sum.World += cost.World;
-        sum.Main += cost.Main;
-        sum.LogicActions += cost.LogicActions;
+        const FrameCost cost = battle.Frame();
+        state.SetIterationTime(cost.Total());
         sum.Engine += cost.Engine;
+        sum.Main += cost.Main;
+        sum.LogicTick += cost.LogicTick;
+        sum.LogicActions += cost.LogicActions;
+        sum.Battle += cost.Battle;
         sum.Allocations += cost.Allocations;
-        sum.WorldCommands += cost.WorldCommands;
-        sum.LogicActionCommands += cost.LogicActionCommands;
         skills += battle.RunningSkills();
         damage += double(battle.LastDamage());
     }
-    const double ticks = double(state.iterations());
+    const double frames = double(state.iterations());
     if (battle.Ended()) {
-        state.SkipWithError("the battle ended while it was measured");
-        return;
+        Skip(state, "the battle ended while it was measured: " + battle.EndReason());
+        return false;
     }
-    if (WorldSystem::Instance().TickCount() - worldTicksBefore != state.iterations()) {
-        state.SkipWithError("the world did not tick once per 40 ms step");
-        return;
+    // The world ticks on the first frame at least 40 ms after its last tick:
+    // every third frame of 16 ms.
+    const std::int64_t worldTicks = WorldSystem::Instance().TickCount() - worldTicksBefore;
+    const std::int64_t framesPerTick = (c_WorldTickMs + c_FrameMs - 1) / c_FrameMs;
+    const std::int64_t expected = state.iterations() / framesPerTick;
+    if (worldTicks < expected - 1 || worldTicks > expected + 1) {
+        Skip(state, "the world ticked " + std::to_string(worldTicks) + " times in " +
+                        std::to_string(state.iterations()) + " frames of 16 ms, not once per 40 ms");
+        return false;
     }
-    std::int64_t mainThreadCommands = 0;
-    for (int i = 0; i < c_CountedTicks; ++i)
-        mainThreadCommands += battle.CountedMainThreadCommands();
-    const double mainThreadPerTick = double(mainThreadCommands) / c_CountedTicks;
-    state.counters["world_us"] = sum.World * 1e6 / ticks;
-    state.counters["main_us"] = sum.Main * 1e6 / ticks;
-    state.counters["logic_actions_us"] = sum.LogicActions * 1e6 / ticks;
-    state.counters["engine_frame_us_untimed"] = sum.Engine * 1e6 / ticks;
-    state.counters["allocs_per_tick"] = double(sum.Allocations) / ticks;
-    state.counters["commands_per_tick"] =
-        double(sum.WorldCommands + sum.LogicActionCommands) / ticks + mainThreadPerTick;
-    state.counters["commands_world"] = double(sum.WorldCommands) / ticks;
-    state.counters["commands_logic_actions"] = double(sum.LogicActionCommands) / ticks;
-    state.counters["commands_main_thread"] = mainThreadPerTick;
-    state.counters["running_gfx_skills"] = skills / ticks;
-    state.counters["damage_per_tick"] = damage / ticks;
+    if (battle.NpcCount() < npcs) {
+        Skip(state, std::to_string(battle.NpcCount()) + " NPCs in the battle, not " + std::to_string(npcs));
+        return false;
+    }
+    state.counters["engine_us"] = sum.Engine * 1e6 / frames;
+    state.counters["main_us"] = sum.Main * 1e6 / frames;
+    state.counters["logic_tick_us"] = sum.LogicTick * 1e6 / frames;
+    state.counters["logic_actions_us"] = sum.LogicActions * 1e6 / frames;
+    state.counters["battle_us"] = sum.Battle * 1e6 / frames;
+    state.counters["allocs_per_frame"] = double(sum.Allocations) / frames;
+    state.counters["world_ticks_per_frame"] = double(worldTicks) / frames;
+    state.counters["running_gfx_skills"] = skills / frames;
+    state.counters["damage_per_frame"] = damage / frames;
     state.counters["mechas"] = double(battle.MechaCount());
     state.counters["npcs"] = double(battle.NpcCount());
     state.counters["with_target"] = double(battle.WithTarget());
+    return true;
 }
 
-// The full tick over the tick without AI, in turns on one fresh battle.
+// The full frame over the frame without AI, in turns on one fresh battle.
 double TimedRatio(Battle& battle)
 {
     auto batch = [&battle](bool ai) {
         battle.SetAi(ai);
-        for (int i = 0; i < c_SwitchTicks; ++i)
-            battle.Tick();
+        for (int i = 0; i < c_SwitchFrames; ++i)
+            battle.Frame();
         double seconds = 0;
-        for (int i = 0; i < c_TurnTicks; ++i)
-            seconds += battle.Tick().Timed();
-        return seconds / c_TurnTicks;
+        for (int i = 0; i < c_TurnFrames; ++i)
+            seconds += battle.Frame().Total();
+        return seconds / c_TurnFrames;
     };
     return TimeRatio::MedianOfBatches([&] { return batch(true); }, [&] { return batch(false); }, c_Turns);
 }
 
-void BM_BattleTick(benchmark::State& state)
+void BM_BattleFrame(benchmark::State& state)
 {
-    RunSide(state, true);
-    Battle& battle = Battle::Get();
-    if (!battle.Error().empty() || battle.Ended())
+    if (!RunSide(state, true) || g_Smoke)
         return;
-    if (!battle.Fresh()) {
-        state.SkipWithError(battle.Error().c_str());
+    Battle& battle = Battle::Get();
+    if (!battle.Fresh(int(state.range(0)))) {
+        Skip(state, battle.Error());
         return;
     }
     state.counters["vs_no_ai"] = TimedRatio(battle);
+    if (battle.Ended())
+        Skip(state, "the battle ended while the ratio was measured: " + battle.EndReason());
 }
-BENCHMARK(BM_BattleTick)->Iterations(c_MeasuredTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void BM_BattleFrameNoAi(benchmark::State& state) { RunSide(state, false); }
 
-void BM_BattleTickNoAi(benchmark::State& state) { RunSide(state, false); }
-BENCHMARK(BM_BattleTickNoAi)->Iterations(c_MeasuredTicks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// The rows; each runs a fixed number of frames on its own fresh battle.
+void Register()
+{
+    const int frames = g_Smoke ? 20 : 1000;
+    auto row = [frames](const char* name, void (*run)(benchmark::State&), std::int64_t npcs) {
+        benchmark::RegisterBenchmark(name, run)->Arg(npcs)->ArgName("npcs")->Iterations(frames)->UseManualTime()->Unit(
+            benchmark::kMicrosecond);
+    };
+    for (std::int64_t npcs : {64, 256, 1024, 4096})
+        row("BM_BattleFrame", BM_BattleFrame, npcs);
+    row("BM_BattleFrameNoAi", BM_BattleFrameNoAi, 256);
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Our own flag goes before the library sees the command line.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--battle_smoke")
+            g_Smoke = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     Battle::Get().Shutdown();
     benchmark::Shutdown();
-    return 0;
+    return g_Failed ? 1 : 0;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -139,6 +142,207 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereTheyStandNow)
     EXPECT_FALSE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
     box->SetSize({1.0f, 200.0f, 1.0f});
     EXPECT_TRUE(Physics::Raycast({0.0f, 0.0f, 0.0f}, Vector3::Forward(), hit));
+}
+
+// Between two queries the index re-places only what changed; each change
+// below moves, hides or removes a box that hangs two levels below its root,
+// and the second query must see it where it stands now.
+TEST_F(PhysicsTest, QueriesBetweenTwoChangesSeeWhatMovedBelowItsRoot)
+{
+    struct Scene {
+        Engine::GameObject* Rig;
+        Engine::GameObject* Arm;
+        BoxCollider* Hand;
+        Engine::GameObject* Other;
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(Scene&)> Change;
+        Engine::Ray Query;
+        const char* Hit;  // null: nothing
+        float Distance;
+    };
+    const Engine::Ray ahead({0.0f, 0.0f, 0.0f}, Vector3::Forward());
+    const Engine::Ray aheadHigh({0.0f, 50.0f, 0.0f}, Vector3::Forward());
+    const Case cases[] = {
+        {"nothing changes", [](Scene&) {}, ahead, "Hand", 9.5f},
+        {"the root moves",
+         [](Scene& s) {
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+         },
+         aheadHigh, "Hand", 9.5f},
+        {"the root moves, the old place is empty",
+         [](Scene& s) {
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+         },
+         ahead, nullptr, 0.0f},
+        {"the root turns",
+         [](Scene& s) {
+             s.Rig->GetTransform().Rotate({0.0f, 90.0f, 0.0f});
+         },
+         Engine::Ray({0.0f, 0.0f, 0.0f}, Vector3::Right()), "Hand", 9.5f},
+        {"the middle scales",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+         },
+         ahead, "Hand", 14.0f},
+        {"the box's object goes under another root",
+         [](Scene& s) { s.Hand->GetTransform().SetParent(&s.Other->GetTransform(), false); },
+         Engine::Ray({0.0f, 0.0f, 5.0f}, Vector3::Up()), "Hand", 29.5f},
+        {"the middle goes under another root and keeps its pose, then that root moves",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetParent(&s.Other->GetTransform(), true);
+             s.Other->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+         },
+         Engine::Ray({0.0f, -20.0f, 10.0f}, Vector3::Up()), "Hand", 9.5f},
+        {"disabled", [](Scene& s) { s.Hand->SetEnabled(false); }, ahead, nullptr, 0.0f},
+        {"disabled, the root moves, enabled again",
+         [](Scene& s) {
+             s.Hand->SetEnabled(false);
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+             s.Hand->SetEnabled(true);
+         },
+         aheadHigh, "Hand", 9.5f},
+        {"the middle deactivated while the root moves, then active again",
+         [](Scene& s) {
+             s.Arm->SetActive(false);
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+             s.Arm->SetActive(true);
+         },
+         aheadHigh, "Hand", 9.5f},
+        {"resized",
+         [](Scene& s) {
+             s.Hand->SetSize({1.0f, 1.0f, 5.0f});
+         },
+         ahead, "Hand", 7.5f},
+        {"moved and destroyed",
+         [](Scene& s) {
+             s.Hand->GetTransform().SetPosition({0.0f, 50.0f, 10.0f});
+             Engine::DestroyNow(&s.Hand->GetGameObject());
+         },
+         aheadHigh, nullptr, 0.0f},
+        {"the root moved and destroyed",
+         [](Scene& s) {
+             s.Rig->GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
+             Engine::DestroyNow(s.Rig);
+         },
+         aheadHigh, nullptr, 0.0f},
+        {"moved, destroyed, a frame later a new box where it went",
+         [](Scene& s) {
+             s.Arm->GetTransform().SetPosition({0.0f, 50.0f, 10.0f});
+             Engine::DestroyNow(s.Rig);
+             Engine::RunFrame(0.02f);
+             Engine::GameObject* fresh = Engine::CreateGameObject("Fresh");
+             fresh->GetTransform().SetPosition({0.0f, 50.0f, 20.0f});
+             fresh->AddComponent<BoxCollider>();
+         },
+         aheadHigh, "Fresh", 19.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::Reset();
+        Scene scene{};
+        scene.Rig = Engine::CreateGameObject("Rig");
+        scene.Arm = Engine::CreateGameObject("Arm");
+        scene.Arm->GetTransform().SetParent(&scene.Rig->GetTransform(), false);
+        scene.Arm->GetTransform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+        Engine::GameObject* hand = Engine::CreateGameObject("Hand");
+        hand->GetTransform().SetParent(&scene.Arm->GetTransform(), false);
+        hand->GetTransform().SetLocalPosition({0.0f, 0.0f, 5.0f});
+        scene.Hand = hand->AddComponent<BoxCollider>();
+        scene.Other = Engine::CreateGameObject("Other");
+        scene.Other->GetTransform().SetPosition({0.0f, 30.0f, 0.0f});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(ahead, hit));
+        ASSERT_EQ(hit.HitCollider, scene.Hand);
+
+        c.Change(scene);
+        const bool found = Physics::Raycast(c.Query, hit);
+        ASSERT_EQ(found, c.Hit != nullptr);
+        if (found) {
+            EXPECT_EQ(hit.HitObject()->Name(), c.Hit);
+            EXPECT_NEAR(hit.Distance, c.Distance, 1e-3f);
+        }
+    }
+}
+
+// Many small changes to a forest of objects, each followed by a query: the
+// index answers as a scan of every collider where it stands now.
+TEST_F(PhysicsTest, TheIndexFollowsMovesReparentsAndRemovalsLikeAScan)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> where(-60.0f, 60.0f);
+    std::uniform_int_distribution<int> pick(0, 1 << 20);
+    std::vector<Engine::ObjectRef<Engine::GameObject>> objects;
+    for (int i = 0; i < 120; ++i) {
+        Engine::GameObject* object = Engine::CreateGameObject("O" + std::to_string(i));
+        if (i >= 30)
+            object->GetTransform().SetParent(&objects[std::size_t(pick(random) % 30)]->GetTransform(), false);
+        object->GetTransform().SetLocalPosition({where(random) * 0.2f, 0.0f, where(random) * 0.2f});
+        if (i % 3 != 0)
+            object->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f + float(i % 4));
+        objects.emplace_back(object);
+    }
+    auto alive = [&]() {
+        std::erase_if(objects, [](const Engine::ObjectRef<Engine::GameObject>& o) { return !o; });
+        return !objects.empty();
+    };
+    for (int step = 0; step < 400 && alive(); ++step) {
+        Engine::GameObject* object = objects[std::size_t(pick(random)) % objects.size()].Get();
+        Engine::Transform& transform = object->GetTransform();
+        switch (pick(random) % 8) {
+        case 0:
+        case 1:
+        case 2:
+            transform.SetPosition({where(random), where(random) * 0.1f, where(random)});
+            break;
+        case 3:
+            transform.Rotate({0.0f, float(pick(random) % 360), 0.0f});
+            break;
+        case 4:
+            transform.SetLocalScale(Vector3::One() * (0.5f + float(pick(random) % 4) * 0.5f));
+            break;
+        case 5: {
+            Engine::GameObject* parent = objects[std::size_t(pick(random)) % objects.size()].Get();
+            transform.SetParent(
+                parent == object || parent->GetTransform().IsChildOf(transform) ? nullptr : &parent->GetTransform(),
+                pick(random) % 2 == 0);
+            break;
+        }
+        case 6:
+            if (auto* sphere = object->GetComponent<Engine::SphereCollider>())
+                sphere->SetEnabled(!sphere->Enabled());
+            else
+                object->SetActive(!object->ActiveSelf());
+            break;
+        default:
+            if (step % 5 == 0)
+                Engine::DestroyNow(object);
+            else
+                object->AddComponent<BoxCollider>();
+            break;
+        }
+        if (step % 50 == 49)
+            Engine::RunFrame(0.02f);
+        const Vector3 origin(where(random), 0.0f, where(random));
+        const float radius = 5.0f + float(pick(random) % 30);
+        std::vector<Engine::Collider*> expected;
+        for (Engine::Collider* collider : Physics::Colliders())
+            if ((collider->ClosestPoint(origin) - origin).SqrMagnitude() <= radius * radius)
+                expected.push_back(collider);
+        ASSERT_EQ(Physics::OverlapSphere(origin, radius), expected) << step;
+        RaycastHit hit;
+        const Engine::Ray down({origin.x, 100.0f, origin.z}, Vector3::Down());
+        float best = Physics::Infinity;
+        Engine::Collider* scanned = nullptr;
+        for (Engine::Collider* collider : Physics::Colliders())
+            if (RaycastHit candidate; collider->Raycast(down, best, candidate))
+                best = candidate.Distance, scanned = collider;
+        ASSERT_EQ(Physics::Raycast(down, hit), scanned != nullptr) << step;
+        if (scanned) {
+            EXPECT_NEAR(hit.Distance, best, 1e-3f) << step;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, TheIndexAgreesWithAScanOfEveryCollider)

@@ -24,6 +24,21 @@ bool IsActiveForSearch(const GameObject& object)
 
 }
 
+Transform::~Transform()
+{
+    if (m_MovedAt != c_NotMoved && m_MovedAt < s_Moved.size() && s_Moved[m_MovedAt] == this)
+        s_Moved[m_MovedAt] = nullptr;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& moved)
+{
+    moved.clear();
+    moved.swap(s_Moved);
+    std::erase(moved, nullptr);
+    for (Transform* transform : moved)
+        transform->m_MovedAt = c_NotMoved;
+}
+
 Vector3 Transform::Position() const
 {
     Vector3 position = m_LocalPosition;
@@ -35,7 +50,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(const Vector3& position)
 {
     m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(position) : position;
-    ++s_ChangeStamp;
+    Changed();
 }
 
 Quaternion Transform::Rotation() const
@@ -50,7 +65,7 @@ void Transform::SetRotation(const Quaternion& rotation)
 {
     Quaternion local = m_Parent ? Quaternion::Inverse(m_Parent->Rotation()) * rotation : rotation;
     m_LocalRotation = local.Normalized();
-    ++s_ChangeStamp;
+    Changed();
 }
 
 Vector3 Transform::LossyScale() const
@@ -84,7 +99,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 {
     Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        m_LocalRotation = (m_LocalRotation * turn).Normalized(), ++s_ChangeStamp;
+        m_LocalRotation = (m_LocalRotation * turn).Normalized(), Changed();
     else
         SetRotation(turn * Rotation());
 }
@@ -130,13 +145,13 @@ void Transform::SetWorldPose(const Vector3& position, const Quaternion& rotation
         m_LocalPosition = position;
         m_LocalRotation = rotation.Normalized();
         m_LocalScale = lossyScale;
-        ++s_ChangeStamp;
+        Changed();
         return;
     }
     m_LocalRotation = (Quaternion::Inverse(m_Parent->Rotation()) * rotation).Normalized();
     m_LocalPosition = m_Parent->InverseTransformPoint(position);
     m_LocalScale = SafeDivide(lossyScale, m_Parent->LossyScale());
-    ++s_ChangeStamp;
+    Changed();
 }
 
 bool Transform::SetParent(Transform* parent, bool keepWorldPose)
@@ -176,7 +191,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPose)
     else if (self.IsInScene())
         world.RemoveRoot(self);
     m_Parent = parent;
-    ++s_ChangeStamp;
+    Changed();
     if (parent) {
         parent->m_Children.push_back(this);
         self.m_Kept = false;

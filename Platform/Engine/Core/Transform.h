@@ -20,15 +20,16 @@ class Transform final : public Component {
 public:
     Transform() = default;
     Transform(const Transform&) = delete;
+    ~Transform() override;
 
     Vector3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position, ++s_ChangeStamp; }
+    void SetLocalPosition(const Vector3& position) { m_LocalPosition = position, Changed(); }
     Quaternion LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation.Normalized(), ++s_ChangeStamp; }
+    void SetLocalRotation(const Quaternion& rotation) { m_LocalRotation = rotation.Normalized(), Changed(); }
     Vector3 LocalEulerAngles() const { return m_LocalRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = Quaternion::Euler(degrees), ++s_ChangeStamp; }
+    void SetLocalEulerAngles(const Vector3& degrees) { m_LocalRotation = Quaternion::Euler(degrees), Changed(); }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale, ++s_ChangeStamp; }
+    void SetLocalScale(const Vector3& scale) { m_LocalScale = scale, Changed(); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -65,6 +66,11 @@ public:
     Transform* Parent() const { return m_Parent; }
     // Changes with every change of any transform (main thread).
     static std::uint64_t ChangeStamp() { return s_ChangeStamp; }
+    // The transforms whose local pose or parent changed since the last call,
+    // each once, in the order of their first change (main thread).  What
+    // hangs below them moved with them.  The list is handed over and
+    // emptied; a transform destroyed in the meantime is left out.
+    static void TakeMoved(std::vector<Transform*>& moved);
     // Moves the object under another (null: to the scene's roots).  With
     // keepWorldPose the object stays where it is in the world; otherwise its
     // local values are kept.  Refused, with an error line, when the new
@@ -99,16 +105,31 @@ private:
 
     void SetWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     void RemoveChild(Transform* child);
+    // The local pose or the parent changed.
+    void Changed()
+    {
+        ++s_ChangeStamp;
+        if (m_MovedAt == c_NotMoved) {
+            m_MovedAt = s_Moved.size();
+            s_Moved.push_back(this);
+        }
+    }
+
+    static constexpr std::size_t c_NotMoved = ~std::size_t(0);
 
     // Counts every change of any transform's local pose or parent, so that
     // the physics index knows when world poses may have moved.
     static inline std::uint64_t s_ChangeStamp = 0;
+    // The transforms changed since the last TakeMoved (null where one was
+    // destroyed), each at its m_MovedAt.
+    static inline std::vector<Transform*> s_Moved;
 
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale = Vector3::One();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    std::size_t m_MovedAt = c_NotMoved;
 };
 
 }

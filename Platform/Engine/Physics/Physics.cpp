@@ -30,6 +30,8 @@ struct Entry {
     bool InGrid = false;
     bool Oversized = false;
     std::uint32_t Seen = 0;
+    // The sync that last placed it.
+    std::uint64_t Placed = 0;
 };
 
 struct TriggerPair {
@@ -43,10 +45,21 @@ struct PhysicsWorld {
     std::unordered_map<const Collider*, std::uint32_t> SlotOf;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> Cells;
     std::vector<std::uint32_t> Oversized;
+    // The colliders on each object's transform: a moved transform re-places
+    // those on it and below it.
+    std::unordered_map<const Transform*, std::vector<std::uint32_t>> SlotsOn;
+    // Colliders registered or reshaped since the last sync.
+    std::vector<std::uint32_t> Pending;
+    std::vector<Transform*> Moved;
+    std::vector<const Transform*> Walk;
+    // Holds every box on the grid; it only grows between exact recounts,
+    // which come once as many boxes were re-placed as there are colliders.
     Bounds GridBounds;
     bool HasGridBounds = false;
-    std::uint64_t SyncedStamp = ~0ull;
-    bool Dirty = true;
+    std::size_t PlacedSinceRecount = 0;
+    std::uint64_t SyncCount = 0;
+    // Every collider is placed again at the next sync (a new cell size).
+    bool PlaceAll = true;
     float CellSize = 4.0f;
     std::uint32_t QueryStamp = 0;
     std::uint64_t NextSerial = 1;
@@ -136,19 +149,11 @@ void PlaceInGrid(PhysicsWorld& world, std::uint32_t slot)
                 world.Cells[CellKey(x, y, z)].push_back(slot);
 }
 
-// Brings the grid up to date with where the colliders stand now.
-void Sync()
+void RecountGridBounds(PhysicsWorld& world)
 {
-    PhysicsWorld& world = ThePhysics();
-    if (!world.Dirty && world.SyncedStamp == Transform::ChangeStamp())
-        return;
     world.HasGridBounds = false;
-    for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot) {
-        Entry& entry = world.Slots[slot];
-        if (!entry.Owner)
-            continue;
-        PlaceInGrid(world, slot);
-        if (!entry.InGrid)
+    for (const Entry& entry : world.Slots) {
+        if (!entry.Owner || !entry.InGrid)
             continue;
         if (!world.HasGridBounds) {
             world.GridBounds = entry.Box;
@@ -157,8 +162,64 @@ void Sync()
             world.GridBounds.Encapsulate(entry.Box);
         }
     }
-    world.Dirty = false;
-    world.SyncedStamp = Transform::ChangeStamp();
+    world.PlacedSinceRecount = 0;
+}
+
+// Places one collider where it stands now, once per sync.
+void Replace(PhysicsWorld& world, std::uint32_t slot)
+{
+    Entry& entry = world.Slots[slot];
+    if (!entry.Owner || entry.Placed == world.SyncCount)
+        return;
+    entry.Placed = world.SyncCount;
+    PlaceInGrid(world, slot);
+    ++world.PlacedSinceRecount;
+    if (!entry.InGrid)
+        return;
+    if (!world.HasGridBounds) {
+        world.GridBounds = entry.Box;
+        world.HasGridBounds = true;
+    } else {
+        world.GridBounds.Encapsulate(entry.Box);
+    }
+}
+
+// Brings the grid up to date with where the colliders stand now: those
+// registered or reshaped since the last sync, and those on or below a
+// transform that changed.
+void Sync()
+{
+    PhysicsWorld& world = ThePhysics();
+    Transform::TakeMoved(world.Moved);
+    if (world.Moved.empty() && world.Pending.empty() && !world.PlaceAll)
+        return;
+    ++world.SyncCount;
+    if (world.PlaceAll) {
+        for (std::uint32_t slot = 0; slot < world.Slots.size(); ++slot)
+            Replace(world, slot);
+        world.PlaceAll = false;
+        RecountGridBounds(world);
+    } else {
+        for (std::uint32_t slot : world.Pending)
+            Replace(world, slot);
+        if (world.SlotsOn.empty())
+            world.Moved.clear();
+        for (const Transform* moved : world.Moved) {
+            world.Walk.assign(1, moved);
+            while (!world.Walk.empty()) {
+                const Transform* node = world.Walk.back();
+                world.Walk.pop_back();
+                if (auto found = world.SlotsOn.find(node); found != world.SlotsOn.end())
+                    for (std::uint32_t slot : found->second)
+                        Replace(world, slot);
+                world.Walk.insert(world.Walk.end(), node->Children().begin(), node->Children().end());
+            }
+        }
+        if (world.PlacedSinceRecount > world.LiveCount)
+            RecountGridBounds(world);
+    }
+    world.Pending.clear();
+    world.Moved.clear();
 }
 
 bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers)
@@ -519,7 +580,7 @@ void Physics::SetIndexCellSize(float size)
         if (world.Slots[slot].Owner)
             RemoveFromGrid(world, slot);
     world.Cells.clear();
-    world.Dirty = true;
+    world.PlaceAll = true;
 }
 
 std::vector<Collider*> Physics::Colliders()
@@ -559,8 +620,9 @@ void RegisterCollider(Collider& collider)
     world.Slots[slot].Owner = &collider;
     world.Slots[slot].Serial = world.NextSerial++;
     world.SlotOf[&collider] = slot;
+    world.SlotsOn[&collider.GetTransform()].push_back(slot);
+    world.Pending.push_back(slot);
     ++world.LiveCount;
-    world.Dirty = true;
 }
 
 void UnregisterCollider(Collider& collider)
@@ -571,17 +633,22 @@ void UnregisterCollider(Collider& collider)
         return;
     std::uint32_t slot = found->second;
     RemoveFromGrid(world, slot);
+    if (auto on = world.SlotsOn.find(&collider.GetTransform()); on != world.SlotsOn.end()) {
+        std::erase(on->second, slot);
+        if (on->second.empty())
+            world.SlotsOn.erase(on);
+    }
     world.Slots[slot] = Entry{};
     world.FreeSlots.push_back(slot);
     world.SlotOf.erase(found);
     --world.LiveCount;
-    world.Dirty = true;
 }
 
 void TouchCollider(const Collider& collider)
 {
-    (void)collider;
-    ThePhysics().Dirty = true;
+    PhysicsWorld& world = ThePhysics();
+    if (auto found = world.SlotOf.find(&collider); found != world.SlotOf.end())
+        world.Pending.push_back(found->second);
 }
 
 void ForEachColliderNear(const Bounds& box, const std::function<void(Collider&)>& visit)
