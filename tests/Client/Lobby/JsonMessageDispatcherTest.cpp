@@ -169,6 +169,7 @@ TEST_F(LobbyFrames, RefusesBadFramesWithALogLine)
 // escaped quotes included, do not count.
 TEST_F(LobbyFrames, TheDepthLimitCountsOnlyTheJsonStructure)
 {
+    // The object, levels - 1 lists inside it, then the innermost text.
     auto nested = [](int levels, const std::string& inner) {
         return "5|{\"a\":" + std::string(std::size_t(levels - 1), '[') + inner +
                std::string(std::size_t(levels - 1), ']') + "}";
@@ -180,9 +181,9 @@ TEST_F(LobbyFrames, TheDepthLimitCountsOnlyTheJsonStructure)
     };
     const Case cases[] = {
         {"64 levels with a value", nested(64, "1"), false},
-        {"65 levels, the last empty", nested(65, "[]"), false},
-        {"65 levels with a value", nested(65, "[1]"), true},
-        {"66 levels", nested(66, "[[]]"), true},
+        {"65 levels, the last empty", nested(64, "[]"), false},
+        {"65 levels with a value", nested(65, "1"), true},
+        {"66 levels", nested(65, "[]"), true},
         {"brackets in a string",
          R"(5|{"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", false},
         {"brackets after an escaped quote", "5|{\"a\":\"\\\"" + std::string(80, '{') + "\"}", false},
@@ -195,8 +196,9 @@ TEST_F(LobbyFrames, TheDepthLimitCountsOnlyTheJsonStructure)
         ASSERT_TRUE(msg);
         EXPECT_EQ(msg->m_JsonData.is_object(), !c.refused);
         EXPECT_EQ(log.CountContaining("[Exception] DecodeJsonMessage:"), c.refused ? 1u : 0u);
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_EQ(msg->m_JsonData.dump(), c.frame.substr(2));
+        }
     }
 }
 
