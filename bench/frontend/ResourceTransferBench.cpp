@@ -289,7 +289,9 @@ const fs::path& Archive()
 }
 
 // The reference: every entry of the archive written under the folder by a
-// plain libzip loop.
+// plain libzip loop.  The client stores each entry durably (a temporary
+// file, flushed to the disk, renamed into place), which this loop does not:
+// most of the difference on a disk that flushes slowly.
 bool LibzipUnzip(const fs::path& archivePath, const fs::path& out)
 {
     int error = 0;
