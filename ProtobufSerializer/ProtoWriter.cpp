@@ -42,10 +42,10 @@ void ProtoWriter::EndLongSubItem(std::size_t token, std::size_t length)
 void ProtoWriter::WriteLengthDelimited(std::uint32_t tag, const void* data, std::size_t size)
 {
     Reserve(10 + size);
-    PutVarint32(tag);
-    PutVarint64(size);
+    std::uint8_t* p = PutVarint64(PutVarint32(m_Pos, tag), size);
     if (size != 0) {
-        std::memcpy(m_Pos, data, size);
-        m_Pos += size;
+        std::memcpy(p, data, size);
+        p += size;
     }
+    m_Pos = p;
 }

@@ -46,18 +46,17 @@ public:
     void WriteTag(std::uint32_t tag)
     {
         Reserve(5);
-        PutVarint32(tag);
+        m_Pos = PutVarint32(m_Pos, tag);
     }
     void WriteVarint(std::uint64_t value)
     {
         Reserve(10);
-        PutVarint64(value);
+        m_Pos = PutVarint64(m_Pos, value);
     }
     void WriteVarintField(std::uint32_t tag, std::uint64_t value)
     {
         Reserve(15);
-        PutVarint32(tag);
-        PutVarint64(value);
+        m_Pos = PutVarint64(PutVarint32(m_Pos, tag), value);
     }
     // A negative int32 travels as its 64-bit two's complement: ten bytes.
     void WriteInt32Field(std::uint32_t tag, std::int32_t value)
@@ -73,16 +72,16 @@ public:
     void WriteBoolField(std::uint32_t tag, bool value)
     {
         Reserve(6);
-        PutVarint32(tag);
-        *m_Pos++ = value ? 1 : 0;
+        std::uint8_t* p = PutVarint32(m_Pos, tag);
+        *p++ = value ? 1 : 0;
+        m_Pos = p;
     }
     void WriteFloatField(std::uint32_t tag, float value)
     {
         Reserve(9);
-        PutVarint32(tag);
         std::uint32_t bits;
         std::memcpy(&bits, &value, sizeof bits);
-        PutFixed32(bits);
+        m_Pos = PutFixed32(PutVarint32(m_Pos, tag), bits);
     }
     void WriteStringField(std::uint32_t tag, std::string_view text)
     {
@@ -108,9 +107,10 @@ public:
     std::size_t StartSubItem(std::uint32_t tag)
     {
         Reserve(6);
-        PutVarint32(tag);
-        std::size_t token = Size();
-        *m_Pos++ = 0;
+        std::uint8_t* p = PutVarint32(m_Pos, tag);
+        const std::size_t token = std::size_t(p - m_Buffer.get());
+        *p++ = 0;
+        m_Pos = p;
         return token;
     }
     void EndSubItem(std::size_t token)
@@ -143,29 +143,34 @@ private:
     void EndLongSubItem(std::size_t token, std::size_t length);
     void WriteLengthDelimited(std::uint32_t tag, const void* data, std::size_t size);
 
-    void PutVarint32(std::uint32_t value)
+    // The bytes go through a local pointer, returned past them: a byte
+    // store may alias any object, so stores through m_Pos itself would make
+    // the compiler reload m_Pos after every byte.
+    static std::uint8_t* PutVarint32(std::uint8_t* p, std::uint32_t value)
     {
         while (value >= 0x80) {
-            *m_Pos++ = static_cast<std::uint8_t>(value | 0x80);
+            *p++ = static_cast<std::uint8_t>(value | 0x80);
             value >>= 7;
         }
-        *m_Pos++ = static_cast<std::uint8_t>(value);
+        *p++ = static_cast<std::uint8_t>(value);
+        return p;
     }
-    void PutVarint64(std::uint64_t value)
+    static std::uint8_t* PutVarint64(std::uint8_t* p, std::uint64_t value)
     {
         while (value >= 0x80) {
-            *m_Pos++ = static_cast<std::uint8_t>(value | 0x80);
+            *p++ = static_cast<std::uint8_t>(value | 0x80);
             value >>= 7;
         }
-        *m_Pos++ = static_cast<std::uint8_t>(value);
+        *p++ = static_cast<std::uint8_t>(value);
+        return p;
     }
-    void PutFixed32(std::uint32_t value)
+    static std::uint8_t* PutFixed32(std::uint8_t* p, std::uint32_t value)
     {
-        m_Pos[0] = static_cast<std::uint8_t>(value);
-        m_Pos[1] = static_cast<std::uint8_t>(value >> 8);
-        m_Pos[2] = static_cast<std::uint8_t>(value >> 16);
-        m_Pos[3] = static_cast<std::uint8_t>(value >> 24);
-        m_Pos += 4;
+        p[0] = static_cast<std::uint8_t>(value);
+        p[1] = static_cast<std::uint8_t>(value >> 8);
+        p[2] = static_cast<std::uint8_t>(value >> 16);
+        p[3] = static_cast<std::uint8_t>(value >> 24);
+        return p + 4;
     }
 
     std::unique_ptr<std::uint8_t[]> m_Buffer;

@@ -99,6 +99,49 @@ void MaskSecrets(nlohmann::ordered_json& value)
     }
 }
 
+// The deepest nesting of arrays and objects in a JSON text, brackets inside
+// strings not counted.  On any prefix the parser accepts this is the depth
+// it reaches, so a text within the limit by this count needs no parse that
+// watches its depth.
+int NestingDepth(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// A JSON text parsed without exceptions (a failure is a discarded value);
+// tooDeep when it nests beyond the dispatcher's limit.
+template <class Json>
+Json ParseWithinDepth(std::string_view text, bool& tooDeep)
+{
+    tooDeep = false;
+    if (NestingDepth(text) <= JsonMessageDispatcher::MaxJsonDepth)
+        return Json::parse(text.begin(), text.end(), nullptr, false);
+    typename Json::parser_callback_t limitDepth = [&tooDeep](int depth, typename Json::parse_event_t, Json&) {
+        if (depth > JsonMessageDispatcher::MaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    return Json::parse(text.begin(), text.end(), limitDepth, false);
+}
+
 // At most limit bytes of the text, cut before a character that would not
 // fit whole, and how many bytes were left out.
 std::string Capped(std::string_view text, std::size_t limit)
@@ -117,13 +160,7 @@ std::string Capped(std::string_view text, std::size_t limit)
 std::string LoggedJson(std::string_view json)
 {
     bool tooDeep = false;
-    nlohmann::ordered_json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t,
-                                                                      nlohmann::ordered_json&) {
-        if (depth > JsonMessageDispatcher::MaxJsonDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::ordered_json data = nlohmann::ordered_json::parse(json.begin(), json.end(), limitDepth, false);
+    nlohmann::ordered_json data = ParseWithinDepth<nlohmann::ordered_json>(json, tooDeep);
     if (tooDeep || data.is_discarded())
         return StringFormat("<JSON part of {0} bytes that does not parse>", json.size());
     if (!HoldsSecret(data))
@@ -148,13 +185,7 @@ std::optional<std::int32_t> ParseId(std::string_view text)
 nlohmann::json ParseJsonPart(std::string_view text)
 {
     bool tooDeep = false;
-    nlohmann::json::parser_callback_t limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t,
-                                                              nlohmann::json&) {
-        if (depth > JsonMessageDispatcher::MaxJsonDepth)
-            tooDeep = true;
-        return !tooDeep;
-    };
-    nlohmann::json data = nlohmann::json::parse(text.begin(), text.end(), limitDepth, false);
+    nlohmann::json data = ParseWithinDepth<nlohmann::json>(text, tooDeep);
     if (tooDeep)
         throw ArgumentException(
             StringFormat("JSON part nests deeper than {0} levels", JsonMessageDispatcher::MaxJsonDepth));
@@ -281,10 +312,14 @@ std::optional<JsonMessage> JsonMessageDispatcher::DecodeJsonMessage(std::string_
 
 void JsonMessageDispatcher::HandleNodeMessage(std::string_view frame) const
 {
-    std::optional<std::int32_t> loggedId;
-    if (std::size_t bar = frame.find(Separator); bar != std::string_view::npos)
-        loggedId = ParseId(frame.substr(0, bar));
-    LogSystem::Debug("DecodeJsonMessage:{0}", Describe(loggedId.value_or(-1), frame));
+    // The description costs more than many a frame's decoding: it is built
+    // only when the line goes somewhere.
+    if (!LogSystem::GetOnOutput().IsEmpty()) {
+        std::optional<std::int32_t> loggedId;
+        if (std::size_t bar = frame.find(Separator); bar != std::string_view::npos)
+            loggedId = ParseId(frame.substr(0, bar));
+        LogSystem::Debug("DecodeJsonMessage:{0}", Describe(loggedId.value_or(-1), frame));
+    }
 
     std::optional<JsonMessage> msg = DecodeJsonMessage(frame);
     if (!msg)

@@ -214,6 +214,25 @@ void AppendGeneral(std::string& out, DecimalDigits d, int precision, char letter
     AppendExponent(out, exp10, letter, 2, true);
 }
 
+// The default text of a float, the general form at `precision` significant
+// digits, straight from std::to_chars: it rounds to the same digits and
+// switches to an exponent at the same places.  Only the exponent's letter
+// differs, and a negative zero, which the game writes as "0".
+void AppendDefaultFloat(std::string& out, double value, int precision)
+{
+    if (value == 0.0) {
+        out.push_back('0');
+        return;
+    }
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    (void)ec;
+    for (char* c = buffer; c != end; ++c)
+        if (*c == 'e')
+            *c = 'E';
+    out.append(buffer, end);
+}
+
 // ---- custom patterns ("00", "0.00", "#,##0.#", "0%", "0.00E+00") --------
 
 // An exponent in a custom pattern: 'E' or 'e', an optional sign, then at
@@ -597,6 +616,10 @@ void AppendFloat(std::string& out, double value, std::string_view spec, bool isS
         out.append(value < 0 ? "-Infinity" : "Infinity");
         return;
     }
+    if (spec.empty()) {
+        AppendDefaultFloat(out, value, isSingle ? 7 : 15);
+        return;
+    }
     NumericSpec s = ParseSpec(spec);
     if (s.m_Letter == 'X' || s.m_Letter == 'D')
         throw FormatException("Format specifier was invalid: \"" + std::string(spec) + "\".");
@@ -619,6 +642,15 @@ void AppendAny(std::string& out, const std::any& value, std::string_view spec)
     if (!value.has_value())
         return;
     const std::type_info& t = value.type();
+    // The common types first by the address of their names: a type_info
+    // comparison that fails costs a strcmp, and the chain below makes many.
+    const char* name = t.name();
+    if (name == typeid(int).name())
+        return AppendInteger(out, *std::any_cast<int>(&value), spec, 32);
+    if (name == typeid(std::string).name())
+        return out.append(*std::any_cast<std::string>(&value)), void();
+    if (name == typeid(float).name())
+        return AppendFloat(out, *std::any_cast<float>(&value), spec, true);
     if (t == typeid(int))
         return AppendInteger(out, std::any_cast<int>(value), spec, 32);
     if (t == typeid(std::string))
@@ -685,10 +717,11 @@ void AppendStringFormat(std::string& out, std::string_view format, std::span<con
             ThrowBadFormat(format);
         }
         if (c != '{') {
-            std::size_t next = format.find_first_of("{}", i);
-            if (next == std::string_view::npos)
-                next = n;
-            out.append(format.substr(i, next - i));
+            // A plain loop: find_first_of calls memchr once per character.
+            std::size_t next = i + 1;
+            while (next < n && format[next] != '{' && format[next] != '}')
+                ++next;
+            out.append(format.data() + i, next - i);
             i = next;
             continue;
         }
@@ -772,6 +805,8 @@ void AppendStringFormat(std::string& out, std::string_view format, std::span<con
 
 void AppendStringFormat(std::string& out, std::string_view format, const ObjectArray& args)
 {
+    // Room for the usual line at once, as the typed StringFormat makes.
+    out.reserve(out.size() + format.size() + 16 * args.size());
     constexpr std::size_t kInline = 16;
     auto appendAny = [](std::string& o, const void* v, std::string_view spec) {
         TextFormat::AppendAny(o, *static_cast<const std::any*>(v), spec);

@@ -1,5 +1,6 @@
-// Throughput of the action processor against two references carrying the same
-// payloads: moodycamel::ConcurrentQueue and a mutex-guarded std::deque.
+// Throughput of the action processor against references carrying the same
+// payloads: moodycamel::ConcurrentQueue used plainly, moodycamel with producer
+// tokens and bulk dequeue ("MoodycamelTokens"), and a mutex-guarded std::deque.
 //
 //   QueueAction:               a ready-made MyAction<>
 //   QueueActionWithDelegation: a shared delegate with a fresh argument array (the
@@ -9,12 +10,12 @@
 // while the benchmark's own thread, the owner, runs them as they arrive (as
 // the logic and main threads do); the round ends when every action has run.
 // Making, posting, taking, running and freeing are all inside the round on
-// every side.  The three sides take turns round by round with the same
+// every side.  The sides take turns round by round with the same
 // posting threads, so that a machine whose load changes slows them alike.
 // Each row reports the processor's rounds (time, items_per_second), each
 // reference's throughput, and the processor's throughput relative to it from
-// the medians of the rounds ("vs_Moodycamel", "vs_MutexDeque": above 1 is
-// faster).
+// the medians of the rounds ("vs_Moodycamel", "vs_MoodycamelTokens",
+// "vs_MutexDeque": above 1 is faster).
 //
 // With one poster a fourth side runs: a ring of one producer and one
 // consumer with no read-modify-write at all, the least any hand-off between
@@ -155,8 +156,8 @@ struct Call {
 
 struct OwnProcessor {
     ClientAsyncActionProcessor m_Processor;
-    void PostPlain() { m_Processor.QueueAction(MyAction<>(&Bump)); }
-    void PostDelegation(int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
+    void PostPlain(int) { m_Processor.QueueAction(MyAction<>(&Bump)); }
+    void PostDelegation(int, int i) { m_Processor.QueueActionWithDelegation(SharedDelegate(), MakeArgs(i)); }
     void DrainPlain() { m_Processor.HandleActions(4096); }
     void DrainDelegation() { m_Processor.HandleActions(4096); }
 };
@@ -164,8 +165,8 @@ struct OwnProcessor {
 struct Moodycamel {
     moodycamel::ConcurrentQueue<MyAction<>> m_Plain;
     moodycamel::ConcurrentQueue<Call> m_Calls;
-    void PostPlain() { m_Plain.enqueue(MyAction<>(&Bump)); }
-    void PostDelegation(int i) { m_Calls.enqueue(Call{SharedDelegate(), MakeArgs(i)}); }
+    void PostPlain(int) { m_Plain.enqueue(MyAction<>(&Bump)); }
+    void PostDelegation(int, int i) { m_Calls.enqueue(Call{SharedDelegate(), MakeArgs(i)}); }
     void DrainPlain()
     {
         MyAction<> action;
@@ -180,17 +181,70 @@ struct Moodycamel {
     }
 };
 
+// moodycamel as its author advises for many items: a producer token per
+// posting thread, and the owner taking items in bulk with a consumer token.
+struct MoodycamelTokens {
+    static constexpr std::size_t kBatch = 256;
+    explicit MoodycamelTokens(int posters)
+    {
+        for (int i = 0; i < posters; ++i) {
+            m_PlainTokens.push_back(std::make_unique<moodycamel::ProducerToken>(m_Plain));
+            m_CallTokens.push_back(std::make_unique<moodycamel::ProducerToken>(m_Calls));
+        }
+    }
+    moodycamel::ConcurrentQueue<MyAction<>> m_Plain;
+    moodycamel::ConcurrentQueue<Call> m_Calls;
+    std::vector<std::unique_ptr<moodycamel::ProducerToken>> m_PlainTokens;
+    std::vector<std::unique_ptr<moodycamel::ProducerToken>> m_CallTokens;
+    moodycamel::ConsumerToken m_PlainConsumer{m_Plain};
+    moodycamel::ConsumerToken m_CallConsumer{m_Calls};
+    std::vector<MyAction<>> m_PlainBatch = std::vector<MyAction<>>(kBatch);
+    std::vector<Call> m_CallBatch = std::vector<Call>(kBatch);
+    void PostPlain(int poster) { m_Plain.enqueue(*m_PlainTokens[std::size_t(poster)], MyAction<>(&Bump)); }
+    void PostDelegation(int poster, int i)
+    {
+        m_Calls.enqueue(*m_CallTokens[std::size_t(poster)], Call{SharedDelegate(), MakeArgs(i)});
+    }
+    // Each item is run and freed in the round, as on the other sides.
+    void DrainPlain()
+    {
+        for (std::size_t n = 0; n < 4096;) {
+            const std::size_t got = m_Plain.try_dequeue_bulk(m_PlainConsumer, m_PlainBatch.begin(), kBatch);
+            if (got == 0)
+                break;
+            for (std::size_t k = 0; k < got; ++k) {
+                m_PlainBatch[k]();
+                m_PlainBatch[k] = MyAction<>();
+            }
+            n += got;
+        }
+    }
+    void DrainDelegation()
+    {
+        for (std::size_t n = 0; n < 4096;) {
+            const std::size_t got = m_Calls.try_dequeue_bulk(m_CallConsumer, m_CallBatch.begin(), kBatch);
+            if (got == 0)
+                break;
+            for (std::size_t k = 0; k < got; ++k) {
+                m_CallBatch[k].Action->DynamicInvoke(m_CallBatch[k].Args);
+                m_CallBatch[k] = Call();
+            }
+            n += got;
+        }
+    }
+};
+
 struct MutexDeque {
     std::mutex m_Mutex;
     std::deque<MyAction<>> m_Plain;
     std::deque<Call> m_Calls;
-    void PostPlain()
+    void PostPlain(int)
     {
         MyAction<> action(&Bump);
         std::lock_guard lock(m_Mutex);
         m_Plain.push_back(std::move(action));
     }
-    void PostDelegation(int i)
+    void PostDelegation(int, int i)
     {
         Call call{SharedDelegate(), MakeArgs(i)};
         std::lock_guard lock(m_Mutex);
@@ -253,8 +307,8 @@ struct Ring {
 struct SpscRing {
     Ring<MyAction<>> m_Plain;
     Ring<Call> m_Calls;
-    void PostPlain() { m_Plain.Push(MyAction<>(&Bump)); }
-    void PostDelegation(int i) { m_Calls.Push(Call{SharedDelegate(), MakeArgs(i)}); }
+    void PostPlain(int) { m_Plain.Push(MyAction<>(&Bump)); }
+    void PostDelegation(int, int i) { m_Calls.Push(Call{SharedDelegate(), MakeArgs(i)}); }
     void DrainPlain()
     {
         MyAction<> action;
@@ -341,9 +395,9 @@ double Round(Posters& crew, int posters, Queue& queue)
     crew.StartRound([&queue](int index) {
         for (int i = 0; i < kPostsPerThread; ++i) {
             if constexpr (Delegation)
-                queue.PostDelegation(index + i);
+                queue.PostDelegation(index, index + i);
             else
-                queue.PostPlain();
+                queue.PostPlain(index);
         }
     });
     Backoff backoff;
@@ -368,13 +422,17 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Each iteration is one round on each side in turn; the time the framework
-// reports is the processor's round.
+// Each iteration is one round on each side in turn, each iteration starting
+// the turn at the next side, so that no side always follows the same one
+// (the side after a round finds the posters' and the owner's caches as the
+// one before left them); the time the framework reports is the processor's
+// round.
 template <bool Delegation>
 void BM_Post(benchmark::State& state)
 {
     const int posters = int(state.range(0));
     Moodycamel moodycamel;
+    MoodycamelTokens moodycamelTokens(posters);
     MutexDeque mutexDeque;
     OwnProcessor own;
     const std::vector<int> cpus = AllowedCpus();
@@ -384,16 +442,24 @@ void BM_Post(benchmark::State& state)
         ownerPin.emplace(cpus[0]);
     Posters crew(posters, pinned ? std::vector<int>(cpus.begin() + 1, cpus.begin() + 1 + posters) : std::vector<int>());
     std::vector<double> moodycamelRounds;
+    std::vector<double> tokenRounds;
     std::vector<double> mutexDequeRounds;
     std::vector<double> ownRounds;
     std::vector<double> ringRounds;
     SpscRing ring;
+    std::vector<std::function<void()>> sides = {
+        [&] { moodycamelRounds.push_back(Round<Delegation>(crew, posters, moodycamel)); },
+        [&] { tokenRounds.push_back(Round<Delegation>(crew, posters, moodycamelTokens)); },
+        [&] { mutexDequeRounds.push_back(Round<Delegation>(crew, posters, mutexDeque)); },
+        [&] { ownRounds.push_back(Round<Delegation>(crew, posters, own)); },
+    };
+    if (posters == 1)
+        sides.push_back([&] { ringRounds.push_back(Round<Delegation>(crew, posters, ring)); });
+    std::size_t first = 0;
     for (auto _ : state) {
-        if (posters == 1)
-            ringRounds.push_back(Round<Delegation>(crew, posters, ring));
-        moodycamelRounds.push_back(Round<Delegation>(crew, posters, moodycamel));
-        mutexDequeRounds.push_back(Round<Delegation>(crew, posters, mutexDeque));
-        ownRounds.push_back(Round<Delegation>(crew, posters, own));
+        for (std::size_t k = 0; k < sides.size(); ++k)
+            sides[(first + k) % sides.size()]();
+        first = (first + 1) % sides.size();
         state.SetIterationTime(ownRounds.back());
     }
     benchmark::DoNotOptimize(g_Sum);
@@ -401,8 +467,10 @@ void BM_Post(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(perRound));
     const double ownMedian = Median(ownRounds);
     state.counters["Moodycamel_per_s"] = perRound / Median(moodycamelRounds);
+    state.counters["MoodycamelTokens_per_s"] = perRound / Median(tokenRounds);
     state.counters["MutexDeque_per_s"] = perRound / Median(mutexDequeRounds);
     state.counters["vs_Moodycamel"] = Median(moodycamelRounds) / ownMedian;
+    state.counters["vs_MoodycamelTokens"] = Median(tokenRounds) / ownMedian;
     state.counters["vs_MutexDeque"] = Median(mutexDequeRounds) / ownMedian;
     state.counters["pinned"] = pinned ? 1 : 0;
     if (posters == 1) {

@@ -1,6 +1,8 @@
 // The logic's hash map against std::unordered_map: look-ups that hit and
 // miss and building by insertion, with int keys (object ids) and text keys
-// (table rows keyed by name), at 100, 10,000 and 1,000,000 entries.
+// (table rows keyed by name), at 100, 10,000 and 1,000,000 entries.  Each
+// own row prints its ratio to std::unordered_map (vs_unordered_map: own time
+// over the standard map's), measured in the same run in alternating batches.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "Common/Foundation/MyDictionary.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -100,6 +103,29 @@ Map Build(const std::vector<Key>& keys)
     return map;
 }
 
+// Every query once, against each map.
+template <class Key>
+void QueryAllOwn(const MyDictionary<Key, int>& map, const std::vector<Key>& queries)
+{
+    for (const Key& key : queries) {
+        int value = 0;
+        const bool found = map.TryGetValue(key, value);
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(value);
+    }
+}
+template <class Key>
+void QueryAllStd(const std::unordered_map<Key, int>& map, const std::vector<Key>& queries)
+{
+    for (const Key& key : queries) {
+        const auto it = map.find(key);
+        const bool found = it != map.end();
+        int value = found ? it->second : 0;
+        benchmark::DoNotOptimize(found);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
 template <class Key>
 void LookUpOwn(benchmark::State& state, const std::vector<Key>& present, const std::vector<Key>& queries)
 {
@@ -112,6 +138,9 @@ void LookUpOwn(benchmark::State& state, const std::vector<Key>& present, const s
         benchmark::DoNotOptimize(value);
     }
     state.SetItemsProcessed(state.iterations());
+    const auto reference = Build<std::unordered_map<Key, int>>(present);
+    state.counters["vs_unordered_map"] =
+        TimeRatio::Median([&] { QueryAllOwn(map, queries); }, [&] { QueryAllStd(reference, queries); });
 }
 
 template <class Key>
@@ -130,13 +159,26 @@ void LookUpStd(benchmark::State& state, const std::vector<Key>& present, const s
 }
 
 template <class Map, class Key>
+void BuildOnce(const std::vector<Key>& keys)
+{
+    Map map = Build<Map>(keys);
+    benchmark::DoNotOptimize(map);
+}
+
+template <class Map, class Key>
 void Insert(benchmark::State& state, const std::vector<Key>& keys)
 {
-    for (auto _ : state) {
-        Map map = Build<Map>(keys);
-        benchmark::DoNotOptimize(map);
-    }
+    for (auto _ : state)
+        BuildOnce<Map>(keys);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+}
+
+template <class Key>
+void InsertOwn(benchmark::State& state, const std::vector<Key>& keys)
+{
+    Insert<MyDictionary<Key, int>>(state, keys);
+    state.counters["vs_unordered_map"] = TimeRatio::Median([&] { BuildOnce<MyDictionary<Key, int>>(keys); },
+                                                           [&] { BuildOnce<std::unordered_map<Key, int>>(keys); }, 5);
 }
 
 int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
@@ -157,10 +199,7 @@ void BM_UnorderedMap_IntMiss(benchmark::State& state)
 {
     LookUpStd(state, IntKeys(Size(state)).Present, IntKeys(Size(state)).MissQueries);
 }
-void BM_MyDictionary_IntInsert(benchmark::State& state)
-{
-    Insert<MyDictionary<int, int>>(state, IntKeys(Size(state)).Present);
-}
+void BM_MyDictionary_IntInsert(benchmark::State& state) { InsertOwn(state, IntKeys(Size(state)).Present); }
 void BM_UnorderedMap_IntInsert(benchmark::State& state)
 {
     Insert<std::unordered_map<int, int>>(state, IntKeys(Size(state)).Present);
@@ -182,10 +221,7 @@ void BM_UnorderedMap_TextMiss(benchmark::State& state)
 {
     LookUpStd(state, TextKeys(Size(state)).Present, TextKeys(Size(state)).MissQueries);
 }
-void BM_MyDictionary_TextInsert(benchmark::State& state)
-{
-    Insert<MyDictionary<std::string, int>>(state, TextKeys(Size(state)).Present);
-}
+void BM_MyDictionary_TextInsert(benchmark::State& state) { InsertOwn(state, TextKeys(Size(state)).Present); }
 void BM_UnorderedMap_TextInsert(benchmark::State& state)
 {
     Insert<std::unordered_map<std::string, int>>(state, TextKeys(Size(state)).Present);

@@ -1,7 +1,9 @@
 // The sensitive-word check of a 200-character name-like text against a list
 // of 10,000 words, against the obvious approach without the grouped table:
 // one search of the normalised text for every word.  One text is clean, the
-// other holds a listed word near its end.
+// other holds a listed word near its end.  The filter's rows print their
+// ratio to the reference (vs_reference: the filter's time over the
+// reference's), measured in the same run in alternating batches.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,6 +13,7 @@
 
 #include "Common/Foundation/Utf8.h"
 #include "Common/Foundation/WordFilter.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -139,6 +142,10 @@ void Run(benchmark::State& state, bool own, bool dirty)
         bool found = own ? fixture.filter.Check(text) : ReferenceCheck(fixture.words, text);
         benchmark::DoNotOptimize(found);
     }
+    if (own)
+        state.counters["vs_reference"] =
+            TimeRatio::Median([&] { benchmark::DoNotOptimize(fixture.filter.Check(text)); },
+                              [&] { benchmark::DoNotOptimize(ReferenceCheck(fixture.words, text)); });
 }
 
 void BM_WordFilter_Check_Clean(benchmark::State& state) { Run(state, true, false); }

@@ -1,7 +1,8 @@
 // One frame of animation over 1,000 animated objects, each cross-fading
 // between two looping clips with an event, through the engine's frame loop;
 // beside it the same state stepping done by hand on plain structs (the
-// floor: what the per-state arithmetic costs without the component).
+// floor: what the per-state arithmetic costs without the component).  The
+// frame prints its ratio to the floor measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Engine.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -21,39 +23,6 @@ public:
     void Step() { ++Steps; }
 };
 
-void BM_AnimationFrame(benchmark::State& state)
-{
-    Engine::Reset();
-    auto stand = std::make_shared<Engine::AnimationClip>("stand");
-    stand->SetLength(1.2f);
-    stand->SetWrap(Engine::WrapMode::Loop);
-    auto run = std::make_shared<Engine::AnimationClip>("run");
-    run->SetLength(0.8f);
-    run->SetWrap(Engine::WrapMode::Loop);
-    run->AddEvent({0.4f, "Step", {}});
-    std::vector<Engine::Animation*> animations;
-    for (int i = 0; i < kObjects; ++i) {
-        Engine::GameObject* object = Engine::CreateGameObject("Mecha");
-        object->AddComponent<Footsteps>();
-        auto* animation = object->AddComponent<Engine::Animation>();
-        animation->AddClip(stand);
-        animation->AddClip(run);
-        animation->Play(i % 2 ? "stand" : "run");
-        animations.push_back(animation);
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        // Every 30th frame a tenth of the objects start a cross-fade.
-        if (++frame % 30 == 0)
-            for (int i = frame % 10; i < kObjects; i += 10)
-                animations[static_cast<std::size_t>(i)]->CrossFade(
-                    animations[static_cast<std::size_t>(i)]->IsPlaying("run") ? "stand" : "run", 0.3f);
-        Engine::RunFrame(1.0f / 30.0f);
-    }
-    state.SetItemsProcessed(state.iterations() * kObjects);
-    Engine::Reset();
-}
-
 struct PlainState {
     float Time = 0.0f;
     float Weight = 1.0f;
@@ -61,13 +30,16 @@ struct PlainState {
     float Length = 1.0f;
 };
 
-void BM_PlainStateStepping(benchmark::State& state)
-{
-    std::vector<PlainState> states(kObjects * 2);
-    for (std::size_t i = 0; i < states.size(); ++i)
-        states[i].Length = i % 2 ? 1.2f : 0.8f;
-    int events = 0;
-    for (auto _ : state) {
+// The floor's frame: every state stepped by hand.
+struct PlainStates {
+    PlainStates()
+        : states(kObjects * 2)
+    {
+        for (std::size_t i = 0; i < states.size(); ++i)
+            states[i].Length = i % 2 ? 1.2f : 0.8f;
+    }
+    void Step()
+    {
         for (PlainState& s : states) {
             float before = s.Time;
             s.Time += (1.0f / 30.0f) * s.Speed;
@@ -78,7 +50,66 @@ void BM_PlainStateStepping(benchmark::State& state)
         }
         benchmark::DoNotOptimize(states.data());
     }
-    benchmark::DoNotOptimize(events);
+    std::vector<PlainState> states;
+    int events = 0;
+};
+
+// The engine's frame over the animated objects, with the cross-fades.
+struct AnimatedScene {
+    AnimatedScene()
+    {
+        Engine::Reset();
+        auto stand = std::make_shared<Engine::AnimationClip>("stand");
+        stand->SetLength(1.2f);
+        stand->SetWrap(Engine::WrapMode::Loop);
+        auto run = std::make_shared<Engine::AnimationClip>("run");
+        run->SetLength(0.8f);
+        run->SetWrap(Engine::WrapMode::Loop);
+        run->AddEvent({0.4f, "Step", {}});
+        for (int i = 0; i < kObjects; ++i) {
+            Engine::GameObject* object = Engine::CreateGameObject("Mecha");
+            object->AddComponent<Footsteps>();
+            auto* animation = object->AddComponent<Engine::Animation>();
+            animation->AddClip(stand);
+            animation->AddClip(run);
+            animation->Play(i % 2 ? "stand" : "run");
+            animations.push_back(animation);
+        }
+    }
+    ~AnimatedScene() { Engine::Reset(); }
+    AnimatedScene(const AnimatedScene&) = delete;
+    AnimatedScene& operator=(const AnimatedScene&) = delete;
+    void Frame()
+    {
+        // Every 30th frame a tenth of the objects start a cross-fade.
+        if (++frame % 30 == 0)
+            for (int i = frame % 10; i < kObjects; i += 10)
+                animations[static_cast<std::size_t>(i)]->CrossFade(
+                    animations[static_cast<std::size_t>(i)]->IsPlaying("run") ? "stand" : "run", 0.3f);
+        Engine::RunFrame(1.0f / 30.0f);
+    }
+    std::vector<Engine::Animation*> animations;
+    int frame = 0;
+};
+
+// Prints the frame's ratio to the floor (vs_plain_stepping), measured in
+// the same run in alternating batches.
+void BM_AnimationFrame(benchmark::State& state)
+{
+    AnimatedScene scene;
+    for (auto _ : state)
+        scene.Frame();
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    PlainStates plain;
+    state.counters["vs_plain_stepping"] = TimeRatio::Median([&] { scene.Frame(); }, [&] { plain.Step(); });
+}
+
+void BM_PlainStateStepping(benchmark::State& state)
+{
+    PlainStates plain;
+    for (auto _ : state)
+        plain.Step();
+    benchmark::DoNotOptimize(plain.events);
     state.SetItemsProcessed(state.iterations() * kObjects);
 }
 

@@ -3,7 +3,7 @@
 // alone: open the same bytes, find each entry by its full name through
 // libzip's own hashed look-up, inflate it and wrap it in a text asset.
 // Both sides open, read and free everything inside the timed loop; the
-// ratio to the reference is printed at the end.
+// engine's row prints its ratio to the reference measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <zip.h>
@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "Platform/Engine/Assets/TextAsset.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Engine.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -67,26 +67,62 @@ const Fixture& Bundle()
     return s_Fixture;
 }
 
+// Every asset of the bundle by name, through the engine; the number found.
+std::int64_t OwnLoadAll(const Fixture& fixture, std::size_t& total)
+{
+    std::int64_t found = 0;
+    auto bundle = Engine::AssetBundle::LoadFromMemory(fixture.Bytes, "bench.ab");
+    for (const std::string& name : fixture.AssetNames) {
+        if (auto text = bundle->LoadAsset<Engine::TextAsset>(name)) {
+            total += text->Size();
+            ++found;
+        }
+    }
+    bundle->Unload(true);
+    benchmark::DoNotOptimize(total);
+    return found;
+}
+
+// The same through libzip by hand.
+void LibzipLoadAll(const Fixture& fixture, std::size_t& total)
+{
+    std::string bytes = fixture.Bytes;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    std::vector<std::shared_ptr<Engine::TextAsset>> assets;
+    for (std::size_t i = 0; i < fixture.EntryNames.size(); ++i) {
+        zip_int64_t index = zip_name_locate(archive, fixture.EntryNames[i].c_str(), 0);
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat);
+        std::string content(static_cast<std::size_t>(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+        zip_fread(file, content.data(), content.size());
+        zip_fclose(file);
+        assets.push_back(std::make_shared<Engine::TextAsset>(fixture.AssetNames[i], std::move(content)));
+        total += assets.back()->Size();
+    }
+    zip_discard(archive);
+    zip_error_fini(&error);
+    benchmark::DoNotOptimize(total);
+}
+
+// Prints its ratio to libzip by hand (vs_libzip: the engine's time over
+// libzip's), measured in the same run in alternating batches.
 void BM_LoadAllAssetsByName(benchmark::State& state)
 {
     const Fixture& fixture = Bundle();
     Engine::Console::SetEchoToStderr(false);
     std::size_t total = 0;
     std::int64_t found = 0;
-    for (auto _ : state) {
-        auto bundle = Engine::AssetBundle::LoadFromMemory(fixture.Bytes, "bench.ab");
-        for (const std::string& name : fixture.AssetNames) {
-            if (auto text = bundle->LoadAsset<Engine::TextAsset>(name)) {
-                total += text->Size();
-                ++found;
-            }
-        }
-        bundle->Unload(true);
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        found += OwnLoadAll(fixture, total);
     if (found != state.iterations() * kEntries)
         state.SkipWithError("an asset was not found");
     state.SetItemsProcessed(state.iterations() * kEntries);
+    state.counters["vs_libzip"] =
+        TimeRatio::Median([&] { OwnLoadAll(fixture, total); }, [&] { LibzipLoadAll(fixture, total); });
     Engine::Reset();
 }
 BENCHMARK(BM_LoadAllAssetsByName)->Unit(benchmark::kMillisecond);
@@ -95,68 +131,10 @@ void BM_LoadAllAssetsByName_Libzip(benchmark::State& state)
 {
     const Fixture& fixture = Bundle();
     std::size_t total = 0;
-    for (auto _ : state) {
-        std::string bytes = fixture.Bytes;
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-        zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-        std::vector<std::shared_ptr<Engine::TextAsset>> assets;
-        for (std::size_t i = 0; i < fixture.EntryNames.size(); ++i) {
-            zip_int64_t index = zip_name_locate(archive, fixture.EntryNames[i].c_str(), 0);
-            zip_stat_t stat;
-            zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat);
-            std::string content(static_cast<std::size_t>(stat.size), '\0');
-            zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-            zip_fread(file, content.data(), content.size());
-            zip_fclose(file);
-            assets.push_back(std::make_shared<Engine::TextAsset>(fixture.AssetNames[i], std::move(content)));
-            total += assets.back()->Size();
-        }
-        zip_discard(archive);
-        zip_error_fini(&error);
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        LibzipLoadAll(fixture, total);
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_LoadAllAssetsByName_Libzip)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, to print the ratio once all ran.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions the mean, reported after the single runs, wins.
-        for (const Run& run : runs)
-            if ((run.run_type == Run::RT_Iteration && run.iterations > 0) ||
-                (run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean"))
-                m_Times[run.run_name.str()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const
-    {
-        auto ours = m_Times.find("BM_LoadAllAssetsByName");
-        auto reference = m_Times.find("BM_LoadAllAssetsByName_Libzip");
-        if (ours != m_Times.end() && reference != m_Times.end() && reference->second > 0)
-            std::printf("ratio BM_LoadAllAssetsByName / BM_LoadAllAssetsByName_Libzip: %.2f\n",
-                        ours->second / reference->second);
-    }
-
-private:
-    std::map<std::string, double> m_Times;
-};
-
-}
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
 }

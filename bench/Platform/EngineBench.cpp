@@ -2,9 +2,11 @@
 // against: a frame over objects with an update hook (against calling the
 // hooks directly), find-by-path and send-message-by-name (against a hash
 // look-up and a direct call), and instantiating a 50-object template
-// (against building the same tree by hand).
+// (against building the same tree by hand).  The frame prints its ratio to
+// the floor measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Engine.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -43,15 +46,33 @@ void FreshEngine()
     Engine::Time::SetFixedDeltaTime(1000.0f);
 }
 
+std::vector<Engine::Component*> MakeTickers(std::int64_t count)
+{
+    std::vector<Engine::Component*> hooks;
+    for (std::int64_t i = 0; i < count; ++i)
+        hooks.push_back(Engine::CreateGameObject("Object" + std::to_string(i))->AddComponent<Ticker>());
+    return hooks;
+}
+
+void CallDirectly(const std::vector<Engine::Component*>& hooks)
+{
+    for (Engine::Component* hook : hooks)
+        hook->OnUpdate();
+    benchmark::ClobberMemory();
+}
+
+// The frame's time over the floor's (vs_direct_calls), both over the same
+// components in the same run, in alternating batches.
 void BM_Frame(benchmark::State& state)
 {
     FreshEngine();
-    for (int i = 0; i < state.range(0); ++i)
-        Engine::CreateGameObject("Object" + std::to_string(i))->AddComponent<Ticker>();
+    const std::vector<Engine::Component*> hooks = MakeTickers(state.range(0));
     Engine::RunFrame(0.016f);
     for (auto _ : state)
         Engine::RunFrame(0.016f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["vs_direct_calls"] =
+        TimeRatio::Median([] { Engine::RunFrame(0.016f); }, [&] { CallDirectly(hooks); });
     FreshEngine();
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -60,18 +81,24 @@ BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void BM_Frame_DirectCalls(benchmark::State& state)
 {
     FreshEngine();
-    std::vector<Engine::Component*> hooks;
-    for (int i = 0; i < state.range(0); ++i)
-        hooks.push_back(Engine::CreateGameObject("Object" + std::to_string(i))->AddComponent<Ticker>());
-    for (auto _ : state) {
-        for (Engine::Component* hook : hooks)
-            hook->OnUpdate();
-        benchmark::ClobberMemory();
-    }
+    const std::vector<Engine::Component*> hooks = MakeTickers(state.range(0));
+    for (auto _ : state)
+        CallDirectly(hooks);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     FreshEngine();
 }
 BENCHMARK(BM_Frame_DirectCalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A frame with nothing on its lists: what every frame costs before its hooks.
+void BM_Frame_Empty(benchmark::State& state)
+{
+    FreshEngine();
+    Engine::RunFrame(0.016f);
+    for (auto _ : state)
+        Engine::RunFrame(0.016f);
+    FreshEngine();
+}
+BENCHMARK(BM_Frame_Empty)->Unit(benchmark::kMicrosecond);
 
 // A window-like tree: 4 levels of 8 children, names "Node<i>".
 Engine::GameObject* BuildTree(int depth, int fanOut)

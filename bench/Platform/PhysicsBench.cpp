@@ -2,7 +2,8 @@
 // of every collider in the same scene: a ray cast (nearest hit, 200 units
 // long, against a layer mask) and a sphere overlap (radius 5), with 100,
 // 1,000 and 10,000 boxes and spheres spread over a 500 by 500 unit field
-// on four layers.
+// on four layers.  The indexed rows print their ratio to the brute force
+// (vs_brute_force), measured in the same run in alternating batches.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -11,6 +12,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Physics/Physics.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -71,37 +73,81 @@ Scene& SceneOf(int size)
     return s_Scene;
 }
 
+bool RaycastIndexed(const Scene& scene, std::size_t q)
+{
+    Engine::RaycastHit hit;
+    const bool found = Physics::Raycast(scene.Queries[q & 1023].Ray, hit, kRayLength, kMask);
+    benchmark::DoNotOptimize(hit);
+    return found;
+}
+
+bool RaycastBruteForce(const Scene& scene, std::size_t q)
+{
+    const Engine::Ray& ray = scene.Queries[q & 1023].Ray;
+    Engine::RaycastHit best, hit;
+    float reach = kRayLength;
+    bool found = false;
+    for (Engine::Collider* collider : scene.Colliders) {
+        if (kMask.Contains(collider->GetGameObject().Layer()) && collider->Raycast(ray, reach, hit)) {
+            reach = hit.Distance;
+            best = hit;
+            found = true;
+        }
+    }
+    benchmark::DoNotOptimize(best);
+    return found;
+}
+
+void OverlapSphereIndexed(const Scene& scene, std::size_t q)
+{
+    auto found = Physics::OverlapSphere(scene.Queries[q & 1023].Center, kOverlapRadius, kMask);
+    benchmark::DoNotOptimize(found.data());
+}
+
+void OverlapSphereBruteForce(const Scene& scene, std::size_t q)
+{
+    const float radiusSq = kOverlapRadius * kOverlapRadius;
+    const Vector3& center = scene.Queries[q & 1023].Center;
+    std::vector<Engine::Collider*> found;
+    for (Engine::Collider* collider : scene.Colliders)
+        if (kMask.Contains(collider->GetGameObject().Layer()) &&
+            (collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
+            found.push_back(collider);
+    benchmark::DoNotOptimize(found.data());
+}
+
+// The indexed query's time over the brute force's (vs_brute_force), over
+// all 1,024 queries, in alternating batches of the same run.
+template <class Indexed, class BruteForce>
+double VersusBruteForce(const Scene& scene, Indexed indexed, BruteForce bruteForce)
+{
+    return TimeRatio::Median(
+        [&] {
+            for (std::size_t q = 0; q < 1024; ++q)
+                indexed(scene, q);
+        },
+        [&] {
+            for (std::size_t q = 0; q < 1024; ++q)
+                bruteForce(scene, q);
+        });
+}
+
 void BM_RaycastIndexed(benchmark::State& state)
 {
     Scene& scene = SceneOf(static_cast<int>(state.range(0)));
     std::size_t q = 0, hits = 0;
-    for (auto _ : state) {
-        Engine::RaycastHit hit;
-        hits += Physics::Raycast(scene.Queries[q++ & 1023].Ray, hit, kRayLength, kMask);
-        benchmark::DoNotOptimize(hit);
-    }
+    for (auto _ : state)
+        hits += RaycastIndexed(scene, q++);
     state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["vs_brute_force"] = VersusBruteForce(scene, RaycastIndexed, RaycastBruteForce);
 }
 
 void BM_RaycastBruteForce(benchmark::State& state)
 {
     Scene& scene = SceneOf(static_cast<int>(state.range(0)));
     std::size_t q = 0, hits = 0;
-    for (auto _ : state) {
-        const Engine::Ray& ray = scene.Queries[q++ & 1023].Ray;
-        Engine::RaycastHit best, hit;
-        float reach = kRayLength;
-        bool found = false;
-        for (Engine::Collider* collider : scene.Colliders) {
-            if (kMask.Contains(collider->GetGameObject().Layer()) && collider->Raycast(ray, reach, hit)) {
-                reach = hit.Distance;
-                best = hit;
-                found = true;
-            }
-        }
-        hits += found;
-        benchmark::DoNotOptimize(best);
-    }
+    for (auto _ : state)
+        hits += RaycastBruteForce(scene, q++);
     state.counters["hit rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
@@ -109,26 +155,17 @@ void BM_OverlapSphereIndexed(benchmark::State& state)
 {
     Scene& scene = SceneOf(static_cast<int>(state.range(0)));
     std::size_t q = 0;
-    for (auto _ : state) {
-        auto found = Physics::OverlapSphere(scene.Queries[q++ & 1023].Center, kOverlapRadius, kMask);
-        benchmark::DoNotOptimize(found.data());
-    }
+    for (auto _ : state)
+        OverlapSphereIndexed(scene, q++);
+    state.counters["vs_brute_force"] = VersusBruteForce(scene, OverlapSphereIndexed, OverlapSphereBruteForce);
 }
 
 void BM_OverlapSphereBruteForce(benchmark::State& state)
 {
     Scene& scene = SceneOf(static_cast<int>(state.range(0)));
     std::size_t q = 0;
-    const float radiusSq = kOverlapRadius * kOverlapRadius;
-    for (auto _ : state) {
-        const Vector3& center = scene.Queries[q++ & 1023].Center;
-        std::vector<Engine::Collider*> found;
-        for (Engine::Collider* collider : scene.Colliders)
-            if (kMask.Contains(collider->GetGameObject().Layer()) &&
-                (collider->ClosestPoint(center) - center).SqrMagnitude() <= radiusSq)
-                found.push_back(collider);
-        benchmark::DoNotOptimize(found.data());
-    }
+    for (auto _ : state)
+        OverlapSphereBruteForce(scene, q++);
 }
 
 BENCHMARK(BM_RaycastIndexed)->Arg(100)->Arg(1000)->Arg(10000);

@@ -1,7 +1,8 @@
 // The codec against libprotobuf's own generated code for the same schema
 // (its copy lives in the package MerrowgateReference): encode and decode of
 // the hot room messages and of a large lobby result, with the heap
-// allocations per message.
+// allocations per message; each own row prints its ratio to libprotobuf
+// measured in the same run.
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "ProtobufSerializer/ProtobufSerializer.h"
 #include "RoomMessages.pb.h"
 #include "bench/Support/AllocationCounter.h"
+#include "bench/Support/TimeRatio.h"
 
 namespace {
 
@@ -156,21 +158,73 @@ const ProtobufSerializer& Codec()
     return codec;
 }
 
-template <class T>
+template <class OwnT>
+void EncodeOnce(const OwnT& message, ProtoWriter& writer)
+{
+    writer.Clear();
+    Codec().Encode(message, writer);
+    benchmark::DoNotOptimize(writer.Data().data());
+}
+
+template <class RefT>
+void RefEncodeOnce(const RefT& message, std::string& out)
+{
+    message.SerializeToString(&out);
+    benchmark::DoNotOptimize(out.data());
+}
+
+template <class OwnT>
+void DecodeOnce(std::span<const std::uint8_t> bytes)
+{
+    std::unique_ptr<OwnT> decoded = Codec().Decode<OwnT>(bytes);
+    benchmark::DoNotOptimize(decoded.get());
+}
+
+template <class OwnT>
+void DecodeInPlaceOnce(std::span<const std::uint8_t> bytes)
+{
+    OwnT decoded;
+    Codec().Merge(decoded, bytes);
+    benchmark::DoNotOptimize(&decoded);
+}
+
+template <class RefT>
+bool RefDecodeOnce(const std::string& body)
+{
+    RefT decoded;
+    const bool parsed = decoded.ParseFromArray(body.data(), int(body.size()));
+    benchmark::DoNotOptimize(&decoded);
+    return parsed;
+}
+
+template <class RefT>
+std::string RefBody()
+{
+    RefT message;
+    Fill(message);
+    return message.SerializeAsString();
+}
+
+// Each own row prints its ratio to libprotobuf's row of the same work
+// (vs_libprotobuf: own time over libprotobuf's), measured in the same run in
+// alternating batches, after the allocations are counted.
+template <class OwnT, class RefT>
 void OwnEncode(benchmark::State& state)
 {
-    T message;
+    OwnT message;
     Fill(message);
     ProtoWriter writer;
     {
         AllocationCounter count(state);
-        for (auto _ : state) {
-            writer.Clear();
-            Codec().Encode(message, writer);
-            benchmark::DoNotOptimize(writer.Data().data());
-        }
+        for (auto _ : state)
+            EncodeOnce(message, writer);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(writer.Size()));
+    RefT reference;
+    Fill(reference);
+    std::string out;
+    state.counters["vs_libprotobuf"] =
+        TimeRatio::Median([&] { EncodeOnce(message, writer); }, [&] { RefEncodeOnce(reference, out); });
 }
 
 template <class T>
@@ -181,20 +235,10 @@ void RefEncode(benchmark::State& state)
     std::string out;
     {
         AllocationCounter count(state);
-        for (auto _ : state) {
-            message.SerializeToString(&out);
-            benchmark::DoNotOptimize(out.data());
-        }
+        for (auto _ : state)
+            RefEncodeOnce(message, out);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(out.size()));
-}
-
-template <class T>
-std::string RefBody()
-{
-    T message;
-    Fill(message);
-    return message.SerializeAsString();
 }
 
 // Decoding into a new heap object, as the connections receive messages.
@@ -205,12 +249,12 @@ void OwnDecode(benchmark::State& state)
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     {
         AllocationCounter count(state);
-        for (auto _ : state) {
-            std::unique_ptr<OwnT> decoded = Codec().Decode<OwnT>(bytes);
-            benchmark::DoNotOptimize(decoded.get());
-        }
+        for (auto _ : state)
+            DecodeOnce<OwnT>(bytes);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(body.size()));
+    state.counters["vs_libprotobuf"] =
+        TimeRatio::Median([&] { DecodeOnce<OwnT>(bytes); }, [&] { RefDecodeOnce<RefT>(body); });
 }
 
 // Decoding into an object on the stack, as libprotobuf is usually used.
@@ -221,13 +265,12 @@ void OwnDecodeInPlace(benchmark::State& state)
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     {
         AllocationCounter count(state);
-        for (auto _ : state) {
-            OwnT decoded;
-            Codec().Merge(decoded, bytes);
-            benchmark::DoNotOptimize(&decoded);
-        }
+        for (auto _ : state)
+            DecodeInPlaceOnce<OwnT>(bytes);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(body.size()));
+    state.counters["vs_libprotobuf"] =
+        TimeRatio::Median([&] { DecodeInPlaceOnce<OwnT>(bytes); }, [&] { RefDecodeOnce<RefT>(body); });
 }
 
 template <class RefT>
@@ -236,12 +279,9 @@ void RefDecode(benchmark::State& state)
     std::string body = RefBody<RefT>();
     {
         AllocationCounter count(state);
-        for (auto _ : state) {
-            RefT decoded;
-            if (!decoded.ParseFromArray(body.data(), int(body.size())))
+        for (auto _ : state)
+            if (!RefDecodeOnce<RefT>(body))
                 state.SkipWithError("libprotobuf refused the body");
-            benchmark::DoNotOptimize(&decoded);
-        }
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(body.size()));
 }
@@ -259,7 +299,7 @@ bool SameBody()
 }
 
 #define CODEC_BENCHMARKS(Type)                                                                                         \
-    BENCHMARK(OwnEncode<Own::Type>)->Name("Encode/" #Type "/own");                                                     \
+    BENCHMARK(OwnEncode<Own::Type, Ref::Type>)->Name("Encode/" #Type "/own");                                          \
     BENCHMARK(RefEncode<Ref::Type>)->Name("Encode/" #Type "/libprotobuf");                                             \
     BENCHMARK(OwnDecode<Own::Type, Ref::Type>)->Name("Decode/" #Type "/own");                                          \
     BENCHMARK(OwnDecodeInPlace<Own::Type, Ref::Type>)->Name("DecodeInPlace/" #Type "/own");                            \

@@ -8,7 +8,10 @@
 //
 // The rows of the spatial system's trees print "vs_nanoflann": their time
 // over nanoflann's for the same work (below 1 is faster), measured in turns
-// (TimeRatio.h) so that the load of the machine weighs on both alike.
+// (TimeRatio.h) so that the load of the machine weighs on both alike.  Both
+// builds write into a tree they keep; both radius rows count what they find
+// ("vs_nanoflann_pairs" is against nanoflann's own search, which stores the
+// pairs it finds).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +53,26 @@ struct Cloud {
 };
 
 using NanoTree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, Cloud>, Cloud, 2, std::size_t>;
+
+// nanoflann's result set that only counts, as the own radius row does: both
+// sides then do the same work per point found.
+struct CountWithin {
+    explicit CountWithin(float radiusSq)
+        : m_RadiusSq(radiusSq)
+    { }
+    bool addPoint(float distSq, std::size_t)
+    {
+        if (distSq < m_RadiusSq)
+            ++m_Count;
+        return true;
+    }
+    float worstDist() const { return m_RadiusSq; }
+    bool full() const { return true; }
+    std::size_t size() const { return m_Count; }
+
+    float m_RadiusSq;
+    std::size_t m_Count = 0;
+};
 
 Cloud MakeCloud(std::size_t count, unsigned seed)
 {
@@ -94,12 +117,14 @@ struct Work {
         , radius(RadiusFor(count, 16.0f))
         , knnRadius(RadiusFor(count, float(c_K)))
         , nano(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4))
+        , nanoBuilt(2, cloud,
+                    nanoflann::KDTreeSingleIndexAdaptorParams(
+                        4, nanoflann::KDTreeSingleIndexAdaptorFlags::SkipInitialBuildIndex))
     {
         for (std::size_t i = 0; i < cloud.pts.size(); ++i) {
             objects.push_back(std::make_unique<PointObject>(std::uint32_t(i), cloud.pts[i]));
             pointers.push_back(objects.back().get());
         }
-        nano.buildIndex();
         params.sorted = false;
         points.Build(cloud.pts);
     }
@@ -114,14 +139,18 @@ struct Work {
         objectTree.Build(pointers);
         benchmark::ClobberMemory();
     }
+    // One build into a tree that is kept, as the own trees keep theirs
+    // (nanoflann reuses its index array; its node pool it frees and takes
+    // anew, which is its own way).  The constructor was told not to build.
     void NanoBuild()
     {
-        NanoTree tree(2, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(4));
-        tree.buildIndex();
-        benchmark::DoNotOptimize(tree.root_node);
+        nanoBuilt.buildIndex();
+        benchmark::DoNotOptimize(nanoBuilt.root_node);
     }
 
-    std::size_t OwnRadius()
+    // Both radius loops count what they find and are compiled alike: each a
+    // function of its own, neither inlined into the loop that times it.
+    [[gnu::noinline]] std::size_t OwnRadius()
     {
         std::size_t found = 0;
         for (const Vector3& q : queries)
@@ -129,7 +158,20 @@ struct Work {
         benchmark::DoNotOptimize(found);
         return found;
     }
-    std::size_t NanoRadius()
+    [[gnu::noinline]] std::size_t NanoRadius()
+    {
+        std::size_t found = 0;
+        for (const Vector3& q : queries) {
+            const float p[2] = {q.X, q.Z};
+            CountWithin within(radius * radius);
+            nano.findNeighbors(within, p, params);
+            found += within.size();
+        }
+        benchmark::DoNotOptimize(found);
+        return found;
+    }
+    // nanoflann's own radius search, which stores (index, distance) pairs.
+    std::size_t NanoRadiusStoringPairs()
     {
         std::size_t found = 0;
         for (const Vector3& q : queries) {
@@ -196,6 +238,7 @@ struct Work {
     PointKdTree points;
     KdTree objectTree;
     NanoTree nano;
+    NanoTree nanoBuilt;
     nanoflann::SearchParams params;
     std::vector<std::pair<std::size_t, float>> matches;
     std::vector<std::pair<float, Vector3>> nearest;
@@ -240,6 +283,8 @@ void BM_Own_Radius(benchmark::State& state)
         return;
     }
     state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.NanoRadius(); });
+    state.counters["vs_nanoflann_pairs"] =
+        TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.NanoRadiusStoringPairs(); });
 }
 
 void BM_Nanoflann_Radius(benchmark::State& state)

@@ -1,17 +1,19 @@
 // Jump point search against a plain A* (8-connected, octile heuristic,
-// shortest routes) on the same generated maps, from 257 x 257 to
-// 2049 x 2049 cells:
+// shortest routes) on the same generated worlds, from 128 to 1024 world
+// units a side:
 // - open: open ground with a dozen large obstacles, the common scene;
-// - cluttered: a fifth of the cells blocked at random, the worst case of
-//   jump point search (almost every cell is a jump point);
+// - cluttered: a fifth of the ground blocked in squares at random, the worst
+//   case of jump point search (almost every cell is a jump point);
 // - rooms: rooms with two doors in each wall;
-// - mazes: corridors one cell wide.
-// Each iteration runs the same start-goal pairs, on cells of 0.5 world
-// units (the default scene map) and of 2 units, both sides on the same
+// - mazes: corridors one coarse cell wide.
+// Each world is laid out in cells of 2 units and mapped twice: in those
+// cells, and in cells of 0.5 units (the default scene map), sixteen times
+// as many, each taking the state of the coarse cell it lies in.  Each
+// iteration runs the same start-goal points in both, both sides on the same
 // cells.  Counters: nodes expanded per search, the mean route length in
-// cells, that length against the shortest (1 is shortest), and for the jump
-// point search its speed-up over the plain A* on the same map and cells,
-// measured in turns (TimeRatio.h).
+// cells, that length against the shortest on the same cells (1 is
+// shortest), and for the jump point search its speed-up over the plain A* on
+// the same map and cells, measured in turns (TimeRatio.h).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -32,11 +34,20 @@ namespace {
 enum MapKind { kOpen = 0, kCluttered = 1, kRooms = 2, kMaze = 3 };
 constexpr int c_PairCount = 4;
 
-struct Scene {
-    std::unique_ptr<CellManager> narrow;  // cells of 0.5
-    std::unique_ptr<CellManager> wide;    // cells of 2
+// Fine cells per coarse cell along a side.
+constexpr int c_Fine = 4;
+
+// One map of a world and its start-goal pairs.
+struct Grid {
+    std::unique_ptr<CellManager> cells;
     std::vector<std::pair<CellPos, CellPos>> pairs;
-    std::vector<float> shortest;  // in cells
+    std::vector<float> shortest;  // in cells of this map
+};
+
+struct Scene {
+    Grid narrow;  // cells of 0.5
+    Grid wide;    // cells of 2
+    const Grid& Of(bool narrowCells) const { return narrowCells ? narrow : wide; }
 };
 
 void Generate(std::vector<std::uint8_t>& grid, int n, MapKind kind, std::mt19937& random)
@@ -118,31 +129,62 @@ std::unique_ptr<CellManager> MakeCells(const std::vector<std::uint8_t>& grid, in
     return cells;
 }
 
+// The fine map of a coarse grid of side m: fine cell j lies in coarse cell
+// (j + c_Fine / 2) / c_Fine, so that the centres of fine cell c_Fine * i and
+// coarse cell i meet.
+std::vector<std::uint8_t> Refine(const std::vector<std::uint8_t>& coarse, int m)
+{
+    const int n = c_Fine * (m - 1) + 1;
+    std::vector<std::uint8_t> fine(std::size_t(n) * std::size_t(n));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            fine[std::size_t(r) * std::size_t(n) + std::size_t(c)] =
+                coarse[std::size_t((r + c_Fine / 2) / c_Fine) * std::size_t(m) +
+                       std::size_t((c + c_Fine / 2) / c_Fine)];
+    return fine;
+}
+
+// A route of the pair on the map, and its length in cells; 0 when none.
+float ShortestRoute(CellManager& cells, const CellPos& a, const CellPos& b)
+{
+    auto view = cells.GetCellMapView(1);
+    if (!view->CanPass(a.row, a.col) || !view->CanPass(b.row, b.col))
+        return 0.0f;
+    PlainAStar astar(*view);
+    return astar.FindPath(a, b).empty() ? 0.0f : astar.GetCost() / (2.0f * view->RadiusLength());
+}
+
+// The world of a kind whose fine map has n cells a side (n - 1 a multiple
+// of c_Fine).
 Scene& GetScene(MapKind kind, int n)
 {
     static std::map<std::pair<int, int>, Scene> scenes;
     auto found = scenes.find({kind, n});
     if (found != scenes.end())
         return found->second;
+    const int m = (n - 1) / c_Fine + 1;
     std::mt19937 random(unsigned(1000 * kind + n));
     std::vector<std::uint8_t> grid;
-    Generate(grid, n, kind, random);
+    Generate(grid, m, kind, random);
     Scene& scene = scenes[{kind, n}];
-    scene.narrow = MakeCells(grid, n, 0.5f);
-    scene.wide = MakeCells(grid, n, 2.0f);
-    auto unitCells = MakeCells(grid, n, 1.0f);
-    auto view = unitCells->GetCellMapView(1);
-    // Start-goal pairs far apart, joined by a route.
-    while (int(scene.pairs.size()) < c_PairCount) {
-        const CellPos a(int(random() % unsigned(n / 4)), int(random() % unsigned(n / 4)));
-        const CellPos b(n - 1 - int(random() % unsigned(n / 4)), n - 1 - int(random() % unsigned(n / 4)));
-        if (!view->CanPass(a.row, a.col) || !view->CanPass(b.row, b.col))
+    scene.wide.cells = MakeCells(grid, m, 2.0f);
+    scene.narrow.cells = MakeCells(Refine(grid, m), n, 2.0f / c_Fine);
+    // Start-goal points far apart, joined by a route on both maps.
+    while (int(scene.wide.pairs.size()) < c_PairCount) {
+        const CellPos a(int(random() % unsigned(m / 4)), int(random() % unsigned(m / 4)));
+        const CellPos b(m - 1 - int(random() % unsigned(m / 4)), m - 1 - int(random() % unsigned(m / 4)));
+        const CellPos fineA(a.row * c_Fine, a.col * c_Fine);
+        const CellPos fineB(b.row * c_Fine, b.col * c_Fine);
+        const float wide = ShortestRoute(*scene.wide.cells, a, b);
+        if (wide == 0.0f)
             continue;
-        PlainAStar astar(*view);
-        if (astar.FindPath(a, b).empty())
+        const float narrow = ShortestRoute(*scene.narrow.cells, fineA, fineB);
+        if (narrow == 0.0f)
             continue;
-        scene.pairs.emplace_back(a, b);
-        scene.shortest.push_back(astar.GetCost());
+        scene.wide.pairs.emplace_back(a, b);
+        scene.wide.shortest.push_back(wide);
+        scene.narrow.pairs.emplace_back(fineA, fineB);
+        scene.narrow.shortest.push_back(narrow);
     }
     return scene;
 }
@@ -160,16 +202,16 @@ float RouteLength(const ICellMapView& view, const std::vector<CellPos>& route)
 template <class Search>
 void RunSearches(benchmark::State& state, MapKind kind, int n, bool narrowCells, Search&& search)
 {
-    Scene& scene = GetScene(kind, n);
-    auto view = (narrowCells ? *scene.narrow : *scene.wide).GetCellMapView(1);
+    const Grid& grid = GetScene(kind, n).Of(narrowCells);
+    auto view = grid.cells->GetCellMapView(1);
     const float unit = 2.0f * view->RadiusLength();
     std::size_t expanded = 0;
     double length = 0.0, lengthRatio = 0.0;
     int found = 0, missed = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < scene.pairs.size(); ++i) {
+        for (std::size_t i = 0; i < grid.pairs.size(); ++i) {
             std::size_t nodes = 0;
-            const auto route = search(*view, scene.pairs[i].first, scene.pairs[i].second, nodes);
+            const auto route = search(*view, grid.pairs[i].first, grid.pairs[i].second, nodes);
             expanded += nodes;
             if (route.empty()) {
                 ++missed;
@@ -178,7 +220,7 @@ void RunSearches(benchmark::State& state, MapKind kind, int n, bool narrowCells,
             const double cells = RouteLength(*view, route) / unit;
             ++found;
             length += cells;
-            lengthRatio += cells / scene.shortest[i];
+            lengthRatio += cells / grid.shortest[i];
         }
     }
     const double searches = double(state.iterations()) * c_PairCount;
@@ -214,9 +256,9 @@ void RunAStar(benchmark::State& state, MapKind kind, int n, bool narrowCells)
 
 // Every pair of the map searched once.
 template <class Search>
-void SearchAll(const Scene& scene, const ICellMapView& view, Search&& search)
+void SearchAll(const Grid& grid, const ICellMapView& view, Search&& search)
 {
-    for (const auto& [start, goal] : scene.pairs) {
+    for (const auto& [start, goal] : grid.pairs) {
         std::size_t nodes = 0;
         benchmark::DoNotOptimize(search(view, start, goal, nodes).data());
     }
@@ -225,13 +267,14 @@ void SearchAll(const Scene& scene, const ICellMapView& view, Search&& search)
 void RunJumpPointSearch(benchmark::State& state, MapKind kind, int n, bool narrowCells)
 {
     RunSearches(state, kind, n, narrowCells, JumpPointSearch);
-    Scene& scene = GetScene(kind, n);
-    auto view = (narrowCells ? *scene.narrow : *scene.wide).GetCellMapView(1);
-    state.counters["speedup"] = 1.0 / TimeRatio::Median([&] { SearchAll(scene, *view, JumpPointSearch); },
-                                                        [&] { SearchAll(scene, *view, AStarSearch); }, 5);
+    const Grid& grid = GetScene(kind, n).Of(narrowCells);
+    auto view = grid.cells->GetCellMapView(1);
+    state.counters["speedup"] = 1.0 / TimeRatio::Median([&] { SearchAll(grid, *view, JumpPointSearch); },
+                                                        [&] { SearchAll(grid, *view, AStarSearch); }, 5);
 }
 
-// Named rows, such as "JPS/open/side:2049/cells:0.5".
+// Named rows, such as "JPS/open/world:1024/cells:0.5" (a world of 1024
+// units a side: 2049 cells of 0.5, or 513 of 2).
 const bool c_Registered = [] {
     const char* const kinds[] = {"open", "cluttered", "rooms", "maze"};
     for (const char* side : {"AStar", "JPS"}) {
@@ -239,7 +282,8 @@ const bool c_Registered = [] {
         for (const bool narrowCells : {true, false})
             for (const MapKind kind : {kOpen, kCluttered, kRooms, kMaze})
                 for (const int n : {257, 513, 1025, 2049}) {
-                    const std::string name = std::string(side) + "/" + kinds[kind] + "/side:" + std::to_string(n) +
+                    const std::string name = std::string(side) + "/" + kinds[kind] +
+                                             "/world:" + std::to_string((n - 1) / 2) +
                                              (narrowCells ? "/cells:0.5" : "/cells:2");
                     benchmark::RegisterBenchmark(name.c_str(), reference ? RunAStar : RunJumpPointSearch, kind, n,
                                                  narrowCells)

@@ -1,12 +1,16 @@
-// The updater's transfers against the command-line tools on the same files:
-// downloads from the local resource server (tools/resserver) against the
-// curl command line, and unpacking an archive against the unzip command
-// line.  Both sides write the same files into a fresh folder each pass
-// (the durable-store row adds what only the client does), and
-// both pay their own start: the tool's process start-up, the client's
-// frame loop.  The vs_reference counter is the ratio of the times (above
-// 1: the client is faster), from interleaved passes.
+// The updater's transfers against libcurl and libzip used directly, in the
+// same process, on the same files: downloads from the local resource server
+// (tools/resserver) against one reused libcurl handle writing each body to
+// its file, and unpacking an archive against a plain libzip loop.  Both
+// sides write the same files into a fresh folder each pass (the
+// durable-store row adds what only the client does); the client pays for
+// its frame loop.  The sides alternate which goes first from pass to pass.
+// The vs_reference counter is the ratio of the times (above 1: the client
+// is faster).
 #include <benchmark/benchmark.h>
+
+#include <curl/curl.h>
+#include <zip.h>
 
 #include <signal.h>
 #include <spawn.h>
@@ -171,16 +175,60 @@ bool ClientDownloads(const std::vector<std::string>& names, const fs::path& out,
     return true;
 }
 
-// The reference: one curl process fetching every name into its file.
+// The reference: one libcurl handle, its connection kept, fetching every
+// name into its file as the curl tool with --create-dirs -f would.
 bool CurlDownloads(const std::vector<std::string>& names, const fs::path& out)
 {
-    std::vector<std::string> args = {"curl", "-s", "-f", "--create-dirs"};
+    static const bool s_Initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!s_Initialised)
+        return false;
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (!curl)
+        return false;
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
     for (const std::string& name : names) {
-        args.push_back("-o");
-        args.push_back((out / name).string());
-        args.push_back(ServedFiles::Instance().Url(name));
+        const fs::path target = out / name;
+        fs::create_directories(target.parent_path());
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(target.c_str(), "wb"), std::fclose);
+        if (!file)
+            return false;
+        const std::string url = ServedFiles::Instance().Url(name);
+        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+        if (curl_easy_perform(curl.get()) != CURLE_OK)
+            return false;
+        if (std::fclose(file.release()) != 0)
+            return false;
     }
-    return Run(args);
+    return true;
+}
+
+// One pass of each side into a fresh folder, in the order the pass number
+// gives; the time of each side is added to its total.
+template <class Own, class Reference>
+bool AlternatingPass(benchmark::State& state, long pass, Own own, Reference reference, Clock::duration& ownTime,
+                     Clock::duration& referenceTime)
+{
+    auto timeOwn = [&] {
+        const auto start = Clock::now();
+        const bool ok = own();
+        ownTime += Clock::now() - start;
+        return ok;
+    };
+    auto timeReference = [&] {
+        state.PauseTiming();
+        const auto start = Clock::now();
+        const bool ok = reference();
+        referenceTime += Clock::now() - start;
+        state.ResumeTiming();
+        return ok;
+    };
+    if (pass % 2 == 0) {
+        const bool ok = timeOwn();
+        return timeReference() && ok;
+    }
+    const bool ok = timeReference();
+    return timeOwn() && ok;
 }
 
 void DownloadPasses(benchmark::State& state, const std::vector<std::string>& names, std::size_t bytes,
@@ -192,22 +240,18 @@ void DownloadPasses(benchmark::State& state, const std::vector<std::string>& nam
     }
     Engine::Reset();
     Clock::duration own{}, reference{};
+    long pass = 0;
     for (auto _ : state) {
-        const fs::path ownOut = FreshFolder("client");
-        const auto start = Clock::now();
-        const bool ok = ClientDownloads(names, ownOut, atomic);
-        const auto middle = Clock::now();
         state.PauseTiming();
+        const fs::path ownOut = FreshFolder("client");
         const fs::path curlOut = FreshFolder("curl");
-        const auto referenceStart = Clock::now();
-        const bool curlOk = CurlDownloads(names, curlOut);
-        reference += Clock::now() - referenceStart;
-        own += middle - start;
-        if (!ok || !curlOk) {
-            state.SkipWithError(ok ? "curl failed" : "a client download failed");
+        state.ResumeTiming();
+        if (!AlternatingPass(
+                state, pass++, [&] { return ClientDownloads(names, ownOut, atomic); },
+                [&] { return CurlDownloads(names, curlOut); }, own, reference)) {
+            state.SkipWithError("a download failed");
             break;
         }
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
     state.counters["vs_reference"] = own.count() > 0 ? double(reference.count()) / double(own.count()) : 0.0;
@@ -244,6 +288,40 @@ const fs::path& Archive()
     return s_Archive;
 }
 
+// The reference: every entry of the archive written under the folder by a
+// plain libzip loop.  The client stores each entry durably (a temporary
+// file, flushed to the disk, renamed into place), which this loop does not:
+// most of the difference on a disk that flushes slowly.
+bool LibzipUnzip(const fs::path& archivePath, const fs::path& out)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error), zip_discard);
+    if (!archive)
+        return false;
+    std::vector<char> buffer(1 << 16);
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const std::string name = zip_get_name(archive.get(), zip_uint64_t(i), 0);
+        const fs::path target = out / name;
+        if (name.ends_with('/')) {
+            fs::create_directories(target);
+            continue;
+        }
+        fs::create_directories(target.parent_path());
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive.get(), zip_uint64_t(i), 0),
+                                                                zip_fclose);
+        std::ofstream file(target, std::ios::binary);
+        if (!entry || !file)
+            return false;
+        zip_int64_t read = 0;
+        while ((read = zip_fread(entry.get(), buffer.data(), buffer.size())) > 0)
+            file.write(buffer.data(), static_cast<std::streamsize>(read));
+        if (read < 0 || !file)
+            return false;
+    }
+    return true;
+}
+
 void BM_Unzip_Archive(benchmark::State& state)
 {
     if (Archive().empty()) {
@@ -251,22 +329,18 @@ void BM_Unzip_Archive(benchmark::State& state)
         return;
     }
     Clock::duration own{}, reference{};
+    long pass = 0;
     for (auto _ : state) {
-        const fs::path ownOut = FreshFolder("unzip-client");
-        const auto start = Clock::now();
-        const bool ok = ZipHelper::UnzipArchiveFile(Archive().string(), ownOut.string());
-        const auto middle = Clock::now();
         state.PauseTiming();
-        const fs::path toolOut = FreshFolder("unzip-tool");
-        const auto referenceStart = Clock::now();
-        const bool toolOk = Run({"unzip", "-q", "-o", Archive().string(), "-d", toolOut.string()});
-        reference += Clock::now() - referenceStart;
-        own += middle - start;
-        if (!ok || !toolOk) {
-            state.SkipWithError(ok ? "unzip failed" : "the client's unzip failed");
+        const fs::path ownOut = FreshFolder("unzip-client");
+        const fs::path toolOut = FreshFolder("unzip-libzip");
+        state.ResumeTiming();
+        if (!AlternatingPass(
+                state, pass++, [&] { return ZipHelper::UnzipArchiveFile(Archive().string(), ownOut.string()); },
+                [&] { return LibzipUnzip(Archive(), toolOut); }, own, reference)) {
+            state.SkipWithError("an unzip failed");
             break;
         }
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) *
                             std::int64_t(c_LargeBytes + c_BundleBytes * c_BundleCount));

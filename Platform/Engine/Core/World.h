@@ -35,9 +35,15 @@ public:
     void Run(Hook hook)
     {
         std::size_t count = m_Items.size();
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i < count; ++i) {
+            // The list is walked in order but its components lie wherever
+            // the heap put them: ask for one a few places on while this one
+            // runs, so that its first cache miss overlaps the hooks before.
+            if (i + PrefetchDistance < count)
+                __builtin_prefetch(m_Items[i + PrefetchDistance]);
             if (Component* component = m_Items[i])
                 hook(*component);
+        }
     }
     template <class SlotOf>
     void Compact(SlotOf slotOf);
@@ -49,6 +55,7 @@ public:
     }
 
 private:
+    static constexpr std::size_t PrefetchDistance = 8;
     std::vector<Component*> m_Items;
     std::size_t m_Holes = 0;
 };

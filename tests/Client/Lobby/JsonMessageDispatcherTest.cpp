@@ -165,6 +165,52 @@ TEST_F(LobbyFrames, RefusesBadFramesWithALogLine)
     }
 }
 
+// Nesting is counted by the parser's own depth; brackets inside strings,
+// escaped quotes included, do not count.
+TEST_F(LobbyFrames, TheDepthLimitCountsOnlyTheJsonStructure)
+{
+    // The object, levels - 1 lists inside it, then the innermost text.
+    auto nested = [](int levels, const std::string& inner) {
+        return "5|{\"a\":" + std::string(std::size_t(levels - 1), '[') + inner +
+               std::string(std::size_t(levels - 1), ']') + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string frame;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"64 levels with a value", nested(64, "1"), false},
+        {"65 levels, the last empty", nested(64, "[]"), false},
+        {"65 levels with a value", nested(65, "1"), true},
+        {"66 levels", nested(65, "[]"), true},
+        {"brackets in a string",
+         R"(5|{"a":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", false},
+        {"brackets after an escaped quote", "5|{\"a\":\"\\\"" + std::string(80, '{') + "\"}", false},
+        {"deep and broken", "5|" + std::string(80, '[') + "}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        std::optional<JsonMessage> msg = dispatcher.DecodeJsonMessage(c.frame);
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->m_JsonData.is_object(), !c.refused);
+        EXPECT_EQ(log.CountContaining("[Exception] DecodeJsonMessage:"), c.refused ? 1u : 0u);
+        if (!c.refused) {
+            EXPECT_EQ(msg->m_JsonData.dump(), c.frame.substr(2));
+        }
+    }
+}
+
+TEST_F(LobbyFrames, FramesAreDispatchedWithNothingListeningToTheLog)
+{
+    LogSystem::SetOnOutput({});
+    dispatcher.HandleNodeMessage(R"(148|{"m_Guid":1}|CAMQAQ==)");
+    dispatcher.HandleNodeMessage(R"(5|{"m_Guid":2})");
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{NewbieFlagId, 5}));
+    EXPECT_EQ(bodies, (std::vector<bool>{true, false}));
+}
+
 TEST_F(LobbyFrames, AHandlerStillGetsAMessageWhoseBodyFailed)
 {
     dispatcher.HandleNodeMessage("148|{}|/w==");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/Format.h"
@@ -62,6 +64,39 @@ TEST(Format, DefaultTextOfValues)
     EXPECT_EQ(ToText(std::numeric_limits<double>::infinity()), "Infinity");
     EXPECT_EQ(StringFormat("{0}", ObjectArray{std::any()}), "");
     EXPECT_EQ(StringFormat("{0}|{1}|{2}", MakeArgs(3, "s", 2.5f)), "3|s|2.5");
+}
+
+// The default text takes a shorter road than "G"; the two must agree on
+// every value, rounding and the switch to an exponent included.
+TEST(Format, DefaultTextIsTheGeneralForm)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1e-5,
+                                  9.9999995e-5,
+                                  0.000099999999999999,
+                                  9999999.5,
+                                  99999995.0,
+                                  1e7,
+                                  1e15,
+                                  999999999999999.5,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  -123.456};
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 4000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        const double mantissa = double(bits >> 11) / double(1ull << 53);
+        values.push_back((i % 2 ? -1.0 : 1.0) * mantissa * std::pow(10.0, double(int(bits % 80) - 40)));
+    }
+    for (double value : values) {
+        const float single = static_cast<float>(value);
+        EXPECT_EQ(StringFormat("{0}", value), StringFormat("{0:G}", value)) << value;
+        EXPECT_EQ(StringFormat("{0}", single), StringFormat("{0:G}", single)) << single;
+        EXPECT_EQ(StringFormat("{0}", ObjectArray{std::any(single)}), StringFormat("{0:G}", single)) << single;
+    }
 }
 
 TEST(Format, NumericFormatStrings)
