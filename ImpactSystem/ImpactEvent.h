@@ -22,7 +22,7 @@
 template <class... Args>
 class ImpactEvent {
     struct Slot {
-        explicit Slot(MyAction<Args...> handler)
+        explicit Slot(MyAction<Args...>&& handler)
             : Handler(std::move(handler))
         { }
         MyAction<Args...> Handler;

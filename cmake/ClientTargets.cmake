@@ -11,7 +11,14 @@
 #       Tests of one library folder, every .cpp under the calling folder (or
 #       DIR) but EXCLUDE_DIRS: *ConcurrencyTest.cpp files become the program
 #       <Name>ConcurrencyTests (CTest label "concurrency", the set run under
-#       ThreadSanitizer); the other *.cpp files become <Name>Tests.
+#       ThreadSanitizer, built by the target concurrency_tests); the other
+#       *.cpp files become <Name>Tests.
+#       With CLIENT_UNITY_TESTS (on by default) each program compiles its
+#       sources in unity batches of up to CLIENT_UNITY_BATCH_SIZE files, which
+#       share the parsing and the template code of gtest and the project's
+#       headers; cmake/unity_groups.py keeps files that declare the same
+#       namespace-scope name (an anonymous helper, a fixture) in different
+#       batches, and re-reads a source whenever it changes.
 
 add_library(client_warnings INTERFACE)
 target_compile_options(client_warnings INTERFACE -Wall -Wextra)
@@ -71,9 +78,54 @@ endfunction()
 
 include(GoogleTest)
 
+# Every concurrency test program and what it links: all the ThreadSanitizer
+# build needs to build.
+add_custom_target(concurrency_tests)
+
+option(CLIENT_UNITY_TESTS "Compile the test programs in unity batches" ON)
+set(CLIENT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch of a test program")
+if(CLIENT_UNITY_TESTS)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# Puts the sources of a test program into unity batches of files that declare
+# no namespace-scope name in common; a file alone in its batch compiles alone.
+function(_client_unity_batches program)
+  set(sources ${ARGN})
+  if(NOT CLIENT_UNITY_TESTS OR CLIENT_UNITY_BATCH_SIZE LESS 2)
+    return()
+  endif()
+  list(SORT sources)
+  execute_process(
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py"
+            "${CLIENT_UNITY_BATCH_SIZE}" "${program}_" ${sources}
+    OUTPUT_VARIABLE groups
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "unity_groups.py failed for ${program} (status ${status})")
+  endif()
+  # A change to any source may change its names, so it re-runs the grouping.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/cmake/unity_groups.py" ${sources})
+  string(REPLACE "\n" ";" groups "${groups}")
+  foreach(line IN LISTS groups)
+    if(line MATCHES "^([^\t]+)\t(.+)$")
+      set_source_files_properties("${CMAKE_MATCH_2}" PROPERTIES UNITY_GROUP "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set_target_properties(${program} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # In a batch every source is an included file, where GCC takes a test class
+  # derived from an anonymous fixture for one a header would give every
+  # including file.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(_client_test_program program label)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${program} ${ARG_SOURCES})
+  _client_unity_batches(${program} ${ARG_SOURCES})
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     client_warnings client_sanitizers)
   target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
@@ -102,6 +154,7 @@ function(client_test_folder name)
   if(concurrency_sources)
     _client_test_program(${name}ConcurrencyTests concurrency
       SOURCES ${concurrency_sources} DEPS ${ARG_DEPS})
+    add_dependencies(concurrency_tests ${name}ConcurrencyTests)
   endif()
   if(unit_sources AND NOT CLIENT_CONCURRENCY_TESTS_ONLY)
     _client_test_program(${name}Tests unit SOURCES ${unit_sources} DEPS ${ARG_DEPS})

@@ -2,6 +2,8 @@
 # Builds the libFuzzer targets (fuzz preset, clang) and runs each for a
 # bounded time on its seed corpus.  Usage: scripts/fuzz.sh [seconds per target]
 # Non-zero when a target finds a crash, a leak or a time-out.
+# Environment: CMAKE_BUILD_PARALLEL_LEVEL (compile jobs) and CTEST_PARALLEL_LEVEL
+# (targets run at once), each every core by default.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-${FUZZ_SECONDS:-60}}"
@@ -15,7 +17,8 @@ fi
 export CCACHE_BASEDIR="$root"
 "$root/scripts/setup.sh" fuzz --no-build || exit 1
 cmake --preset fuzz >/dev/null || exit 1
-cmake --build --preset fuzz --target fuzz_all || exit 1
+cmake --build --preset fuzz --target fuzz_all --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" || exit 1
+parallel="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
 status=0
 pids=()
@@ -24,6 +27,9 @@ for source in "${targets[@]}"; do
   name="$(basename "$source" .cpp)"
   work="build/fuzz/runs/$name"
   rm -rf "$work" && mkdir -p "$work/corpus"
+  while (($(jobs -rp | wc -l) >= parallel)); do
+    wait -n
+  done
   seeds=()
   [[ -d "fuzz/corpus/$name" ]] && seeds+=("fuzz/corpus/$name")
   # A target may name extra seed folders, one path per line, relative to the root.

@@ -7,7 +7,8 @@
 #   build dir  default build/dev (the dev preset's binaries)
 #   seed       one or more shuffle seeds (1..99999); default one seed picked
 #              at random and printed, so that a failing order can be repeated
-# Environment: SHUFFLE_JOBS (programs run at once, default half the cores),
+# Environment: SHUFFLE_JOBS (programs run at once, default CTEST_PARALLEL_LEVEL,
+#              else half the cores),
 #              SHUFFLE_TIMEOUT (seconds per program, default 900).
 # Non-zero when a program fails, crashes or times out under any seed.
 set -uo pipefail
@@ -18,7 +19,7 @@ seeds=("$@")
 if ((${#seeds[@]} == 0)); then
   seeds=($((RANDOM % 99999 + 1)))
 fi
-parallel="${SHUFFLE_JOBS:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}"
+parallel="${SHUFFLE_JOBS:-${CTEST_PARALLEL_LEVEL:-$(($(nproc) / 2 > 0 ? $(nproc) / 2 : 1))}}"
 limit="${SHUFFLE_TIMEOUT:-900}"
 [[ -d "$build" ]] || { echo "shuffled: no build at $build"; exit 1; }
 

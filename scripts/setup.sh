@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (only what is missing), then configures and
 # builds the given preset.  Usage: scripts/setup.sh [preset] [--no-build]
+# Environment: CMAKE_BUILD_PARALLEL_LEVEL (compile jobs, default every core;
+# links run as many at once as memory holds, see CMakeLists.txt).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 preset="${1:-dev}"
@@ -27,5 +29,5 @@ if ((build)); then
   export CCACHE_BASEDIR="$root"
   cd "$root"
   cmake --preset "$preset"
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 fi

@@ -2,6 +2,7 @@
 # Runs clang-tidy (the checks in .clang-tidy) over the project's own sources,
 # with the dev preset's compile commands.  Non-zero on any finding.
 # Usage: scripts/tidy.sh [file-regex]   (default: every library, app and tool)
+# Environment: CMAKE_BUILD_PARALLEL_LEVEL (files at once, default every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -14,4 +15,4 @@ folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|Spa
 # need the coroutine support that this clang-tidy's front end lacks with
 # libstdc++.
 regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
-run-clang-tidy -p build/dev -j "$(nproc)" -quiet "$regex"
+run-clang-tidy -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet "$regex"
