@@ -1,0 +1,271 @@
+#include "frontend/windows/UiDriver.h"
+
+#include <cmath>
+#include <utility>
+
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Math/Mathf.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/RectTransform.h"
+#include "Platform/Ui/UICamera.h"
+
+namespace {
+using Engine::Input;
+using Engine::TouchPhase;
+using Engine::Vector2;
+using Engine::Vector3;
+
+// A UI-layer element's centre on the screen: the rectangle's centre in its
+// root canvas's space, taken back through the canvas as the event system
+// takes a screen point into it.
+std::optional<Vector2> CanvasPoint(Ui::RectTransform& rect, Ui::Canvas& anyCanvas)
+{
+    Ui::Canvas& canvas = anyCanvas.RootCanvas();
+    const Engine::SpriteRect local = rect.Rect();
+    const Vector2 centre = rect.LocalToRoot({local.x + local.width * 0.5f, local.y + local.height * 0.5f});
+    const Vector2 size = canvas.RootSize();
+    const Vector2 pivot = canvas.Rect().Pivot();
+    const Engine::Camera* camera = canvas.EventCamera();
+    if (!camera)
+        return Vector2{(centre.x + pivot.x * size.x) * canvas.ScaleFactor(),
+                       (centre.y + pivot.y * size.y) * canvas.ScaleFactor()};
+    const Engine::Transform& eye = camera->GetTransform();
+    const float viewHeight =
+        camera->Orthographic()
+            ? 2.0f * camera->OrthographicSize()
+            : 2.0f * canvas.PlaneDistance() * std::tan(camera->FieldOfView() * 0.5f * Engine::Mathf::Deg2Rad);
+    if (!(size.y > 0.0f) || !(viewHeight > 0.0f))
+        return std::nullopt;
+    const float units = viewHeight / size.y;
+    const Vector2 fromCentre{centre.x - (0.5f - pivot.x) * size.x, centre.y - (0.5f - pivot.y) * size.y};
+    const Vector3 world = eye.Position() + eye.Forward() * canvas.PlaneDistance() +
+                          eye.Right() * (fromCentre.x * units) + eye.Up() * (fromCentre.y * units);
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return Vector2{screen.x, screen.y};
+}
+
+// A toolkit widget's centre: its collider's (else its object's) world
+// centre through the first toolkit camera whose event mask holds its layer.
+std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
+{
+    const auto* collider = object.GetComponent<Engine::Collider>();
+    const Vector3 world = collider ? collider->WorldBounds().Center : object.GetTransform().Position();
+    for (Ui::UICamera* camera : Ui::UICamera::List()) {
+        if (!camera->EventReceiverMask().Contains(object.Layer()))
+            continue;
+        const auto* view = camera->GetGameObject().GetComponent<Engine::Camera>();
+        if (!view)
+            continue;
+        const Vector3 screen = view->WorldToScreenPoint(world);
+        return Vector2{screen.x, screen.y};
+    }
+    return std::nullopt;
+}
+}
+
+Engine::GameObject* UiDriver::Find(std::string_view path) { return Engine::GameObject::FindActive(path); }
+
+std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& object)
+{
+    std::optional<Vector2> point;
+    auto* rect = object.GetComponent<Ui::RectTransform>();
+    auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
+    point = canvas ? CanvasPoint(*rect, *canvas) : ToolkitPoint(object);
+    if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
+        return std::nullopt;
+    return point;
+}
+
+bool UiDriver::Resolve(const std::string& path, Engine::Vector2& out)
+{
+    Engine::GameObject* object = Find(path);
+    if (!object) {
+        Fail("no active object at \"" + path + "\"");
+        return false;
+    }
+    std::optional<Vector2> point = ScreenPoint(*object);
+    if (!point) {
+        Fail("no camera sees \"" + path + "\"");
+        return false;
+    }
+    out = *point;
+    return true;
+}
+
+void UiDriver::Fail(std::string error)
+{
+    if (m_Error.empty())
+        m_Error = std::move(error);
+}
+
+void UiDriver::Click(std::string path)
+{
+    auto gesture = std::make_shared<Gesture>();
+    Add([this, gesture, path = std::move(path)] {
+        if (!Resolve(path, gesture->From))
+            return StepResult::Failed;
+        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
+        return StepResult::Done;
+    });
+    Add([gesture] {
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->From);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Press(std::string path)
+{
+    Add([this, path = std::move(path)] {
+        Vector2 at;
+        if (!Resolve(path, at))
+            return StepResult::Failed;
+        if (m_Down)
+            Input::QueueTouch(c_Finger, TouchPhase::Ended, *m_Down);
+        Input::QueueTouch(c_Finger, TouchPhase::Began, at);
+        m_Down = at;
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Release()
+{
+    Add([this] {
+        if (!m_Down) {
+            Fail("release without a press");
+            return StepResult::Failed;
+        }
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, *m_Down);
+        m_Down.reset();
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Drag(std::string from, std::string to, int frames)
+{
+    auto gesture = std::make_shared<Gesture>();
+    Add([this, gesture, from = std::move(from), to = std::move(to)] {
+        if (!Resolve(from, gesture->From) || !Resolve(to, gesture->To))
+            return StepResult::Failed;
+        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
+        return StepResult::Done;
+    });
+    const int moves = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= moves; ++i)
+        Add([gesture, i, moves] {
+            Input::QueueTouch(c_Finger, TouchPhase::Moved,
+                              Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves)));
+            return StepResult::Done;
+        });
+    Add([gesture] {
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->To);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::DragBy(std::string from, Engine::Vector2 delta, int frames)
+{
+    auto gesture = std::make_shared<Gesture>();
+    Add([this, gesture, from = std::move(from), delta] {
+        if (!Resolve(from, gesture->From))
+            return StepResult::Failed;
+        gesture->To = gesture->From + delta;
+        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
+        return StepResult::Done;
+    });
+    const int moves = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= moves; ++i)
+        Add([gesture, i, moves] {
+            Input::QueueTouch(c_Finger, TouchPhase::Moved,
+                              Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves)));
+            return StepResult::Done;
+        });
+    Add([gesture] {
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->To);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Type(std::string path, std::string text)
+{
+    Click(std::move(path));
+    Add([text = std::move(text)] {
+        Input::QueueText(text);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Hold(std::string path, double seconds)
+{
+    auto gesture = std::make_shared<Gesture>();
+    Add([this, gesture, path = std::move(path)] {
+        if (!Resolve(path, gesture->From))
+            return StepResult::Failed;
+        gesture->Started = Engine::Time::GameTimeAsDouble();
+        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
+        return StepResult::Done;
+    });
+    // The finger stays down (stationary) until the time has passed.
+    Add([gesture, seconds] {
+        if (Engine::Time::GameTimeAsDouble() - gesture->Started < seconds)
+            return StepResult::Again;
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->From);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Wait(double seconds)
+{
+    auto gesture = std::make_shared<Gesture>();
+    auto started = std::make_shared<bool>(false);
+    Add([gesture, started, seconds] {
+        if (!*started) {
+            *started = true;
+            gesture->Started = Engine::Time::GameTimeAsDouble();
+        }
+        return Engine::Time::GameTimeAsDouble() - gesture->Started < seconds ? StepResult::Again : StepResult::Done;
+    });
+}
+
+void UiDriver::Frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Add([] { return StepResult::Done; });
+}
+
+void UiDriver::Then(std::function<std::string()> step)
+{
+    Add([this, step = std::move(step)] {
+        std::string error = step ? step() : std::string("an empty step");
+        if (error.empty())
+            return StepResult::Done;
+        Fail(std::move(error));
+        return StepResult::Failed;
+    });
+}
+
+void UiDriver::QueueFrame()
+{
+    if (!m_Steps.empty()) {
+        const StepResult result = m_Steps.front()();
+        if (result == StepResult::Failed)
+            m_Steps.clear();
+        else if (result == StepResult::Done)
+            m_Steps.pop_front();
+    }
+    Input::EndQueuedFrame();
+}
+
+void UiDriver::Clear()
+{
+    m_Steps.clear();
+    m_Error.clear();
+    if (m_Down) {
+        Input::QueueTouch(c_Finger, TouchPhase::Ended, *m_Down);
+        m_Down.reset();
+    }
+}

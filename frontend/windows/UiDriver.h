@@ -1,0 +1,95 @@
+#pragma once
+// Drives the UI as a user would, through injected input only: a gesture is
+// a plan of frames, and each frame the host calls QueueFrame once before
+// Engine::RunFrame, which queues that frame's touches or text
+// (Engine::Input) and closes the batch.  Nothing is called on a widget
+// directly, so a click reaches a toolkit widget or a UI-layer element the
+// way a finger's does: through its camera, the pointer arbiter and the
+// dispatch.
+//
+// Widgets are named by path from a scene root ("UIRoot/Normal/Bag/Close");
+// the path is resolved, and its screen point computed, when the gesture
+// starts, so a window opened by an earlier step is found.  The screen
+// point is the centre of the object's collider (toolkit) or rectangle (UI
+// layer) through the camera that sees it.  One finger (id 0) acts.
+//
+// A step that cannot act (no object at the path, no camera that sees it)
+// ends the plan with one error text; the steps after it are dropped.
+// Main thread only.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Math/Vector2.h"
+
+namespace Engine {
+class GameObject;
+}
+
+class UiDriver {
+public:
+    static constexpr int c_Finger = 0;
+
+    // The active object at the path from a scene root, or null.
+    static Engine::GameObject* Find(std::string_view path);
+    // The screen point (pixels, origin bottom left) a finger presses the
+    // object at; none when no camera sees it.
+    static std::optional<Engine::Vector2> ScreenPoint(const Engine::GameObject& object);
+
+    // A press and a release on the object at the path (two frames).
+    void Click(std::string path);
+    // A press held until Release (one frame).
+    void Press(std::string path);
+    // Lifts the finger Press put down, where it is (one frame).
+    void Release();
+    // A press at `from`, `frames` moves to `to` (at least one), a release.
+    void Drag(std::string from, std::string to, int frames = 4);
+    void DragBy(std::string from, Engine::Vector2 delta, int frames = 4);
+    // A click on the input at the path (which gives it the focus), then the
+    // text typed in one frame.
+    void Type(std::string path, std::string text);
+    // A press held for `seconds` of game time, then a release.
+    void Hold(std::string path, double seconds);
+    // Frames without input until `seconds` of game time have passed.
+    void Wait(double seconds);
+    // `count` frames without input.
+    void Frames(int count);
+    // A step of the host's own in its frame's turn (a check, opening a
+    // window); a text it answers fails the plan with it.
+    void Then(std::function<std::string()> step);
+
+    // Queues this frame's input and closes its batch; with nothing planned
+    // the frame has no input.  Call once a frame, before it runs.
+    void QueueFrame();
+    // Nothing left to do (or the plan ended on an error).
+    bool Idle() const { return m_Steps.empty(); }
+    // The first failure, or empty.
+    const std::string& Error() const { return m_Error; }
+    bool Failed() const { return !m_Error.empty(); }
+    // Drops the plan and the error; a finger still down is lifted in the
+    // next frame.
+    void Clear();
+
+private:
+    enum class StepResult { Done, Again, Failed };
+    using Step = std::function<StepResult()>;
+    // A gesture's screen points, filled when it starts.
+    struct Gesture {
+        Engine::Vector2 From;
+        Engine::Vector2 To;
+        double Started = 0.0;
+    };
+
+    // Resolves the path's point into `out`, or fails the plan.
+    bool Resolve(const std::string& path, Engine::Vector2& out);
+    void Fail(std::string error);
+    void Add(Step step) { m_Steps.push_back(std::move(step)); }
+
+    std::deque<Step> m_Steps;
+    std::string m_Error;
+    std::optional<Engine::Vector2> m_Down;
+};

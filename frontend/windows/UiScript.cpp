@@ -1,0 +1,300 @@
+#include "frontend/windows/UiScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "Common/Foundation/Format.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Text.h"
+#include "Platform/Ui/UIInput.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIPanel.h"
+#include "frontend/windows/WindowBase.h"
+
+namespace {
+// The words of a line, and where each one starts (for "the rest of the line").
+struct Words {
+    std::vector<std::string> Items;
+    std::vector<std::size_t> Starts;
+};
+
+Words Split(std::string_view line)
+{
+    Words words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i >= line.size())
+            break;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        words.Items.emplace_back(line.substr(start, i - start));
+        words.Starts.push_back(start);
+    }
+    return words;
+}
+
+std::optional<double> Seconds(const std::string& text)
+{
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> Count(const std::string& text, int least)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> Pixels(const std::string& text)
+{
+    float value = 0.0f;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// "\n" submits and "\b" erases, as a keyboard's keys do; "\\" is a backslash.
+std::string Unescape(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            const char next = text[i + 1];
+            if (next == 'n' || next == 'b' || next == '\\') {
+                out += next == 'n' ? '\n' : next == 'b' ? '\b' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// What the object at the path shows: an input's value, a label's printed
+// text, a UI-layer text's plain text.
+std::optional<std::string> ShownText(const Engine::GameObject& object)
+{
+    if (const auto* input = object.GetComponent<Ui::UIInput>())
+        return input->Value();
+    if (const auto* label = object.GetComponent<Ui::UILabel>())
+        return label->PrintedText();
+    if (const auto* text = object.GetComponent<Ui::Text>())
+        return text->PlainText();
+    return std::nullopt;
+}
+
+std::string PathOf(const Engine::GameObject& object)
+{
+    std::string path = object.Name();
+    for (const Engine::Transform* parent = object.GetTransform().Parent(); parent; parent = parent->Parent())
+        path = parent->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+bool IsWindowRoot(const Engine::GameObject& object)
+{
+    return object.GetComponent<WindowBase>() || object.GetComponent<Ui::UIPanel>() || object.GetComponent<Ui::Canvas>();
+}
+
+void DescribeTexts(const Engine::GameObject& object, const std::string& rootPath, std::string& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (std::optional<std::string> text = ShownText(object)) {
+        const std::string path = PathOf(object);
+        out += "  " + (path.size() > rootPath.size() ? path.substr(rootPath.size() + 1) : object.Name()) + ": " +
+               *text + "\n";
+    }
+    const Engine::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const Engine::GameObject& child = transform.GetChild(i)->GetGameObject();
+        if (!IsWindowRoot(child))
+            DescribeTexts(child, rootPath, out);
+    }
+}
+
+void DescribeWindowsUnder(const Engine::GameObject& object, std::string& out)
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    if (IsWindowRoot(object)) {
+        const std::string path = PathOf(object);
+        const auto* window = object.GetComponent<WindowBase>();
+        out += "Window " + path + (window ? " (" + window->WindowName() + ")" : std::string()) + "\n";
+        DescribeTexts(object, path, out);
+    }
+    const Engine::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        DescribeWindowsUnder(transform.GetChild(i)->GetGameObject(), out);
+}
+}
+
+bool UiScript::Parse(std::string_view text, std::string& error)
+{
+    m_Lines.clear();
+    std::istringstream in{std::string(text)};
+    int number = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        const Words words = Split(raw);
+        if (words.Items.empty() || words.Items[0][0] == '#')
+            continue;
+        const std::vector<std::string>& w = words.Items;
+        const std::string& verb = w[0];
+        auto rest = [&](std::size_t index) {
+            return index < w.size() ? std::string(std::string_view(raw).substr(words.Starts[index])) : std::string();
+        };
+        auto bad = [&](const std::string& why) {
+            error = StringFormat("line {0}: {1}: \"{2}\"", number, why, raw);
+            m_Lines.clear();
+            return false;
+        };
+        Line line{number, raw, {}};
+        if (verb == "click" || verb == "press") {
+            if (w.size() != 2)
+                return bad(verb + " takes one path");
+            line.Plan = verb == "click" ? std::function<void(UiDriver&)>([p = w[1]](UiDriver& d) { d.Click(p); })
+                                        : std::function<void(UiDriver&)>([p = w[1]](UiDriver& d) { d.Press(p); });
+        } else if (verb == "release") {
+            if (w.size() != 1)
+                return bad("release takes nothing");
+            line.Plan = [](UiDriver& d) { d.Release(); };
+        } else if (verb == "drag" && w.size() >= 3 && w[2] == "by") {
+            if (w.size() != 5 && w.size() != 6)
+                return bad("drag PATH by takes DX DY and an optional frame count");
+            std::optional<float> dx = Pixels(w[3]);
+            std::optional<float> dy = Pixels(w[4]);
+            std::optional<int> frames = w.size() == 6 ? Count(w[5], 1) : std::optional<int>(4);
+            if (!dx || !dy)
+                return bad("drag by takes a delta in pixels");
+            if (!frames)
+                return bad("drag takes a frame count of at least 1");
+            line.Plan = [p = w[1], delta = Engine::Vector2{*dx, *dy}, n = *frames](UiDriver& d) {
+                d.DragBy(p, delta, n);
+            };
+        } else if (verb == "drag") {
+            if (w.size() != 3 && w.size() != 4)
+                return bad("drag takes two paths and an optional frame count");
+            std::optional<int> frames = w.size() == 4 ? Count(w[3], 1) : std::optional<int>(4);
+            if (!frames)
+                return bad("drag takes a frame count of at least 1");
+            line.Plan = [from = w[1], to = w[2], n = *frames](UiDriver& d) { d.Drag(from, to, n); };
+        } else if (verb == "type") {
+            if (w.size() < 3)
+                return bad("type takes a path and a text");
+            line.Plan = [p = w[1], t = Unescape(rest(2))](UiDriver& d) { d.Type(p, t); };
+        } else if (verb == "hold") {
+            std::optional<double> s = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
+            if (!s)
+                return bad("hold takes a path and a number of seconds");
+            line.Plan = [p = w[1], s = *s](UiDriver& d) { d.Hold(p, s); };
+        } else if (verb == "wait") {
+            std::optional<double> s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
+            if (!s)
+                return bad("wait takes a number of seconds");
+            line.Plan = [s = *s](UiDriver& d) { d.Wait(s); };
+        } else if (verb == "frames") {
+            std::optional<int> n = w.size() == 2 ? Count(w[1], 0) : std::nullopt;
+            if (!n)
+                return bad("frames takes a whole number of frames");
+            line.Plan = [n = *n](UiDriver& d) { d.Frames(n); };
+        } else if (verb == "open") {
+            if (w.size() != 2)
+                return bad("open takes one template path");
+            line.Plan = [p = w[1]](UiDriver& d) {
+                d.Then([p] {
+                    auto original = Engine::Resources::Load<Engine::ObjectTemplate>(p);
+                    if (!original)
+                        return "no template \"" + p + "\"";
+                    return Engine::Instantiate(*original) ? std::string() : "\"" + p + "\" could not be made";
+                });
+            };
+        } else if (verb == "expect") {
+            if (w.size() < 2)
+                return bad("expect takes a path and a text");
+            line.Plan = [p = w[1], t = Unescape(rest(2))](UiDriver& d) {
+                d.Then([p, t] {
+                    Engine::GameObject* object = UiDriver::Find(p);
+                    if (!object)
+                        return "no active object at \"" + p + "\"";
+                    std::optional<std::string> shown = ShownText(*object);
+                    if (!shown)
+                        return "\"" + p + "\" shows no text";
+                    return *shown == t ? std::string() : "\"" + p + "\" shows \"" + *shown + "\", not \"" + t + "\"";
+                });
+            };
+        } else {
+            return bad("unknown action \"" + verb + "\"");
+        }
+        m_Lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool UiScript::Load(const std::string& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the script \"" + path + "\"";
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!Parse(text, error)) {
+        error = path + " " + error;
+        return false;
+    }
+    return true;
+}
+
+void UiScriptRun::QueueFrame()
+{
+    if (!Failed() && m_Driver.Idle() && m_Next < m_Script.Lines().size())
+        m_Script.Lines()[m_Next++].Plan(m_Driver);
+    m_Driver.QueueFrame();
+    if (!Failed() && m_Driver.Failed()) {
+        const UiScript::Line& line = m_Script.Lines()[m_Next - 1];
+        m_Error = StringFormat("line {0} ({1}): {2}", line.Number, line.Text, m_Driver.Error());
+    }
+}
+
+std::size_t UiScriptRun::LinesDone() const
+{
+    if (Failed())
+        return m_Next == 0 ? 0 : m_Next - 1;
+    return m_Driver.Idle() ? m_Next : m_Next - 1;
+}
+
+std::string DescribeOpenWindows()
+{
+    std::string out;
+    for (Engine::GameObject* root : Engine::SceneRoots())
+        DescribeWindowsUnder(*root, out);
+    if (out.empty())
+        out = "No open windows\n";
+    return out;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// A script of user actions, run on the UiDriver: one action a line, words
+// apart by blanks (a path holds no blank), "#" starting a comment line.
+//
+//   click PATH                  a tap on the widget at PATH
+//   press PATH / release        a finger put down on PATH / lifted again
+//   drag PATH PATH [FRAMES]     from one widget to another (default 4 moves)
+//   drag PATH by DX DY [FRAMES] from a widget by a screen delta in pixels
+//   type PATH TEXT              a tap on the input, then TEXT typed (the rest
+//                               of the line; "\n" submits, "\b" erases)
+//   hold PATH SECONDS           a press held for that much game time
+//   wait SECONDS                game time without input
+//   frames N                    N frames without input
+//   open TEMPLATE               a copy of the resource template as a scene root
+//   expect PATH TEXT            the label, input or text element at PATH
+//                               shows TEXT (the rest of the line)
+//
+// Parsing checks every line before anything runs; a bad line is one error
+// naming its number.  A run plans one line at a time and stops at the first
+// line that fails, naming it.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/windows/UiDriver.h"
+
+class UiScript {
+public:
+    struct Line {
+        int Number = 0;
+        std::string Text;
+        std::function<void(UiDriver&)> Plan;
+    };
+
+    // False, with "line N: why" in error, on the first bad line.
+    bool Parse(std::string_view text, std::string& error);
+    // Reads and parses a file; the error names the file.
+    bool Load(const std::string& path, std::string& error);
+
+    const std::vector<Line>& Lines() const { return m_Lines; }
+
+private:
+    std::vector<Line> m_Lines;
+};
+
+// A script's run: call QueueFrame once before every frame.
+class UiScriptRun {
+public:
+    explicit UiScriptRun(UiScript script)
+        : m_Script(std::move(script))
+    { }
+
+    void QueueFrame();
+    bool Finished() const { return m_Next >= m_Script.Lines().size() && m_Driver.Idle() && !Failed(); }
+    bool Failed() const { return !m_Error.empty(); }
+    // "line N (TEXT): why", or empty.
+    const std::string& Error() const { return m_Error; }
+    // The lines that have run to their end.
+    std::size_t LinesDone() const;
+
+private:
+    UiScript m_Script;
+    UiDriver m_Driver;
+    std::size_t m_Next = 0;
+    std::string m_Error;
+};
+
+// The open windows and the texts they show, for a person reading a run:
+// one block per active window (an object carrying a window, or a toolkit
+// panel or canvas not inside another one), its path, then each active
+// label, input and text element under it ("  Path: text").
+std::string DescribeOpenWindows();

@@ -1,0 +1,309 @@
+// The driver and the script of user actions against a fixture window: only
+// injected input reaches the widgets, and the notifications, the window's
+// handlers and the events it publishes come in the order a finger gives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../Support/WindowDriver.h"
+#include "../Support/WindowFixture.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/MethodTable.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIInput.h"
+#include "Platform/Ui/UILabel.h"
+#include "frontend/windows/UiDriver.h"
+#include "frontend/windows/UiScript.h"
+
+namespace FrontendTests {
+namespace {
+
+std::vector<std::string>& Notes()
+{
+    static std::vector<std::string> s_Notes;
+    return s_Notes;
+}
+
+// Notes each pointer notification of its object, and how long a press lasted.
+class DriverNotes : public Engine::Component {
+public:
+    static void DeclareMethods(Engine::MethodTable& methods)
+    {
+        methods.Add("OnClick", &DriverNotes::OnClick);
+        methods.Add("OnPress", &DriverNotes::OnPress);
+        methods.Add("OnDragStart", &DriverNotes::OnDragStart);
+        methods.Add("OnDrag", &DriverNotes::OnDrag);
+        methods.Add("OnDragEnd", &DriverNotes::OnDragEnd);
+        methods.Add("OnDrop", &DriverNotes::OnDrop);
+    }
+    void OnClick() { Note("OnClick"); }
+    void OnPress(bool pressed)
+    {
+        if (pressed)
+            m_PressedAt = Engine::Time::GameTimeAsDouble();
+        else
+            m_HeldFor = Engine::Time::GameTimeAsDouble() - m_PressedAt;
+        Note(pressed ? "OnPress(true)" : "OnPress(false)");
+    }
+    void OnDragStart() { Note("OnDragStart"); }
+    void OnDrag(Engine::Vector2 delta)
+    {
+        m_Dragged = m_Dragged + delta;
+        if (Notes().empty() || Notes().back() != Name() + ".OnDrag")
+            Note("OnDrag");
+    }
+    void OnDragEnd() { Note("OnDragEnd"); }
+    void OnDrop(Engine::GameObject* dropped) { Note("OnDrop(" + (dropped ? dropped->Name() : "null") + ")"); }
+
+    double m_PressedAt = 0.0;
+    double m_HeldFor = 0.0;
+    Engine::Vector2 m_Dragged;
+
+private:
+    void Note(const std::string& what) { Notes().push_back(Name() + "." + what); }
+};
+
+// A toolkit window: its button asks for the items, its input's submit hides
+// the window named as typed.
+class DriverFixtureWindow : public WindowBase {
+public:
+    DriverFixtureWindow()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+
+    std::span<const WidgetPath> WidgetPaths() const override
+    {
+        static constexpr WidgetPath s_Widgets[] = {
+            Widget<&DriverFixtureWindow::m_Title>("Title", WidgetNeed::Required),
+            Widget<&DriverFixtureWindow::m_Ok>("Ok", WidgetNeed::Required),
+            Widget<&DriverFixtureWindow::m_Name>("Name", WidgetNeed::Required),
+        };
+        return s_Widgets;
+    }
+
+    Ui::WidgetRef<Ui::UILabel> m_Title;
+    Ui::WidgetRef<Ui::UIButton> m_Ok;
+    Ui::WidgetRef<Ui::UIInput> m_Name;
+
+protected:
+    void OnInit() override
+    {
+        if (Ui::UIButton* ok = m_Ok.Resolve(*this))
+            ok->onClick.Add([] {
+                Notes().push_back("window: ok");
+                LogicSystem::PublishLogicEvent(LogicTopics::GeRequestItems);
+            });
+        if (Ui::UIInput* name = m_Name.Resolve(*this))
+            name->onSubmit.Add([this] {
+                const std::string value = m_Name.Resolve(*this)->Value();
+                Notes().push_back("window: submit " + value);
+                LogicSystem::EventChannelForGfx().Publish(GfxTopics::HideUi, value);
+            });
+    }
+};
+
+// A copy takes the template's name and "(Clone)".
+constexpr const char* c_Window = "UIRoot/Normal/DriverFixtureWindow(Clone)";
+
+std::string At(const char* child) { return std::string(c_Window) + "/" + child; }
+
+class UiDriverTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        Notes().clear();
+        Engine::ComponentRegistry::Register<DriverNotes>("DriverNotes");
+        Engine::ComponentRegistry::Register<DriverFixtureWindow>("DriverFixtureWindow");
+        SetUpDriverCamera(*UICameraObject());
+        m_Window = LoadWindow<DriverFixtureWindow>("UI/Fixture/DriverFixtureWindow");
+        RunFrames(1);
+        Recorder().Clear();
+    }
+
+    DriverNotes* NotesOf(const char* child) const
+    {
+        Engine::GameObject* object = UiDriver::Find(At(child));
+        return object ? object->GetComponent<DriverNotes>() : nullptr;
+    }
+
+    DriverFixtureWindow* m_Window = nullptr;
+};
+
+TEST_F(UiDriverTest, GesturesReachTheWidgetsAndTheWindowInOrder)
+{
+    ASSERT_NE(m_Window, nullptr);
+    struct Case {
+        const char* Name;
+        void (*Plan)(UiDriver&);
+        std::vector<std::string> Notes;
+        std::vector<std::string> Logic;
+        std::vector<std::string> Gfx;
+    };
+    const Case cases[] = {
+        {"click",
+         [](UiDriver& d) { d.Click(At("Ok")); },
+         {"Ok.OnPress(true)", "Ok.OnPress(false)", "window: ok", "Ok.OnClick"},
+         {"ui#ge_request_items"},
+         {}},
+        {"type and submit",
+         [](UiDriver& d) { d.Type(At("Name"), "Ann\n"); },
+         {"window: submit Ann"},
+         {},
+         {"ui#hide_ui"}},
+        {"drag to a widget",
+         [](UiDriver& d) { d.Drag(At("Knob"), At("Slot"), 5); },
+         {"Knob.OnPress(true)", "Knob.OnDragStart", "Knob.OnDrag", "Knob.OnDragEnd", "Slot.OnDrop(Knob)",
+          "Knob.OnPress(false)"},
+         {},
+         {}},
+        {"drag by a delta stays on the widget: no drop",
+         [](UiDriver& d) {
+             d.DragBy(At("Knob"), {0.0f, 60.0f}, 3);
+         },
+         {"Knob.OnPress(true)", "Knob.OnDragStart", "Knob.OnDrag", "Knob.OnDragEnd", "Knob.OnPress(false)"},
+         {},
+         {}},
+        {"hold then release clicks once",
+         [](UiDriver& d) { d.Hold(At("Ok"), 0.5); },
+         {"Ok.OnPress(true)", "Ok.OnPress(false)", "window: ok", "Ok.OnClick"},
+         {"ui#ge_request_items"},
+         {}},
+        {"press and release by hand",
+         [](UiDriver& d) {
+             d.Press(At("Ok"));
+             d.Frames(3);
+             d.Release();
+         },
+         {"Ok.OnPress(true)", "Ok.OnPress(false)", "window: ok", "Ok.OnClick"},
+         {"ui#ge_request_items"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notes().clear();
+        Recorder().Clear();
+        UiDriver driver;
+        c.Plan(driver);
+        ASSERT_TRUE(RunPlan(driver));
+        RunFrames(1);
+        EXPECT_EQ(Notes(), c.Notes);
+        EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic), c.Logic);
+        EXPECT_EQ(Recorder().Keys(EventChannelKind::Gfx), c.Gfx);
+    }
+    // What the gestures left behind: the typed name, the submit's argument,
+    // a hold as long as asked, the drag by its delta.
+    EXPECT_EQ(m_Window->m_Name.Resolve(*m_Window)->Value(), "Ann");
+    EXPECT_GE(NotesOf("Ok")->m_HeldFor, 3 * 0.016 - 1e-6);
+    EXPECT_NEAR(NotesOf("Knob")->m_Dragged.y, 60.0f, 0.5f);
+}
+
+TEST_F(UiDriverTest, AHoldLastsTheGameTimeAsked)
+{
+    UiDriver driver;
+    driver.Hold(At("Ok"), 0.5);
+    ASSERT_TRUE(RunPlan(driver));
+    EXPECT_GE(NotesOf("Ok")->m_HeldFor, 0.5 - 1e-6);
+    EXPECT_LT(NotesOf("Ok")->m_HeldFor, 0.5 + 2 * 0.016);
+}
+
+TEST_F(UiDriverTest, AStepThatCannotActEndsThePlanNamingThePath)
+{
+    struct Case {
+        const char* Name;
+        void (*Plan)(UiDriver&);
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"missing path", [](UiDriver& d) { d.Click(At("Nothing")); }, "no active object at"},
+        {"drag to a missing path", [](UiDriver& d) { d.Drag(At("Knob"), At("Nothing")); }, "Nothing"},
+        {"release without a press", [](UiDriver& d) { d.Release(); }, "release without a press"},
+        {"a failing step", [](UiDriver& d) { d.Then([] { return std::string("checked and wrong"); }); },
+         "checked and wrong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notes().clear();
+        Recorder().Clear();
+        UiDriver driver;
+        c.Plan(driver);
+        driver.Click(At("Ok"));  // dropped with the failure
+        EXPECT_FALSE(RunPlan(driver));
+        EXPECT_NE(driver.Error().find(c.Error), std::string::npos) << driver.Error();
+        RunFrames(2);
+        EXPECT_TRUE(Notes().empty());
+        EXPECT_TRUE(Recorder().Keys(EventChannelKind::Logic).empty());
+    }
+}
+
+TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
+{
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse(std::string("# a user's flow\n") + "click " + At("Ok") + "\n" + "type " + At("Name") +
+                                 " Ann Lee\\n\n" + "expect " + At("Name") + " Ann Lee\n" + "wait 0.1\n" + "drag " +
+                                 At("Knob") + " " + At("Slot") + " 3\n" + "frames 2\n" + "expect " + At("Title") +
+                                 " Driver fixture\n" + "expect " + At("Name") + " Bob\n" + "click " + At("Ok") + "\n",
+                             error))
+        << error;
+    UiScriptRun run(std::move(script));
+    for (int frame = 0; frame < 200 && !run.Finished() && !run.Failed(); ++frame) {
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.Error(),
+              "line 9 (expect " + At("Name") + " Bob): \"" + At("Name") + "\" shows \"Ann Lee\", not \"Bob\"");
+    EXPECT_EQ(run.LinesDone(), 7u);
+    // The last click never ran: one request from the first click only.
+    EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic), (std::vector<std::string>{"ui#ge_request_items"}));
+    EXPECT_EQ(Recorder().Keys(EventChannelKind::Gfx), (std::vector<std::string>{"ui#hide_ui"}));
+    EXPECT_EQ(Notes().back(), "Knob.OnPress(false)");
+
+    const std::string shown = DescribeOpenWindows();
+    EXPECT_NE(shown.find("Window " + std::string(c_Window) + " (DriverFixtureWindow)\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  Title: Driver fixture\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("  Name: Ann Lee\n"), std::string::npos) << shown;
+}
+
+TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
+{
+    struct Case {
+        const char* Text;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"click", "line 1: click takes one path: \"click\""},
+        {"frames 2\nclick A B", "line 2: click takes one path: \"click A B\""},
+        {"\n# note\nwait soon", "line 3: wait takes a number of seconds: \"wait soon\""},
+        {"wait -1", "line 1: wait takes a number of seconds: \"wait -1\""},
+        {"hold A", "line 1: hold takes a path and a number of seconds: \"hold A\""},
+        {"drag A B 0", "line 1: drag takes a frame count of at least 1: \"drag A B 0\""},
+        {"drag A by 3", "line 1: drag PATH by takes DX DY and an optional frame count: \"drag A by 3\""},
+        {"drag A by x 3", "line 1: drag by takes a delta in pixels: \"drag A by x 3\""},
+        {"frames -2", "line 1: frames takes a whole number of frames: \"frames -2\""},
+        {"type A", "line 1: type takes a path and a text: \"type A\""},
+        {"release now", "line 1: release takes nothing: \"release now\""},
+        {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        UiScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(c.Text, error));
+        EXPECT_EQ(error, c.Error);
+        EXPECT_TRUE(script.Lines().empty());
+    }
+    UiScript good;
+    std::string error;
+    EXPECT_TRUE(good.Parse("click A\r\n\n  # c\nopen UI/X\nexpect A \nframes 0\n", error)) << error;
+    EXPECT_EQ(good.Lines().size(), 4u);
+}
+
+}
+}
