@@ -123,6 +123,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ExitAfterLaunch = true;
         } else if (flag == "--start-game") {
             o.StartGame = true;
+        } else if (flag == "--print-windows") {
+            o.PrintWindows = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
         } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" ||
@@ -193,6 +195,10 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
                 return parsed;
             }
             o.LobbyUrl = text;
+        } else if (flag == "--ui-script") {
+            if (!value(text))
+                return parsed;
+            o.UiScript = text;
         } else if (flag == "--lobby-ca") {
             if (!value(text))
                 return parsed;

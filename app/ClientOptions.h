@@ -20,6 +20,8 @@ struct ClientExit {
     static constexpr int LobbyNotEntered = 7;
     // --start-game, and the run ended before the client was in the lobby's room.
     static constexpr int RoomNotEntered = 8;
+    // --ui-script, and the script had a bad line, an action failed, or the run stopped before it ended.
+    static constexpr int UiScriptFailed = 9;
     static constexpr int Usage = 64;
     static constexpr int NoDataFolder = 66;
     static constexpr int FolderNotWritable = 73;
@@ -43,6 +45,8 @@ struct ClientOptions {
     std::string LobbyCaFile;              // not empty: a wss:// lobby's certificate chains to this CA file
     std::optional<unsigned> Seed;         // the random seed of both threads
     std::string ResourceServer;           // not empty: published, resources updated from this server root
+    std::string UiScript;                 // not empty: after the launch, run this file of user actions, then stop
+    bool PrintWindows = false;            // at exit, print the open windows and the texts they show
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;
     bool Quiet = false;
@@ -50,8 +54,8 @@ struct ClientOptions {
     bool StartGame = false;  // with LobbyUrl: once in the city, start a game and enter its room
     bool Help = false;
 
-    // Ends by itself: after a frame count, a game time, or the launch.
-    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch || Stage; }
+    // Ends by itself: after a frame count, a game time, the launch or a script of user actions.
+    bool IsBounded() const { return Frames || Seconds || ExitAfterLaunch || Stage || !UiScript.empty(); }
 };
 
 // Parses argv; a bad flag or value gives an error text instead.

@@ -49,6 +49,7 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
 #include "frontend/resupdate/ResDownLoader.h"
+#include "frontend/windows/UiScript.h"
 
 namespace {
 std::atomic<bool> g_StopRequested{false};
@@ -293,6 +294,19 @@ int main(int argc, char** argv)
         return folders.Status;
     }
 
+    // A script of user actions is read whole before anything starts: a bad
+    // line is the run's one error.
+    std::optional<UiScriptRun> uiScript;
+    if (!options.UiScript.empty()) {
+        UiScript script;
+        std::string error;
+        if (!script.Load(options.UiScript, error)) {
+            std::cerr << "client: --ui-script " << error << "\n";
+            return ClientExit::UiScriptFailed;
+        }
+        uiScript.emplace(std::move(script));
+    }
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -389,8 +403,22 @@ int main(int argc, char** argv)
             dt = float(std::chrono::duration<double>(now - previous).count());
             previous = now;
         }
+        // The script acts once the launch has completed, one frame's input a frame.
+        if (uiScript && LaunchMng::Launched())
+            uiScript->QueueFrame();
         Engine::RunFrame(dt);
         ++frame;
+        if (uiScript && uiScript->Failed()) {
+            std::printf("UI script %s: %s\n", options.UiScript.c_str(), uiScript->Error().c_str());
+            std::fflush(stdout);
+            status = ClientExit::UiScriptFailed;
+            break;
+        }
+        if (uiScript && LaunchMng::Launched() && uiScript->Finished()) {
+            std::printf("UI script %s: %zu lines done\n", options.UiScript.c_str(), uiScript->LinesDone());
+            std::fflush(stdout);
+            break;
+        }
         if (options.Stage && GameControler::IsLogicRunning()) {
             if (!stageStarted && LaunchMng::Launched()) {
                 stageStarted = true;
@@ -494,6 +522,16 @@ int main(int argc, char** argv)
                     lobby->RoomFailure().c_str());
         if (status == ClientExit::Ok)
             status = ClientExit::RoomNotEntered;
+    }
+    if (uiScript && !uiScript->Failed() && !uiScript->Finished()) {
+        std::printf("UI script %s: stopped after %zu of %zu lines\n", options.UiScript.c_str(), uiScript->LinesDone(),
+                    uiScript->Lines());
+        if (status == ClientExit::Ok)
+            status = ClientExit::UiScriptFailed;
+    }
+    if (options.PrintWindows) {
+        std::printf("%s", DescribeOpenWindows().c_str());
+        std::fflush(stdout);
     }
     // Only a run that ends by itself reports its launch problems in its status.
     if (status == ClientExit::Ok && (launchProblems || storyProblemsShown > 0) && options.IsBounded())

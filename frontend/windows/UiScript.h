@@ -58,8 +58,9 @@ public:
     bool Failed() const { return !m_Error.empty(); }
     // "line N (TEXT): why", or empty.
     const std::string& Error() const { return m_Error; }
-    // The lines that have run to their end.
+    // The lines that have run to their end, and all of them.
     std::size_t LinesDone() const;
+    std::size_t Lines() const { return m_Script.Lines().size(); }
 
 private:
     UiScript m_Script;
@@ -69,7 +70,8 @@ private:
 };
 
 // The open windows and the texts they show, for a person reading a run:
-// one block per active window (an object carrying a window, or a toolkit
-// panel or canvas not inside another one), its path, then each active
-// label, input and text element under it ("  Path: text").
+// one block per active window (an object carrying a window, a toolkit
+// panel or a canvas), "Window PATH (TYPE)", then each active label, input
+// and UI-layer text under it and not inside a window of its own
+// ("  RELATIVE/PATH: text").
 std::string DescribeOpenWindows();

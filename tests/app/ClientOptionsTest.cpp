@@ -50,6 +50,16 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     EXPECT_EQ(tls.Options.LobbyUrl, "wss://lobby.example:443/gate");
     EXPECT_EQ(tls.Options.LobbyCaFile, "/etc/lobby-ca.pem");
     EXPECT_EQ(Parse({"--lobby", "wss://127.0.0.1:4000/"}).Options.LobbyCaFile, "");
+    // A script of user actions ends the run by itself; the window print is off unless asked.
+    EXPECT_FALSE(o.PrintWindows);
+    ParsedOptions script = Parse({"--ui-script", "flow.txt", "--print-windows"});
+    EXPECT_EQ(script.Error, "");
+    EXPECT_EQ(script.Options.UiScript, "flow.txt");
+    EXPECT_TRUE(script.Options.PrintWindows);
+    EXPECT_TRUE(script.Options.IsBounded());
+    EXPECT_EQ(Parse({"--ui-script"}).Error, "--ui-script needs a value");
+    EXPECT_EQ(Parse({"--ui-script", "--print-windows"}).Error,
+              "--ui-script needs a value, not the flag --print-windows");
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
