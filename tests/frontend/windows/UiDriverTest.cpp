@@ -14,6 +14,13 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/Layer/Button.h"
+#include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/EventSystem.h"
+#include "Platform/Ui/Layer/Image.h"
+#include "Platform/Ui/Layer/RectTransform.h"
+#include "Platform/Ui/Layer/RectTransformUtility.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
@@ -269,6 +276,63 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
     EXPECT_NE(shown.find("Window " + std::string(c_Window) + " (DriverFixtureWindow)\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  Title: Driver fixture\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("  Name: Ann Lee\n"), std::string::npos) << shown;
+}
+
+// UI-layer elements are pressed at their rectangle's centre through their
+// canvas: an overlay (scaled) or one seen through a camera.
+TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
+{
+    Ui::EventSystem::EnsureExists();
+    Engine::GameObject* eye = Engine::CreateGameObject("CanvasCamera");
+    eye->GetTransform().SetPosition({30.0f, -20.0f, -10.0f});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetFieldOfView(50.0f);
+    struct Case {
+        const char* Name;
+        bool ThroughCamera;
+        float Scale;
+    };
+    const Case cases[] = {{"overlay", false, 1.0f}, {"scaled overlay", false, 2.0f}, {"camera", true, 1.0f}};
+    int serial = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string name = "Hall" + std::to_string(++serial);
+        Engine::GameObject* root = Engine::CreateGameObject(name);
+        auto* canvas = root->AddComponent<Ui::Canvas>();
+        canvas->SetSortingOrder(10);
+        canvas->SetScaleFactor(c.Scale);
+        if (c.ThroughCamera) {
+            canvas->SetRenderMode(Ui::RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(camera);
+            canvas->SetPlaneDistance(5.0f);
+        }
+        Engine::GameObject* panel = Engine::CreateGameObject("Panel");
+        panel->GetTransform().SetParent(&root->GetTransform(), false);
+        auto* panelRect = panel->AddComponent<Ui::RectTransform>();
+        panelRect->SetAnchoredPosition({-150.0f, 80.0f});
+        panelRect->SetSizeDelta({300.0f, 200.0f});
+        Engine::GameObject* start = Engine::CreateGameObject("Start");
+        start->GetTransform().SetParent(&panel->GetTransform(), false);
+        auto* rect = start->AddComponent<Ui::RectTransform>();
+        rect->SetPivot({0.0f, 1.0f});
+        rect->SetAnchoredPosition({40.0f, -30.0f});
+        rect->SetSizeDelta({80.0f, 40.0f});
+        start->AddComponent<Ui::Image>();
+        std::vector<std::string> clicks;
+        start->AddComponent<Ui::Button>()->OnClick().AddListener([&clicks] { clicks.push_back("Start"); });
+        RunFrames(1);
+
+        const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(*start);
+        ASSERT_TRUE(point.has_value());
+        EXPECT_TRUE(Ui::RectTransformUtility::RectangleContainsScreenPoint(*rect, *point, canvas->EventCamera()))
+            << point->x << "," << point->y;
+        UiDriver driver;
+        driver.Click(name + "/Panel/Start");
+        ASSERT_TRUE(RunPlan(driver));
+        EXPECT_EQ(clicks, (std::vector<std::string>{"Start"}));
+        Engine::Destroy(root);
+        RunFrames(1);
+    }
 }
 
 TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
