@@ -2,12 +2,16 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Ui/SpringPosition.h"
+#include "Platform/Ui/TweenAlpha.h"
+#include "Platform/Ui/TweenColor.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/TweenScale.h"
+#include "Platform/Ui/TweenSize.h"
 #include "Platform/Ui/TweenTransform.h"
 #include "Platform/Ui/UIClipPlayer.h"
 #include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UIPanelScaleTween.h"
 #include "Platform/Ui/UIPlaySound.h"
 
 namespace Ui {
@@ -18,6 +22,11 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<TweenRotation>("TweenRotation");
     Engine::ComponentRegistry::Register<TweenScale>("TweenScale");
     Engine::ComponentRegistry::Register<TweenTransform>("TweenTransform");
+    Engine::ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
+    Engine::ComponentRegistry::Register<TweenColor>("TweenColor");
+    Engine::ComponentRegistry::Register<TweenWidth>("TweenWidth");
+    Engine::ComponentRegistry::Register<TweenHeight>("TweenHeight");
+    Engine::ComponentRegistry::Register<UIPanelScaleTween>("UIPanelScaleTween");
     Engine::ComponentRegistry::Register<SpringPosition>("SpringPosition");
     Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
