@@ -1,6 +1,7 @@
 #include "Platform/Ui/UiMotionComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/SpringPanel.h"
 #include "Platform/Ui/SpringPosition.h"
 #include "Platform/Ui/TweenAlpha.h"
 #include "Platform/Ui/TweenColor.h"
@@ -10,9 +11,11 @@
 #include "Platform/Ui/TweenSize.h"
 #include "Platform/Ui/TweenTransform.h"
 #include "Platform/Ui/UIClipPlayer.h"
+#include "Platform/Ui/UIDragScrollView.h"
 #include "Platform/Ui/UIGrid.h"
 #include "Platform/Ui/UIPanelScaleTween.h"
 #include "Platform/Ui/UIPlaySound.h"
+#include "Platform/Ui/UIScrollView.h"
 
 namespace Ui {
 
@@ -28,6 +31,9 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<TweenHeight>("TweenHeight");
     Engine::ComponentRegistry::Register<UIPanelScaleTween>("UIPanelScaleTween");
     Engine::ComponentRegistry::Register<SpringPosition>("SpringPosition");
+    Engine::ComponentRegistry::Register<SpringPanel>("SpringPanel");
+    Engine::ComponentRegistry::Register<UIScrollView>("UIScrollView");
+    Engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
     Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
     Engine::ComponentRegistry::Register<UIClipPlayer>("UIClipPlayer");

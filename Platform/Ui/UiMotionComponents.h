@@ -2,7 +2,8 @@
 // Registers the toolkit's motion and layout types under their names
 // ("TweenPosition", "TweenRotation", "TweenScale", "TweenTransform",
 // "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
-// "UIPanelScaleTween", "SpringPosition", "UIGrid", "UIPlaySound", "UIClipPlayer").  Called by
+// "UIPanelScaleTween", "SpringPosition", "SpringPanel", "UIScrollView",
+// "UIDragScrollView", "UIGrid", "UIPlaySound", "UIClipPlayer").  Called by
 // Ui::RegisterComponents; calling again does nothing.
 
 namespace Ui {
