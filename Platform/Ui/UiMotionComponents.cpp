@@ -10,6 +10,7 @@
 #include "Platform/Ui/TweenScale.h"
 #include "Platform/Ui/TweenSize.h"
 #include "Platform/Ui/TweenTransform.h"
+#include "Platform/Ui/UICenterOnChild.h"
 #include "Platform/Ui/UIClipPlayer.h"
 #include "Platform/Ui/UIDragScrollView.h"
 #include "Platform/Ui/UIGrid.h"
@@ -34,6 +35,7 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<SpringPanel>("SpringPanel");
     Engine::ComponentRegistry::Register<UIScrollView>("UIScrollView");
     Engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
+    Engine::ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
     Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
     Engine::ComponentRegistry::Register<UIClipPlayer>("UIClipPlayer");
