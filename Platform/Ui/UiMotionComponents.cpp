@@ -17,6 +17,7 @@
 #include "Platform/Ui/UIPanelScaleTween.h"
 #include "Platform/Ui/UIPlaySound.h"
 #include "Platform/Ui/UIScrollView.h"
+#include "Platform/Ui/UITable.h"
 
 namespace Ui {
 
@@ -37,6 +38,7 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
     Engine::ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
     Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
+    Engine::ComponentRegistry::Register<UITable>("UITable");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
     Engine::ComponentRegistry::Register<UIClipPlayer>("UIClipPlayer");
 }
