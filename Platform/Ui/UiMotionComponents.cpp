@@ -12,6 +12,7 @@
 #include "Platform/Ui/TweenTransform.h"
 #include "Platform/Ui/UICenterOnChild.h"
 #include "Platform/Ui/UIClipPlayer.h"
+#include "Platform/Ui/UIDragDropItem.h"
 #include "Platform/Ui/UIDragScrollView.h"
 #include "Platform/Ui/UIGrid.h"
 #include "Platform/Ui/UIPanelScaleTween.h"
@@ -37,6 +38,9 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<UIScrollView>("UIScrollView");
     Engine::ComponentRegistry::Register<UIDragScrollView>("UIDragScrollView");
     Engine::ComponentRegistry::Register<UICenterOnChild>("UICenterOnChild");
+    Engine::ComponentRegistry::Register<UIDragDropItem>("UIDragDropItem");
+    Engine::ComponentRegistry::Register<UIDragDropContainer>("UIDragDropContainer");
+    Engine::ComponentRegistry::Register<UIDragDropRoot>("UIDragDropRoot");
     Engine::ComponentRegistry::Register<UIGrid>("UIGrid");
     Engine::ComponentRegistry::Register<UITable>("UITable");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");

@@ -3,7 +3,8 @@
 // ("TweenPosition", "TweenRotation", "TweenScale", "TweenTransform",
 // "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
 // "UIPanelScaleTween", "SpringPosition", "SpringPanel", "UIScrollView",
-// "UIDragScrollView", "UICenterOnChild", "UIGrid", "UITable", "UIPlaySound", "UIClipPlayer").  Called by
+// "UIDragScrollView", "UICenterOnChild", "UIDragDropItem",
+// "UIDragDropContainer", "UIDragDropRoot", "UIGrid", "UITable", "UIPlaySound", "UIClipPlayer").  Called by
 // Ui::RegisterComponents; calling again does nothing.
 
 namespace Ui {
