@@ -6,6 +6,8 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/SpringPosition.h"
+#include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UIScrollView.h"
 
 namespace Ui {
 
@@ -17,6 +19,7 @@ UIGrid::UIGrid(const UIGrid& other)
     , m_CellHeight(other.m_CellHeight)
     , m_HideInactive(other.m_HideInactive)
     , m_AnimateSmoothly(other.m_AnimateSmoothly)
+    , m_KeepWithinPanel(other.m_KeepWithinPanel)
     , m_Sorting(other.m_Sorting)
     , m_Custom(other.m_Custom)
 { }
@@ -74,6 +77,14 @@ void UIGrid::Reposition()
     }
     // No pointer outlives the reposition: the callbacks may destroy children.
     m_Children.clear();
+    if (m_KeepWithinPanel) {
+        if (UIPanel* panel = UIPanel::Find(GetTransform())) {
+            if (auto* view = panel->GetComponent<UIScrollView>())
+                view->RestrictWithinBounds(true);
+            else
+                panel->ConstrainTargetToBounds(GetTransform());
+        }
+    }
     m_OnReposition.Invoke();
 }
 
@@ -190,6 +201,7 @@ void UIGrid::ReadFields(Engine::FieldReader& fields)
     }
     fields.Read("hideInactive", m_HideInactive);
     fields.Read("animateSmoothly", m_AnimateSmoothly);
+    fields.Read("keepWithinPanel", m_KeepWithinPanel);
 }
 
 }

@@ -15,13 +15,15 @@
 // One asked before the grid's first frame, while it is enabled on an active
 // object, waits for the step before that frame.  After each reposition the
 // on-reposition callbacks run.  The grid disables itself after its update,
-// so it costs nothing per frame until asked again.  A reposition allocates
+// so it costs nothing per frame until asked again.  With keepWithinPanel a
+// reposition then brings the cells inside the clip region of the panel
+// above (through its scroll view when it has one), before the callbacks.  A reposition allocates
 // nothing once its sort buffers have grown to the child count.
 //
 // Template fields: "arrangement" (0 horizontal, 1 vertical), "maxPerLine",
 // "cellWidth", "cellHeight", "sorting" (0 none, 1 alphabetic, 2 horizontal,
 // 3 vertical; a custom sort is set from code), "hideInactive",
-// "animateSmoothly".
+// "animateSmoothly", "keepWithinPanel".
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +64,8 @@ public:
     // layout).
     bool AnimateSmoothly() const { return m_AnimateSmoothly; }
     void SetAnimateSmoothly(bool animate) { m_AnimateSmoothly = animate; }
+    bool KeepWithinPanel() const { return m_KeepWithinPanel; }
+    void SetKeepWithinPanel(bool keep) { m_KeepWithinPanel = keep; }
     Sorting GetSorting() const { return m_Sorting; }
     void SetSorting(Sorting sorting) { m_Sorting = sorting; }
     // Also switches the sorting to Custom (None for an empty comparer).
@@ -95,6 +99,7 @@ private:
     float m_CellHeight = 200.0f;
     bool m_HideInactive = true;
     bool m_AnimateSmoothly = false;
+    bool m_KeepWithinPanel = false;
     Sorting m_Sorting = Sorting::None;
     Comparer m_Custom;
     CallbackList m_OnReposition;

@@ -1,7 +1,10 @@
 #pragma once
 // Registers the toolkit's motion and layout types under their names
 // ("TweenPosition", "TweenRotation", "TweenScale", "TweenTransform",
-// "SpringPosition", "UIGrid", "UIPlaySound", "UIClipPlayer").  Called by
+// "TweenAlpha", "TweenColor", "TweenWidth", "TweenHeight",
+// "UIPanelScaleTween", "SpringPosition", "SpringPanel", "UIScrollView",
+// "UIDragScrollView", "UICenterOnChild", "UIDragDropItem",
+// "UIDragDropContainer", "UIDragDropRoot", "UIGrid", "UITable", "UIPlaySound", "UIClipPlayer").  Called by
 // Ui::RegisterComponents; calling again does nothing.
 
 namespace Ui {

@@ -1,6 +1,8 @@
-// The toolkit's motion in frames: 300 running tweens, and a grid of 200
-// cells repositioned in one frame, each beside its references measured in
-// the same run (TimeRatio.h):
+// The toolkit's motion in frames: 300 running tweens, a grid of 200 cells
+// repositioned in one frame, 300 widget tweens (alpha, colour, width) on
+// sprites, a table of 200 rows laid out in one frame, and a list of 50
+// cells gliding on its momentum, each beside its references measured in the
+// same run (TimeRatio.h):
 //   - "vs_plain_curves": the same curves evaluated and written in a plain
 //     loop (what the tween machinery costs over the arithmetic);
 //   - "vs_empty_frame": the same frame with nothing to do (the tweens
@@ -16,9 +18,16 @@
 #include <vector>
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/TweenAlpha.h"
+#include "Platform/Ui/TweenColor.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/TweenScale.h"
+#include "Platform/Ui/TweenSize.h"
 #include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UIScrollView.h"
+#include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/UITable.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
 
@@ -232,7 +241,124 @@ void BM_GridRepositionFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCells);
 }
 
+// Widget tweens: a third fade, a third tint, a third resize, on sprites.
+void BM_RunningWidgetTweens(benchmark::State& state)
+{
+    Engine::Reset();
+    std::vector<Ui::UITweener*> tweens;
+    for (int i = 0; i < kTweens; ++i) {
+        Engine::GameObject* object = Engine::CreateGameObject("Widget");
+        object->AddComponent<Ui::UISprite>();
+        Ui::UITweener* tween = nullptr;
+        if (i % 3 == 0)
+            tween = object->AddComponent<Ui::TweenAlpha>();
+        else if (i % 3 == 1)
+            tween = object->AddComponent<Ui::TweenColor>();
+        else
+            tween = object->AddComponent<Ui::TweenWidth>();
+        tween->SetStyle(Ui::TweenStyle::PingPong);
+        tween->SetDuration(0.5f + 0.01f * static_cast<float>(i % 50));
+        tweens.push_back(tween);
+    }
+    auto running = [&](bool on) {
+        for (Ui::UITweener* tween : tweens)
+            tween->SetEnabled(on);
+    };
+    Engine::RunFrame(kFrame);
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        Engine::RunFrame(kFrame);
+    state.counters["allocs/frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
+    running(false);
+    state.counters["allocs/empty_frame"] = AllocationsPerCall([] { Engine::RunFrame(kFrame); });
+    state.counters["vs_empty_frame"] = TimeRatio::MedianOfBatches(
+        [&] {
+            running(true);
+            return BatchSeconds([] { Engine::RunFrame(kFrame); });
+        },
+        [&] {
+            running(false);
+            return BatchSeconds([] { Engine::RunFrame(kFrame); });
+        });
+    state.SetItemsProcessed(state.iterations() * kTweens);
+    Engine::Reset();
+}
+
+// A table of 200 rows of sprites, laid out in two columns in one frame.
+void BM_TableRepositionFrame(benchmark::State& state)
+{
+    Engine::Reset();
+    Engine::GameObject* tableObject = Engine::CreateGameObject("Table");
+    for (int i = 0; i < kCells; ++i) {
+        Engine::GameObject* row = Engine::CreateGameObject("Row" + std::to_string(1000 + (i * 37) % kCells));
+        row->GetTransform().SetParent(&tableObject->GetTransform(), false);
+        row->AddComponent<Ui::UISprite>()->SetDimensions(100 + i % 7, 40 + i % 5);
+    }
+    auto* table = tableObject->AddComponent<Ui::UITable>();
+    table->SetColumns(2);
+    table->SetPadding(Engine::Vector2(4.0f, 2.0f));
+    table->SetSorting(Ui::UITable::Sorting::Alphabetic);
+    auto frame = [&] {
+        table->SetRepositionNow(true);
+        Engine::RunFrame(kFrame);
+    };
+    frame();
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        frame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/empty_frame"] = AllocationsPerCall([] { Engine::RunFrame(kFrame); });
+    state.counters["vs_empty_frame"] = TimeRatio::Median(frame, [] { Engine::RunFrame(kFrame); });
+    state.SetItemsProcessed(state.iterations() * kCells);
+    Engine::Reset();
+}
+
+// A list of 50 cells gliding on momentum (given again before each frame,
+// so it never runs out), beside the same frame at rest.
+void BM_ScrollMomentumFrame(benchmark::State& state)
+{
+    Engine::Reset();
+    Engine::GameObject* list = Engine::CreateGameObject("List");
+    auto* panel = list->AddComponent<Ui::UIPanel>();
+    panel->SetClipping(Ui::UIPanel::Clipping::SoftClip);
+    panel->SetBaseClipRegion(Engine::Vector4(0.0f, 0.0f, 300.0f, 400.0f));
+    auto* view = list->AddComponent<Ui::UIScrollView>();
+    view->SetMovement(Ui::UIScrollView::Movement::Vertical);
+    view->SetRestrictWithinPanel(false);
+    for (int i = 0; i < 50; ++i) {
+        Engine::GameObject* cell = Engine::CreateGameObject("Cell");
+        cell->GetTransform().SetParent(&list->GetTransform(), false);
+        cell->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 180.0f - 40.0f * static_cast<float>(i), 0.0f));
+        cell->AddComponent<Ui::UISprite>()->SetDimensions(300, 40);
+    }
+    Engine::RunFrame(kFrame);
+    auto gliding = [&] {
+        view->SetCurrentMomentum(Engine::Vector3(0.0f, 600.0f, 0.0f));
+        Engine::RunFrame(kFrame);
+        view->ResetPosition();
+    };
+    auto resting = [&] {
+        view->SetCurrentMomentum(Engine::Vector3());
+        Engine::RunFrame(kFrame);
+        view->ResetPosition();
+    };
+    gliding();
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        gliding();
+    state.counters["allocs/frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/empty_frame"] = AllocationsPerCall(resting);
+    state.counters["vs_empty_frame"] = TimeRatio::Median(gliding, resting);
+    Engine::Reset();
+}
+
 }
 
 BENCHMARK(BM_RunningTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridRepositionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningWidgetTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableRepositionFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollMomentumFrame)->Unit(benchmark::kMicrosecond);
