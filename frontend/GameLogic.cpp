@@ -34,6 +34,7 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/WalkState.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
@@ -93,6 +94,7 @@ GameLogic& GameLogic::CreateRoot()
         return *s_Root;
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
+    RegisterHallTextComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
