@@ -52,13 +52,14 @@ std::string Decimal(std::int64_t value)
 
 int HexPair(std::string_view color, std::size_t at)
 {
-    int value = 0;
+    // Unsigned: a sign is no hexadecimal digit.
+    unsigned value = 0;
     const char* begin = color.data() + at;
     const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
     if (error != std::errc() || end != begin + 2)
         throw FormatException("the colour text \"" + std::string(color) + "\" is not hexadecimal at " +
                               std::to_string(at));
-    return value;
+    return static_cast<int>(value);
 }
 
 // Formats the chosen text; a format error is one log line naming the text.
