@@ -62,7 +62,9 @@ void AppendShortMoney(std::string& out, std::int64_t money)
         divisor = 100'000;
         format = "{0:F1}M";
     }
-    const float value = static_cast<float>(money / divisor) * 0.1f;
+    // Whole division first: the tenths are cut, never rounded up.
+    const std::int64_t tenths = money / divisor;
+    const float value = static_cast<float>(tenths) * 0.1f;
     out += StringFormat(format, value);
 }
 
