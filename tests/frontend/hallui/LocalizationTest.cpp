@@ -18,6 +18,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UILabel.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/Localization.h"
 #include "frontend/windows/WindowBase.h"
@@ -246,6 +247,30 @@ TEST_F(LocalizationTest, ALocalizedImageAsksForItsIconName)
     object->AddComponent<LocalizationImage>()->id = 4;
     I18NManager::Instance().SetCurLanguageType(2);
     EXPECT_EQ(image->GetSprite(), nullptr) << "no icon id names a sprite";
+    EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
+}
+
+TEST_F(LocalizationTest, TemplatesCarryTheTextComponents)
+{
+    LoadRows(StrDictionaryProvider::Instance(), "Id\tString\n7\tSeven\n");
+    Engine::GameObject* copy = LoadTemplate("UI/Fixture/HallTextFixture");
+    ASSERT_NE(copy, nullptr);
+    Engine::Transform& root = copy->GetTransform();
+    auto* title = root.Find("Title")->GetGameObject().GetComponent<Ui::Text>();
+    EXPECT_EQ(title->GetText(), "Start game") << "translated when the copy is enabled";
+    auto* caption = root.Find("Caption")->GetGameObject().GetComponent<Ui::UILabel>();
+    auto* empty = root.Find("Empty")->GetGameObject().GetComponent<Ui::UILabel>();
+    empty->SetText("authored");
+    RunFrames(1);
+    EXPECT_EQ(caption->Text(), "Seven");
+    EXPECT_EQ(empty->Text(), "") << "strId -1 shows empty text";
+    EXPECT_EQ(root.Find("Flag")->GetGameObject().GetComponent<LocalizationImage>()->id, 3);
+
+    I18NManager::Instance().SetCurLanguageType(0);
+    EXPECT_EQ(title->GetText(), "Start game") << "the translated text has no row";
+    EXPECT_EQ(I18NManager::Instance().OnCurLanguageChanged.Count(), 2u) << "the text and the image listen";
+    Engine::DestroyNow(copy);
+    EXPECT_EQ(I18NManager::Instance().OnCurLanguageChanged.Count(), 0u) << "destroyed components stop listening";
     EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
 }
 
