@@ -10,6 +10,8 @@
 // (at the first look-up after it), not by name on every look-up; a failed
 // resolution (no row for the language, no column of its name) is retried by
 // the next look-up, so tables loaded after the manager was made are seen.
+// A language table reloaded under a resolved column is seen at the next
+// change of the language type.
 // Main thread only.
 
 #include <string>
