@@ -9,6 +9,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Mathf.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/RealTime.h"
 
 namespace Ui {
@@ -157,13 +158,7 @@ void UITweener::Finish()
 
 void UITweener::ReadFields(Engine::FieldReader& fields)
 {
-    int style = static_cast<int>(m_Style);
-    if (fields.Read("style", style)) {
-        if (style >= 0 && style <= 2)
-            m_Style = static_cast<TweenStyle>(style);
-        else
-            fields.Fail("style should be 0 (once), 1 (loop) or 2 (ping-pong), got " + std::to_string(style));
-    }
+    ReadEnumByNumber(fields, "style", 3, "0 (once), 1 (loop) or 2 (ping-pong)", m_Style);
     Engine::AnimationCurve curve;
     if (Engine::ReadCurveField(fields, "animationCurve", curve))
         SetCurve(std::move(curve));
