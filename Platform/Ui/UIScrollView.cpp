@@ -10,6 +10,7 @@
 #include "Platform/Engine/Math/Ray.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/EnumFields.h"
+#include "Platform/Ui/MotionMath.h"
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/SpringPanel.h"
 #include "Platform/Ui/UICamera.h"
@@ -20,8 +21,6 @@
 namespace Ui {
 
 namespace {
-
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
 
 // Momentum below this (units per second) has run out.
 constexpr float kMomentumAtRest = 0.5f;
@@ -41,9 +40,9 @@ bool PointOnPlane(Engine::Camera& camera, const Engine::Vector2& screen, const E
 
 }
 
-void UIScrollView::SetMomentumAmount(float amount) { m_MomentumAmount = NonNegative(amount); }
+void UIScrollView::SetMomentumAmount(float amount) { m_MomentumAmount = Motion::NonNegative(amount); }
 
-void UIScrollView::SetMomentumDecay(float decay) { m_MomentumDecay = NonNegative(decay); }
+void UIScrollView::SetMomentumDecay(float decay) { m_MomentumDecay = Motion::NonNegative(decay); }
 
 void UIScrollView::SetDragEnabled(bool enabled)
 {
@@ -76,31 +75,33 @@ bool UIScrollView::Bounds(Engine::Vector2& min, Engine::Vector2& max) const
     return any;
 }
 
-bool UIScrollView::CanMoveHorizontally() const
+namespace {
+
+// Whether the view moves its contents along x (or y): its movement rule
+// goes that way, and with "disableDragIfFits" the contents overflow the
+// region there.
+bool CanMoveAlong(const UIScrollView& view, bool horizontal)
 {
-    bool along = m_Movement == Movement::Horizontal || m_Movement == Movement::Unrestricted ||
-                 (m_Movement == Movement::Custom && m_CustomMovement.x != 0.0f);
-    if (!along || !m_DisableDragIfFits)
+    using Movement = UIScrollView::Movement;
+    const Movement movement = view.GetMovement();
+    const float custom = horizontal ? view.CustomMovement().x : view.CustomMovement().y;
+    const bool along = movement == (horizontal ? Movement::Horizontal : Movement::Vertical) ||
+                       movement == Movement::Unrestricted || (movement == Movement::Custom && custom != 0.0f);
+    if (!along || !view.DisableDragIfFits())
         return along;
-    const UIPanel* panel = Panel();
+    const UIPanel* panel = view.Panel();
     Engine::Vector2 min, max;
-    if (!panel || !Bounds(min, max))
+    if (!panel || !view.Bounds(min, max))
         return false;
-    return max.x - min.x > panel->FinalClipRegion().z;
+    const Engine::Vector4 region = panel->FinalClipRegion();
+    return horizontal ? max.x - min.x > region.z : max.y - min.y > region.w;
 }
 
-bool UIScrollView::CanMoveVertically() const
-{
-    bool along = m_Movement == Movement::Vertical || m_Movement == Movement::Unrestricted ||
-                 (m_Movement == Movement::Custom && m_CustomMovement.y != 0.0f);
-    if (!along || !m_DisableDragIfFits)
-        return along;
-    const UIPanel* panel = Panel();
-    Engine::Vector2 min, max;
-    if (!panel || !Bounds(min, max))
-        return false;
-    return max.y - min.y > panel->FinalClipRegion().w;
 }
+
+bool UIScrollView::CanMoveHorizontally() const { return CanMoveAlong(*this, true); }
+
+bool UIScrollView::CanMoveVertically() const { return CanMoveAlong(*this, false); }
 
 Engine::Vector3 UIScrollView::Restricted(Engine::Vector3 offset) const
 {

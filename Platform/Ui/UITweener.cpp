@@ -6,11 +6,10 @@
 
 #include "Platform/Engine/Animation/CurveField.h"
 #include "Platform/Engine/Core/FieldReader.h"
-#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Mathf.h"
 #include "Platform/Ui/EnumFields.h"
-#include "Platform/Ui/RealTime.h"
+#include "Platform/Ui/MotionMath.h"
 
 namespace Ui {
 
@@ -18,8 +17,6 @@ namespace {
 
 // The factor's change per second of a zero duration: any frame ends it.
 constexpr float kInstant = 1000.0f;
-
-float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 
 }
 
@@ -37,9 +34,9 @@ void UITweener::SetCurve(Engine::AnimationCurve curve)
     m_Curve = curve.Length() > 0 ? std::move(curve) : DefaultCurve();
 }
 
-void UITweener::SetDelay(float seconds) { m_Delay = NonNegative(seconds); }
+void UITweener::SetDelay(float seconds) { m_Delay = Motion::NonNegative(seconds); }
 
-void UITweener::SetDuration(float seconds) { m_Duration = NonNegative(seconds); }
+void UITweener::SetDuration(float seconds) { m_Duration = Motion::NonNegative(seconds); }
 
 float UITweener::AmountPerDelta() const
 {
@@ -92,9 +89,7 @@ void UITweener::Restart(float duration)
 
 void UITweener::OnUpdate()
 {
-    float seconds = m_IgnoreTimeScale ? RealTime::DeltaTime() : Engine::Time::DeltaTime();
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        seconds = 0.0f;
+    float seconds = Motion::FrameSeconds(m_IgnoreTimeScale);
     if (!m_Started) {
         m_Started = true;
         m_DelayLeft = m_Delay;
