@@ -257,6 +257,45 @@ TEST_F(UiScrollViewTest, AScrollBarShowsThePlaceAndItsDragScrollsTheListWithTheC
     EXPECT_EQ(bar->onChange.Count(), 0u);
 }
 
+TEST_F(UiScrollViewTest, AHorizontalBarDrivesAHorizontalListFromItsLeftEnd)
+{
+    // A row of 10 cells 200 wide in a region 400 wide: 1600 units of range.
+    m_Panel = MakePanel("Row", 1);
+    m_Panel->SetClipping(Ui::UIPanel::Clipping::SoftClip);
+    m_Panel->SetBaseClipRegion(Engine::Vector4(0.0f, 0.0f, 400.0f, 300.0f));
+    m_View = m_Panel->GetGameObject().AddComponent<Ui::UIScrollView>();
+    m_View->SetMovement(Ui::UIScrollView::Movement::Horizontal);
+    m_View->OnDragFinished().Add([this] { ++m_Finished; });
+    for (int i = 0; i < 10; ++i)
+        MakeSprite("Cell" + std::to_string(i), m_Panel->GetGameObject(), 2, -100.0f + 200.0f * static_cast<float>(i),
+                   0.0f, 200, 300);
+    // The bar below the row, 400 by 20, filled left to right.
+    Ui::UISprite* back = MakeSprite("Bar", *m_Root, 3, 0.0f, -250.0f, 400, 20);
+    auto* bar = back->GetGameObject().AddComponent<Ui::UIScrollBar>();
+    Ui::UISprite* handle = MakeSprite("Handle", back->GetGameObject(), 4, 0.0f, -250.0f, 400, 20, false);
+    bar->SetForegroundWidget(handle);
+    m_View->SetHorizontalScrollBar(bar);
+    RunFrames(1, 0.016f);
+    EXPECT_FLOAT_EQ(bar->BarSize(), 0.2f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+
+    // The handle's centre (root x -160) dragged 200 pixels right: 0.6 along,
+    // the value 0.625, the contents 1000 units to the left.
+    Touch(0, TouchPhase::Began, 240.0f, 70.0f);
+    Touch(0, TouchPhase::Moved, 340.0f, 70.0f);
+    Touch(0, TouchPhase::Moved, 440.0f, 70.0f);
+    EXPECT_NEAR(bar->Value(), 0.625f, 1e-4f);
+    EXPECT_NEAR(X(), -1000.0f, 1e-2f);
+    EXPECT_NEAR(Y(), 0.0f, 1e-4f);
+    EXPECT_EQ(m_Finished, 0);
+    Touch(0, TouchPhase::Ended, 440.0f, 70.0f);
+    EXPECT_EQ(m_Finished, 1);
+
+    // The row moved back by code takes the handle back with it.
+    m_View->MoveRelative(Vector3(600.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(bar->Value(), 0.25f, 1e-4f);
+}
+
 TEST_F(UiScrollViewTest, ASpringPanelSlidesTheContentsAndFinishesOnce)
 {
     Ui::UIPanel* panel = MakePanel("Pager", 1);
