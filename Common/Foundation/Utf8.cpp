@@ -4,6 +4,8 @@
 
 #include <utf8.h>
 
+#include "Platform/Text/Utf8.h"
+
 namespace Utf8 {
 
 bool HasBom(std::string_view bytes) { return utf8::starts_with_bom(bytes.begin(), bytes.end()); }
@@ -27,12 +29,8 @@ std::size_t Utf16Length(std::string_view text)
     // Ill-formed sequences count as the U+FFFD each becomes.
     if (!IsValid(text))
         return Utf16Length(Sanitize(text));
-    // Well-formed: one unit per lead byte, two for the four-byte ones.
-    std::size_t units = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            units += c >= 0xF0 ? 2 : 1;
-    return units;
+    // Well-formed: one unit per character, two for the four-byte ones.
+    return StepUtf16Length(text);
 }
 
 std::size_t CodePointCount(std::string_view text)

@@ -1,21 +1,13 @@
 #include "Platform/Ui/SpringPanel.h"
 
-#include <cmath>
 
 #include "Platform/Engine/Core/FieldReader.h"
-#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/RealTime.h"
+#include "Platform/Ui/MotionMath.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIScrollView.h"
 
 namespace Ui {
-
-namespace {
-
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
-
-}
 
 SpringPanel* SpringPanel::Begin(Engine::GameObject& object, const Engine::Vector3& localPosition, float strength)
 {
@@ -28,9 +20,9 @@ SpringPanel* SpringPanel::Begin(Engine::GameObject& object, const Engine::Vector
     return spring;
 }
 
-void SpringPanel::SetStrength(float strength) { m_Strength = NonNegative(strength); }
+void SpringPanel::SetStrength(float strength) { m_Strength = Motion::NonNegative(strength); }
 
-void SpringPanel::SetFinishDistance(float distance) { m_FinishDistance = NonNegative(distance); }
+void SpringPanel::SetFinishDistance(float distance) { m_FinishDistance = Motion::NonNegative(distance); }
 
 void SpringPanel::MoveBy(const Engine::Vector3& relative)
 {
@@ -46,11 +38,9 @@ void SpringPanel::MoveBy(const Engine::Vector3& relative)
 
 void SpringPanel::OnUpdate()
 {
-    float seconds = m_IgnoreTimeScale ? RealTime::DeltaTime() : Engine::Time::DeltaTime();
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        seconds = 0.0f;
+    const float seconds = Motion::FrameSeconds(m_IgnoreTimeScale);
     Engine::Vector3 from = GetTransform().LocalPosition();
-    float share = 1.0f - std::exp(-m_Strength * seconds);
+    const float share = Motion::SpringShare(m_Strength, seconds);
     Engine::Vector3 to = Engine::Vector3::LerpUnclamped(from, m_Target, share);
     Engine::Vector3 left = m_Target - to;
     if (left.SqrMagnitude() > m_FinishDistance * m_FinishDistance) {

@@ -1,19 +1,11 @@
 #include "Platform/Ui/SpringPosition.h"
 
-#include <cmath>
 
 #include "Platform/Engine/Core/FieldReader.h"
-#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/RealTime.h"
+#include "Platform/Ui/MotionMath.h"
 
 namespace Ui {
-
-namespace {
-
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
-
-}
 
 SpringPosition* SpringPosition::Begin(Engine::GameObject& object, const Engine::Vector3& position, float strength)
 {
@@ -26,9 +18,9 @@ SpringPosition* SpringPosition::Begin(Engine::GameObject& object, const Engine::
     return spring;
 }
 
-void SpringPosition::SetStrength(float strength) { m_Strength = NonNegative(strength); }
+void SpringPosition::SetStrength(float strength) { m_Strength = Motion::NonNegative(strength); }
 
-void SpringPosition::SetFinishDistance(float distance) { m_FinishDistance = NonNegative(distance); }
+void SpringPosition::SetFinishDistance(float distance) { m_FinishDistance = Motion::NonNegative(distance); }
 
 Engine::Vector3 SpringPosition::Position() const
 {
@@ -45,11 +37,9 @@ void SpringPosition::Place(const Engine::Vector3& position)
 
 void SpringPosition::OnUpdate()
 {
-    float seconds = m_IgnoreTimeScale ? RealTime::DeltaTime() : Engine::Time::DeltaTime();
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        seconds = 0.0f;
+    const float seconds = Motion::FrameSeconds(m_IgnoreTimeScale);
     Engine::Vector3 position = Position();
-    float share = 1.0f - std::exp(-m_Strength * seconds);
+    const float share = Motion::SpringShare(m_Strength, seconds);
     position = Engine::Vector3::LerpUnclamped(position, m_Target, share);
     Engine::Vector3 left = m_Target - position;
     if (left.SqrMagnitude() > m_FinishDistance * m_FinishDistance) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Ui/EnumFields.h"
 
 namespace Ui {
 
@@ -26,20 +27,8 @@ void UIBasicSprite::SetDrawRegion(const Engine::Vector4& region)
 void UIBasicSprite::ReadFields(Engine::FieldReader& fields)
 {
     UIWidget::ReadFields(fields);
-    int type = static_cast<int>(m_Type);
-    if (fields.Read("type", type)) {
-        if (type >= 0 && type <= 3)
-            m_Type = static_cast<Type>(type);
-        else
-            fields.Fail("type should be 0 to 3, got " + std::to_string(type));
-    }
-    int direction = static_cast<int>(m_FillDirection);
-    if (fields.Read("fillDirection", direction)) {
-        if (direction >= 0 && direction <= 4)
-            m_FillDirection = static_cast<FillDirection>(direction);
-        else
-            fields.Fail("fillDirection should be 0 to 4, got " + std::to_string(direction));
-    }
+    ReadEnumByNumber(fields, "type", 4, "0 to 3", m_Type);
+    ReadEnumByNumber(fields, "fillDirection", 5, "0 to 4", m_FillDirection);
     float amount = m_FillAmount;
     if (fields.Read("fillAmount", amount))
         SetFillAmount(amount);

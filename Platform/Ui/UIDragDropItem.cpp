@@ -11,6 +11,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIDragScrollView.h"
 #include "Platform/Ui/UIGrid.h"
@@ -211,14 +212,7 @@ void UIDragDropItem::DeclareMethods(Engine::MethodTable& methods)
 
 void UIDragDropItem::ReadFields(Engine::FieldReader& fields)
 {
-    int restriction = static_cast<int>(m_Restriction);
-    if (fields.Read("restriction", restriction)) {
-        if (restriction >= 0 && restriction <= 3)
-            m_Restriction = static_cast<Restriction>(restriction);
-        else
-            fields.Fail("restriction should be 0 to 3 (none, horizontal, vertical, press and hold), got " +
-                        std::to_string(restriction));
-    }
+    ReadEnumByNumber(fields, "restriction", 4, "0 to 3 (none, horizontal, vertical, press and hold)", m_Restriction);
     fields.Read("cloneOnDrag", m_CloneOnDrag);
     float delay = m_PressAndHoldDelay;
     if (fields.Read("pressAndHoldDelay", delay))

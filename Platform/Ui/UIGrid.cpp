@@ -5,6 +5,8 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Ui/ChildOrder.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/SpringPosition.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIScrollView.h"
@@ -111,59 +113,13 @@ void UIGrid::CollectChildren()
     }
 }
 
-int UIGrid::Compare(const Engine::Transform& a, const Engine::Transform& b) const
-{
-    switch (m_Sorting) {
-    case Sorting::Alphabetic:
-        return a.GetGameObject().Name().compare(b.GetGameObject().Name());
-    case Sorting::Horizontal: {
-        float ax = a.LocalPosition().x;
-        float bx = b.LocalPosition().x;
-        return ax < bx ? -1 : (bx < ax ? 1 : 0);
-    }
-    case Sorting::Vertical: {
-        // Top first: a larger y comes earlier.
-        float ay = a.LocalPosition().y;
-        float by = b.LocalPosition().y;
-        return ay > by ? -1 : (by > ay ? 1 : 0);
-    }
-    case Sorting::Custom:
-        return m_Custom ? m_Custom(a, b) : 0;
-    case Sorting::None:
-        break;
-    }
-    return 0;
-}
-
 void UIGrid::SortChildren()
 {
-    if (m_Sorting == Sorting::None || m_Children.size() < 2)
+    if (m_Sorting == Sorting::None)
         return;
-    // A bottom-up merge sort: stable, and safe with a comparer that is not
-    // a consistent order (it only ever picks one of two heads), which
-    // std::sort is not.
-    const std::size_t count = m_Children.size();
-    m_MergeBuffer.resize(count);
-    std::vector<Engine::Transform*>* from = &m_Children;
-    std::vector<Engine::Transform*>* to = &m_MergeBuffer;
-    for (std::size_t width = 1; width < count; width *= 2) {
-        for (std::size_t left = 0; left < count; left += 2 * width) {
-            std::size_t middle = std::min(left + width, count);
-            std::size_t right = std::min(left + 2 * width, count);
-            std::size_t i = left;
-            std::size_t j = middle;
-            std::size_t out = left;
-            while (i < middle && j < right)
-                (*to)[out++] = Compare(*(*from)[j], *(*from)[i]) < 0 ? (*from)[j++] : (*from)[i++];
-            while (i < middle)
-                (*to)[out++] = (*from)[i++];
-            while (j < right)
-                (*to)[out++] = (*from)[j++];
-        }
-        std::swap(from, to);
-    }
-    if (from != &m_Children)
-        m_Children.swap(m_MergeBuffer);
+    ChildOrder::StableSort(m_Children, m_MergeBuffer, [this](const Engine::Transform& a, const Engine::Transform& b) {
+        return ChildOrder::Compare(m_Sorting, m_Custom, a, b);
+    });
 }
 
 void UIGrid::Place(Engine::Transform& child, int x, int y)
@@ -181,24 +137,11 @@ void UIGrid::Place(Engine::Transform& child, int x, int y)
 
 void UIGrid::ReadFields(Engine::FieldReader& fields)
 {
-    int arrangement = static_cast<int>(m_Arrangement);
-    if (fields.Read("arrangement", arrangement)) {
-        if (arrangement == 0 || arrangement == 1)
-            m_Arrangement = static_cast<Arrangement>(arrangement);
-        else
-            fields.Fail("arrangement should be 0 (horizontal) or 1 (vertical), got " + std::to_string(arrangement));
-    }
+    ReadEnumByNumber(fields, "arrangement", 2, "0 (horizontal) or 1 (vertical)", m_Arrangement);
     fields.Read("maxPerLine", m_MaxPerLine);
     fields.Read("cellWidth", m_CellWidth);
     fields.Read("cellHeight", m_CellHeight);
-    int sorting = static_cast<int>(m_Sorting);
-    if (fields.Read("sorting", sorting)) {
-        if (sorting >= 0 && sorting <= 3)
-            m_Sorting = static_cast<Sorting>(sorting);
-        else
-            fields.Fail("sorting should be 0 to 3 (none, alphabetic, horizontal, vertical), got " +
-                        std::to_string(sorting));
-    }
+    ReadEnumByNumber(fields, "sorting", 4, "0 to 3 (none, alphabetic, horizontal, vertical)", m_Sorting);
     fields.Read("hideInactive", m_HideInactive);
     fields.Read("animateSmoothly", m_AnimateSmoothly);
     fields.Read("keepWithinPanel", m_KeepWithinPanel);

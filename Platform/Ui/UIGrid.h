@@ -90,7 +90,6 @@ public:
 private:
     void CollectChildren();
     void SortChildren();
-    int Compare(const Engine::Transform& a, const Engine::Transform& b) const;
     void Place(Engine::Transform& child, int x, int y);
 
     Arrangement m_Arrangement = Arrangement::Horizontal;

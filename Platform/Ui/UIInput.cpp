@@ -5,6 +5,7 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Input/Input.h"
+#include "Platform/Text/Utf8.h"
 #include "Platform/Ui/UIMarkup.h"
 
 namespace Ui {
@@ -20,47 +21,6 @@ InputState& Inputs()
 {
     static InputState s_State;
     return s_State;
-}
-
-// The length of the UTF-8 sequence that starts with this byte (1 for a
-// stray byte), and how many UTF-16 units its character takes.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0)
-        return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-// The longest start of `text` within `limit` UTF-16 units, never cutting a
-// character.
-std::size_t FitUtf16(std::string_view text, std::size_t limit)
-{
-    std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        std::size_t need = length == 4 ? 2 : 1;
-        if (units + need > limit)
-            break;
-        units += need;
-        i += length;
-    }
-    return i;
-}
-
-std::size_t Utf16Units(std::string_view text)
-{
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        units += length == 4 ? 2 : 1;
-        i += length;
-    }
-    return units;
 }
 
 // The start of the last character of a non-empty text.
@@ -106,7 +66,7 @@ void UIInput::Raise(const EventDelegate& list)
 void UIInput::SetValue(std::string value)
 {
     if (m_CharacterLimit > 0)
-        value.resize(FitUtf16(value, static_cast<std::size_t>(m_CharacterLimit)));
+        value.resize(Utf8::FitUtf16(value, static_cast<std::size_t>(m_CharacterLimit)));
     if (value == m_Value)
         return;
     m_Value = std::move(value);
@@ -179,14 +139,14 @@ void UIInput::Type(const std::string& typed)
             ++i;
             continue;
         }
-        std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(c)), typed.size() - i);
+        std::size_t length = Utf8::CharacterLength(typed, i);
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
             ++i;
             continue;
         }
         std::string_view character(typed.data() + i, length);
-        if (m_CharacterLimit == 0 ||
-            Utf16Units(value) + Utf16Units(character) <= static_cast<std::size_t>(m_CharacterLimit))
+        if (m_CharacterLimit == 0 || Utf8::StepUtf16Length(value) + Utf8::StepUtf16Length(character) <=
+                                         static_cast<std::size_t>(m_CharacterLimit))
             value.append(character);
         i += length;
     }
@@ -210,7 +170,7 @@ void UIInput::ReadFields(Engine::FieldReader& fields)
     if (fields.Read("characterLimit", limit))
         m_CharacterLimit = std::max(0, limit);
     if (m_CharacterLimit > 0)
-        m_Value.resize(FitUtf16(m_Value, static_cast<std::size_t>(m_CharacterLimit)));
+        m_Value.resize(Utf8::FitUtf16(m_Value, static_cast<std::size_t>(m_CharacterLimit)));
     fields.Read("defaultText", m_DefaultText);
 }
 

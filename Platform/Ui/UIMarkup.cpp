@@ -5,20 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Platform/Text/Hex.h"
+
 namespace Ui {
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Builds the runs while the parser walks the text.
 class RunBuilder {
@@ -111,17 +102,10 @@ bool ApplyCode(std::string_view code, RunBuilder& runs, std::vector<std::optiona
 
 std::optional<Engine::Color> Markup::ParseColor(std::string_view digits)
 {
-    if (digits.size() != 6 && digits.size() != 8)
+    const auto channels = Hex::ParseRgba(digits);
+    if (!channels)
         return std::nullopt;
-    std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int high = HexDigit(digits[i]);
-        int low = HexDigit(digits[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return Engine::Color{channels[0], channels[1], channels[2], channels[3]};
+    return Engine::Color{(*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]};
 }
 
 std::string Markup::EncodeColor(const Engine::Color& color)

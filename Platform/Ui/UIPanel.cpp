@@ -8,6 +8,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/UIRoot.h"
 #include "Platform/Ui/UIWidget.h"
 
@@ -320,23 +321,11 @@ void UIPanel::ReadFields(Engine::FieldReader& fields)
     float alpha = m_Alpha;
     if (fields.Read("alpha", alpha))
         SetAlpha(alpha);
-    int clipping = static_cast<int>(m_Clipping);
-    if (fields.Read("clipping", clipping)) {
-        if (clipping >= 0 && clipping <= 2)
-            m_Clipping = static_cast<Clipping>(clipping);
-        else
-            fields.Fail("clipping should be 0, 1 or 2, got " + std::to_string(clipping));
-    }
+    ReadEnumByNumber(fields, "clipping", 3, "0, 1 or 2", m_Clipping);
     fields.Read("baseClipRegion", m_BaseClipRegion);
     fields.Read("clipOffset", m_ClipOffset);
     fields.Read("clipSoftness", m_ClipSoftness);
-    int queue = static_cast<int>(m_RenderQueue);
-    if (fields.Read("renderQueue", queue)) {
-        if (queue >= 0 && queue <= 2)
-            m_RenderQueue = static_cast<RenderQueue>(queue);
-        else
-            fields.Fail("renderQueue should be 0, 1 or 2, got " + std::to_string(queue));
-    }
+    ReadEnumByNumber(fields, "renderQueue", 3, "0, 1 or 2", m_RenderQueue);
     fields.Read("startingRenderQueue", m_StartingRenderQueue);
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/EnumFields.h"
 
 namespace Ui {
 
@@ -121,13 +122,7 @@ void UIPlaySound::ReadFields(Engine::FieldReader& fields)
         if (!m_Clip)
             Engine::Console::LogWarning(fields.Context() + ": no audio clip at '" + clip + "'");
     }
-    int trigger = static_cast<int>(m_Trigger);
-    if (fields.Read("trigger", trigger)) {
-        if (trigger >= 0 && trigger <= 5)
-            m_Trigger = static_cast<Trigger>(trigger);
-        else
-            fields.Fail("trigger should be 0 to 5, got " + std::to_string(trigger));
-    }
+    ReadEnumByNumber(fields, "trigger", 6, "0 to 5", m_Trigger);
     fields.Read("volume", m_Volume);
     fields.Read("pitch", m_Pitch);
 }

@@ -5,7 +5,11 @@
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/UIBasicSprite.h"
+#include "Platform/Ui/UICamera.h"
 
 namespace Ui {
 
@@ -90,6 +94,43 @@ void UIProgressBar::ShowRange(UIWidget& widget, float from, float to) const
     sprite->SetDrawRegion(vertical ? Engine::Vector4{0.0f, from, 1.0f, to} : Engine::Vector4{from, 0.0f, to, 1.0f});
 }
 
+bool UIProgressBar::FractionAt(const Engine::Vector3& worldPoint, float& fraction)
+{
+    UIWidget* foreground = ForegroundWidget();
+    if (!foreground)
+        return false;
+    Engine::Vector3 local = foreground->GetTransform().InverseTransformPoint(worldPoint);
+    Engine::Vector4 d = foreground->DrawingDimensions();
+    bool vertical = m_FillDirection == FillDirection::BottomToTop || m_FillDirection == FillDirection::TopToBottom;
+    float from = vertical ? d.y : d.x;
+    float to = vertical ? d.w : d.z;
+    float along = vertical ? local.y : local.x;
+    if (to <= from || std::isnan(along))
+        return false;
+    fraction = (along - from) / (to - from);
+    bool reversed = m_FillDirection == FillDirection::RightToLeft || m_FillDirection == FillDirection::TopToBottom;
+    if (reversed)
+        fraction = 1.0f - fraction;
+    return true;
+}
+
+bool UIProgressBar::PointerFraction(float& fraction)
+{
+    const UITouch* touch = UICamera::CurrentTouch();
+    UIWidget* foreground = ForegroundWidget();
+    Engine::Camera* camera = UICamera::MainCamera();
+    if (!touch || !foreground || !camera)
+        return false;
+    Engine::Ray ray = camera->ScreenPointToRay({touch->Position.x, touch->Position.y, 0.0f});
+    const Engine::Transform& plane = foreground->GetTransform();
+    Engine::Vector3 normal = plane.Forward();
+    float facing = Engine::Vector3::Dot(ray.Direction, normal);
+    if (std::abs(facing) < 1e-6f)
+        return false;
+    float distance = Engine::Vector3::Dot(plane.Position() - ray.Origin, normal) / facing;
+    return FractionAt(ray.GetPoint(distance), fraction);
+}
+
 void UIProgressBar::ForceUpdate()
 {
     if (UIWidget* foreground = ForegroundWidget())
@@ -106,13 +147,7 @@ void UIProgressBar::ReadFields(Engine::FieldReader& fields)
         m_NumberOfSteps = std::max(0, steps);
     m_Value = Snapped(m_Value);
     m_Foreground.Read(fields, "foregroundWidget");
-    int direction = static_cast<int>(m_FillDirection);
-    if (fields.Read("fillDirection", direction)) {
-        if (direction >= 0 && direction <= 3)
-            m_FillDirection = static_cast<FillDirection>(direction);
-        else
-            fields.Fail("fillDirection should be 0 to 3, got " + std::to_string(direction));
-    }
+    ReadEnumByNumber(fields, "fillDirection", 4, "0 to 3", m_FillDirection);
 }
 
 }

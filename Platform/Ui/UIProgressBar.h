@@ -60,6 +60,13 @@ protected:
     float Snapped(float value) const;
     // Shows the part `from`..`to` (0 to 1) of the bar on a widget.
     void ShowRange(UIWidget& widget, float from, float to) const;
+    // How far along the foreground's rectangle a world point lies, in the
+    // fill direction (0 at its start, 1 at its end, not clamped); false
+    // without a foreground or for a point or rectangle that gives none.
+    bool FractionAt(const Engine::Vector3& worldPoint, float& fraction);
+    // The same for the point where the current touch's ray meets the
+    // foreground's plane; false without a touch or a toolkit camera.
+    bool PointerFraction(float& fraction);
 
 private:
     float m_Value = 0.0f;

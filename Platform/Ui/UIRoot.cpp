@@ -6,6 +6,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/EnumFields.h"
 
 namespace Ui {
 
@@ -54,13 +55,7 @@ const std::vector<UIRoot*>& UIRoot::List() { return Roots(); }
 
 void UIRoot::ReadFields(Engine::FieldReader& fields)
 {
-    int scaling = static_cast<int>(m_Scaling);
-    if (fields.Read("scalingStyle", scaling)) {
-        if (scaling == 0 || scaling == 1)
-            m_Scaling = static_cast<Scaling>(scaling);
-        else
-            fields.Fail("scalingStyle should be 0 or 1, got " + std::to_string(scaling));
-    }
+    ReadEnumByNumber(fields, "scalingStyle", 2, "0 or 1", m_Scaling);
     int minimum = m_MinimumHeight;
     int maximum = m_MaximumHeight;
     fields.Read("minimumHeight", minimum);

@@ -9,17 +9,18 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Math/Ray.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/EnumFields.h"
+#include "Platform/Ui/MotionMath.h"
 #include "Platform/Ui/RealTime.h"
 #include "Platform/Ui/SpringPanel.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UIScrollBar.h"
 #include "Platform/Ui/UIWidget.h"
 
 namespace Ui {
 
 namespace {
-
-float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
 
 // Momentum below this (units per second) has run out.
 constexpr float kMomentumAtRest = 0.5f;
@@ -39,9 +40,9 @@ bool PointOnPlane(Engine::Camera& camera, const Engine::Vector2& screen, const E
 
 }
 
-void UIScrollView::SetMomentumAmount(float amount) { m_MomentumAmount = NonNegative(amount); }
+void UIScrollView::SetMomentumAmount(float amount) { m_MomentumAmount = Motion::NonNegative(amount); }
 
-void UIScrollView::SetMomentumDecay(float decay) { m_MomentumDecay = NonNegative(decay); }
+void UIScrollView::SetMomentumDecay(float decay) { m_MomentumDecay = Motion::NonNegative(decay); }
 
 void UIScrollView::SetDragEnabled(bool enabled)
 {
@@ -74,31 +75,33 @@ bool UIScrollView::Bounds(Engine::Vector2& min, Engine::Vector2& max) const
     return any;
 }
 
-bool UIScrollView::CanMoveHorizontally() const
+namespace {
+
+// Whether the view moves its contents along x (or y): its movement rule
+// goes that way, and with "disableDragIfFits" the contents overflow the
+// region there.
+bool CanMoveAlong(const UIScrollView& view, bool horizontal)
 {
-    bool along = m_Movement == Movement::Horizontal || m_Movement == Movement::Unrestricted ||
-                 (m_Movement == Movement::Custom && m_CustomMovement.x != 0.0f);
-    if (!along || !m_DisableDragIfFits)
+    using Movement = UIScrollView::Movement;
+    const Movement movement = view.GetMovement();
+    const float custom = horizontal ? view.CustomMovement().x : view.CustomMovement().y;
+    const bool along = movement == (horizontal ? Movement::Horizontal : Movement::Vertical) ||
+                       movement == Movement::Unrestricted || (movement == Movement::Custom && custom != 0.0f);
+    if (!along || !view.DisableDragIfFits())
         return along;
-    const UIPanel* panel = Panel();
+    const UIPanel* panel = view.Panel();
     Engine::Vector2 min, max;
-    if (!panel || !Bounds(min, max))
+    if (!panel || !view.Bounds(min, max))
         return false;
-    return max.x - min.x > panel->FinalClipRegion().z;
+    const Engine::Vector4 region = panel->FinalClipRegion();
+    return horizontal ? max.x - min.x > region.z : max.y - min.y > region.w;
 }
 
-bool UIScrollView::CanMoveVertically() const
-{
-    bool along = m_Movement == Movement::Vertical || m_Movement == Movement::Unrestricted ||
-                 (m_Movement == Movement::Custom && m_CustomMovement.y != 0.0f);
-    if (!along || !m_DisableDragIfFits)
-        return along;
-    const UIPanel* panel = Panel();
-    Engine::Vector2 min, max;
-    if (!panel || !Bounds(min, max))
-        return false;
-    return max.y - min.y > panel->FinalClipRegion().w;
 }
+
+bool UIScrollView::CanMoveHorizontally() const { return CanMoveAlong(*this, true); }
+
+bool UIScrollView::CanMoveVertically() const { return CanMoveAlong(*this, false); }
 
 Engine::Vector3 UIScrollView::Restricted(Engine::Vector3 offset) const
 {
@@ -145,6 +148,8 @@ void UIScrollView::MoveRelative(const Engine::Vector3& relative)
     transform.SetLocalPosition(transform.LocalPosition() + relative);
     if (UIPanel* panel = Panel())
         panel->SetClipOffset(panel->ClipOffset() - Engine::Vector2(relative.x, relative.y));
+    if (HasBars())
+        UpdateScrollbars();
 }
 
 void UIScrollView::MoveAbsolute(const Engine::Vector3& world)
@@ -220,6 +225,8 @@ void UIScrollView::ResetPosition()
     GetTransform().SetLocalPosition(m_StartPosition);
     if (UIPanel* panel = Panel())
         panel->SetClipOffset(m_StartClipOffset);
+    if (HasBars())
+        UpdateScrollbars();
 }
 
 void UIScrollView::Press(bool pressed)
@@ -291,13 +298,159 @@ void UIScrollView::Drag()
         RestrictWithinBounds(true);
 }
 
+void UIScrollView::SetHorizontalScrollBar(UIProgressBar* bar) { Link(m_HorizontalBar, bar); }
+
+void UIScrollView::SetVerticalScrollBar(UIProgressBar* bar) { Link(m_VerticalBar, bar); }
+
+void UIScrollView::Link(Transient<BarLink>& link, UIProgressBar* bar)
+{
+    if (link->Bar.Get() == bar)
+        return;
+    Unlink(*link);
+    if (!bar)
+        return;
+    // The bar may outlive the view: its callbacks reach the view through a
+    // reference that reads as null once the view is gone.
+    Engine::ObjectRef<UIScrollView> self(this);
+    link->Bar = bar;
+    link->ChangeId = bar->onChange.Add([self] {
+        if (UIScrollView* view = self.Get())
+            view->OnBarChanged();
+    });
+    if (auto* scrollBar = dynamic_cast<UIScrollBar*>(bar)) {
+        link->FinishedId = scrollBar->OnDragFinished().Add([self] {
+            if (UIScrollView* view = self.Get())
+                view->m_OnDragFinished.Invoke();
+        });
+    }
+    UpdateScrollbars();
+}
+
+void UIScrollView::Unlink(BarLink& link)
+{
+    if (UIProgressBar* bar = link.Bar.Get()) {
+        bar->onChange.Remove(link.ChangeId);
+        if (auto* scrollBar = dynamic_cast<UIScrollBar*>(bar))
+            scrollBar->OnDragFinished().Remove(link.FinishedId);
+    }
+    link = {};
+}
+
+namespace {
+
+// How far contents low..high are scrolled through the region from..to (0
+// to 1), and the part of them the region covers; false when they fit.
+bool ScrollPlace(float low, float high, float from, float to, bool fromHigh, float& value, float& size)
+{
+    const float range = (high - low) - (to - from);
+    if (!(range > 0.0f)) {
+        value = 0.0f;
+        size = 1.0f;
+        return false;
+    }
+    value = std::clamp((fromHigh ? high - to : from - low) / range, 0.0f, 1.0f);
+    size = (to - from) / (high - low);
+    return true;
+}
+
+void ShowOnBar(UIProgressBar* bar, float value, float size)
+{
+    if (!bar)
+        return;
+    if (auto* scrollBar = dynamic_cast<UIScrollBar*>(bar))
+        scrollBar->SetBarSize(size);
+    bar->SetValue(value);
+}
+
+}
+
+void UIScrollView::UpdateScrollbars()
+{
+    const UIPanel* panel = Panel();
+    Engine::Vector2 min, max;
+    if (!HasBars() || !panel || !Bounds(min, max))
+        return;
+    const Engine::Vector4 region = panel->FinalClipRegion();
+    float value = 0.0f, size = 1.0f;
+    *m_SettingBars = true;
+    struct Done {
+        bool& Flag;
+        ~Done() { Flag = false; }
+    } done{*m_SettingBars};
+    ScrollPlace(min.x, max.x, region.x - region.z * 0.5f, region.x + region.z * 0.5f, false, value, size);
+    ShowOnBar(m_HorizontalBar->Bar.Get(), value, size);
+    ScrollPlace(min.y, max.y, region.y - region.w * 0.5f, region.y + region.w * 0.5f, true, value, size);
+    ShowOnBar(m_VerticalBar->Bar.Get(), value, size);
+}
+
+void UIScrollView::SetDragAmount(float x, float y)
+{
+    const UIPanel* panel = Panel();
+    Engine::Vector2 min, max;
+    if (!panel || !Bounds(min, max) || std::isnan(x) || std::isnan(y))
+        return;
+    x = std::clamp(x, 0.0f, 1.0f);
+    y = std::clamp(y, 0.0f, 1.0f);
+    const Engine::Vector4 region = panel->FinalClipRegion();
+    const float left = region.x - region.z * 0.5f;
+    const float top = region.y + region.w * 0.5f;
+    // The region moves against the object: a move by r shifts it by -r in
+    // the view's own space, where the contents stay put.
+    Engine::Vector3 move;
+    const float rangeX = (max.x - min.x) - region.z;
+    const float rangeY = (max.y - min.y) - region.w;
+    if (CanMoveHorizontally() && rangeX > 0.0f)
+        move.x = left - min.x - x * rangeX;
+    if (CanMoveVertically() && rangeY > 0.0f)
+        move.y = y * rangeY - max.y + top;
+    if (move.SqrMagnitude() > 0.0f)
+        MoveRelative(move);
+}
+
+void UIScrollView::OnBarChanged()
+{
+    if (*m_SettingBars)
+        return;
+    const UIProgressBar* bar = UIProgressBar::Current();
+    const UIProgressBar* horizontal = m_HorizontalBar->Bar.Get();
+    const UIProgressBar* vertical = m_VerticalBar->Bar.Get();
+    if (!bar || (bar != horizontal && bar != vertical))
+        return;
+    m_Momentum = {};
+    DisableSpring();
+    const UIPanel* panel = Panel();
+    Engine::Vector2 min, max;
+    if (!panel || !Bounds(min, max))
+        return;
+    // The other axis stays where it is.
+    const Engine::Vector4 region = panel->FinalClipRegion();
+    float x = 0.0f, y = 0.0f, size = 1.0f;
+    ScrollPlace(min.x, max.x, region.x - region.z * 0.5f, region.x + region.z * 0.5f, false, x, size);
+    ScrollPlace(min.y, max.y, region.y - region.w * 0.5f, region.y + region.w * 0.5f, true, y, size);
+    if (bar == horizontal)
+        x = bar->Value();
+    if (bar == vertical)
+        y = bar->Value();
+    SetDragAmount(x, y);
+}
+
 void UIScrollView::DeclareMethods(Engine::MethodTable& methods)
 {
     methods.Add("OnPress", &UIScrollView::OnPress);
     methods.Add("OnDrag", &UIScrollView::OnDrag);
 }
 
-void UIScrollView::OnStart() { RememberStart(); }
+void UIScrollView::OnStart()
+{
+    RememberStart();
+    UpdateScrollbars();
+}
+
+void UIScrollView::OnDestroy()
+{
+    Unlink(*m_HorizontalBar);
+    Unlink(*m_VerticalBar);
+}
 
 void UIScrollView::OnDisable()
 {
@@ -335,12 +488,8 @@ void UIScrollView::OnLateUpdate()
 
 void UIScrollView::ReadFields(Engine::FieldReader& fields)
 {
-    int value = static_cast<int>(m_Movement);
-    if (fields.Read("movement", value) && value >= 0 && value <= 3)
-        m_Movement = static_cast<Movement>(value);
-    value = static_cast<int>(m_DragEffect);
-    if (fields.Read("dragEffect", value) && value >= 0 && value <= 2)
-        m_DragEffect = static_cast<DragEffect>(value);
+    ReadEnumByNumber(fields, "movement", 4, "0 to 3 (horizontal, vertical, unrestricted, custom)", m_Movement);
+    ReadEnumByNumber(fields, "dragEffect", 3, "0 to 2 (none, momentum, momentum and spring)", m_DragEffect);
     fields.Read("restrictWithinPanel", m_RestrictWithinPanel);
     fields.Read("disableDragIfFits", m_DisableDragIfFits);
     float number = m_MomentumAmount;

@@ -21,6 +21,14 @@
 // axis when "disableDragIfFits" is on.  The view runs on the toolkit's
 // real-time clock.
 //
+// Scroll bars (set from code; a bar is not a child of the moving panel):
+// the view shows on each the part of the contents the region covers (the
+// bar size, for a UIScrollBar) and how far they are scrolled (the value: 0
+// at the left or top, 1 at the right or bottom end).  A change of a bar's
+// value that the view did not make (the player dragging the bar) stops the
+// momentum and the spring and moves the contents to that place; a scroll
+// bar's drag-finished raises the view's drag-finished callbacks.
+//
 // Template fields: "movement" (0 horizontal, 1 vertical, 2 unrestricted,
 // 3 custom), "dragEffect" (0 none, 1 momentum, 2 momentum and spring),
 // "restrictWithinPanel", "disableDragIfFits", "momentumAmount",
@@ -30,10 +38,12 @@
 
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector2.h"
 #include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/CallbackList.h"
 #include "Platform/Ui/Transient.h"
+#include "Platform/Ui/UIProgressBar.h"
 
 namespace Ui {
 
@@ -81,6 +91,19 @@ public:
     bool IsPressed() const { return m_TouchId != kNoTouch; }
     bool IsDragging() const { return m_TouchId != kNoTouch && m_Dragged; }
 
+    UIProgressBar* HorizontalScrollBar() const { return m_HorizontalBar->Bar.Get(); }
+    UIProgressBar* VerticalScrollBar() const { return m_VerticalBar->Bar.Get(); }
+    // Null unlinks the bar the view had on that axis.
+    void SetHorizontalScrollBar(UIProgressBar* bar);
+    void SetVerticalScrollBar(UIProgressBar* bar);
+    // Shows the contents' place and size on the scroll bars.
+    void UpdateScrollbars();
+    // Moves the contents to a place in their range on each axis the view
+    // moves on: x from 0 (left edge on the region's left) to 1 (right edge
+    // on its right), y from 0 (top) to 1 (bottom).  An axis whose contents
+    // fit the region does not move.
+    void SetDragAmount(float x, float y);
+
     CallbackList& OnDragStarted() { return m_OnDragStarted; }
     CallbackList& OnDragFinished() { return m_OnDragFinished; }
 
@@ -112,10 +135,22 @@ public:
 
     void OnStart() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateUpdate() override;
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
+    // A scroll bar the view drives, with the ids of the callbacks it added.
+    struct BarLink {
+        Engine::ObjectRef<UIProgressBar> Bar;
+        int ChangeId = 0;
+        CallbackList::Id FinishedId = CallbackList::kNone;
+    };
+    void Link(Transient<BarLink>& link, UIProgressBar* bar);
+    static void Unlink(BarLink& link);
+    void OnBarChanged();
+    bool HasBars() const { return m_HorizontalBar->Bar || m_VerticalBar->Bar; }
+
     void Release();
     void RememberStart();
     Engine::Vector3 Restricted(Engine::Vector3 offset) const;
@@ -137,6 +172,11 @@ private:
     CallbackList m_OnDragFinished;
 
     Transient<bool> m_HasStart;
+    Transient<BarLink> m_HorizontalBar;
+    Transient<BarLink> m_VerticalBar;
+    // Set while the view writes the bars' values, so their onChange is not
+    // taken for the player's.
+    Transient<bool> m_SettingBars;
     Engine::Vector3 m_StartPosition;
     Engine::Vector2 m_StartClipOffset;
     Engine::Vector3 m_Momentum;

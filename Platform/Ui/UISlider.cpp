@@ -1,51 +1,23 @@
 #include "Platform/Ui/UISlider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Ui/UICamera.h"
 
 namespace Ui {
 
 float UISlider::ValueAt(const Engine::Vector3& worldPoint)
 {
-    UIWidget* foreground = ForegroundWidget();
-    if (!foreground)
-        return Value();
-    Engine::Vector3 local = foreground->GetTransform().InverseTransformPoint(worldPoint);
-    Engine::Vector4 d = foreground->DrawingDimensions();
-    bool vertical =
-        GetFillDirection() == FillDirection::BottomToTop || GetFillDirection() == FillDirection::TopToBottom;
-    float from = vertical ? d.y : d.x;
-    float to = vertical ? d.w : d.z;
-    float along = vertical ? local.y : local.x;
-    if (to <= from || std::isnan(along))
-        return Value();
-    float value = std::clamp((along - from) / (to - from), 0.0f, 1.0f);
-    bool reversed =
-        GetFillDirection() == FillDirection::RightToLeft || GetFillDirection() == FillDirection::TopToBottom;
-    return reversed ? 1.0f - value : value;
+    float fraction = 0.0f;
+    return FractionAt(worldPoint, fraction) ? std::clamp(fraction, 0.0f, 1.0f) : Value();
 }
 
 void UISlider::FollowPointer()
 {
-    const UITouch* touch = UICamera::CurrentTouch();
-    UIWidget* foreground = ForegroundWidget();
-    Engine::Camera* camera = UICamera::MainCamera();
-    if (!touch || !foreground || !camera)
-        return;
-    // Where the pointer's ray meets the foreground's plane.
-    Engine::Ray ray = camera->ScreenPointToRay({touch->Position.x, touch->Position.y, 0.0f});
-    const Engine::Transform& plane = foreground->GetTransform();
-    Engine::Vector3 normal = plane.Forward();
-    float facing = Engine::Vector3::Dot(ray.Direction, normal);
-    if (std::abs(facing) < 1e-6f)
-        return;
-    float distance = Engine::Vector3::Dot(plane.Position() - ray.Origin, normal) / facing;
-    SetValue(ValueAt(ray.GetPoint(distance)));
+    float fraction = 0.0f;
+    if (PointerFraction(fraction))
+        SetValue(std::clamp(fraction, 0.0f, 1.0f));
 }
 
 void UISlider::OnPress(bool pressed)

@@ -7,6 +7,8 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Ui/ChildOrder.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/UIWidget.h"
@@ -52,54 +54,13 @@ void UITable::CollectChildren()
     }
 }
 
-int UITable::Compare(const Engine::Transform& a, const Engine::Transform& b) const
-{
-    switch (m_Sorting) {
-    case Sorting::Alphabetic:
-        return a.GetGameObject().Name().compare(b.GetGameObject().Name());
-    case Sorting::Horizontal: {
-        float ax = a.LocalPosition().x, bx = b.LocalPosition().x;
-        return ax < bx ? -1 : (bx < ax ? 1 : 0);
-    }
-    case Sorting::Vertical: {
-        float ay = a.LocalPosition().y, by = b.LocalPosition().y;
-        return ay > by ? -1 : (by > ay ? 1 : 0);
-    }
-    case Sorting::Custom:
-        return m_Custom ? m_Custom(a, b) : 0;
-    case Sorting::None:
-        break;
-    }
-    return 0;
-}
-
-// A bottom-up merge sort: stable, allocation-free once the buffer has
-// grown, and safe with a comparer that is not a consistent order.
 void UITable::SortChildren()
 {
-    std::vector<Engine::Transform*>& children = *m_Children;
-    if (m_Sorting == Sorting::None || children.size() < 2)
+    if (m_Sorting == Sorting::None)
         return;
-    const std::size_t count = children.size();
-    m_MergeBuffer->resize(count);
-    std::vector<Engine::Transform*>* from = &children;
-    std::vector<Engine::Transform*>* to = &*m_MergeBuffer;
-    for (std::size_t width = 1; width < count; width *= 2) {
-        for (std::size_t left = 0; left < count; left += 2 * width) {
-            std::size_t middle = std::min(left + width, count);
-            std::size_t right = std::min(left + 2 * width, count);
-            std::size_t i = left, j = middle, out = left;
-            while (i < middle && j < right)
-                (*to)[out++] = Compare(*(*from)[j], *(*from)[i]) < 0 ? (*from)[j++] : (*from)[i++];
-            while (i < middle)
-                (*to)[out++] = (*from)[i++];
-            while (j < right)
-                (*to)[out++] = (*from)[j++];
-        }
-        std::swap(from, to);
-    }
-    if (from != &children)
-        children.swap(*m_MergeBuffer);
+    ChildOrder::StableSort(*m_Children, *m_MergeBuffer, [this](const Engine::Transform& a, const Engine::Transform& b) {
+        return ChildOrder::Compare(m_Sorting, m_Custom, a, b);
+    });
 }
 
 void UITable::Grow(const Engine::Transform& node, Box& box) const
@@ -201,21 +162,8 @@ void UITable::Constrain()
 void UITable::ReadFields(Engine::FieldReader& fields)
 {
     fields.Read("columns", m_Columns);
-    int direction = static_cast<int>(m_Direction);
-    if (fields.Read("direction", direction)) {
-        if (direction == 0 || direction == 1)
-            m_Direction = static_cast<Direction>(direction);
-        else
-            fields.Fail("direction should be 0 (down) or 1 (up), got " + std::to_string(direction));
-    }
-    int sorting = static_cast<int>(m_Sorting);
-    if (fields.Read("sorting", sorting)) {
-        if (sorting >= 0 && sorting <= 3)
-            m_Sorting = static_cast<Sorting>(sorting);
-        else
-            fields.Fail("sorting should be 0 to 3 (none, alphabetic, horizontal, vertical), got " +
-                        std::to_string(sorting));
-    }
+    ReadEnumByNumber(fields, "direction", 2, "0 (down) or 1 (up)", m_Direction);
+    ReadEnumByNumber(fields, "sorting", 4, "0 to 3 (none, alphabetic, horizontal, vertical)", m_Sorting);
     fields.Read("padding", m_Padding);
     fields.Read("hideInactive", m_HideInactive);
     fields.Read("keepWithinPanel", m_KeepWithinPanel);

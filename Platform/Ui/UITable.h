@@ -76,7 +76,6 @@ private:
     };
     void CollectChildren();
     void SortChildren();
-    int Compare(const Engine::Transform& a, const Engine::Transform& b) const;
     // The bounds of the widgets under the child, in the table's space,
     // relative to the child's own position.
     Box Measure(const Engine::Transform& child) const;

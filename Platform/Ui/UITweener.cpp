@@ -6,10 +6,10 @@
 
 #include "Platform/Engine/Animation/CurveField.h"
 #include "Platform/Engine/Core/FieldReader.h"
-#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Mathf.h"
-#include "Platform/Ui/RealTime.h"
+#include "Platform/Ui/EnumFields.h"
+#include "Platform/Ui/MotionMath.h"
 
 namespace Ui {
 
@@ -17,8 +17,6 @@ namespace {
 
 // The factor's change per second of a zero duration: any frame ends it.
 constexpr float kInstant = 1000.0f;
-
-float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 
 }
 
@@ -36,9 +34,9 @@ void UITweener::SetCurve(Engine::AnimationCurve curve)
     m_Curve = curve.Length() > 0 ? std::move(curve) : DefaultCurve();
 }
 
-void UITweener::SetDelay(float seconds) { m_Delay = NonNegative(seconds); }
+void UITweener::SetDelay(float seconds) { m_Delay = Motion::NonNegative(seconds); }
 
-void UITweener::SetDuration(float seconds) { m_Duration = NonNegative(seconds); }
+void UITweener::SetDuration(float seconds) { m_Duration = Motion::NonNegative(seconds); }
 
 float UITweener::AmountPerDelta() const
 {
@@ -91,9 +89,7 @@ void UITweener::Restart(float duration)
 
 void UITweener::OnUpdate()
 {
-    float seconds = m_IgnoreTimeScale ? RealTime::DeltaTime() : Engine::Time::DeltaTime();
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        seconds = 0.0f;
+    float seconds = Motion::FrameSeconds(m_IgnoreTimeScale);
     if (!m_Started) {
         m_Started = true;
         m_DelayLeft = m_Delay;
@@ -157,13 +153,7 @@ void UITweener::Finish()
 
 void UITweener::ReadFields(Engine::FieldReader& fields)
 {
-    int style = static_cast<int>(m_Style);
-    if (fields.Read("style", style)) {
-        if (style >= 0 && style <= 2)
-            m_Style = static_cast<TweenStyle>(style);
-        else
-            fields.Fail("style should be 0 (once), 1 (loop) or 2 (ping-pong), got " + std::to_string(style));
-    }
+    ReadEnumByNumber(fields, "style", 3, "0 (once), 1 (loop) or 2 (ping-pong)", m_Style);
     Engine::AnimationCurve curve;
     if (Engine::ReadCurveField(fields, "animationCurve", curve))
         SetCurve(std::move(curve));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Platform/Text/Hex.h"
+
 namespace Engine {
 
 namespace Detail {
@@ -19,17 +21,6 @@ bool Numbers(const nlohmann::json& value, std::size_t low, std::size_t high, flo
     }
     count = value.size();
     return true;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 }
@@ -158,17 +149,12 @@ bool DecodeField(const nlohmann::json& value, Color& out, std::string& error)
     error = "3 or 4 numbers or \"#RRGGBB\" or \"#RRGGBBAA\"";
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        if (text.empty() || text[0] != '#')
             return false;
-        float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-        for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-            int high = HexDigit(text[i]);
-            int low = HexDigit(text[i + 1]);
-            if (high < 0 || low < 0)
-                return false;
-            channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
-        }
-        out = {channels[0], channels[1], channels[2], channels[3]};
+        const auto channels = Hex::ParseRgba(std::string_view(text).substr(1));
+        if (!channels)
+            return false;
+        out = {(*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]};
         return true;
     }
     float v[4] = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -10,27 +10,12 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Math/Vector4.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 
 namespace Ui {
 
 namespace {
-
-template <class Enum, std::size_t N>
-void ReadEnum(Engine::FieldReader& fields, std::string_view name, const std::array<std::string_view, N>& names,
-              Enum& out)
-{
-    std::string text;
-    if (!fields.Read(name, text))
-        return;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (names[i] == text) {
-            out = static_cast<Enum>(i);
-            return;
-        }
-    }
-    fields.Fail(std::string(name) + " has no value " + text);
-}
 
 RectTransform* LaidOutChild(const Engine::Transform& child)
 {
@@ -132,11 +117,12 @@ void GridLayoutGroup::ReadFields(Engine::FieldReader& fields)
         m_Padding = {padding.x, padding.y, padding.z, padding.w};
     fields.Read("cellSize", m_CellSize);
     fields.Read("spacing", m_Spacing);
-    ReadEnum(fields, "startCorner",
-             std::array<std::string_view, 4>{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}, m_StartCorner);
-    ReadEnum(fields, "startAxis", std::array<std::string_view, 2>{"Horizontal", "Vertical"}, m_StartAxis);
-    ReadEnum(fields, "constraint", std::array<std::string_view, 3>{"Flexible", "FixedColumnCount", "FixedRowCount"},
-             m_Constraint);
+    ReadEnumByName(fields, "startCorner",
+                   std::array<std::string_view, 4>{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"},
+                   m_StartCorner);
+    ReadEnumByName(fields, "startAxis", std::array<std::string_view, 2>{"Horizontal", "Vertical"}, m_StartAxis);
+    ReadEnumByName(fields, "constraint",
+                   std::array<std::string_view, 3>{"Flexible", "FixedColumnCount", "FixedRowCount"}, m_Constraint);
     int count = m_ConstraintCount;
     if (fields.Read("constraintCount", count))
         SetConstraintCount(count);

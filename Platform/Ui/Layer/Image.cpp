@@ -7,6 +7,7 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Math/Mathf.h"
 #include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 
 namespace Ui {
@@ -16,22 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 4> c_TypeNames{"Simple", "Sliced", "Tiled", "Filled"};
 constexpr std::array<std::string_view, 5> c_FillMethodNames{"Horizontal", "Vertical", "Radial90", "Radial180",
                                                             "Radial360"};
-
-template <class Enum, std::size_t N>
-void ReadEnum(Engine::FieldReader& fields, std::string_view name, const std::array<std::string_view, N>& names,
-              Enum& out)
-{
-    std::string text;
-    if (!fields.Read(name, text))
-        return;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (names[i] == text) {
-            out = static_cast<Enum>(i);
-            return;
-        }
-    }
-    fields.Fail(std::string(name) + " has no value " + text);
-}
 
 }
 
@@ -54,8 +39,8 @@ void Image::ReadFields(Engine::FieldReader& fields)
         if (!m_Sprite)
             fields.Fail("no sprite " + sprite);
     }
-    ReadEnum(fields, "type", c_TypeNames, m_Type);
-    ReadEnum(fields, "fillMethod", c_FillMethodNames, m_FillMethod);
+    ReadEnumByName(fields, "type", c_TypeNames, m_Type);
+    ReadEnumByName(fields, "fillMethod", c_FillMethodNames, m_FillMethod);
     fields.Read("fillOrigin", m_FillOrigin);
     float amount = m_FillAmount;
     if (fields.Read("fillAmount", amount))

@@ -2,44 +2,18 @@
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Input/Input.h"
+#include "Platform/Text/Utf8.h"
 #include "Platform/Ui/Layer/EventSystem.h"
 #include "Platform/Ui/Layer/RichText.h"
 #include "Platform/Ui/Text.h"
 
 namespace Ui {
 
-namespace {
-
-// The length in bytes of the UTF-8 sequence that starts with `lead`; 1 for
-// a byte that starts none, so a broken sequence is stepped over byte by byte.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0)
-        return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-}
-
 std::string InputField::CutToLimit(std::string_view text, int limit)
 {
     if (limit <= 0)
         return std::string(text);
-    std::size_t units = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
-        const std::size_t cost = length == 4 ? 2 : 1;
-        if (units + cost > std::size_t(limit))
-            break;
-        units += cost;
-        at += length;
-    }
-    return std::string(text.substr(0, at));
+    return std::string(text.substr(0, Utf8::FitUtf16(text, std::size_t(limit))));
 }
 
 void InputField::SetText(std::string_view text) { Apply(CutToLimit(text, m_CharacterLimit), true); }
@@ -111,7 +85,7 @@ void InputField::Type(std::string_view typed)
             ++at;
             continue;
         }
-        const std::size_t length = std::min(SequenceLength(c), typed.size() - at);
+        const std::size_t length = Utf8::CharacterLength(typed, at);
         if (c >= 0x20 && c != 0x7F) {
             std::string grown = text;
             grown.append(typed.substr(at, length));

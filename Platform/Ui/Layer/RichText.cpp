@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Platform/Text/AsciiCase.h"
+#include "Platform/Text/Hex.h"
 
 namespace Ui {
 
@@ -37,17 +38,6 @@ constexpr std::array<NamedColor, 16> c_NamedColors{{
     {"white", {1.0f, 1.0f, 1.0f}},
     {"yellow", {1.0f, 1.0f, 0.0f}},
 }};
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<int> ParseSize(std::string_view value)
 {
@@ -225,18 +215,10 @@ std::string RichText::Escape(std::string_view text)
 bool RichText::ParseColor(std::string_view value, Engine::Color& color)
 {
     if (value.starts_with('#')) {
-        const std::string_view digits = value.substr(1);
-        if (digits.size() != 6 && digits.size() != 8)
+        const auto channels = Hex::ParseRgba(value.substr(1));
+        if (!channels)
             return false;
-        std::array<float, 4> channels{0.0f, 0.0f, 0.0f, 1.0f};
-        for (std::size_t k = 0; k < digits.size() / 2; ++k) {
-            const int high = HexDigit(digits[2 * k]);
-            const int low = HexDigit(digits[2 * k + 1]);
-            if (high < 0 || low < 0)
-                return false;
-            channels[k] = float(high * 16 + low) / 255.0f;
-        }
-        color = {channels[0], channels[1], channels[2], channels[3]};
+        color = {(*channels)[0], (*channels)[1], (*channels)[2], (*channels)[3]};
         return true;
     }
     for (const NamedColor& named : c_NamedColors) {

@@ -1,10 +1,13 @@
 #include "Platform/Ui/Layer/ScrollRect.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Math/Mathf.h"
+#include "Platform/Ui/EnumFields.h"
 #include "Platform/Ui/Layer/RectTransformUtility.h"
 
 namespace Ui {
@@ -151,17 +154,9 @@ void ScrollRect::ReadFields(Engine::FieldReader& fields)
         m_Viewport.SetPath(path);
     fields.Read("horizontal", m_Horizontal);
     fields.Read("vertical", m_Vertical);
-    std::string movement;
-    if (fields.Read("movementType", movement)) {
-        if (movement == "Unrestricted")
-            m_MovementType = MovementType::Unrestricted;
-        else if (movement == "Elastic")
-            m_MovementType = MovementType::Elastic;
-        else if (movement == "Clamped")
-            m_MovementType = MovementType::Clamped;
-        else
-            fields.Fail("movementType has no value " + movement);
-    }
+    // In the order of MovementType.
+    ReadEnumByName(fields, "movementType", std::array<std::string_view, 3>{"Unrestricted", "Elastic", "Clamped"},
+                   m_MovementType);
 }
 
 }

@@ -1,7 +1,8 @@
 // Scroll views driven by injected touches: a list of 50 cells dragged
 // through its cells, momentum after the release, the spring back at each
 // bound with the drag-finished callback once, the movement rules, reset,
-// move relative, drag off, and the spring panel on its own.
+// move relative, drag off, a scroll bar that shows the place and drags
+// the list, and the spring panel on its own.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "Platform/Ui/SpringPanel.h"
 #include "Platform/Ui/UIDragScrollView.h"
+#include "Platform/Ui/UIScrollBar.h"
 #include "Platform/Ui/UIScrollView.h"
 #include "UiFixture.h"
 
@@ -187,6 +189,111 @@ TEST_F(UiScrollViewTest, ResetMoveRelativeAndDragOff)
     EXPECT_NEAR(Y(), held, 1e-4f);
     Touch(0, TouchPhase::Ended, 400.0f, 500.0f);
     EXPECT_EQ(m_Finished, 1);
+}
+
+TEST_F(UiScrollViewTest, AScrollBarShowsThePlaceAndItsDragScrollsTheListWithTheCallbackOnce)
+{
+    MakeList();
+    // A bar 20 by 400 beside the list (root x 250, top edge at root y 200),
+    // its handle drawn top to bottom on a track as long as the bar.
+    Ui::UISprite* back = MakeSprite("Bar", *m_Root, 3, 250.0f, 0.0f, 20, 400);
+    auto* bar = back->GetGameObject().AddComponent<Ui::UIScrollBar>();
+    Ui::UISprite* handle = MakeSprite("Handle", back->GetGameObject(), 4, 250.0f, 0.0f, 20, 400, false);
+    bar->SetFillDirection(Ui::UIProgressBar::FillDirection::TopToBottom);
+    bar->SetForegroundWidget(handle);
+    m_View->SetVerticalScrollBar(bar);
+    ASSERT_EQ(m_View->VerticalScrollBar(), bar);
+    // 400 of 2000 units show: a handle a fifth long, at the top.
+    EXPECT_FLOAT_EQ(bar->BarSize(), 0.2f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+
+    // The list moved by code moves the handle.
+    m_View->MoveRelative(Vector3(0.0f, 800.0f, 0.0f));
+    EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
+    m_View->ResetPosition();
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+
+    // A tap on the handle moves nothing and finishes no drag.
+    Tap(650.0f, 480.0f);
+    EXPECT_FLOAT_EQ(Y(), 0.0f);
+    EXPECT_EQ(m_Finished, 0);
+
+    // The handle, grabbed at its centre (root y 160), dragged 200 pixels
+    // down: its centre at 0.6 of the bar from the top, the value (0.6 -
+    // 0.1) / 0.8, the contents that far through their 1600 units of range.
+    struct Step {
+        float ScreenY;
+        float Value;
+    };
+    const Step steps[] = {{480.0f, 0.0f}, {430.0f, 0.15625f}, {380.0f, 0.3125f}, {280.0f, 0.625f}};
+    Touch(0, TouchPhase::Began, 650.0f, steps[0].ScreenY);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.ScreenY);
+        if (step.ScreenY != steps[0].ScreenY)
+            Touch(0, TouchPhase::Moved, 650.0f, step.ScreenY);
+        EXPECT_NEAR(bar->Value(), step.Value, 1e-4f);
+        EXPECT_NEAR(Y(), step.Value * 1600.0f, 1e-2f);
+        EXPECT_NEAR(m_Panel->ClipOffset().y, -Y(), 1e-2f);
+        EXPECT_EQ(m_Finished, 0);
+    }
+    Touch(0, TouchPhase::Ended, 650.0f, 280.0f);
+    EXPECT_EQ(m_Finished, 1);
+    EXPECT_FALSE(bar->IsPressed());
+    Settle();
+    EXPECT_NEAR(Y(), 1000.0f, 1e-2f);  // no momentum, no spring: it stays
+    EXPECT_EQ(m_Finished, 1);
+
+    // A press beside the handle brings its centre there (the bottom end).
+    Touch(0, TouchPhase::Began, 650.0f, 125.0f);
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+    EXPECT_NEAR(Y(), 1600.0f, 1e-2f);
+    Touch(0, TouchPhase::Ended, 650.0f, 125.0f);
+    EXPECT_EQ(m_Finished, 2);
+
+    // Unlinked, the bar no longer drives the list.
+    m_View->SetVerticalScrollBar(nullptr);
+    bar->SetValue(0.0f);
+    EXPECT_NEAR(Y(), 1600.0f, 1e-2f);
+    EXPECT_EQ(bar->onChange.Count(), 0u);
+}
+
+TEST_F(UiScrollViewTest, AHorizontalBarDrivesAHorizontalListFromItsLeftEnd)
+{
+    // A row of 10 cells 200 wide in a region 400 wide: 1600 units of range.
+    m_Panel = MakePanel("Row", 1);
+    m_Panel->SetClipping(Ui::UIPanel::Clipping::SoftClip);
+    m_Panel->SetBaseClipRegion(Engine::Vector4(0.0f, 0.0f, 400.0f, 300.0f));
+    m_View = m_Panel->GetGameObject().AddComponent<Ui::UIScrollView>();
+    m_View->SetMovement(Ui::UIScrollView::Movement::Horizontal);
+    m_View->OnDragFinished().Add([this] { ++m_Finished; });
+    for (int i = 0; i < 10; ++i)
+        MakeSprite("Cell" + std::to_string(i), m_Panel->GetGameObject(), 2, -100.0f + 200.0f * static_cast<float>(i),
+                   0.0f, 200, 300);
+    // The bar below the row, 400 by 20, filled left to right.
+    Ui::UISprite* back = MakeSprite("Bar", *m_Root, 3, 0.0f, -250.0f, 400, 20);
+    auto* bar = back->GetGameObject().AddComponent<Ui::UIScrollBar>();
+    Ui::UISprite* handle = MakeSprite("Handle", back->GetGameObject(), 4, 0.0f, -250.0f, 400, 20, false);
+    bar->SetForegroundWidget(handle);
+    m_View->SetHorizontalScrollBar(bar);
+    RunFrames(1, 0.016f);
+    EXPECT_FLOAT_EQ(bar->BarSize(), 0.2f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
+
+    // The handle's centre (root x -160) dragged 200 pixels right: 0.6 along,
+    // the value 0.625, the contents 1000 units to the left.
+    Touch(0, TouchPhase::Began, 240.0f, 70.0f);
+    Touch(0, TouchPhase::Moved, 340.0f, 70.0f);
+    Touch(0, TouchPhase::Moved, 440.0f, 70.0f);
+    EXPECT_NEAR(bar->Value(), 0.625f, 1e-4f);
+    EXPECT_NEAR(X(), -1000.0f, 1e-2f);
+    EXPECT_NEAR(Y(), 0.0f, 1e-4f);
+    EXPECT_EQ(m_Finished, 0);
+    Touch(0, TouchPhase::Ended, 440.0f, 70.0f);
+    EXPECT_EQ(m_Finished, 1);
+
+    // The row moved back by code takes the handle back with it.
+    m_View->MoveRelative(Vector3(600.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(bar->Value(), 0.25f, 1e-4f);
 }
 
 TEST_F(UiScrollViewTest, ASpringPanelSlidesTheContentsAndFinishesOnce)
