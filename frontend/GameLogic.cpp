@@ -35,6 +35,7 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
 
@@ -93,6 +94,7 @@ GameLogic& GameLogic::CreateRoot()
         return *s_Root;
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
+    RegisterTouchComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
