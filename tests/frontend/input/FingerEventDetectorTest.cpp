@@ -235,4 +235,29 @@ TEST_F(FingerEventDetectorTest, AThrowingListenerIsLoggedAndTheOtherFingersGoOn)
     EXPECT_EQ(SeenNames(), (Names{"OnTwoFingerDown", "OnTwoFingerDown"}));
 }
 
+TEST_F(FingerEventDetectorTest, ADestroyedDetectorIsNotCalledWhenTheProviderChanges)
+{
+    TouchManager* manager = MakeManager();
+    ASSERT_NE(manager, nullptr);
+    Engine::GameObject* gone = Engine::CreateGameObject("Gone");
+    gone->AddComponent<FingerUp>();
+    Engine::GameObject* kept = Engine::CreateGameObject("Kept");
+    auto* live = kept->AddComponent<FingerUp>();
+    Frame();
+    ASSERT_EQ(live->EventCount(), 5);
+    Engine::Destroy(gone);
+    Frame();
+
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::WindowsPlayer);
+    manager->InitInputProvider();
+    EXPECT_EQ(manager->MaxFingers(), 2);
+    EXPECT_EQ(live->EventCount(), 2) << "fresh records for the mouse's two slots";
+    EXPECT_EQ(live->GetEvent(1)->Finger(), TouchManager::GetFinger(1));
+    Engine::Input::QueueMouseButtonDown(0);
+    Frame();
+    Engine::Input::QueueMouseButtonUp(0);
+    Frame();
+    EXPECT_EQ(SeenNames(), (Names{"OnFingerDown", "OnFingerUp", "OnFingerUp"})) << "the manager's detector and Kept";
+}
+
 }
