@@ -36,6 +36,7 @@
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
 
@@ -95,6 +96,7 @@ GameLogic& GameLogic::CreateRoot()
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
     RegisterHallTextComponents();
+    RegisterTouchComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);

@@ -1,0 +1,67 @@
+#include "HandOverFixture.h"
+
+#include "Client/World/WorldSystem.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxModule/Scene/SceneComponents.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
+
+namespace TouchTests {
+
+void HandOverFixture::SetUp()
+{
+    TouchFixture::SetUp();
+    DefineProjectLayers();
+    GfxSystem::SetLogicInvoker(&m_Logic);
+    GfxSystem::Instance().ListenTouch(
+        0, MyAction<int, std::shared_ptr<GestureArgs>>([this](int, std::shared_ptr<GestureArgs> record) {
+            if (record)
+                m_Records.push_back(*record);
+        }));
+}
+
+void HandOverFixture::TearDown()
+{
+    GfxSystem::SetLogicInvoker(nullptr);
+    m_Logic.HandleActions(1 << 20);
+    TouchFixture::TearDown();
+}
+
+void HandOverFixture::BridgeFrame()
+{
+    Frame();
+    GfxSystem::Tick();
+}
+
+void HandOverFixture::MakeGround()
+{
+    Engine::GameObject* camera = Engine::CreateGameObject("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Camera>();
+    camera->GetTransform().SetPosition({0, 20, 0});
+    camera->GetTransform().SetEulerAngles({90, 0, 0});
+    Engine::GameObject* terrain = Engine::CreateGameObject("Terrain");
+    terrain->SetLayer(Engine::LayerMask::NameToLayer("Terrains"));
+    terrain->GetTransform().SetPosition({0, -0.5f, 0});
+    terrain->AddComponent<Engine::BoxCollider>()->SetSize({1000, 1, 1000});
+    WorldSystem::Instance().SetCurSceneId(kSceneId);
+}
+
+void HandOverFixture::MakePlayer()
+{
+    Engine::GameObject* player = Engine::CreateGameObject("Player");
+    auto info = std::make_shared<SharedGameObjectInfo>();
+    info->X = kPlayerX;
+    info->Z = 0.0f;
+    GfxSystem::Instance().RememberGameObject(kPlayerId, player, info);
+    GfxSystem::MarkPlayerSelf(kPlayerId);
+    GfxSystem::Tick();
+}
+
+void HandOverFixture::RunLogic() { m_Logic.HandleActions(1 << 20); }
+
+}
