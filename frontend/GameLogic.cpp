@@ -35,6 +35,8 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/input/cameras/MainCamera.h"
+#include "frontend/input/cameras/MiniMapCamera.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
 
@@ -95,6 +97,8 @@ GameLogic& GameLogic::CreateRoot()
     RegisterLoadingWidgets();
     RegisterSceneComponents();
     DefineProjectLayers();
+    MainCamera::RegisterComponent();
+    MiniMapCamera::RegisterComponent();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }
@@ -107,6 +111,8 @@ void GameLogic::OnCreate()
     Engine::KeepAcrossSceneLoads(GetGameObject());
     Env().HallFrontend->SetUIRootDontDestory();
     GetGameObject().AddComponent<FPSCounter>();
+    // The follow camera lives as long as the root and is steered by name.
+    GetGameObject().AddComponent<MainCamera>();
 }
 
 void GameLogic::OnDestroy()
