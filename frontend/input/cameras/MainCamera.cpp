@@ -35,6 +35,7 @@ namespace {
 
 constexpr const char* c_RootObjectName = "GfxGameRoot";
 constexpr const char* c_DetailLayer = "Detail";
+constexpr const char* c_MainCameraTag = "MainCamera";
 constexpr const char* c_UiLayer = "UI";
 // A cut: height, distance and snap smoothing all but at once, the yaw at
 // most c_CutSnapMaxSpeed * c_CutSmoothLag degrees in that frame.
@@ -164,6 +165,11 @@ void MainCamera::DeclareMethods(Engine::MethodTable& methods)
     // The camera shake trigger places the camera once per step while it
     // shakes around the followed point.
     methods.Add("Apply", &MainCamera::ApplyMessage);
+    // For delayed calls and animation events.
+    methods.Add("Cut", &MainCamera::Cut);
+    methods.Add("CameraContinueFollowImmediately", &MainCamera::CameraContinueFollowImmediately);
+    methods.Add("EnableBloom", &MainCamera::EnableBloom);
+    methods.Add("DisableBloom", &MainCamera::DisableBloom);
 }
 
 void MainCamera::RegisterComponent() { Engine::ComponentRegistry::Register<MainCamera>("MainCamera"); }
@@ -249,7 +255,7 @@ void MainCamera::OnDestroy()
 void MainCamera::OnLateUpdate()
 {
     Guarded("LateUpdate", [this] {
-        if (EnabledMainCamera() == nullptr) {
+        if (EnabledMain() == nullptr) {
             m_Camera = {};
             return;
         }
@@ -279,6 +285,16 @@ float MainCamera::GetCurSpeed(float distance) const
     if (distance < m_MinSpeedDistance)
         return m_MinSpeed;
     return m_FactorA * std::pow(distance, static_cast<float>(m_Power)) + m_FactorB;
+}
+
+Engine::Camera* MainCamera::EnabledMain() const
+{
+    // The held camera, while it is still an enabled main camera, spares the
+    // scan of the scene's tagged objects every frame.
+    Engine::Camera* held = m_Camera.Get();
+    if (held != nullptr && held->IsActiveAndEnabled() && held->GetGameObject().CompareTag(c_MainCameraTag))
+        return held;
+    return EnabledMainCamera();
 }
 
 Engine::Transform* MainCamera::CameraTransform()
@@ -361,7 +377,7 @@ void MainCamera::SetUpRotation(Engine::Transform& camera, const Engine::Vector3&
 
 void MainCamera::Apply()
 {
-    if (!m_IsFollowEnable || EnabledMainCamera() == nullptr)
+    if (!m_IsFollowEnable || EnabledMain() == nullptr)
         return;
     Engine::Transform* camera = CameraTransform();
     if (camera == nullptr)

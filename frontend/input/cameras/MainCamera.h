@@ -143,6 +143,8 @@ public:
 private:
     void ComputeSpeedFactor();
     void TakeCreationCopies();
+    // The scene's enabled main camera, or null.
+    Engine::Camera* EnabledMain() const;
     Engine::Transform* CameraTransform();
     void AdjustSpeedAndMoveTarget(float dt);
     // False when the frame time is 0 and nothing moved.

@@ -303,3 +303,22 @@ TEST_F(FollowCameraTest, AfterASceneLoadWithALookAtPointTheCameraTurnsToYawZeroA
 }
 
 }
+
+namespace {
+
+TEST_F(FollowCameraTest, DelayedCallsReachTheNamedOperations)
+{
+    SettleOnNear();
+    m_Root->SendMessage("SetDistanceAndHeight", std::vector<float>{3, 2});
+    ASSERT_TRUE(m_Follow->InvokeLater("ResetDistanceAndHeight", 0.1f));
+    ASSERT_TRUE(m_Follow->InvokeLater("Cut", 0.1f));
+    Frames(3);
+    EXPECT_FLOAT_EQ(m_Follow->Distance(), 3.0f);
+    Frames(4);
+    EXPECT_FLOAT_EQ(m_Follow->Distance(), 7.0f);
+    EXPECT_FLOAT_EQ(m_Follow->Height(), 6.0f);
+    EXPECT_FALSE(m_Follow->IsAnyInvokePending());
+    EXPECT_TRUE(Warnings().empty());
+}
+
+}
