@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "CameraFixture.h"
+#include "Client/Network/WorldRoomClient.h"
+#include "Client/Views/WorldViews.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/GlobalVariables.h"
+#include "Common/Support/FreshDataTables.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxModule/Scene/SceneOptimizer.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
@@ -76,6 +84,34 @@ TEST_F(CameraSceneLoadTest, WithoutACurrentSceneTheLogicHasNoLookAtAndTheYawStay
     Frame();
     EXPECT_FLOAT_EQ(m_Follow->FixedYaw(), 90.0f);
     EXPECT_FLOAT_EQ(m_Follow->AngularSmoothLag(), 0.3f);
+}
+
+TEST_F(CameraSceneLoadTest, TheLogicsLookAtPointTurnsTheCameraToYawZero)
+{
+    // A current scene in the world, entered as the composition root wires it.
+    FreshDataTables tables;
+    Environment::Instance().WorldViews.Wire(&WorldViews::Instance());
+    Environment::Instance().WorldRoomClient.Wire(&WorldRoomClient::Instance());
+    WorldSystem::Instance().ResetForTests();
+    std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    ASSERT_TRUE(WorldSystem::Instance().ChangeScene(1, true));
+    RunLogic();
+    Frame();
+
+    m_Root->SendMessage("CameraYaw", std::vector<float>{90, 300});
+    SceneLoaded();
+    // Nothing until the logic has answered through the bridge.
+    EXPECT_FLOAT_EQ(m_Follow->FixedYaw(), 90.0f);
+    RunLogic();
+    Frame();
+    EXPECT_FLOAT_EQ(m_Follow->FixedYaw(), 0.0f);
+    EXPECT_FLOAT_EQ(m_Follow->AngularSmoothLag(), 0.001f);
+    EXPECT_FLOAT_EQ(m_Follow->SnapSmoothLag(), 0.001f);
+    EXPECT_EQ(m_Follow->Target(), nullptr);
+
+    WorldSystem::Instance().ResetForTests();
+    Environment::Instance().UnwireAll();
 }
 
 TEST_F(CameraSceneLoadTest, ADestroyedCameraHearsNoLaterSceneLoad)
