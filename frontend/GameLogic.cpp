@@ -36,6 +36,8 @@
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/input/cameras/MainCamera.h"
+#include "frontend/input/cameras/MiniMapCamera.h"
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
@@ -99,6 +101,8 @@ GameLogic& GameLogic::CreateRoot()
     RegisterTouchComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
+    MainCamera::RegisterComponent();
+    MiniMapCamera::RegisterComponent();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }
@@ -111,6 +115,8 @@ void GameLogic::OnCreate()
     Engine::KeepAcrossSceneLoads(GetGameObject());
     Env().HallFrontend->SetUIRootDontDestory();
     GetGameObject().AddComponent<FPSCounter>();
+    // The follow camera lives as long as the root and is steered by name.
+    GetGameObject().AddComponent<MainCamera>();
 }
 
 void GameLogic::OnDestroy()

@@ -154,6 +154,9 @@ TEST_F(CameraShakeTest, RelativeToTheCasterShakesAlongItsOwnRightAxis)
 
 TEST_F(CameraShakeTest, WithFollowTheOffsetRidesOnTheFollowCameraAndAppliesEachTick)
 {
+    // The follow camera holds its placement (its own placement is tested
+    // with it), so the offset alone shows.
+    m_CameraRoot->SendMessage("SetFollowEnable", false);
     Start(Shake("false, false"));
     Tick(0);
     const int appliesAtStart = m_Recorder->Applies;

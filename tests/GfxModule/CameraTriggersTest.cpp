@@ -114,8 +114,8 @@ TEST_F(CameraTriggersTest, FollowSpeedAndDistanceReachTheFollowCamera)
     Start("section(1000) { setcamerafollowspeed(0, 12, 1.5, 40, 3, 3); setmaincamera(0, 200, 6, 4); "
           "resetcamerafollowspeed(500); };");
     Tick(0);
-    EXPECT_FLOAT_EQ(m_Follow->MaxDistance(), 12.0f);
-    EXPECT_FLOAT_EQ(m_Follow->MinDistance(), 1.5f);
+    EXPECT_FLOAT_EQ(m_Follow->MaxSpeedDistance(), 12.0f);
+    EXPECT_FLOAT_EQ(m_Follow->MinSpeedDistance(), 1.5f);
     EXPECT_FLOAT_EQ(m_Follow->MaxSpeed(), 40.0f);
     EXPECT_FLOAT_EQ(m_Follow->MinSpeed(), 3.0f);
     EXPECT_EQ(m_Follow->Power(), 3);

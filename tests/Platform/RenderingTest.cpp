@@ -250,6 +250,24 @@ TEST_F(CameraTest, RaysThroughScreenPointsPassThroughTheWorldPointsThere)
     EXPECT_NEAR(ray.Direction.Magnitude(), 1.0f, 1e-5f);
 }
 
+TEST_F(CameraTest, CameraToWorldIsTheInverseOfWorldToCameraUnderAScaledParent)
+{
+    Engine::GameObject* rig = Engine::CreateGameObject("Rig");
+    rig->GetTransform().SetPosition({-3.0f, 4.0f, 2.0f});
+    rig->GetTransform().SetEulerAngles({0.0f, 75.0f, 15.0f});
+    rig->GetTransform().SetLocalScale({2.0f, 3.0f, 0.5f});
+    camera->GetTransform().SetParent(&rig->GetTransform());
+    const Engine::Matrix4x4 product = camera->CameraToWorldMatrix() * camera->WorldToCameraMatrix();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_NEAR(product.Get(row, column), row == column ? 1.0f : 0.0f, 1e-4f) << row << "," << column;
+    // Camera space looks down -z: a point ahead of the camera is at negative z.
+    const Vector3 ahead = camera->GetTransform().Position() + camera->GetTransform().Forward() * 5.0f;
+    const Vector3 local = camera->WorldToCameraMatrix().MultiplyPoint3x4(ahead);
+    EXPECT_NEAR(local.z, -5.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Distance(camera->CameraToWorldMatrix().MultiplyPoint3x4(local), ahead), 0.0f, 1e-4f);
+}
+
 TEST_F(CameraTest, MatricesFollowTheSettingsAndTheDeviceConvention)
 {
     camera->SetFieldOfView(90.0f);

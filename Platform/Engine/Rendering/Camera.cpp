@@ -81,6 +81,13 @@ Matrix4x4 Camera::WorldToCameraMatrix() const
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * pose.Inverse();
 }
 
+Matrix4x4 Camera::CameraToWorldMatrix() const
+{
+    const Transform& transform = GetTransform();
+    return Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One()) *
+           Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const
 {
     if (m_Projection)

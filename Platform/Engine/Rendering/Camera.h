@@ -79,7 +79,8 @@ public:
 
     // World to camera space: the camera at the origin looking down -z.
     Matrix4x4 WorldToCameraMatrix() const;
-    Matrix4x4 CameraToWorldMatrix() const { return WorldToCameraMatrix().Inverse(); }
+    // The pose itself with z flipped: no inversion.
+    Matrix4x4 CameraToWorldMatrix() const;
     // OpenGL convention, clip depth -1 to 1; a set matrix wins until reset.
     Matrix4x4 ProjectionMatrix() const;
     void SetProjectionMatrix(const Matrix4x4& matrix) { m_Projection = matrix; }

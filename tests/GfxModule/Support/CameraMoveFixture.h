@@ -15,7 +15,6 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "GfxModule/Skill/GfxTriggerTable.h"
-#include "GfxModule/Skill/MainCamera.h"
 #include "GfxModule/Skill/Triggers/CameraShakeTrigger.h"
 #include "GfxModule/Skill/Triggers/CameraTriggers.h"
 #include "GfxModule/Skill/Triggers/CurveMoveTriggers.h"
@@ -25,6 +24,7 @@
 #include "SkillSystem/SkillConfigManager.h"
 #include "SkillSystem/SkillInstance.h"
 #include "SkillSystem/SkillTrigerManager.h"
+#include "frontend/input/cameras/MainCamera.h"
 
 namespace CameraMoveTests {
 
@@ -74,6 +74,15 @@ class CameraMoveFixture : public BridgeTests::BridgeFixture {
 protected:
     static constexpr int c_CasterId = 1;
     static constexpr std::int64_t c_Tick = 20000;
+    // The follow camera as these battles configure it: distance 10, height
+    // 8, and a chase curve from 2 units a second at 0.5 to 30 at 10.
+    static constexpr MainCameraSettings c_FollowSettings{.Distance = 10.0f,
+                                                         .Height = 8.0f,
+                                                         .MaxSpeedDistance = 10.0f,
+                                                         .MinSpeedDistance = 0.5f,
+                                                         .MaxSpeed = 30.0f,
+                                                         .MinSpeed = 2.0f,
+                                                         .Power = 2};
 
     void SetUp() override
     {
@@ -82,6 +91,7 @@ protected:
         RegisterGfxTriggers(SkillTrigerManager::Instance());
         m_CameraRoot = Engine::GameObject::FindActive("GfxGameRoot");
         m_Follow = m_CameraRoot->AddComponent<MainCamera>();
+        m_Follow->Configure(c_FollowSettings);
         m_Recorder = m_CameraRoot->AddComponent<CameraMessageRecorder>();
         m_MainCamera = Engine::CreateGameObject("Main Camera");
         m_MainCamera->SetTag("MainCamera");
