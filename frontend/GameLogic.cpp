@@ -34,9 +34,12 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/hud/HudComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -93,6 +96,9 @@ GameLogic& GameLogic::CreateRoot()
         return *s_Root;
     // Before any loading screen template naming them is loaded.
     RegisterLoadingWidgets();
+    RegisterToolkitUiComponents();
+    RegisterOpenAndCloseUi();
+    RegisterHudComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);

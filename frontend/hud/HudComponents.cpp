@@ -1,0 +1,6 @@
+#include "frontend/hud/HudComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/hud/BloodAnimationScript.h"
+
+void RegisterHudComponents() { Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript"); }
