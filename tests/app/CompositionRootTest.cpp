@@ -23,7 +23,6 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IWindowManager", "the window manager of the front end's windows"},
         {"IHallFrontend", "the hall window framework (UIController)"},
         {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},

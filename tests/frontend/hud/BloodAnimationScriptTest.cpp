@@ -15,6 +15,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UITweener.h"
+#include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/DamageBurst.h"
 #include "frontend/hud/HudComponents.h"
@@ -134,6 +135,30 @@ TEST_F(BloodAnimationScriptTest, AClipDrivenNumberResetsWhenItsClipEnds)
     RunFrames(20);  // past the clip's 0.2 s, well before the deadline
     EXPECT_FALSE(number->IsActive());
     EXPECT_EQ(number->GetTransform().LocalPosition(), BloodAnimationScript::outPos);
+}
+
+TEST_F(BloodAnimationScriptTest, AOneShotPopUpNotFromTheResourcePoolStaysWhereItIs)
+{
+    Engine::GameObject* popUp = Engine::CreateGameObject("SellAward");
+    popUp->GetTransform().SetLocalPosition(Engine::Vector3(5.0f, 6.0f, 0.0f));
+    Engine::GameObject* label = Engine::CreateGameObject("Label");
+    label->GetTransform().SetParent(&popUp->GetTransform());
+    auto clip = std::make_shared<Engine::AnimationClip>("Pop");
+    clip->SetLength(0.1f);
+    auto* animation = label->AddComponent<Engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->AddClip(clip);
+    animation->SetClip(clip);
+    auto* oneShot = popUp->AddComponent<BloodAnimation>();
+    RunFrames(1);
+    oneShot->PlayAnimation();
+    ASSERT_NE(oneShot->ClipPlayer(), nullptr);
+    RunFrames(15);
+    Engine::ObjectRef<Engine::GameObject> kept(popUp);
+    ASSERT_NE(kept.Get(), nullptr);
+    EXPECT_TRUE(popUp->ActiveSelf());
+    EXPECT_EQ(popUp->GetTransform().LocalPosition(), Engine::Vector3(5.0f, 6.0f, 0.0f));
+    EXPECT_FALSE(label->ActiveSelf()) << "the clip player deactivates the label at the end";
 }
 
 TEST(DamageBurst, TheSeventhNumberAndNumbersCloseToOneShownAreDropped)
