@@ -9,6 +9,7 @@
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
@@ -63,6 +64,9 @@ UIManager& UIManager::Instance()
     static UIManager s_Instance;
     return s_Instance;
 }
+
+// The bridge is made first, so that it outlives the receipts held here.
+UIManager::UIManager() { (void)GfxSystem::Instance(); }
 
 UIManager::~UIManager() = default;
 

@@ -74,7 +74,7 @@ public:
 
     static UIManager& Instance();
 
-    UIManager() = default;
+    UIManager();
     UIManager(const UIManager&) = delete;
     UIManager& operator=(const UIManager&) = delete;
     ~UIManager() override;

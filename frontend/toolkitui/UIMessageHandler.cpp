@@ -1,5 +1,6 @@
 #include "frontend/toolkitui/UIMessageHandler.h"
 
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 
@@ -8,6 +9,9 @@ UIMessageHandler& UIMessageHandler::Instance()
     static UIMessageHandler s_Instance;
     return s_Instance;
 }
+
+// The bridge is made first, so that it outlives the receipts held here.
+UIMessageHandler::UIMessageHandler() { (void)GfxSystem::Instance(); }
 
 void UIMessageHandler::Init()
 {

@@ -15,6 +15,8 @@ class UIMessageHandler {
 public:
     static UIMessageHandler& Instance();
 
+    UIMessageHandler();
+
     void Init();
     std::size_t ReceiptCount() const { return m_Receipts.Count(); }
 
