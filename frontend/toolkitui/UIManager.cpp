@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include "Common/DataTable/Ui/UiConfig.h"
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/Environment.h"
@@ -76,10 +75,15 @@ void UIManager::Init() { UseTable(UiConfigProvider::Instance()); }
 
 void UIManager::UseTable(const UiConfigProvider& table)
 {
-    m_Rows.clear();
+    // A copy: the provider may be reloaded or emptied while the manager lives.
+    m_RowStore.clear();
+    m_RowStore.reserve(static_cast<std::size_t>(table.GetCount()));
     for (const auto& entry : table.GetData())
         if (entry.Value)
-            m_Rows.push_back(entry.Value);
+            m_RowStore.push_back(*entry.Value);
+    m_Rows.clear();
+    for (const UiConfig& row : m_RowStore)
+        m_Rows.push_back(&row);
     IndexRows();
 }
 
@@ -90,6 +94,7 @@ void UIManager::Reset()
     m_RootWindow = nullptr;
     m_Rows.clear();
     m_RowsByName.clear();
+    m_RowStore.clear();
     m_IsUIVisible = true;
     m_TempUiVisible = true;
     OnHideUiDelegate = {};

@@ -15,8 +15,8 @@
 // a window that hid nothing (or one already gone) never re-shows what
 // another exclusion window still hides.
 //
-// Rows are indexed by name once, when the table is taken; the first row in
-// table order wins for a name.
+// The rows are copied and indexed by name once, when the table is taken;
+// the first row in table order wins for a name.
 
 #include <cstdint>
 #include <optional>
@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/DataTable/Ui/UiConfig.h"
 #include "Common/Foundation/Delegate.h"
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Core/Object.h"
@@ -33,7 +34,6 @@
 #include "Platform/Engine/Math/Vector3.h"
 #include "frontend/Interfaces/IWindowManager.h"
 
-class UiConfig;
 class UiConfigProvider;
 
 namespace Engine {
@@ -91,8 +91,7 @@ public:
     Engine::GameObject* GetWindowGoByName(const std::string& name) override;
     InputType InputMode() const override;
 
-    // Takes the rows of another table (a test's, a benchmark's); the table
-    // outlives its use.
+    // Takes the rows of another table (a test's, a benchmark's).
     void UseTable(const UiConfigProvider& table);
     // Back to the state of a new instance: no table, root, windows or
     // subscriptions (tests, a second launch in one process).
@@ -176,6 +175,8 @@ private:
     void OnSkillShowUI(const std::string& name);
 
     Engine::ObjectRef<Engine::GameObject> m_RootWindow;
+    // The table's rows, copied when taken, in table order.
+    std::vector<UiConfig> m_RowStore;
     std::vector<const UiConfig*> m_Rows;
     std::unordered_map<std::string, const UiConfig*> m_RowsByName;
     WindowSet m_IsLoadedWindow;

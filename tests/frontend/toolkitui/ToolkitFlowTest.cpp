@@ -107,7 +107,9 @@ TEST_F(ToolkitFlowTest, AnExclusionWindowClosedByItsButtonPlaysItsCloseTweensAnd
 
     Engine::GameObject* closer = Windows().GetWindowGoByName("Closer");
     ASSERT_NE(closer, nullptr);
-    // The row's offsets are unset: the window stands at the screen's centre.
+    // Placed through the camera at the screen's centre, in the camera's own
+    // plane; this camera stands back from the root, so the window is brought
+    // to the root's plane.
     closer->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     Ui::TweenScale* closeTween = nullptr;
     for (Ui::TweenScale* tween : closer->GetComponents<Ui::TweenScale>())
