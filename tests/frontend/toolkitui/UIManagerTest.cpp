@@ -4,6 +4,7 @@
 // Init(root) and the look-up by name.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,21 @@ TEST_F(UIManagerTest, TheFirstRowOfANameWinsAndUnloadingDropsEverything)
     EXPECT_TRUE(Windows().VisibleNames().empty());
     EXPECT_EQ(Windows().GetWindowGoByName("E"), nullptr);
     (void)e;
+}
+
+TEST_F(UIManagerTest, TheRowsOutliveTheTableTheyWereTakenFrom)
+{
+    {
+        UiConfigProvider passing;
+        std::istringstream stream(std::string(c_UiConfigHeader) + Row(1, "Z", "x", 4));
+        passing.Load(&stream);
+        Windows().UseTable(passing);
+    }
+    const UiConfig* row = Windows().GetUiConfigByName("Z");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_IsExclusion);
+    EXPECT_EQ(row->m_Group, 4);
+    EXPECT_EQ(Windows().RowCount(), 1u);
 }
 
 TEST_F(UIManagerTest, ItemPropertyTexts)
