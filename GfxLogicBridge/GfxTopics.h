@@ -258,7 +258,11 @@ inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeRequestShopI
 inline constexpr Topic<> GeRequestUserBaseInfoResult{"ge_request_user_base_info_result", "ui"};
 inline constexpr Topic<> GeRestaminaTime{"ge_restamina_time", "ui"};
 inline constexpr Topic<> GeReturnLogin{"ge_return_login", "ui"};
+// "ge_screen_tip" carries two layouts under one name.  The world layout: the
+// point (x, y, z), whether it is a world point, the text.
 inline constexpr Topic<float, float, float, bool, std::string> GeScreenTip{"ge_screen_tip", "ui"};
+// The aligned layout of the toolkit windows: the text, where it shows, the offset.
+inline constexpr Topic<std::string, UIScreenTipPosEnum, ScriptRuntime::Vector3> GeScreenTipAligned{"ge_screen_tip", "ui"};
 inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeSellItemResult{"ge_sell_item_result", "ui"};
 inline constexpr Topic<std::int64_t> GeSendScenestartTime{"ge_send_scenestart_time", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeSetBullet{"ge_setBullet", "ui"};
@@ -330,6 +334,10 @@ inline constexpr Topic<> HideSkillTip{"hide_skill_tip", "ui"};
 inline constexpr Topic<std::string> HideUi{"hide_ui", "ui"};
 inline constexpr Topic<bool> SetGestureEnable{"set_gesture_enable", "ui"};
 inline constexpr Topic<std::string> ShowUi{"show_ui", "ui"};
+// Flips the whole toolkit UI hidden or shown.
+inline constexpr Topic<> GeToggleAllUi{"ge_toggle_all_ui", "ui"};
+// A plain waiting spinner on (true) or off.
+inline constexpr Topic<bool> GeWaitHint{"ge_wait_hint", "ui"};
 
 // ---- "ui_data"
 inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "ui_data"};

@@ -22,6 +22,8 @@ enum class QueryType : int;
 enum class RankListType : int;
 enum class TeamOperateResult : int;
 enum class UserPrepareState : int;
+// The toolkit front-end's (frontend/toolkitui/UIScreenTipPosEnum.h).
+enum class UIScreenTipPosEnum : int;
 struct AltarInfo;
 struct CorpsBattleRankInfo;
 struct CorpsBattleRoomInfo;

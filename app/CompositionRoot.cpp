@@ -11,6 +11,7 @@
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -49,6 +50,7 @@ void CompositionRoot::Wire()
     env.WorldRoomClient.Wire(&WorldRoomClient::Instance());
     env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
     env.StoryCommands.Wire(&ClientStoryCommands::Instance());
+    env.WindowManager.Wire(&UIManager::Instance());
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

@@ -35,12 +35,15 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/HallTextComponents.h"
+#include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
+#include "frontend/hud/HudComponents.h"
 #include "frontend/input/cameras/MainCamera.h"
 #include "frontend/input/cameras/MiniMapCamera.h"
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace {
 GameLogic::StartPaths& Paths()
@@ -99,6 +102,9 @@ GameLogic& GameLogic::CreateRoot()
     RegisterLoadingWidgets();
     RegisterHallTextComponents();
     RegisterTouchComponents();
+    RegisterToolkitUiComponents();
+    RegisterOpenAndCloseUi();
+    RegisterHudComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

@@ -23,11 +23,11 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IWindowManager", "the window manager of the front end's windows"},
         {"IHallFrontend", "the hall window framework (UIController)"},
         {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
+        {"IInputSwitches", "the touch input's joystick and touch switches"},
     };
     return s_Entries;
 }
@@ -73,7 +73,7 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     EXPECT_EQ(Environment::Instance().Names(),
               (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
                                         "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend",
-                                        "IStoryDialogs", "IMainCity", "IAdsController"}));
+                                        "IStoryDialogs", "IMainCity", "IAdsController", "IInputSwitches"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -1,0 +1,28 @@
+#pragma once
+// What the toolkit window manager switches of the touch input (subsystem
+// 25, above it): the joystick's and the touch manager's enable flags, which
+// the exclusion windows and the hide-all step turn off and on.  Main thread.
+
+class IInputSwitches {
+public:
+    virtual ~IInputSwitches() = default;
+    // JoyStickInputProvider.JoyStickEnable.
+    virtual void SetJoyStickEnable(bool enable) = 0;
+    // TouchManager.TouchEnable.
+    virtual void SetTouchEnable(bool enable) = 0;
+
+    static IInputSwitches& Null();
+};
+
+// No touch input: nothing to switch.
+class NullInputSwitches : public IInputSwitches {
+public:
+    void SetJoyStickEnable(bool) override { }
+    void SetTouchEnable(bool) override { }
+};
+
+inline IInputSwitches& IInputSwitches::Null()
+{
+    static NullInputSwitches s_Null;
+    return s_Null;
+}

@@ -1,0 +1,11 @@
+#include "frontend/hud/HudComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/hud/BloodAnimation.h"
+#include "frontend/hud/BloodAnimationScript.h"
+
+void RegisterHudComponents()
+{
+    Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
+    Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
+}

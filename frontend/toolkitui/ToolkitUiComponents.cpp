@@ -1,0 +1,17 @@
+#include "frontend/toolkitui/ToolkitUiComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/toolkitui/Dialog.h"
+#include "frontend/toolkitui/ErrorTipHelper.h"
+#include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/TweenController.h"
+#include "frontend/toolkitui/YesOrNot.h"
+
+void RegisterToolkitUiComponents()
+{
+    Engine::ComponentRegistry::Register<Dialog>("Dialog");
+    Engine::ComponentRegistry::Register<YesOrNot>("YesOrNot");
+    Engine::ComponentRegistry::Register<ErrorTipHelper>("ErrorTipHelper");
+    Engine::ComponentRegistry::Register<LoadTweens>("LoadTweens");
+    Engine::ComponentRegistry::Register<TweenController>("TweenController");
+}

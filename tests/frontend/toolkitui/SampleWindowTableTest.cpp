@@ -1,0 +1,79 @@
+// The sample window table: every row's template loads and carries what the
+// toolkit needs of it, or the row's window is one not built yet (later
+// windows take their names off the list).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "Common/DataTable/Ui/UiConfigProvider.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UITweener.h"
+#include "ToolkitFixture.h"
+#include "frontend/toolkitui/LoadTweens.h"
+
+namespace FrontendTests {
+namespace {
+
+const std::set<std::string>& NotBuiltYet()
+{
+    static const std::set<std::string> s_Names = {
+        "LoginPrefab",      "ServerSelect", "Connect",       "SceneListenUI", "GamePokey",   "ItemProperty",
+        "SkillPanel",       "SceneSelect",  "FightUI",       "StoryDlgSmall", "StoryDlgBig", "Direction",
+        "TouchCircle",      "VictoryPanel", "GuideHand",     "Pointing",      "GuideDlg",    "GuideDlgRight",
+        "TiliBuy",          "GoldBuy",      "NewRechargeUI", "PVPTime",       "PVPMap",      "SellAward",
+        "FightScoreChange", "Team",         "CorpsFight",
+    };
+    return s_Names;
+}
+
+class SampleWindowTableTest : public ToolkitFixture {
+protected:
+    void SetUp() override
+    {
+        ToolkitFixture::SetUp();
+        std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
+        ASSERT_TRUE(file.good());
+        m_Table.Load(&file);
+        Windows().UseTable(m_Table);
+    }
+    UiConfigProvider m_Table;
+};
+
+TEST_F(SampleWindowTableTest, EveryRowsTemplateLoadsOrItsWindowIsNotBuiltYet)
+{
+    std::set<std::string> names;
+    for (const auto& entry : m_Table.GetData()) {
+        const UiConfig& row = *entry.Value;
+        names.insert(row.m_WindowName);
+        const auto original = Engine::Resources::Load<Engine::ObjectTemplate>(row.m_WindowPath);
+        if (NotBuiltYet().count(row.m_WindowName)) {
+            EXPECT_EQ(original, nullptr) << row.m_WindowName << " has a template now: take it off the list";
+            continue;
+        }
+        EXPECT_NE(original, nullptr) << row.m_WindowName << " at " << row.m_WindowPath;
+    }
+    for (const std::string& name : NotBuiltYet())
+        EXPECT_TRUE(names.count(name)) << name << " is on the list but not in the table";
+    for (const char* name : {"Dialog", "YesOrNot", "ScreenTip", "AttackEffect", "CriticalDamage", "DamageForAddHero",
+                             "DamageForCutHero", "EnergyAdd", "EnergyCut", "GainMoney", "TopTempUI"})
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(SampleWindowTableTest, TopTempUIHoldsEverySharedSet)
+{
+    Engine::GameObject* root = Windows().TryGetWindowGameObject("TopTempUI");
+    ASSERT_NE(root, nullptr);
+    for (LoadType type : {LoadType::BlackBg, LoadType::MainCityTop, LoadType::PanelSmall, LoadType::PanelBig}) {
+        Engine::Transform* set = root->GetTransform().Find(LoadTweens::SetPath(type));
+        ASSERT_NE(set, nullptr) << LoadTweens::SetPath(type);
+        EXPECT_FALSE(set->GetGameObject().GetComponents<Ui::UITweener>().empty()) << LoadTweens::SetPath(type);
+    }
+}
+
+}
+}
