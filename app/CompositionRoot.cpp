@@ -11,6 +11,7 @@
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -51,6 +52,7 @@ void CompositionRoot::Wire()
     env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
     env.StoryCommands.Wire(&ClientStoryCommands::Instance());
     env.WindowManager.Wire(&UIManager::Instance());
+    env.InputSwitches.Wire(&InputSwitches::Instance());
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

@@ -109,7 +109,8 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     const std::string expected = "[Warn]:Environment: " + std::to_string(unwired.size()) +
                                  " interface(s) on their null implementation: " + names;
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("IInputSwitches"), std::string::npos) << "the touch input's switches are not built yet";
+    EXPECT_NE(lines[0].find("IMainCity"), std::string::npos) << "the main city's front end is not built yet";
+    EXPECT_EQ(lines[0].find("IInputSwitches"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IWindowManager"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IWorld"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IStoryConfigStore"), std::string::npos) << lines[0];

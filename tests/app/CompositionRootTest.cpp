@@ -27,7 +27,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
-        {"IInputSwitches", "the touch input's joystick and touch switches"},
     };
     return s_Entries;
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include "frontend/Interfaces/IInputSwitches.h"
+#include "frontend/input/JoyStickInputProvider.h"
+#include "frontend/input/touch/TouchManager.h"
+
+// The touch input's two switches as the window manager turns them: the
+// joystick provider's flag and the touch manager's.  Main thread.
+class InputSwitches final : public IInputSwitches {
+public:
+    static InputSwitches& Instance()
+    {
+        static InputSwitches s_Instance;
+        return s_Instance;
+    }
+
+    void SetJoyStickEnable(bool enable) override { JoyStickInputProvider::SetJoyStickEnable(enable); }
+    void SetTouchEnable(bool enable) override { TouchManager::SetTouchEnable(enable); }
+};
