@@ -28,6 +28,10 @@ class IHallFrontend;
 class IStoryDialogs;
 class IMainCity;
 class IAdsController;
+class IBattleWindow;
+class IBattleResultWindow;
+class IReportWindow;
+class IMechaWindows;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -61,6 +65,12 @@ public:
     Seam<IStoryDialogs> StoryDialogs{m_Seams, "IStoryDialogs"};
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
+
+    // Called by the hall's global event routing (the mecha windows).
+    Seam<IBattleWindow> BattleWindow{m_Seams, "IBattleWindow"};
+    Seam<IBattleResultWindow> BattleResultWindow{m_Seams, "IBattleResultWindow"};
+    Seam<IReportWindow> ReportWindow{m_Seams, "IReportWindow"};
+    Seam<IMechaWindows> MechaWindows{m_Seams, "IMechaWindows"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

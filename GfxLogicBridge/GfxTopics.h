@@ -258,6 +258,7 @@ inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeRequestShopI
 inline constexpr Topic<> GeRequestUserBaseInfoResult{"ge_request_user_base_info_result", "ui"};
 inline constexpr Topic<> GeRestaminaTime{"ge_restamina_time", "ui"};
 inline constexpr Topic<> GeReturnLogin{"ge_return_login", "ui"};
+inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
 inline constexpr Topic<float, float, float, bool, std::string> GeScreenTip{"ge_screen_tip", "ui"};
 inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeSellItemResult{"ge_sell_item_result", "ui"};
 inline constexpr Topic<std::int64_t> GeSendScenestartTime{"ge_send_scenestart_time", "ui"};
@@ -277,6 +278,7 @@ inline constexpr Topic<std::string, std::string, std::any, std::any, MyAction<st
 inline constexpr Topic<ConfirmType, std::string, MyAction<>, MyAction<>, std::string, std::string> GeShowDialogHall{
     "ge_show_dialog", "ui"};
 inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
+inline constexpr Topic<> GeShowMainwindow{"ge_show_mainwindow", "ui"};
 inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui"};
 inline constexpr Topic<> GeShowMatch{"ge_show_match", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
