@@ -36,6 +36,20 @@ A ActionOf(const std::any& value)
 
 bool TextOrNone(const std::any& value) { return !value.has_value() || Holds<std::string>(value); }
 
+// Short names for the types the two layouts carry.
+std::string TypeName(const std::any& value)
+{
+    if (!value.has_value())
+        return "null";
+    if (value.type() == typeid(std::string))
+        return "std::string";
+    if (value.type() == typeid(MyAction<>))
+        return "MyAction<>";
+    if (value.type() == typeid(MyAction<std::int32_t>))
+        return "MyAction<int>";
+    return detail::DemangledName(value.type());
+}
+
 template <std::size_t>
 using AnyValue = std::any;
 
@@ -87,7 +101,7 @@ std::string DialogRouter::DescribeTypes(const ObjectArray& values)
     for (const std::any& value : values) {
         if (!text.empty())
             text += ", ";
-        text += value.has_value() ? detail::DemangledName(value.type()) : "null";
+        text += TypeName(value);
     }
     return text;
 }

@@ -19,6 +19,10 @@ template <class H, class... P, void (H::*Method)(P...)>
 struct RouteCall<Method> {
     static void Call(P... values) { (H::Instance().*Method)(values...); }
 };
+template <class... P, void (*Function)(P...)>
+struct RouteCall<Function> {
+    static void Call(P... values) { Function(values...); }
+};
 
 template <const auto& Topic, auto Method>
 constexpr GlobalRoute SubscribeRoute(std::string_view handler)
@@ -29,10 +33,6 @@ constexpr GlobalRoute SubscribeRoute(std::string_view handler)
 }
 
 void SubscribeDialog(UIGlobalEventManager& manager) { DialogRouter::Instance().Subscribe(manager.Receipts()); }
-void SubscribeReturnLogin(UIGlobalEventManager& manager)
-{
-    manager.UIGlobalSubscribe(GfxTopics::GeReturnLogin, [] { UIGlobalEventManager::ReturnLogin(); });
-}
 
 using Common = CommonEventHandler;
 using Loading = LoadingEventHandler;
@@ -74,7 +74,7 @@ constexpr GlobalRoute s_Routes[] = {
     SubscribeRoute<GfxTopics::GeUpgradeRobotSuccess, &UpGrade::OnRobotUpGradeSuccess>("UpGradeEventHandler.OnRobotUpGradeSuccess"),
     SubscribeRoute<GfxTopics::GeUpgradeEquipSuccess, &UpGrade::OnEquipUpGradeSuccess>("UpGradeEventHandler.OnEquipUpGradeSuccess"),
     SubscribeRoute<GfxTopics::GeWatchAdsResult, &UpGrade::OnWatchAdsResult>("UpGradeEventHandler.OnWatchAdsResult"),
-    {"ge_return_login", "UIGlobalEventManager.ReturnLogin", &SubscribeReturnLogin},
+    SubscribeRoute<GfxTopics::GeReturnLogin, &UIGlobalEventManager::ReturnLogin>("UIGlobalEventManager.ReturnLogin"),
     SubscribeRoute<GfxTopics::GeKickUser, &Common::ShowKickUserMsg>("CommonEventHandler.ShowKickUserMsg"),
 };
 static_assert(std::size(s_Routes) == 33, "the routing holds 33 topics");
