@@ -10,7 +10,9 @@
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/hallui/UIController.h"
 
 namespace {
 // The story engine's store of story prototypes, as the scene loader asks it.
@@ -36,6 +38,12 @@ public:
         return true;
     }
 };
+
+// The hall window framework, made on the root object's first call.
+class HallFrontendEntry final : public IHallFrontend {
+public:
+    void SetUIRootDontDestory() override { UIController::Instance().SetUIRootDontDestory(); }
+};
 }
 
 void CompositionRoot::Wire()
@@ -49,6 +57,10 @@ void CompositionRoot::Wire()
     env.WorldRoomClient.Wire(&WorldRoomClient::Instance());
     env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
     env.StoryCommands.Wire(&ClientStoryCommands::Instance());
+    static HallFrontendEntry s_HallFrontend;
+    env.HallFrontend.Wire(&s_HallFrontend);
+    // The toolkit-layout dialogs wait for the toolkit dialog; until it is
+    // wired each one is an error line (UIDataCache::HandleDialogMsg).
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

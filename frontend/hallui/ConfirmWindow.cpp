@@ -35,10 +35,7 @@ T* Bound(Ui::WidgetRef<T>& ref, const WindowBase& window)
 {
     return ref.Resolve(window);
 }
-Engine::GameObject* ObjectOf(Engine::Component* component)
-{
-    return component ? &component->GetGameObject() : nullptr;
-}
+Engine::GameObject* ObjectOf(Engine::Component* component) { return component ? &component->GetGameObject() : nullptr; }
 }
 
 void ConfirmWindow::BasePanel::RefreshPanel() const

@@ -58,8 +58,8 @@ void SubscribeCount(GfxEventChannel& channel, ScopedReceipts& receipts, std::ind
 {
     MyAction<AnyValue<I>...> handler(
         [](AnyValue<I>... values) { DialogRouter::Instance().Route(ObjectArray{std::move(values)...}); });
-    receipts.Add(channel, channel.Subscribe(GfxTopics::GeShowDialog.NameText(), GfxTopics::GeShowDialog.GroupText(),
-                                            handler));
+    receipts.Add(channel,
+                 channel.Subscribe(GfxTopics::GeShowDialog.NameText(), GfxTopics::GeShowDialog.GroupText(), handler));
 }
 
 template <std::size_t... N>
@@ -117,10 +117,9 @@ void DialogRouter::Route(const ObjectArray& values)
         return;
     case Layout::Toolkit: {
         const std::string* caption0 = std::any_cast<std::string>(&values[1]);
-        UIDataCache::Instance().HandleDialogMsg(std::any_cast<const std::string&>(values[0]),
-                                                caption0 ? *caption0 : std::string(), values[2], values[3],
-                                                ActionOf<MyAction<std::int32_t>>(values[4]),
-                                                std::any_cast<bool>(values[5]));
+        UIDataCache::Instance().HandleDialogMsg(
+            std::any_cast<const std::string&>(values[0]), caption0 ? *caption0 : std::string(), values[2], values[3],
+            ActionOf<MyAction<std::int32_t>>(values[4]), std::any_cast<bool>(values[5]));
         return;
     }
     case Layout::Neither:

@@ -29,10 +29,7 @@ const Data_SceneConfig* CurrentRow(std::int32_t sceneId)
     return SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
 }
 
-bool HasType(const Data_SceneConfig* row, SceneTypeEnum type)
-{
-    return row && row->m_Type == static_cast<int>(type);
-}
+bool HasType(const Data_SceneConfig* row, SceneTypeEnum type) { return row && row->m_Type == static_cast<int>(type); }
 
 }
 
@@ -41,8 +38,9 @@ void UIDataCache::Init(const void*)
     ScopedReceipts& receipt = SceneIdReceipt();
     receipt.Clear();
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-    receipt.Add(channel, channel.Subscribe(GfxTopics::GeChangeSceneIdUi,
-                                           [](std::int32_t sceneId) { UIDataCache::Instance().ChangeSceneId(sceneId); }));
+    receipt.Add(channel, channel.Subscribe(GfxTopics::GeChangeSceneIdUi, [](std::int32_t sceneId) {
+        UIDataCache::Instance().ChangeSceneId(sceneId);
+    }));
 }
 
 bool UIDataCache::IsPvPScene() const { return HasType(CurrentRow(curSceneId), SceneTypeEnum::TYPE_PVP); }
@@ -65,8 +63,7 @@ bool UIDataCache::IsServerSelectScene() const
 }
 
 void UIDataCache::HandleDialogMsg(const std::string& message, const std::string& button0, const std::any& button1,
-                                  const std::any& button2, const MyAction<std::int32_t>& dofunction,
-                                  bool islogic) const
+                                  const std::any& button2, const MyAction<std::int32_t>& dofunction, bool islogic) const
 {
     const ToolkitDialog& dialog = WiredDialog();
     if (!dialog) {

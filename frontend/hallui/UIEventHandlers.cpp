@@ -32,8 +32,7 @@ void CloseIfOpen(std::string_view name)
 // the log, so that the missing window is never a silent no-op.
 void NotBuiltYet(std::string_view window, std::string_view step)
 {
-    LogicSystem::LogicLog("UIGlobalEventManager: {0}.{1} has no window yet", std::string(window),
-                          std::string(step));
+    LogicSystem::LogicLog("UIGlobalEventManager: {0}.{1} has no window yet", std::string(window), std::string(step));
 }
 
 Engine::Routine AfterSeconds(float seconds, MyAction<> step)
@@ -57,10 +56,7 @@ void CommonEventHandler::ShowConfirm(ConfirmType type, const std::string& conten
     Controller().ConfirmWindow().ShowConfirm(type, contentTxt, OnClickCancelBtn, OnClickSureBtn, cancelTxt, sureTxt);
 }
 
-void CommonEventHandler::ShowKickUserMsg()
-{
-    Controller().ConfirmWindow().ShowSurePanel(c_KickText, {}, c_KickButton);
-}
+void CommonEventHandler::ShowKickUserMsg() { Controller().ConfirmWindow().ShowSurePanel(c_KickText, {}, c_KickButton); }
 
 // ---- LoginEventHandler ----
 
@@ -117,9 +113,9 @@ void MatchEventHandler::ShowObWindow()
     Env().MechaWindows->CloseSkillWindow();
     NotBuiltYet("ControlerWindow", "HidenMoveCtr");
     Controller().StartRoutine(AfterSeconds(c_ObserverDelay, MyAction<>([] {
-        Env().BattleWindow->ShowBattleExit(true);
-        Env().BattleWindow->SetObCamera();
-    })));
+                                               Env().BattleWindow->ShowBattleExit(true);
+                                               Env().BattleWindow->SetObCamera();
+                                           })));
 }
 
 void MatchEventHandler::OnHitTarget() { NotBuiltYet("ControlerWindow", "OnHitTarget"); }

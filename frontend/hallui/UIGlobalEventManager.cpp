@@ -65,14 +65,18 @@ constexpr GlobalRoute s_Routes[] = {
     SubscribeRoute<GfxTopics::GeShowObserverUI, &Match::ShowObWindow>("MatchEventHandler.ShowObWindow"),
     SubscribeRoute<GfxTopics::GeOnHintTarget, &Match::OnHitTarget>("MatchEventHandler.OnHitTarget"),
     SubscribeRoute<GfxTopics::GeOnKill, &Match::OnKillTip>("MatchEventHandler.OnKillTip"),
-    SubscribeRoute<GfxTopics::GeMountBattleRobotResult, &Hall::ChangedRobotResult>("HallEventHandler.ChangedRobotResult"),
+    SubscribeRoute<GfxTopics::GeMountBattleRobotResult, &Hall::ChangedRobotResult>(
+        "HallEventHandler.ChangedRobotResult"),
     SubscribeRoute<GfxTopics::GeShowNamePlate, &Match::OnShowMechaName>("MatchEventHandler.OnShowMechaName"),
     SubscribeRoute<GfxTopics::GeMechaDead, &Match::OnMechaDead>("MatchEventHandler.OnMechaDead"),
     SubscribeRoute<GfxTopics::GeCurMechaDead, &Match::OnCurMechaDead>("MatchEventHandler.OnCurMechaDead"),
     SubscribeRoute<GfxTopics::GeRefreshBattleInfo, &Match::OnBattleInfoMsg>("MatchEventHandler.OnBattleInfoMsg"),
-    SubscribeRoute<GfxTopics::GeRefreshBattleResultInfo, &Match::OnBattleResultMsg>("MatchEventHandler.OnBattleResultMsg"),
-    SubscribeRoute<GfxTopics::GeUpgradeRobotSuccess, &UpGrade::OnRobotUpGradeSuccess>("UpGradeEventHandler.OnRobotUpGradeSuccess"),
-    SubscribeRoute<GfxTopics::GeUpgradeEquipSuccess, &UpGrade::OnEquipUpGradeSuccess>("UpGradeEventHandler.OnEquipUpGradeSuccess"),
+    SubscribeRoute<GfxTopics::GeRefreshBattleResultInfo, &Match::OnBattleResultMsg>(
+        "MatchEventHandler.OnBattleResultMsg"),
+    SubscribeRoute<GfxTopics::GeUpgradeRobotSuccess, &UpGrade::OnRobotUpGradeSuccess>(
+        "UpGradeEventHandler.OnRobotUpGradeSuccess"),
+    SubscribeRoute<GfxTopics::GeUpgradeEquipSuccess, &UpGrade::OnEquipUpGradeSuccess>(
+        "UpGradeEventHandler.OnEquipUpGradeSuccess"),
     SubscribeRoute<GfxTopics::GeWatchAdsResult, &UpGrade::OnWatchAdsResult>("UpGradeEventHandler.OnWatchAdsResult"),
     SubscribeRoute<GfxTopics::GeReturnLogin, &UIGlobalEventManager::ReturnLogin>("UIGlobalEventManager.ReturnLogin"),
     SubscribeRoute<GfxTopics::GeKickUser, &Common::ShowKickUserMsg>("CommonEventHandler.ShowKickUserMsg"),

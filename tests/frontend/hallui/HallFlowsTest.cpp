@@ -92,10 +92,8 @@ TEST_F(HallFlowsTest, AToolkitDialogWithThreeCaptionsAnsweredByTheThirdGivesTwo)
     std::vector<std::int32_t> pressed;
     UiDriver driver;
     driver.Then([&] {
-        Channel().Publish(GfxTopics::GeShowDialog, "Invite accepted?", "Yes", std::string("No"),
-                          std::string("Later"),
-                          MyAction<std::int32_t>([&pressed](std::int32_t index) { pressed.push_back(index); }),
-                          false);
+        Channel().Publish(GfxTopics::GeShowDialog, "Invite accepted?", "Yes", std::string("No"), std::string("Later"),
+                          MyAction<std::int32_t>([&pressed](std::int32_t index) { pressed.push_back(index); }), false);
         return std::string();
     });
     driver.Frames(1);
@@ -154,12 +152,13 @@ TEST_F(HallFlowsTest, ALoadingStartOverAnOpenDialogShowsTheLoadingWindowOnTop)
 TEST_F(HallFlowsTest, AFailedLoginResultShowsItsDialog)
 {
     ScopedReceipts loginWindow;
-    loginWindow.Add(Channel(), Channel().Subscribe(GfxTopics::GeLoginResult, [this](std::int32_t result,
-                                                                                   const std::string&) {
-        if (result != 0)
-            Channel().Publish(GfxTopics::GeShowDialogHall, ConfirmType::Sure, "Log-in failed (" + std::to_string(result) + ")",
-                              MyAction<>(), Record("stop login"), "", "OK");
-    }));
+    loginWindow.Add(Channel(),
+                    Channel().Subscribe(GfxTopics::GeLoginResult, [this](std::int32_t result, const std::string&) {
+                        if (result != 0)
+                            Channel().Publish(GfxTopics::GeShowDialogHall, ConfirmType::Sure,
+                                              "Log-in failed (" + std::to_string(result) + ")", MyAction<>(),
+                                              Record("stop login"), "", "OK");
+                    }));
     UiDriver driver;
     driver.Then([] {
         GfxSystem::PublishGfxEvent(GfxTopics::GeLoginResult, std::int32_t(2), std::string("ann"));

@@ -113,7 +113,9 @@ TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPass
         std::size_t Made;
     };
     // The built windows before LoadingWindow: ConfirmWindow.
-    const Case cases[] = {{"ConfirmWindow", true, 1}, {"LoadingWindow", true, 2}, {"NoSuchWindow", false, 2},
+    const Case cases[] = {{"ConfirmWindow", true, 1},
+                          {"LoadingWindow", true, 2},
+                          {"NoSuchWindow", false, 2},
                           {"loadingwindow", false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
