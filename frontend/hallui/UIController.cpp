@@ -197,7 +197,9 @@ void UIController::removeUI(UIBase* ui)
     if (it == m_UIList.end() || it->second.Get() != ui)
         return;
     m_UIList.erase(it);
-    Engine::DestroyNow(ui);
+    // At the end of the frame: the window may be the one whose button or
+    // handler is running now (an answer that starts a scene load).
+    Engine::Destroy(ui);
 }
 
 UIBase* UIController::GetUI(std::string_view uiResName)
@@ -295,7 +297,8 @@ void UIController::RunList(const std::vector<MyAction<>>& list, const char* site
 {
     // By index, re-reading the length: a callback added meanwhile runs in this pass.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        MyAction<> action = list[i];
+        // A copy: the callback may add to the list, which moves its entries.
+        MyAction<> action = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (action.IsEmpty())
             continue;
         try {

@@ -463,6 +463,23 @@ TEST_F(HallWindowFrameworkTest, AnAnswerClosesFirstAndRunsItsActionOnce)
     EXPECT_FALSE(window.IsOpen());
 }
 
+// An answer that starts a scene load clears the window it belongs to while
+// its button is still being pressed.
+TEST_F(HallWindowFrameworkTest, AnAnswerThatStartsASceneLoadClearsItsOwnWindowSafely)
+{
+    ConfirmWindow& window = Controller().ConfirmWindow();
+    window.ShowSurePanel(
+        "Change server?",
+        MyAction<>([] { GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeLoadingStart); }), "OK");
+    window.surePanel().sureBtn->Press();
+    EXPECT_FALSE(Controller().isUIAviable<ConfirmWindow>());
+    EXPECT_TRUE(Controller().LoadingWindow().IsOpen());
+    RunFrames(1);
+    EXPECT_TRUE(LogLinesWith("Exception").empty());
+    Controller().ConfirmWindow().ShowSurePanel("again", {}, "OK");
+    EXPECT_TRUE(Controller().ConfirmWindow().IsOpen());
+}
+
 TEST_F(HallWindowFrameworkTest, APanelListHoldsThreePanelsAfterEveryClear)
 {
     for (int round = 0; round < 3; ++round) {
