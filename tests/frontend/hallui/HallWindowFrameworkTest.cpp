@@ -463,6 +463,16 @@ TEST_F(HallWindowFrameworkTest, AnAnswerClosesFirstAndRunsItsActionOnce)
     EXPECT_FALSE(window.IsOpen());
 }
 
+// Dialog texts may come from the server or another player: markup in them
+// prints as text.
+TEST_F(HallWindowFrameworkTest, ConfirmTextsPrintMarkupAsText)
+{
+    ConfirmWindow& window = Controller().ConfirmWindow();
+    window.ShowSureCancelPanel("<color=red>Ann</color> invites you", {}, {}, "<b>No</b>", "OK");
+    EXPECT_EQ(window.sureCancelPanel().contentTxt->PlainText(), "<color=red>Ann</color> invites you");
+    EXPECT_EQ(window.sureCancelPanel().cancelTxt->PlainText(), "<b>No</b>");
+}
+
 // An answer that starts a scene load clears the window it belongs to while
 // its button is still being pressed.
 TEST_F(HallWindowFrameworkTest, AnAnswerThatStartsASceneLoadClearsItsOwnWindowSafely)

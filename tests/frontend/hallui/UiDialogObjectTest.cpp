@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/FreshDataTables.h"
 #include "../../GfxLogicBridge/Support/BridgeFixture.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -123,6 +126,36 @@ TEST_F(UiDialogObjectTest, BeforeAnySceneTheCacheIsInTheServerSelectScene)
     EXPECT_EQ(UIDataCache::Instance().curSceneId, 7);
     EXPECT_EQ(GfxSystem::Instance().EventChannelForGfx().SubscriberCount(GfxTopics::GeChangeSceneIdUi), 1);
     UIDataCache::Instance() = UIDataCache{};
+}
+
+TEST_F(UiDialogObjectTest, TheSceneQuestionsReadTheCurrentScenesRow)
+{
+    FreshDataTables tables;
+    std::istringstream scenes("Id\tName\tType\tSubType\tClientSceneFile\tDropId\n"
+                              "1\tCity\t0\t2\tcity\t0\n"
+                              "2\tArena\t3\t0\tarena\t0\n"
+                              "3\tServers\t4\t1\tservers\t0\n"
+                              "4\tStage\t1\t1\tstage\t0\n");
+    SceneConfigProvider::Instance().Load(&scenes);
+    struct Case {
+        std::int32_t Scene;
+        bool PvP, Arena, City, ServerSelect;
+    };
+    const Case cases[] = {{1, false, false, true, false},
+                          {2, true, true, false, false},
+                          {3, false, false, false, true},
+                          {4, false, false, false, false},
+                          {99, false, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Scene);
+        UIDataCache cache;
+        cache.ChangeSceneId(c.Scene);
+        EXPECT_EQ(cache.IsPvPScene(), c.PvP);
+        EXPECT_EQ(cache.IsArenaPvPScene(), c.Arena);
+        EXPECT_EQ(cache.IsMainciytScene(), c.City);
+        EXPECT_EQ(cache.IsServerSelectScene(), c.ServerSelect);
+        EXPECT_FALSE(cache.IsMultPveScene());
+    }
 }
 
 }
