@@ -211,6 +211,7 @@ inline constexpr Topic<> GeHideSelectRobot{"ge_hide_select_robot", "ui"};
 inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
 inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeJoinCorpsResult{"ge_join_corps_result", "ui"};
+inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeKickoutCorpsMemberResult{"ge_kickout_corps_member_result", "ui"};
 inline constexpr Topic<> GeLoadingFinish{"ge_loading_finish", "ui"};
 inline constexpr Topic<> GeLoadingStart{"ge_loading_start", "ui"};
@@ -258,7 +259,6 @@ inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeRequestShopI
 inline constexpr Topic<> GeRequestUserBaseInfoResult{"ge_request_user_base_info_result", "ui"};
 inline constexpr Topic<> GeRestaminaTime{"ge_restamina_time", "ui"};
 inline constexpr Topic<> GeReturnLogin{"ge_return_login", "ui"};
-inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
 inline constexpr Topic<float, float, float, bool, std::string> GeScreenTip{"ge_screen_tip", "ui"};
 inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeSellItemResult{"ge_sell_item_result", "ui"};
 inline constexpr Topic<std::int64_t> GeSendScenestartTime{"ge_send_scenestart_time", "ui"};
