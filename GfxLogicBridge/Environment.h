@@ -29,6 +29,10 @@ class IStoryDialogs;
 class IMainCity;
 class IAdsController;
 class IInputSwitches;
+class IBattleWindow;
+class IBattleResultWindow;
+class IReportWindow;
+class IMechaWindows;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -65,6 +69,11 @@ public:
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};
+    // Called by the hall's global event routing (the mecha windows).
+    Seam<IBattleWindow> BattleWindow{m_Seams, "IBattleWindow"};
+    Seam<IBattleResultWindow> BattleResultWindow{m_Seams, "IBattleResultWindow"};
+    Seam<IReportWindow> ReportWindow{m_Seams, "IReportWindow"};
+    Seam<IMechaWindows> MechaWindows{m_Seams, "IMechaWindows"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

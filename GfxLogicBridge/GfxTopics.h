@@ -211,6 +211,7 @@ inline constexpr Topic<> GeHideSelectRobot{"ge_hide_select_robot", "ui"};
 inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
 inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeJoinCorpsResult{"ge_join_corps_result", "ui"};
+inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeKickoutCorpsMemberResult{"ge_kickout_corps_member_result", "ui"};
 inline constexpr Topic<> GeLoadingFinish{"ge_loading_finish", "ui"};
 inline constexpr Topic<> GeLoadingStart{"ge_loading_start", "ui"};
@@ -281,6 +282,7 @@ inline constexpr Topic<std::string, std::string, std::any, std::any, MyAction<st
 inline constexpr Topic<ConfirmType, std::string, MyAction<>, MyAction<>, std::string, std::string> GeShowDialogHall{
     "ge_show_dialog", "ui"};
 inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
+inline constexpr Topic<> GeShowMainwindow{"ge_show_mainwindow", "ui"};
 inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui"};
 inline constexpr Topic<> GeShowMatch{"ge_show_match", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};

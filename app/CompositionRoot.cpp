@@ -10,7 +10,9 @@
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -38,6 +40,12 @@ public:
         return true;
     }
 };
+
+// The hall window framework, made on the root object's first call.
+class HallFrontendEntry final : public IHallFrontend {
+public:
+    void SetUIRootDontDestory() override { UIController::Instance().SetUIRootDontDestory(); }
+};
 }
 
 void CompositionRoot::Wire()
@@ -53,6 +61,8 @@ void CompositionRoot::Wire()
     env.StoryCommands.Wire(&ClientStoryCommands::Instance());
     env.WindowManager.Wire(&UIManager::Instance());
     env.InputSwitches.Wire(&InputSwitches::Instance());
+    static HallFrontendEntry s_HallFrontend;
+    env.HallFrontend.Wire(&s_HallFrontend);
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

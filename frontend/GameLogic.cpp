@@ -92,6 +92,7 @@ void GameLogic::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("CloseExclusionWindow", &GameLogic::CloseExclusionWindow);
     methods.Add("TriggerStory", &GameLogic::TriggerStory);
     methods.Add("StopCurrentStory", &GameLogic::StopCurrentStory);
+    methods.Add("RestartLocgic", &GameLogic::RestartLocgic);
 }
 
 GameLogic& GameLogic::CreateRoot()
@@ -228,11 +229,19 @@ void GameLogic::StartLogic()
 
 void GameLogic::RestartLocgic()
 {
+    // The hall's routing and the toolkit root both ask on "ge_return_login":
+    // one restart a frame, however many ask.
+    const int frame = Engine::Time::FrameCount();
+    if (m_LastRestartFrame == frame)
+        return;
+    m_LastRestartFrame = frame;
     try {
         GfxSystem::Instance().SetLoadingBarScene("empty");
         LogicSystem::PublishLogicEvent(LogicTopics::GeChangeScene, std::int32_t(0));
         m_IsInit = true;
-    } catch (const std::exception&) { }
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "GameLogic.RestartLocgic throw exception:{0}\n{1}");
+    }
 }
 
 std::string GameLogic::GetFPS() const

@@ -47,6 +47,8 @@ public:
     void OnDestroy() override;
 
     void StartLogic();
+    // Sends the logic back to the login scene; once per frame, however
+    // many ask in it.
     void RestartLocgic();
     std::string GetFPS() const;
     void AfterLoadScene(const std::string& name, std::int32_t sceneId);
@@ -78,6 +80,7 @@ private:
     bool m_IsInit = false;
     bool m_IsSettingModified = false;
     bool m_IsLastHitUi = false;
+    int m_LastRestartFrame = -1;
     float m_Accum = 0;
     float m_Frames = 0;
     float m_TimeLeft = c_UpdateInterval;

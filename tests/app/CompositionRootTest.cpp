@@ -23,10 +23,13 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IHallFrontend", "the hall window framework (UIController)"},
         {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
+        {"IBattleWindow", "the mecha battle window"},
+        {"IBattleResultWindow", "the mecha battle result window"},
+        {"IReportWindow", "the mecha battle report window"},
+        {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
     };
     return s_Entries;
 }
@@ -72,7 +75,8 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     EXPECT_EQ(Environment::Instance().Names(),
               (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
                                         "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend",
-                                        "IStoryDialogs", "IMainCity", "IAdsController", "IInputSwitches"}));
+                                        "IStoryDialogs", "IMainCity", "IAdsController", "IInputSwitches", "IBattleWindow",
+                                        "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

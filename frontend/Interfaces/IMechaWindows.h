@@ -1,0 +1,43 @@
+#pragma once
+// What the hall's global event routing calls of the other mecha hall
+// windows: the weapon slots (SkillWindow), the mecha choice
+// (SelectRobotsWindow) and the mecha level-up (RobotLevelUpWindow with the
+// name plates' RobotNameManager).  Main thread; the null implementation
+// does nothing.
+
+#include <cstdint>
+
+class IMechaWindows {
+public:
+    virtual ~IMechaWindows() = default;
+    virtual void OpenSkillWindow() = 0;
+    virtual void CloseSkillWindow() = 0;
+    virtual void Reload(std::int32_t slot) = 0;
+    virtual void StartAddBullet(std::int32_t slot) = 0;
+    virtual void SetEquipBullet(std::int32_t slot, std::int32_t bullets) = 0;
+    virtual void CloseSelectRobotsWindow() = 0;
+    virtual void ShowSelectRobots(float delay) = 0;
+    // The level-up window with the success mark for that robot of the
+    // current role, then its name plate's level.
+    virtual void OnRobotUpGradeSuccess(std::int64_t robotGuid) = 0;
+
+    static IMechaWindows& Null();
+};
+
+class NullMechaWindows : public IMechaWindows {
+public:
+    void OpenSkillWindow() override { }
+    void CloseSkillWindow() override { }
+    void Reload(std::int32_t) override { }
+    void StartAddBullet(std::int32_t) override { }
+    void SetEquipBullet(std::int32_t, std::int32_t) override { }
+    void CloseSelectRobotsWindow() override { }
+    void ShowSelectRobots(float) override { }
+    void OnRobotUpGradeSuccess(std::int64_t) override { }
+};
+
+inline IMechaWindows& IMechaWindows::Null()
+{
+    static NullMechaWindows s_Null;
+    return s_Null;
+}

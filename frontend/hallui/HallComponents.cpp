@@ -1,0 +1,15 @@
+#include "frontend/hallui/HallComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UiDialogObject.h"
+
+void RegisterHallComponents()
+{
+    Engine::ComponentRegistry::Register<UIController>("UIController");
+    Engine::ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
+    Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
+    Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
+}

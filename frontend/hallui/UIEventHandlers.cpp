@@ -1,0 +1,179 @@
+#include "frontend/hallui/UIEventHandlers.h"
+
+#include <string_view>
+
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/Routine.h"
+#include "frontend/Interfaces/IBattleResultWindow.h"
+#include "frontend/Interfaces/IBattleWindow.h"
+#include "frontend/Interfaces/IMechaWindows.h"
+#include "frontend/Interfaces/IReportWindow.h"
+#include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/UIController.h"
+
+namespace {
+
+Environment& Env() { return Environment::Instance(); }
+
+UIController& Controller() { return UIController::Instance(); }
+
+// A hall window by its class name: closed when it is open.  A window whose
+// class is not built yet is not registered, so nothing is made for it.
+void CloseIfOpen(std::string_view name)
+{
+    if (auto* window = dynamic_cast<UIWindow*>(Controller().GetUI(name)); window && window->IsOpen())
+        window->Close();
+}
+
+// A step on a hall window whose class comes with a later window: said in
+// the log, so that the missing window is never a silent no-op.
+void NotBuiltYet(std::string_view window, std::string_view step)
+{
+    LogicSystem::LogicLog("UIGlobalEventManager: {0}.{1} has no window yet", std::string(window), std::string(step));
+}
+
+Engine::Routine AfterSeconds(float seconds, MyAction<> step)
+{
+    co_await Engine::Wait::Seconds{seconds};
+    try {
+        step();
+    } catch (const std::exception& e) {
+        LogicSystem::LogicLog("[Error]:Exception:{0}\n{1}", std::string(e.what()), std::string());
+    }
+}
+
+}
+
+// ---- CommonEventHandler ----
+
+void CommonEventHandler::ShowConfirm(ConfirmType type, const std::string& contentTxt,
+                                     const MyAction<>& OnClickCancelBtn, const MyAction<>& OnClickSureBtn,
+                                     const std::string& cancelTxt, const std::string& sureTxt)
+{
+    Controller().ConfirmWindow().ShowConfirm(type, contentTxt, OnClickCancelBtn, OnClickSureBtn, cancelTxt, sureTxt);
+}
+
+void CommonEventHandler::ShowKickUserMsg() { Controller().ConfirmWindow().ShowSurePanel(c_KickText, {}, c_KickButton); }
+
+// ---- LoginEventHandler ----
+
+void LoginEventHandler::ShowLogin() { Controller().OpenUI("LoginWindow"); }
+
+void LoginEventHandler::ShowMainWindow()
+{
+    Controller().OpenUI("MainWindow");
+    Controller().OpenUI("SlotShowWindow");
+}
+
+// ---- LoadingEventHandler ----
+
+void LoadingEventHandler::EnterInScene(std::int32_t sceneId)
+{
+    const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(sceneId);
+    if (row && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_SERVER_SELECT))
+        LoginEventHandler::Instance().ShowMainWindow();
+}
+
+void LoadingEventHandler::StartLoading()
+{
+    Controller().ClearUI();
+    Controller().LoadingWindow().Open();
+}
+
+void LoadingEventHandler::EndLoading() { Controller().LoadingWindow().Close(); }
+
+// ---- HallEventHandler ----
+
+void HallEventHandler::ChangedRobotResult(std::int32_t, std::int32_t)
+{
+    CloseIfOpen("RobotsDevelopWindow");
+    CloseIfOpen("WareHouseWindow");
+    LoginEventHandler::Instance().ShowMainWindow();
+}
+
+// ---- MatchEventHandler ----
+
+void MatchEventHandler::ShowMatchWindow() { Controller().OpenUI("MatchWindow"); }
+void MatchEventHandler::ShowBattleResult(bool win) { Env().BattleResultWindow->Show(win); }
+void MatchEventHandler::ShowBattleWindow(bool showExit) { Env().BattleWindow->Show(showExit); }
+void MatchEventHandler::OnMechaSelected(float hp) { Env().BattleWindow->OnMechaSelected(hp); }
+
+void MatchEventHandler::OnBattleTime(std::int32_t startTime, std::int32_t endTime, std::int32_t mode)
+{
+    Env().BattleWindow->OnSetBattleTime(startTime, endTime, mode);
+}
+
+void MatchEventHandler::StartMatch() { Env().BattleWindow->OnMatchStart(); }
+
+void MatchEventHandler::ShowObWindow()
+{
+    Env().MechaWindows->CloseSkillWindow();
+    NotBuiltYet("ControlerWindow", "HidenMoveCtr");
+    Controller().StartRoutine(AfterSeconds(c_ObserverDelay, MyAction<>([] {
+                                               Env().BattleWindow->ShowBattleExit(true);
+                                               Env().BattleWindow->SetObCamera();
+                                           })));
+}
+
+void MatchEventHandler::OnHitTarget() { NotBuiltYet("ControlerWindow", "OnHitTarget"); }
+
+void MatchEventHandler::OnKillTip(const std::string& attacker, const std::string& player)
+{
+    Env().BattleWindow->OnKillTip(attacker, player);
+}
+
+void MatchEventHandler::OnShowMechaName(const GfxUserInfo& user) { Env().BattleWindow->OnNewUser(user); }
+void MatchEventHandler::OnMechaDead(std::int32_t actorId) { Env().BattleWindow->OnUserDead(actorId); }
+void MatchEventHandler::OnCurMechaDead() { Env().BattleWindow->OnCurUserDead(); }
+
+void MatchEventHandler::OnBattleInfoMsg(const MerrowgateMessage::Msg_RC_BattleInfo& info)
+{
+    Env().BattleWindow->OnBattleInfoMsg(info);
+}
+
+void MatchEventHandler::OnBattleResultMsg(const MerrowgateMessage::Msg_RC_SyncBattleResult& info)
+{
+    Env().ReportWindow->SetData(info);
+}
+
+// ---- BattleRobotEventHandler ----
+
+void BattleRobotEventHandler::ShowSkillWindow()
+{
+    NotBuiltYet("ControlerWindow", "Show");
+    Env().MechaWindows->OpenSkillWindow();
+}
+
+void BattleRobotEventHandler::CloseRobotWindow() { Env().MechaWindows->CloseSelectRobotsWindow(); }
+void BattleRobotEventHandler::SetEquipReload(std::int32_t slot) { Env().MechaWindows->Reload(slot); }
+void BattleRobotEventHandler::SetEquipAddBullet(std::int32_t slot) { Env().MechaWindows->StartAddBullet(slot); }
+
+void BattleRobotEventHandler::SetEquipBullet(std::int32_t slot, std::int32_t bullets)
+{
+    Env().MechaWindows->SetEquipBullet(slot, bullets);
+}
+
+void BattleRobotEventHandler::HidenOperationUI()
+{
+    Env().MechaWindows->CloseSkillWindow();
+    CloseIfOpen("ControlerWindow");
+}
+
+void BattleRobotEventHandler::ShowSelectRobot(float delay) { Env().MechaWindows->ShowSelectRobots(delay); }
+
+// ---- UpGradeEventHandler ----
+
+void UpGradeEventHandler::OnRobotUpGradeSuccess(std::int64_t robotGuid)
+{
+    Env().MechaWindows->OnRobotUpGradeSuccess(robotGuid);
+}
+
+void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t, bool, std::int64_t)
+{
+    NotBuiltYet("EquipLevelUpWindow", "OpenRobotLevelUpWindow");
+}
+
+void UpGradeEventHandler::OnWatchAdsResult(std::int32_t) { NotBuiltYet("MainWindow", "RefreshUpGradePanel"); }
