@@ -1,5 +1,5 @@
 // Scripted flows through injected input: three toolkit dialogs published as
-// "ge_show_dialog" and answered by clicks, and an exclusion window opened by
+// "ge_show_dialog", routed by the hall's dialog router and answered by clicks, and an exclusion window opened by
 // "show_ui" and closed by a click on its close button, which plays its
 // close tweens and shows its group again after the wait.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "ToolkitFixture.h"
+#include "frontend/hallui/DialogRouter.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/windows/UiDriver.h"
 
@@ -41,15 +42,10 @@ protected:
 TEST_F(ToolkitFlowTest, ThreeDialogsPublishedAreAnsweredByClicksInOrder)
 {
     UseRows("1\tDialog\tUI/Common/Dialog\t\t\t\t\t\ttrue\t\t-1\t\t\n");
-    // Stands in for the hall framework's router of "ge_show_dialog".
+    // Through the one router of "ge_show_dialog", as a publication goes.
     auto& channel = LogicSystem::EventChannelForGfx();
     ScopedReceipts router;
-    router.Add(channel,
-               channel.Subscribe(GfxTopics::GeShowDialog,
-                                 [](const std::string& message, const std::string& caption0, const std::any& caption1,
-                                    const std::any& caption2, const MyAction<std::int32_t>& callback, bool onLogic) {
-                                     Dialog::ManageDialog(message, caption0, caption1, caption2, callback, onLogic);
-                                 }));
+    DialogRouter::Instance().Subscribe(router);
     std::vector<std::string> answers;
     auto note = [&](const char* who) {
         return MyAction<std::int32_t>(
