@@ -296,12 +296,9 @@ TEST_F(RenderingTest, TheMainCameraIsTheFirstOneTheSceneWalkMeets)
                  {"both on", [] {}, "Both/1"},
                  {"first off", [first] { first->SetEnabled(false); }, "Both/2"},
                  {"first on again", [first] { first->SetEnabled(true); }, "Both/1"},
-                 {"first destroyed at the frame's end",
-                  [first] {
-                      Engine::Destroy(first);
-                      Engine::RunFrame(0.02f);
-                  },
-                  "Both/2"},
+                 {"first's destruction asked: it stays till the frame ends", [first] { Engine::Destroy(first); },
+                  "Both/1"},
+                 {"the frame ends", [] { Engine::RunFrame(0.02f); }, "Both/2"},
              };
          }},
         {"siblings reordered, and an object destroyed",
