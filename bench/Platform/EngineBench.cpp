@@ -3,9 +3,13 @@
 // hooks directly), find-by-path and send-message-by-name (against a hash
 // look-up and a direct call), and instantiating a 50-object template
 // (against building the same tree by hand).  The frame prints its ratio to
-// the floor measured in the same run.
+// the floor measured in the same run.  The main-camera look-up and the
+// nearest-hit ray cast print their heap allocations per call (allocs/call)
+// beside the walk or query they are measured against (vs_tag_walk,
+// vs_raycast_all), in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -14,6 +18,10 @@
 #include "Platform/Engine/Assets/TemplateReader.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Physics/Physics.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
 
 namespace {
@@ -280,5 +288,110 @@ void BM_BuildTree50ByHand(benchmark::State& state)
     FreshEngine();
 }
 BENCHMARK(BM_BuildTree50ByHand)->Unit(benchmark::kMicrosecond);
+
+// A scene of 200 roots with 4 children each; the camera tagged "MainCamera"
+// sits on a child of the last root, two untagged cameras elsewhere.
+void BuildCameraScene()
+{
+    FreshEngine();
+    for (int r = 0; r < 200; ++r) {
+        Engine::GameObject* root = Engine::CreateGameObject("Root" + std::to_string(r));
+        for (int c = 0; c < 4; ++c) {
+            Engine::GameObject* child = Engine::CreateGameObject("Child" + std::to_string(c));
+            child->GetTransform().SetParent(&root->GetTransform());
+            if (r == 199 && c == 2) {
+                child->SetTag("MainCamera");
+                child->AddComponent<Engine::Camera>();
+            } else if ((r == 10 || r == 120) && c == 0) {
+                child->AddComponent<Engine::Camera>();
+            }
+        }
+    }
+    Engine::RunFrame(0.016f);
+}
+
+// What the look-up did before it kept its live cameras: every active object
+// with the tag, then its cameras.
+Engine::Camera* MainCameraByTagWalk()
+{
+    for (Engine::GameObject* object : Engine::GameObject::FindAllWithTag("MainCamera"))
+        for (Engine::Camera* camera : object->GetComponents<Engine::Camera>())
+            if (camera->IsActiveAndEnabled())
+                return camera;
+    return nullptr;
+}
+
+template <class Call>
+void CountAllocations(benchmark::State& state, Call&& call)
+{
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        call();
+    state.counters["allocs/call"] = static_cast<double>(BenchSupport::AllocationCount() - before) /
+                                    static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+void BM_MainCamera(benchmark::State& state)
+{
+    BuildCameraScene();
+    auto lookUp = [] { benchmark::DoNotOptimize(Engine::Camera::Main()); };
+    CountAllocations(state, lookUp);
+    state.counters["vs_tag_walk"] = TimeRatio::Median(lookUp, [] { benchmark::DoNotOptimize(MainCameraByTagWalk()); });
+    FreshEngine();
+}
+BENCHMARK(BM_MainCamera);
+
+void BM_MainCamera_TagWalk(benchmark::State& state)
+{
+    BuildCameraScene();
+    CountAllocations(state, [] { benchmark::DoNotOptimize(MainCameraByTagWalk()); });
+    FreshEngine();
+}
+BENCHMARK(BM_MainCamera_TagWalk);
+
+// 400 boxes on a 20 by 20 field, 5 units apart, and rays across it.
+std::vector<Engine::Ray> BuildColliderField()
+{
+    FreshEngine();
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 20; ++z) {
+            Engine::GameObject* object = Engine::CreateGameObject("Box");
+            object->GetTransform().SetPosition({static_cast<float>(x) * 5.0f, 0.0f, static_cast<float>(z) * 5.0f});
+            object->AddComponent<Engine::BoxCollider>();
+        }
+    std::vector<Engine::Ray> rays;
+    for (int i = 0; i < 64; ++i)
+        rays.emplace_back(Engine::Vector3(static_cast<float>(i % 20) * 5.0f + 0.2f, 0.0f, -3.0f),
+                          Engine::Vector3(static_cast<float>(i % 7) * 0.05f, 0.0f, 1.0f));
+    Engine::RaycastHit hit;
+    Engine::Physics::Raycast(rays[0], hit);
+    return rays;
+}
+
+void BM_RaycastNearest(benchmark::State& state)
+{
+    const std::vector<Engine::Ray> rays = BuildColliderField();
+    std::size_t next = 0;
+    auto cast = [&] {
+        Engine::RaycastHit hit;
+        benchmark::DoNotOptimize(Engine::Physics::Raycast(rays[next++ & 63], hit, 200.0f));
+        benchmark::DoNotOptimize(hit);
+    };
+    CountAllocations(state, cast);
+    state.counters["vs_raycast_all"] = TimeRatio::Median(
+        cast, [&] { benchmark::DoNotOptimize(Engine::Physics::RaycastAll(rays[next++ & 63], 200.0f)); });
+    FreshEngine();
+}
+BENCHMARK(BM_RaycastNearest);
+
+// The reference: every hit along the same rays, sorted.
+void BM_RaycastAll(benchmark::State& state)
+{
+    const std::vector<Engine::Ray> rays = BuildColliderField();
+    std::size_t next = 0;
+    CountAllocations(state, [&] { benchmark::DoNotOptimize(Engine::Physics::RaycastAll(rays[next++ & 63], 200.0f)); });
+    FreshEngine();
+}
+BENCHMARK(BM_RaycastAll);
 
 }

@@ -103,6 +103,102 @@ TEST_F(PhysicsTest, RaycastAllListsHitsNearestFirstAndLinecastStopsAtItsEnd)
     EXPECT_EQ(hit.HitObject()->Name(), "C");
 }
 
+TEST_F(PhysicsTest, TheNearestHitKeepsItsTieBreaksMasksAndTriggerRules)
+{
+    using Trig = Engine::QueryTriggerInteraction;
+    struct Query {
+        const char* what;
+        Vector3 origin;
+        float maxDistance;
+        LayerMask mask;
+        Trig triggers;
+        bool globalHitsTriggers;
+        const char* expected;  // "" for no hit
+        float distance;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::vector<Query> queries;
+    };
+    const Vector3 at{0.0f, 0.0f, 0.0f};
+    const Case cases[] = {
+        {"equal distances on the grid and off it",
+         [&] {
+             Place("First", {0.0f, 0.0f, 10.0f}, 1);
+             Place("Second", {0.0f, 0.0f, 10.0f}, 2);
+             Place("Wide", {0.0f, 0.0f, 10.0f}, 3)->SetSize({400.0f, 1.0f, 1.0f});
+         },
+         {
+             {"every layer", at, Physics::Infinity, Physics::AllLayers, Trig::UseGlobal, true, "Wide", 9.5f},
+             {"grid layers", at, Physics::Infinity, LayerMask{0b0110u}, Trig::UseGlobal, true, "First", 9.5f},
+             {"second only", at, Physics::Infinity, LayerMask::Of(2), Trig::UseGlobal, true, "Second", 9.5f},
+             {"to the face exactly", at, 9.5f, LayerMask{0b0110u}, Trig::UseGlobal, true, "First", 9.5f},
+             {"short of the face", at, 9.4f, Physics::AllLayers, Trig::UseGlobal, true, "", 0.0f},
+             {"no layer", at, Physics::Infinity, LayerMask{0u}, Trig::UseGlobal, true, "", 0.0f},
+         }},
+        {"a trigger in front of a solid",
+         [&] {
+             Place("Trigger", {0.0f, 0.0f, 5.0f})->SetTrigger(true);
+             Place("Solid", {0.0f, 0.0f, 10.0f});
+         },
+         {
+             {"global: triggers hit", at, Physics::Infinity, Physics::AllLayers, Trig::UseGlobal, true, "Trigger",
+              4.5f},
+             {"ignored", at, Physics::Infinity, Physics::AllLayers, Trig::Ignore, true, "Solid", 9.5f},
+             {"collide", at, Physics::Infinity, Physics::AllLayers, Trig::Collide, true, "Trigger", 4.5f},
+             {"global: triggers missed", at, Physics::Infinity, Physics::AllLayers, Trig::UseGlobal, false, "Solid",
+              9.5f},
+             {"collide though missed globally", at, Physics::Infinity, Physics::AllLayers, Trig::Collide, false,
+              "Trigger", 4.5f},
+             {"trigger only, short", at, 6.0f, Physics::AllLayers, Trig::Ignore, true, "", 0.0f},
+         }},
+        {"a reused slot in a tie",
+         [&] {
+             BoxCollider* gone = Place("Gone", {0.0f, 0.0f, 10.0f});
+             Place("Behind", {0.0f, 0.0f, 20.0f});
+             RaycastHit warm;
+             Physics::Raycast(at, Vector3::Forward(), warm);
+             Engine::DestroyNow(&gone->GetGameObject());
+             Place("Early", {0.0f, 0.0f, 10.0f});
+             Place("Late", {0.0f, 0.0f, 10.0f});
+         },
+         {
+             {"tie", at, Physics::Infinity, Physics::AllLayers, Trig::UseGlobal, true, "Early", 9.5f},
+             {"from inside the tie",
+              {0.0f, 0.0f, 10.0f},
+              Physics::Infinity,
+              Physics::AllLayers,
+              Trig::UseGlobal,
+              true,
+              "Behind",
+              9.5f},
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        c.build();
+        for (const Query& q : c.queries) {
+            SCOPED_TRACE(q.what);
+            Physics::SetQueriesHitTriggers(q.globalHitsTriggers);
+            RaycastHit hit;
+            bool found = Physics::Raycast(q.origin, Vector3::Forward(), hit, q.maxDistance, q.mask, q.triggers);
+            EXPECT_EQ(found ? hit.HitObject()->Name() : std::string(), q.expected);
+            if (!found)
+                continue;
+            EXPECT_NEAR(hit.Distance, q.distance, 1e-4f);
+            auto all =
+                Physics::RaycastAll(Engine::Ray(q.origin, Vector3::Forward()), q.maxDistance, q.mask, q.triggers);
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(all.front().Distance, hit.Distance);
+            RaycastHit line;
+            ASSERT_TRUE(Physics::Linecast(q.origin, q.origin + Vector3::Forward() * 50.0f, line, q.mask, q.triggers));
+            EXPECT_EQ(line.HitCollider, hit.HitCollider);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, BadQueriesMeetNothing)
 {
     Place("Box", {0.0f, 0.0f, 0.0f});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "Platform/Engine/Assets/EngineComponents.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/Camera.h"
@@ -215,6 +219,127 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedSo)
     EXPECT_EQ(Engine::Camera::Main(), camera);
     camera->SetEnabled(false);
     EXPECT_EQ(Engine::Camera::Main(), nullptr);
+}
+
+// The main camera as a walk of the scene finds it: every active object with
+// the tag, depth first root by root, then its enabled cameras in component
+// order.
+Engine::Camera* MainCameraByWalk()
+{
+    for (Engine::GameObject* object : Engine::GameObject::FindAllWithTag("MainCamera"))
+        for (Engine::Camera* camera : object->GetComponents<Engine::Camera>())
+            if (camera->IsActiveAndEnabled())
+                return camera;
+    return nullptr;
+}
+
+TEST_F(RenderingTest, TheMainCameraIsTheFirstOneTheSceneWalkMeets)
+{
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string expected;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::vector<Step>()> build;
+    };
+    auto tagged = [](const std::string& name, Engine::GameObject* parent = nullptr) {
+        Engine::GameObject* object = Engine::CreateGameObject(name);
+        object->SetTag("MainCamera");
+        if (parent)
+            object->GetTransform().SetParent(&parent->GetTransform());
+        return object;
+    };
+    auto cameraOf = [](Engine::GameObject* object) { return object->AddComponent<Engine::Camera>(); };
+    const Case cases[] = {
+        {"two tagged roots: scene order, then re-tags and root order",
+         [&] {
+             Engine::GameObject* a = tagged("A");
+             Engine::GameObject* b = tagged("B");
+             cameraOf(b);
+             cameraOf(a);
+             return std::vector<Step>{
+                 {"both", [] {}, "A"},
+                 {"A untagged", [a] { a->SetTag("Untagged"); }, "B"},
+                 {"A tagged again", [a] { a->SetTag("MainCamera"); }, "A"},
+                 {"B moved first", [b] { b->GetTransform().SetAsFirstSibling(); }, "B"},
+             };
+         }},
+        {"a parent before its child, a child before a later root",
+         [&] {
+             Engine::GameObject* holder = Engine::CreateGameObject("Holder");
+             Engine::GameObject* child = tagged("Child", holder);
+             Engine::GameObject* grandchild = tagged("Grandchild", child);
+             Engine::GameObject* later = tagged("Later");
+             Engine::Camera* onLater = cameraOf(later);
+             Engine::Camera* onGrandchild = cameraOf(grandchild);
+             Engine::Camera* onChild = cameraOf(child);
+             return std::vector<Step>{
+                 {"all three", [] {}, "Child"},
+                 {"child's camera off", [onChild] { onChild->SetEnabled(false); }, "Grandchild"},
+                 {"holder inactive", [holder] { holder->SetActive(false); }, "Later"},
+                 {"holder active", [holder] { holder->SetActive(true); }, "Grandchild"},
+                 {"grandchild's camera destroyed", [onGrandchild] { Engine::DestroyNow(onGrandchild); }, "Later"},
+                 {"later's camera off", [onLater] { onLater->SetEnabled(false); }, ""},
+                 {"child's camera on", [onChild] { onChild->SetEnabled(true); }, "Child"},
+             };
+         }},
+        {"two cameras on one object: component order, not the order enabled",
+         [&] {
+             Engine::GameObject* both = tagged("Both");
+             Engine::Camera* first = cameraOf(both);
+             Engine::Camera* second = cameraOf(both);
+             first->SetDepth(1.0f);
+             second->SetDepth(2.0f);
+             return std::vector<Step>{
+                 {"both on", [] {}, "Both/1"},
+                 {"first off", [first] { first->SetEnabled(false); }, "Both/2"},
+                 {"first on again", [first] { first->SetEnabled(true); }, "Both/1"},
+                 {"first's destruction asked: it stays till the frame ends", [first] { Engine::Destroy(first); },
+                  "Both/1"},
+                 {"the frame ends", [] { Engine::RunFrame(0.02f); }, "Both/2"},
+             };
+         }},
+        {"siblings reordered, and an object destroyed",
+         [&] {
+             Engine::GameObject* parent = Engine::CreateGameObject("Parent");
+             Engine::GameObject* left = tagged("Left", parent);
+             Engine::GameObject* right = tagged("Right", parent);
+             cameraOf(right);
+             cameraOf(left);
+             return std::vector<Step>{
+                 {"in order", [] {}, "Left"},
+                 {"right moved first", [right] { right->GetTransform().SetAsFirstSibling(); }, "Right"},
+                 {"right destroyed", [right] { Engine::DestroyNow(right); }, "Left"},
+                 {"left destroyed at the frame's end",
+                  [left] {
+                      Engine::Destroy(left);
+                      Engine::RunFrame(0.02f);
+                  },
+                  ""},
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        EXPECT_EQ(Engine::Camera::Main(), nullptr);
+        for (const Step& step : c.build()) {
+            SCOPED_TRACE(step.what);
+            step.change();
+            Engine::Camera* main = Engine::Camera::Main();
+            EXPECT_EQ(main, MainCameraByWalk());
+            std::string name;
+            if (main) {
+                name = main->Name();
+                // The two cameras sharing an object are told apart by depth.
+                if (main->Depth() != 0.0f)
+                    name += main->Depth() == 1.0f ? "/1" : "/2";
+            }
+            EXPECT_EQ(name, step.expected);
+        }
+    }
 }
 
 TEST_F(CameraTest, ScreenAndWorldConversionsRoundTrip)

@@ -241,7 +241,8 @@ bool ValidRay(const Ray& ray, float maxDistance)
 
 // Calls visit(slot) for every collider that may lie along the ray up to
 // maxDistance, nearest cells first; stops when keepGoing(t) is false for the
-// distance t at which the next cell starts.
+// distance t at which the next cell starts.  The grid is walked in place, so
+// a visit only reads: it must not register, move or reshape a collider.
 template <class Visit, class KeepGoing>
 void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepGoing)
 {
@@ -254,7 +255,7 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : std::vector<std::uint32_t>(world.Oversized))
+    for (std::uint32_t slot : world.Oversized)
         visitSlot(slot);
     if (!world.HasGridBounds)
         return;
@@ -312,7 +313,7 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
             return;
         auto found = world.Cells.find(CellKey(cell[0], cell[1], cell[2]));
         if (found != world.Cells.end())
-            for (std::uint32_t slot : std::vector<std::uint32_t>(found->second))
+            for (std::uint32_t slot : found->second)
                 visitSlot(slot);
         int axis = tMax[0] < tMax[1] ? (tMax[0] < tMax[2] ? 0 : 2) : (tMax[1] < tMax[2] ? 1 : 2);
         tCell = tMax[axis];
@@ -325,7 +326,8 @@ void WalkRay(const Ray& ray, float maxDistance, Visit&& visit, KeepGoing&& keepG
     }
 }
 
-// Every collider whose cells meet the box (the oversized ones too).
+// Every collider whose cells meet the box (the oversized ones too), walked
+// in place as WalkRay is: a visit only reads.
 template <class Visit>
 void WalkBox(const Bounds& box, Visit&& visit)
 {
@@ -338,7 +340,7 @@ void WalkBox(const Bounds& box, Visit&& visit)
         entry.Seen = stamp;
         visit(slot);
     };
-    for (std::uint32_t slot : std::vector<std::uint32_t>(world.Oversized))
+    for (std::uint32_t slot : world.Oversized)
         visitSlot(slot);
     if (!world.HasGridBounds || !box.Intersects(world.GridBounds))
         return;
@@ -365,7 +367,7 @@ void WalkBox(const Bounds& box, Visit&& visit)
                 auto found = world.Cells.find(CellKey(x, y, z));
                 if (found == world.Cells.end())
                     continue;
-                for (std::uint32_t slot : std::vector<std::uint32_t>(found->second))
+                for (std::uint32_t slot : found->second)
                     visitSlot(slot);
             }
 }
@@ -492,7 +494,6 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
         return hits;
     Sync();
     PhysicsWorld& world = ThePhysics();
-    std::vector<std::uint64_t> serials;
     WalkRay(
         ray, maxDistance,
         [&](std::uint32_t slot) {

@@ -13,13 +13,90 @@
 
 namespace Engine {
 
+namespace {
+
+// Cameras that are active and enabled, in the order they became so: the
+// main camera is looked for among these, not through the whole scene.
+std::vector<Camera*>& LiveCameras()
+{
+    static std::vector<Camera*> s_Cameras;
+    return s_Cameras;
+}
+
+int DepthOf(const Transform* node)
+{
+    int depth = 0;
+    for (; node->Parent(); node = node->Parent())
+        ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` (two different objects) in a depth-first walk
+// of the scene, root by root: the order the tag search visits them in.
+bool VisitedBefore(const GameObject& a, const GameObject& b)
+{
+    const Transform* x = &a.GetTransform();
+    const Transform* y = &b.GetTransform();
+    int depthX = DepthOf(x);
+    int depthY = DepthOf(y);
+    for (; depthX > depthY; --depthX)
+        if ((x = x->Parent()) == y)
+            return false;
+    for (; depthY > depthX; --depthY)
+        if ((y = y->Parent()) == x)
+            return true;
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    // Siblings, or two roots: the sibling index of a root is its place
+    // among the roots.
+    return x->SiblingIndex() < y->SiblingIndex();
+}
+
+// Whether `a` comes before `b` where both would be found by the tag search
+// and the component walk of Main.
+bool FoundBefore(Camera* a, Camera* b)
+{
+    const GameObject& objectA = a->GetGameObject();
+    const GameObject& objectB = b->GetGameObject();
+    if (&objectA != &objectB)
+        return VisitedBefore(objectA, objectB);
+    // Two on one object (rare): component order.
+    for (Camera* camera : objectA.GetComponents<Camera>()) {
+        if (camera == a)
+            return true;
+        if (camera == b)
+            return false;
+    }
+    return false;
+}
+
+}
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
+
+void Camera::OnEnable() { LiveCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+
+// The first enabled camera on the first active object tagged "MainCamera",
+// objects taken depth first root by root, cameras in component order; asked
+// of the live cameras only, so that a call walks nothing else and allocates
+// nothing.
 Camera* Camera::Main()
 {
-    for (GameObject* object : GameObject::FindAllWithTag("MainCamera"))
-        for (Camera* camera : object->GetComponents<Camera>())
-            if (camera->IsActiveAndEnabled())
-                return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : LiveCameras()) {
+        if (!camera->IsActiveAndEnabled() || camera->IsDestroyed())
+            continue;
+        const GameObject& object = camera->GetGameObject();
+        if (!object.ActiveInHierarchy() || !object.CompareTag("MainCamera"))
+            continue;
+        if (!found || FoundBefore(camera, found))
+            found = camera;
+    }
+    return found;
 }
 
 std::vector<Camera*> Camera::AllCameras()

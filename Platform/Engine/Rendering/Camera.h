@@ -36,6 +36,8 @@ enum class CameraClearFlags : std::uint8_t { Skybox = 1, SolidColor = 2, Depth =
 
 class Camera final : public Component {
 public:
+    ~Camera() override;
+
     static Camera* Main();
     // Every enabled camera in the scene, by depth (then scene order).
     static std::vector<Camera*> AllCameras();
@@ -104,6 +106,8 @@ public:
     int RenderCount() const { return m_RenderCount; }
 
     void ReadFields(FieldReader& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float m_FieldOfView = 60.0f;
