@@ -129,7 +129,7 @@ TEST_F(StoryDlgTablesTest, PlayerIsReplacedByTheEscapedNicknameAndTheHeroPortrai
     struct Case {
         std::string nickname;
     };
-    for (const Case& c : {Case{"Rook"}, Case{"[ff0000]Red[-]"}, Case{"a[b"}}) {
+    for (const Case& c : {Case{"Rook"}, Case{"[ff0000]Red[-]"}, Case{"the player"}, Case{"a[b"}}) {
         SCOPED_TRACE(c.nickname);
         StoryDlgManager::Instance().Init(StoryDlgPlayer{c.nickname, 3});
         const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(1);
