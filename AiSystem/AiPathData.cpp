@@ -1,6 +1,7 @@
 #include "AiSystem/AiPathData.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Common/Shapes/Geometry.h"
 
@@ -72,6 +73,9 @@ void AiPathData::SetPlan(std::int32_t radius, std::int32_t goalRow, std::int32_t
 bool AiPathData::IsPlannedFor(std::int32_t radius, std::int32_t goalRow, std::int32_t goalCol,
                               std::uint64_t mapVersion) const
 {
-    return m_HasPlan && m_PlanRadius == radius && m_PlanGoalRow == goalRow && m_PlanGoalCol == goalCol &&
+    const auto near = [](std::int32_t planned, std::int32_t now) {
+        return std::abs(std::int64_t(now) - planned) <= c_GoalDriftCells;
+    };
+    return m_HasPlan && m_PlanRadius == radius && near(m_PlanGoalRow, goalRow) && near(m_PlanGoalCol, goalCol) &&
            m_PlanMapVersion == mapVersion;
 }

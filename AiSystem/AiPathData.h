@@ -1,8 +1,8 @@
 #pragma once
 // A queue of points a character walks through, with a stored copy of the
 // slice of its path so that the walk can start over, and the goal a
-// searched path was planned for, so that it is searched again only when
-// that goal cell or the map changes.
+// searched path was planned for, so that it is searched again only when the
+// goal leaves a small square around that cell or the map changes.
 
 #include <cstdint>
 #include <deque>
@@ -53,9 +53,18 @@ public:
     const std::optional<int>& LoggedNoMapCampId() const { return m_LoggedNoMapCampId; }
     void SetLoggedNoMapCampId(std::optional<int> campId) { m_LoggedNoMapCampId = campId; }
 
+    // A goal this many view cells (along a row, a column or a diagonal) or
+    // fewer from the planned goal cell keeps the path: a chaser's target
+    // that walks a cell or two leaves the route to it good, and the last
+    // leg is planned again once the path is walked or the goal strays
+    // further.
+    static constexpr std::int32_t c_GoalDriftCells = 2;
+
     // The searched path in the queue was planned toward this goal cell of
     // the view of that radius, on that map version.
     void SetPlan(std::int32_t radius, std::int32_t goalRow, std::int32_t goalCol, std::uint64_t mapVersion);
+    // Planned for that radius and map version, toward a goal cell at most
+    // c_GoalDriftCells from this one.
     bool IsPlannedFor(std::int32_t radius, std::int32_t goalRow, std::int32_t goalCol, std::uint64_t mapVersion) const;
 
 private:

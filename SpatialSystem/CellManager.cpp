@@ -82,6 +82,7 @@ void CellManager::Commit(const GridSize& size, std::vector<std::uint8_t> cells)
     m_MaxRow = size.rows;
     m_MaxCol = size.cols;
     m_CellsArr = std::move(cells);
+    m_PassBits.Build(GetStatusData(), m_MaxRow, m_MaxCol);
     // Views aggregate the grid they were made on.
     m_CellMapViews.Clear();
     ++m_Version;
@@ -178,6 +179,7 @@ void CellManager::SetCellStatus(std::int32_t row, std::int32_t col, std::uint8_t
     std::uint8_t& cell = m_CellsArr[std::size_t(row) * std::size_t(m_MaxCol) + std::size_t(col)];
     if (cell != status) {
         cell = status;
+        m_PassBits.Set(row, col, BlockType::CanPass(status));
         ++m_Version;
     }
 }

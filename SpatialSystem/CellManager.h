@@ -24,6 +24,7 @@
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/BlockType.h"
 #include "SpatialSystem/ICellMapView.h"
+#include "SpatialSystem/PassBits.h"
 
 class CellManager {
 public:
@@ -90,6 +91,8 @@ public:
     bool HasGrid() const { return !m_CellsArr.empty(); }
     // The status bytes, row-major with GetMaxCol() to a row; null without a grid.
     const std::uint8_t* GetStatusData() const { return m_CellsArr.empty() ? nullptr : m_CellsArr.data(); }
+    // The passability of the status bytes as bits, kept in step with them.
+    const PassBits& GetPassBits() const { return m_PassBits; }
 
     // Truncation toward zero of a cell coordinate, clamped to the int range
     // (NaN gives -1, which no grid holds).
@@ -123,6 +126,7 @@ private:
     std::int32_t m_MaxRow = 0;
     std::int32_t m_MaxCol = 0;
     std::vector<std::uint8_t> m_CellsArr;
+    PassBits m_PassBits;
     MyDictionary<std::int32_t, std::shared_ptr<ICellMapView>> m_CellMapViews;
     std::uint64_t m_Version = 0;
 };

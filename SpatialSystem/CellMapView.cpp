@@ -59,6 +59,13 @@ const std::uint8_t* CellMapView::GetStatusData() const
     return m_Delegation ? m_Delegation->GetStatusData() : nullptr;
 }
 
+const PassBits* CellMapView::GetPassBits() const
+{
+    if (m_Radius == 1)
+        return GetStatusData() != nullptr ? &m_CellMgr.GetPassBits() : nullptr;
+    return m_Delegation ? m_Delegation->GetPassBits() : nullptr;
+}
+
 std::uint8_t CellMapView::GetCellStatus(std::int32_t row, std::int32_t col) const
 {
     if (m_Radius == 1)

@@ -27,6 +27,7 @@ public:
     using ICellMapView::CanPass;
     bool CanPass(std::int32_t row, std::int32_t col) const override;
     const std::uint8_t* GetStatusData() const override;
+    const PassBits* GetPassBits() const override;
 
     std::int32_t GetRadius() const { return m_Radius; }
     std::int32_t GetCellNumPerCellView() const { return m_CellNumPerCellView; }

@@ -99,4 +99,5 @@ void CellMapViewWithMapData::InitCellAttr()
                 std::uint8_t(level | blinding | subType | type);
         }
     }
+    m_PassBits.Build(m_CellAttrs.data(), m_MaxRowCount, m_MaxColCount);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SpatialSystem/ICellMapView.h"
+#include "SpatialSystem/PassBits.h"
 
 class CellManager;
 
@@ -25,6 +26,7 @@ public:
     using ICellMapView::CanPass;
     bool CanPass(std::int32_t row, std::int32_t col) const override;
     const std::uint8_t* GetStatusData() const override { return m_CellAttrs.empty() ? nullptr : m_CellAttrs.data(); }
+    const PassBits* GetPassBits() const override { return m_CellAttrs.empty() ? nullptr : &m_PassBits; }
 
     // The aggregated status; 65 outside the view.
     std::uint8_t GetCellStatus(std::int32_t row, std::int32_t col) const;
@@ -43,4 +45,5 @@ private:
     std::int32_t m_MaxColCount;
     float m_RadiusLength;
     std::vector<std::uint8_t> m_CellAttrs;
+    PassBits m_PassBits;
 };

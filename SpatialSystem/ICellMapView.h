@@ -9,6 +9,8 @@
 #include "Common/Foundation/ScriptRuntime/Vector3.h"
 #include "SpatialSystem/CellPos.h"
 
+class PassBits;
+
 class ICellMapView {
 public:
     using Vector3 = ScriptRuntime::Vector3;
@@ -38,4 +40,8 @@ public:
     // reader that scans many cells (the path search); null when the view
     // keeps none.  Valid while the grid behind the view is unchanged.
     virtual const std::uint8_t* GetStatusData() const { return nullptr; }
+    // The same passability as bits by row and by column, for the search's
+    // straight scans; null when the view keeps none.  Valid as long as
+    // GetStatusData is.
+    virtual const PassBits* GetPassBits() const { return nullptr; }
 };

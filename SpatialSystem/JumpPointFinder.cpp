@@ -12,6 +12,7 @@ int Sign(std::int32_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 JumpPointFinder::JumpPointFinder(const ICellMapView& cellMapView)
     : m_CellMapView(cellMapView)
     , m_Statuses(cellMapView.GetStatusData())
+    , m_PassBits(m_Statuses != nullptr ? cellMapView.GetPassBits() : nullptr)
     , m_Rows(cellMapView.MaxRowCount())
     , m_Cols(cellMapView.MaxColCount())
     , m_CellSide(2.0f * cellMapView.RadiusLength())
@@ -154,56 +155,29 @@ void JumpPointFinder::PrunedNeighbors(const PathNode& node, std::vector<CellPos>
     }
 }
 
-// The straight scans below are Jump's loop for a step along a row or a
-// column, on the status bytes, with the three rows (or columns) it reads
-// held as pointers; they give the same cells as the general loop.
+// The straight scans of Jump's loop, on the passability bits, 64 cells to a
+// word; they give the same cells as the general loop.
 CellPos JumpPointFinder::ScanRow(std::int32_t row, std::int32_t col, std::int32_t dy) const
 {
-    const std::uint8_t* here = RowData(row);
-    const std::uint8_t* above = RowData(row - 1);
-    const std::uint8_t* below = RowData(row + 1);
-    const bool targetRow = row == m_Target.row;
-    for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned, col += dy) {
-        if (!PassAt(here, col))
-            return CellPos::None();
-        if (targetRow && col == m_Target.col)
-            return CellPos(row, col);
-        if ((PassAt(below, col + dy) && !PassAt(below, col)) || (PassAt(above, col + dy) && !PassAt(above, col)))
-            return CellPos(row, col);
-    }
-    return CellPos::None();
+    const std::int32_t target = row == m_Target.row ? m_Target.col : PassBits::c_NoStop;
+    const std::int32_t stop = m_PassBits->ScanRow(row, col, dy, target, c_MaxJumpCells);
+    return stop == PassBits::c_NoStop ? CellPos::None() : CellPos(row, stop);
 }
 
 CellPos JumpPointFinder::ScanColumn(std::int32_t row, std::int32_t col, std::int32_t dx) const
 {
-    if (std::uint32_t(col) >= std::uint32_t(m_Cols))
-        return CellPos::None();
-    const bool hasLeft = col > 0;
-    const bool hasRight = col + 1 < m_Cols;
-    const bool targetColumn = col == m_Target.col;
-    for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned, row += dx) {
-        const std::uint8_t* here = RowData(row);
-        if (here == nullptr || !BlockType::CanPass(here[col]))
-            return CellPos::None();
-        if (targetColumn && row == m_Target.row)
-            return CellPos(row, col);
-        const std::uint8_t* next = RowData(row + dx);
-        if (next == nullptr)
-            continue;
-        if ((hasRight && BlockType::CanPass(next[col + 1]) && !BlockType::CanPass(here[col + 1])) ||
-            (hasLeft && BlockType::CanPass(next[col - 1]) && !BlockType::CanPass(here[col - 1])))
-            return CellPos(row, col);
-    }
-    return CellPos::None();
+    const std::int32_t target = col == m_Target.col ? m_Target.row : PassBits::c_NoStop;
+    const std::int32_t stop = m_PassBits->ScanColumn(row, col, dx, target, c_MaxJumpCells);
+    return stop == PassBits::c_NoStop ? CellPos::None() : CellPos(stop, col);
 }
 
 CellPos JumpPointFinder::Jump(std::int32_t row, std::int32_t col, std::int32_t parentRow, std::int32_t parentCol) const
 {
     const std::int32_t dx = row - parentRow;
     const std::int32_t dy = col - parentCol;
-    if (m_Statuses != nullptr && dx == 0)
+    if (m_PassBits != nullptr && dx == 0)
         return ScanRow(row, col, dy);
-    if (m_Statuses != nullptr && dy == 0)
+    if (m_PassBits != nullptr && dy == 0)
         return ScanColumn(row, col, dx);
     const CellPos& target = m_Target;
     for (int scanned = 0; scanned < c_MaxJumpCells; ++scanned) {

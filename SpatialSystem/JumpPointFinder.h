@@ -20,6 +20,7 @@
 #include "SpatialSystem/CellNodeMap.h"
 #include "SpatialSystem/CellPos.h"
 #include "SpatialSystem/ICellMapView.h"
+#include "SpatialSystem/PassBits.h"
 #include "SpatialSystem/PathNode.h"
 #include "SpatialSystem/PathNodeHeap.h"
 
@@ -47,17 +48,6 @@ private:
         return std::uint32_t(row) < std::uint32_t(m_Rows) && std::uint32_t(col) < std::uint32_t(m_Cols) &&
                BlockType::CanPass(m_Statuses[std::size_t(row) * std::size_t(m_Cols) + std::size_t(col)]);
     }
-    // Passability of a cell of a row of status bytes; a row outside the
-    // view is none.
-    bool PassAt(const std::uint8_t* row, std::int32_t col) const
-    {
-        return row != nullptr && std::uint32_t(col) < std::uint32_t(m_Cols) && BlockType::CanPass(row[col]);
-    }
-    const std::uint8_t* RowData(std::int32_t row) const
-    {
-        return std::uint32_t(row) < std::uint32_t(m_Rows) ? m_Statuses + std::size_t(row) * std::size_t(m_Cols)
-                                                          : nullptr;
-    }
     float Heuristic(const CellPos& cell) const;
     CellPos ScanRow(std::int32_t row, std::int32_t col, std::int32_t dy) const;
     CellPos ScanColumn(std::int32_t row, std::int32_t col, std::int32_t dx) const;
@@ -69,6 +59,8 @@ private:
     const ICellMapView& m_CellMapView;
     // The view's status bytes when it offers them, read without a call.
     const std::uint8_t* m_Statuses = nullptr;
+    // Its passability bits when it offers them, for the straight scans.
+    const PassBits* m_PassBits = nullptr;
     std::int32_t m_Rows = 0;
     std::int32_t m_Cols = 0;
     // Side of one view cell in world units.

@@ -20,6 +20,13 @@
 
 namespace {
 
+// Whether a record's target is this live object.  The ids are compared
+// first, so that a record of another target costs no registry look-up.
+bool Targets(const ImpactLogicInfo& record, const Engine::GameObject* target)
+{
+    return target != nullptr && record.TargetInstanceId() == target->InstanceId() && record.Target() == target;
+}
+
 constexpr float kPi = 3.1415927f;
 constexpr float kTiny = 0.000001f;
 
@@ -182,7 +189,7 @@ void GfxImpactSystem::SendImpactToCharacter(int sender, int target, int impactId
     bool start = true;
     for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
-        if (!record || !record->IsActive || record->Target() != targetObj)
+        if (!record || !record->IsActive || !Targets(*record, targetObj))
             continue;
         const bool sameImpact = record->ImpactId == impactId;
         if (!((newLogicId != 0 && record->LogicId != 0) || sameImpact))
@@ -268,7 +275,7 @@ void GfxImpactSystem::AddImpactInfo(const std::shared_ptr<ImpactLogicInfo>& addI
     Engine::GameObject* target = addInfo->Target();
     for (std::size_t i = m_ImpactLogicInfos.size(); i-- > 0;) {
         ImpactLogicInfo* record = m_ImpactLogicInfos[i].get();
-        if (!record || !target || record->Target() != target)
+        if (!record || !Targets(*record, target))
             continue;
         if (record->ImpactId == addInfo->ImpactId && (record->LogicId == 0 || addInfo->LogicId == 0))
             Release(i);

@@ -6,7 +6,8 @@
 // runs 30 ticks of 100 ms, moving every NPC along its movement state after
 // each tick as the world would.
 //
-// kept: a searched path is kept while its goal cell and the map hold.
+// kept: a searched path is kept while its goal stays within two cells of the
+// cell it was planned for and the map holds.
 // replan_every_step: every paced step searches again (the reference).
 // Counters: searches per tick, time per tick, the time of one search and
 // the share of the tick spent searching, and for the kept side its speed-up

@@ -24,7 +24,9 @@
 // target and the hit points lost.  The reference row is the same frame with
 // every mecha's and NPC's AI switched off, so that no skill starts;
 // vs_no_ai: the full frame over the reference, in turns on one more fresh
-// battle (TimeRatio::MedianOfBatches).
+// battle (TimeRatio::MedianOfBatches).  Beside it the limit: floor_us, the
+// NPCs' moves and view-range queries with nothing else (Floor), and
+// vs_floor, the full frame over it in turns on the same battle.
 //
 // --battle_smoke (taken off the command line before the benchmark library
 // reads it): a short warm-up and no ratio, for the smoke run in the tests;
@@ -35,6 +37,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +75,7 @@
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Native/HostActivity.h"
+#include "SpatialSystem/PointKdTree.h"
 #include "app/CompositionRoot.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
@@ -485,6 +489,96 @@ bool RunSide(benchmark::State& state, bool ai)
     return true;
 }
 
+// The limit beside the frame: the simplest code that does the NPCs' share
+// of the same work, with no engine objects, views or scripts.  The NPCs of
+// the battle (their places and view ranges as the row left them) and the
+// mechas, as plain points: on each world tick (every third frame) a kd tree
+// over all of them is rebuilt, every NPC that held no target searches its
+// view range through it for the nearest mecha, and every NPC takes a step
+// toward a mecha.
+class Floor {
+public:
+    void Take()
+    {
+        WorldSystem& world = WorldSystem::Instance();
+        m_Homes.clear();
+        m_Ranges.clear();
+        m_Seeks.clear();
+        world.NpcManager().Npcs().VisitValues([&](std::unique_ptr<NpcInfo>& npc) {
+            if (!npc)
+                return;
+            V p = npc->GetMovementStateInfo().GetPosition3D();
+            p.Y = 0.0f;
+            m_Homes.push_back(p);
+            m_Ranges.push_back(npc->ViewRange());
+            m_Seeks.push_back(npc->GetAiStateInfo().Target() <= 0);
+        });
+        m_Mechas.clear();
+        world.MechaManager().Mechas().VisitValues([&](std::unique_ptr<MechaInfo>& mecha) {
+            if (!mecha)
+                return;
+            V p = mecha->GetMovementStateInfo().GetPosition3D();
+            p.Y = 1.0f;  // what tells a mecha from an NPC in the tree
+            m_Mechas.push_back(p);
+        });
+        m_Npcs = m_Homes;
+        m_Frame = 0;
+        m_Ticks = 0;
+    }
+
+    // One frame of 16 ms; the seconds it took.
+    double Frame()
+    {
+        const auto start = Clock::now();
+        const std::int64_t framesPerTick = (c_WorldTickMs + c_FrameMs - 1) / c_FrameMs;
+        if (m_Frame++ % framesPerTick == 0)
+            Tick();
+        return Seconds(start, Clock::now());
+    }
+
+private:
+    using V = ScriptRuntime::Vector3;
+
+    // Every other tick an NPC steps from its place toward the nearest mecha
+    // in view, and on the next it is back, so that the load holds still.
+    void Tick()
+    {
+        m_All.assign(m_Npcs.begin(), m_Npcs.end());
+        m_All.insert(m_All.end(), m_Mechas.begin(), m_Mechas.end());
+        m_Tree.Build(m_All);
+        const bool out = m_Ticks++ % 2 == 0;
+        const float step = 5.0f * float(c_WorldTickMs) / 1000.0f;
+        for (std::size_t i = 0; i < m_Npcs.size(); ++i) {
+            const V& home = m_Homes[i];
+            float best = -1.0f;
+            V goal = m_Mechas.empty() ? home : m_Mechas[i % m_Mechas.size()];
+            if (m_Seeks[i])
+                m_Tree.QueryWith(m_Npcs[i], m_Ranges[i], [&](float distSq, const V& q) {
+                    if (q.Y > 0.5f && (best < 0.0f || distSq < best)) {
+                        best = distSq;
+                        goal = q;
+                    }
+                });
+            const float dx = goal.X - home.X;
+            const float dz = goal.Z - home.Z;
+            const float len = std::sqrt(dx * dx + dz * dz);
+            m_Npcs[i] = out && len > step ? V(home.X + dx / len * step, 0.0f, home.Z + dz / len * step) : home;
+        }
+    }
+
+    std::vector<V> m_Homes;
+    std::vector<V> m_Npcs;
+    std::vector<float> m_Ranges;
+    // The NPCs that had no target, and search their view range as the AI
+    // does; the others walk toward a mecha.
+    std::vector<bool> m_Seeks;
+    std::vector<V> m_Mechas;
+    std::vector<V> m_All;
+    PointKdTree m_Tree;
+    std::int64_t m_Frame = 0;
+    std::int64_t m_Ticks = 0;
+};
+
 // The full frame over the frame without AI, in turns on one fresh battle.
 double TimedRatio(Battle& battle)
 {
@@ -510,6 +604,28 @@ void BM_BattleFrame(benchmark::State& state)
         return;
     }
     state.counters["vs_no_ai"] = TimedRatio(battle);
+    if (battle.Ended()) {
+        Skip(state, "the battle ended while the ratio was measured: " + battle.EndReason());
+        return;
+    }
+    // The limit, in turns with the full frame on the same battle.
+    battle.SetAi(true);
+    Floor floor;
+    floor.Take();
+    auto floorBatch = [&floor] {
+        double seconds = 0;
+        for (int i = 0; i < c_TurnFrames; ++i)
+            seconds += floor.Frame();
+        return seconds / c_TurnFrames;
+    };
+    auto battleBatch = [&battle] {
+        double seconds = 0;
+        for (int i = 0; i < c_TurnFrames; ++i)
+            seconds += battle.Frame().Total();
+        return seconds / c_TurnFrames;
+    };
+    state.counters["floor_us"] = floorBatch() * 1e6;
+    state.counters["vs_floor"] = TimeRatio::MedianOfBatches(battleBatch, floorBatch, c_Turns);
     if (battle.Ended())
         Skip(state, "the battle ended while the ratio was measured: " + battle.EndReason());
 }

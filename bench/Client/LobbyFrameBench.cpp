@@ -6,7 +6,10 @@
 // reading the same fields.  Both sides take the same frames (a full role's
 // role-enter result, base-info pushes, add-item results and JSON-only mail
 // lists) and consume what they decode.  Prints the ratio to the reference
-// (vs_reference: own time over reference time).
+// (vs_reference: own time over reference time); the mix also prints its
+// limit, the reference decoding into messages and a body kept from frame to
+// frame (vs_reference_reused, and reused_vs_reference: what keeping them
+// saves the reference).
 
 #include <benchmark/benchmark.h>
 
@@ -240,7 +243,7 @@ std::int64_t OwnDecodeAndDispatch(const std::vector<std::string>& frames, const 
 }
 
 // A plain base64 decoder: a table, no checks beyond the alphabet.
-std::vector<std::uint8_t> PlainBase64(std::string_view text)
+void PlainBase64Into(std::string_view text, std::vector<std::uint8_t>& out)
 {
     static const std::array<std::int8_t, 256> table = [] {
         std::array<std::int8_t, 256> t{};
@@ -250,8 +253,7 @@ std::vector<std::uint8_t> PlainBase64(std::string_view text)
             t[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
         return t;
     }();
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    out.clear();
     std::uint32_t bits = 0;
     int count = 0;
     for (char c : text) {
@@ -265,6 +267,13 @@ std::vector<std::uint8_t> PlainBase64(std::string_view text)
             out.push_back(std::uint8_t(bits >> count));
         }
     }
+}
+
+std::vector<std::uint8_t> PlainBase64(std::string_view text)
+{
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 4 * 3);
+    PlainBase64Into(text, out);
     return out;
 }
 
@@ -320,6 +329,57 @@ std::int64_t RefDecodeAndDispatch(const std::vector<std::string>& frames, Sink& 
     return sink.sum;
 }
 
+// The limit beside the reference: the same decoding into message objects
+// kept from frame to frame (ParseFromArray clears what it parses into) and
+// a body buffer kept too, so that no frame allocates a message or a body.
+struct ReusedMessages {
+    Ref::Msg_LC_RoleEnterResult role;
+    Ref::Msg_LC_SyncUserBaseInfo base;
+    Ref::Msg_LC_AddItemResult item;
+    std::vector<std::uint8_t> body;
+};
+
+std::int64_t RefDecodeAndDispatchReused(const std::vector<std::string>& frames, Sink& sink, ReusedMessages& kept)
+{
+    sink.sum = 0;
+    for (const std::string& frame : frames) {
+        std::string_view text(frame);
+        std::size_t idEnd = text.find('|');
+        if (idEnd == std::string_view::npos)
+            continue;
+        std::int32_t id = -1;
+        std::from_chars(text.data(), text.data() + idEnd, id);
+        std::string_view rest = text.substr(idEnd + 1);
+        std::size_t bodyBar = rest.rfind('|');
+        if (bodyBar != std::string_view::npos && rest.find('}', bodyBar) != std::string_view::npos)
+            bodyBar = std::string_view::npos;
+        nlohmann::json json = nlohmann::json::parse(rest.substr(0, bodyBar), nullptr, false);
+        kept.body.clear();
+        if (bodyBar != std::string_view::npos)
+            PlainBase64Into(rest.substr(bodyBar + 1), kept.body);
+        switch (id) {
+        case RoleEnterResultId:
+            sink.sum +=
+                Guid(json) + (Parse(kept.role, kept.body) ? kept.role.m_level() + kept.role.m_bagitems_size() : 0);
+            break;
+        case SyncUserBaseInfoId:
+            sink.sum += Guid(json) + (Parse(kept.base, kept.body) ? kept.base.m_money() : 0);
+            break;
+        case AddItemResultId:
+            sink.sum += Guid(json) + (Parse(kept.item, kept.body) ? kept.item.m_itemid() : 0);
+            break;
+        case MailListId: {
+            auto it = json.find("m_Mails");
+            sink.sum += it != json.end() ? std::int64_t(it->size()) : 0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return sink.sum;
+}
+
 void BM_LobbyFramesDecodedAndDispatched(benchmark::State& state)
 {
     const std::vector<std::string> frames = MakeFrames(100);
@@ -332,6 +392,17 @@ void BM_LobbyFramesDecodedAndDispatched(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
     state.counters["vs_reference"] =
         TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, dispatcher, ownSink)); },
+                          [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
+    ReusedMessages kept;
+    if (RefDecodeAndDispatchReused(frames, refSink, kept) != RefDecodeAndDispatch(frames, refSink)) {
+        state.SkipWithError("the reference decoding into kept messages disagrees");
+        return;
+    }
+    state.counters["vs_reference_reused"] =
+        TimeRatio::Median([&] { benchmark::DoNotOptimize(OwnDecodeAndDispatch(frames, dispatcher, ownSink)); },
+                          [&] { benchmark::DoNotOptimize(RefDecodeAndDispatchReused(frames, refSink, kept)); });
+    state.counters["reused_vs_reference"] =
+        TimeRatio::Median([&] { benchmark::DoNotOptimize(RefDecodeAndDispatchReused(frames, refSink, kept)); },
                           [&] { benchmark::DoNotOptimize(RefDecodeAndDispatch(frames, refSink)); });
 }
 BENCHMARK(BM_LobbyFramesDecodedAndDispatched)->Unit(benchmark::kMicrosecond);

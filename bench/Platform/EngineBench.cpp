@@ -3,10 +3,12 @@
 // hooks directly), find-by-path and send-message-by-name (against a hash
 // look-up and a direct call), and instantiating a 50-object template
 // (against building the same tree by hand).  The frame prints its ratio to
-// the floor measured in the same run.  The main-camera look-up and the
-// nearest-hit ray cast print their heap allocations per call (allocs/call)
-// beside the walk or query they are measured against (vs_tag_walk,
-// vs_raycast_all), in the same run.
+// the floor measured in the same run, and beside it the least ratio a frame
+// that runs its phases can reach (floor_vs_direct_calls: the same frame
+// with every hook switched off, plus the direct calls).  The main-camera
+// look-up and the nearest-hit ray cast print their heap allocations per call
+// (allocs/call) beside the walk or query they are measured against
+// (vs_tag_walk, vs_raycast_all), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,6 +83,29 @@ void BM_Frame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["vs_direct_calls"] =
         TimeRatio::Median([] { Engine::RunFrame(0.016f); }, [&] { CallDirectly(hooks); });
+    // The limit beside the goal: the frame's own phases (the same frame with
+    // every hook switched off) plus the direct calls, over the direct calls.
+    auto batch = [](auto&& call) {
+        const int repeat = TimeRatio::RepeatFor(call, 0.02);
+        return TimeRatio::Seconds([&] {
+                   for (int i = 0; i < repeat; ++i)
+                       call();
+               }) /
+               repeat;
+    };
+    auto enable = [&hooks](bool on) {
+        for (Engine::Component* hook : hooks)
+            hook->SetEnabled(on);
+    };
+    state.counters["floor_vs_direct_calls"] = TimeRatio::MedianOfBatches(
+        [&] {
+            enable(false);
+            const double phases = batch([] { Engine::RunFrame(0.016f); });
+            enable(true);
+            Engine::RunFrame(0.016f);
+            return phases + batch([&] { CallDirectly(hooks); });
+        },
+        [&] { return batch([&] { CallDirectly(hooks); }); });
     FreshEngine();
 }
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

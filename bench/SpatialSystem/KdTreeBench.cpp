@@ -11,7 +11,9 @@
 // (TimeRatio.h) so that the load of the machine weighs on both alike.  Both
 // builds write into a tree they keep; both radius rows count what they find
 // ("vs_nanoflann_pairs" is against nanoflann's own search, which stores the
-// pairs it finds).
+// pairs it finds).  Beside them the radius row prints the simplest code
+// that does the same count, every point of a flat array against every
+// query: "vs_flat" (the own tree over it) and "flat_vs_nanoflann".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -170,6 +172,21 @@ struct Work {
         benchmark::DoNotOptimize(found);
         return found;
     }
+    // The simplest code that does the same count: every point of a flat
+    // array tested against every query, compiled as the two above.
+    [[gnu::noinline]] std::size_t FlatRadius()
+    {
+        std::size_t found = 0;
+        const float rangeSq = radius * radius;
+        for (const Vector3& q : queries)
+            for (const Vector3& p : cloud.pts) {
+                const float dx = p.X - q.X;
+                const float dz = p.Z - q.Z;
+                found += dx * dx + dz * dz <= rangeSq;
+            }
+        benchmark::DoNotOptimize(found);
+        return found;
+    }
     // nanoflann's own radius search, which stores (index, distance) pairs.
     std::size_t NanoRadiusStoringPairs()
     {
@@ -282,9 +299,16 @@ void BM_Own_Radius(benchmark::State& state)
         state.SkipWithError("radius queries find other points than nanoflann's");
         return;
     }
+    if (work.OwnRadius() != work.FlatRadius()) {
+        state.SkipWithError("radius queries find other points than the flat count");
+        return;
+    }
     state.counters["vs_nanoflann"] = TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.NanoRadius(); });
     state.counters["vs_nanoflann_pairs"] =
         TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.NanoRadiusStoringPairs(); });
+    // The limit beside the goal: the flat count's time over nanoflann's.
+    state.counters["flat_vs_nanoflann"] = TimeRatio::Median([&] { work.FlatRadius(); }, [&] { work.NanoRadius(); });
+    state.counters["vs_flat"] = TimeRatio::Median([&] { work.OwnRadius(); }, [&] { work.FlatRadius(); });
 }
 
 void BM_Nanoflann_Radius(benchmark::State& state)

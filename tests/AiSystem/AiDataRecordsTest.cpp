@@ -71,18 +71,27 @@ TEST(AiPathDataTest, ReachedWithinHalfAUnitOnTheGroundWhateverTheHeight)
     EXPECT_FALSE(data.IsReached(V(10.51f, 0, 10)));
 }
 
-TEST(AiPathDataTest, APlanHoldsForItsRadiusGoalCellAndMapVersionUntilTheNextPath)
+TEST(AiPathDataTest, APlanHoldsForItsRadiusMapVersionAndGoalsNearItsCellUntilTheNextPath)
 {
     AiPathData data;
     EXPECT_FALSE(data.IsPlannedFor(1, 2, 3, 4));
     data.SetPathPoints(V(), {V(1, 0, 1)});
-    data.SetPlan(1, 2, 3, 4);
-    EXPECT_TRUE(data.IsPlannedFor(1, 2, 3, 4));
-    EXPECT_FALSE(data.IsPlannedFor(2, 2, 3, 4));
-    EXPECT_FALSE(data.IsPlannedFor(1, 2, 4, 4));
-    EXPECT_FALSE(data.IsPlannedFor(1, 2, 3, 5));
+    data.SetPlan(1, 10, 20, 4);
+    struct Case {
+        std::int32_t radius, row, col;
+        std::uint64_t version;
+        bool kept;
+    };
+    const Case cases[] = {
+        {1, 10, 20, 4, true},  {1, 10, 22, 4, true},  {1, 8, 18, 4, true},     {1, 12, 21, 4, true},
+        {1, 10, 23, 4, false}, {1, 7, 20, 4, false},  {1, 13, 23, 4, false},   {2, 10, 20, 4, false},
+        {1, 10, 20, 5, false}, {1, 10, 20, 3, false}, {1, -10, -20, 4, false}, {1, 10, 20 + (1 << 30), 4, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(data.IsPlannedFor(c.radius, c.row, c.col, c.version), c.kept)
+            << c.radius << " " << c.row << "," << c.col << " v" << c.version;
     data.SetPathPoints(V(), {V(1, 0, 1)});
-    EXPECT_FALSE(data.IsPlannedFor(1, 2, 3, 4));
+    EXPECT_FALSE(data.IsPlannedFor(1, 10, 20, 4));
 }
 
 AiActionConfig Config()

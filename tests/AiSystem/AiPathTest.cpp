@@ -1,9 +1,11 @@
 // Movement along paths over a cell map built in the test: goal repair,
 // straight and searched paths, the paced direction refresh, arrival, and
-// searching again only when the goal cell or the map changed.
+// searching again only when the goal strayed from its planned cell or the
+// map changed.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "AiSystem/AiLogicUtility.h"
 #include "AiTestScene.h"
 #include "Common/Foundation/TimeUtility.h"
+#include "Common/Shapes/Geometry.h"
 #include "TestLogics.h"
 
 namespace {
@@ -191,33 +194,79 @@ TEST_F(AiPaths, AnUnreachableGoalStopsTheNpc)
     EXPECT_EQ(events.Moves, 1);
 }
 
-TEST_F(AiPaths, APathIsSearchedAgainOnlyWhenTheGoalCellOrTheMapChanges)
+TEST_F(AiPaths, APathIsSearchedAgainOnlyWhenTheGoalLeavesASmallSquareOrTheMapChanges)
 {
     BuildWall();
     AiPathData data;
+    // Cells of 0.5: the goal's column is 30, and the path holds for a goal
+    // up to two cells from the cell it was planned for.
     const V goal(15, 0, 5);
     for (int i = 0; i < 5; ++i)
         Step(&data, goal);
     EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 1);
     ASSERT_GE(data.PathPoints().size(), 2u);
-    // The goal moves inside its cell: the path holds.
-    Step(&data, V(15.1f, 0, 5.1f));
-    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 1);
-    // Another goal cell.
-    Step(&data, V(16, 0, 5));
-    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 2);
+    struct Case {
+        const char* what;
+        V goal;
+        int searches;
+    };
+    const Case cases[] = {
+        {"inside its cell", V(15.1f, 0, 5.1f), 1},
+        {"two cells on", V(16, 0, 5), 1},
+        {"two cells on the diagonal", V(14, 0, 4), 1},
+        {"three cells from the planned one", V(16.5f, 0, 5), 2},
+        {"two cells back from the new plan", V(15.5f, 0, 5), 2},
+        // The drift counts from the planned cell, not from the last goal.
+        {"three cells from the new plan", V(15, 0, 5), 3},
+    };
+    for (const Case& c : cases) {
+        Step(&data, c.goal);
+        EXPECT_EQ(m_Scene.m_Counting.FindPathCount, c.searches) << c.what;
+    }
     // A cell of the map changes, far from the path.
     m_Scene.Block(60, 60);
-    Step(&data, V(16, 0, 5));
-    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 3);
+    Step(&data, goal);
+    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 4);
     // Setting a cell to the status it has is no change.
     m_Scene.Block(60, 60);
-    Step(&data, V(16, 0, 5));
-    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 3);
+    Step(&data, goal);
+    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 4);
     // A caller that clears the record asks for a new path.
     data.Clear();
-    Step(&data, V(16, 0, 5));
-    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 4);
+    Step(&data, goal);
+    EXPECT_EQ(m_Scene.m_Counting.FindPathCount, 5);
+}
+
+// A chaser whose target walks on behind the wall keeps its path while the
+// target stays near the planned goal, and still ends at the target.
+TEST_F(AiPaths, AChaserOfAWalkingTargetKeepsItsPathAndReachesTheTarget)
+{
+    BuildWall();
+    AiPathData data;
+    V goal(15, 0, 2);
+    const float step = 0.5f;
+    int steps = 0;
+    for (; steps < 400; ++steps) {
+        if (steps < 60)
+            goal.Z += 0.1f;  // a cell every fifth step
+        Step(&data, goal);
+        MovementStateInfo& m = m_Npc.GetMovementStateInfo();
+        const V p = m.GetPosition3D();
+        if (Geometry::DistanceSquare(p, goal) <= 0.25f)
+            break;
+        if (!m.IsMoving())
+            continue;
+        const V d = m.TargetPosition() - p;
+        const float len = std::sqrt(d.X * d.X + d.Z * d.Z);
+        if (len <= step)
+            m.SetPosition2D(m.TargetPosition().X, m.TargetPosition().Z);
+        else
+            m.SetPosition2D(p.X + d.X / len * step, p.Z + d.Z / len * step);
+    }
+    EXPECT_LT(steps, 400) << "the chaser never reached its target";
+    // A search per goal cell would be twelve while the target walks.
+    EXPECT_LT(m_Scene.m_Counting.FindPathCount, 8);
+    EXPECT_GE(m_Scene.m_Counting.FindPathCount, 2);
 }
 
 TEST_F(AiPaths, AKeptPathIsWalkedPointByPointAsTheSearchedOneWouldBe)

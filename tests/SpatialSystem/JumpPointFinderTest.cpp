@@ -220,7 +220,7 @@ private:
     const ICellMapView& m_View;
 };
 
-// Straight scans read the status bytes directly when the view has them;
+// Straight scans read the passability bits when the view has them;
 // the routes are those of the search that asks CanPass for every cell.
 TEST(JumpPointFinder, ReadingStatusBytesFindsTheRoutesOfCanPass)
 {

@@ -664,7 +664,9 @@ void World::EndFrame()
         m_Subsystems[i]->OnEndOfFrame();
     m_Routines.ResumeEndOfFrame();
     ProcessPendingDestroys();
-    Profiler::CloseLeftOpen("the end of frame " + std::to_string(Time::FrameCount()));
+    // The text of the error only when there is one: most frames leave none open.
+    if (Profiler::OpenDepth() > 0)
+        Profiler::CloseLeftOpen("the end of frame " + std::to_string(Time::FrameCount()));
     CompactAll();
 }
 
