@@ -28,6 +28,7 @@ class IHallFrontend;
 class IStoryDialogs;
 class IMainCity;
 class IAdsController;
+class IClickNpcManager;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -61,6 +62,7 @@ public:
     Seam<IStoryDialogs> StoryDialogs{m_Seams, "IStoryDialogs"};
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
+    Seam<IClickNpcManager> ClickNpcManager{m_Seams, "IClickNpcManager"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

@@ -28,6 +28,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
+        {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
     };
     return s_Entries;
 }
@@ -73,7 +74,7 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     EXPECT_EQ(Environment::Instance().Names(),
               (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
                                         "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend",
-                                        "IStoryDialogs", "IMainCity", "IAdsController"}));
+                                        "IStoryDialogs", "IMainCity", "IAdsController", "IClickNpcManager"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
