@@ -12,10 +12,14 @@
 // recognizers step on the physics clock, so a step may see the same finger
 // state as the one before it.
 //
+// The first-frame and physics steps catch what they throw and log it with
+// "Exception {0}\n{1}"; the recognizer goes on at the next step.
+//
 // Main thread only.
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
@@ -323,6 +327,10 @@ public:
     }
     void Begin(T& gesture, std::int32_t clusterId, const TouchManager::IFingerList& touches)
     {
+        // A reused record starts as a fresh one: what the last gesture
+        // computed (its direction and skill) does not carry over.
+        gesture.SetTowards(-std::numeric_limits<float>::infinity());
+        gesture.SetSkillTags(SkillCategory::kNone);
         gesture.SetClusterId(clusterId);
         gesture.SetStartTime(Now());
         for (TouchManager::Finger* finger : touches) {
@@ -364,12 +372,16 @@ public:
         TouchManager* manager = TouchManager::Instance();
         if (!manager || !m_PoolMade)
             return;
-        // The fingers of this frame, whichever of the frame's steps runs first.
-        manager->UpdateFingers();
-        if (IsExclusive())
-            ExclusiveUpdate();
-        else
-            PerFingerUpdate();
+        try {
+            // The fingers of this frame, whichever of the frame's steps runs first.
+            manager->UpdateFingers();
+            if (IsExclusive())
+                ExclusiveUpdate();
+            else
+                PerFingerUpdate();
+        } catch (const std::exception& e) {
+            LogException(e);
+        }
     }
 
 protected:

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Client/Views/Control/PlayerControl.h"
 #include "Client/World/WorldSystem.h"
@@ -84,9 +85,8 @@ Engine::Vector3 StopAtAirWall(const Engine::Vector3& p)
 // The first character collider within the radius of p, or null.
 Engine::GameObject* CharacterNear(const Engine::Vector3& p)
 {
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(p, kCharacterRadius, CharacterLayers()))
-        return &collider->GetGameObject();
-    return nullptr;
+    const std::vector<Engine::Collider*> near = Engine::Physics::OverlapSphere(p, kCharacterRadius, CharacterLayers());
+    return near.empty() ? nullptr : &near.front()->GetGameObject();
 }
 
 // The scene kind of the scene the main thread loaded last; a scene without
