@@ -33,6 +33,7 @@ class IBattleWindow;
 class IBattleResultWindow;
 class IReportWindow;
 class IMechaWindows;
+class IClickNpcManager;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -66,6 +67,7 @@ public:
     Seam<IStoryDialogs> StoryDialogs{m_Seams, "IStoryDialogs"};
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
+    Seam<IClickNpcManager> ClickNpcManager{m_Seams, "IClickNpcManager"};
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};

@@ -31,6 +31,7 @@ using Topic = GfxTopic<Args...>;
 
 // ---- "Input"
 inline constexpr Topic<std::int32_t, float, float, float> AiInputAttackCmd{"Ai_InputAttackCmd", "Input"};
+inline constexpr Topic<std::int32_t, float, float, float, bool, bool> OpInputEffect{"Op_InputEffect", "Input"};
 
 // ---- "bag"
 inline constexpr Topic<std::vector<std::int32_t>, std::vector<std::int32_t>, std::vector<std::int32_t>> GeAddItem{"ge_add_item", "bag"};
@@ -171,6 +172,8 @@ inline constexpr Topic<std::int32_t, MissionOperationType, std::string> GeAboutT
 inline constexpr Topic<std::int32_t> GeActorId{"ge_actor_id", "ui"};
 inline constexpr Topic<std::int32_t> GeAdBullet{"ge_adBullet", "ui"};
 inline constexpr Topic<std::int32_t> GeAddPartner{"ge_add_partner", "ui"};
+inline constexpr Topic<std::int32_t> CheckPlayerInfo{"check_player_info", "ui"};
+inline constexpr Topic<std::int32_t> GeNpcClick{"ge_npc_click", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeAddResearchPowerResult{"ge_add_research_power_result", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeAgreeCorpsClaimerResult{"ge_agree_corps_claimer_result", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeAppointCorpsMemeberResult{"ge_appoint_corps_memeber_result", "ui"};

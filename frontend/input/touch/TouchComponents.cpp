@@ -6,6 +6,7 @@
 #include "frontend/input/touch/FingerMotion.h"
 #include "frontend/input/touch/FingerUp.h"
 #include "frontend/input/touch/MouseInputProvider.h"
+#include "frontend/input/touch/TapRecognizer.h"
 #include "frontend/input/touch/TouchInputProvider.h"
 #include "frontend/input/touch/TouchManager.h"
 
@@ -18,4 +19,6 @@ void RegisterTouchComponents()
     Engine::ComponentRegistry::Register<FingerUp>("FingerUp");
     Engine::ComponentRegistry::Register<FingerMotion>("FingerMotion");
     Engine::ComponentRegistry::Register<JoyStickInputProvider>("JoyStickInputProvider");
+    Engine::ComponentRegistry::Register<TapRecognizer>("TapRecognizer");
+    Engine::ComponentRegistry::Register<LongPressRecognizer>("LongPressRecognizer");
 }

@@ -211,6 +211,17 @@ public:
     // a null event.
     static std::shared_ptr<GestureArgs> ToGestureArgs(const FingerEvent* fingerEvent);
 
+    // Every recognized gesture: to the logic (all but the sectioned
+    // strokes, which go through the battle input binding) and to the
+    // listeners of OnGestureEvent, while TouchEnable and GestureEnable are on.
+    static void FireEvent(Gesture& gesture);
+    // A stroke's hint, to the listeners of OnGestureHintEvent, while both
+    // switches are on.
+    static void FireHintEvent(Gesture& gesture);
+    // The record a gesture hands to the logic, from the pool; null for a
+    // null gesture.
+    static std::shared_ptr<GestureArgs> ToGestureArgs(const Gesture* gesture);
+
     static MyAction<>& OnInputProviderChanged() { return s_OnInputProviderChanged; }
     static MyAction<FingerEvent*>& OnFingerEvent() { return s_OnFingerEvent; }
     static MyAction<Gesture*>& OnGestureEvent() { return s_OnGestureEvent; }

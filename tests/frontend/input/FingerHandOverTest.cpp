@@ -121,7 +121,7 @@ TEST_F(FingerHandOverTest, TheTouchStateAndAMissingCameraReachTheRecord)
     EXPECT_EQ(m_Records[0].gamePosX, 0.0f);
     EXPECT_EQ(m_Records[0].gamePosZ, 0.0f);
     EXPECT_EQ(m_Records[0].towards, 0.0f);
-    EXPECT_EQ(TouchManager::ToGestureArgs(nullptr), nullptr);
+    EXPECT_EQ(TouchManager::ToGestureArgs(static_cast<const FingerEvent*>(nullptr)), nullptr);
 }
 
 TEST_F(FingerHandOverTest, TwoFingersOverSixtyFramesGiveTheEventsAndRecordsFrameByFrame)
