@@ -51,10 +51,20 @@ endif()
 # program carries only its own code.  Statically linked, every sanitised test
 # program held an instrumented copy of each library below the one it tests:
 # 13 of the 17 GB of a dev tree.  The release build and the client it
-# packages stay static.  (lld 14 cannot pack the libraries' relative
-# relocations, RELR, in a form glibc loads: it leaves out the
-# GLIBC_ABI_DT_RELR version.)
+# packages stay static.
 option(CLIENT_SHARED_LIBS "Build the project's libraries as shared libraries" OFF)
+# The sanitisers' data of each check site points at its file name and type: a
+# relative relocation each in a shared library, 24 bytes apiece in the plain
+# table.  ld.bfd packs them (RELR, which glibc 2.36 applies): the libraries
+# are a third smaller and their processes start as fast, with less memory.
+# lld 14 leaves out the GLIBC_ABI_DT_RELR version glibc asks for, so the
+# shared libraries alone are linked with ld.bfd (a few seconds each).
+if(CLIENT_SHARED_LIBS)
+  include(CheckLinkerFlag)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" CLIENT_HAVE_PACKED_RELOCS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+endif()
 
 function(client_library name)
   cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS;EXCLUDE_DIRS" ${ARGN})
@@ -78,6 +88,9 @@ function(client_library name)
   if(sources)
     if(CLIENT_SHARED_LIBS)
       add_library(${name} SHARED ${sources})
+      if(CLIENT_HAVE_PACKED_RELOCS)
+        target_link_options(${name} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+      endif()
     else()
       add_library(${name} STATIC ${sources})
     endif()
