@@ -36,7 +36,7 @@ if(CLIENT_SANITIZE STREQUAL "address")
   # Programs not position-independent: the sanitisers' per-check data would
   # otherwise need millions of load-time relocations, paid by every test
   # process at start.  Shared libraries (CLIENT_SHARED_LIBS) do pay them for
-  # their own code; the dev suite measured no slower for it.
+  # their own code: about a third more processor time at the start of a test.
   target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined -no-pie)
 elseif(CLIENT_SANITIZE STREQUAL "fuzzer")
   target_compile_options(client_sanitizers INTERFACE
