@@ -1,9 +1,9 @@
 # Shared build settings and the helpers every folder uses.
 #
 #   client_library(<Name> [DIR <subdir> | DIRS <subdirs>...] [EXCLUDE_DIRS <subdirs>...] [DEPS <targets>...])
-#       A static library of every .cpp under the calling folder, or under DIR
-#       (or each of DIRS), recursively, leaving out EXCLUDE_DIRS (relative to
-#       the calling folder).
+#       A static library (a shared one with CLIENT_SHARED_LIBS) of every .cpp
+#       under the calling folder, or under DIR (or each of DIRS), recursively,
+#       leaving out EXCLUDE_DIRS (relative to the calling folder).
 #       Its include root is the project root, so code includes
 #       "Common/Foundation/LogSystem.h" and the like.
 #
@@ -33,8 +33,10 @@ add_library(client_sanitizers INTERFACE)
 if(CLIENT_SANITIZE STREQUAL "address")
   target_compile_options(client_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  # Not position-independent: the sanitisers' per-check data would otherwise
-  # need millions of load-time relocations, paid by every test process at start.
+  # Programs not position-independent: the sanitisers' per-check data would
+  # otherwise need millions of load-time relocations, paid by every test
+  # process at start.  Shared libraries (CLIENT_SHARED_LIBS) do pay them for
+  # their own code: about a third more processor time at the start of a test.
   target_link_options(client_sanitizers INTERFACE -fsanitize=address,undefined -no-pie)
 elseif(CLIENT_SANITIZE STREQUAL "fuzzer")
   target_compile_options(client_sanitizers INTERFACE
@@ -43,6 +45,25 @@ elseif(CLIENT_SANITIZE STREQUAL "fuzzer")
 elseif(CLIENT_SANITIZE STREQUAL "thread")
   target_compile_options(client_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(client_sanitizers INTERFACE -fsanitize=thread)
+endif()
+
+# Shared libraries (the dev preset): each library is linked once, and a test
+# program carries only its own code.  Statically linked, every sanitised test
+# program held an instrumented copy of each library below the one it tests:
+# 13 of the 17 GB of a dev tree.  The release build and the client it
+# packages stay static.
+option(CLIENT_SHARED_LIBS "Build the project's libraries as shared libraries" OFF)
+# The sanitisers' data of each check site points at its file name and type: a
+# relative relocation each in a shared library, 24 bytes apiece in the plain
+# table.  ld.bfd packs them (RELR, which glibc 2.36 applies): the libraries
+# are a third smaller and their processes start as fast, with less memory.
+# lld 14 leaves out the GLIBC_ABI_DT_RELR version glibc asks for, so the
+# shared libraries alone are linked with ld.bfd (a few seconds each).
+if(CLIENT_SHARED_LIBS)
+  include(CheckLinkerFlag)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" CLIENT_HAVE_PACKED_RELOCS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
 endif()
 
 function(client_library name)
@@ -65,7 +86,14 @@ function(client_library name)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(CLIENT_SHARED_LIBS)
+      add_library(${name} SHARED ${sources})
+      if(CLIENT_HAVE_PACKED_RELOCS)
+        target_link_options(${name} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+      endif()
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} client_sanitizers Threads::Threads)
     target_link_libraries(${name} PRIVATE client_warnings)
