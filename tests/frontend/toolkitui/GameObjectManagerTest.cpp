@@ -67,7 +67,7 @@ TEST_F(GameObjectManagerTest, FillingAndClearingFollowTheKindsOnly)
     EXPECT_EQ(Pools().NewObject("AttackEffect", 10.0f), nullptr) << "an empty pool hands out nothing";
     EXPECT_EQ(Pools().NewObject("Stranger", 10.0f), nullptr);
 
-    Engine::GameObject* first = Pools().NewObject("ScreenTip", 10.0f);
+    const Engine::ObjectRef<Engine::GameObject> first(Pools().NewObject("ScreenTip", 10.0f));
     Pools().NewObject("ScreenTip", 10.0f);
     EXPECT_EQ(Pools().Index("ScreenTip"), 1);
     Pools().ClearObjectList("ScreenTip");
@@ -75,7 +75,7 @@ TEST_F(GameObjectManagerTest, FillingAndClearingFollowTheKindsOnly)
     EXPECT_EQ(Pools().Index("ScreenTip"), -1);
     EXPECT_EQ(Pools().NewObject("ScreenTip", 10.0f), nullptr) << "a cleared pool hands out nothing";
     RunFrames(1);
-    EXPECT_EQ(Engine::ObjectRef<Engine::GameObject>(first).Get(), nullptr) << "the pool destroyed its objects";
+    EXPECT_EQ(first.Get(), nullptr) << "the pool destroyed its objects";
     Pools().NewObject("ScreenTip", 2, m_Panel);
     Pools().NewObject("ScreenTip", 10.0f);
     EXPECT_EQ(Pools().Index("ScreenTip"), 0) << "after a clear the first object goes out first";
