@@ -38,12 +38,11 @@ private:
     bool m_Loaded = false;
 };
 
-void LoadSceneTableOnce()
+// Each test starts from the scene table alone: the map data a scene's load
+// cached (from the bundle or, in the editor, from loose files) goes with it.
+void LoadSceneTable()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
+    SceneConfigProvider::Instance().Reset();
     std::istringstream table("Id\tName\tSceneLogicFile\tStoryDslFile\n"
                              "501\tBattle\tScenes/Dir501/SceneLogic_501.txt\tStory/Story_501,Story/Story_501b,NoSlash\n"
                              "502\tBattle\tMissingDir\t\n");
@@ -55,7 +54,7 @@ protected:
     void SetUp() override
     {
         BridgeFixture::SetUp();
-        LoadSceneTableOnce();
+        LoadSceneTable();
         Engine::ApplicationPaths paths;
         paths.DataPath = m_Root.string();
         Engine::Application::SetPaths(paths);
@@ -72,6 +71,12 @@ protected:
         Gfx().EventChannelForGfx().Subscribe(GfxTopics::GeLoadingStart,
                                              MyAction<>([this] { m_Steps.push_back("ge_loading_start"); }));
         Environment::Instance().StoryStore.Wire(&m_Stories);
+    }
+
+    void TearDown() override
+    {
+        BridgeFixture::TearDown();
+        SceneConfigProvider::Instance().Reset();
     }
 
     // Frames, with the logic thread's queue drained after each, until the

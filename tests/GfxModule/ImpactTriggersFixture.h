@@ -15,6 +15,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
+#include "GfxModule/Skill/TriggerUtil.h"
 #include "GfxModule/Skill/Triggers/AreaDamageTrigger.h"
 #include "GfxModule/Skill/Triggers/ColliderDamageTrigger.h"
 #include "GfxModule/Skill/Triggers/ImpactTriggers.h"
@@ -61,6 +62,9 @@ protected:
         Engine::LayerMask::DefineLayer(9, "Monster");
         Engine::LayerMask::DefineLayer(16, "Terrains");
         Engine::LayerMask::DefineLayer(20, "DamageCollider");
+        // The character mask is looked up once per scene; an earlier test may
+        // have looked it up under other layer names.
+        TriggerUtil::RefreshCharacterLayer();
         Engine::Time::SetFixedDeltaTime(0.02f);
         RegisterDamageTriggers();
         SkillTests::RegisterTestTrigers();
