@@ -277,6 +277,32 @@ std::vector<std::uint8_t> PlainBase64(std::string_view text)
     return out;
 }
 
+// A frame is "id|json" or "id|json|base64 body"; a last bar inside the JSON
+// (a closing brace after it) is not the body's.
+struct FrameParts {
+    std::int32_t id = -1;
+    std::string_view json;
+    std::string_view body;
+    bool hasBody = false;
+};
+
+bool SplitFrame(std::string_view text, FrameParts& out)
+{
+    const std::size_t idEnd = text.find('|');
+    if (idEnd == std::string_view::npos)
+        return false;
+    out.id = -1;
+    std::from_chars(text.data(), text.data() + idEnd, out.id);
+    const std::string_view rest = text.substr(idEnd + 1);
+    std::size_t bodyBar = rest.rfind('|');
+    if (bodyBar != std::string_view::npos && rest.find('}', bodyBar) != std::string_view::npos)
+        bodyBar = std::string_view::npos;
+    out.json = rest.substr(0, bodyBar);
+    out.hasBody = bodyBar != std::string_view::npos;
+    out.body = out.hasBody ? rest.substr(bodyBar + 1) : std::string_view{};
+    return true;
+}
+
 template <class T>
 bool Parse(T& msg, const std::vector<std::uint8_t>& body)
 {
@@ -287,20 +313,14 @@ std::int64_t RefDecodeAndDispatch(const std::vector<std::string>& frames, Sink& 
 {
     sink.sum = 0;
     for (const std::string& frame : frames) {
-        std::string_view text(frame);
-        std::size_t idEnd = text.find('|');
-        if (idEnd == std::string_view::npos)
+        FrameParts parts;
+        if (!SplitFrame(frame, parts))
             continue;
-        std::int32_t id = -1;
-        std::from_chars(text.data(), text.data() + idEnd, id);
-        std::string_view rest = text.substr(idEnd + 1);
-        std::size_t bodyBar = rest.rfind('|');
-        if (bodyBar != std::string_view::npos && rest.find('}', bodyBar) != std::string_view::npos)
-            bodyBar = std::string_view::npos;
-        nlohmann::json json = nlohmann::json::parse(rest.substr(0, bodyBar), nullptr, false);
+        const std::int32_t id = parts.id;
+        nlohmann::json json = nlohmann::json::parse(parts.json, nullptr, false);
         std::vector<std::uint8_t> body;
-        if (bodyBar != std::string_view::npos)
-            body = PlainBase64(rest.substr(bodyBar + 1));
+        if (parts.hasBody)
+            body = PlainBase64(parts.body);
         switch (id) {
         case RoleEnterResultId: {
             Ref::Msg_LC_RoleEnterResult m;
@@ -343,20 +363,14 @@ std::int64_t RefDecodeAndDispatchReused(const std::vector<std::string>& frames, 
 {
     sink.sum = 0;
     for (const std::string& frame : frames) {
-        std::string_view text(frame);
-        std::size_t idEnd = text.find('|');
-        if (idEnd == std::string_view::npos)
+        FrameParts parts;
+        if (!SplitFrame(frame, parts))
             continue;
-        std::int32_t id = -1;
-        std::from_chars(text.data(), text.data() + idEnd, id);
-        std::string_view rest = text.substr(idEnd + 1);
-        std::size_t bodyBar = rest.rfind('|');
-        if (bodyBar != std::string_view::npos && rest.find('}', bodyBar) != std::string_view::npos)
-            bodyBar = std::string_view::npos;
-        nlohmann::json json = nlohmann::json::parse(rest.substr(0, bodyBar), nullptr, false);
+        const std::int32_t id = parts.id;
+        nlohmann::json json = nlohmann::json::parse(parts.json, nullptr, false);
         kept.body.clear();
-        if (bodyBar != std::string_view::npos)
-            PlainBase64Into(rest.substr(bodyBar + 1), kept.body);
+        if (parts.hasBody)
+            PlainBase64Into(parts.body, kept.body);
         switch (id) {
         case RoleEnterResultId:
             sink.sum +=

@@ -145,15 +145,8 @@ void UiDriver::Release()
     });
 }
 
-void UiDriver::Drag(std::string from, std::string to, int frames)
+void UiDriver::MoveAndLift(const std::shared_ptr<Gesture>& gesture, int frames)
 {
-    auto gesture = std::make_shared<Gesture>();
-    Add([this, gesture, from = std::move(from), to = std::move(to)] {
-        if (!Resolve(from, gesture->From) || !Resolve(to, gesture->To))
-            return StepResult::Failed;
-        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
-        return StepResult::Done;
-    });
     const int moves = frames < 1 ? 1 : frames;
     for (int i = 1; i <= moves; ++i)
         Add([gesture, i, moves] {
@@ -167,6 +160,18 @@ void UiDriver::Drag(std::string from, std::string to, int frames)
     });
 }
 
+void UiDriver::Drag(std::string from, std::string to, int frames)
+{
+    auto gesture = std::make_shared<Gesture>();
+    Add([this, gesture, from = std::move(from), to = std::move(to)] {
+        if (!Resolve(from, gesture->From) || !Resolve(to, gesture->To))
+            return StepResult::Failed;
+        Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
+        return StepResult::Done;
+    });
+    MoveAndLift(gesture, frames);
+}
+
 void UiDriver::DragBy(std::string from, Engine::Vector2 delta, int frames)
 {
     auto gesture = std::make_shared<Gesture>();
@@ -177,17 +182,7 @@ void UiDriver::DragBy(std::string from, Engine::Vector2 delta, int frames)
         Input::QueueTouch(c_Finger, TouchPhase::Began, gesture->From);
         return StepResult::Done;
     });
-    const int moves = frames < 1 ? 1 : frames;
-    for (int i = 1; i <= moves; ++i)
-        Add([gesture, i, moves] {
-            Input::QueueTouch(c_Finger, TouchPhase::Moved,
-                              Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves)));
-            return StepResult::Done;
-        });
-    Add([gesture] {
-        Input::QueueTouch(c_Finger, TouchPhase::Ended, gesture->To);
-        return StepResult::Done;
-    });
+    MoveAndLift(gesture, frames);
 }
 
 void UiDriver::Type(std::string path, std::string text)

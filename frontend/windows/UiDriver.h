@@ -88,6 +88,9 @@ private:
     bool Resolve(const std::string& path, Engine::Vector2& out);
     void Fail(std::string error);
     void Add(Step step) { m_Steps.push_back(std::move(step)); }
+    // The moves of a drag from gesture->From to gesture->To over `frames`
+    // frames (at least one), then the lift at gesture->To.
+    void MoveAndLift(const std::shared_ptr<Gesture>& gesture, int frames);
 
     std::deque<Step> m_Steps;
     std::string m_Error;
