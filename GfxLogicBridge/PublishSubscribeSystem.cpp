@@ -66,6 +66,46 @@ void PublishSubscribeSystem::DropExpired(const std::string& key)
     it->second = std::move(list);
 }
 
+namespace {
+
+// Hands the whole array to its action as one argument.
+class ValuesDelegate final : public IDelegate {
+public:
+    explicit ValuesDelegate(PublishSubscribeSystem::ValuesHandler action)
+        : m_Action(std::move(action))
+    { }
+    std::any DynamicInvoke(const ObjectArray& args) const override
+    {
+        m_Action(args);
+        return {};
+    }
+    int ParameterCount() const override { return -1; }
+    std::string MethodText() const override { return m_Action.MethodText(); }
+    bool HasTarget() const override { return m_Action.HasTarget(); }
+    std::string TargetText() const override { return m_Action.TargetText(); }
+    const PublishSubscribeSystem::ValuesHandler& Action() const { return m_Action; }
+
+private:
+    PublishSubscribeSystem::ValuesHandler m_Action;
+};
+
+}
+
+PublishSubscribeSystem::Receipt PublishSubscribeSystem::SubscribeValues(const std::string& ev_name,
+                                                                        const std::string& group,
+                                                                        const ValuesHandler& subscriber)
+{
+    Handler handler;
+    if (!subscriber.IsEmpty())
+        handler.m_Delegate = std::make_shared<const ValuesDelegate>(subscriber);
+    handler.m_Equals = [](const IDelegate& a, const IDelegate& b) {
+        const auto* x = dynamic_cast<const ValuesDelegate*>(&a);
+        const auto* y = dynamic_cast<const ValuesDelegate*>(&b);
+        return x && y && x->Action() == y->Action();
+    };
+    return AddSubscriber(ev_name, group, std::move(handler));
+}
+
 void PublishSubscribeSystem::RunHandler(const Handler& handler, const std::string& ev_name, const std::string& group,
                                         const ObjectArray& parameters) const
 {

@@ -103,6 +103,11 @@ public:
         return AddSubscriber(ev_name, group, std::move(handler));
     }
 
+    // A handler that takes the values as they were published, whatever
+    // their count and types (a router that tells layouts apart itself).
+    using ValuesHandler = MyAction<const ObjectArray&>;
+    Receipt SubscribeValues(const std::string& ev_name, const std::string& group, const ValuesHandler& subscriber);
+
     void Unsubscribe(const Receipt& receipt);
     void ProxySubscribe(const MyAction<ProxyPublishData>& subscriber);
     void Publish(const std::string& ev_name, const std::string& group, const ObjectArray& parameters = {});

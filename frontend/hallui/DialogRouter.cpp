@@ -50,24 +50,6 @@ std::string TypeName(const std::any& value)
     return detail::DemangledName(value.type());
 }
 
-template <std::size_t>
-using AnyValue = std::any;
-
-template <std::size_t... I>
-void SubscribeCount(GfxEventChannel& channel, ScopedReceipts& receipts, std::index_sequence<I...>)
-{
-    MyAction<AnyValue<I>...> handler(
-        [](AnyValue<I>... values) { DialogRouter::Instance().Route(ObjectArray{std::move(values)...}); });
-    receipts.Add(channel,
-                 channel.Subscribe(GfxTopics::GeShowDialog.NameText(), GfxTopics::GeShowDialog.GroupText(), handler));
-}
-
-template <std::size_t... N>
-void SubscribeEveryCount(GfxEventChannel& channel, ScopedReceipts& receipts, std::index_sequence<N...>)
-{
-    (SubscribeCount(channel, receipts, std::make_index_sequence<N>{}), ...);
-}
-
 }
 
 DialogRouter& DialogRouter::Instance()
@@ -79,7 +61,11 @@ DialogRouter& DialogRouter::Instance()
 void DialogRouter::Subscribe(ScopedReceipts& receipts)
 {
     GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-    SubscribeEveryCount(channel, receipts, std::make_index_sequence<c_MaxValues + 1>{});
+    receipts.Add(channel,
+                 channel.SubscribeValues(GfxTopics::GeShowDialog.NameText(), GfxTopics::GeShowDialog.GroupText(),
+                                         PublishSubscribeSystem::ValuesHandler([](const ObjectArray& values) {
+                                             DialogRouter::Instance().Route(values);
+                                         })));
 }
 
 DialogRouter::Layout DialogRouter::LayoutOf(const ObjectArray& values)

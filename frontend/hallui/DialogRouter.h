@@ -11,8 +11,8 @@
 // with the values (and the button index the toolkit callback receives) as
 // they were published.  A publication that fits neither, of any number of
 // values, is one error line naming the types it carried.  It subscribes
-// the raw values, one handler for each count of values the channel
-// carries, so that no publication passes it unseen.  Main thread only.
+// the raw values, whatever their count, so that no publication passes it
+// unseen.  Main thread only.
 
 #include <string>
 
@@ -21,9 +21,6 @@
 
 class DialogRouter {
 public:
-    // The most values one publication on the channel carries.
-    static constexpr std::size_t c_MaxValues = 12;
-
     enum class Layout { Hall, Toolkit, Neither };
 
     static DialogRouter& Instance();

@@ -73,6 +73,28 @@ TEST_F(PublishSubscribeTest, AThrowingHandlerIsLoggedAndTheLaterHandlersRun)
     }
 }
 
+TEST_F(PublishSubscribeTest, AValuesHandlerTakesEveryCountAndIsContainedAndUnsubscribed)
+{
+    auto receipt = m_Channel.SubscribeValues("ge_any", "ui",
+                                             PublishSubscribeSystem::ValuesHandler([this](const ObjectArray& values) {
+                                                 if (values.size() == 3)
+                                                     throw InvalidOperationException("three");
+                                                 m_Calls.push_back(std::to_string(values.size()));
+                                             }));
+    m_Channel.Subscribe("ge_any", "ui", MyAction<int>([this](int v) { m_Calls.push_back("int" + std::to_string(v)); }));
+    m_Channel.Publish("ge_any", "ui");
+    m_Channel.Publish("ge_any", "ui", MakeArgs(5));
+    m_Channel.Publish("ge_any", "ui", MakeArgs(1, std::string("a"), 2.5f));
+    m_Channel.Publish("ge_any", "ui", MakeArgs(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"0", "1", "int5", "14"}));
+    EXPECT_EQ(Lines(Log_Type::LT_Error).size(), 1u) << "the throw is contained and logged";
+    m_Channel.Unsubscribe(receipt);
+    EXPECT_EQ(m_Channel.SubscriberCount("ge_any", "ui"), 1);
+    m_Calls.clear();
+    m_Channel.Publish("ge_any", "ui", MakeArgs(6));
+    EXPECT_EQ(m_Calls, std::vector<std::string>{"int6"});
+}
+
 TEST_F(PublishSubscribeTest, AHandlerWhoseParametersDoNotFitIsSkippedAndLoggedOnce)
 {
     for (bool logicChannel : {true, false}) {

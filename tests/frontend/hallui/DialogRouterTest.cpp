@@ -172,8 +172,7 @@ TEST_F(DialogRouterTest, WithoutAToolkitDialogEachRequestIsAnErrorLine)
 
 TEST_F(DialogRouterTest, TheRouterIsTheTopicsOnlySubscriber)
 {
-    const int subscribers = Channel().SubscriberCount(GfxTopics::GeShowDialog);
-    EXPECT_EQ(subscribers, static_cast<int>(DialogRouter::c_MaxValues + 1));
+    EXPECT_EQ(Channel().SubscriberCount(GfxTopics::GeShowDialog), 1);
     UIGlobalEventManager::Instance().UnSubscribeUIGlobalEvent();
     EXPECT_LE(Channel().SubscriberCount(GfxTopics::GeShowDialog), 0);
 }
