@@ -2,5 +2,10 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/input/binding/ScreenJoyStick.h"
+#include "frontend/input/binding/TestSkillInput.h"
 
-void RegisterBindingComponents() { Engine::ComponentRegistry::Register<ScreenJoyStick>("ScreenJoyStick"); }
+void RegisterBindingComponents()
+{
+    Engine::ComponentRegistry::Register<ScreenJoyStick>("ScreenJoyStick");
+    Engine::ComponentRegistry::Register<TestSkillInput>("TestSkillInput");
+}
