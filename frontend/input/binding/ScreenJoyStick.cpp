@@ -118,7 +118,10 @@ void ScreenJoyStick::SetArea()
         w = static_cast<int>(std::ceil(perPixel * static_cast<float>(sw) * Ratio(m_WidthRatio)));
         h = static_cast<int>(std::ceil(perPixel * static_cast<float>(sh) * Ratio(m_HeightRatio)));
     }
-    GetTransform().SetLocalPosition({static_cast<float>(w / 2), static_cast<float>(h / 2), 0.0f});
+    // The halves in whole numbers, as the area is laid out in whole units.
+    const int halfW = w / 2;
+    const int halfH = h / 2;
+    GetTransform().SetLocalPosition({static_cast<float>(halfW), static_cast<float>(halfH), 0.0f});
     if (auto* box = GetComponent<Engine::BoxCollider>())
         box->SetSize({static_cast<float>(w), static_cast<float>(h), 0.0f});
 }
