@@ -40,6 +40,7 @@
 #include "frontend/hud/HudComponents.h"
 #include "frontend/input/cameras/MainCamera.h"
 #include "frontend/input/cameras/MiniMapCamera.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
@@ -103,6 +104,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterLoadingWidgets();
     RegisterHallTextComponents();
     RegisterTouchComponents();
+    RegisterGestureComponents();
     RegisterToolkitUiComponents();
     RegisterOpenAndCloseUi();
     RegisterHudComponents();
