@@ -22,8 +22,12 @@ constexpr float kMaxRotateAngle = 360.0f;
 
 bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
 
+// Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
+// directions have opposites, so kNone is not the opposite of kSkillA.
 bool AreOpposite(SkillCategory a, SkillCategory b)
 {
+    if (!IsDirectional(a) || !IsDirectional(b))
+        return false;
     const auto x = static_cast<std::int32_t>(a);
     const auto y = static_cast<std::int32_t>(b);
     return x == y + 2 || y == x + 2;
@@ -376,29 +380,30 @@ bool CustomRegognizer::isInExtent(int region, int angle, int tolerance)
     return region - tolerance < angle && angle < region + tolerance;
 }
 
+SkillCategory CustomRegognizer::CategoryOfFacing(float towards, int tolerance)
+{
+    // Minus infinity (no facing) has no direction, and truncating a value
+    // that is not finite, or out of range, to an integer would be undefined.
+    const float degrees = towards / 3.1415927f * 180.0f;
+    if (!std::isfinite(degrees) || std::fabs(degrees) >= 1.0e6f)
+        return SkillCategory::kNone;
+    int a = static_cast<int>(degrees);
+    const int t = tolerance;
+    if (90 - t < a && a < 90 + t)
+        return SkillCategory::kSkillA;
+    if (180 - t < a && a < 180 + t)
+        return SkillCategory::kSkillB;
+    if (270 - t < a && a < 270 + t)
+        return SkillCategory::kSkillC;
+    if (a < 360 - t)
+        a += 360;
+    return 360 - t < a && a < 360 + t ? SkillCategory::kSkillD : SkillCategory::kNone;
+}
+
 SkillCategory CustomRegognizer::CaclSkillTag(CustomGesture& gesture)
 {
-    SkillCategory category = SkillCategory::kNone;
-    // A facing that is not finite (no facing: minus infinity) has no
-    // direction, and truncating it to an integer would be undefined.
-    const float degrees = gesture.Towards() / 3.1415927f * 180.0f;
-    if (std::isfinite(degrees) && std::fabs(degrees) < 1.0e6f) {
-        int a = static_cast<int>(degrees);
-        const CustomGestureTemplate* shape = gesture.RecognizedTemplate();
-        const int t = shape ? shape->tolerance : 35;
-        if (90 - t < a && a < 90 + t) {
-            category = SkillCategory::kSkillA;
-        } else if (180 - t < a && a < 180 + t) {
-            category = SkillCategory::kSkillB;
-        } else if (270 - t < a && a < 270 + t) {
-            category = SkillCategory::kSkillC;
-        } else {
-            if (a < 360 - t)
-                a += 360;
-            if (360 - t < a && a < 360 + t)
-                category = SkillCategory::kSkillD;
-        }
-    }
+    const CustomGestureTemplate* shape = gesture.RecognizedTemplate();
+    const SkillCategory category = CategoryOfFacing(gesture.Towards(), shape ? shape->tolerance : 35);
     if (m_CurActiveSection == Section::First) {
         m_ActiveSkill = category;
         m_ActiveTowards = CaclTowards(gesture.RawPoints());
@@ -409,13 +414,15 @@ SkillCategory CustomRegognizer::CaclSkillTag(CustomGesture& gesture)
 
 SkillCategory CustomRegognizer::ReCaclSkillCategory(SkillCategory category) const
 {
-    if (m_CurActiveSection == Section::Second) {
-        if (category == m_ActiveSkill)
-            return SkillCategory::kNone;
-        return AreOpposite(category, m_ActiveSkill) ? m_ActiveSkill : SkillCategory::kNone;
-    }
-    if (m_CurActiveSection == Section::Third)
-        return category == m_ActiveSkill ? m_ActiveSkill : SkillCategory::kNone;
+    return CategoryOfLaterSection(m_ActiveSkill, category, static_cast<int>(m_CurActiveSection));
+}
+
+SkillCategory CustomRegognizer::CategoryOfLaterSection(SkillCategory first, SkillCategory category, int section)
+{
+    if (section == 1)
+        return category != first && AreOpposite(category, first) ? first : SkillCategory::kNone;
+    if (section == 2)
+        return category == first ? first : SkillCategory::kNone;
     return SkillCategory::kNone;
 }
 

@@ -116,6 +116,12 @@ public:
     // The facing from the first to the last raw point on the ground.
     static float CaclTowards(const std::vector<CloudPoint>& rawPoints);
     SkillCategory ReCaclSkillCategory(SkillCategory category) const;
+    // The rule of ReCaclSkillCategory for `section` after a first section of
+    // `first`: back along the axis in section 1, on again in section 2.
+    static SkillCategory CategoryOfLaterSection(SkillCategory first, SkillCategory category, int section);
+    // The category of a facing in whole degrees for a direction tolerance;
+    // kNone for a facing that is not finite.
+    static SkillCategory CategoryOfFacing(float towards, int tolerance);
     static bool isInExtent(int region, int angle, int tolerance);
 
     Section CurActiveSection() const { return m_CurActiveSection; }

@@ -18,8 +18,12 @@ ScriptRuntime::Vector2 Flat(const Engine::Vector2& p) { return {p.x, p.y}; }
 
 bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
 
+// Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
+// directions have opposites, so kNone is not the opposite of kSkillA.
 bool AreOpposite(SkillCategory a, SkillCategory b)
 {
+    if (!IsDirectional(a) || !IsDirectional(b))
+        return false;
     const auto x = static_cast<std::int32_t>(a);
     const auto y = static_cast<std::int32_t>(b);
     return x == y + 2 || y == x + 2;
@@ -270,12 +274,17 @@ SkillCategory EasyRegognizer::CaclSkillTag(EasyGesture& gesture)
 
 SkillCategory EasyRegognizer::ReCaclSkillCategory(SkillCategory category) const
 {
-    const SkillCategory first = m_ActiveSkill;
-    if (m_CurActiveSection == Section::Second && AreOpposite(category, first))
+    return CategoryOfLaterSection(m_ActiveSkill, category, static_cast<int>(m_CurActiveSection), m_QteEnable);
+}
+
+SkillCategory EasyRegognizer::CategoryOfLaterSection(SkillCategory first, SkillCategory category, int section,
+                                                     bool qteEnable)
+{
+    if (section == 1 && AreOpposite(category, first))
         return first;
-    if (m_CurActiveSection == Section::Third && category == first)
+    if (section == 2 && category == first)
         return first;
-    if (!m_QteEnable)
+    if (!qteEnable)
         return SkillCategory::kNone;
     if (first == SkillCategory::kSkillA || first == SkillCategory::kSkillC) {
         if (category == SkillCategory::kSkillD)

@@ -109,6 +109,10 @@ public:
     bool IsTimeOut(const EasyGesture& gesture) const;
     static Engine::Vector3 GetTouchToWorldPoint(const Engine::Vector2& screen);
     SkillCategory ReCaclSkillCategory(SkillCategory category) const;
+    // The rule of ReCaclSkillCategory: the category of `section` (1 or 2)
+    // drawn in direction `category` after a first section of `first`.
+    static SkillCategory CategoryOfLaterSection(SkillCategory first, SkillCategory category, int section,
+                                                bool qteEnable);
     // region - tolerance < angle < region + tolerance.
     static bool isInExtent(float region, float angle, float tolerance);
     // The category of a screen direction in degrees clockwise from up; the
