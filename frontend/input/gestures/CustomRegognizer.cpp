@@ -20,6 +20,14 @@ constexpr float kRadiansPerDegree = 0.017453289f;
 // More mirrored copies than this come from a mistyped angle, not a shape.
 constexpr float kMaxRotateAngle = 360.0f;
 
+bool AnyHeldFingerDown(const Gesture& gesture)
+{
+    for (const TouchManager::Finger* finger : gesture.Fingers())
+        if (finger->IsDown())
+            return true;
+    return false;
+}
+
 bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
 
 // Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
@@ -139,6 +147,11 @@ bool CustomRegognizer::AddTemplate(const std::shared_ptr<const CustomGestureTemp
 
 bool CustomRegognizer::CanBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches)
 {
+    // A touch that ended between two sections (the gesture ready, waiting
+    // for the next start) ends its sections too, so that the next touch
+    // starts from the first.
+    if (m_CurActiveSection != Section::Invalid && !AnyHeldFingerDown(gesture))
+        Reset(gesture, false);
     if (!GestureBase::CanBegin(*this, touches))
         return false;
     const auto current = static_cast<int>(m_CurActiveSection);

@@ -16,6 +16,14 @@ float Distance(const Engine::Vector2& a, const Engine::Vector2& b) { return Engi
 
 ScriptRuntime::Vector2 Flat(const Engine::Vector2& p) { return {p.x, p.y}; }
 
+bool AnyHeldFingerDown(const Gesture& gesture)
+{
+    for (const TouchManager::Finger* finger : gesture.Fingers())
+        if (finger->IsDown())
+            return true;
+    return false;
+}
+
 bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
 
 // Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
@@ -62,6 +70,11 @@ void EasyRegognizer::SearchNextStart(const EasyGesture& gesture, const Engine::V
 
 bool EasyRegognizer::CanBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches)
 {
+    // A touch that ended between two sections (the gesture ready, waiting
+    // for the next start) ends its sections too, so that the next touch
+    // starts from the first.
+    if (m_CurActiveSection != Section::Invalid && !AnyHeldFingerDown(gesture))
+        Reset(gesture, false);
     // Finger count, the mouse button, exclusivity, the touch state and a
     // touch that went down on a window.
     if (!GestureBase::CanBegin(*this, touches))

@@ -19,6 +19,7 @@
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "frontend/input/gestures/CustomRegognizer.h"
 #include "frontend/input/gestures/GestureComponents.h"
@@ -286,8 +287,10 @@ protected:
         Engine::Time::SetFixedDeltaTime(kDt);
         PlayerControl::Instance().SetEnableSkillInput(true);
         TouchManager::OnGestureEvent() += MyAction<Gesture*>([this](Gesture* g) {
-            if (auto* shape = dynamic_cast<CustomGesture*>(g))
+            if (auto* shape = dynamic_cast<CustomGesture*>(g)) {
                 m_Matches.push_back(shape->RecognizedTemplate() ? shape->RecognizedTemplate()->Name : "?");
+                m_Sections.push_back(shape->SectionNum());
+            }
         });
         MakeGround();
         ASSERT_NE(MakeManager(), nullptr);
@@ -328,6 +331,26 @@ protected:
     CustomRegognizer* m_Shapes = nullptr;
     Engine::Vector2 m_Centre;
     std::vector<std::string> m_Matches;
+    std::vector<int> m_Sections;
+};
+
+// Stands for a first section that produced a category: every matched
+// section leaves the reset mode at NextFrame, and the first one sets the
+// active skill given.
+class ZigzagShapes final : public CustomRegognizer {
+public:
+    SkillCategory First = SkillCategory::kNone;
+
+    GestureRecognitionState OnRecognize(CustomGesture& gesture, const TouchManager::IFingerList& touches) override
+    {
+        const GestureRecognitionState state = CustomRegognizer::OnRecognize(gesture, touches);
+        if (state == GestureRecognitionState::Ended) {
+            SetResetMode(GestureResetMode::NextFrame);
+            if (CurActiveSection() == Section::First)
+                SetActiveSkill(First);
+        }
+        return state;
+    }
 };
 
 TEST_F(ShapeScript, ADrawnLoopIsMatchedOnceTheRecognizerIsSwitchedOn)
@@ -361,4 +384,38 @@ TEST_F(ShapeScript, AMatchedSectionUnderTheDefaultNameIsTheOnlyOneOfItsTouch)
     Draw(path);
     EXPECT_EQ(m_Matches, std::vector<std::string>{"straight"});
     EXPECT_EQ(m_Shapes->CurActiveSection(), Section::Invalid);
+}
+
+TEST_F(ShapeScript, LaterSectionsFollowAReversalOnlyOnceTheFirstGaveASkill)
+{
+    const struct {
+        const char* Name;
+        SkillCategory First;
+        std::vector<int> Sections;
+    } cases[] = {
+        {"with an active skill: right, left, right", SkillCategory::kSkillA, {0, 1, 2}},
+        {"without one no later start is found", SkillCategory::kNone, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject* object = Engine::CreateGameObject("Zigzag");
+        object->SetActive(false);
+        auto* zigzag = object->AddComponent<ZigzagShapes>();
+        zigzag->TemplateFile = "Input/ShapeTemplates.json";
+        zigzag->First = c.First;
+        zigzag->SetEnabled(true);
+        object->SetActive(true);
+        Frame();
+        m_Sections.clear();
+        std::vector<Engine::Vector2> path{m_Centre};
+        const float legs[] = {150.0f, -200.0f, 200.0f, -200.0f};
+        for (const float leg : legs)
+            for (int i = 0; i < 40; ++i)
+                path.push_back(path.back() + Engine::Vector2(leg / 40.0f, 0.0f));
+        Draw(path);
+        EXPECT_EQ(m_Sections, c.Sections);
+        EXPECT_EQ(zigzag->CurActiveSection(), Section::Invalid) << "lifting ends the touch";
+        Engine::DestroyNow(object);
+        Frame();
+    }
 }

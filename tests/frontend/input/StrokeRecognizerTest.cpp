@@ -408,3 +408,24 @@ TEST(StrokeCategories, LaterSectionsFollowTheFirstAxisOrTurnAcrossIt)
         EXPECT_EQ(EasyRegognizer::CategoryOfLaterSection(r.First, r.Input, r.Section, r.Qte), r.Expected);
     }
 }
+
+// Under another event name the base does not reset the stroke when the
+// fingers lift; a touch that ends between sections still ends them.
+TEST_F(StrokeRecognizerTest, UnderAnotherNameTheNextTouchStillStartsFromTheFirstSection)
+{
+    Start();
+    ASSERT_NE(m_Stroke, nullptr);
+    m_Stroke->SetEventMessageName("OnRenamedStroke");
+    for (int touch = 0; touch < 2; ++touch) {
+        SCOPED_TRACE(touch);
+        m_Heard.clear();
+        Down(m_Centre);
+        Move({80, 0});
+        Lift();
+        const auto gestures = Gestures();
+        ASSERT_EQ(gestures.size(), 1u);
+        EXPECT_EQ(gestures[0]->Section, 0);
+        EXPECT_EQ(gestures[0]->Name, "OnRenamedStroke");
+    }
+    EXPECT_EQ(m_Stroke->CurActiveSection(), Section::Invalid);
+}
