@@ -1,6 +1,7 @@
 #include "frontend/input/gestures/CustomGestureTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -60,6 +61,78 @@ void Refuse(const std::string& path, const std::string& why)
     Engine::Console::LogError("Shape templates " + path + ": " + why);
 }
 
+// A shape file is a list of flat records; deeper nesting is refused before
+// the parser builds (and later tears down) a tree that deep.
+constexpr int kMaxDepth = 16;
+
+bool TooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Coordinates and angles beyond this are no shape a finger draws, and
+// would overflow the float arithmetic of the match.
+constexpr double kMaxValue = 1.0e6;
+
+bool ReadNumber(const nlohmann::json& value, double& out)
+{
+    if (!value.is_number())
+        return false;
+    out = value.get<double>();
+    return std::isfinite(out) && std::fabs(out) <= kMaxValue;
+}
+
+// An optional setting; false when present but not a number in range.
+bool ReadSetting(const nlohmann::json& item, const char* key, float& out)
+{
+    if (!item.contains(key))
+        return true;
+    double value = 0.0;
+    if (!ReadNumber(item[key], value))
+        return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+bool ReadSetting(const nlohmann::json& item, const char* key, std::int32_t& out)
+{
+    if (!item.contains(key))
+        return true;
+    double value = 0.0;
+    if (!item[key].is_number_integer() || !ReadNumber(item[key], value))
+        return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+bool ReadSetting(const nlohmann::json& item, const char* key, bool& out)
+{
+    if (!item.contains(key))
+        return true;
+    if (!item[key].is_boolean())
+        return false;
+    out = item[key].get<bool>();
+    return true;
+}
+
 // One template from its JSON object; false with the reason in `why`.
 bool Decode(const nlohmann::json& item, CustomGestureTemplate& shape, std::string& why)
 {
@@ -67,12 +140,19 @@ bool Decode(const nlohmann::json& item, CustomGestureTemplate& shape, std::strin
         why = "an entry is not an object";
         return false;
     }
-    shape.Name = item.value("name", std::string());
-    shape.tolerance = item.value("tolerance", shape.tolerance);
-    shape.isCaclTowards = item.value("isCaclTowards", shape.isCaclTowards);
-    shape.isRotate = item.value("isRotate", shape.isRotate);
-    shape.RotateAngle = item.value("RotateAngle", shape.RotateAngle);
-    shape.RotateStep = item.value("RotateStep", shape.RotateStep);
+    if (item.contains("name")) {
+        if (!item["name"].is_string()) {
+            why = "a template name is not a text";
+            return false;
+        }
+        shape.Name = item["name"].get<std::string>();
+    }
+    if (!ReadSetting(item, "tolerance", shape.tolerance) || !ReadSetting(item, "isCaclTowards", shape.isCaclTowards) ||
+        !ReadSetting(item, "isRotate", shape.isRotate) || !ReadSetting(item, "RotateAngle", shape.RotateAngle) ||
+        !ReadSetting(item, "RotateStep", shape.RotateStep)) {
+        why = "template \"" + shape.Name + "\" has a setting of the wrong type or out of range";
+        return false;
+    }
     const nlohmann::json empty = nlohmann::json::array();
     const nlohmann::json& ids = item.contains("strokeIds") ? item["strokeIds"] : empty;
     const nlohmann::json& positions = item.contains("positions") ? item["positions"] : empty;
@@ -83,16 +163,51 @@ bool Decode(const nlohmann::json& item, CustomGestureTemplate& shape, std::strin
     shape.BeginPoints();
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const nlohmann::json& p = positions[i];
-        if (!ids[i].is_number_integer() || !p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
+        double id = 0.0;
+        double x = 0.0;
+        double y = 0.0;
+        if (!ids[i].is_number_integer() || !ReadNumber(ids[i], id) || !p.is_array() || p.size() != 2 ||
+            !ReadNumber(p[0], x) || !ReadNumber(p[1], y)) {
             why = "template \"" + shape.Name + "\": point " + std::to_string(i) + " is not a stroke id and [x, y]";
             return false;
         }
-        shape.AddPoint(ids[i].get<std::int32_t>(), p[0].get<float>(), p[1].get<float>());
+        shape.AddPoint(static_cast<std::int32_t>(id), static_cast<float>(x), static_cast<float>(y));
     }
     shape.EndPoints();
     return true;
 }
 
+}
+
+std::optional<std::vector<std::shared_ptr<CustomGestureTemplate>>> Parse(std::string_view text,
+                                                                         const std::string& source)
+{
+    if (TooDeep(text)) {
+        Refuse(source, "nested deeper than " + std::to_string(kMaxDepth));
+        return std::nullopt;
+    }
+    std::vector<std::shared_ptr<CustomGestureTemplate>> templates;
+    try {
+        const nlohmann::json root = nlohmann::json::parse(text);
+        if (!root.is_object() || !root.contains("templates") || !root["templates"].is_array()) {
+            Refuse(source, "no \"templates\" array");
+            return std::nullopt;
+        }
+        for (const nlohmann::json& item : root["templates"]) {
+            auto shape = std::make_shared<CustomGestureTemplate>();
+            std::string why;
+            if (!Decode(item, *shape, why)) {
+                Refuse(source, why);
+                return std::nullopt;
+            }
+            templates.push_back(std::move(shape));
+        }
+    } catch (const std::exception& e) {
+        // Not JSON (or nested past the parser's depth).
+        Refuse(source, e.what());
+        return std::nullopt;
+    }
+    return templates;
 }
 
 std::optional<std::vector<std::shared_ptr<CustomGestureTemplate>>> Load(const std::string& path)
@@ -102,28 +217,9 @@ std::optional<std::vector<std::shared_ptr<CustomGestureTemplate>>> Load(const st
         Refuse(path, "cannot be read");
         return std::nullopt;
     }
-    std::vector<std::shared_ptr<CustomGestureTemplate>> templates;
-    try {
-        const nlohmann::json root = nlohmann::json::parse(in);
-        if (!root.is_object() || !root.contains("templates") || !root["templates"].is_array()) {
-            Refuse(path, "no \"templates\" array");
-            return std::nullopt;
-        }
-        for (const nlohmann::json& item : root["templates"]) {
-            auto shape = std::make_shared<CustomGestureTemplate>();
-            std::string why;
-            if (!Decode(item, *shape, why)) {
-                Refuse(path, why);
-                return std::nullopt;
-            }
-            templates.push_back(std::move(shape));
-        }
-    } catch (const std::exception& e) {
-        // A malformed file or a value of the wrong type.
-        Refuse(path, e.what());
-        return std::nullopt;
-    }
-    return templates;
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
 }
 
 bool Save(const std::string& path, const std::vector<std::shared_ptr<CustomGestureTemplate>>& templates)

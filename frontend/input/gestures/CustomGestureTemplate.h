@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Engine/Math/Vector2.h"
@@ -58,6 +59,11 @@ private:
 };
 
 namespace CustomGestureTemplates {
+// The templates of a file's text; `source` names it in messages.  A value
+// of the wrong type, or a number that is not finite or beyond 1e6, is an
+// error naming the template.
+std::optional<std::vector<std::shared_ptr<CustomGestureTemplate>>> Parse(std::string_view text,
+                                                                         const std::string& source);
 // The templates of a file in order, or nothing (with an error line naming
 // the file and the fault) for a missing or malformed file.
 std::optional<std::vector<std::shared_ptr<CustomGestureTemplate>>> Load(const std::string& path);

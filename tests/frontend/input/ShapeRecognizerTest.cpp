@@ -125,7 +125,13 @@ TEST_F(ShapeRecognizerTest, ABrokenShapeFileLoadsNothingAndSaysWhy)
          "template \"odd\" needs as many strokeIds as positions"},
         {"a point that is not [x, y]", R"({"templates": [{"name": "bad", "strokeIds": [0], "positions": [[1]]}]})",
          "template \"bad\": point 0"},
-        {"a setting of the wrong type", R"({"templates": [{"name": "t", "tolerance": "wide"}]})", "Shape templates"},
+        {"a setting of the wrong type", R"({"templates": [{"name": "t", "tolerance": "wide"}]})",
+         "template \"t\" has a setting of the wrong type or out of range"},
+        {"an angle out of range", R"({"templates": [{"name": "a", "RotateStep": 1e300}]})",
+         "template \"a\" has a setting"},
+        {"a point out of range", R"({"templates": [{"name": "far", "strokeIds": [0], "positions": [[1e300, 0]]}]})",
+         "template \"far\": point 0"},
+        {"nested too deep", "{\"templates\": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]}", "nested deeper than"},
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "shape-templates-broken.json";
     for (const auto& c : cases) {
