@@ -38,9 +38,10 @@
 #include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/cameras/MainCamera.h"
 #include "frontend/input/cameras/MiniMapCamera.h"
-#include "frontend/input/binding/BindingComponents.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
@@ -105,6 +106,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterHallTextComponents();
     RegisterTouchComponents();
     RegisterBindingComponents();
+    RegisterGestureComponents();
     RegisterToolkitUiComponents();
     RegisterOpenAndCloseUi();
     RegisterHudComponents();

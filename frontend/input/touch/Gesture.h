@@ -108,6 +108,10 @@ public:
     Engine::Vector3 GetTouchToAirWallWorldPoint() const;
     // The logic object id of the enemy under Position, or -1.
     std::int32_t GetTouchObjID() const;
+    // The ground under a screen point: the ray from the main camera through
+    // it, at most 200 units, against "Terrains"; (0, 0, 0) without a main
+    // camera or a hit.
+    static Engine::Vector3 ScreenToGroundPoint(const Engine::Vector2& screen);
 
 private:
     GestureRecognizer* m_Recognizer = nullptr;

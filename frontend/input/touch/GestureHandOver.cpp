@@ -110,13 +110,15 @@ bool InPureClientScene()
 
 }
 
-Engine::Vector3 Gesture::GetTouchToWorldPoint() const
+Engine::Vector3 Gesture::ScreenToGroundPoint(const Engine::Vector2& screen)
 {
     Engine::RaycastHit hit;
-    if (!CastFromScreen(m_Position, Engine::LayerMask::GetMask({"Terrains"}), hit))
+    if (!CastFromScreen(screen, Engine::LayerMask::GetMask({"Terrains"}), hit))
         return {};
     return hit.Point;
 }
+
+Engine::Vector3 Gesture::GetTouchToWorldPoint() const { return ScreenToGroundPoint(m_Position); }
 
 Engine::Vector3 Gesture::GetTouchToAirWallWorldPoint() const
 {

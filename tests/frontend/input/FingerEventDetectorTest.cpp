@@ -11,6 +11,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "TouchFixture.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/input/touch/FingerDown.h"
 #include "frontend/input/touch/FingerMotion.h"
 #include "frontend/input/touch/FingerUp.h"
@@ -23,9 +24,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 class FingerEventDetectorTest : public TouchFixture { };
-
-// Stands in for the sectioned stroke recognizer where none is registered.
-class StrokeRecognizerStandIn final : public Engine::Component { };
 
 TEST_F(FingerEventDetectorTest, DownAndUpInConsecutiveFramesGiveNoMotionEvents)
 {
@@ -147,8 +145,7 @@ TEST_F(FingerEventDetectorTest, TimeHeldDownAndTheTouchStateAfterEveryFingerUp)
 
 TEST_F(FingerEventDetectorTest, TheNextFingerUpSwitchesTheStrokeRecognizerBackOn)
 {
-    if (!Engine::ComponentRegistry::IsRegistered("SectionedStrokeRecognizer"))
-        Engine::ComponentRegistry::Register<StrokeRecognizerStandIn>("SectionedStrokeRecognizer");
+    RegisterGestureComponents();
     TouchManager* manager = MakeManager();
     ASSERT_NE(manager, nullptr);
     Engine::Component* stroke = manager->GetGameObject().AddComponent("SectionedStrokeRecognizer");

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/PointerHits.h"
 #include "TouchFixture.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/input/touch/Gesture.h"
 #include "frontend/input/touch/TapRecognizer.h"
 
@@ -53,8 +54,6 @@ public:
         return Steps >= HoldSteps ? State::Ended : State::InProgress;
     }
 };
-
-class GestureStrokeStandIn final : public Engine::Component { };
 
 struct Heard {
     std::string Name;
@@ -381,8 +380,7 @@ TEST_F(GestureScript, FailAndRetryBeginsAgainInTheSameStep)
 
 TEST_F(GestureScript, ALongPressSwitchesTheStrokeRecognizerOffUntilTheNextFingerUp)
 {
-    if (!Engine::ComponentRegistry::IsRegistered("SectionedStrokeRecognizer"))
-        Engine::ComponentRegistry::Register<GestureStrokeStandIn>("SectionedStrokeRecognizer");
+    RegisterGestureComponents();
     TouchManager* manager = MakeManager();
     ASSERT_NE(manager, nullptr);
     Engine::Component* stroke = manager->GetGameObject().AddComponent("SectionedStrokeRecognizer");

@@ -1,0 +1,153 @@
+#pragma once
+// The drawn-shape recognizer ("OnCustomGesture"): the path one finger draws
+// is sampled, normalized to a cloud of NormalizedPointCount points and
+// compared with every registered template's clouds by a greedy nearest-point
+// pairing; the nearest template within MaxMatchDistance is recognized.  A
+// section is matched once its path has led more than FireDistance from the
+// section start (judged on the position of the previous step) or when the
+// finger lifts.  Like the stroke recognizer it may cut one touch into three
+// sections that zigzag along the first section's axis, after a first
+// section that produced a skill category.
+//
+// Templates are checked when registered: a template already registered, one
+// whose mirror step would never advance, or one whose clouds do not hold
+// NormalizedPointCount points is refused with one line naming it.  Matching
+// compares clouds of equal size only and allocates nothing: the sampled
+// path, the clouds and the pairing marks are kept by the recognizer.
+//
+// Off by default: a scene switches it on.  Main thread only; the section
+// state and the pairing marks belong to each instance.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Math/Vector2.h"
+#include "Platform/Engine/Math/Vector3.h"
+#include "frontend/input/gestures/CustomGestureTemplate.h"
+#include "frontend/input/gestures/EasyRegognizer.h"
+#include "frontend/input/gestures/GestureNormalizer.h"
+#include "frontend/input/touch/Gesture.h"
+
+class CustomGesture final : public Gesture {
+public:
+    CustomGesture();
+
+    std::vector<CloudPoint>& RawPoints() { return m_RawPoints; }
+    const std::vector<CloudPoint>& RawPoints() const { return m_RawPoints; }
+    std::vector<CloudPoint>& NormalizedPoints() { return m_NormalizedPoints; }
+    const std::vector<CloudPoint>& NormalizedPoints() const { return m_NormalizedPoints; }
+    const CustomGestureTemplate* RecognizedTemplate() const { return m_RecognizedTemplate; }
+    void SetRecognizedTemplate(const CustomGestureTemplate* shape) { m_RecognizedTemplate = shape; }
+    float MatchDistance() const { return m_MatchDistance; }
+    void SetMatchDistance(float distance) { m_MatchDistance = distance; }
+    float MatchScore() const { return m_MatchScore; }
+    void SetMatchScore(float score) { m_MatchScore = score; }
+
+private:
+    std::vector<CloudPoint> m_RawPoints;
+    std::vector<CloudPoint> m_NormalizedPoints;
+    const CustomGestureTemplate* m_RecognizedTemplate = nullptr;
+    float m_MatchDistance = 0.0f;
+    float m_MatchScore = 0.0f;
+};
+
+// One section of a drawn touch.
+struct SectionArg {
+    float ActiveDistance = 30.0f;
+    float FireDistance = 100.0f;
+    // Seconds.
+    float TimeOut = 5000.0f;
+    Engine::Vector2 StartPos;
+    float StartTime = 0.0f;
+
+    void ReSet()
+    {
+        StartPos = {};
+        StartTime = 0.0f;
+    }
+};
+
+struct NormalizedTemplate {
+    std::shared_ptr<const CustomGestureTemplate> Source;
+    std::vector<CloudPoint> Points;
+};
+
+class CustomRegognizer : public GestureRecognizerBase<CustomGesture> {
+public:
+    static constexpr int SectionNumber = 3;
+    static constexpr int NormalizedPointCount = 32;
+
+    float MinDistanceBetweenSamples = 5.0f;
+    float MaxMatchDistance = 3.5f;
+    // Registered, in order, by the creation step.
+    std::vector<std::shared_ptr<const CustomGestureTemplate>> Templates;
+    // A shape file (a path under the resource root) whose templates join
+    // Templates at creation; empty for none.
+    std::string TemplateFile;
+
+    CustomRegognizer();
+
+    std::string_view GetDefaultEventMessageName() const override { return "OnCustomGesture"; }
+    void OnCreate() override;
+    bool CanBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
+    void OnBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
+    GestureRecognitionState OnRecognize(CustomGesture& gesture, const TouchManager::IFingerList& touches) override;
+    std::int32_t CaclSection() override { return static_cast<std::int32_t>(m_CurActiveSection); }
+    float CaclTowards(CustomGesture& gesture) override;
+    SkillCategory CaclSkillTag(CustomGesture& gesture) override;
+    void Refresh(CustomGesture& gesture) override;
+    void Reset(CustomGesture& gesture, bool isPressed) override;
+
+    bool AddTemplate(const std::shared_ptr<const CustomGestureTemplate>& shape);
+    const NormalizedTemplate* FindNormalizedTemplate(const CustomGestureTemplate& shape) const;
+    const std::vector<NormalizedTemplate>& NormalizedTemplates() const { return m_NormalizedTemplates; }
+    bool RecognizeCustom(CustomGesture& gesture);
+    // The smallest weighted pairing distance over the start points, both
+    // ways; +infinity for clouds of different sizes or empty ones.
+    float GreedyCloudMatch(const std::vector<CloudPoint>& points, const std::vector<CloudPoint>& refPoints);
+    float CloudDistance(const std::vector<CloudPoint>& points1, const std::vector<CloudPoint>& points2, int startIndex);
+    bool IsTimeOut(const CustomGesture& gesture) const;
+    bool IsExceedDistance(const CustomGesture& gesture) const;
+    // The facing from the first to the last raw point on the ground.
+    static float CaclTowards(const std::vector<CloudPoint>& rawPoints);
+    SkillCategory ReCaclSkillCategory(SkillCategory category) const;
+    // The rule of ReCaclSkillCategory for `section` after a first section of
+    // `first`: back along the axis in section 1, on again in section 2.
+    static SkillCategory CategoryOfLaterSection(SkillCategory first, SkillCategory category, int section);
+    // The category of a facing in whole degrees for a direction tolerance;
+    // kNone for a facing that is not finite.
+    static SkillCategory CategoryOfFacing(float towards, int tolerance);
+    static bool isInExtent(int region, int angle, int tolerance);
+
+    Section CurActiveSection() const { return m_CurActiveSection; }
+    SkillCategory ActiveSkill() const { return m_ActiveSkill; }
+    void SetActiveSkill(SkillCategory skill) { m_ActiveSkill = skill; }
+    float ActiveTowards() const { return m_ActiveTowards; }
+    const std::array<SectionArg, SectionNumber>& SkillSection() const { return m_SkillSection; }
+    std::array<SectionArg, SectionNumber>& SkillSection() { return m_SkillSection; }
+    const Engine::Vector2& LastInputPos() const { return m_LastInputPos; }
+
+    void ReadFields(Engine::FieldReader& fields) override;
+
+private:
+    static bool IsUnset(const Engine::Vector2& p) { return p.x == 0.0f && p.y == 0.0f; }
+    SectionArg& Current() { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
+    const SectionArg& Current() const { return m_SkillSection[static_cast<std::size_t>(m_CurActiveSection)]; }
+    GestureRecognitionState Succeed(CustomGesture& gesture);
+    void LoadTemplateFile();
+    static void Refuse(const CustomGestureTemplate& shape, const std::string& why);
+
+    std::array<SectionArg, SectionNumber> m_SkillSection;
+    Section m_CurActiveSection = Section::Invalid;
+    SkillCategory m_ActiveSkill = SkillCategory::kNone;
+    float m_ActiveTowards = -std::numeric_limits<float>::infinity();
+    Engine::Vector2 m_LastInputPos;
+    GestureNormalizer m_Normalizer;
+    std::vector<NormalizedTemplate> m_NormalizedTemplates;
+    std::vector<char> m_Matched;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the gesture recognizers of this folder by the names scenes and
+// templates give them: "SectionedStrokeRecognizer" (EasyRegognizer, the one
+// the touch manager switches off during a long press) and
+// "DrawnShapeRecognizer" (CustomRegognizer).
+
+void RegisterGestureComponents();
