@@ -145,6 +145,50 @@ void UiDriver::Release()
     });
 }
 
+void UiDriver::MoveTo(std::string path, int frames)
+{
+    auto gesture = std::make_shared<Gesture>();
+    const int moves = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= moves; ++i)
+        Add([this, gesture, path, i, moves] {
+            // The target is resolved, and the start taken, at the first move.
+            if (i == 1) {
+                if (!m_Down) {
+                    Fail("move without a press");
+                    return StepResult::Failed;
+                }
+                if (!Resolve(path, gesture->To))
+                    return StepResult::Failed;
+                gesture->From = *m_Down;
+            }
+            const Vector2 at = Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves));
+            Input::QueueTouch(c_Finger, TouchPhase::Moved, at);
+            m_Down = at;
+            return StepResult::Done;
+        });
+}
+
+void UiDriver::MoveBy(Engine::Vector2 delta, int frames)
+{
+    auto gesture = std::make_shared<Gesture>();
+    const int moves = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= moves; ++i)
+        Add([this, gesture, delta, i, moves] {
+            if (i == 1) {
+                if (!m_Down) {
+                    Fail("move without a press");
+                    return StepResult::Failed;
+                }
+                gesture->From = *m_Down;
+                gesture->To = *m_Down + delta;
+            }
+            const Vector2 at = Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves));
+            Input::QueueTouch(c_Finger, TouchPhase::Moved, at);
+            m_Down = at;
+            return StepResult::Done;
+        });
+}
+
 void UiDriver::Drag(std::string from, std::string to, int frames)
 {
     auto gesture = std::make_shared<Gesture>();
