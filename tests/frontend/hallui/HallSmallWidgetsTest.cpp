@@ -153,9 +153,7 @@ TEST_F(HallSmallWidgetsTest, TheComponentWalkGoesDepthFirstParentsBeforeChildren
     auto* rectTransform = rect->AddComponent<Ui::RectTransform>();
     auto* onRect = rect->AddComponent<Ui::UILabel>();
     EXPECT_EQ(ComponentExtensions::rectTransform(onRect), rectTransform);
-    EXPECT_EQ(
-        ComponentExtensions::rectTransform(plain->GetTransform().GetGameObject().GetComponent<Engine::Transform>()),
-        nullptr);
+    EXPECT_EQ(ComponentExtensions::rectTransform(&plain->GetTransform()), nullptr) << "a plain transform";
     EXPECT_EQ(ComponentExtensions::rectTransform(nullptr), nullptr);
 }
 
@@ -381,6 +379,39 @@ TEST_F(HallSmallWidgetsTest, TheItemIsDraggedOntoTheSlotAndReportsWhereItWasDrop
         EXPECT_EQ(UiDriver::Find(PathTo("DragItem")) != nullptr, c.ItemLeft);
         EXPECT_EQ(UiDriver::Find(PathTo("DragItem(Clone)")), nullptr) << "no drag copy outlives its release";
     }
+}
+
+}
+}
+
+namespace FrontendTests {
+namespace {
+
+TEST_F(HallSmallWidgetsTest, ASecondDragStartOnADraggedItemChangesNothing)
+{
+    auto& item = On<UIDragDropItemForQOR>("DragItem");
+    item.SetRestriction(Ui::UIDragDropItem::Restriction::None);
+    int released = 0;
+    item.onRealse = [&](Engine::GameObject*) { ++released; };
+    Engine::Transform* parent = item.GetTransform().Parent();
+    UiDriver driver;
+    driver.Press(PathTo("DragItem"));
+    driver.MoveBy(Engine::Vector2(40.0f, 0.0f), 2);
+    driver.Then([&] {
+        if (!item.IsDragging())
+            return std::string("the drag did not start");
+        const Engine::Vector3 before = item.GetTransform().LocalPosition();
+        item.OnDragStart();
+        if (item.GetTransform().LocalPosition() != before || item.GetTransform().Parent() != parent ||
+            !item.IsDragging())
+            return std::string("a second drag start moved the item");
+        return std::string();
+    });
+    driver.MoveTo(PathTo("DropSlot"), 4);
+    driver.Release();
+    driver.Frames(1);
+    ASSERT_TRUE(RunPlan(driver));
+    EXPECT_EQ(released, 1);
 }
 
 }
