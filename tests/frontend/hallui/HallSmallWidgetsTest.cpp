@@ -416,3 +416,35 @@ TEST_F(HallSmallWidgetsTest, ASecondDragStartOnADraggedItemChangesNothing)
 
 }
 }
+
+namespace FrontendTests {
+namespace {
+
+// Under a root of the game's scale (640 layout units over 2 world units) the
+// default step of 0.1 world units is 32 local units: four steps, 128 units,
+// since a fifth would pass 136.
+TEST_F(HallSmallWidgetsTest, WithTheDefaultsAPressMovesFourStepsOf32Units)
+{
+    m_Widgets->GetTransform().SetLocalScale(Engine::Vector3(1.0f / 320.0f, 1.0f / 320.0f, 1.0f / 320.0f));
+    auto& scroll = On<UIScrollButton>("ScrollStrip");
+    scroll.m_TransOffsetX = UIScrollButton().m_TransOffsetX;
+    EXPECT_FLOAT_EQ(scroll.m_TransOffsetX, 0.1f);
+    EXPECT_EQ(scroll.TransCell, 2);
+    EXPECT_FLOAT_EQ(scroll.TransOffset, 68.0f);
+    EXPECT_FLOAT_EQ(scroll.m_TransDelta, 0.001f);
+    Engine::Transform& strip = At("ScrollStrip").GetTransform();
+    const float start = strip.LocalPosition().x;
+    scroll.OnClickRight();
+    int frames = 0;
+    while (scroll.IsTranslate() && frames < 100) {
+        EXPECT_FALSE(On<Ui::UIButton>("ScrollRight").IsEnabled());
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(scroll.IsTranslate());
+    EXPECT_NEAR(strip.LocalPosition().x - start, -128.0f, 1e-2f);
+    EXPECT_TRUE(On<Ui::UIButton>("ScrollRight").IsEnabled());
+}
+
+}
+}
