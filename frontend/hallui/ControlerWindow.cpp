@@ -200,6 +200,22 @@ void ControlerWindow::SetHitScale(float scale)
 
 void ControlerWindow::OnClosed() { EndMotions(); }
 
+// The widgets go with the container: nothing may reach them afterwards.
+void ControlerWindow::OnDestroyUIContainer()
+{
+    EndMotions();
+    Unbind();
+}
+
+void ControlerWindow::Unbind()
+{
+    targetRect = aimCross = movePanel = hitEffect = nullptr;
+    bloodBar = bloodEffectBar = nullptr;
+    distanceText = nullptr;
+    changeTargetAnim = nullptr;
+    m_ShownDistance = -1;
+}
+
 void ControlerWindow::EndMotions()
 {
     if (hitTarget && hitEffect)

@@ -52,6 +52,7 @@ public:
 protected:
     void OnInitMenu() override;
     void OnClosed() override;
+    void OnDestroyUIContainer() override;
     void OnFrame() override;
 
 private:
@@ -60,6 +61,7 @@ private:
     void ShowDistance(float distance);
     void SetHitScale(float scale);
     void EndMotions();
+    void Unbind();
 
     Ui::WidgetRef<Ui::RectTransform> m_TargetRect;
     Ui::WidgetRef<Ui::RectTransform> m_AimCross;

@@ -205,3 +205,31 @@ TEST_F(ControlerWindowTest, ClosingEndsThePulseAndForgetsTheTarget)
 
 }
 }
+
+namespace FrontendTests {
+namespace {
+
+// After its container is destroyed the window reaches none of its old
+// widgets: the routing's calls and the updater's targets are ignored.
+TEST_F(ControlerWindowTest, WithoutAContainerTheWindowTouchesNoWidget)
+{
+    Window().Show();
+    Aim(7, {0.5f, 0.5f, 1.0f}, 0.8f);
+    RunFrames(1);
+    Window().DestroyUIContainer();
+    RunFrames(1);
+    Window().OnHitTarget();
+    Window().HidenMoveCtr();
+    Window().HidenTarget();
+    Window().onTargetInfoUpdate(9, {0.5f, 0.5f, 1.0f}, 0.4f, 0.0f);
+    EXPECT_FALSE(Window().IsHitting());
+    EXPECT_EQ(Window().LastActor(), ControlerWindow::c_NoActor);
+    // Shown again, it loads a new container and binds it.
+    Window().Show();
+    RunFrames(1);
+    EXPECT_EQ(Window().LastActor(), 7);
+    EXPECT_TRUE(At("aim_rec").ActiveSelf());
+}
+
+}
+}
