@@ -300,7 +300,8 @@ public:
     // Battle state that the windows read (plain fields, as the rooms set them).
     std::int32_t myCampId = 0;
     std::vector<float> allWeaponDis;
-    bool gameStarted = false;
+    // Read by the battle control window on the main thread.
+    std::atomic<bool> gameStarted{false};
     bool needAskBattleResult = false;
     bool hasBadge = false;
 

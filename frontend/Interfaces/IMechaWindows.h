@@ -7,6 +7,18 @@
 
 #include <cstdint>
 
+#include "Platform/Engine/Math/Vector3.h"
+
+// The battle's current target as the mecha updater sees it each frame:
+// its actor id (-1 without a target), its viewport point (x and y from 0 to
+// 1 across the screen, z the distance value) and its health from 0 to 1.
+struct BattleTargetInfo {
+    std::int32_t ActorId = -1;
+    Engine::Vector3 ScreenPos;
+    float BloodPct = 0.0f;
+    float MaskPct = 0.0f;
+};
+
 class IMechaWindows {
 public:
     virtual ~IMechaWindows() = default;
@@ -20,6 +32,9 @@ public:
     // The level-up window with the success mark for that robot of the
     // current role, then its name plate's level.
     virtual void OnRobotUpGradeSuccess(std::int64_t robotGuid) = 0;
+    // The target the battle control window shows this frame; the values
+    // come from the logic through the bridge's shared records.
+    virtual BattleTargetInfo CurrentTarget() const = 0;
 
     static IMechaWindows& Null();
 };
@@ -34,6 +49,7 @@ public:
     void CloseSelectRobotsWindow() override { }
     void ShowSelectRobots(float) override { }
     void OnRobotUpGradeSuccess(std::int64_t) override { }
+    BattleTargetInfo CurrentTarget() const override { return {}; }
 };
 
 inline IMechaWindows& IMechaWindows::Null()

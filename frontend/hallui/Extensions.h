@@ -50,6 +50,20 @@ public:
     static constexpr std::string_view c_GrayMaterialPath = "Material/togray";
     static constexpr std::string_view c_IconFolder = "Icon/";
 
+    // ---- lists ----
+    // The index of the first element for which match answers true, or -1.
+    template <class List, class Match>
+    static int FindIndex(const List& list, Match&& match)
+    {
+        int index = 0;
+        for (const auto& element : list) {
+            if (match(element))
+                return index;
+            ++index;
+        }
+        return -1;
+    }
+
     // ---- texts and numbers ----
     // A decimal integer with an optional sign and white space around it;
     // errVal for any other text (or a number out of range).

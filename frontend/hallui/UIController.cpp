@@ -13,6 +13,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Canvas.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
@@ -49,7 +50,7 @@ constexpr HallWindowProperty s_Properties[] = {
     {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, nullptr},
     {"LoadingWindow", "LoadingWindow", L::AlwaysFirst, false, &Property<LoadingWindow>},
     {"SkillWindow", "SkillWindow", L::Default, true, nullptr},
-    {"controlerWindow", "ControlerWindow", L::MapUI, true, nullptr},
+    {"controlerWindow", "ControlerWindow", L::MapUI, true, &Property<ControlerWindow>},
     {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, nullptr},
     {"MatchWindow", "MatchWindow", L::Default, true, nullptr},
     {"BattleResultWindow", "BattleResultWindow", L::Default, true, nullptr},

@@ -11,6 +11,7 @@
 #include "frontend/Interfaces/IMechaWindows.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/UIController.h"
 
@@ -111,14 +112,14 @@ void MatchEventHandler::StartMatch() { Env().BattleWindow->OnMatchStart(); }
 void MatchEventHandler::ShowObWindow()
 {
     Env().MechaWindows->CloseSkillWindow();
-    NotBuiltYet("ControlerWindow", "HidenMoveCtr");
+    Controller().getUI<ControlerWindow>().HidenMoveCtr();
     Controller().StartRoutine(AfterSeconds(c_ObserverDelay, MyAction<>([] {
                                                Env().BattleWindow->ShowBattleExit(true);
                                                Env().BattleWindow->SetObCamera();
                                            })));
 }
 
-void MatchEventHandler::OnHitTarget() { NotBuiltYet("ControlerWindow", "OnHitTarget"); }
+void MatchEventHandler::OnHitTarget() { Controller().getUI<ControlerWindow>().OnHitTarget(); }
 
 void MatchEventHandler::OnKillTip(const std::string& attacker, const std::string& player)
 {
@@ -143,7 +144,7 @@ void MatchEventHandler::OnBattleResultMsg(const MerrowgateMessage::Msg_RC_SyncBa
 
 void BattleRobotEventHandler::ShowSkillWindow()
 {
-    NotBuiltYet("ControlerWindow", "Show");
+    Controller().getUI<ControlerWindow>().Show();
     Env().MechaWindows->OpenSkillWindow();
 }
 

@@ -145,6 +145,42 @@ void UiDriver::Release()
     });
 }
 
+void UiDriver::MoveHeld(int frames, std::function<bool(Gesture&)> aim)
+{
+    auto gesture = std::make_shared<Gesture>();
+    const int moves = frames < 1 ? 1 : frames;
+    for (int i = 1; i <= moves; ++i)
+        Add([this, gesture, aim, i, moves] {
+            // The target is resolved, and the start taken, at the first move.
+            if (i == 1) {
+                if (!m_Down) {
+                    Fail("move without a press");
+                    return StepResult::Failed;
+                }
+                gesture->From = *m_Down;
+                if (!aim(*gesture))
+                    return StepResult::Failed;
+            }
+            const Vector2 at = Vector2::Lerp(gesture->From, gesture->To, float(i) / float(moves));
+            Input::QueueTouch(c_Finger, TouchPhase::Moved, at);
+            m_Down = at;
+            return StepResult::Done;
+        });
+}
+
+void UiDriver::MoveTo(std::string path, int frames)
+{
+    MoveHeld(frames, [this, path = std::move(path)](Gesture& gesture) { return Resolve(path, gesture.To); });
+}
+
+void UiDriver::MoveBy(Engine::Vector2 delta, int frames)
+{
+    MoveHeld(frames, [delta](Gesture& gesture) {
+        gesture.To = gesture.From + delta;
+        return true;
+    });
+}
+
 void UiDriver::MoveAndLift(const std::shared_ptr<Gesture>& gesture, int frames)
 {
     const int moves = frames < 1 ? 1 : frames;

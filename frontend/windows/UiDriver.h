@@ -46,6 +46,11 @@ public:
     void Press(std::string path);
     // Lifts the finger Press put down, where it is (one frame).
     void Release();
+    // Moves the finger Press put down onto the object at the path, in
+    // `frames` moves (at least one); Release then lifts it there.
+    void MoveTo(std::string path, int frames = 4);
+    // Moves that finger by a screen delta (pixels) in `frames` moves.
+    void MoveBy(Engine::Vector2 delta, int frames = 4);
     // A press at `from`, `frames` moves to `to` (at least one), a release.
     void Drag(std::string from, std::string to, int frames = 4);
     void DragBy(std::string from, Engine::Vector2 delta, int frames = 4);
@@ -91,6 +96,9 @@ private:
     // The moves of a drag from gesture->From to gesture->To over `frames`
     // frames (at least one), then the lift at gesture->To.
     void MoveAndLift(const std::shared_ptr<Gesture>& gesture, int frames);
+    // Moves of the pressed finger over `frames` frames to the point `aim`
+    // sets (told the finger's point in From); fails without a press.
+    void MoveHeld(int frames, std::function<bool(Gesture&)> aim);
 
     std::deque<Step> m_Steps;
     std::string m_Error;

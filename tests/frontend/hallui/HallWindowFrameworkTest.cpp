@@ -102,7 +102,7 @@ TEST_F(HallWindowFrameworkTest, ThePropertyTableIsTheWindowsLayersAndDestroyRule
         EXPECT_EQ(window->UILayer(), row.Layer);
         EXPECT_EQ(window->IsDestroyOnChangeMap(), row.DestroyOnChangeMap);
     }
-    EXPECT_EQ(built, 2);
+    EXPECT_EQ(built, 3);
 }
 
 TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPasses)
@@ -112,11 +112,12 @@ TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPass
         bool Found;
         std::size_t Made;
     };
-    // The built windows before LoadingWindow: ConfirmWindow.
+    // The built windows before LoadingWindow: ConfirmWindow; a name that
+    // matches none walks the whole table and makes all three built ones.
     const Case cases[] = {{"ConfirmWindow", true, 1},
                           {"LoadingWindow", true, 2},
-                          {"NoSuchWindow", false, 2},
-                          {"loadingwindow", false, 2}};
+                          {"NoSuchWindow", false, 3},
+                          {"loadingwindow", false, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Controller().ClearUI();
