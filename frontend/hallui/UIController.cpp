@@ -15,6 +15,7 @@
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
 #include "frontend/hallui/UIWindow.h"
 
@@ -43,7 +44,7 @@ using L = UISortingLayer;
 // The properties in declaration order; a row without a getter names a
 // window whose class comes with a later window.
 constexpr HallWindowProperty s_Properties[] = {
-    {"LoginWindow", "LoginWindow", L::Default, true, nullptr},
+    {"LoginWindow", "LoginWindow", L::Default, true, &Property<LoginWindow>},
     {"ConfirmWindow", "ConfirmWindow", L::AlwaysFirst, true, &Property<ConfirmWindow>},
     {"MainWindow", "MainWindow", L::Default, true, nullptr},
     {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, nullptr},
