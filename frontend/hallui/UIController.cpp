@@ -16,6 +16,8 @@
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/LoginWindow.h"
+#include "frontend/hallui/MoneyShopWindow.h"
+#include "frontend/hallui/MoneyWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
 #include "frontend/hallui/UIWindow.h"
 
@@ -57,7 +59,7 @@ constexpr HallWindowProperty s_Properties[] = {
     {"BattleWindow", "BattleWindow", L::Default, true, nullptr},
     {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},
     {"BadgeWindow", "BadgeWindow", L::Default, true, nullptr},
-    {"MoneyWindow", "MoneyWindow", L::Default, true, nullptr},
+    {"MoneyWindow", "MoneyWindow", L::Default, true, &Property<MoneyWindow>},
     {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, nullptr},
     {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
     {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, nullptr},
@@ -66,7 +68,7 @@ constexpr HallWindowProperty s_Properties[] = {
     {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, nullptr},
     {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, nullptr},
     {"PlayerCenterWindow", "PlayerCenterWindow", L::Default, true, nullptr},
-    {"MoneyShopWindow", "MoneyShopWindow", L::Default, true, nullptr},
+    {"MoneyShopWindow", "MoneyShopWindow", L::Default, true, &Property<MoneyShopWindow>},
     {"OpenBoxActivityWindow", "OpenBoxActivityWindow", L::Default, true, nullptr},
 };
 static_assert(std::size(s_Properties) == 24, "the controller has 24 window properties");
