@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/MatchStateChange.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UiDialogObject.h"
 
@@ -12,4 +13,5 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
     Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
+    Engine::ComponentRegistry::Register<MatchStateChange>("MatchStateChange");
 }

@@ -16,6 +16,8 @@
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/LoginWindow.h"
+#include "frontend/hallui/MainWindow.h"
+#include "frontend/hallui/MatchWindow.h"
 #include "frontend/hallui/MoneyShopWindow.h"
 #include "frontend/hallui/MoneyWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
@@ -48,13 +50,13 @@ using L = UISortingLayer;
 constexpr HallWindowProperty s_Properties[] = {
     {"LoginWindow", "LoginWindow", L::Default, true, &Property<LoginWindow>},
     {"ConfirmWindow", "ConfirmWindow", L::AlwaysFirst, true, &Property<ConfirmWindow>},
-    {"MainWindow", "MainWindow", L::Default, true, nullptr},
+    {"MainWindow", "MainWindow", L::Default, true, &Property<MainWindow>},
     {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, nullptr},
     {"LoadingWindow", "LoadingWindow", L::AlwaysFirst, false, &Property<LoadingWindow>},
     {"SkillWindow", "SkillWindow", L::Default, true, nullptr},
     {"controlerWindow", "ControlerWindow", L::MapUI, true, nullptr},
     {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, nullptr},
-    {"MatchWindow", "MatchWindow", L::Default, true, nullptr},
+    {"MatchWindow", "MatchWindow", L::Default, true, &Property<MatchWindow>},
     {"BattleResultWindow", "BattleResultWindow", L::Default, true, nullptr},
     {"BattleWindow", "BattleWindow", L::Default, true, nullptr},
     {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},

@@ -104,8 +104,8 @@ TEST_F(HallWindowFrameworkTest, ThePropertyTableIsTheWindowsLayersAndDestroyRule
         EXPECT_EQ(window->UILayer(), row.Layer);
         EXPECT_EQ(window->IsDestroyOnChangeMap(), row.DestroyOnChangeMap);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"LoginWindow", "ConfirmWindow", "LoadingWindow", "MoneyWindow",
-                                               "MoneyShopWindow"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"LoginWindow", "ConfirmWindow", "MainWindow", "LoadingWindow",
+                                               "MatchWindow", "MoneyWindow", "MoneyShopWindow"}));
 }
 
 TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPasses)
