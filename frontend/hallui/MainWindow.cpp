@@ -113,7 +113,12 @@ void MainWindow::OnOpened()
 {
     if (!m_UpdateAdded) {
         m_UpdateAdded = true;
-        UIController::Instance().AddUpdate(MyAction<>::Bind(this, &MainWindow::OnUpdate, "MainWindow.OnUpdate"));
+        // One delegate for adding and removing; its one-pointer capture
+        // fits the callable's own storage, so the controller's per-frame
+        // copy of it allocates nothing.
+        if (m_UpdateAction.IsEmpty())
+            m_UpdateAction = MyAction<>([this] { OnUpdate(); });
+        UIController::Instance().AddUpdate(m_UpdateAction);
     }
     UIController& controller = UIController::Instance();
     controller.OpenUI("RobotNameWindow");
@@ -135,7 +140,7 @@ void MainWindow::OnClosed()
 {
     if (m_UpdateAdded) {
         m_UpdateAdded = false;
-        UIController::Instance().RemoveUpdate(MyAction<>::Bind(this, &MainWindow::OnUpdate, "MainWindow.OnUpdate"));
+        UIController::Instance().RemoveUpdate(m_UpdateAction);
     }
 }
 

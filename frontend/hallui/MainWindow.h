@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "Common/Foundation/Delegate.h"
+
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Text.h"
@@ -68,4 +70,5 @@ private:
     std::int64_t m_ShownSeconds = -1;
     std::int32_t m_ShownPrice = -1;
     bool m_UpdateAdded = false;
+    MyAction<> m_UpdateAction;
 };
