@@ -126,10 +126,10 @@ void LoginWindow::OnInitMenu()
     if (auto* model = m_ServerItem.Resolve(*this))
         model->GetGameObject().SetActive(false);
 
-    UISubscribe(GfxTopics::GeLoginResult,
-                [this](std::int32_t result, const std::string& accountId) { OnLoginResult(result, accountId); });
-    UISubscribe(GfxTopics::GeLoginTimeout, [this] { OnLoginTimeout(); });
-    UISubscribe(GfxTopics::GeRoleEnterResult, [this] { OnRoleEnterResult(); });
+    Subscribe(GfxTopics::GeLoginResult,
+              [this](std::int32_t result, const std::string& accountId) { OnLoginResult(result, accountId); });
+    Subscribe(GfxTopics::GeLoginTimeout, [this] { OnLoginTimeout(); });
+    Subscribe(GfxTopics::GeRoleEnterResult, [this] { OnRoleEnterResult(); });
 
     ResolveDeviceIdentity();
     const std::string version = ClientVersion();

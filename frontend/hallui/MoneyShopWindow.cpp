@@ -75,10 +75,10 @@ void MoneyShopWindow::OnInitMenu()
     FillPacks(goldGrid ? &goldGrid->GetTransform() : nullptr, c_FirstGoldPack, "$", false);
     if (auto* button = m_ReturnBtn.Resolve(*this))
         button->OnClick().SetListener([this] { Close(); });
-    UISubscribe(GfxTopics::GeBuyItemResult,
-                [this](std::int32_t result, std::int32_t type, std::int32_t id,
-                       const std::optional<MerrowgateMessage::RobotDataMessage>&,
-                       const std::optional<MerrowgateMessage::ItemDataMsg>&) { OnBuyItemResult(result, type, id); });
+    Subscribe(GfxTopics::GeBuyItemResult,
+              [this](std::int32_t result, std::int32_t type, std::int32_t id,
+                     const std::optional<MerrowgateMessage::RobotDataMessage>&,
+                     const std::optional<MerrowgateMessage::ItemDataMsg>&) { OnBuyItemResult(result, type, id); });
 }
 
 void MoneyShopWindow::FillPacks(Engine::Transform* grid, int firstPack, const char* pricePrefix, bool silver)

@@ -25,8 +25,8 @@ std::span<const WidgetPath> MoneyWindow::WidgetPaths() const
 
 void MoneyWindow::OnInitMenu()
 {
-    UISubscribe(GfxTopics::GeMoneyChanged,
-                [this](MoneyItemId id, std::int32_t amount) { OnMoneyNumChanged(id, amount); });
+    Subscribe(GfxTopics::GeMoneyChanged,
+              [this](MoneyItemId id, std::int32_t amount) { OnMoneyNumChanged(id, amount); });
     if (auto* button = m_SilverAddBtn.Resolve(*this))
         button->OnClick().SetListener([] { MoneyShopWindow::OpenMoneyShopWindow(MoneyItemId::silver); });
     if (auto* button = m_GlodAddBtn.Resolve(*this))
