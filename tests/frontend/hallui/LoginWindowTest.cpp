@@ -14,6 +14,7 @@
 #include "../../Common/Support/FreshDataTables.h"
 #include "../Support/TemplateCheck.h"
 #include "../Support/WindowDriver.h"
+#include "Client/ApplicationConfig.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/DataTable/Ui/ServerConfigProvider.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -22,6 +23,7 @@
 #include "HallFixture.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Native/Analytics.h"
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Text.h"
 #include "frontend/hallui/ConfirmWindow.h"
@@ -48,6 +50,8 @@ protected:
     }
     void TearDown() override
     {
+        ApplicationConfig::Instance().SetAnalyticsAppId({});
+        Native::Analytics::Reset();
         LoginWindow::ResetIdentitySources();
         HallFixture::TearDown();
     }
@@ -252,8 +256,12 @@ TEST_F(LoginWindowTest, AShorterServerListHidesTheSurplusItemsOfTheLongerOne)
 
 TEST_F(LoginWindowTest, TheScriptedLoginPublishesTheRowsAddressOnceAndShowsAFailureThatASureClickCloses)
 {
+    m_NativeId = "native-device-5521";
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
     ASSERT_TRUE(Window().IsOpen());
+    ASSERT_EQ(Recorder().Of(LogicTopics::GeDeviceInfo).size(), 1u);
+    const std::string identity = Recorder().Of(LogicTopics::GeDeviceInfo)[0]->Arg<std::string>(0);
+    EXPECT_EQ(identity, m_NativeId);
     Recorder().Clear();
     UiDriver driver;
     driver.Click(std::string(c_Login) + "curSelectServerPanel");
@@ -280,6 +288,15 @@ TEST_F(LoginWindowTest, TheScriptedLoginPublishesTheRowsAddressOnceAndShowsAFail
     EXPECT_EQ(Label("curSelectServerPanel/curSelectServerName"), "Harbour");
     RunFrames(130, 0.016f);
     EXPECT_TRUE(PlayInteractable());
+    // The whole run, success included, never wrote the identity to the log;
+    // the analytics account is the lobby's account id.
+    ApplicationConfig::Instance().SetAnalyticsAppId("app-1");
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeLoginResult, std::int32_t(0), std::string("acc-1"));
+    EXPECT_EQ(LogLinesWith(identity), std::vector<std::string>{});
+    EXPECT_FALSE(LogLinesWith("native device id").empty());
+    const Native::Analytics::Account account = Native::Analytics::CurrentAccount();
+    EXPECT_EQ(account.AccountId, "acc-1");
+    EXPECT_EQ(account.GameServer, "12");
 }
 
 }
