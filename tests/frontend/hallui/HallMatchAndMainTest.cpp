@@ -247,6 +247,14 @@ TEST_F(HallMatchAndMainTest, TheMainHallShowsTheRoleAndOpensTheMoneyBar)
     EXPECT_EQ(Label(std::string(c_Main) + "tittle/roleData/guid"), "18446744073709551615");
     EXPECT_TRUE(Controller().getUI<MoneyWindow>().IsOpen());
     EXPECT_FALSE(Main().IsUpGradePanelShown());
+    // Each opening steps the panel once per frame, however often it reopened.
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        Main().Close();
+        Main().Open();
+    }
+    EXPECT_EQ(Controller().UpdateCount(), 1u);
+    Main().Close();
+    EXPECT_EQ(Controller().UpdateCount(), 0u);
 }
 
 TEST_F(HallMatchAndMainTest, TrainingAndBoxButtonsShowOnlyWhenSwitchedOn)

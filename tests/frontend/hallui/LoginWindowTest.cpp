@@ -247,6 +247,12 @@ TEST_F(LoginWindowTest, AShorterServerListHidesTheSurplusItemsOfTheLongerOne)
     };
     Window().OnClickSelectServerBtn();
     EXPECT_EQ(shownItems(), 3);
+    // Reopening the list reuses its items.
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        Window().OnClickSelectServerCloseBtn();
+        Window().OnClickSelectServerBtn();
+    }
+    EXPECT_EQ(Find(std::string(c_Login) + "selectServerPanel/bg/serverListPanel")->GetTransform().ChildCount(), 3);
     ResetAllDataTables();
     LoadServers("ServerId\tServerName\tNodeIp\tNodePort\n1\tOnly\t127.0.0.1\t9000\n");
     Window().OnClickSelectServerCloseBtn();
