@@ -10,8 +10,11 @@
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/GameNativeSDK.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/NativeLogin.h"
+#include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -63,6 +66,12 @@ void CompositionRoot::Wire()
     env.InputSwitches.Wire(&InputSwitches::Instance());
     static HallFrontendEntry s_HallFrontend;
     env.HallFrontend.Wire(&s_HallFrontend);
+    LoginWindow::SetIdentitySources(
+        {[] { return NativeLogin::NativePlayerId(); }, [] { return GameNativeSDK::GameNativeSDKGetDeviceUUID(); }});
 }
 
-void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }
+void CompositionRoot::Unwire()
+{
+    Environment::Instance().UnwireAll();
+    LoginWindow::ResetIdentitySources();
+}

@@ -1,6 +1,7 @@
 #include "Platform/Native/Analytics.h"
 
 #include <mutex>
+#include <utility>
 
 namespace Native {
 namespace {
@@ -9,6 +10,7 @@ struct AnalyticsState {
     bool Started = false;
     std::string AppId;
     std::string Channel;
+    Analytics::Account Account;
 };
 
 AnalyticsState& State()
@@ -36,9 +38,22 @@ const std::string& Analytics::AppId() { return State().AppId; }
 
 const std::string& Analytics::Channel() { return State().Channel; }
 
+void Analytics::SetAccount(Account account)
+{
+    std::lock_guard<std::mutex> guard(State().Lock);
+    State().Account = std::move(account);
+}
+
+Analytics::Account Analytics::CurrentAccount()
+{
+    std::lock_guard<std::mutex> guard(State().Lock);
+    return State().Account;
+}
+
 void Analytics::Reset()
 {
     std::lock_guard<std::mutex> guard(State().Lock);
+    State().Account = {};
     State().Started = false;
     State().AppId.clear();
     State().Channel.clear();

@@ -12,6 +12,14 @@ public:
     static bool IsStarted();
     static const std::string& AppId();
     static const std::string& Channel();
+    // The account the game registers once a login has succeeded.
+    struct Account {
+        std::string AccountId;
+        std::string AccountType;
+        std::string GameServer;
+    };
+    static void SetAccount(Account account);
+    static Account CurrentAccount();
     static void Reset();
 };
 

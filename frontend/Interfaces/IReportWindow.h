@@ -11,6 +11,8 @@ class IReportWindow {
 public:
     virtual ~IReportWindow() = default;
     virtual void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) = 0;
+    // Shows the report of the battle that just ended on its first tab.
+    virtual void ShowDefaultTab() = 0;
 
     static IReportWindow& Null();
 };
@@ -18,6 +20,7 @@ public:
 class NullReportWindow : public IReportWindow {
 public:
     void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult&) override { }
+    void ShowDefaultTab() override { }
 };
 
 inline IReportWindow& IReportWindow::Null()

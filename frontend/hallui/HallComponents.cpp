@@ -5,6 +5,7 @@
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/MatchStateChange.h"
 #include "frontend/hallui/PageTurning.h"
 #include "frontend/hallui/UICircleExpBar.h"
 #include "frontend/hallui/UICloseButton.h"
@@ -28,4 +29,5 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<UICircleExpBar>("UICircleExpBar");
     Engine::ComponentRegistry::Register<UIScrollButton>("UIScrollButton");
     Engine::ComponentRegistry::Register<UIDragDropItemForQOR>("UIDragDropItemForQOR");
+    Engine::ComponentRegistry::Register<MatchStateChange>("MatchStateChange");
 }

@@ -16,6 +16,11 @@
 #include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/LoginWindow.h"
+#include "frontend/hallui/MainWindow.h"
+#include "frontend/hallui/MatchWindow.h"
+#include "frontend/hallui/MoneyShopWindow.h"
+#include "frontend/hallui/MoneyWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
 #include "frontend/hallui/UIWindow.h"
 
@@ -44,20 +49,20 @@ using L = UISortingLayer;
 // The properties in declaration order; a row without a getter names a
 // window whose class comes with a later window.
 constexpr HallWindowProperty s_Properties[] = {
-    {"LoginWindow", "LoginWindow", L::Default, true, nullptr},
+    {"LoginWindow", "LoginWindow", L::Default, true, &Property<LoginWindow>},
     {"ConfirmWindow", "ConfirmWindow", L::AlwaysFirst, true, &Property<ConfirmWindow>},
-    {"MainWindow", "MainWindow", L::Default, true, nullptr},
+    {"MainWindow", "MainWindow", L::Default, true, &Property<MainWindow>},
     {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, nullptr},
     {"LoadingWindow", "LoadingWindow", L::AlwaysFirst, false, &Property<LoadingWindow>},
     {"SkillWindow", "SkillWindow", L::Default, true, nullptr},
     {"controlerWindow", "ControlerWindow", L::MapUI, true, &Property<ControlerWindow>},
     {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, nullptr},
-    {"MatchWindow", "MatchWindow", L::Default, true, nullptr},
+    {"MatchWindow", "MatchWindow", L::Default, true, &Property<MatchWindow>},
     {"BattleResultWindow", "BattleResultWindow", L::Default, true, nullptr},
     {"BattleWindow", "BattleWindow", L::Default, true, nullptr},
     {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},
     {"BadgeWindow", "BadgeWindow", L::Default, true, nullptr},
-    {"MoneyWindow", "MoneyWindow", L::Default, true, nullptr},
+    {"MoneyWindow", "MoneyWindow", L::Default, true, &Property<MoneyWindow>},
     {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, nullptr},
     {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
     {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, nullptr},
@@ -66,7 +71,7 @@ constexpr HallWindowProperty s_Properties[] = {
     {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, nullptr},
     {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, nullptr},
     {"PlayerCenterWindow", "PlayerCenterWindow", L::Default, true, nullptr},
-    {"MoneyShopWindow", "MoneyShopWindow", L::Default, true, nullptr},
+    {"MoneyShopWindow", "MoneyShopWindow", L::Default, true, &Property<MoneyShopWindow>},
     {"OpenBoxActivityWindow", "OpenBoxActivityWindow", L::Default, true, nullptr},
 };
 static_assert(std::size(s_Properties) == 24, "the controller has 24 window properties");

@@ -13,6 +13,7 @@
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/MainWindow.h"
 #include "frontend/hallui/UIController.h"
 
 namespace {
@@ -177,4 +178,12 @@ void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t, bool, std::int64_t
     NotBuiltYet("EquipLevelUpWindow", "OpenRobotLevelUpWindow");
 }
 
-void UpGradeEventHandler::OnWatchAdsResult(std::int32_t) { NotBuiltYet("MainWindow", "RefreshUpGradePanel"); }
+// The ads count arrived with the role data: the main hall's ads button and
+// finish button follow it while the hall is open.
+void UpGradeEventHandler::OnWatchAdsResult(std::int32_t)
+{
+    if (!Controller().isUIAviable<MainWindow>())
+        return;
+    if (auto& main = Controller().getUI<MainWindow>(); main.IsOpen())
+        main.RefreshUpGradePanel();
+}

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
@@ -89,20 +91,21 @@ TEST_F(HallWindowFrameworkTest, ThePropertyTableIsTheWindowsLayersAndDestroyRule
     EXPECT_EQ(properties[6].Property, "controlerWindow");
     EXPECT_EQ(properties[6].WindowClass, "ControlerWindow");
     EXPECT_EQ(properties.back().Property, "OpenBoxActivityWindow");
-    int built = 0;
+    std::vector<std::string> built;
     for (const HallWindowProperty& row : properties) {
         SCOPED_TRACE(std::string(row.Property));
         EXPECT_EQ(row.DestroyOnChangeMap, row.WindowClass != "LoadingWindow");
         if (!row.Get)
             continue;
-        ++built;
+        built.emplace_back(row.WindowClass);
         UIBase* window = row.Get(Controller());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetUIResourcePath(), row.WindowClass);
         EXPECT_EQ(window->UILayer(), row.Layer);
         EXPECT_EQ(window->IsDestroyOnChangeMap(), row.DestroyOnChangeMap);
     }
-    EXPECT_EQ(built, 3);
+    EXPECT_EQ(built, (std::vector<std::string>{"LoginWindow", "ConfirmWindow", "MainWindow", "LoadingWindow",
+                                               "ControlerWindow", "MatchWindow", "MoneyWindow", "MoneyShopWindow"}));
 }
 
 TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPasses)
@@ -112,12 +115,23 @@ TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPass
         bool Found;
         std::size_t Made;
     };
-    // The built windows before LoadingWindow: ConfirmWindow; a name that
-    // matches none walks the whole table and makes all three built ones.
-    const Case cases[] = {{"ConfirmWindow", true, 1},
-                          {"LoadingWindow", true, 2},
-                          {"NoSuchWindow", false, 3},
-                          {"loadingwindow", false, 3}};
+    // The windows the walk makes: every built one up to the one it finds,
+    // or every built one when it finds none.
+    const auto builtUpTo = [](std::string_view name) {
+        std::size_t made = 0;
+        for (const HallWindowProperty& row : UIController::WindowProperties()) {
+            made += row.Get ? 1 : 0;
+            if (row.WindowClass == name)
+                break;
+        }
+        return made;
+    };
+    const Case cases[] = {{"ConfirmWindow", true, builtUpTo("ConfirmWindow")},
+                          {"LoadingWindow", true, builtUpTo("LoadingWindow")},
+                          {"NoSuchWindow", false, builtUpTo("NoSuchWindow")},
+                          {"loadingwindow", false, builtUpTo("loadingwindow")}};
+    // LoginWindow comes before ConfirmWindow, and both are built.
+    EXPECT_EQ(cases[0].Made, 2u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Controller().ClearUI();
