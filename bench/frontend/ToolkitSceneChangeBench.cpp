@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Ui/UiConfigProvider.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/ResourceManager.h"
@@ -32,7 +31,7 @@ namespace {
 constexpr int c_Windows = 40;
 constexpr const char* c_Template = "UI/Fixture/PlainToolkitWindow";
 
-// A started window root whose table makes 40 windows for the PvE kind.
+// A started window root whose table makes 40 windows for the PvP kind.
 class SceneChange {
 public:
     SceneChange()
@@ -52,9 +51,6 @@ public:
         UIManager& windows = UIManager::Instance();
         windows.Reset();
         windows.UseTable(m_Table);
-        SceneConfigProvider::Instance().Reset();
-        std::istringstream scenes("Id\tName\tType\n4001\tArena\t3\n");
-        SceneConfigProvider::Instance().Load(&scenes);
         auto original =
             std::dynamic_pointer_cast<Engine::ObjectTemplate>(ResourceSystem::GetSharedResource("UI/QORUiRoot", true));
         m_RootObject = Engine::Instantiate(*original);
@@ -68,7 +64,6 @@ public:
     ~SceneChange()
     {
         UIManager::Instance().Reset();
-        SceneConfigProvider::Instance().Reset();
         Engine::Reset();
     }
     SceneChange(const SceneChange&) = delete;

@@ -21,6 +21,7 @@
 #include "GfxModule/Skill/GfxSkillSystem.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Device.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Time.h"
@@ -314,6 +315,10 @@ void QORUiRoot::OnStart()
         if (!m_DynamicWidgetPanel || !m_ScreenTipPanel)
             throw ClientException("QORUiRoot: the root object lacks the child DynamicWidget or ScreenTipPanel");
         ApplyInputMode(StoredInputMode());
+        // The device model the frame-rate report carries, as the engine reports it.
+        NormLog::GameInfo& info = NormLog::Instance().Info();
+        NormLog::Instance().UpdateDeviceInfo(Engine::Device::DeviceModel(), info.cpuusage, info.cpubusfrequency,
+                                             info.memorytotal, info.memoryusage);
     } catch (const std::exception& e) {
         LogicSystem::LogicErrorLog("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }

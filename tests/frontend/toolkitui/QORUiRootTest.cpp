@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,9 +27,11 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Engine/Core/Device.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Preferences.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
@@ -40,6 +43,7 @@
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
+#include "frontend/resupdate/NormLog.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/GameObjectManager.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -560,6 +564,49 @@ TEST_F(QORUiRootTest, ReturnToLoginRestartsOnceAFrameWithTheHallAskingToo)
     Channel().Publish(GfxTopics::GeReturnLogin);
     EXPECT_EQ(game->Restarts, 1);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeChangeScene).size(), 1u);
+}
+
+TEST_F(QORUiRootTest, EnteringTheCityReportsTheFrameRateWithTheDeviceModelAfterFourSeconds)
+{
+    QORUiRoot* root = MakeRoot();
+    ASSERT_NE(root, nullptr);
+    // Set at the root's start from the engine's device.
+    EXPECT_EQ(NormLog::Instance().Info().hardwarename, Engine::Device::DeviceModel());
+    for (const std::string& hardware : {std::string("Model X"), std::string()}) {
+        SCOPED_TRACE(hardware);
+        NormLog::Instance().Info().hardwarename = hardware;
+        Recorder().Clear();
+        Channel().Publish(GfxTopics::GeEnterCity);
+        RunFrames(38, 0.1f);
+        EXPECT_TRUE(Recorder().Of(LogicTopics::GeUploadFps).empty());
+        RunFrames(4, 0.1f);
+        const auto reports = Recorder().Of(LogicTopics::GeUploadFps);
+        ASSERT_EQ(reports.size(), hardware.empty() ? 0u : 1u);
+        if (!reports.empty()) {
+            EXPECT_EQ(reports[0]->Arg<std::string>(0), "CityFPS:30.0");
+            EXPECT_EQ(reports[0]->Arg<std::string>(1), hardware);
+        }
+    }
+    NormLog::Instance().Info().hardwarename = "null";
+}
+
+TEST_F(QORUiRootTest, TheNewbieGuideTriggersAndTheStaminaSync)
+{
+    QORUiRoot* root = MakeRoot();
+    ASSERT_NE(root, nullptr);
+    root->EnterInScene(c_City);
+    EXPECT_EQ(m_Guide.Started, false);
+    RunFrames(10, 0.1f);
+    EXPECT_EQ(m_Guide.Started, true);
+    EXPECT_EQ(m_Guide.Triggers, (std::vector<std::int32_t>{c_NewbieGuideTriggerMainCity}));
+    Channel().Publish(GfxTopics::GeShowNewbieguide, std::vector<std::int32_t>{3, 4});
+    EXPECT_EQ(m_Guide.Guides, (std::vector<std::vector<std::int32_t>>{{3, 4}}));
+    root->EnterInScene(c_Select);
+    EXPECT_EQ(m_Guide.Resets, 1);
+
+    EXPECT_EQ(QORUiRoot::m_RestaminaStartTime, std::numeric_limits<float>::lowest());
+    Channel().Publish(GfxTopics::GeRestaminaTime);
+    EXPECT_EQ(QORUiRoot::m_RestaminaStartTime, Engine::Time::GameTime());
 }
 
 TEST_F(QORUiRootTest, TheTemplatesHoldEveryPathTheRootAndItsWidgetsLookUp)
