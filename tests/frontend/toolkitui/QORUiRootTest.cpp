@@ -246,6 +246,18 @@ TEST_F(QORUiRootTest, TheTableHolds55DistinctTopicsAndEveryRowIsSubscribedAtStar
     EXPECT_EQ(Channel().SubscriberCount(GfxTopics::GeScreenTipInvoke), 0);
 }
 
+TEST_F(QORUiRootTest, AStartWithoutItsPanelsIsReportedAndLeavesTheDefaultMode)
+{
+    Engine::Preferences::SetString(QORUiRoot::INPUT_MODE, QORUiRoot::INPUT_MODE_TOUCH);
+    Engine::GameObject* object = Engine::CreateGameObject("BareRoot");
+    object->GetTransform().SetParent(&UIRoot()->GetTransform());
+    object->AddComponent<QORUiRoot>();
+    ClearLog();
+    RunFrames(1);
+    EXPECT_EQ(LogLinesWith("lacks the child DynamicWidget or ScreenTipPanel").size(), 1u);
+    EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
+}
+
 TEST_F(QORUiRootTest, AHudTopicReachesTheHudSideAndTheUnwiredHudSaysSoOnce)
 {
     auto& null = static_cast<NullToolkitHudHandlers&>(IToolkitHudHandlers::Null());
