@@ -34,6 +34,9 @@ class IBattleResultWindow;
 class IReportWindow;
 class IMechaWindows;
 class IClickNpcManager;
+class IToolkitRootHost;
+class INewbieGuide;
+class IToolkitHudHandlers;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -71,6 +74,10 @@ public:
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};
+    // Called by the toolkit window root.
+    Seam<IToolkitRootHost> ToolkitRootHost{m_Seams, "IToolkitRootHost"};
+    Seam<INewbieGuide> NewbieGuide{m_Seams, "INewbieGuide"};
+    Seam<IToolkitHudHandlers> ToolkitHud{m_Seams, "IToolkitHudHandlers"};
     // Called by the hall's global event routing (the mecha windows).
     Seam<IBattleWindow> BattleWindow{m_Seams, "IBattleWindow"};
     Seam<IBattleResultWindow> BattleResultWindow{m_Seams, "IBattleResultWindow"};

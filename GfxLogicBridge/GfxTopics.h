@@ -57,6 +57,9 @@ inline constexpr Topic<std::int32_t, std::vector<std::int32_t>> GeSyncSingleBatt
 inline constexpr Topic<std::string> GeRequestDare{"ge_request_dare", "dare"};
 inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{"ge_request_dare_result", "dare"};
 
+// ---- "expedition"
+inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition"};
+
 // ---- "friend"
 inline constexpr Topic<std::uint64_t, std::string, AddFriendResult> GeAddFriend{"ge_add_friend", "friend"};
 inline constexpr Topic<InsertionOrderedMap<std::uint64_t, FriendInfo>> GeClientFriends{"ge_client_friends", "friend"};
@@ -119,6 +122,7 @@ inline constexpr Topic<std::vector<std::string>> GeNicknameResult{"ge_nickname_r
 inline constexpr Topic<> GeRoleEnterResult{"ge_roleEnter_result", "lobby"};
 inline constexpr Topic<> GeRoleenterTimeout{"ge_roleenter_timeout", "lobby"};
 inline constexpr Topic<bool> GeRolelistResult{"ge_rolelist_result", "lobby"};
+inline constexpr Topic<> GeServerShutdown{"ge_server_shutdown", "lobby"};
 
 // ---- "log"
 inline constexpr Topic<std::string, std::int32_t, std::string, std::uint64_t, std::int32_t, std::string> GeRoleEnterLog{"ge_role_enter_log", "log"};
@@ -135,6 +139,7 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::vector<std
 inline constexpr Topic<> GeSyncGoldTollgateInfo{"ge_sync_gold_tollgate_info", "mpve"};
 
 // ---- "music"
+inline constexpr Topic<std::int32_t> GeInitBackgroudMusic{"ge_init_backgroud_music", "music"};
 inline constexpr Topic<std::int32_t, std::int32_t> GePauseOrResumeBackgroudMusic{"ge_pause_or_resume_backgroud_music", "music"};
 inline constexpr Topic<> GePlayBackgroudMusic{"ge_play_backgroud_music", "music"};
 
@@ -173,6 +178,13 @@ inline constexpr Topic<std::int32_t> GeActorId{"ge_actor_id", "ui"};
 inline constexpr Topic<std::int32_t> GeAdBullet{"ge_adBullet", "ui"};
 inline constexpr Topic<std::int32_t> GeAddPartner{"ge_add_partner", "ui"};
 inline constexpr Topic<std::int32_t> CheckPlayerInfo{"check_player_info", "ui"};
+// A timed wait of the connection hint: its mode, shown or hidden, its seconds.
+inline constexpr Topic<UIConnectEnumType, bool, float> GeConnectHint{"ge_connect_hint", "ui"};
+inline constexpr Topic<bool> GeCreateHeroScene{"ge_create_hero_scene", "ui"};
+inline constexpr Topic<float> GeDelayNewbieGuide{"ge_delay_newbie_guide", "ui"};
+inline constexpr Topic<std::int32_t> GeHitcount{"ge_hitcount", "ui"};
+inline constexpr Topic<std::int32_t> GeJustCounttime{"ge_just_counttime", "ui"};
+inline constexpr Topic<float, float, float, float, std::int32_t> GeMonsterPower{"ge_monster_power", "ui"};
 inline constexpr Topic<std::int32_t> GeNpcClick{"ge_npc_click", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeAddResearchPowerResult{"ge_add_research_power_result", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeAgreeCorpsClaimerResult{"ge_agree_corps_claimer_result", "ui"};
@@ -262,11 +274,13 @@ inline constexpr Topic<std::int32_t, std::uint64_t, std::int32_t> GeRequestShopI
 inline constexpr Topic<> GeRequestUserBaseInfoResult{"ge_request_user_base_info_result", "ui"};
 inline constexpr Topic<> GeRestaminaTime{"ge_restamina_time", "ui"};
 inline constexpr Topic<> GeReturnLogin{"ge_return_login", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeScreenLongTip{"ge_screen_long_tip", "ui"};
 // "ge_screen_tip" carries two layouts under one name.  The world layout: the
 // point (x, y, z), whether it is a world point, the text.
 inline constexpr Topic<float, float, float, bool, std::string> GeScreenTip{"ge_screen_tip", "ui"};
 // The aligned layout of the toolkit windows: the text, where it shows, the offset.
 inline constexpr Topic<std::string, UIScreenTipPosEnum, ScriptRuntime::Vector3> GeScreenTipAligned{"ge_screen_tip", "ui"};
+inline constexpr Topic<std::string, UIScreenTipPosEnum, ScriptRuntime::Vector3> GeScreenTipInvoke{"ge_screen_tip_invoke", "ui"};
 inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeSellItemResult{"ge_sell_item_result", "ui"};
 inline constexpr Topic<std::int64_t> GeSendScenestartTime{"ge_send_scenestart_time", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeSetBullet{"ge_setBullet", "ui"};
@@ -284,6 +298,9 @@ inline constexpr Topic<std::string, std::string, std::any, std::any, MyAction<st
 // action (either may be empty), the cancel caption and the sure caption.
 inline constexpr Topic<ConfirmType, std::string, MyAction<>, MyAction<>, std::string, std::string> GeShowDialogHall{
     "ge_show_dialog", "ui"};
+// The message, the captions of buttons 0, 1 and 2 (a text, or empty for no button), whether the answer runs on the logic thread.
+inline constexpr Topic<std::string, std::string, std::any, std::any, bool> GeShowExceptionDialog{"ge_show_exception_dialog", "ui"};
+inline constexpr Topic<bool> GeShowInputUi{"ge_show_input_ui", "ui"};
 inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
 inline constexpr Topic<> GeShowMainwindow{"ge_show_mainwindow", "ui"};
 inline constexpr Topic<> GeShowMarsloading{"ge_show_marsloading", "ui"};
@@ -295,10 +312,14 @@ inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};
+inline constexpr Topic<std::int32_t> GeShowPathfinding{"ge_show_pathfinding", "ui"};
+inline constexpr Topic<GfxUserInfo> GeShowPlayerCorpsInfo{"ge_show_player_corps_info", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayerCorpsInfos{"ge_show_player_corps_infos", "ui"};
+inline constexpr Topic<GfxUserInfo> GeShowPlayerHpbar{"ge_show_player_hpbar", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayersHpbar{"ge_show_players_hpbar", "ui"};
 inline constexpr Topic<float> GeShowSelectRobot{"ge_showSelectRobot", "ui"};
 inline constexpr Topic<> GeShowSkill{"ge_showSkill", "ui"};
+inline constexpr Topic<> GeShowPvpmap{"ge_show_pvpmap", "ui"};
 inline constexpr Topic<std::string, std::string, MyAction<bool>> GeShowYesornot{"ge_show_yesornot", "ui"};
 inline constexpr Topic<bool> GeSignAwardResult{"ge_sign_award_result", "ui"};
 inline constexpr Topic<SkillCannotCastType> GeSkillCannotCast{"ge_skill_cannot_cast", "ui"};
@@ -315,10 +336,12 @@ inline constexpr Topic<CorpsInfo> GeSyncCorpsMemberInfoTeam{"ge_sync_corps_membe
 inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
 inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
+inline constexpr Topic<> GeTriggerNewbieGuide{"ge_trigger_newbie_guide", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
 inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplayer", "ui"};
+inline constexpr Topic<> GeUiServerselectNetworkFailed{"ge_ui_serverselect_network_failed", "ui"};
 // Published by the window manager just before it destroys every window.
 inline constexpr Topic<> GeUiUnsubscribe{"ge_ui_unsubscribe", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};
@@ -332,6 +355,7 @@ inline constexpr Topic<std::int64_t, bool, std::int64_t> GeUpgradeEquipSuccess{"
 inline constexpr Topic<std::int32_t, OperationItemType, std::int64_t> GeUpgradeItemResult{"ge_upgrade_item_result", "ui"};
 inline constexpr Topic<std::int64_t> GeUpgradeRobotSuccess{"ge_upgrade_robot_success", "ui"};
 inline constexpr Topic<std::int32_t> GeWatchAdsResult{"ge_watch_ads_result", "ui"};
+inline constexpr Topic<> PlayerSelfCreated{"player_self_created", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> QueryCorpsRankResult{"query_corps_rank_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> QueryFightscoreRankResult{"query_fightscore_rank_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> QueryLevelRankResult{"query_level_rank_result", "ui"};

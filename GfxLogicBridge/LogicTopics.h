@@ -184,6 +184,8 @@ inline constexpr Topic<std::int32_t> GeUnlockSkillSlot{"ge_unlock_skill_slot", "
 inline constexpr Topic<std::int64_t, std::int32_t> GeUnmountRobotEquip{"ge_unmount_robot_equip", "lobby"};
 inline constexpr Topic<std::int32_t, SlotPosition, std::int32_t> GeUnmountSkill{"ge_unmount_skill", "lobby"};
 inline constexpr Topic<std::uint64_t, std::string, std::string> GeUpdateCorpsNoticeAndDeclaration{"ge_update_corps_notice_and_declaration", "lobby"};
+// The frame-rate text after entering the city, and the device model.
+inline constexpr Topic<std::string, std::string> GeUploadFps{"ge_upload_fps", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, bool> GeUpgradeItem{"ge_upgrade_item", "lobby"};
 inline constexpr Topic<OperationItemType, std::int64_t, bool, std::int64_t, bool> GeUpgradeItemRobot{"ge_upgrade_item_robot", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, bool> GeUpgradeSkill{"ge_upgrade_skill", "lobby"};

@@ -24,6 +24,8 @@ enum class TeamOperateResult : int;
 enum class UserPrepareState : int;
 // The toolkit front-end's (frontend/toolkitui/UIScreenTipPosEnum.h).
 enum class UIScreenTipPosEnum : int;
+// The toolkit connection hint's modes (frontend/toolkitui/UIConnect.h).
+enum class UIConnectEnumType : int;
 struct AltarInfo;
 struct CorpsBattleRankInfo;
 struct CorpsBattleRoomInfo;

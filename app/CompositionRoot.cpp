@@ -10,12 +10,16 @@
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/GameLogic.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/Interfaces/IHallFrontend.h"
+#include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIDataCache.h"
+#include "frontend/hud/StoryDlgManager.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -49,6 +53,22 @@ class HallFrontendEntry final : public IHallFrontend {
 public:
     void SetUIRootDontDestory() override { UIController::Instance().SetUIRootDontDestory(); }
 };
+
+// What the toolkit window root asks of the hall's data cache, the story
+// dialog tables and the root object.
+class ToolkitRootHostEntry final : public IToolkitRootHost {
+public:
+    void InitUiDataCache() override { UIDataCache::Instance().Init(); }
+    void SetPrevSceneType(std::int32_t sceneType) override { UIDataCache::Instance().prevSceneType = sceneType; }
+    void SetLoadingEnd(bool ended) override { UIDataCache::Instance().isLoadingEnd = ended; }
+    std::int32_t CurSceneId() const override { return UIDataCache::Instance().curSceneId; }
+    void InitStoryDlg() override { StoryDlgManager::Instance().Init(); }
+    std::string CityFps() const override
+    {
+        GameLogic* root = GameLogic::Root();
+        return root ? root->GetFPS() : std::string();
+    }
+};
 }
 
 void CompositionRoot::Wire()
@@ -68,6 +88,8 @@ void CompositionRoot::Wire()
     env.HallFrontend.Wire(&s_HallFrontend);
     LoginWindow::SetIdentitySources(
         {[] { return NativeLogin::NativePlayerId(); }, [] { return GameNativeSDK::GameNativeSDKGetDeviceUUID(); }});
+    static ToolkitRootHostEntry s_ToolkitRootHost;
+    env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
 }
 
 void CompositionRoot::Unwire()

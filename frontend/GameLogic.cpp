@@ -45,6 +45,7 @@
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace {
@@ -219,6 +220,8 @@ void GameLogic::StartLogic()
         ZQProfiler::Start("StartLogic");
         GameControler::StartLogic();
         Env().WindowManager->Init();
+        // The toolkit window root, under this object that survives scene loads.
+        QORUiRoot::Create(GetGameObject());
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
         m_IsInit = true;

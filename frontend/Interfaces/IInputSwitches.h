@@ -10,6 +10,8 @@ public:
     virtual void SetJoyStickEnable(bool enable) = 0;
     // TouchManager.TouchEnable.
     virtual void SetTouchEnable(bool enable) = 0;
+    // TouchManager.GestureEnable (the window root's touch input mode).
+    virtual void SetGestureEnable(bool enable) = 0;
 
     static IInputSwitches& Null();
 };
@@ -19,6 +21,7 @@ class NullInputSwitches : public IInputSwitches {
 public:
     void SetJoyStickEnable(bool) override { }
     void SetTouchEnable(bool) override { }
+    void SetGestureEnable(bool) override { }
 };
 
 inline IInputSwitches& IInputSwitches::Null()

@@ -15,4 +15,5 @@ public:
 
     void SetJoyStickEnable(bool enable) override { JoyStickInputProvider::SetJoyStickEnable(enable); }
     void SetTouchEnable(bool enable) override { TouchManager::SetTouchEnable(enable); }
+    void SetGestureEnable(bool enable) override { TouchManager::SetGestureEnable(enable); }
 };

@@ -4,7 +4,10 @@
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/TweenController.h"
+#include "frontend/toolkitui/UIConnect.h"
+#include "frontend/toolkitui/UIScreenTip.h"
 #include "frontend/toolkitui/YesOrNot.h"
 
 void RegisterToolkitUiComponents()
@@ -14,4 +17,7 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<ErrorTipHelper>("ErrorTipHelper");
     Engine::ComponentRegistry::Register<LoadTweens>("LoadTweens");
     Engine::ComponentRegistry::Register<TweenController>("TweenController");
+    Engine::ComponentRegistry::Register<QORUiRoot>("QORUiRoot");
+    Engine::ComponentRegistry::Register<UIConnect>("UIConnect");
+    Engine::ComponentRegistry::Register<UIScreenTip>("UIScreenTip");
 }

@@ -12,6 +12,9 @@
 #include "Client/World/WorldSystem.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Native/HostActivity.h"
@@ -20,6 +23,9 @@
 #include "frontend/GameLogic.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
+#include "frontend/toolkitui/GameObjectManager.h"
+#include "frontend/toolkitui/QORUiRoot.h"
+#include "frontend/toolkitui/UIManager.h"
 #include "tests/frontend/FrontendTestSupport.h"
 #include "tools/packtables/TablePacker.h"
 
@@ -48,6 +54,10 @@ protected:
     }
     void TearDown() override
     {
+        GameObjectManager::Instance().ClearAllObjectList();
+        UIManager::Instance().Reset();
+        QORUiRoot::ResetClassState();
+        Engine::Resources::SetRoot({});
         Engine::Shutdown();
         Engine::Reset();
         CompositionRoot::Unwire();
@@ -153,6 +163,33 @@ TEST_F(WiredLaunchTest, ASceneLoadAfterTheLaunchLoadsTheScenesStories)
     for (int frames = 0; WorldSystem::Instance().LoadedSceneId() != 1001 && frames < 200; ++frames)
         Engine::RunFrame(0.016f);
     EXPECT_EQ(WorldSystem::Instance().LoadedSceneId(), 1001);
+}
+
+TEST_F(WiredLaunchTest, ALaunchReachesTheMainCityWithItsToolkitWindowsAndTheScreenTipPool)
+{
+    WriteScene("empty");
+    WriteScene("MainCity");
+    // The built-in templates, as an editor launch takes them.
+    Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+    Launch(false);
+    ASSERT_NE(QORUiRoot::Instance(), nullptr) << "start-up makes the toolkit window root";
+    // The logic changes to the main city as the log-in does.
+    LogicSystem::PublishLogicEvent(LogicTopics::GeChangeScene, std::int32_t(1));
+    for (int frames = 0; QORUiRoot::NowSceneID != 1 && frames < 1000; ++frames)
+        Engine::RunFrame(0.016f);
+    ASSERT_EQ(QORUiRoot::NowSceneID, 1);
+    QORUiRoot* root = QORUiRoot::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->SceneType(), 0);
+    EXPECT_EQ(GameObjectManager::Instance().Count("ScreenTip"), std::size_t(QORUiRoot::c_ScreenTipPoolSize));
+    // The main city's windows of the window table, made under the root.
+    for (const char* name : {"Connect", "TopTempUI"}) {
+        Engine::GameObject* window = UIManager::Instance().GetWindowGoByName(name);
+        ASSERT_NE(window, nullptr) << name;
+        EXPECT_EQ(window->GetTransform().Parent(), &root->GetTransform()) << name;
+    }
+    // "Connect" is made hidden, ready for a wait.
+    EXPECT_FALSE(UIManager::Instance().IsWindowVisible("Connect"));
 }
 
 }

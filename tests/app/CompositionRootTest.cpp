@@ -31,6 +31,8 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IReportWindow", "the mecha battle report window"},
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
+        {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
+        {"IToolkitHudHandlers", "the toolkit HUD's floating texts, name plates and battle overlays"},
     };
     return s_Entries;
 }
@@ -75,10 +77,11 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // the resource updater and the mecha battle driver have no entry.
     EXPECT_EQ(
         Environment::Instance().Names(),
-        (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
-                                  "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend", "IStoryDialogs",
-                                  "IMainCity", "IAdsController", "IClickNpcManager", "IInputSwitches", "IBattleWindow",
-                                  "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
+        (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress",     "ILobbyClient",   "IClientStoryCommands",
+                                  "IWorldViews",       "IWorldRoomClient",    "IWindowManager", "IHallFrontend",
+                                  "IStoryDialogs",     "IMainCity",           "IAdsController", "IClickNpcManager",
+                                  "IInputSwitches",    "IToolkitRootHost",    "INewbieGuide",   "IToolkitHudHandlers",
+                                  "IBattleWindow",     "IBattleResultWindow", "IReportWindow",  "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -17,7 +17,6 @@
 #include "GfxLogicBridge/PublishSubscribeSystem.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
-#include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Input/Input.h"
 #include "frontend/input/binding/SkillInputSink.h"
@@ -198,7 +197,7 @@ void TestSkillInput::BreakEquipSkills()
 void TestSkillInput::ToggleInputMode()
 {
     const bool toTouch = QORUiRoot::InputMode() == InputType::Joystick;
-    Engine::Preferences::SetString("INPUT_MODE", toTouch ? "INPUT_MODE_TOUCH" : "INPUT_MODE_JOYSTICK");
+    // The root keeps the mode in the stored preference "INPUT_MODE".
     QORUiRoot::SetInputMode(toTouch ? InputType::Touch : InputType::Joystick);
     SkillInputSink::Current().ChangeSkillControlMode(&GetGameObject(), toTouch);
 }

@@ -28,11 +28,11 @@
 #include "frontend/hallui/ComponentExtensions.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/PageTurning.h"
-#include "frontend/hallui/QORUtils.h"
 #include "frontend/hallui/UICircleExpBar.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
 #include "frontend/hallui/UIScrollButton.h"
 #include "frontend/hallui/UISwitchButtonClick.h"
+#include "frontend/toolkitui/QORUtils.h"
 
 namespace FrontendTests {
 namespace {

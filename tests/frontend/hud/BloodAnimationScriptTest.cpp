@@ -19,6 +19,7 @@
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/DamageBurst.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace FrontendTests {
 namespace {
@@ -29,6 +30,8 @@ protected:
     {
         WindowFixture::SetUp();
         RegisterHudComponents();
+        // The screen-tip template carries the toolkit's screen-tip widget too.
+        RegisterToolkitUiComponents();
     }
 
     BloodAnimationScript* Number(const char* path = "UI/Battle/AttackEffect")

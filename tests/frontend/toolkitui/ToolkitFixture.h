@@ -21,8 +21,10 @@ class RecordedInputSwitches final : public IInputSwitches {
 public:
     void SetJoyStickEnable(bool enable) override { JoyStick = enable; }
     void SetTouchEnable(bool enable) override { Touch = enable; }
+    void SetGestureEnable(bool enable) override { Gesture = enable; }
     std::optional<bool> JoyStick;
     std::optional<bool> Touch;
+    std::optional<bool> Gesture;
 };
 
 // The header of the window table, for tables written in a test.

@@ -69,6 +69,7 @@ protected:
         ASSERT_EQ(GfxSystem::Instance().PlayerSelf(), m_Player);
         m_Input = m_Player->AddComponent<TestSkillInput>();
         m_Other->AddComponent<TestSkillInput>();
+        m_SavedMode = QORUiRoot::InputMode();
         QORUiRoot::SetInputMode(InputType::Joystick);
     }
     void TearDown() override
@@ -76,7 +77,7 @@ protected:
         LobbyClient::Instance().Reset();
         if (m_SavedItems)
             ItemConfigProvider::Instance() = std::move(*m_SavedItems);
-        QORUiRoot::SetInputMode(InputType::Touch);
+        QORUiRoot::SetInputMode(m_SavedMode);
         GlobalVariables::Instance().SetIsDebug(false);
         SkillInputSink::SetCurrent(nullptr);
         WindowFixture::TearDown();
@@ -115,6 +116,7 @@ protected:
     }
 
     RecordedSkillInput m_Skills;
+    InputType m_SavedMode = InputType::Joystick;
     // The item table as the test found it, while a test has its own.
     std::optional<ItemConfigProvider> m_SavedItems;
     Engine::GameObject* m_Player = nullptr;
