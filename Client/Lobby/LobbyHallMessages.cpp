@@ -281,8 +281,14 @@ void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(),
-                               body->m_NickName().value_or(std::string()), body->m_Country().value_or(std::string()));
+    const std::string nickName = body->m_NickName().value_or(std::string());
+    // The role takes the accepted name here, on the logic thread; the window shows it.
+    if (body->m_Result() == 0) {
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+            role->NicknameChanged(nickName);
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(), nickName,
+                               body->m_Country().value_or(std::string()));
 }
 
 void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)

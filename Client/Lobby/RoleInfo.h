@@ -136,6 +136,8 @@ public:
     // A warehouse robot goes into the battle slot; the robot that held the
     // slot goes to the warehouse.
     void MountBattleRobot(std::uint64_t guid, int slot);
+    // The lobby accepted a new nickname.
+    void NicknameChanged(const std::string& nickName);
     // A bag piece goes onto the robot's slot; the piece that held the slot
     // goes back into the bag.  An upgrade under way follows the piece.
     void MountRobotEquip(std::uint64_t robotGuid, std::uint64_t equipGuid, int slot);

@@ -149,6 +149,12 @@ void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
 
 // ---- robots and equipment
 
+void RoleInfo::NicknameChanged(const std::string& nickName)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Nickname = nickName;
+}
+
 void RoleInfo::MountBattleRobot(std::uint64_t guid, int slot)
 {
     auto lock = LobbyClient::Instance().LockForWrite();

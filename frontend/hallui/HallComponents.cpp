@@ -2,7 +2,9 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/PlayerCenterWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UiDialogObject.h"
 
@@ -11,5 +13,7 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<UIController>("UIController");
     Engine::ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
     Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
+    Engine::ComponentRegistry::Register<FloatTipsWindow>("FloatTipsWindow");
+    Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
 }
