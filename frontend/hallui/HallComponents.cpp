@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
@@ -14,6 +15,7 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
     Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     Engine::ComponentRegistry::Register<FloatTipsWindow>("FloatTipsWindow");
+    Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
 }
