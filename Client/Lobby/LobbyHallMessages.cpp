@@ -305,6 +305,12 @@ void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
         return;
+    // The prize joins the role here, on the logic thread, before the window rolls for it.
+    if (body->m_Result() == 0) {
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+            role->LotteryWon(body->m_RobotInfo() ? &*body->m_RobotInfo() : nullptr,
+                             body->m_BagItem() ? &*body->m_BagItem() : nullptr);
+    }
     GfxSystem::PublishGfxEvent(GfxTopics::GeLottoryResult, body->m_Result(), body->m_dataId(), body->m_rewardIndex(),
                                body->m_RobotInfo(), body->m_BagItem());
 }

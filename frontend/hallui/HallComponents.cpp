@@ -5,6 +5,7 @@
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
+#include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UiDialogObject.h"
@@ -17,5 +18,6 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<FloatTipsWindow>("FloatTipsWindow");
     Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
+    Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
 }
