@@ -11,7 +11,9 @@
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/Interfaces/IHallFrontend.h"
+#include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/LaunchMng.h"
+#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -46,6 +48,15 @@ class HallFrontendEntry final : public IHallFrontend {
 public:
     void SetUIRootDontDestory() override { UIController::Instance().SetUIRootDontDestory(); }
 };
+
+// The battle report window, made on the first result it is given.
+class ReportWindowEntry final : public IReportWindow {
+public:
+    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
+    {
+        UIController::Instance().getUI<ReportWindow>().SetData(info);
+    }
+};
 }
 
 void CompositionRoot::Wire()
@@ -63,6 +74,8 @@ void CompositionRoot::Wire()
     env.InputSwitches.Wire(&InputSwitches::Instance());
     static HallFrontendEntry s_HallFrontend;
     env.HallFrontend.Wire(&s_HallFrontend);
+    static ReportWindowEntry s_ReportWindow;
+    env.ReportWindow.Wire(&s_ReportWindow);
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

@@ -7,6 +7,7 @@
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
+#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UiDialogObject.h"
 
@@ -19,5 +20,6 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");
+    Engine::ComponentRegistry::Register<ReportWindow>("ReportWindow");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
 }
