@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/CountDownAnimation.h"
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
@@ -9,6 +10,7 @@
 #include "frontend/hallui/PlayerCenterWindow.h"
 #include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/hallui/UiDialogObject.h"
 
 void RegisterHallComponents()
@@ -21,5 +23,7 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");
     Engine::ComponentRegistry::Register<ReportWindow>("ReportWindow");
+    Engine::ComponentRegistry::Register<CountDownAnimation>("CountDownAnimation");
+    Engine::ComponentRegistry::Register<UIGetNewItems>("UIGetNewItems");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
 }
