@@ -281,8 +281,14 @@ void LobbyHallMessages::HandleChangeInformationResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_ChangeInformationResult>(msg, "HandleChangeInformationResult");
     if (!body)
         return;
-    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(),
-                               body->m_NickName().value_or(std::string()), body->m_Country().value_or(std::string()));
+    const std::string nickName = body->m_NickName().value_or(std::string());
+    // The role takes the accepted name here, on the logic thread; the window shows it.
+    if (body->m_Result() == 0) {
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+            role->NicknameChanged(nickName);
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeChangeNickName, body->m_Result(), nickName,
+                               body->m_Country().value_or(std::string()));
 }
 
 void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
@@ -299,6 +305,12 @@ void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::MSG_LC_LotteryResult>(msg, "HandleLotteryResult");
     if (!body)
         return;
+    // The prize joins the role here, on the logic thread, before the window rolls for it.
+    if (body->m_Result() == 0) {
+        if (RoleInfo* role = LobbyClient::Instance().CurrentRole())
+            role->LotteryWon(body->m_RobotInfo() ? &*body->m_RobotInfo() : nullptr,
+                             body->m_BagItem() ? &*body->m_BagItem() : nullptr);
+    }
     GfxSystem::PublishGfxEvent(GfxTopics::GeLottoryResult, body->m_Result(), body->m_dataId(), body->m_rewardIndex(),
                                body->m_RobotInfo(), body->m_BagItem());
 }

@@ -29,6 +29,7 @@ class StoreConfig;
 namespace MerrowgateMessage {
 class Msg_LC_RoleEnterResult;
 class RobotDataMessage;
+class ItemDataMsg;
 class Msg_LC_SyncCorpsInfo;
 class Msg_LC_RequestCorpsGeneralInfoResult;
 class Msg_LC_RequestGodAsylumResult;
@@ -136,6 +137,10 @@ public:
     // A warehouse robot goes into the battle slot; the robot that held the
     // slot goes to the warehouse.
     void MountBattleRobot(std::uint64_t guid, int slot);
+    // The lobby accepted a new nickname.
+    void NicknameChanged(const std::string& nickName);
+    // A lottery draw won a robot (into the warehouse) and/or a bag item.
+    void LotteryWon(const MerrowgateMessage::RobotDataMessage* robot, const MerrowgateMessage::ItemDataMsg* item);
     // A bag piece goes onto the robot's slot; the piece that held the slot
     // goes back into the bag.  An upgrade under way follows the piece.
     void MountRobotEquip(std::uint64_t robotGuid, std::uint64_t equipGuid, int slot);

@@ -149,6 +149,21 @@ void PayGrowthStep(RoleInfo& role, int itemId, const Row& step)
 
 // ---- robots and equipment
 
+void RoleInfo::NicknameChanged(const std::string& nickName)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Nickname = nickName;
+}
+
+void RoleInfo::LotteryWon(const MerrowgateMessage::RobotDataMessage* robot, const MerrowgateMessage::ItemDataMsg* item)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    if (robot)
+        RoleInfoMessageHelperx::AddNewRobot(*this, *robot);
+    if (item)
+        AddItemData(std::make_unique<ItemDataInfo>(item->ItemId(), item->Guid(), item->Num()));
+}
+
 void RoleInfo::MountBattleRobot(std::uint64_t guid, int slot)
 {
     auto lock = LobbyClient::Instance().LockForWrite();

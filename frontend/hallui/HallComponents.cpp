@@ -4,13 +4,20 @@
 #include "frontend/hallui/CloseTargetOnClick.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
+#include "frontend/hallui/CountDownAnimation.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/MatchStateChange.h"
+#include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PageTurning.h"
+#include "frontend/hallui/PlayerCenterWindow.h"
+#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UICircleExpBar.h"
 #include "frontend/hallui/UICloseButton.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
+#include "frontend/hallui/UIGetNewItems.h"
 #include "frontend/hallui/UIScrollButton.h"
 #include "frontend/hallui/UISwitchButtonClick.h"
 #include "frontend/hallui/UiDialogObject.h"
@@ -21,6 +28,13 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<ConfirmWindow>("ConfirmWindow");
     Engine::ComponentRegistry::Register<ControlerWindow>("ControlerWindow");
     Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
+    Engine::ComponentRegistry::Register<FloatTipsWindow>("FloatTipsWindow");
+    Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
+    Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
+    Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");
+    Engine::ComponentRegistry::Register<ReportWindow>("ReportWindow");
+    Engine::ComponentRegistry::Register<CountDownAnimation>("CountDownAnimation");
+    Engine::ComponentRegistry::Register<UIGetNewItems>("UIGetNewItems");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");
     Engine::ComponentRegistry::Register<CloseTargetOnClick>("CloseTargetOnClick");
     Engine::ComponentRegistry::Register<UICloseButton>("UICloseButton");

@@ -28,7 +28,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IAdsController", "the shops' ads controller"},
         {"IBattleWindow", "the mecha battle window"},
         {"IBattleResultWindow", "the mecha battle result window"},
-        {"IReportWindow", "the mecha battle report window"},
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},

@@ -509,6 +509,72 @@ TEST_F(LobbyHallResultsTest, PlayerCentreAndTalentResultsReportTheirFields)
     });
 }
 
+// The player centre and the box lottery show what the role already holds:
+// the lobby client writes it here, on the logic thread, on success only.
+TEST_F(LobbyHallResultsTest, AnAcceptedNicknameAndALotteryPrizeJoinTheRoleOnSuccessOnly)
+{
+    Msg::RobotDataMessage robot;
+    robot.set_RobotGuid(45);
+    robot.set_RobotId(2001);
+    Msg::ItemDataMsg item;
+    item.set_Guid(77);
+    item.set_ItemId(40101);
+    item.set_Num(3);
+    Run({
+        {"nickname accepted",
+         JsonMessageID::ChangeInformationResult,
+         [] {
+             return Body<Msg::MSG_LC_ChangeInformationResult>([](auto& b) {
+                 b.set_m_Result(0);
+                 b.set_m_NickName("Nova");
+             });
+         },
+         {"ge_change_nick_name/ui"},
+         [](const auto&, const RoleInfo& role) { EXPECT_EQ(role.m_Nickname, "Nova"); }},
+        {"nickname refused",
+         JsonMessageID::ChangeInformationResult,
+         [] {
+             return Body<Msg::MSG_LC_ChangeInformationResult>([](auto& b) {
+                 b.set_m_Result(3);
+                 b.set_m_NickName("Nova");
+             });
+         },
+         {"ge_change_nick_name/ui"},
+         [](const auto&, const RoleInfo& role) { EXPECT_NE(role.m_Nickname, "Nova"); }},
+        {"lottery won",
+         JsonMessageID::MSG_LC_LotteryResult,
+         [robot, item] {
+             return Body<Msg::MSG_LC_LotteryResult>([&](auto& b) {
+                 b.set_m_Result(0);
+                 b.set_m_dataId(1);
+                 b.set_m_rewardIndex(0);
+                 b.set_m_RobotInfo(robot);
+                 b.set_m_BagItem(item);
+             });
+         },
+         // The bag reports the new item (a client-only scene), then the window hears the draw.
+         {"ge_item_change/item", "ge_lottory_result/ui"},
+         [](const auto&, const RoleInfo& role) {
+             EXPECT_NE(role.GetRobotByGuid(45), nullptr);
+             EXPECT_EQ(role.GetItemNumByItemId(40101), 3);
+         }},
+        {"lottery failed",
+         JsonMessageID::MSG_LC_LotteryResult,
+         [robot, item] {
+             return Body<Msg::MSG_LC_LotteryResult>([&](auto& b) {
+                 b.set_m_Result(2);
+                 b.set_m_RobotInfo(robot);
+                 b.set_m_BagItem(item);
+             });
+         },
+         {"ge_lottory_result/ui"},
+         [](const auto&, const RoleInfo& role) {
+             EXPECT_EQ(role.GetRobotByGuid(45), nullptr);
+             EXPECT_EQ(role.GetItemNumByItemId(40101), 0);
+         }},
+    });
+}
+
 TEST_F(LobbyHallResultsTest, CurrencyResultsChangeTheRoleOnSuccessOnly)
 {
     Run({
