@@ -57,6 +57,10 @@ inline constexpr Topic<std::int32_t, std::vector<std::int32_t>> GeSyncSingleBatt
 inline constexpr Topic<std::string> GeRequestDare{"ge_request_dare", "dare"};
 inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{"ge_request_dare_result", "dare"};
 
+// ---- "effect"
+// The skill unlock effect has shown its two pictures.
+inline constexpr Topic<> SkillUnlockEffect{"skill_unlock_effect", "effect"};
+
 // ---- "friend"
 inline constexpr Topic<std::uint64_t, std::string, AddFriendResult> GeAddFriend{"ge_add_friend", "friend"};
 inline constexpr Topic<InsertionOrderedMap<std::uint64_t, FriendInfo>> GeClientFriends{"ge_client_friends", "friend"};
@@ -72,6 +76,8 @@ inline constexpr Topic<> GeSyncFriendList{"ge_sync_friend_list", "friend"};
 inline constexpr Topic<std::vector<FriendInfo>> GeSyncRecommendFriendList{"ge_sync_recommend_friend_list", "friend"};
 
 // ---- "game"
+// The common-attack button is pressed (true) or released (false).
+inline constexpr Topic<bool> GeAttack{"ge_attack", "game"};
 inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_failure", "game"};
 inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
 
@@ -181,6 +187,9 @@ inline constexpr Topic<bool> GeBattleResult{"ge_battle_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::optional<MerrowgateMessage::RobotDataMessage>, std::optional<MerrowgateMessage::ItemDataMsg>> GeBuyItemResult{"ge_buy_item_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeBuySlotResult{"ge_buy_slot_result", "ui"};
 inline constexpr Topic<std::string, std::int32_t> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
+// Published only by scene scripts: a group name and a duration, checked by
+// the handler.
+inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui"};
 inline constexpr Topic<std::int32_t, std::string, std::string> GeChangeNickName{"ge_change_nick_name", "ui"};
 inline constexpr Topic<std::int32_t> GeCheckCorpsName{"ge_check_corps_name", "ui"};
 inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_corps_auto_accept_claimer_result", "ui"};
@@ -295,6 +304,9 @@ inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};
+// Published only by scene scripts: a 32-bit int (1 shows the skip button),
+// checked by the handler.
+inline constexpr Topic<std::any> GeShowSkip{"ge_show_skip", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayerCorpsInfos{"ge_show_player_corps_infos", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayersHpbar{"ge_show_players_hpbar", "ui"};
 inline constexpr Topic<float> GeShowSelectRobot{"ge_showSelectRobot", "ui"};
@@ -315,6 +327,8 @@ inline constexpr Topic<CorpsInfo> GeSyncCorpsMemberInfoTeam{"ge_sync_corps_membe
 inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
 inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
+// Published only by scene scripts: flips the auto-fight switch.
+inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
