@@ -46,6 +46,34 @@ std::vector<ButtonOverride> s_ButtonOverrides;
 std::vector<CommonOverride> s_CommonOverrides;
 SkillBar::OverrideToken s_LastToken = 0;
 
+// The children the bar looks up every frame, by button and kind, made once
+// so that a frame allocates nothing.
+enum class Part : int { CD, InputTime, Bright, SkillTab, Count };
+constexpr std::string_view c_PartNames[] = {"skill0/CD", "skill0/InputTime", "skill0/bright",
+                                            "skill0/fight_UI_skilltab"};
+
+std::string SkillPath(int index, std::string_view name);
+
+const std::string& PartPath(int index, Part part)
+{
+    static const auto s_Paths = [] {
+        std::array<std::array<std::string, static_cast<int>(Part::Count)>, SkillBar::c_SkillNum> paths;
+        for (int i = 0; i < SkillBar::c_SkillNum; ++i)
+            for (int k = 0; k < static_cast<int>(Part::Count); ++k)
+                paths[i][k] = SkillPath(i, c_PartNames[k]);
+        return paths;
+    }();
+    return s_Paths[index][static_cast<int>(part)];
+}
+
+Part PartOf(std::string_view name)
+{
+    for (int k = 0; k < static_cast<int>(Part::Count); ++k)
+        if (c_PartNames[k] == name)
+            return static_cast<Part>(k);
+    return Part::Count;
+}
+
 std::string SkillPath(int index, std::string_view name)
 {
     std::string path = "Skill" + std::to_string(index);
@@ -205,6 +233,9 @@ Engine::GameObject* SkillBar::GetGoByPath(const std::string& path)
 
 Engine::GameObject* SkillBar::GetGoByIndexAndName(int index, std::string_view name)
 {
+    const Part part = PartOf(name);
+    if (InRange(index) && part != Part::Count)
+        return GetGoByPath(PartPath(index, part));
     return GetGoByPath(SkillPath(index, name));
 }
 
