@@ -172,7 +172,7 @@ void BM_BarFrameBusy(benchmark::State& state)
         BattleScene::Frames(c_Frames);
     const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
     scene.Idle();
-    const double ratio = BenchSupport::Median(
+    const double ratio = TimeRatio::Median(
         [&] {
             scene.Busy();
             BattleScene::Frames(c_Frames);
