@@ -59,6 +59,9 @@ inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{
 
 // ---- "expedition"
 inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition"};
+// ---- "effect"
+// The skill unlock effect has shown its two pictures.
+inline constexpr Topic<> SkillUnlockEffect{"skill_unlock_effect", "effect"};
 
 // ---- "friend"
 inline constexpr Topic<std::uint64_t, std::string, AddFriendResult> GeAddFriend{"ge_add_friend", "friend"};
@@ -75,6 +78,8 @@ inline constexpr Topic<> GeSyncFriendList{"ge_sync_friend_list", "friend"};
 inline constexpr Topic<std::vector<FriendInfo>> GeSyncRecommendFriendList{"ge_sync_recommend_friend_list", "friend"};
 
 // ---- "game"
+// The common-attack button is pressed (true) or released (false).
+inline constexpr Topic<bool> GeAttack{"ge_attack", "game"};
 inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_failure", "game"};
 inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
 
@@ -193,6 +198,9 @@ inline constexpr Topic<bool> GeBattleResult{"ge_battle_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::optional<MerrowgateMessage::RobotDataMessage>, std::optional<MerrowgateMessage::ItemDataMsg>> GeBuyItemResult{"ge_buy_item_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeBuySlotResult{"ge_buy_slot_result", "ui"};
 inline constexpr Topic<std::string, std::int32_t> GeCastSkillCd{"ge_cast_skill_cd", "ui"};
+// Published only by scene scripts: a group name and a duration, checked by
+// the handler.
+inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui"};
 inline constexpr Topic<std::int32_t, std::string, std::string> GeChangeNickName{"ge_change_nick_name", "ui"};
 inline constexpr Topic<std::int32_t> GeCheckCorpsName{"ge_check_corps_name", "ui"};
 inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_corps_auto_accept_claimer_result", "ui"};
@@ -314,6 +322,9 @@ inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};
 inline constexpr Topic<std::int32_t> GeShowPathfinding{"ge_show_pathfinding", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowPlayerCorpsInfo{"ge_show_player_corps_info", "ui"};
+// Published only by scene scripts: a 32-bit int (1 shows the skip button),
+// checked by the handler.
+inline constexpr Topic<std::any> GeShowSkip{"ge_show_skip", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayerCorpsInfos{"ge_show_player_corps_infos", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowPlayerHpbar{"ge_show_player_hpbar", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowPlayersHpbar{"ge_show_players_hpbar", "ui"};
@@ -337,6 +348,8 @@ inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
 inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
 inline constexpr Topic<> GeTriggerNewbieGuide{"ge_trigger_newbie_guide", "ui"};
+// Published only by scene scripts: flips the auto-fight switch.
+inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};

@@ -199,6 +199,10 @@ inline constexpr Topic<> GeSummonPartner{"ge_summon_partner", "partner"};
 inline constexpr Topic<std::int32_t> GeUpgradePartnerLevel{"ge_upgrade_partner_level", "partner"};
 inline constexpr Topic<std::int32_t> GeUpgradePartnerStage{"ge_upgrade_partner_stage", "partner"};
 
+// ---- "player"
+// The relive panel asks the logic to revive the player.
+inline constexpr Topic<> GePlayerRelive{"ge_player_relive", "player"};
+
 // ---- "task"
 inline constexpr Topic<std::int32_t, std::int32_t, std::string> GeAboutTask{"ge_about_task", "task"};
 
@@ -210,6 +214,8 @@ inline constexpr Topic<> GeRequestEquipedSkills{"ge_request_equiped_skills", "ui
 inline constexpr Topic<> GeRequestItems{"ge_request_items", "ui"};
 inline constexpr Topic<> GeRequestRoleProperty{"ge_request_role_property", "ui"};
 inline constexpr Topic<> GeRequestSkills{"ge_request_skills", "ui"};
+// The skip button was used while a story plays.
+inline constexpr Topic<> GeSkipStory{"ge_skip_story", "ui"};
 
 }
 // clang-format on

@@ -57,6 +57,9 @@ public:
     std::atomic<float> Rage{0.0f};
     std::atomic<float> MaxRage{0.0f};
     std::atomic<float> FightingScore{0.0f};
+    // The player's ex skill is in cool-down (written by the logic each tick,
+    // read by the skill bar's rage gauge).
+    std::atomic<bool> IsExSkillInCD{false};
 
     std::atomic<int> GfxStateFlag{0};
     std::atomic<bool> IsDead{false};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Client/Views/Control/SkillController.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/Views/ViewGfxCommands.h"
 #include "Client/Views/ViewServices.h"
@@ -136,6 +137,9 @@ void MechaView::UpdateAttr()
     info.FightingScore = m_Mecha->FightingScore();
     info.Rage = static_cast<float>(m_Mecha->Rage());
     info.MaxRage = static_cast<float>(property.RageMax());
+    // The skill bar's rage gauge shows its full effect only while the ex skill is ready.
+    auto* skills = dynamic_cast<SkillController*>(m_Mecha->SkillController());
+    info.IsExSkillInCD = skills != nullptr && skills->IsCategorySkillInCD(SkillCategory::kEx);
     info.IsSuperArmor = m_Mecha->SuperArmor() || m_Mecha->UltraArmor() || m_Mecha->NoShowSuperArmor();
     m_Mecha->SetGfxStateFlag(info.GfxStateFlag);
     UpdateGetupTalent(m_Mecha);

@@ -3,9 +3,27 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/GunChange.h"
+#include "frontend/hud/Quit.h"
+#include "frontend/hud/Relive.h"
+#include "frontend/hud/SkillBar.h"
+#include "frontend/hud/SkillIcon.h"
+#include "frontend/hud/SkipStory.h"
+#include "frontend/hud/UIAutoFight.h"
+#include "frontend/hud/UISummonPartner.h"
 
 void RegisterHudComponents()
 {
     Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
+    Engine::ComponentRegistry::Register<SkillBar>("SkillBar");
+    Engine::ComponentRegistry::Register<Relive>("Relive");
+    Engine::ComponentRegistry::Register<Quit>("Quit");
+    Engine::ComponentRegistry::Register<SkipStory>("SkipStory");
+    Engine::ComponentRegistry::Register<UIAutoFight>("UIAutoFight");
+    Engine::ComponentRegistry::Register<UISummonPartner>("UISummonPartner");
+    Engine::ComponentRegistry::Register<GunChange>("GunChange");
+    Engine::ComponentRegistry::Register<PalmHit>("PalmHit");
+    Engine::ComponentRegistry::Register<SkillIcon>("SkillIcon");
+    Engine::ComponentRegistry::Register<SkillUnlockEffect>("SkillUnlockEffect");
 }

@@ -22,10 +22,11 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab", "ServerSelect",  "SceneListenUI",    "GamePokey", "ItemProperty", "SkillPanel",    "SceneSelect",
-        "FightUI",     "StoryDlgSmall", "StoryDlgBig",      "Direction", "TouchCircle",  "VictoryPanel",  "GuideHand",
-        "Pointing",    "GuideDlg",      "GuideDlgRight",    "TiliBuy",   "GoldBuy",      "NewRechargeUI", "PVPTime",
-        "PVPMap",      "SellAward",     "FightScoreChange", "Team",      "CorpsFight",
+        "LoginPrefab",   "ServerSelect", "SceneListenUI",    "GamePokey",     "ItemProperty",
+        "SkillPanel",    "SceneSelect",  "StoryDlgSmall",    "StoryDlgBig",   "Direction",
+        "TouchCircle",   "VictoryPanel", "GuideHand",        "Pointing",      "GuideDlg",
+        "GuideDlgRight", "TiliBuy",      "GoldBuy",          "NewRechargeUI", "PVPTime",
+        "PVPMap",        "SellAward",    "FightScoreChange", "Team",          "CorpsFight",
     };
     return s_Names;
 }

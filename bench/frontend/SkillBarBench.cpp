@@ -1,0 +1,199 @@
+// The battle HUD's frame, beside a reference in the same run: "FightUI"
+// with its five cool-down overlays and input windows running, the rage
+// gauge at 95 per cent and the partner's cool-down counting, beside the same
+// window idle (no overlay running, no rage, the partner fighting).  Reported per frame: the time and the heap
+// allocations (the goal is zero for both sides); vs_reference is the busy
+// frame's time over the idle one's, the median of interleaved turns
+// (TimeRatio.h).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UiComponents.h"
+#include "bench/Support/AllocationCounter.h"
+#include "bench/Support/TimeRatio.h"
+#include "frontend/hud/BattleHudServices.h"
+#include "frontend/hud/HudComponents.h"
+#include "frontend/hud/SkillBar.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
+#include "frontend/toolkitui/UIManager.h"
+
+namespace {
+
+constexpr float c_FrameSeconds = 1.0f / 60.0f;
+constexpr int c_Frames = 600;
+
+// The requests go nowhere: the bench measures the bar, not the skill system.
+class Silent final : public IHudRequests {
+public:
+    void PushSkill(SkillCategory) override { }
+    void BreakSkill(SkillCategory) override { }
+    void StartAttack() override { }
+    void StopAttack() override { }
+    void SendStoryMessage(const std::string&) override { }
+};
+
+class Loaded final : public IHudScene {
+public:
+    std::int32_t SceneType() const override { return 1; }
+    bool IsMultiPveScene() const override { return false; }
+    bool IsPvpScene() const override { return false; }
+    bool IsArenaPvpScene() const override { return false; }
+    bool IsLoadingEnd() const override { return true; }
+};
+
+class BattleScene {
+public:
+    BattleScene()
+    {
+        Engine::Reset();
+        GfxSystem::Instance().ResetForTests();
+        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
+        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Ui::RegisterComponents();
+        RegisterToolkitUiComponents();
+        RegisterHudComponents();
+        UIManager::Instance().Reset();
+        BattleHudServices::SetRequestsForTests(&m_Requests);
+        BattleHudServices::SetSceneForTests(&m_Scene);
+        ResetAllDataTables();
+        std::istringstream partners("Id\tName\tLinkId\tPartnerFragId\tPartnerFragNum\tCoolDown\tLevelUpItemId\t"
+                                    "StageUpItemId\tAiLogicId\tAiParam\n"
+                                    "5\tFox\t105\t0\t0\t100000\t0\t0\t7\t0\n");
+        PartnerConfigProvider::Instance().Load(&partners);
+        auto role = std::make_unique<RoleInfo>();
+        role->m_PartnerStateInfo.AddPartner(5, 1, 1);
+        role->m_PartnerStateInfo.SetActivePartner(5);
+        role->m_PartnerStateInfo.SetActivePartnerHpPercent(0.0f);
+        LobbyClient::Instance().SetCurrentRole(std::move(role));
+
+        m_Player = std::make_shared<SharedGameObjectInfo>();
+        m_Player->Rage = 95.0f;
+        m_Player->MaxRage = 100.0f;
+        GfxSystem::Instance().RememberGameObject(1, Engine::CreateGameObject("Player"), m_Player);
+        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Tick();
+
+        auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Battle/FightUI");
+        m_Window = Engine::Instantiate(*original);
+        Engine::RunFrame(c_FrameSeconds);
+        m_Bar = m_Window->GetComponent<SkillBar>();
+    }
+    ~BattleScene()
+    {
+        LobbyClient::Instance().Reset();
+        BattleHudServices::SetRequestsForTests(nullptr);
+        BattleHudServices::SetSceneForTests(nullptr);
+        UIManager::Instance().Reset();
+        Engine::Reset();
+        GfxSystem::Instance().ResetForTests();
+        ResetAllDataTables();
+    }
+    BattleScene(const BattleScene&) = delete;
+    BattleScene& operator=(const BattleScene&) = delete;
+
+    // Every overlay running for far longer than a batch, the gauge shown
+    // and the partner fallen, its cool-down counting.
+    void Busy()
+    {
+        m_Player->Rage = 95.0f;
+        for (const char* group : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"}) {
+            m_Bar->CastCDByGroup(group, 1.0e6f);
+            m_Bar->CastInputTimeByGroup(group, 1.0e6f);
+        }
+        SetPartnerHp(0.0f);
+        if (!m_Summoned) {
+            GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GePartnerSummonResult, true);
+            m_Summoned = true;
+        }
+    }
+    void Idle()
+    {
+        m_Player->Rage = 0.0f;
+        // The partner fights again: its frame only reads its health.
+        SetPartnerHp(1.0f);
+        for (const char* group : {"SkillA", "SkillB", "SkillC", "SkillD", "SkillE"}) {
+            m_Bar->CastCDByGroup(group, 0.0f);
+            m_Bar->CastInputTimeByGroup(group, 0.0f);
+        }
+        Frames(2);
+    }
+    static void SetPartnerHp(float share)
+    {
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (role)
+            role->m_PartnerStateInfo.SetActivePartnerHpPercent(share);
+    }
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Engine::RunFrame(c_FrameSeconds);
+    }
+
+private:
+    Silent m_Requests;
+    Loaded m_Scene;
+    std::shared_ptr<SharedGameObjectInfo> m_Player;
+    Engine::GameObject* m_Window = nullptr;
+    SkillBar* m_Bar = nullptr;
+    bool m_Summoned = false;
+};
+
+void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
+{
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
+    state.counters["vs_reference"] = ratio;
+    state.SetItemsProcessed(state.iterations() * c_Frames);
+}
+
+void BM_BarFrameBusy(benchmark::State& state)
+{
+    BattleScene scene;
+    scene.Busy();
+    BattleScene::Frames(2);
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        BattleScene::Frames(c_Frames);
+    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
+    scene.Idle();
+    const double ratio = TimeRatio::Median(
+        [&] {
+            scene.Busy();
+            BattleScene::Frames(c_Frames);
+        },
+        [&] {
+            scene.Idle();
+            BattleScene::Frames(c_Frames);
+        });
+    Report(state, allocations, ratio);
+}
+BENCHMARK(BM_BarFrameBusy)->Unit(benchmark::kMicrosecond);
+
+void BM_BarFrameIdle(benchmark::State& state)
+{
+    BattleScene scene;
+    scene.Idle();
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        BattleScene::Frames(c_Frames);
+    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+}
+BENCHMARK(BM_BarFrameIdle)->Unit(benchmark::kMicrosecond);
+
+}

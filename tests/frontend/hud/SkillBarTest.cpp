@@ -1,0 +1,379 @@
+// The skill bar of "FightUI": its template, the ex button by scene, the
+// overrides and their owners, the rage gauge and its effect, the overlays,
+// the index the logic sends for a started skill, the tip throttle, hiding
+// the window with buttons held, and SetActive.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../Support/TemplateCheck.h"
+#include "BattleHudFixture.h"
+#include "Client/Views/Control/SkillController.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/SceneObjects.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/hud/Quit.h"
+#include "frontend/hud/Relive.h"
+#include "frontend/hud/SkillBar.h"
+#include "frontend/hud/SkipStory.h"
+#include "frontend/hud/UIAutoFight.h"
+#include "frontend/hud/UISummonPartner.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
+
+namespace FrontendTests {
+namespace {
+
+class SkillBarTest : public BattleHudFixture {
+protected:
+    void SetUp() override
+    {
+        BattleHudFixture::SetUp();
+        m_Bar = OpenFightUI();
+        ASSERT_NE(m_Bar, nullptr);
+        m_Requests.Calls.clear();
+    }
+
+    Ui::UISprite* Overlay(int index, const char* name)
+    {
+        Engine::GameObject* object = m_Bar->GetGoByIndexAndName(index, std::string("skill0/") + name);
+        return object ? object->GetComponent<Ui::UISprite>() : nullptr;
+    }
+    void Press(const std::string& path, bool pressed)
+    {
+        Engine::GameObject* object = InFightUI(path);
+        ASSERT_NE(object, nullptr) << path;
+        Ui::UIEventListener::Get(*object)->OnPress(pressed);
+    }
+    int EffectCount() const
+    {
+        int count = 0;
+        for (Engine::GameObject* object : Engine::SceneRoots())
+            if (object->Name().rfind("SkillExFullEffect", 0) == 0 && !object->IsDestroyPending())
+                ++count;
+        return count;
+    }
+
+    SkillBar* m_Bar = nullptr;
+};
+
+TEST_F(SkillBarTest, EveryPathTheHudLooksUpIsInItsTemplate)
+{
+    EXPECT_EQ(CheckWindowTemplate<SkillBar>("UI/Battle/FightUI"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<UISummonPartner>("UI/Battle/FightUI", "Partner"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<UIAutoFight>("UI/Battle/FightUI", "Auto"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<SkipStory>("UI/Battle/FightUI", "Skip"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<Relive>("UI/Relive"), std::vector<std::string>{});
+    for (const char* path : {"Quit", "Auto", "Gun", "Skip", "Partner", "ReliveRoot"})
+        EXPECT_NE(InFightUI(path), nullptr) << path;
+    EXPECT_NE(InFightUI("Quit")->GetComponent<Quit>(), nullptr);
+    // The overlays each button's handlers find by name.
+    for (int i = 0; i < SkillBar::c_SkillNum; ++i) {
+        SCOPED_TRACE(i);
+        for (const char* sprite : {"CD", "InputTime", "bright"})
+            EXPECT_NE(Overlay(i, sprite), nullptr) << sprite;
+        Engine::GameObject* tab = m_Bar->GetGoByIndexAndName(i, "skill0/fight_UI_skilltab");
+        ASSERT_NE(tab, nullptr);
+        EXPECT_NE(tab->GetComponent<Engine::ParticleSystem>(), nullptr);
+        EXPECT_EQ(m_Bar->SkillButton(i),
+                  InFightUI("SkillBarView/Skill" + std::to_string(i) + "/skill0")->GetComponent<Ui::UIButton>());
+    }
+}
+
+TEST_F(SkillBarTest, TheExButtonPushesItsCategoryByTheSceneOncePerClick)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t SceneType;
+        bool Override;
+        std::vector<std::string> Handler;
+        std::vector<std::string> Pushes;
+    };
+    const Case cases[] = {
+        {"pvp scene", 3, false, {}, {"push 14"}},
+        {"pve scene", 1, false, {}, {"push 10"}},
+        {"no scene row", -1, false, {}, {"push 10"}},
+        {"pvp scene, override", 3, true, {"10"}, {"push 14"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_Scene.Type = c.SceneType;
+        std::vector<std::string> handler;
+        const SkillBar::OverrideToken token =
+            c.Override ? SkillBar::AddOnButtonClickedHandler(MyAction<SkillCategory>([&handler](SkillCategory cat) {
+                handler.push_back(std::to_string(static_cast<int>(cat)));
+            }))
+                       : 0;
+        m_Requests.Calls.clear();
+        m_Bar->btnEx.Resolve(*m_Bar)->OnClick();
+        EXPECT_EQ(handler, c.Handler);
+        EXPECT_EQ(m_Requests.Calls, c.Pushes);
+        SkillBar::RemoveOverride(token);
+    }
+}
+
+TEST_F(SkillBarTest, ASkillPressWithAnOverrideGoesOnlyToItAndTheReleaseStillBreaks)
+{
+    std::vector<SkillCategory> seen;
+    const auto token =
+        SkillBar::AddOnButtonClickedHandler(MyAction<SkillCategory>([&seen](SkillCategory c) { seen.push_back(c); }));
+    Press("SkillBarView/Skill4/skill0", true);
+    EXPECT_EQ(seen, std::vector<SkillCategory>{SkillCategory::kBlock});
+    EXPECT_EQ(m_Requests.Calls, std::vector<std::string>{});
+    Press("SkillBarView/Skill4/skill0", false);
+    EXPECT_EQ(m_Requests.Calls, std::vector<std::string>{"break 15"});
+    EXPECT_EQ(m_Bar->PressedCategory(), SkillCategory::kNone);
+    SkillBar::RemoveOverride(token);
+    Press("SkillBarView/Skill0/skill0", true);
+    EXPECT_EQ(m_Requests.Calls, (std::vector<std::string>{"break 15", "push 2"}));
+}
+
+TEST_F(SkillBarTest, TwoOwnersOfTheOverridesEachClearOnlyTheirOwn)
+{
+    std::vector<std::string> calls;
+    auto note = [&calls](std::string who) {
+        return MyAction<SkillCategory>([&calls, who](SkillCategory) { calls.push_back(who); });
+    };
+    auto common = [&calls](std::string who) { return MyAction<>([&calls, who] { calls.push_back(who + "!"); }); };
+    const auto guideButtons = SkillBar::AddOnButtonClickedHandler(note("guide"));
+    const auto guideCommon = SkillBar::AddOnCommomButtonClickHandler(common("guide"));
+    const auto otherButtons = SkillBar::AddOnButtonClickedHandler(note("other"));
+    const auto otherCommon = SkillBar::AddOnCommomButtonClickHandler(common("other"));
+    Press("SkillBarView/Skill1/skill0", true);
+    Press("CommonSkill", true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"guide", "other", "guide!", "other!"}));
+
+    // The guide's teardown drops its own two; the other owner's stay.
+    SkillBar::RemoveOverride(guideButtons);
+    SkillBar::RemoveOverride(guideCommon);
+    SkillBar::RemoveOverride(guideButtons);
+    calls.clear();
+    Press("SkillBarView/Skill1/skill0", true);
+    Press("CommonSkill", false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"other", "other!"}));
+    EXPECT_TRUE(SkillBar::HasOnButtonClickedHandler());
+    SkillBar::RemoveOverride(otherButtons);
+    SkillBar::RemoveOverride(otherCommon);
+    EXPECT_FALSE(SkillBar::HasOnButtonClickedHandler());
+    EXPECT_FALSE(SkillBar::HasOnCommomButtonClickHandler());
+}
+
+TEST_F(SkillBarTest, TheRageGaugeLooksFullOnlyWhenFullAndAfterTheLoading)
+{
+    struct Case {
+        const char* Name;
+        float Rage;
+        bool LoadingEnd;
+        float Fill;
+        bool Marker;
+        int Effects;
+    };
+    const Case cases[] = {
+        {"95 per cent, loaded", 95.0f, true, 0.9f, false, 0},
+        {"100 per cent, loading", 100.0f, false, 1.0f, false, 0},
+        {"100 per cent, loaded", 100.0f, true, 1.0f, true, 1},
+        {"no maximum", 0.0f, true, 0.0f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        m_Scene.LoadingEnd = c.LoadingEnd;
+        SetRage(c.Rage, c.Rage == 0.0f ? 0.0f : 100.0f);
+        RunFrames(3);
+        EXPECT_FLOAT_EQ(m_Bar->spAgeryValueEx.Resolve(*m_Bar)->FillAmount(), c.Fill);
+        EXPECT_EQ(m_Bar->spFullEx.Resolve(*m_Bar)->GetGameObject().ActiveSelf(), c.Marker);
+        EXPECT_EQ(EffectCount(), c.Effects);
+        EXPECT_EQ(m_Bar->RuntimeEffect() != nullptr, c.Effects == 1);
+    }
+}
+
+TEST_F(SkillBarTest, TheFullEffectNeedsAReadyExSkillAndAVisibleFaceAndStaysSingleAcrossSetActive)
+{
+    SetRage(100.0f, 100.0f);
+    PlayerRecord().IsExSkillInCD = true;
+    RunFrames(2);
+    EXPECT_EQ(EffectCount(), 0);
+    PlayerRecord().IsExSkillInCD = false;
+    m_Bar->SetExButtonVisble(false);
+    RunFrames(2);
+    EXPECT_EQ(EffectCount(), 0);
+    m_Bar->SetExButtonVisble(true);
+    RunFrames(5);
+    EXPECT_EQ(EffectCount(), 1);
+    Engine::GameObject* effect = m_Bar->RuntimeEffect();
+    // The view is active already: nothing changes, the effect stays.
+    m_Bar->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(m_Bar->RuntimeEffect(), effect);
+    EXPECT_EQ(EffectCount(), 1);
+    // A change of state drops it (the next frame makes a new one).
+    m_Bar->SetActive(false);
+    EXPECT_EQ(m_Bar->RuntimeEffect(), nullptr);
+    EXPECT_FALSE(m_Bar->SkillBarView.Resolve(*m_Bar)->GetGameObject().ActiveSelf());
+}
+
+TEST_F(SkillBarTest, ACoolDownCoversTheButtonAndClearsOverItsDurationThenFlashes)
+{
+    Ui::UIButton* button = m_Bar->SkillButton(2);
+    button->SetIsEnabled(false);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeCastSkillCd, "SkillC", 3);
+    EXPECT_FLOAT_EQ(Overlay(2, "CD")->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(m_Bar->GetCDTimeByIndex(2), 3.0f);
+    RunFrames(15, 0.1f);
+    EXPECT_NEAR(Overlay(2, "CD")->FillAmount(), 0.5f, 0.01f);
+    EXPECT_FALSE(Overlay(2, "bright")->GetGameObject().ActiveSelf());
+    // Unscaled time: a paused game still clears it.
+    Engine::Time::SetTimeScale(0.0f);
+    RunFrames(16, 0.1f);
+    EXPECT_FLOAT_EQ(Overlay(2, "CD")->FillAmount(), 0.0f);
+    EXPECT_FLOAT_EQ(m_Bar->RemainCd(2), 0.0f);
+    EXPECT_TRUE(Overlay(2, "bright")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(button->IsEnabled());
+    // The other buttons were not touched.
+    EXPECT_FLOAT_EQ(Overlay(1, "CD")->FillAmount(), 0.0f);
+}
+
+TEST_F(SkillBarTest, ANegativeDurationOrAnUnknownGroupChangesNothing)
+{
+    auto& channel = LogicSystem::EventChannelForGfx();
+    struct Case {
+        const char* Group;
+        std::int32_t Seconds;
+    };
+    for (const Case c : {Case{"SkillA", -1}, Case{"SkillF", 2}, Case{"", 2}, Case{"skilla", 2}}) {
+        SCOPED_TRACE(c.Group);
+        channel.Publish(GfxTopics::GeCastSkillCd, std::string(c.Group), c.Seconds);
+        channel.Publish(GfxTopics::GeCastInputTime, std::any(std::string(c.Group)), std::any(float(c.Seconds)));
+        for (int i = 0; i < SkillBar::c_SkillNum; ++i) {
+            EXPECT_FLOAT_EQ(m_Bar->RemainCd(i), 0.0f);
+            EXPECT_FLOAT_EQ(m_Bar->RemainInputTime(i), 0.0f);
+            EXPECT_FLOAT_EQ(Overlay(i, "CD")->FillAmount(), 0.0f);
+        }
+    }
+    // A script's input window with values of other types is refused.
+    ClearLog();
+    channel.Publish(GfxTopics::GeCastInputTime, std::any(7), std::any(2.0f));
+    EXPECT_EQ(LogLinesWith("ge_cast_input_time refused").size(), 1u);
+    channel.Publish(GfxTopics::GeCastInputTime, std::any(std::string("SkillB")), std::any(2.0f));
+    EXPECT_FLOAT_EQ(Overlay(1, "InputTime")->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(m_Bar->GetInputTimeByIndex(1), 2.0f);
+}
+
+TEST_F(SkillBarTest, AStartedSkillEnablesTheButtonThatCastsItsCategory)
+{
+    struct Case {
+        SkillCategory Category;
+        int Button;  // -1: none
+    };
+    const Case cases[] = {
+        {SkillCategory::kSkillA, 0},  {SkillCategory::kSkillB, 1}, {SkillCategory::kSkillC, 2},
+        {SkillCategory::kSkillD, 3},  {SkillCategory::kBlock, 4},  {SkillCategory::kSkillQ, -1},
+        {SkillCategory::kSkillE, -1}, {SkillCategory::kEx, -1},    {SkillCategory::kExPvp, -1},
+    };
+    auto& channel = LogicSystem::EventChannelForGfx();
+    for (const Case& c : cases) {
+        const int index = static_cast<int>(c.Category) - 2;
+        SCOPED_TRACE(index);
+        for (int i = 0; i < SkillBar::c_SkillNum; ++i) {
+            Overlay(i, "CD")->SetFillAmount(1.0f);
+            Overlay(i, "InputTime")->SetFillAmount(1.0f);
+        }
+        const std::string line = "Can not find Skill" + std::to_string(index) + "/skill0/InputTime";
+        const bool loggedBefore = Engine::Console::Contains(line);
+        channel.Publish(GfxTopics::GeSetSkillEnable, index, true);
+        for (int i = 0; i < SkillBar::c_SkillNum; ++i) {
+            const float expected = i == c.Button ? 0.0f : 1.0f;
+            EXPECT_FLOAT_EQ(Overlay(i, "CD")->FillAmount(), expected) << i;
+            EXPECT_FLOAT_EQ(Overlay(i, "InputTime")->FillAmount(), expected) << i;
+        }
+        if (c.Button < 0) {
+            EXPECT_FALSE(loggedBefore);
+            EXPECT_TRUE(Engine::Console::Contains(line));
+        }
+    }
+    // Disabling covers the button; the remaining fills stay, so no frame animates it.
+    channel.Publish(GfxTopics::GeSetSkillEnable, 0, false);
+    EXPECT_FLOAT_EQ(Overlay(0, "CD")->FillAmount(), 1.0f);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Overlay(0, "CD")->FillAmount(), 1.0f);
+}
+
+TEST_F(SkillBarTest, CastFailuresShowOneTipPerHalfSecondOfGameTime)
+{
+    auto& channel = LogicSystem::EventChannelForGfx();
+    auto tips = [&] {
+        std::vector<std::string> texts;
+        for (const RecordedEvent* e : Recorder().Of(GfxTopics::GeScreenTipAligned))
+            texts.push_back(e->Arg<std::string>(0));
+        return texts;
+    };
+    Recorder().Clear();
+    channel.Publish(GfxTopics::GeSkillCannotCast, SkillCannotCastType::kInCD);
+    RunFrames(2, 0.1f);
+    channel.Publish(GfxTopics::GeSkillCannotCast, SkillCannotCastType::kCostNotEnough);
+    EXPECT_EQ(tips(), std::vector<std::string>{Dict::Get(12)});
+    RunFrames(4, 0.1f);
+    channel.Publish(GfxTopics::GeSkillCannotCast, SkillCannotCastType::kCostNotEnough);
+    RunFrames(6, 0.1f);
+    channel.Publish(GfxTopics::GeSkillCannotCast, SkillCannotCastType::kOwnerDead);
+    EXPECT_EQ(tips(), (std::vector<std::string>{Dict::Get(12), Dict::Get(13), Dict::Get(14)}));
+    const auto first = Recorder().Of(GfxTopics::GeScreenTipAligned).front();
+    EXPECT_EQ(first->Arg<UIScreenTipPosEnum>(1), UIScreenTipPosEnum::AlignBottom);
+}
+
+TEST_F(SkillBarTest, HidingFightUIWithButtonsHeldStopsTheAttackAndBreaksTheSkill)
+{
+    Press("CommonSkill", true);
+    Press("SkillBarView/Skill3/skill0", true);
+    RunFrames(2);
+    ASSERT_TRUE(m_Bar->IsAttacking());
+    m_Requests.Calls.clear();
+    // Another window's hide does nothing.
+    m_Bar->OnHideWindow("Dialog");
+    EXPECT_EQ(m_Requests.Calls, std::vector<std::string>{});
+    Windows().HideWindowByName("FightUI");
+    EXPECT_EQ(m_Requests.Calls, (std::vector<std::string>{"stop", "break 5"}));
+    EXPECT_FALSE(m_Bar->IsAttacking());
+    EXPECT_FALSE(m_Bar->IsPressed());
+    EXPECT_EQ(m_Bar->PressedCategory(), SkillCategory::kNone);
+}
+
+TEST_F(SkillBarTest, TheChangeFlashWaitsTheLockTimeOfTheCurrentSkillOnlyForKnownSkills)
+{
+    // Without a role no skill is known: nothing is scheduled.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kSkillA, 1, 2);
+    RunFrames(3);
+    EXPECT_FALSE(m_Bar->GetGoByIndexAndName(0, "skill0/fight_UI_skilltab")->ActiveSelf());
+    // kBlock and other categories are never flashed.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSkillChangeIcon, SkillCategory::kBlock, 1, 2);
+    RunFrames(3);
+    EXPECT_FALSE(m_Bar->GetGoByIndexAndName(4, "skill0/fight_UI_skilltab")->ActiveSelf());
+}
+
+TEST_F(SkillBarTest, ItAsksForTheEquippedSkillsAndLocksTheFrameForTheGuide)
+{
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeRequestEquipedSkills).size(), 1u);
+    m_Bar->SetLockFrame(true);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    m_Bar->LockGameFrame();
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    m_Bar->SetLockFrame(false);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    Engine::Time::SetTimeScale(0.0f);
+    m_Bar->LockGameFrame();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    m_Scene.MultiPve = true;
+    m_Bar->InitSkillBar();
+    EXPECT_FALSE(m_Bar->spAshEx.Resolve(*m_Bar)->GetGameObject().ActiveSelf());
+}
+
+}
+}
