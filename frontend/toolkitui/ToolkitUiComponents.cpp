@@ -3,8 +3,10 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
+#include "frontend/toolkitui/ItemClick.h"
 #include "frontend/toolkitui/LoadTweens.h"
 #include "frontend/toolkitui/TweenController.h"
+#include "frontend/toolkitui/UIGridForQOR.h"
 #include "frontend/toolkitui/YesOrNot.h"
 
 void RegisterToolkitUiComponents()
@@ -14,4 +16,6 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<ErrorTipHelper>("ErrorTipHelper");
     Engine::ComponentRegistry::Register<LoadTweens>("LoadTweens");
     Engine::ComponentRegistry::Register<TweenController>("TweenController");
+    Engine::ComponentRegistry::Register<UIGridForQOR>("UIGridForQOR");
+    Engine::ComponentRegistry::Register<ItemClick>("ItemClick");
 }
