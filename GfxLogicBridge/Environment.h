@@ -34,6 +34,7 @@ class IBattleResultWindow;
 class IReportWindow;
 class IMechaWindows;
 class IClickNpcManager;
+class IBeginnerGuide;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -68,6 +69,9 @@ public:
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
     Seam<IClickNpcManager> ClickNpcManager{m_Seams, "IClickNpcManager"};
+
+    // Called by the toolkit's guide widgets.
+    Seam<IBeginnerGuide> BeginnerGuide{m_Seams, "IBeginnerGuide"};
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};

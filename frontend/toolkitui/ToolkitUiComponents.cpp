@@ -7,6 +7,9 @@
 #include "frontend/toolkitui/LoadTweens.h"
 #include "frontend/toolkitui/TweenController.h"
 #include "frontend/toolkitui/UIGridForQOR.h"
+#include "frontend/toolkitui/UIGuideDlg.h"
+#include "frontend/toolkitui/UIGuideHandScript.h"
+#include "frontend/toolkitui/UIGuideScript.h"
 #include "frontend/toolkitui/YesOrNot.h"
 
 void RegisterToolkitUiComponents()
@@ -18,4 +21,7 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<TweenController>("TweenController");
     Engine::ComponentRegistry::Register<UIGridForQOR>("UIGridForQOR");
     Engine::ComponentRegistry::Register<ItemClick>("ItemClick");
+    Engine::ComponentRegistry::Register<UIGuideDlg>("UIGuideDlg");
+    Engine::ComponentRegistry::Register<UIGuideHandScript>("UIGuideHandScript");
+    Engine::ComponentRegistry::Register<UIGuideScript>("UIGuideScript");
 }

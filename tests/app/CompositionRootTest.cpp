@@ -31,6 +31,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IReportWindow", "the mecha battle report window"},
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
+        {"IBeginnerGuide", "the beginner guide's manager of the main city"},
     };
     return s_Entries;
 }
@@ -77,8 +78,8 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
         Environment::Instance().Names(),
         (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
                                   "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend", "IStoryDialogs",
-                                  "IMainCity", "IAdsController", "IClickNpcManager", "IInputSwitches", "IBattleWindow",
-                                  "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
+                                  "IMainCity", "IAdsController", "IClickNpcManager", "IBeginnerGuide", "IInputSwitches",
+                                  "IBattleWindow", "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
