@@ -1,15 +1,20 @@
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/toolkitui/CloseButton.h"
+#include "frontend/toolkitui/CloseOnClick.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/ReturnBack.h"
 #include "frontend/toolkitui/TweenController.h"
 #include "frontend/toolkitui/UIGridForQOR.h"
 #include "frontend/toolkitui/UIGuideDlg.h"
 #include "frontend/toolkitui/UIGuideHandScript.h"
 #include "frontend/toolkitui/UIGuideScript.h"
+#include "frontend/toolkitui/UIPlaySoundInvoke.h"
+#include "frontend/toolkitui/UIProgressBarLable.h"
 #include "frontend/toolkitui/YesOrNot.h"
 
 void RegisterToolkitUiComponents()
@@ -24,4 +29,9 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<UIGuideDlg>("UIGuideDlg");
     Engine::ComponentRegistry::Register<UIGuideHandScript>("UIGuideHandScript");
     Engine::ComponentRegistry::Register<UIGuideScript>("UIGuideScript");
+    Engine::ComponentRegistry::Register<CloseButton>("CloseButton");
+    Engine::ComponentRegistry::Register<CloseOnClick>("CloseOnClick");
+    Engine::ComponentRegistry::Register<ReturnBack>("ReturnBack");
+    Engine::ComponentRegistry::Register<UIProgressBarLable>("UIProgressBarLable");
+    Engine::ComponentRegistry::Register<UIPlaySoundInvoke>("UIPlaySoundInvoke");
 }
