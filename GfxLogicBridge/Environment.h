@@ -35,6 +35,7 @@ class IReportWindow;
 class IMechaWindows;
 class IClickNpcManager;
 class IBeginnerGuide;
+class ISystemTips;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -72,6 +73,8 @@ public:
 
     // Called by the toolkit's guide widgets.
     Seam<IBeginnerGuide> BeginnerGuide{m_Seams, "IBeginnerGuide"};
+    // Called by the toolkit's "new" markers.
+    Seam<ISystemTips> SystemTips{m_Seams, "ISystemTips"};
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};

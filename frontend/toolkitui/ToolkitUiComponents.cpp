@@ -13,6 +13,8 @@
 #include "frontend/toolkitui/UIGuideDlg.h"
 #include "frontend/toolkitui/UIGuideHandScript.h"
 #include "frontend/toolkitui/UIGuideScript.h"
+#include "frontend/toolkitui/UINewMassageManager.h"
+#include "frontend/toolkitui/UINicknamePanel.h"
 #include "frontend/toolkitui/UIPlaySoundInvoke.h"
 #include "frontend/toolkitui/UIProgressBarLable.h"
 #include "frontend/toolkitui/YesOrNot.h"
@@ -34,4 +36,6 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<ReturnBack>("ReturnBack");
     Engine::ComponentRegistry::Register<UIProgressBarLable>("UIProgressBarLable");
     Engine::ComponentRegistry::Register<UIPlaySoundInvoke>("UIPlaySoundInvoke");
+    Engine::ComponentRegistry::Register<UINewMassageManager>("UINewMassageManager");
+    Engine::ComponentRegistry::Register<UINicknamePanel>("UINicknamePanel");
 }

@@ -32,6 +32,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
+        {"ISystemTips", "the system-tip registry of the main city"},
     };
     return s_Entries;
 }
@@ -74,12 +75,12 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // Calls down or sideways in the library order are plain calls: the room
     // client, the player control, the current scene of the scene components,
     // the resource updater and the mecha battle driver have no entry.
-    EXPECT_EQ(
-        Environment::Instance().Names(),
-        (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
-                                  "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend", "IStoryDialogs",
-                                  "IMainCity", "IAdsController", "IClickNpcManager", "IBeginnerGuide", "IInputSwitches",
-                                  "IBattleWindow", "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
+    EXPECT_EQ(Environment::Instance().Names(),
+              (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress", "ILobbyClient", "IClientStoryCommands",
+                                        "IWorldViews", "IWorldRoomClient", "IWindowManager", "IHallFrontend",
+                                        "IStoryDialogs", "IMainCity", "IAdsController", "IClickNpcManager",
+                                        "IBeginnerGuide", "ISystemTips", "IInputSwitches", "IBattleWindow",
+                                        "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
