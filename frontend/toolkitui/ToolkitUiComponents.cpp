@@ -7,6 +7,8 @@
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/MapTip.h"
+#include "frontend/toolkitui/MiniMapButtonEvents.h"
 #include "frontend/toolkitui/ReturnBack.h"
 #include "frontend/toolkitui/TweenController.h"
 #include "frontend/toolkitui/UIGridForQOR.h"
@@ -38,4 +40,6 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<UIPlaySoundInvoke>("UIPlaySoundInvoke");
     Engine::ComponentRegistry::Register<UINewMassageManager>("UINewMassageManager");
     Engine::ComponentRegistry::Register<UINicknamePanel>("UINicknamePanel");
+    Engine::ComponentRegistry::Register<MapTip>("MapTip");
+    Engine::ComponentRegistry::Register<MiniMapButtonEvents>("MiniMapButtonEvents");
 }
