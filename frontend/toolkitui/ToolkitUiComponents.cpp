@@ -7,6 +7,7 @@
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/toolkitui/LoadTweens.h"
+#include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/MapTip.h"
 #include "frontend/toolkitui/MiniMapButtonEvents.h"
 #include "frontend/toolkitui/ReturnBack.h"
@@ -41,5 +42,6 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<UINewMassageManager>("UINewMassageManager");
     Engine::ComponentRegistry::Register<UINicknamePanel>("UINicknamePanel");
     Engine::ComponentRegistry::Register<MapTip>("MapTip");
+    Engine::ComponentRegistry::Register<MainCityTopTween>("MainCityTopTween");
     Engine::ComponentRegistry::Register<MiniMapButtonEvents>("MiniMapButtonEvents");
 }
