@@ -5,7 +5,10 @@
 #include "frontend/toolkitui/CloseOnClick.h"
 #include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
+#include "frontend/toolkitui/GetNewAchievement.h"
+#include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/ItemClick.h"
+#include "frontend/toolkitui/LevelUp.h"
 #include "frontend/toolkitui/LoadTweens.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
 #include "frontend/toolkitui/MapTip.h"
@@ -43,5 +46,8 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<UINicknamePanel>("UINicknamePanel");
     Engine::ComponentRegistry::Register<MapTip>("MapTip");
     Engine::ComponentRegistry::Register<MainCityTopTween>("MainCityTopTween");
+    Engine::ComponentRegistry::Register<GetNewThings>("GetNewThings");
+    Engine::ComponentRegistry::Register<GetNewAchievement>("GetNewAchievement");
+    Engine::ComponentRegistry::Register<LevelUp>("LevelUp");
     Engine::ComponentRegistry::Register<MiniMapButtonEvents>("MiniMapButtonEvents");
 }
