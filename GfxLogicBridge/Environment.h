@@ -37,6 +37,8 @@ class IClickNpcManager;
 class IToolkitRootHost;
 class INewbieGuide;
 class IToolkitHudHandlers;
+class IBeginnerGuide;
+class ISystemTips;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -71,6 +73,11 @@ public:
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
     Seam<IClickNpcManager> ClickNpcManager{m_Seams, "IClickNpcManager"};
+
+    // Called by the toolkit's guide widgets.
+    Seam<IBeginnerGuide> BeginnerGuide{m_Seams, "IBeginnerGuide"};
+    // Called by the toolkit's "new" markers.
+    Seam<ISystemTips> SystemTips{m_Seams, "ISystemTips"};
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};

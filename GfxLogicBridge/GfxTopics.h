@@ -381,6 +381,10 @@ inline constexpr Topic<> GeToggleAllUi{"ge_toggle_all_ui", "ui"};
 // A plain waiting spinner on (true) or off.
 inline constexpr Topic<bool> GeWaitHint{"ge_wait_hint", "ui"};
 
+// A new partner joined: the partner windows refresh.
+inline constexpr Topic<> GeRefreshPartner{"ge_refresh_partner", "ui"};
+// A newly opened function's announcement ended: the guide of the main city runs.
+
 // ---- "ui_data"
 inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "ui_data"};
 
@@ -388,6 +392,10 @@ inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "
 inline constexpr Topic<> GeCountDownAnimation{"ge_count_down_animation", "ui_effect"};
 inline constexpr Topic<std::int32_t> GeHasNewSkill{"ge_has_new_skill", "ui_effect"};
 inline constexpr Topic<std::int32_t> PveAreaClear{"pve_area_clear", "ui_effect"};
+// The level-up pop-up closed: the role's level.
+inline constexpr Topic<std::int32_t> AfterLevelup{"after_levelup", "ui_effect"};
+// A new-thing pop-up ended: the entrance name of the function it announced ("" for others).
+inline constexpr Topic<std::string> GetNewFunctionEffect{"get_new_function_effect", "ui_effect"};
 
 // ---- "wine"
 inline constexpr Topic<std::int32_t> GeHideWine{"ge_hide_wine", "wine"};

@@ -32,6 +32,8 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
         {"IToolkitHudHandlers", "the toolkit HUD's floating texts, name plates and battle overlays"},
+        {"IBeginnerGuide", "the beginner guide's manager of the main city"},
+        {"ISystemTips", "the system-tip registry of the main city"},
     };
     return s_Entries;
 }
@@ -79,8 +81,9 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
         (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress",     "ILobbyClient",   "IClientStoryCommands",
                                   "IWorldViews",       "IWorldRoomClient",    "IWindowManager", "IHallFrontend",
                                   "IStoryDialogs",     "IMainCity",           "IAdsController", "IClickNpcManager",
-                                  "IInputSwitches",    "IToolkitRootHost",    "INewbieGuide",   "IToolkitHudHandlers",
-                                  "IBattleWindow",     "IBattleResultWindow", "IReportWindow",  "IMechaWindows"}));
+                                  "IBeginnerGuide",    "ISystemTips",         "IInputSwitches", "IToolkitRootHost",
+                                  "INewbieGuide",      "IToolkitHudHandlers", "IBattleWindow",  "IBattleResultWindow",
+                                  "IReportWindow",     "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -22,11 +22,10 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab",   "ServerSelect", "SceneListenUI",    "GamePokey",     "ItemProperty",
-        "SkillPanel",    "SceneSelect",  "StoryDlgSmall",    "StoryDlgBig",   "Direction",
-        "TouchCircle",   "VictoryPanel", "GuideHand",        "Pointing",      "GuideDlg",
-        "GuideDlgRight", "TiliBuy",      "GoldBuy",          "NewRechargeUI", "PVPTime",
-        "PVPMap",        "SellAward",    "FightScoreChange", "Team",          "CorpsFight",
+        "LoginPrefab", "ServerSelect",     "SceneListenUI", "GamePokey",     "ItemProperty", "SkillPanel",
+        "SceneSelect", "StoryDlgSmall",    "StoryDlgBig",   "Direction",     "TouchCircle",  "VictoryPanel",
+        "Pointing",    "TiliBuy",          "GoldBuy",       "NewRechargeUI", "PVPTime",      "PVPMap",
+        "SellAward",   "FightScoreChange", "Team",          "CorpsFight",
     };
     return s_Names;
 }
@@ -59,8 +58,9 @@ TEST_F(SampleWindowTableTest, EveryRowsTemplateLoadsOrItsWindowIsNotBuiltYet)
     }
     for (const std::string& name : NotBuiltYet())
         EXPECT_TRUE(names.count(name)) << name << " is on the list but not in the table";
-    for (const char* name : {"Dialog", "YesOrNot", "ScreenTip", "AttackEffect", "CriticalDamage", "DamageForAddHero",
-                             "DamageForCutHero", "EnergyAdd", "EnergyCut", "GainMoney", "TopTempUI"})
+    for (const char* name :
+         {"Dialog", "YesOrNot", "ScreenTip", "AttackEffect", "CriticalDamage", "DamageForAddHero", "DamageForCutHero",
+          "EnergyAdd", "EnergyCut", "GainMoney", "TopTempUI", "GuideHand", "GuideDlg", "GuideDlgRight", "GuideDialog"})
         EXPECT_TRUE(names.count(name)) << name;
 }
 
