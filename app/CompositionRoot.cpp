@@ -69,41 +69,46 @@ public:
     {
         GameLogic* root = GameLogic::Root();
         return root ? root->GetFPS() : std::string();
-        // The battle report window, made on the first result it is given.
-        class ReportWindowEntry final : public IReportWindow {
-        public:
-            void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
-            {
-                UIController::Instance().getUI<ReportWindow>().SetData(info);
-            }
-        };
     }
+};
 
-    void CompositionRoot::Wire()
+// The battle report window, made on the first result it is given.
+class ReportWindowEntry final : public IReportWindow {
+public:
+    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
     {
-        static StoryStore s_StoryStore;
-        Environment& env = Environment::Instance();
-        env.StoryStore.Wire(&s_StoryStore);
-        static LaunchProgressEntry s_LaunchProgress;
-        env.LaunchProgress.Wire(&s_LaunchProgress);
-        env.WorldViews.Wire(&WorldViews::Instance());
-        env.WorldRoomClient.Wire(&WorldRoomClient::Instance());
-        env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
-        env.StoryCommands.Wire(&ClientStoryCommands::Instance());
-        env.WindowManager.Wire(&UIManager::Instance());
-        env.InputSwitches.Wire(&InputSwitches::Instance());
-        static HallFrontendEntry s_HallFrontend;
-        env.HallFrontend.Wire(&s_HallFrontend);
-        LoginWindow::SetIdentitySources(
-            {[] { return NativeLogin::NativePlayerId(); }, [] { return GameNativeSDK::GameNativeSDKGetDeviceUUID(); }});
-        static ToolkitRootHostEntry s_ToolkitRootHost;
-        env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
-        static ReportWindowEntry s_ReportWindow;
-        env.ReportWindow.Wire(&s_ReportWindow);
+        UIController::Instance().getUI<ReportWindow>().SetData(info);
     }
+    void ShowDefaultTab() override { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }
+};
 
-    void CompositionRoot::Unwire()
-    {
-        Environment::Instance().UnwireAll();
-        LoginWindow::ResetIdentitySources();
-    }
+}
+
+void CompositionRoot::Wire()
+{
+    static StoryStore s_StoryStore;
+    Environment& env = Environment::Instance();
+    env.StoryStore.Wire(&s_StoryStore);
+    static LaunchProgressEntry s_LaunchProgress;
+    env.LaunchProgress.Wire(&s_LaunchProgress);
+    env.WorldViews.Wire(&WorldViews::Instance());
+    env.WorldRoomClient.Wire(&WorldRoomClient::Instance());
+    env.LobbyClient.Wire(&LobbyNetworkSystem::Instance());
+    env.StoryCommands.Wire(&ClientStoryCommands::Instance());
+    env.WindowManager.Wire(&UIManager::Instance());
+    env.InputSwitches.Wire(&InputSwitches::Instance());
+    static HallFrontendEntry s_HallFrontend;
+    env.HallFrontend.Wire(&s_HallFrontend);
+    LoginWindow::SetIdentitySources(
+        {[] { return NativeLogin::NativePlayerId(); }, [] { return GameNativeSDK::GameNativeSDKGetDeviceUUID(); }});
+    static ToolkitRootHostEntry s_ToolkitRootHost;
+    env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
+    static ReportWindowEntry s_ReportWindow;
+    env.ReportWindow.Wire(&s_ReportWindow);
+}
+
+void CompositionRoot::Unwire()
+{
+    Environment::Instance().UnwireAll();
+    LoginWindow::ResetIdentitySources();
+}

@@ -64,6 +64,16 @@ void ReportWindow::SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& inf
     SelectTab(0);
 }
 
+void ReportWindow::ShowDefaultTab()
+{
+    if (!m_Data) {
+        LogicSystem::LogicLog("ReportWindow: no battle result to show");
+        return;
+    }
+    Open();
+    SelectTab(0);
+}
+
 void ReportWindow::SelectTab(int index)
 {
     if (index < 0 || index >= c_TabCount)

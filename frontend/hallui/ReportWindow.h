@@ -27,6 +27,9 @@ public:
 
     // IReportWindow: keeps a copy of the result and shows it from tab 0.
     void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override;
+    // IReportWindow: opens on tab 0 the result last given; without one,
+    // one log line and nothing opens.
+    void ShowDefaultTab() override;
     // Shows the tab's content, filling it the first time.
     void SelectTab(int index);
 
