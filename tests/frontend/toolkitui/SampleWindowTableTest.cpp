@@ -14,6 +14,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -22,11 +23,11 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab",      "ServerSelect", "Connect",       "SceneListenUI", "GamePokey",   "ItemProperty",
-        "SkillPanel",       "SceneSelect",  "FightUI",       "StoryDlgSmall", "StoryDlgBig", "Direction",
-        "TouchCircle",      "VictoryPanel", "GuideHand",     "Pointing",      "GuideDlg",    "GuideDlgRight",
-        "TiliBuy",          "GoldBuy",      "NewRechargeUI", "PVPTime",       "PVPMap",      "SellAward",
-        "FightScoreChange", "Team",         "CorpsFight",
+        "LoginPrefab",   "ServerSelect", "Connect",          "SceneListenUI", "GamePokey",
+        "ItemProperty",  "SkillPanel",   "SceneSelect",      "FightUI",       "StoryDlgSmall",
+        "StoryDlgBig",   "VictoryPanel", "GuideHand",        "Pointing",      "GuideDlg",
+        "GuideDlgRight", "TiliBuy",      "GoldBuy",          "NewRechargeUI", "PVPTime",
+        "PVPMap",        "SellAward",    "FightScoreChange", "Team",          "CorpsFight",
     };
     return s_Names;
 }
@@ -36,6 +37,8 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        // The battle feedback windows' components ("Direction", "TouchCircle").
+        RegisterGestureComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
