@@ -22,6 +22,7 @@
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "GfxLogicBridge/SkillCategory.h"
 #include "GfxLogicBridge/TopicArgumentTypes.h"
+#include "Platform/Engine/Math/Vector2.h"
 
 // clang-format off
 namespace GfxTopics {
@@ -216,6 +217,8 @@ inline constexpr Topic<> GeEnterCity{"ge_enter_city", "ui"};
 inline constexpr Topic<std::int32_t> GeEnterScene{"ge_enter_scene", "ui"};
 inline constexpr Topic<> GeEntranceGoldChange{"ge_entrance_gold_change", "ui"};
 inline constexpr Topic<std::vector<std::shared_ptr<SkillInfo>>> GeEquipedSkills{"ge_equiped_skills", "ui"};
+// A finger went down (true) or lifted (false) at a screen point.
+inline constexpr Topic<Engine::Vector2, bool> GeFingerEvent{"ge_finger_event", "ui"};
 inline constexpr Topic<GeneralOperationResult, std::int32_t> GeExchangeGiftResult{"ge_exchange_gift_result", "ui"};
 inline constexpr Topic<std::int32_t> GeExtendBag{"ge_extend_bag", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeGainMoney{"ge_gain_money", "ui"};
@@ -317,6 +320,8 @@ inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNamePlates{"ge_show_name_plates", "ui"};
 inline constexpr Topic<std::vector<std::int32_t>> GeShowNewbieguide{"ge_show_newbieguide", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
+// False hides the input controls (the skill bar, the joystick), true shows them.
+inline constexpr Topic<bool> GeShowInputUi{"ge_show_input_ui", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};
@@ -338,6 +343,8 @@ inline constexpr Topic<SkillCategory, std::int32_t, std::int32_t> GeSkillChangeI
 inline constexpr Topic<> GeSkillFalse{"ge_skill_false", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::string> GeSmallMonsterHealthbar{"ge_small_monster_healthbar", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeStartMonsterSheild{"ge_start_monster_sheild", "ui"};
+// While true, the direction arrow and the touch circle take every finger.
+inline constexpr Topic<bool> GeTouchDir{"ge_touch_dir", "ui"};
 inline constexpr Topic<> GeStopCountdown{"ge_stop_countdown", "ui"};
 inline constexpr Topic<std::int32_t, std::vector<CorpsBrief>> GeSyncAllCorps{"ge_sync_all_corps", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncCorpsBasementInfo{"ge_sync_corps_basement_info", "ui"};
@@ -350,6 +357,9 @@ inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
 inline constexpr Topic<> GeTriggerNewbieGuide{"ge_trigger_newbie_guide", "ui"};
 // Published only by scene scripts: flips the auto-fight switch.
 inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
+// A recognized stroke section: its start (screen pixels), its category and
+// whether the skill is cooling down.
+inline constexpr Topic<Engine::Vector2, SkillCategory, bool> GeUiAngle{"ge_ui_angle", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -22,10 +23,10 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab", "ServerSelect",     "SceneListenUI", "GamePokey",     "ItemProperty", "SkillPanel",
-        "SceneSelect", "StoryDlgSmall",    "StoryDlgBig",   "Direction",     "TouchCircle",  "VictoryPanel",
-        "Pointing",    "TiliBuy",          "GoldBuy",       "NewRechargeUI", "PVPTime",      "PVPMap",
-        "SellAward",   "FightScoreChange", "Team",          "CorpsFight",
+        "LoginPrefab", "ServerSelect", "SceneListenUI",    "GamePokey",     "ItemProperty",
+        "SkillPanel",  "SceneSelect",  "StoryDlgSmall",    "StoryDlgBig",   "VictoryPanel",
+        "Pointing",    "TiliBuy",      "GoldBuy",          "NewRechargeUI", "PVPTime",
+        "PVPMap",      "SellAward",    "FightScoreChange", "Team",          "CorpsFight",
     };
     return s_Names;
 }
@@ -35,6 +36,8 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        // The battle feedback windows' components ("Direction", "TouchCircle").
+        RegisterGestureComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
