@@ -315,6 +315,8 @@ inline constexpr Topic<CorpsInfo> GeSyncCorpsMemberInfoTeam{"ge_sync_corps_membe
 inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
 inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
+// Story scripts publish it by name: the small story dialog closes silently.
+inline constexpr Topic<> GeStopStory{"ge_stop_story", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};

@@ -208,6 +208,8 @@ inline constexpr Topic<> GeRequestEquipedSkills{"ge_request_equiped_skills", "ui
 inline constexpr Topic<> GeRequestItems{"ge_request_items", "ui"};
 inline constexpr Topic<> GeRequestRoleProperty{"ge_request_role_property", "ui"};
 inline constexpr Topic<> GeRequestSkills{"ge_request_skills", "ui"};
+// The skip button of a story dialog; story scripts may handle it by name.
+inline constexpr Topic<> GeSkipStory{"ge_skip_story", "ui"};
 
 }
 // clang-format on

@@ -1,5 +1,7 @@
 #include "app/CompositionRoot.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
@@ -9,10 +11,14 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/Interfaces/IHallFrontend.h"
+#include "frontend/Interfaces/IStoryDialogs.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/hud/StoryDlgManager.h"
+#include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -41,6 +47,31 @@ public:
     }
 };
 
+// The battle HUD's story dialogs: the tables of StoryDlgManager and the
+// panel on each story window.
+class StoryDialogsEntry final : public IStoryDialogs {
+public:
+    std::optional<StoryDlgInfo> GetStoryInfoByID(std::int32_t storyId) override
+    {
+        const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(storyId);
+        return info ? std::optional<StoryDlgInfo>(*info) : std::nullopt;
+    }
+    bool TriggerStoryOnPanel(Engine::GameObject& window, const StoryDlgInfo& info) override
+    {
+        StoryDlgPanel* panel = window.GetComponent<StoryDlgPanel>();
+        if (panel)
+            panel->OnTriggerStory(info);
+        return panel != nullptr;
+    }
+    bool KillStoryDlgWithoutOverEvent(Engine::GameObject& window) override
+    {
+        StoryDlgPanel* panel = window.GetComponent<StoryDlgPanel>();
+        if (panel)
+            panel->KillStoryDlgWithoutOverEvent();
+        return panel != nullptr;
+    }
+};
+
 // The hall window framework, made on the root object's first call.
 class HallFrontendEntry final : public IHallFrontend {
 public:
@@ -63,6 +94,8 @@ void CompositionRoot::Wire()
     env.InputSwitches.Wire(&InputSwitches::Instance());
     static HallFrontendEntry s_HallFrontend;
     env.HallFrontend.Wire(&s_HallFrontend);
+    static StoryDialogsEntry s_StoryDialogs;
+    env.StoryDialogs.Wire(&s_StoryDialogs);
 }
 
 void CompositionRoot::Unwire() { Environment::Instance().UnwireAll(); }

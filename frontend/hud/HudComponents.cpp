@@ -3,9 +3,11 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/StoryDlgPanel.h"
 
 void RegisterHudComponents()
 {
     Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
+    Engine::ComponentRegistry::Register<StoryDlgPanel>("StoryDlgPanel");
 }
