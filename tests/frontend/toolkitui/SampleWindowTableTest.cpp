@@ -22,11 +22,10 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab",      "ServerSelect", "Connect",       "SceneListenUI", "GamePokey",   "ItemProperty",
-        "SkillPanel",       "SceneSelect",  "FightUI",       "StoryDlgSmall", "StoryDlgBig", "Direction",
-        "TouchCircle",      "VictoryPanel", "GuideHand",     "Pointing",      "GuideDlg",    "GuideDlgRight",
-        "TiliBuy",          "GoldBuy",      "NewRechargeUI", "PVPTime",       "PVPMap",      "SellAward",
-        "FightScoreChange", "Team",         "CorpsFight",
+        "LoginPrefab", "ServerSelect",     "Connect",   "SceneListenUI", "GamePokey",     "ItemProperty", "SkillPanel",
+        "SceneSelect", "FightUI",          "Direction", "TouchCircle",   "VictoryPanel",  "GuideHand",    "Pointing",
+        "GuideDlg",    "GuideDlgRight",    "TiliBuy",   "GoldBuy",       "NewRechargeUI", "PVPTime",      "PVPMap",
+        "SellAward",   "FightScoreChange", "Team",      "CorpsFight",
     };
     return s_Names;
 }
