@@ -3,11 +3,15 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/SceneName.h"
 #include "frontend/hud/StoryDlgPanel.h"
+#include "frontend/hud/TitleFillIn.h"
 
 void RegisterHudComponents()
 {
     Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
     Engine::ComponentRegistry::Register<StoryDlgPanel>("StoryDlgPanel");
+    Engine::ComponentRegistry::Register<SceneName>("SceneName");
+    Engine::ComponentRegistry::Register<TitleFillIn>("TitleFillIn");
 }
