@@ -6,6 +6,7 @@
 #include "frontend/hud/SceneName.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/hud/TitleFillIn.h"
+#include "frontend/hud/UiPortal.h"
 
 void RegisterHudComponents()
 {
@@ -14,4 +15,7 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<StoryDlgPanel>("StoryDlgPanel");
     Engine::ComponentRegistry::Register<SceneName>("SceneName");
     Engine::ComponentRegistry::Register<TitleFillIn>("TitleFillIn");
+    Engine::ComponentRegistry::Register<UiPortalField>("UiPortalField");
+    Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
+    Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
 }

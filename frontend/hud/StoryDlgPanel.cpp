@@ -516,12 +516,16 @@ Engine::Vector3 StoryDlgPanel::GetAnimationTexWorldPos(float offsetLeft, float o
 {
     if (!picture)
         return Engine::Vector3(0.0f, 0.0f, 0.0f);
+    // The halves are whole pixels, as the layouts were authored.
     const int w = picture->Width();
     const int h = picture->Height();
-    const float x = static_cast<float>(Engine::Screen::Width() / 2) +
-                    (static_cast<float>(w / 2) - static_cast<float>(w) * offsetLeft);
-    const float y = static_cast<float>(Engine::Screen::Height() / 2) +
-                    (static_cast<float>(h / 2) - static_cast<float>(h) * offsetBottom);
+    const int halfW = w / 2;
+    const int halfH = h / 2;
+    const int halfScreenW = Engine::Screen::Width() / 2;
+    const int halfScreenH = Engine::Screen::Height() / 2;
+    const float x = static_cast<float>(halfScreenW) + (static_cast<float>(halfW) - static_cast<float>(w) * offsetLeft);
+    const float y =
+        static_cast<float>(halfScreenH) + (static_cast<float>(halfH) - static_cast<float>(h) * offsetBottom);
     const Engine::Vector3 screen(x, y, 0.0f);
     if (Engine::Camera* camera = Ui::UICamera::MainCamera())
         return camera->ScreenToWorldPoint(screen);
