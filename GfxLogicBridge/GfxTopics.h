@@ -360,6 +360,8 @@ inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
 // A recognized stroke section: its start (screen pixels), its category and
 // whether the skill is cooling down.
 inline constexpr Topic<Engine::Vector2, SkillCategory, bool> GeUiAngle{"ge_ui_angle", "ui"};
+// Story scripts publish it by name: the small story dialog closes silently.
+inline constexpr Topic<> GeStopStory{"ge_stop_story", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};

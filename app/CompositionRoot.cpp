@@ -1,5 +1,7 @@
 #include "app/CompositionRoot.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
@@ -9,11 +11,13 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/IStoryConfigStore.h"
 #include "GfxModule/Scene/ILaunchProgress.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "StorySystem/StoryConfigManager.h"
 #include "frontend/GameLogic.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IReportWindow.h"
+#include "frontend/Interfaces/IStoryDialogs.h"
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
@@ -22,6 +26,7 @@
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/hud/StoryDlgManager.h"
+#include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -47,6 +52,31 @@ public:
     {
         LaunchMng::Instance().LaunchedPercent += listener;
         return true;
+    }
+};
+
+// The battle HUD's story dialogs: the tables of StoryDlgManager and the
+// panel on each story window.
+class StoryDialogsEntry final : public IStoryDialogs {
+public:
+    std::optional<StoryDlgInfo> GetStoryInfoByID(std::int32_t storyId) override
+    {
+        const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(storyId);
+        return info ? std::optional<StoryDlgInfo>(*info) : std::nullopt;
+    }
+    bool TriggerStoryOnPanel(Engine::GameObject& window, const StoryDlgInfo& info) override
+    {
+        StoryDlgPanel* panel = window.GetComponent<StoryDlgPanel>();
+        if (panel)
+            panel->OnTriggerStory(info);
+        return panel != nullptr;
+    }
+    bool KillStoryDlgWithoutOverEvent(Engine::GameObject& window) override
+    {
+        StoryDlgPanel* panel = window.GetComponent<StoryDlgPanel>();
+        if (panel)
+            panel->KillStoryDlgWithoutOverEvent();
+        return panel != nullptr;
     }
 };
 
@@ -105,6 +135,8 @@ void CompositionRoot::Wire()
     env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
     static ReportWindowEntry s_ReportWindow;
     env.ReportWindow.Wire(&s_ReportWindow);
+    static StoryDialogsEntry s_StoryDialogs;
+    env.StoryDialogs.Wire(&s_StoryDialogs);
 }
 
 void CompositionRoot::Unwire()

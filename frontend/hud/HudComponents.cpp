@@ -6,11 +6,15 @@
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
+#include "frontend/hud/SceneName.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/hud/SkillIcon.h"
 #include "frontend/hud/SkipStory.h"
+#include "frontend/hud/StoryDlgPanel.h"
+#include "frontend/hud/TitleFillIn.h"
 #include "frontend/hud/UIAutoFight.h"
 #include "frontend/hud/UISummonPartner.h"
+#include "frontend/hud/UiPortal.h"
 
 void RegisterHudComponents()
 {
@@ -26,4 +30,10 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<PalmHit>("PalmHit");
     Engine::ComponentRegistry::Register<SkillIcon>("SkillIcon");
     Engine::ComponentRegistry::Register<SkillUnlockEffect>("SkillUnlockEffect");
+    Engine::ComponentRegistry::Register<StoryDlgPanel>("StoryDlgPanel");
+    Engine::ComponentRegistry::Register<SceneName>("SceneName");
+    Engine::ComponentRegistry::Register<TitleFillIn>("TitleFillIn");
+    Engine::ComponentRegistry::Register<UiPortalField>("UiPortalField");
+    Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
+    Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
 }

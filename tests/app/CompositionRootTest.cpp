@@ -23,7 +23,6 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IStoryDialogs", "the story dialog windows"},
         {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
         {"IBattleWindow", "the mecha battle window"},
