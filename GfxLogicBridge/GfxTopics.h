@@ -311,6 +311,7 @@ inline constexpr Topic<ConfirmType, std::string, MyAction<>, MyAction<>, std::st
     "ge_show_dialog", "ui"};
 // The message, the captions of buttons 0, 1 and 2 (a text, or empty for no button), whether the answer runs on the logic thread.
 inline constexpr Topic<std::string, std::string, std::any, std::any, bool> GeShowExceptionDialog{"ge_show_exception_dialog", "ui"};
+// False hides the input controls (the skill bar, the joystick), true shows them.
 inline constexpr Topic<bool> GeShowInputUi{"ge_show_input_ui", "ui"};
 inline constexpr Topic<> GeShowLogin{"ge_show_login", "ui"};
 inline constexpr Topic<> GeShowMainwindow{"ge_show_mainwindow", "ui"};
@@ -320,8 +321,6 @@ inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNamePlates{"ge_show_name_plates", "ui"};
 inline constexpr Topic<std::vector<std::int32_t>> GeShowNewbieguide{"ge_show_newbieguide", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
-// False hides the input controls (the skill bar, the joystick), true shows them.
-inline constexpr Topic<bool> GeShowInputUi{"ge_show_input_ui", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};

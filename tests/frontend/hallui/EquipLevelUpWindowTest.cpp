@@ -246,6 +246,9 @@ TEST_F(EquipLevelUpWindowTest, ScriptedLevelUpWithEnoughAndWithTooLittleSilver)
         const bool opened = shop && shop->IsOpen();
         if (!opened && LogLinesWith("MoneyShopWindow").size() != 1)
             return std::string("Buy did not reach the money shop");
+        // Back from the shop to the level-up window.
+        if (auto* window = opened ? dynamic_cast<UIWindow*>(shop) : nullptr)
+            window->Close();
         Show(c_RoleGuid);
         return std::string();
     });

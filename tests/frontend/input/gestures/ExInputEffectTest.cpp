@@ -31,8 +31,10 @@ class RecordedSwitches final : public IInputSwitches {
 public:
     void SetJoyStickEnable(bool enable) override { JoyStick = enable; }
     void SetTouchEnable(bool enable) override { Touch = enable; }
+    void SetGestureEnable(bool enable) override { Gesture = enable; }
     std::optional<bool> JoyStick;
     std::optional<bool> Touch;
+    std::optional<bool> Gesture;
 };
 
 class ExInputEffectTest : public TouchFixture {
@@ -90,8 +92,9 @@ TEST_F(ExInputEffectTest, TheSkillSwitchesTheInputByMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         m_InputUi.clear();
-        m_Switches.JoyStick.reset();
+        // The root's own switching of the mode is not the effect's.
         QORUiRoot::SetInputMode(c.mode);
+        m_Switches.JoyStick.reset();
         Publish(GfxTopics::ExSkillStart);
         EXPECT_TRUE(m_Effect->Active());
         EXPECT_EQ(TouchManager::GestureEnable(), c.gesturesDuring);
