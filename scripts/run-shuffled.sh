@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs every GoogleTest program of a build whole, in one process each, with its
-# tests in shuffled order.  CTest runs each test in a process of its own, which
-# hides a test that leaves state behind for the next one; this run does not.
+# Runs every GoogleTest program of a build in one process (a program of more
+# than 300 tests in shards of about 300, each a process), with its tests in
+# shuffled order.  CTest runs each test in a process of its own, which hides
+# a test that leaves state behind for the next one; this run does not.
 #
 # Usage: scripts/run-shuffled.sh [build dir] [seed...]
 #   build dir  default build/dev (the dev preset's binaries)
@@ -9,7 +10,7 @@
 #              at random and printed, so that a failing order can be repeated
 # Environment: SHUFFLE_JOBS (programs run at once, default CTEST_PARALLEL_LEVEL,
 #              else half the cores),
-#              SHUFFLE_TIMEOUT (seconds per program, default 900).
+#              SHUFFLE_TIMEOUT (seconds per program or shard, default 900).
 # Non-zero when a program fails, crashes or times out under any seed.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,14 +33,21 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mapfile -t programs < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
 import json, sys
 seen = {}
+counts = {}
 for test in json.load(sys.stdin)["tests"]:
     command = test.get("command") or []
     if not any(arg.startswith("--gtest_filter=") for arg in command[1:]):
         continue
     props = {p["name"]: p["value"] for p in test.get("properties", [])}
     seen.setdefault(command[0], props.get("WORKING_DIRECTORY", "."))
-for program, folder in seen.items():
-    print(program + "\t" + folder)
+    counts[command[0]] = counts.get(command[0], 0) + 1
+# A large program runs as shards of about 300 tests (each shuffled within
+# itself), largest first, so that one long program does not hold the stage.
+shard_size = 300
+for program in sorted(seen, key=lambda p: -counts[p]):
+    shards = max(1, -(-counts[program] // shard_size))
+    for index in range(shards):
+        print(program + "\t" + seen[program] + "\t" + str(index) + "\t" + str(shards))
 ')
 if ((${#programs[@]} == 0)); then
   echo "shuffled: no test programs in $build"
@@ -48,11 +56,12 @@ fi
 
 logs="$build/shuffled"
 rm -rf "$logs" && mkdir -p "$logs"
-echo "shuffled: ${#programs[@]} programs, seeds ${seeds[*]}, $parallel at a time"
+echo "shuffled: ${#programs[@]} runs (programs, large ones in shards), seeds ${seeds[*]}, $parallel at a time"
 
 run_one() {
-  local program="$1" folder="$2" seed="$3" log="$4"
-  (cd "$folder" && timeout --kill-after=10 "$limit" "$program" --gtest_shuffle --gtest_random_seed="$seed" \
+  local program="$1" folder="$2" seed="$3" log="$4" index="$5" shards="$6"
+  (cd "$folder" && GTEST_SHARD_INDEX="$index" GTEST_TOTAL_SHARDS="$shards" \
+    timeout --kill-after=10 "$limit" "$program" --gtest_shuffle --gtest_random_seed="$seed" \
     --gtest_brief=1) >"$log" 2>&1
   echo $? >"$log.rc"
 }
@@ -60,12 +69,11 @@ run_one() {
 start=$(date +%s)
 for seed in "${seeds[@]}"; do
   for entry in "${programs[@]}"; do
-    program="${entry%%$'\t'*}"
-    folder="${entry#*$'\t'}"
+    IFS=$'\t' read -r program folder index shards <<<"$entry"
     while (($(jobs -rp | wc -l) >= parallel)); do
       wait -n
     done
-    run_one "$program" "$folder" "$seed" "$logs/$(basename "$program").$seed.log" &
+    run_one "$program" "$folder" "$seed" "$logs/$(basename "$program").$index.$seed.log" "$index" "$shards" &
   done
 done
 wait
@@ -73,13 +81,13 @@ wait
 status=0
 for seed in "${seeds[@]}"; do
   for entry in "${programs[@]}"; do
-    program="${entry%%$'\t'*}"
-    log="$logs/$(basename "$program").$seed.log"
+    IFS=$'\t' read -r program folder index shards <<<"$entry"
+    log="$logs/$(basename "$program").$index.$seed.log"
     rc="$(cat "$log.rc" 2>/dev/null || echo missing)"
     if [[ "$rc" != 0 ]]; then
       status=1
-      echo "shuffled: $(basename "$program") failed with seed $seed (status $rc); repeat with"
-      echo "  (cd ${entry#*$'\t'} && $program --gtest_shuffle --gtest_random_seed=$seed)"
+      echo "shuffled: $(basename "$program") (shard $((index + 1)) of $shards) failed with seed $seed (status $rc); repeat with"
+      echo "  (cd $folder && GTEST_SHARD_INDEX=$index GTEST_TOTAL_SHARDS=$shards $program --gtest_shuffle --gtest_random_seed=$seed)"
       grep -E "^\[  FAILED  \]|Failure|ERROR: |runtime error|Timeout|timed out" "$log" | head -20
     fi
   done
