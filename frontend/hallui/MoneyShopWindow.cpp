@@ -10,16 +10,17 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallCurrency.h"
 #include "frontend/hallui/UIController.h"
 
 namespace {
 
-// The floating tips come with their own window; until it is built a tip
-// is written to the log, so that it is never dropped silently.
+// A tip floats in the hall's tips window; the log keeps a line of it.
 void AddFloatTip(const std::string& message)
 {
-    LogicSystem::LogicLog("FloatTipsWindow.AddMessage (no window yet): {0}", message);
+    LogicSystem::LogicLog("FloatTipsWindow.AddMessage: {0}", message);
+    UIController::Instance().getUI<FloatTipsWindow>().AddMessage(message);
 }
 
 Ui::Text* ChildText(Engine::Transform& item, std::string_view name)

@@ -14,6 +14,8 @@
 #include "Platform/Ui/Layer/Canvas.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/LoginWindow.h"
@@ -21,6 +23,9 @@
 #include "frontend/hallui/MatchWindow.h"
 #include "frontend/hallui/MoneyShopWindow.h"
 #include "frontend/hallui/MoneyWindow.h"
+#include "frontend/hallui/OpenBoxActivityWindow.h"
+#include "frontend/hallui/PlayerCenterWindow.h"
+#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
 #include "frontend/hallui/UIWindow.h"
 
@@ -66,13 +71,13 @@ constexpr HallWindowProperty s_Properties[] = {
     {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, nullptr},
     {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
     {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, nullptr},
-    {"ReportWindow", "ReportWindow", L::Default, true, nullptr},
+    {"ReportWindow", "ReportWindow", L::Default, true, &Property<ReportWindow>},
     {"RobotLevelUpWindow", "RobotLevelUpWindow", L::Default, true, nullptr},
-    {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, nullptr},
-    {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, nullptr},
-    {"PlayerCenterWindow", "PlayerCenterWindow", L::Default, true, nullptr},
+    {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, &Property<EquipLevelUpWindow>},
+    {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, &Property<FloatTipsWindow>},
+    {"PlayerCenterWindow", "PlayerCenterWindow", L::Default, true, &Property<PlayerCenterWindow>},
     {"MoneyShopWindow", "MoneyShopWindow", L::Default, true, &Property<MoneyShopWindow>},
-    {"OpenBoxActivityWindow", "OpenBoxActivityWindow", L::Default, true, nullptr},
+    {"OpenBoxActivityWindow", "OpenBoxActivityWindow", L::Default, true, &Property<OpenBoxActivityWindow>},
 };
 static_assert(std::size(s_Properties) == 24, "the controller has 24 window properties");
 

@@ -105,7 +105,9 @@ TEST_F(HallWindowFrameworkTest, ThePropertyTableIsTheWindowsLayersAndDestroyRule
         EXPECT_EQ(window->IsDestroyOnChangeMap(), row.DestroyOnChangeMap);
     }
     EXPECT_EQ(built, (std::vector<std::string>{"LoginWindow", "ConfirmWindow", "MainWindow", "LoadingWindow",
-                                               "ControlerWindow", "MatchWindow", "MoneyWindow", "MoneyShopWindow"}));
+                                               "ControlerWindow", "MatchWindow", "MoneyWindow", "ReportWindow",
+                                               "EquipLevelUpWindow", "FloatTipsWindow", "PlayerCenterWindow",
+                                               "MoneyShopWindow", "OpenBoxActivityWindow"}));
 }
 
 TEST_F(HallWindowFrameworkTest, GetUIWalksThePropertiesInOrderAndMakesWhatItPasses)
