@@ -302,7 +302,9 @@ public:
     std::vector<float> allWeaponDis;
     // Read by the battle control window on the main thread.
     std::atomic<bool> gameStarted{false};
-    bool needAskBattleResult = false;
+    // Set by the room on the logic thread, taken by the main hall on the
+    // main thread.
+    std::atomic<bool> needAskBattleResult{false};
     bool hasBadge = false;
 
 private:

@@ -128,10 +128,8 @@ void MainWindow::OnOpened()
     Refresh();
     SetUpGradePanel();
     WorldSystem& world = WorldSystem::Instance();
-    if (world.needAskBattleResult) {
+    if (world.needAskBattleResult.exchange(false))
         Environment::Instance().ReportWindow->ShowDefaultTab();
-        world.needAskBattleResult = false;
-    }
 }
 
 void MainWindow::OnDestroyUIContainer() { OnClosed(); }
