@@ -284,7 +284,9 @@ void GameLogic::OnApplicationQuit()
         GameControler::Release();
         ResUpdateService::Instance().ClearAllAssetEx();
         Engine::Resources::UnloadUnusedAssets();
-    } catch (const std::exception&) { }
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
+    }
 }
 
 void GameLogic::LogToConsole(const std::string& text)
@@ -360,15 +362,19 @@ void GameLogic::TriggerStory(std::int32_t storyId)
             Engine::Console::LogError("Wrong Story id = " + std::to_string(storyId));
             return;
         }
-        // A big dialog only shows in an open "StoryDlgBig"; a small one opens its window first.
+        // Only a small dialog (kind 0) opens "StoryDlgSmall" first; every
+        // other kind plays on the panel of "StoryDlgBig", which shows its own
+        // window (a kind the panel does not know plays the small sequence there).
         IWindowManager& windows = Env().WindowManager.Get();
-        if (info->DlgType != StoryDlgType::Big)
+        const bool small = info->DlgType == StoryDlgType::Small;
+        if (small)
             windows.ShowWindowByName("StoryDlgSmall");
-        Engine::GameObject* window =
-            windows.GetWindowGoByName(info->DlgType == StoryDlgType::Big ? "StoryDlgBig" : "StoryDlgSmall");
+        Engine::GameObject* window = windows.GetWindowGoByName(small ? "StoryDlgSmall" : "StoryDlgBig");
         if (window)
             Env().StoryDialogs->TriggerStoryOnPanel(*window, *info);
-    } catch (const std::exception&) { }
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
+    }
 }
 
 void GameLogic::StopCurrentStory()
@@ -378,5 +384,7 @@ void GameLogic::StopCurrentStory()
             if (Engine::GameObject* window = Env().WindowManager->GetWindowGoByName(name))
                 Env().StoryDialogs->KillStoryDlgWithoutOverEvent(*window);
         }
-    } catch (const std::exception&) { }
+    } catch (const std::exception& e) {
+        Boundary::LogCaught(e, "Exception {0}\n{1}");
+    }
 }

@@ -163,6 +163,18 @@ TEST_F(StoryDlgFlowTest, ABigDialogPlaysOnItsTimingsWithNoClick)
     EXPECT_FALSE(Big()->GetGameObject().ActiveSelf());
 }
 
+TEST_F(StoryDlgFlowTest, AKindOtherThanSmallPlaysInTheBigWindow)
+{
+    // Kind 2 is no kind the panel knows: it goes to the big window, as every
+    // kind but 0 does, and plays the small sequence there.
+    m_Dialogs.Dialogs.push_back(Dialog(1004, static_cast<StoryDlgType>(2), {SmallItem("Scout", "Movement ahead.")}));
+    ShowDialog(1004);
+    EXPECT_FALSE(Windows().IsWindowVisible("StoryDlgSmall"));
+    EXPECT_FALSE(Small()->IsStoryDlgActive());
+    EXPECT_TRUE(Big()->IsStoryDlgActive());
+    EXPECT_TRUE(Big()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(StoryDlgFlowTest, TheSkipButtonSendsItsMessagesOnce)
 {
     ShowDialog(1001);
