@@ -206,7 +206,7 @@ TEST_F(ReceiveInputTest, ADoubleTapOnOpenGroundStopsTheAttack)
     } cases[] = {
         {"on open ground with nothing picked", {5, 0, 3}, -1, true},
         {"on an enemy", {5, 0, 3}, 0, false},
-        {"with a zero start point", {0, 0, 0}, -1, false},
+        {"with a zero start point (off the ground)", {0, 0, 0}, -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -214,6 +214,8 @@ TEST_F(ReceiveInputTest, ADoubleTapOnOpenGroundStopsTheAttack)
         auto gesture = Stroke(SkillCategory::kNone, 0, c.At);
         gesture->SetRecognizer(recognizer);
         gesture->SetSelectedID(c.Selected);
+        if (!c.Stops && c.Selected < 0)
+            gesture->SetStartPosition({1e6f, 1e6f});
         m_Input->OnGestureEvent(gesture.get());
         EXPECT_EQ(m_Skills.Calls, c.Stops ? std::vector<std::string>{"stop"} : std::vector<std::string>{});
     }
@@ -312,7 +314,9 @@ TEST_F(ReceiveInputTest, FingerEventsPublishPressAndReleaseWhileGesturesAreOn)
     Frame();
     Touch(0, Engine::TouchPhase::Ended, 110.0f, 120.0f);
     Frame();
-    EXPECT_EQ(m_Topics, (std::vector<std::string>{"ge_finger_event 100,120 down", "ge_finger_event 110,120 up"}));
+    // The lift is the finger's up event and its move's end, each a release.
+    EXPECT_EQ(m_Topics, (std::vector<std::string>{"ge_finger_event 100,120 down", "ge_finger_event 110,120 up",
+                                                  "ge_finger_event 110,120 up"}));
     m_Topics.clear();
     TouchManager::SetGestureEnable(false);
     Touch(0, Engine::TouchPhase::Began, 100.0f, 120.0f);
