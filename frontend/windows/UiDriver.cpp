@@ -132,6 +132,17 @@ void UiDriver::Press(std::string path)
     });
 }
 
+void UiDriver::PressAt(Engine::Vector2 screen)
+{
+    Add([this, screen] {
+        if (m_Down)
+            Input::QueueTouch(c_Finger, TouchPhase::Ended, *m_Down);
+        Input::QueueTouch(c_Finger, TouchPhase::Began, screen);
+        m_Down = screen;
+        return StepResult::Done;
+    });
+}
+
 void UiDriver::Release()
 {
     Add([this] {
@@ -226,6 +237,18 @@ void UiDriver::Type(std::string path, std::string text)
     Click(std::move(path));
     Add([text = std::move(text)] {
         Input::QueueText(text);
+        return StepResult::Done;
+    });
+}
+
+void UiDriver::Key(Engine::KeyCode key)
+{
+    Add([key] {
+        Input::QueueKeyDown(key);
+        return StepResult::Done;
+    });
+    Add([key] {
+        Input::QueueKeyUp(key);
         return StepResult::Done;
     });
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Engine/Input/KeyCode.h"
 #include "Platform/Engine/Math/Vector2.h"
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     void Click(std::string path);
     // A press held until Release (one frame).
     void Press(std::string path);
+    // A press at a screen point (pixels) rather than on a widget, such as
+    // open ground under the scene's camera, held until Release (one frame).
+    void PressAt(Engine::Vector2 screen);
     // Lifts the finger Press put down, where it is (one frame).
     void Release();
     // Moves the finger Press put down onto the object at the path, in
@@ -57,6 +61,8 @@ public:
     // A click on the input at the path (which gives it the focus), then the
     // text typed in one frame.
     void Type(std::string path, std::string text);
+    // A key pressed in one frame and let go in the next (two frames).
+    void Key(Engine::KeyCode key);
     // A press held for `seconds` of game time, then a release.
     void Hold(std::string path, double seconds);
     // Frames without input until `seconds` of game time have passed.

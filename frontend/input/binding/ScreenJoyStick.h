@@ -22,6 +22,9 @@
 // "heightRatio", "showBackground", "cloneOnDrag", "isAreaRestriction"
 // (kept, not read).
 
+#include <array>
+#include <string>
+
 #include "Common/Foundation/Delegate.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
@@ -72,6 +75,9 @@ public:
     int TouchId() const { return m_TouchId; }
     Engine::Vector3 GetJoystickCenter() const { return m_StickCenterPos; }
     Engine::Vector2 StickMoveDelta() const { return m_StickMoveDelta; }
+    // The child paths the stick, the ring and the arrow are looked up by,
+    // from the stick's own object ("" where none is authored).
+    std::array<std::string, 3> ImagePaths() const { return {m_Stick.Path(), m_Ring.Path(), m_Arrow.Path()}; }
 
     // Sizes the touch area from the screen and the toolkit root (nothing
     // without a root: the area is then 0 by 0).

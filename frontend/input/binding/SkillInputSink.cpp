@@ -14,6 +14,11 @@ public:
     {
         GfxSkillSystem::Instance().BreakSkill(obj, category);
     }
+    void StartAttack(Engine::GameObject* obj, const Engine::Vector3& target) override
+    {
+        GfxSkillSystem::Instance().StartAttack(obj, target);
+    }
+    void StopAttack(Engine::GameObject* obj) override { GfxSkillSystem::Instance().StopAttack(obj); }
     void PushEquipSkill(Engine::GameObject* obj, int slot) override
     {
         GfxSkillSystem::Instance().PushEquipSkill(obj, slot);

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
@@ -35,8 +36,10 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
-        // The battle feedback windows' components ("Direction", "TouchCircle").
+        // The battle feedback windows' components ("Direction", "TouchCircle")
+        // and the joystick's ("ScreenJoyStick").
         RegisterGestureComponents();
+        RegisterBindingComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);

@@ -40,6 +40,11 @@ public:
     {
         Calls.push_back(obj->Name() + " break " + std::to_string(static_cast<int>(category)));
     }
+    void StartAttack(Engine::GameObject* obj, const Engine::Vector3&) override
+    {
+        Calls.push_back(obj->Name() + " attack");
+    }
+    void StopAttack(Engine::GameObject* obj) override { Calls.push_back(obj->Name() + " stop"); }
     void PushEquipSkill(Engine::GameObject* obj, int slot) override
     {
         Calls.push_back(obj->Name() + " equip " + std::to_string(slot));
