@@ -33,9 +33,11 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
-        UseRows("1\tFightScoreChange\tUI/Common/FightScoreChange\t\t\t\t\t\ttrue\t\t0\t\t\n"
+        // As in the sample table: loaded hidden with the scene, not dynamic.
+        UseRows("1\tFightScoreChange\tUI/Common/FightScoreChange\t\t\t\t\t\t\t\t0\t\t\n"
                 "2\tLevelUp\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         // The window exists (loaded, then hidden) before the first change.
+        Windows().TryGetWindowGameObject(FightScoreChange::c_WindowName);
         Windows().ShowWindowByName(FightScoreChange::c_WindowName);
         Windows().HideWindowByName(FightScoreChange::c_WindowName);
         Engine::GameObject* root = Windows().GetWindowGoByName(FightScoreChange::c_WindowName);

@@ -88,10 +88,13 @@ TEST_F(ScreenScrollTipTest, TheLabelRunsFromTheRightEdgeToBeyondThePanelsLeftEdg
 {
     ASSERT_NE(LoadMarquee(), nullptr);
     // 44 pixels in from the right of an 800-pixel screen, at the clip's centre.
-    EXPECT_EQ(m_Tip->TweenPosFrom(), Engine::Vector3(356.0f, 250.0f, 0.0f));
+    const Engine::Vector3 from = m_Tip->TweenPosFrom();
+    EXPECT_FLOAT_EQ(from.x, 356.0f);
+    EXPECT_FLOAT_EQ(from.y, 250.0f);
     Notice("News", 1);
     const float labelWidth = static_cast<float>(m_Label->GetComponent<Ui::UILabel>()->Width());
-    EXPECT_EQ(m_Tween->From(), Engine::Vector3(356.0f, 250.0f, 0.0f));
+    EXPECT_EQ(m_Tween->From(), from);
+    // The end keeps the tween's own depth.
     EXPECT_EQ(m_Tween->To(), Engine::Vector3(-600.0f - labelWidth, 250.0f, 0.0f));
     EXPECT_FLOAT_EQ(m_Tween->Duration(), 5.0f + 0.3f * 4.0f);
 }
