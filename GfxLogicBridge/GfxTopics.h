@@ -149,6 +149,9 @@ inline constexpr Topic<std::int32_t> GeInitBackgroudMusic{"ge_init_backgroud_mus
 inline constexpr Topic<std::int32_t, std::int32_t> GePauseOrResumeBackgroudMusic{"ge_pause_or_resume_backgroud_music", "music"};
 inline constexpr Topic<> GePlayBackgroudMusic{"ge_play_backgroud_music", "music"};
 
+// ---- "team"
+inline constexpr Topic<bool> ShowPointingTeamNotice{"show_pointing_team_notice", "team"};
+
 // ---- "notice"
 inline constexpr Topic<std::string, std::int32_t> GeNotice{"ge_notice", "notice"};
 
@@ -368,6 +371,8 @@ inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplay
 inline constexpr Topic<> GeUiServerselectNetworkFailed{"ge_ui_serverselect_network_failed", "ui"};
 // Published by the window manager just before it destroys every window.
 inline constexpr Topic<> GeUiUnsubscribe{"ge_ui_unsubscribe", "ui"};
+// The fight-score pop-up tells the player info bars to count their fight value.
+inline constexpr Topic<> GeUiFightvaluechange{"ge_ui_fightvaluechange", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};
 inline constexpr Topic<> GeUnlockSkillResult{"ge_unlock_skill_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeUnmountRobotEquipResult{"ge_unmount_robot_equip_result", "ui"};

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/FightScoreChange.h"
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
@@ -36,4 +37,5 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<UiPortalField>("UiPortalField");
     Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
     Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
+    Engine::ComponentRegistry::Register<FightScoreChange>("FightScoreChange");
 }

@@ -15,6 +15,7 @@
 #include "frontend/toolkitui/MiniMapButtonEvents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ReturnBack.h"
+#include "frontend/toolkitui/ScreenScrollTip.h"
 #include "frontend/toolkitui/TweenController.h"
 #include "frontend/toolkitui/UIConnect.h"
 #include "frontend/toolkitui/UIGridForQOR.h"
@@ -24,6 +25,7 @@
 #include "frontend/toolkitui/UINewMassageManager.h"
 #include "frontend/toolkitui/UINicknamePanel.h"
 #include "frontend/toolkitui/UIPlaySoundInvoke.h"
+#include "frontend/toolkitui/UIPlayerInfo.h"
 #include "frontend/toolkitui/UIProgressBarLable.h"
 #include "frontend/toolkitui/UIScreenTip.h"
 #include "frontend/toolkitui/YesOrNot.h"
@@ -56,4 +58,6 @@ void RegisterToolkitUiComponents()
     Engine::ComponentRegistry::Register<GetNewAchievement>("GetNewAchievement");
     Engine::ComponentRegistry::Register<LevelUp>("LevelUp");
     Engine::ComponentRegistry::Register<MiniMapButtonEvents>("MiniMapButtonEvents");
+    Engine::ComponentRegistry::Register<UIPlayerInfo>("UIPlayerInfo");
+    Engine::ComponentRegistry::Register<ScreenScrollTip>("ScreenScrollTip");
 }
