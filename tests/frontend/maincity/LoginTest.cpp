@@ -25,7 +25,9 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/maincity/Login.h"
+#include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/MainCityComponents.h"
+#include "frontend/maincity/UIAccountLogin.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"
 
@@ -84,14 +86,11 @@ protected:
             shown.push_back(e->Arg<std::string>(0) + "|" + e->Arg<std::string>(1));
         return shown;
     }
-    // Presses button 0 of the last dialog.
-    void AnswerLastDialog()
+    // The button callback of the last dialog asked for (empty without one).
+    MyAction<std::int32_t> LastDialogCallback()
     {
         auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
-        ASSERT_FALSE(dialogs.empty());
-        auto callback = dialogs.back()->Arg<MyAction<std::int32_t>>(4);
-        ASSERT_TRUE(static_cast<bool>(callback));
-        callback(0);
+        return dialogs.empty() ? MyAction<std::int32_t>() : dialogs.back()->Arg<MyAction<std::int32_t>>(4);
     }
     void Publish(std::int32_t result)
     {
@@ -236,8 +235,10 @@ TEST_F(LoginTest, EachLoginResultShowsOneDialogWhoseButtonStopsOrLogsInAgain)
         auto hints = Recorder().Of(GfxTopics::GeWaitHint);
         ASSERT_EQ(hints.size(), 1u);
         EXPECT_FALSE(hints[0]->Arg<bool>(0));
+        const MyAction<std::int32_t> button = LastDialogCallback();
+        ASSERT_TRUE(static_cast<bool>(button));
         Recorder().Clear();
-        AnswerLastDialog();
+        button(0);
         const std::vector<std::string> logic = Recorder().Keys(EventChannelKind::Logic);
         if (std::string(c.Sent) == "ge_stop_login") {
             EXPECT_EQ(logic, std::vector<std::string>{"lobby#ge_stop_login"});
@@ -263,21 +264,34 @@ TEST_F(LoginTest, TheTimeOutAndTheRoleListEndTheWait)
     Recorder().Clear();
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeRolelistResult, false);
     EXPECT_TRUE(Recorder().Of(GfxTopics::GeCreateHeroScene).empty());
-    EXPECT_TRUE(Windows().GetWindowGoByName(Login::c_WindowName)->ActiveSelf());
+    EXPECT_TRUE(Windows().IsWindowVisible(Login::c_WindowName));
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeRolelistResult, true);
     auto scene = Recorder().Of(GfxTopics::GeCreateHeroScene);
     ASSERT_EQ(scene.size(), 1u);
     EXPECT_TRUE(scene[0]->Arg<bool>(0));
-    EXPECT_FALSE(Windows().GetWindowGoByName(Login::c_WindowName)->ActiveSelf());
+    EXPECT_FALSE(Windows().IsWindowVisible(Login::c_WindowName));
 }
 
-TEST_F(LoginTest, ANoticeOfBlanksOpensNothing)
+TEST_F(LoginTest, ANoticeOfBlanksOpensNothingAndAnotherShowsWithItsMarkup)
 {
+    EXPECT_EQ(CheckWindowTemplate<LoginNotice>("UI/Login/LoginNotice"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<UIAccountLogin>("UI/Login/AccountLogin"), std::vector<std::string>{});
     Login* login = Open();
     ASSERT_NE(login, nullptr);
     NoticeConfigLoader::s_NoticeContent = " \t\r\n ";
     login->OpenNotice();
-    EXPECT_EQ(Windows().GetWindowGoByName("LoginNotice"), nullptr);
+    EXPECT_EQ(Windows().GetWindowGoByName(LoginNotice::c_WindowName), nullptr);
+
+    // Operator text: its markup is meant.
+    NoticeConfigLoader::s_NoticeContent = "[b]Maintenance at 3[/b]";
+    login->OpenNotice();
+    Engine::GameObject* object = Windows().GetWindowGoByName(LoginNotice::c_WindowName);
+    ASSERT_NE(object, nullptr);
+    LoginNotice* notice = object->GetComponent<LoginNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->newNotice.Resolve(*notice)->Text(), "[b]Maintenance at 3[/b]");
+    notice->ClosePanel();
+    EXPECT_FALSE(Windows().IsWindowVisible(LoginNotice::c_WindowName));
 }
 
 TEST_F(LoginTest, SkippingTheIntroWhileTheLogoFillsEndsTheRoutineWithAFullLogo)

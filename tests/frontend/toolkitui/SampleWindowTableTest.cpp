@@ -15,6 +15,7 @@
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
 #include "frontend/input/gestures/GestureComponents.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -37,6 +38,8 @@ protected:
         ToolkitFixture::SetUp();
         // The battle feedback windows' components ("Direction", "TouchCircle").
         RegisterGestureComponents();
+        // The login windows' components.
+        RegisterMainCityComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
