@@ -125,6 +125,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.StartGame = true;
         } else if (flag == "--print-windows") {
             o.PrintWindows = true;
+        } else if (flag == "--toolkit-login") {
+            o.ToolkitLogin = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
         } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" ||

@@ -47,6 +47,7 @@ struct ClientOptions {
     std::string ResourceServer;           // not empty: published, resources updated from this server root
     std::string UiScript;                 // not empty: after the launch, run this file of user actions, then stop
     bool PrintWindows = false;            // at exit, print the open windows and the texts they show
+    bool ToolkitLogin = false;            // the toolkit front-end's login screen ("LoginPrefab") instead of the hall's
     bool Editor = false;                  // run as inside the engine's editor: tables are loose files under DataPath
     bool Debug = false;
     bool Quiet = false;

@@ -28,6 +28,7 @@
 #include "frontend/hud/StoryDlgManager.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
+#include "frontend/maincity/MainCityFrontend.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -114,7 +115,7 @@ public:
 
 }
 
-void CompositionRoot::Wire()
+void CompositionRoot::Wire(bool toolkitLogin)
 {
     static StoryStore s_StoryStore;
     Environment& env = Environment::Instance();
@@ -137,6 +138,8 @@ void CompositionRoot::Wire()
     env.ReportWindow.Wire(&s_ReportWindow);
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
+    if (toolkitLogin)
+        env.MainCity.Wire(&MainCityFrontend::Instance());
 }
 
 void CompositionRoot::Unwire()

@@ -7,8 +7,9 @@
 
 class CompositionRoot {
 public:
-    // Idempotent.
-    static void Wire();
+    // Idempotent.  toolkitLogin: "ge_show_login" opens the toolkit
+    // front-end's login screen instead of the hall's.
+    static void Wire(bool toolkitLogin = false);
     // Every entry back on its null implementation (tests).
     static void Unwire();
 };

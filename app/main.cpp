@@ -330,7 +330,7 @@ int main(int argc, char** argv)
     Engine::Application::SetPaths(paths);
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
     GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug, options.ResourceServer});
-    CompositionRoot::Wire();
+    CompositionRoot::Wire(options.ToolkitLogin);
 
     // An offline battle: a local role stands in for the lobby's; with a fixed
     // frame delta the logic thread steps once per frame on a clock that

@@ -157,6 +157,7 @@ void LobbyLink::ResetLoginFlags()
 {
     m_IsWaitStart = true;
     m_IsDirectLogin = false;
+    m_FrontendChoosesRole = false;
     m_IsLogining = false;
     m_HasLoggedOn = false;
     m_VersionChecked = false;
@@ -281,7 +282,7 @@ void LobbyLink::TickQueueing(std::int64_t now)
         m_LastQueueQueryTime = now;
         SendLogged(BuildQueryQueueingCount());
     }
-    if (m_QueueingCount > 0 && now - m_LastQueuePromptTime >= c_QueuePromptInterval) {
+    if (m_QueueingCount > 0 && !m_FrontendChoosesRole && now - m_LastQueuePromptTime >= c_QueuePromptInterval) {
         m_LastQueuePromptTime = now;
         ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
     }
@@ -861,9 +862,11 @@ void LobbyLink::HandleAccountLoginResult(const JsonMessage& msg)
             m_LastQueueQueryTime = now;
             m_LastQueuePromptTime = now;
         }
-        ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
+        // A front end that chooses the role shows its own message for it.
+        if (!m_FrontendChoosesRole)
+            ShowPrompt(c_QueueingPromptId, MakeArgs(m_QueueingCount));
     } else {
-        if (result == c_LoginRefused)
+        if (result == c_LoginRefused && !m_FrontendChoosesRole)
             ShowPrompt(c_LoginRefusedPromptId, {});
         if (silent) {
             LogSystem::Error("Lobby refused the re-login of role {0} (result {1})", m_EnteredRoleGuid, result);
@@ -900,10 +903,13 @@ void LobbyLink::HandleRoleListResult(const JsonMessage& msg)
     if (success) {
         const auto* body = dynamic_cast<const Msg::Msg_LC_RoleListResult*>(msg.m_ProtoData.get());
         ReplaceAccountRoles(body);
-        if (AccountRoleCount() == 0)
-            LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 1, RandomNickname());
-        else
-            LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
+        // A front end that chooses the role shows the list instead.
+        if (!m_FrontendChoosesRole) {
+            if (AccountRoleCount() == 0)
+                LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 1, RandomNickname());
+            else
+                LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
+        }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeRolelistResult, success);
 }
@@ -944,7 +950,8 @@ void LobbyLink::HandleCreateRoleResult(const JsonMessage& msg)
         return;
     }
     AppendAccountRole(*user);
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, 0);
+    // The new role is the last of the account's list.
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRoleEnter, static_cast<std::int32_t>(AccountRoleCount()) - 1);
 }
 
 void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)

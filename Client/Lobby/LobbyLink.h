@@ -170,6 +170,10 @@ public:
     void OnSelectServer(const std::string& address, std::int32_t logicServerId);
     void OnDirectLogin();
     void OnStopLogin();
+    // Whether the front end that starts the next log-in chooses, creates and
+    // enters the role itself (queued onto the logic thread before the login).
+    void OnFrontendChoosesRole(bool chooses) { m_FrontendChoosesRole = chooses; }
+    bool FrontendChoosesRole() const { return m_FrontendChoosesRole; }
     void OnCreateNickname();
     void OnCreateRole(std::int32_t heroId, const std::string& nickname);
     void OnRoleEnter(std::int32_t index);
@@ -287,6 +291,9 @@ private:
 
     bool m_IsWaitStart = true;
     bool m_IsDirectLogin = false;
+    // The role is the front end's choice: no automatic create or enter, and
+    // the front end shows the waiting and refusal messages of the log-in.
+    bool m_FrontendChoosesRole = false;
     bool m_IsLogining = false;
     bool m_HasLoggedOn = false;
     bool m_IsRelogin = false;       // the current log-in restores a lost link

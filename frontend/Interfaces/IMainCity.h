@@ -7,6 +7,9 @@ public:
     virtual ~IMainCity() = default;
     // NotificationLogic.Init: local notifications (empty in this client).
     virtual void InitNotificationLogic() = 0;
+    // "ge_show_login": opens the toolkit login screen when the toolkit
+    // front-end was chosen at start; false, and the hall's login opens.
+    virtual bool ShowToolkitLogin() = 0;
 
     static IMainCity& Null();
 };
@@ -14,6 +17,7 @@ public:
 class NullMainCity : public IMainCity {
 public:
     void InitNotificationLogic() override { }
+    bool ShowToolkitLogin() override { return false; }
 };
 
 inline IMainCity& IMainCity::Null()

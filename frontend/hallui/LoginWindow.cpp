@@ -137,34 +137,36 @@ void LoginWindow::OnInitMenu()
     NormLog::Instance().UpdateDeviceidAndVersion(m_DeviceUniqueIdentifier, version);
 }
 
-void LoginWindow::ResolveDeviceIdentity()
+void LoginWindow::ResolveDeviceIdentity() { m_DeviceUniqueIdentifier = DeviceIdentity(m_IdentitySource); }
+
+std::string LoginWindow::DeviceIdentity(IdentitySource& source)
 {
     if (std::string id = FromSource(Sources().NativePlayerId, "NativePlayerId"); !id.empty()) {
-        m_DeviceUniqueIdentifier = std::move(id);
-        m_IdentitySource = IdentitySource::Platform;
-        LogIdentity("the platform login", m_DeviceUniqueIdentifier);
-        return;
+        source = IdentitySource::Platform;
+        LogIdentity("the platform login", id);
+        return id;
     }
     if (Engine::Preferences::HasKey(c_StoredIdKey)) {
-        m_DeviceUniqueIdentifier = Engine::Preferences::GetString(c_StoredIdKey);
-        m_IdentitySource = IdentitySource::Stored;
-        LogIdentity("the stored preference", m_DeviceUniqueIdentifier);
-        return;
+        std::string id = Engine::Preferences::GetString(c_StoredIdKey);
+        source = IdentitySource::Stored;
+        LogIdentity("the stored preference", id);
+        return id;
     }
     // Nothing stored yet: whichever id is used now is stored, so that the
     // next run logs in as the same account.
-    m_DeviceUniqueIdentifier = FromSource(Sources().NativeDeviceId, "NativeDeviceId");
-    m_IdentitySource = IdentitySource::Native;
-    if (m_DeviceUniqueIdentifier.empty()) {
-        m_DeviceUniqueIdentifier = NewGuid();
-        m_IdentitySource = IdentitySource::RandomGuid;
-        LogIdentity("a random guid", m_DeviceUniqueIdentifier);
+    std::string id = FromSource(Sources().NativeDeviceId, "NativeDeviceId");
+    source = IdentitySource::Native;
+    if (id.empty()) {
+        id = NewGuid();
+        source = IdentitySource::RandomGuid;
+        LogIdentity("a random guid", id);
     } else {
-        LogIdentity("the native device id", m_DeviceUniqueIdentifier);
+        LogIdentity("the native device id", id);
     }
-    Engine::Preferences::SetString(c_StoredIdKey, m_DeviceUniqueIdentifier);
+    Engine::Preferences::SetString(c_StoredIdKey, id);
     if (!Engine::Preferences::Save())
         LogicSystem::LogicErrorLog("LoginWindow: the device identity could not be stored");
+    return id;
 }
 
 void LoginWindow::OnOpened()

@@ -54,6 +54,10 @@ public:
 
     static void SetIdentitySources(LoginIdentitySources sources);
     static void ResetIdentitySources();
+    // The device identity, shared by every login of the client: the platform
+    // login's player id (never stored), else the stored one, else the native
+    // device id or a new GUID, which is stored.  Says where it came from.
+    static std::string DeviceIdentity(IdentitySource& source);
 
     std::span<const WidgetPath> WidgetPaths() const override;
 

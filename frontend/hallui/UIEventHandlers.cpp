@@ -8,6 +8,7 @@
 #include "Platform/Engine/Core/Routine.h"
 #include "frontend/Interfaces/IBattleResultWindow.h"
 #include "frontend/Interfaces/IBattleWindow.h"
+#include "frontend/Interfaces/IMainCity.h"
 #include "frontend/Interfaces/IMechaWindows.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/hallui/ConfirmWindow.h"
@@ -62,7 +63,13 @@ void CommonEventHandler::ShowKickUserMsg() { Controller().ConfirmWindow().ShowSu
 
 // ---- LoginEventHandler ----
 
-void LoginEventHandler::ShowLogin() { Controller().OpenUI("LoginWindow"); }
+void LoginEventHandler::ShowLogin()
+{
+    // The toolkit front-end's login, when it was chosen at start, instead.
+    if (Environment::Instance().MainCity->ShowToolkitLogin())
+        return;
+    Controller().OpenUI("LoginWindow");
+}
 
 void LoginEventHandler::ShowMainWindow()
 {

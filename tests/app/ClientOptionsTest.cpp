@@ -60,6 +60,9 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     EXPECT_EQ(Parse({"--ui-script"}).Error, "--ui-script needs a value");
     EXPECT_EQ(Parse({"--ui-script", "--print-windows"}).Error,
               "--ui-script needs a value, not the flag --print-windows");
+    // The hall's login unless the toolkit front-end's is asked for.
+    EXPECT_FALSE(o.ToolkitLogin);
+    EXPECT_TRUE(Parse({"--toolkit-login"}).Options.ToolkitLogin);
 }
 
 TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)

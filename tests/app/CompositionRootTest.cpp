@@ -13,6 +13,7 @@
 #include "GfxLogicBridge/Environment.h"
 #include "app/CompositionRoot.h"
 #include "frontend/HardWareQuality.h"
+#include "frontend/Interfaces/IMainCity.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
@@ -92,6 +93,18 @@ TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
     // Wiring again is allowed (a second launch in one process).
     CompositionRoot::Wire();
     EXPECT_EQ(Environment::Instance().UnwiredNames().size(), NotBuiltYet().size());
+}
+
+TEST_F(CompositionRootTest, TheToolkitLoginWiresTheMainCitysFrontEnd)
+{
+    CompositionRoot::Unwire();
+    CompositionRoot::Wire(true);
+    const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
+    EXPECT_EQ(std::count(unwired.begin(), unwired.end(), "IMainCity"), 0);
+    EXPECT_EQ(unwired.size(), NotBuiltYet().size() - 1);
+    CompositionRoot::Unwire();
+    CompositionRoot::Wire();
+    EXPECT_FALSE(Environment::Instance().MainCity->ShowToolkitLogin()) << "the hall's login by default";
 }
 
 TEST_F(CompositionRootTest, TheMachinesDownloadCapReachesTheResourceUpdater)

@@ -126,6 +126,45 @@ TEST_F(LobbyLoginPeer, ARefusedLogInIsPublishedAndEntersNothing)
     EXPECT_TRUE(Peer().Received(31).empty());
 }
 
+// A front end that chooses the role: the role list comes alone, a create
+// enters the new role (the last of the list, not the first), and waiting
+// or refusal shows no prompt of the lobby client's own.
+TEST_F(LobbyLoginPeer, AFrontEndThatChoosesTheRoleGetsTheListAloneAndEntersTheRoleItCreates)
+{
+    Peer().AddRole(c_Device, 2, "Ann");
+    Lobby().Link().OnFrontendChoosesRole(true);
+    StartLogin();
+    ASSERT_TRUE(PumpUntilPublished(R"(ge_rolelist_result/lobby(true))"));
+    PumpFor(100ms);
+    EXPECT_TRUE(Peer().Received(c_CreateRole).empty());
+    EXPECT_TRUE(Peer().Received(c_RoleEnter).empty());
+    EXPECT_FALSE(Lobby().HasLoggedOn()) << "no role entered by itself";
+
+    LogicSystem::PublishLogicEvent(LogicTopics::GeCreateRole, 3, "Bea");
+    ASSERT_TRUE(PumpUntil([&] { return Entered(); }));
+    const AccountInfo& account = LobbyClient::Instance().GetAccountInfo();
+    ASSERT_EQ(account.Players.size(), 2u);
+    EXPECT_EQ(account.Players[1]->m_Nickname, "Bea");
+    EXPECT_EQ(Lobby().Guid(), account.Players[1]->m_Guid) << "the created role entered";
+}
+
+TEST_F(LobbyLoginPeer, AFrontEndThatChoosesTheRoleShowsTheLogInMessagesItself)
+{
+    for (bool chooses : {false, true}) {
+        SCOPED_TRACE(chooses ? "the front end chooses" : "the automatic step");
+        Lobby().Reset();
+        Peer().RefuseNextLogin();
+        Lobby().Link().OnFrontendChoosesRole(chooses);
+        StartLogin();
+        ASSERT_TRUE(PumpUntilPublished(R"(ge_login_result/lobby(3, "pilot-7"))"));
+        PumpFor(100ms);
+        std::vector<std::string> seen = Seen();
+        const auto prompts = std::count_if(seen.begin(), seen.end(),
+                                           [](const std::string& p) { return p.rfind("ge_highlight_prompt", 0) == 0; });
+        EXPECT_EQ(prompts, chooses ? 0 : 1) << ::testing::PrintToString(seen);
+    }
+}
+
 TEST_F(LobbyLoginPeer, ARoleEnterAskedToWaitIsSentAgainTwoSecondsLater)
 {
     std::uint64_t guid = Peer().AddRole(c_Device, 3, "Ann");

@@ -224,6 +224,16 @@ TEST_F(LobbyLoginResults, EachResultPublishesItsTopicsWithGroupAndArguments)
          {R"(ge_rolelist_result/lobby\(true\))"},
          {R"(ge_create_role/lobby\(1, "Player[1-9][0-9]{2,3}"\))"}},
         {"role list refused", [] {}, RoleListFrame(5, {}), {R"(ge_rolelist_result/lobby\(false\))"}, {}},
+        {"role list for a front end that chooses the role",
+         [this] { Lobby().Link().OnFrontendChoosesRole(true); },
+         roles,
+         {R"(ge_rolelist_result/lobby\(true\))"},
+         {}},
+        {"empty role list for a front end that chooses the role",
+         [this] { Lobby().Link().OnFrontendChoosesRole(true); },
+         RoleListFrame(0, {}),
+         {R"(ge_rolelist_result/lobby\(true\))"},
+         {}},
         {"role list without its code: dropped", [] {}, R"(35|{})", {}, {}},
         {"nicknames",
          [] {},
@@ -292,6 +302,10 @@ TEST_F(LobbyLoginResults, TheRoleListAndTheCreatedRoleFillTheAccount)
     ASSERT_EQ(account.Players.size(), 3u);
     EXPECT_EQ(account.Players[2]->m_Guid, 73u);
     EXPECT_EQ(account.Players[2]->m_Nickname, "Cid");
+    // The new role is the one entered: the last of the list.
+    std::vector<std::string> logic = LogicPublished();
+    ASSERT_FALSE(logic.empty());
+    EXPECT_EQ(logic.back(), "ge_role_enter/lobby(2)");
     // A create answer without the new role's guid is refused whole.
     Deliver(R"(39|{"m_Result":0,"m_UserInfo":{"m_Nickname":"Dan"}})");
     EXPECT_EQ(account.Players.size(), 3u);

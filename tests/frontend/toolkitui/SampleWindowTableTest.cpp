@@ -16,6 +16,7 @@
 #include "ToolkitFixture.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -24,9 +25,9 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab", "ServerSelect", "SceneListenUI", "GamePokey", "ItemProperty", "SkillPanel",
-        "SceneSelect", "VictoryPanel", "Pointing",      "TiliBuy",   "GoldBuy",      "NewRechargeUI",
-        "PVPTime",     "PVPMap",       "SellAward",     "Team",      "CorpsFight",
+        "SceneListenUI", "GamePokey", "ItemProperty", "SkillPanel", "SceneSelect",
+        "VictoryPanel",  "Pointing",  "TiliBuy",      "GoldBuy",    "NewRechargeUI",
+        "PVPTime",       "PVPMap",    "SellAward",    "Team",       "CorpsFight",
     };
     return s_Names;
 }
@@ -40,6 +41,8 @@ protected:
         // and the joystick's ("ScreenJoyStick").
         RegisterGestureComponents();
         RegisterBindingComponents();
+        // The login windows' components.
+        RegisterMainCityComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
