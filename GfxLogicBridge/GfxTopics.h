@@ -63,6 +63,8 @@ inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_re
 // ---- "effect"
 // The skill unlock effect has shown its two pictures.
 inline constexpr Topic<> SkillUnlockEffect{"skill_unlock_effect", "effect"};
+// The stage-unlock effect has played: the stage selection window removes it.
+inline constexpr Topic<> GuanqiaUnlockEffect{"guanqia_unlock_effect", "effect"};
 
 // ---- "friend"
 inline constexpr Topic<std::uint64_t, std::string, AddFriendResult> GeAddFriend{"ge_add_friend", "friend"};
@@ -223,6 +225,9 @@ inline constexpr Topic<std::vector<std::shared_ptr<SkillInfo>>> GeEquipedSkills{
 // A finger went down (true) or lifted (false) at a screen point.
 inline constexpr Topic<Engine::Vector2, bool> GeFingerEvent{"ge_finger_event", "ui"};
 inline constexpr Topic<GeneralOperationResult, std::int32_t> GeExchangeGiftResult{"ge_exchange_gift_result", "ui"};
+// An ex skill starts or ends: the hero's picture name and whether it starts.
+// From scene stories, so the values are checked by the cut-in.
+inline constexpr Topic<std::any, std::any> GeExSkill{"ge_ex_skill", "ui"};
 inline constexpr Topic<std::int32_t> GeExtendBag{"ge_extend_bag", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeGainMoney{"ge_gain_money", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeGetAchievementAward{"ge_get_achievement_award", "ui"};
@@ -408,6 +413,14 @@ inline constexpr Topic<std::int32_t> GeChangeSceneIdUi{"ge_change_sceneId_ui", "
 inline constexpr Topic<> GeCountDownAnimation{"ge_count_down_animation", "ui_effect"};
 inline constexpr Topic<std::int32_t> GeHasNewSkill{"ge_has_new_skill", "ui_effect"};
 inline constexpr Topic<std::int32_t> PveAreaClear{"pve_area_clear", "ui_effect"};
+// A boss enters: its name.  From scene stories and the room, so the values are
+// checked by the scene listener (count and types).
+inline constexpr Topic<std::any> PveBossEnter{"pve_boss_enter", "ui_effect"};
+// A checkpoint begins: its name, the chapter and the section (ints, or text
+// that parses as one when the room sends them).
+inline constexpr Topic<std::any, std::any, std::any> PveCheckpointBegin{"pve_checkpoint_begin", "ui_effect"};
+// The kind of the checkpoint that begins (0 to 3), from scene stories.
+inline constexpr Topic<std::any> PveCheckpointType{"pve_checkpoint_type", "ui_effect"};
 // The level-up pop-up closed: the role's level.
 inline constexpr Topic<std::int32_t> AfterLevelup{"after_levelup", "ui_effect"};
 // A new-thing pop-up ended: the entrance name of the function it announced ("" for others).

@@ -3,14 +3,20 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/ChangJingEffect.h"
+#include "frontend/hud/DefenseEffect.h"
+#include "frontend/hud/EXVisible.h"
 #include "frontend/hud/FightScoreChange.h"
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
+#include "frontend/hud/SceneListenEffect.h"
 #include "frontend/hud/SceneName.h"
+#include "frontend/hud/SceneUnlockEffect.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/hud/SkillIcon.h"
 #include "frontend/hud/SkipStory.h"
+#include "frontend/hud/StageClear.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/hud/TitleFillIn.h"
 #include "frontend/hud/UIAutoFight.h"
@@ -38,4 +44,12 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
     Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
     Engine::ComponentRegistry::Register<FightScoreChange>("FightScoreChange");
+    Engine::ComponentRegistry::Register<SceneListenEffect>("SceneListenEffect");
+    Engine::ComponentRegistry::Register<SceneUnlockEffect>("SceneUnlockEffect");
+    Engine::ComponentRegistry::Register<ChangJingEffect>("ChangJingEffect");
+    Engine::ComponentRegistry::Register<EXVisible>("EXVisible");
+    Engine::ComponentRegistry::Register<DefenseEffect>("DefenseEffect");
+    Engine::ComponentRegistry::Register<EndShieldScore>("EndShieldScore");
+    Engine::ComponentRegistry::Register<StageClear>("StageClear");
+    Engine::ComponentRegistry::Register<StageClearEffect>("StageClearEffect");
 }

@@ -1,17 +1,20 @@
 // The scene-name banner and the fill-in picture on their frame clocks: the
 // banner's fade, a long frame that counts as 0.08 s, the banner's end at
-// 12 frames a second, and the picture's fill at 0.1, 0.95 and 1.7 s.
+// 12 frames a second, the picture's fill at 0.1, 0.95 and 1.7 s, and the
+// stage-unlock effect's sound and end.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../Support/WindowFixture.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/SceneName.h"
+#include "frontend/hud/SceneUnlockEffect.h"
 #include "frontend/hud/TitleFillIn.h"
 
 namespace FrontendTests {
@@ -87,6 +90,23 @@ TEST_F(SceneBannerTest, TheFillInPictureFillsAfterTwoTenthsOverOneAndAHalfSecond
     for (const Step& s : {Step{2, 0.3f}, Step{17, 0.5f}, Step{15, 1.0f}, Step{26, 1.0f}}) {
         RunFrames(s.Frames, 0.05f);
         EXPECT_NEAR(sprite->FillAmount(), s.Fill, 1e-3f) << "after " << title->LiveTime() + 0.2f << " s";
+    }
+}
+
+TEST_F(SceneBannerTest, TheStageUnlockEffectPlaysItsSoundThenAnnouncesItsEnd)
+{
+    SceneUnlockEffect* effect = LoadWindow<SceneUnlockEffect>("UI/Scene/SceneUnlockEffect");
+    ASSERT_NE(effect, nullptr);
+    struct Step {
+        int Frames;
+        int Sounds;
+        std::size_t Ends;
+    };
+    // Frames of 0.1 s of game time: 1.8 s, 2.0 s, 2.2 s, 2.4 s, 3 s.
+    for (const Step& s : {Step{18, 0, 0}, Step{2, 1, 0}, Step{2, 1, 0}, Step{2, 1, 1}, Step{6, 1, 1}}) {
+        RunFrames(s.Frames, 0.1f);
+        EXPECT_EQ(effect->SoundsPlayed(), s.Sounds);
+        EXPECT_EQ(Recorder().Of(GfxTopics::GuanqiaUnlockEffect).size(), s.Ends);
     }
 }
 
