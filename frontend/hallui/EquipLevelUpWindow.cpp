@@ -245,8 +245,7 @@ void EquipLevelUpWindow::OnClickLevelUpBtn()
         return;
     }
     if (row->m_NextLevelId < 1) {
-        UIController::Instance().getUI<FloatTipsWindow>().AddMessage(m_CurEquip->Kind == EquipKind::Role ? "Top Level"
-                                                                                                         : "Top level");
+        FloatTipsWindow::AddMessage(m_CurEquip->Kind == EquipKind::Role ? "Top Level" : "Top level");
         return;
     }
     int held = 0;

@@ -9,10 +9,13 @@
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/MatchStateChange.h"
+#include "frontend/hallui/ModelControls.h"
+#include "frontend/hallui/NameBar.h"
 #include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PageTurning.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
 #include "frontend/hallui/ReportWindow.h"
+#include "frontend/hallui/RobotBgModel.h"
 #include "frontend/hallui/UICircleExpBar.h"
 #include "frontend/hallui/UICloseButton.h"
 #include "frontend/hallui/UIController.h"
@@ -29,6 +32,12 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<ControlerWindow>("ControlerWindow");
     Engine::ComponentRegistry::Register<LoadingWindow>("LoadingWindow");
     Engine::ComponentRegistry::Register<FloatTipsWindow>("FloatTipsWindow");
+    Engine::ComponentRegistry::Register<ModelClick>("ModelClick");
+    Engine::ComponentRegistry::Register<ModelToggle>("ModelToggle");
+    Engine::ComponentRegistry::Register<ModelToggleGroup>("ModelToggleGroup");
+    Engine::ComponentRegistry::Register<ModelSliding>("ModelSliding");
+    Engine::ComponentRegistry::Register<RobotBgModel>("RobotBgModel");
+    Engine::ComponentRegistry::Register<NameBar>("NameBar");
     Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");

@@ -2,6 +2,8 @@
 
 #include "Common/Foundation/Delegate.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/HallCurrency.h"
+#include "frontend/hallui/MoneyShopWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIStringValues.h"
 
@@ -14,9 +16,10 @@ void HallShortfall::Show(int currencyItemId)
 {
     ConfirmWindow& confirm = UIController::Instance().ConfirmWindow();
     confirm.Close();
-    // The money shop is reached by its window name: the controller opens it,
-    // or logs that it has no such window.
+    // The money shop opens on the missing currency's tab (the gold tab for
+    // a currency that is not one of the hall's own).
+    const MoneyItemId currency = HallCurrency::FromId(currencyItemId).value_or(MoneyItemId::gold);
     confirm.ShowSureCancelClosePanel(NeedMoreText(currencyItemId), MyAction<>(),
-                                     MyAction<>([] { UIController::Instance().OpenUI(c_MoneyShopWindow); }), "Cancel",
-                                     "Buy");
+                                     MyAction<>([currency] { MoneyShopWindow::OpenMoneyShopWindow(currency); }),
+                                     "Cancel", "Buy");
 }

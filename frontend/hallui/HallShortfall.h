@@ -2,7 +2,7 @@
 // What a hall window shows when the role is short of a currency: the
 // confirm window's sure-cancel-close panel with "Need More " and the
 // currency's name, the buttons "Cancel" and "Buy"; "Buy" opens the money
-// shop.  Main thread only.
+// shop on that currency.  Main thread only.
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "frontend/Interfaces/IAdsController.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/hallui/Extensions.h"
-#include "frontend/hallui/ModelShowManagerStandIn.h"
+#include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 
 namespace {
@@ -297,7 +297,7 @@ void MainWindow::OnClickEnterMatchBtn() { LogicSystem::PublishLogicEvent(LogicTo
 
 void MainWindow::OnClickTrainingModeBtn()
 {
-    ModelShowManagerStandIn::BakeAllRobot();
+    ModelShowManager::Instance().BakeAllRobot();
     LogicSystem::PublishLogicEvent(LogicTopics::GeEnterTrain);
 }
 

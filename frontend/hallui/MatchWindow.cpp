@@ -7,7 +7,7 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Time.h"
-#include "frontend/hallui/ModelShowManagerStandIn.h"
+#include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIEventHandlers.h"
 
 std::span<const WidgetPath> MatchWindow::WidgetPaths() const
@@ -35,7 +35,7 @@ void MatchWindow::OnOpened()
     m_SearchingTime = 1.0f;
     m_SerachingTimeForInt = 1;
     ShowSeconds();
-    ModelShowManagerStandIn::BakeAllRobot();
+    ModelShowManager::Instance().BakeAllRobot();
 }
 
 void MatchWindow::OnFrame()

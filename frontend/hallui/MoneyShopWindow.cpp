@@ -20,7 +20,7 @@ namespace {
 void AddFloatTip(const std::string& message)
 {
     LogicSystem::LogicLog("FloatTipsWindow.AddMessage: {0}", message);
-    UIController::Instance().getUI<FloatTipsWindow>().AddMessage(message);
+    FloatTipsWindow::AddMessage(message);
 }
 
 Ui::Text* ChildText(Engine::Transform& item, std::string_view name)

@@ -19,6 +19,7 @@
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallShortfall.h"
+#include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 
 namespace {
@@ -76,8 +77,8 @@ void PlayerCenterWindow::RobotInfo::SetRobotInfo(const std::optional<RobotView>&
         m_Name->SetText(robot->Name);
     if (m_List)
         m_List->AddOptions(robot->Equips);
-    // The rendered image of the slot comes from the robot showcase, which
-    // this client does not build yet: the image keeps its template texture.
+    if (m_Image)
+        m_Image->SetTexture(ModelShowManager::GetBakedTexture(m_Slot));
 }
 
 // ---- the window
@@ -200,6 +201,8 @@ void PlayerCenterWindow::OnOpened()
     }
     m_AskedGuid = guid;
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGetPlayerInfo, guid);
+    // The slots show the robots' pictures as baked now.
+    ModelShowManager::Instance().BakeAllRobot();
     for (std::size_t i = 0; i < robots.size(); ++i)
         m_RobotInfos[i].SetRobotInfo(robots[i]);
     CentreText(playerLvlText, *this, Extensions::ToNumString(level));
@@ -342,6 +345,6 @@ void PlayerCenterWindow::NameEditPanel::OnRecvMsg(std::int32_t result)
         return;
     }
     ++nameChangedTimes;
-    UIController::Instance().getUI<FloatTipsWindow>().AddMessage("Success");
+    FloatTipsWindow::AddMessage("Success");
     Close();
 }

@@ -11,8 +11,10 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/PhysicsRaycaster.h"
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UIRoot.h"
 
 namespace {
 using Engine::Input;
@@ -49,6 +51,24 @@ std::optional<Vector2> CanvasPoint(Ui::RectTransform& rect, Ui::Canvas& anyCanva
     return Vector2{screen.x, screen.y};
 }
 
+// A 3D model's centre (its collider's, outside any toolkit root) through
+// the first physics raycaster's camera that sees and hears its layer.
+std::optional<Vector2> ModelPoint(const Engine::GameObject& object)
+{
+    const auto* collider = object.GetComponent<Engine::Collider>();
+    if (!collider || object.GetComponentInParent<Ui::UIRoot>())
+        return std::nullopt;
+    for (Ui::PhysicsRaycaster* raycaster : Ui::PhysicsRaycaster::All()) {
+        const auto* view = raycaster->GetGameObject().GetComponent<Engine::Camera>();
+        if (!view || !view->CullingMask().Contains(object.Layer()) || !raycaster->EventMask().Contains(object.Layer()))
+            continue;
+        const Vector3 screen = view->WorldToScreenPoint(collider->WorldBounds().Center);
+        if (screen.z > 0.0f)
+            return Vector2{screen.x, screen.y};
+    }
+    return std::nullopt;
+}
+
 // A toolkit widget's centre: its collider's (else its object's) world
 // centre through the first toolkit camera whose event mask holds its layer.
 std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
@@ -75,7 +95,10 @@ std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& o
     std::optional<Vector2> point;
     auto* rect = object.GetComponent<Ui::RectTransform>();
     auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
-    point = canvas ? CanvasPoint(*rect, *canvas) : ToolkitPoint(object);
+    if (canvas)
+        point = CanvasPoint(*rect, *canvas);
+    else if (!(point = ModelPoint(object)))
+        point = ToolkitPoint(object);
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return std::nullopt;
     return point;

@@ -168,6 +168,54 @@ TEST_F(RenderingTest, MeshAndMaterialCopiesCarryEveryFieldUnderIdsOfTheirOwn)
     EXPECT_EQ(copy->Kind(), Engine::AssetKind::Material);
 }
 
+TEST_F(RenderingTest, ARenderIntoATextureRecordsTheCamerasStateAndWhatItSaw)
+{
+    auto* cameraObject = Engine::CreateGameObject("Bake Camera");
+    cameraObject->GetTransform().SetPosition(Vector3(4.0f, -0.25f, -3.0f));
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetCullingMask(Engine::LayerMask::Of(1));
+    camera->SetFieldOfView(22.0f);
+    auto target = std::make_shared<Engine::RenderTexture>("bake", 740, 1000, 24);
+    camera->SetTargetTexture(target);
+
+    auto* onLayer = Engine::CreateGameObject("Robot");
+    onLayer->SetLayer(1);
+    onLayer->AddComponent<Engine::MeshRenderer>();
+    auto* offLayer = Engine::CreateGameObject("Floor");
+    offLayer->AddComponent<Engine::MeshRenderer>();
+    auto* disabled = Engine::CreateGameObject("Hidden");
+    disabled->SetLayer(1);
+    disabled->AddComponent<Engine::MeshRenderer>()->SetEnabled(false);
+    auto* inactive = Engine::CreateGameObject("Stored");
+    inactive->SetLayer(1);
+    inactive->AddComponent<Engine::MeshRenderer>();
+    inactive->SetActive(false);
+    auto* bare = Engine::CreateGameObject("Empty");
+    bare->SetLayer(1);
+
+    EXPECT_TRUE(target->LastRender().Camera.empty());
+    camera->Render();
+    const Engine::RenderRecord& record = target->LastRender();
+    EXPECT_EQ(record.Camera, "Bake Camera");
+    EXPECT_EQ(record.CullingMask.Value, 2u);
+    EXPECT_FLOAT_EQ(record.FieldOfView, 22.0f);
+    EXPECT_EQ(record.CameraPosition, Vector3(4.0f, -0.25f, -3.0f));
+    EXPECT_EQ(record.Seen, std::vector<int>{onLayer->InstanceId()});
+    EXPECT_EQ(target->RenderCount(), 1);
+    EXPECT_EQ(target->LastRenderedBy(), "Bake Camera");
+
+    // Discarding forgets what was seen; the count stays.
+    target->DiscardContents();
+    EXPECT_TRUE(target->LastRender().Seen.empty());
+    EXPECT_EQ(target->RenderCount(), 1);
+
+    // A render to the screen leaves the texture's record alone.
+    camera->SetTargetTexture(nullptr);
+    camera->SetCullingMask(Engine::LayerMask{0xFFFFFFFFu});
+    camera->Render();
+    EXPECT_EQ(target->RenderCount(), 1);
+}
+
 TEST_F(RenderingTest, TemporaryRenderTexturesAreReusedAndFormatsCanBeMissing)
 {
     auto first = Engine::RenderTexture::GetTemporary(256, 128);

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Rendering/Graphics.h"
 #include "Platform/Engine/Rendering/ImageEffect.h"
+#include "Platform/Engine/Rendering/Renderer.h"
 
 namespace Engine {
 
@@ -248,6 +249,19 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+RenderRecord Camera::Record() const
+{
+    RenderRecord record;
+    record.Camera = Name();
+    record.CullingMask = m_CullingMask;
+    record.FieldOfView = m_FieldOfView;
+    record.CameraPosition = GetTransform().Position();
+    for (Renderer* renderer : FindObjectsOfType<Renderer>())
+        if (renderer->Enabled() && m_CullingMask.Contains(renderer->GetGameObject().Layer()))
+            record.Seen.push_back(renderer->GetGameObject().InstanceId());
+    return record;
+}
+
 void Camera::Render()
 {
     ++m_RenderCount;
@@ -257,7 +271,7 @@ void Camera::Render()
             effects.push_back(effect);
     if (effects.empty()) {
         if (m_Target)
-            m_Target->NoteRendered(Name());
+            m_Target->NoteRendered(Record());
         return;
     }
     // The scene goes into a temporary; each effect reads the last output.

@@ -101,7 +101,8 @@ public:
     Ray ScreenPointToRay(const Vector3& screen) const;
 
     // Renders once: the image effects on the object run in component order,
-    // and the target texture (or the screen) notes the render.
+    // and the target texture (or the screen) notes the render; without
+    // effects a target texture keeps the camera's record of what it saw.
     void Render();
     int RenderCount() const { return m_RenderCount; }
 
@@ -110,6 +111,8 @@ public:
     void OnDisable() override;
 
 private:
+    RenderRecord Record() const;
+
     float m_FieldOfView = 60.0f;
     float m_Near = 0.3f;
     float m_Far = 1000.0f;

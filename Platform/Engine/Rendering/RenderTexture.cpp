@@ -34,6 +34,12 @@ void RenderTexture::NoteRendered(const std::string& by)
     m_LastRenderedBy = by;
 }
 
+void RenderTexture::NoteRendered(RenderRecord record)
+{
+    NoteRendered(record.Camera);
+    m_LastRender = std::move(record);
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            RenderTextureFormat format)
 {

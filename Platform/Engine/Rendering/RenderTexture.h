@@ -1,13 +1,17 @@
 #pragma once
 // A texture that cameras and full-screen effects render into.  No pixels
-// are kept: the texture records which camera rendered into it and how
-// often.  Temporary render textures come from a pool: a released one is
+// are kept: the texture records which camera rendered into it, how often,
+// and for a camera's own render what that camera saw (its culling mask,
+// field of view and position, and the objects whose renderers it drew).  Temporary render textures come from a pool: a released one is
 // handed out again for the same size, depth and format.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Engine/Rendering/Texture.h"
 
 namespace Engine {
@@ -29,6 +33,17 @@ enum class RenderTextureFormat : std::uint8_t {
     R8
 };
 
+// What one camera render into a texture saw.
+struct RenderRecord {
+    std::string Camera;
+    LayerMask CullingMask;
+    float FieldOfView = 0.0f;
+    Vector3 CameraPosition;
+    // Instance ids of the active objects with an enabled renderer on a
+    // layer of the mask, in scene order.
+    std::vector<int> Seen;
+};
+
 class RenderTexture final : public Texture {
 public:
     RenderTexture(std::string name, int width, int height, int depthBits = 0,
@@ -41,6 +56,12 @@ public:
     int RenderCount() const { return m_RenderCount; }
     const std::string& LastRenderedBy() const { return m_LastRenderedBy; }
     void NoteRendered(const std::string& by);
+    // A camera's render, with what it saw.
+    void NoteRendered(RenderRecord record);
+    // The last camera render (empty until one).
+    const RenderRecord& LastRender() const { return m_LastRender; }
+    // Forgets the contents: the record, not the count.
+    void DiscardContents() { m_LastRender = RenderRecord(); }
 
     // Null, with an error line, for a size that is not positive or a format
     // the device does not support.
@@ -66,6 +87,7 @@ private:
     bool m_InUse = false;
     int m_RenderCount = 0;
     std::string m_LastRenderedBy;
+    RenderRecord m_LastRender;
 };
 
 }

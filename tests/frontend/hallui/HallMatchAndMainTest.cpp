@@ -39,7 +39,7 @@
 #include "frontend/hallui/MainWindow.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/hallui/MatchWindow.h"
-#include "frontend/hallui/ModelShowManagerStandIn.h"
+#include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/MoneyWindow.h"
 
 namespace FrontendTests {
@@ -90,7 +90,7 @@ protected:
                                   "5\tStage\t1\tstage\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
         Environment::Instance().ReportWindow.Wire(&m_Report);
-        ModelShowManagerStandIn::ResetForTests();
+        ModelShowManager::ResetForTests();
         {
             auto lock = LobbyClient::Instance().LockForWrite();
             RoleInfo& role = m_Role.Role();
@@ -199,7 +199,7 @@ TEST_F(HallMatchAndMainTest, TheMatchCounterStartsAtOneAndShowsEachNewWholeSecon
         EXPECT_EQ(shown, c.Shown);
     }
     Engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
-    EXPECT_EQ(ModelShowManagerStandIn::BakeCount(), 3u);
+    EXPECT_EQ(ModelShowManager::Instance().BakeAllCalls(), 3);
 }
 
 TEST_F(HallMatchAndMainTest, TheLoadingBarFollowsTheLaunchPercentThenTheSceneProgressAlsoWhileHidden)
