@@ -43,6 +43,7 @@
 #include "frontend/input/cameras/MiniMapCamera.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/input/touch/TouchComponents.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -111,6 +112,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterToolkitUiComponents();
     RegisterOpenAndCloseUi();
     RegisterHudComponents();
+    RegisterMainCityComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/BubbleDialog.h"
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
@@ -15,6 +16,7 @@
 #include "frontend/hud/UIAutoFight.h"
 #include "frontend/hud/UISummonPartner.h"
 #include "frontend/hud/UiPortal.h"
+#include "frontend/hud/hpBar.h"
 
 void RegisterHudComponents()
 {
@@ -36,4 +38,6 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<UiPortalField>("UiPortalField");
     Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
     Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
+    Engine::ComponentRegistry::Register<hpBar>("hpBar");
+    Engine::ComponentRegistry::Register<BubbleDialog>("BubbleDialog");
 }
