@@ -29,16 +29,15 @@ void hpBar::SetPlayerGameObject(Engine::GameObject* character, std::shared_ptr<S
 {
     playergo = character;
     SharedInfo = std::move(info);
+    // The height first, so that the bar stands right in the frame it is bound.
+    const auto* capsule = character ? character->GetComponent<Engine::CharacterController>() : nullptr;
+    if (capsule && SharedInfo) {
+        if (SharedInfo->IsNpc)
+            height = capsule->Height() + c_NpcMargin;
+        else if (SharedInfo->IsPlayer)
+            height = capsule->Height() + c_PlayerMargin;
+    }
     Follow();
-    if (!character || !SharedInfo)
-        return;
-    const auto* capsule = character->GetComponent<Engine::CharacterController>();
-    if (!capsule)
-        return;
-    if (SharedInfo->IsNpc)
-        height = capsule->Height() + c_NpcMargin;
-    else if (SharedInfo->IsPlayer)
-        height = capsule->Height() + c_PlayerMargin;
 }
 
 void hpBar::UnSubscribe()

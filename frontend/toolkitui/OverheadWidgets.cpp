@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr std::int32_t c_MainCity = 0;
 constexpr std::int32_t c_NpcTypeCity = 0;
 constexpr std::int32_t c_NpcTypeHiddenWhileInactive = 12;
 constexpr const char* c_PanelClone = "NicknamePanel(Clone)";
@@ -67,6 +66,9 @@ struct SceneKind {
         const auto type = Type();
         return !type || *type == SceneTypeEnum::TYPE_PURE_CLIENT_SCENE;
     }
+    // The main city: a scene row of the pure-client type (the root's own
+    // scene type keeps the city's value through a later stage).
+    static bool MainCity() { return Type() == SceneTypeEnum::TYPE_PURE_CLIENT_SCENE; }
     static bool Pve() { return Type() == SceneTypeEnum::TYPE_PVE; }
     static bool Pvp() { return Type() == SceneTypeEnum::TYPE_PVP; }
     static bool Pvap() { return false; }
@@ -75,12 +77,6 @@ struct SceneKind {
     static bool Corps() { return false; }
     static bool Tavern() { return false; }
 };
-
-std::int32_t SceneType()
-{
-    const QORUiRoot* root = QORUiRoot::Instance();
-    return root ? root->SceneType() : -1;
-}
 
 bool Alive(const Engine::ObjectRef<Engine::GameObject>& ref) { return ref.Get() != nullptr; }
 
@@ -200,7 +196,7 @@ void OverheadWidgets::MakeHeroPlate(const GfxUserInfo& user, std::optional<std::
         return;
     shown.push_back(user);
     Engine::GameObject* character = LogicSystem::GetGameObject(user.m_ActorId);
-    const bool city = SceneType() == c_MainCity;
+    const bool city = SceneKind::MainCity();
     if (city && HangNicknamePanel(user, character))
         return;
     std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(user.m_ActorId);
@@ -293,7 +289,7 @@ void OverheadWidgets::CreateNpcNickName(const GfxUserInfo& user)
     if (!component)
         return;
     component->StartForShow();
-    const bool blue = SceneType() == c_MainCity && row->m_NpcType == c_NpcTypeCity;
+    const bool blue = SceneKind::MainCity() && row->m_NpcType == c_NpcTypeCity;
     if (blue)
         component->SetPlayerGameObjectAndNickName(character, row->m_Name, 0.09019608f, 0.69803923f, 1.0f, 1.0f,
                                                   row->m_NpcType == c_NpcTypeHiddenWhileInactive);
