@@ -37,6 +37,7 @@ class IClickNpcManager;
 class IToolkitRootHost;
 class INewbieGuide;
 class IToolkitHudHandlers;
+class IPlayerBadges;
 class IBeginnerGuide;
 class ISystemTips;
 
@@ -85,6 +86,7 @@ public:
     Seam<IToolkitRootHost> ToolkitRootHost{m_Seams, "IToolkitRootHost"};
     Seam<INewbieGuide> NewbieGuide{m_Seams, "INewbieGuide"};
     Seam<IToolkitHudHandlers> ToolkitHud{m_Seams, "IToolkitHudHandlers"};
+    Seam<IPlayerBadges> PlayerBadges{m_Seams, "IPlayerBadges"};
     // Called by the hall's global event routing (the mecha windows).
     Seam<IBattleWindow> BattleWindow{m_Seams, "IBattleWindow"};
     Seam<IBattleResultWindow> BattleResultWindow{m_Seams, "IBattleResultWindow"};

@@ -18,6 +18,7 @@
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/Interfaces/IStoryDialogs.h"
+#include "frontend/Interfaces/IToolkitHudHandlers.h"
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
@@ -29,6 +30,7 @@
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/maincity/MainCityFrontend.h"
+#include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -113,6 +115,37 @@ public:
     void ShowDefaultTab() override { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }
 };
 
+// The toolkit window root's HUD handlers: the name plates, head bars,
+// badges and bubbles go to the overhead widgets; the rest stay on the null
+// implementation until their pieces exist.
+class ToolkitHudHandlersEntry final : public NullToolkitHudHandlers {
+public:
+    void HideHeroNickName(std::int32_t actorId) override { Overhead().HideHeroNickName(actorId); }
+    void CreateHeroNickName(const GfxUserInfo& user) override { Overhead().CreateHeroNickName(user); }
+    void ShowPlayerHpBar(const GfxUserInfo& user) override { Overhead().ShowPlayerHpBar(user); }
+    void CreateHeroNickNames(const UserList& users) override { Overhead().CreateHeroNickNames(users); }
+    void ShowPlayersHpBar(const UserList& users) override { Overhead().ShowPlayersHpBar(users); }
+    void CreateNpcNickName(const GfxUserInfo& user) override { Overhead().CreateNpcNickName(user); }
+    void ShowNpcHpBar(const GfxUserInfo& user) override { Overhead().ShowNpcHpBar(user); }
+    void HideNpcHpBar(std::int32_t actorId) override { Overhead().HideNpcHpBar(actorId); }
+    void ShowPlayerCorpsInfo(const GfxUserInfo& user) override { Overhead().ShowPlayerCorpsInfo(user); }
+    void ShowPlayerCorpsInfos(const UserList& users) override { Overhead().ShowPlayerCorpsInfos(users); }
+    void HidePlayerCorpsInfo(std::int32_t actorId) override { Overhead().HidePlayerCorpsInfo(actorId); }
+    void HidePvpHpBar(std::int32_t actorId) override { Overhead().HidePvpHpBar(actorId); }
+    void ShowWine(std::uint64_t guid, std::int32_t actorId, bool visible) override
+    {
+        Overhead().ShowWine(guid, actorId, visible);
+    }
+    void TavernAddExp(std::int32_t exp, std::int32_t type, std::int32_t actorId) override
+    {
+        Overhead().TavernAddExp(exp, type, actorId);
+    }
+    void HideWine(std::int32_t actorId) override { Overhead().HideWine(actorId); }
+
+private:
+    static OverheadWidgets& Overhead() { return OverheadWidgets::Instance(); }
+};
+
 }
 
 void CompositionRoot::Wire(bool toolkitLogin)
@@ -140,6 +173,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.StoryDialogs.Wire(&s_StoryDialogs);
     if (toolkitLogin)
         env.MainCity.Wire(&MainCityFrontend::Instance());
+    static ToolkitHudHandlersEntry s_ToolkitHud;
+    env.ToolkitHud.Wire(&s_ToolkitHud);
 }
 
 void CompositionRoot::Unwire()

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/BubbleDialog.h"
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/DefenseEffect.h"
 #include "frontend/hud/EXVisible.h"
@@ -22,6 +23,7 @@
 #include "frontend/hud/UIAutoFight.h"
 #include "frontend/hud/UISummonPartner.h"
 #include "frontend/hud/UiPortal.h"
+#include "frontend/hud/hpBar.h"
 
 void RegisterHudComponents()
 {
@@ -52,4 +54,6 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<EndShieldScore>("EndShieldScore");
     Engine::ComponentRegistry::Register<StageClear>("StageClear");
     Engine::ComponentRegistry::Register<StageClearEffect>("StageClearEffect");
+    Engine::ComponentRegistry::Register<hpBar>("hpBar");
+    Engine::ComponentRegistry::Register<BubbleDialog>("BubbleDialog");
 }

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
+#include "frontend/maincity/NickName.h"
 #include "frontend/maincity/UIAccountLogin.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
@@ -15,4 +16,5 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerSelect>("UIServerSelect");
     Engine::ComponentRegistry::Register<UIServerItem>("UIServerItem");
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
+    Engine::ComponentRegistry::Register<NickName>("NickName");
 }

@@ -31,7 +31,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
-        {"IToolkitHudHandlers", "the toolkit HUD's floating texts, name plates and battle overlays"},
+        {"IPlayerBadges", "the corps and wine badges over players"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
         {"ISystemTips", "the system-tip registry of the main city"},
     };
@@ -78,12 +78,12 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // the resource updater and the mecha battle driver have no entry.
     EXPECT_EQ(
         Environment::Instance().Names(),
-        (std::vector<std::string>{"IStoryConfigStore", "ILaunchProgress",     "ILobbyClient",   "IClientStoryCommands",
-                                  "IWorldViews",       "IWorldRoomClient",    "IWindowManager", "IHallFrontend",
-                                  "IStoryDialogs",     "IMainCity",           "IAdsController", "IClickNpcManager",
-                                  "IBeginnerGuide",    "ISystemTips",         "IInputSwitches", "IToolkitRootHost",
-                                  "INewbieGuide",      "IToolkitHudHandlers", "IBattleWindow",  "IBattleResultWindow",
-                                  "IReportWindow",     "IMechaWindows"}));
+        (std::vector<std::string>{
+            "IStoryConfigStore",   "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands", "IWorldViews",
+            "IWorldRoomClient",    "IWindowManager",   "IHallFrontend",       "IStoryDialogs",        "IMainCity",
+            "IAdsController",      "IClickNpcManager", "IBeginnerGuide",      "ISystemTips",          "IInputSwitches",
+            "IToolkitRootHost",    "INewbieGuide",     "IToolkitHudHandlers", "IPlayerBadges",        "IBattleWindow",
+            "IBattleResultWindow", "IReportWindow",    "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -1,0 +1,168 @@
+// Widgets over characters, beside a reference in the same run: 100 name
+// plates and 100 head bars following 100 characters that move every frame,
+// beside the same frames with the characters moving and the widgets' panel
+// switched off (no widget takes part in the frame).
+// Reported per frame: the time and the heap allocations (the goal is zero);
+// vs_reference is the frame with the widgets over the one without, the
+// median of interleaved turns (TimeRatio.h).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/UICamera.h"
+#include "Platform/Ui/UiComponents.h"
+#include "bench/Support/AllocationCounter.h"
+#include "bench/Support/TimeRatio.h"
+#include "frontend/hud/HudComponents.h"
+#include "frontend/hud/hpBar.h"
+#include "frontend/maincity/MainCityComponents.h"
+#include "frontend/maincity/NickName.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
+
+namespace {
+
+constexpr float c_FrameSeconds = 1.0f / 60.0f;
+constexpr int c_Frames = 100;
+constexpr int c_Characters = 100;
+
+class CrowdScene {
+public:
+    CrowdScene()
+    {
+        Engine::Reset();
+        GfxSystem::Instance().ResetForTests();
+        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
+        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Ui::RegisterComponents();
+        RegisterToolkitUiComponents();
+        RegisterHudComponents();
+        RegisterMainCityComponents();
+
+        Engine::GameObject* eye = Engine::CreateGameObject("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Engine::Camera>();
+        eye->GetTransform().SetPosition(Engine::Vector3(0.0f, 10.0f, -30.0f));
+        Engine::GameObject* uiRoot = Engine::CreateGameObject("UIRoot");
+        Engine::GameObject* uiCamera = Engine::CreateGameObject("Camera");
+        uiCamera->GetTransform().SetParent(&uiRoot->GetTransform());
+        uiCamera->AddComponent<Engine::Camera>();
+        uiCamera->AddComponent<Ui::UICamera>();
+        Engine::GameObject* panel = Engine::CreateGameObject("DynamicWidget");
+        m_Panel = panel;
+        panel->GetTransform().SetParent(&uiRoot->GetTransform());
+
+        auto plateTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Overhead/NickName");
+        auto barTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Overhead/PVPEnemyHpBar");
+        for (int i = 0; i < c_Characters; ++i) {
+            Engine::GameObject* character = Engine::CreateGameObject("Character");
+            character->AddComponent<Engine::CharacterController>()->SetHeight(2.0f);
+            auto info = std::make_shared<SharedGameObjectInfo>();
+            info->m_ActorId = i + 1;
+            info->IsNpc = true;
+            info->Blood = 40.0f;
+            info->MaxBlood = 100.0f;
+            GfxSystem::Instance().RememberGameObject(i + 1, character, info);
+            m_Characters.push_back(character);
+            m_Records.push_back(info);
+            if (!plateTemplate || !barTemplate)
+                continue;
+            Engine::GameObject* plate = Engine::Instantiate(*plateTemplate, &panel->GetTransform());
+            Engine::GameObject* bar = Engine::Instantiate(*barTemplate, &panel->GetTransform());
+            Engine::RunFrame(c_FrameSeconds);
+            auto* nick = plate->GetComponent<NickName>();
+            nick->StartForShow();
+            nick->SetPlayerGameObjectAndNickName(character, "Guard " + std::to_string(i), 1, 1, 1, 1, false);
+            auto* head = bar->GetComponent<hpBar>();
+            head->StartForShow();
+            head->SetPlayerGameObject(character, info);
+        }
+        Frames(2);
+    }
+    ~CrowdScene()
+    {
+        m_Records.clear();
+        Engine::Reset();
+        GfxSystem::Instance().ResetForTests();
+    }
+    CrowdScene(const CrowdScene&) = delete;
+    CrowdScene& operator=(const CrowdScene&) = delete;
+
+    // One frame: every character steps and loses a little health.
+    void Frame()
+    {
+        ++m_Step;
+        for (int i = 0; i < c_Characters; ++i) {
+            const float t = static_cast<float>(m_Step % 600) * 0.01f;
+            m_Characters[i]->GetTransform().SetPosition(
+                Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(i / 10) * 2.0f));
+            m_Records[i]->Blood = 40.0f + static_cast<float>(m_Step % 50);
+        }
+        Engine::RunFrame(c_FrameSeconds);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void ShowWidgets(bool shown) { m_Panel->SetActive(shown); }
+
+private:
+    std::vector<Engine::GameObject*> m_Characters;
+    std::vector<std::shared_ptr<SharedGameObjectInfo>> m_Records;
+    Engine::GameObject* m_Panel = nullptr;
+    int m_Step = 0;
+};
+
+void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
+{
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
+    state.counters["vs_reference"] = ratio;
+    state.SetItemsProcessed(state.iterations() * c_Frames);
+}
+
+void BM_CrowdFrameWithPlatesAndBars(benchmark::State& state)
+{
+    CrowdScene scene;
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        scene.Frames(c_Frames);
+    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
+    const double ratio = TimeRatio::Median(
+        [&] {
+            scene.ShowWidgets(true);
+            scene.Frames(c_Frames);
+        },
+        [&] {
+            scene.ShowWidgets(false);
+            scene.Frames(c_Frames);
+        });
+    Report(state, allocations, ratio);
+}
+BENCHMARK(BM_CrowdFrameWithPlatesAndBars)->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdFrameWithoutWidgets(benchmark::State& state)
+{
+    CrowdScene scene;
+    scene.ShowWidgets(false);
+    scene.Frames(2);
+    const std::uint64_t before = BenchSupport::AllocationCount();
+    for (auto _ : state)
+        scene.Frames(c_Frames);
+    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+}
+BENCHMARK(BM_CrowdFrameWithoutWidgets)->Unit(benchmark::kMicrosecond);
+
+}

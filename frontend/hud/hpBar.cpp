@@ -1,0 +1,74 @@
+#include "frontend/hud/hpBar.h"
+
+#include <utility>
+
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/CharacterController.h"
+#include "Platform/Ui/UIProgressBar.h"
+#include "frontend/toolkitui/OverheadPlacement.h"
+
+std::span<const WidgetPath> hpBar::WidgetPaths() const
+{
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&hpBar::ul>(".", WidgetNeed::Optional),
+    };
+    return s_Widgets;
+}
+
+void hpBar::StartForShow()
+{
+    DropSubscriptions();
+    Subscribe(GfxTopics::GeUiUnsubscribe, [this] { UnSubscribe(); });
+}
+
+void hpBar::SetPlayerGameObject(Engine::GameObject* character, std::shared_ptr<SharedGameObjectInfo> info)
+{
+    playergo = character;
+    SharedInfo = std::move(info);
+    // The height first, so that the bar stands right in the frame it is bound.
+    const auto* capsule = character ? character->GetComponent<Engine::CharacterController>() : nullptr;
+    if (capsule && SharedInfo) {
+        if (SharedInfo->IsNpc)
+            height = capsule->Height() + c_NpcMargin;
+        else if (SharedInfo->IsPlayer)
+            height = capsule->Height() + c_PlayerMargin;
+    }
+    Follow();
+}
+
+void hpBar::UnSubscribe()
+{
+    DropSubscriptions();
+    // Gone from the screen at once; the object goes at the end of the frame,
+    // once this handler has returned.
+    GetGameObject().SetActive(false);
+    Engine::Destroy(&GetGameObject());
+}
+
+void hpBar::OnFrame() { Follow(); }
+
+void hpBar::Follow()
+{
+    if (Engine::GameObject* character = playergo.Get()) {
+        m_Anchor = character->GetTransform().Position() + Engine::Vector3(0.0f, height, 0.0f);
+        OverheadPlacement::Place(GetGameObject().GetTransform(), m_Anchor);
+    }
+    if (!SharedInfo)
+        return;
+    const float blood = SharedInfo->Blood;
+    const float maxBlood = SharedInfo->MaxBlood;
+    // 0 of 0 is an empty bar, not NaN; more than full is full.
+    const float ratio = maxBlood > 0.0f ? blood / maxBlood : (maxBlood < 0.0f ? -1.0f : 0.0f);
+    Ui::UIProgressBar* bar = ul.Resolve(*this);
+    if (ratio >= 0.0f && bar)
+        bar->SetValue(ratio > 1.0f ? 1.0f : ratio);
+    if (ratio < 0.0f || SharedInfo->IsDead) {
+        if (bar)
+            bar->SetValue(0.0f);
+        GetGameObject().SetActive(false);
+    }
+}

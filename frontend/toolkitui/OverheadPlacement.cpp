@@ -1,0 +1,20 @@
+#include "frontend/toolkitui/OverheadPlacement.h"
+
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/UICamera.h"
+
+namespace OverheadPlacement {
+
+bool Place(Engine::Transform& widget, const Engine::Vector3& anchor)
+{
+    Engine::Camera* scene = Engine::Camera::Main();
+    Engine::Camera* ui = Ui::UICamera::MainCamera();
+    if (!scene || !ui)
+        return false;
+    const Engine::Vector3 screen = scene->WorldToScreenPoint(anchor);
+    widget.SetPosition(ui->ScreenToWorldPoint(Engine::Vector3(screen.x, screen.y, 0.0f)));
+    return true;
+}
+
+}
