@@ -4,6 +4,8 @@
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/GunChange.h"
+#include "frontend/hud/MpveCombatFail.h"
+#include "frontend/hud/PveFightInfo.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
 #include "frontend/hud/SceneName.h"
@@ -13,6 +15,8 @@
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/hud/TitleFillIn.h"
 #include "frontend/hud/UIAutoFight.h"
+#include "frontend/hud/UIJinBiVictoryPanel.h"
+#include "frontend/hud/UIMpveVictoryPanel.h"
 #include "frontend/hud/UISummonPartner.h"
 #include "frontend/hud/UiPortal.h"
 
@@ -36,4 +40,10 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<UiPortalField>("UiPortalField");
     Engine::ComponentRegistry::Register<UIPortalMaincity>("UIPortalMaincity");
     Engine::ComponentRegistry::Register<UiPortalObject>("UiPortalObject");
+    Engine::ComponentRegistry::Register<PveFightInfo>("PveFightInfo");
+    Engine::ComponentRegistry::Register<MpveCombatFail>("MpveCombatFail");
+    Engine::ComponentRegistry::Register<UIJinBiVictoryPanel>("UIJinBiVictoryPanel");
+    Engine::ComponentRegistry::Register<UIJinBiPlayerItem>("UIJinBiPlayerItem");
+    Engine::ComponentRegistry::Register<UIMpveVictoryPanel>("UIMpveVictoryPanel");
+    Engine::ComponentRegistry::Register<MPVEprogress>("MPVEprogress");
 }
