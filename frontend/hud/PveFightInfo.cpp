@@ -292,7 +292,8 @@ void PveFightInfo::OnFrame()
         return;
     const std::int64_t elapsed = (now - StartTime - alldeltatime) / 1000;
     const std::int64_t remaining = countDownTime - elapsed;
-    ShowTime(remaining);
+    // A period already over when it starts shows 00:00, not a negative time.
+    ShowTime(std::max<std::int64_t>(remaining, 0));
     if (remaining <= 0) {
         signtime = false;
         SetDefeat();

@@ -89,6 +89,7 @@ TEST_F(PveFightInfoTest, AGapOfMoreThanASecondIsAPause)
         std::int64_t GapMs;
         std::int64_t Pause;
     };
+    PublishStart(Now());
     for (const Case& c : {Case{1000, 0}, Case{1001, 1001}}) {
         const std::int64_t before = m_Info->PauseTotal();
         m_Info->SetInitInfo(2, 60, 0, 0);
@@ -116,6 +117,12 @@ TEST_F(PveFightInfoTest, TheCountDownShowsMinutesAndSecondsAndEndsInDefeatAtZero
     EXPECT_FALSE(m_Info->ClockRunning());
     Step(10, 500);
     EXPECT_EQ(Text("TimeOrSome/Label"), "00:00");
+    // A period that was over before it started shows 00:00 too.
+    PublishStart(Now() - 100'000);
+    m_Info->SetInitInfo(2, 60, 0, 0);
+    Step(1, 16);
+    EXPECT_EQ(Text("TimeOrSome/Label"), "00:00");
+    EXPECT_FALSE(m_Info->ClockRunning());
 }
 
 TEST_F(PveFightInfoTest, KindsSetTheirWidgets)
