@@ -21,6 +21,7 @@
 #include "GfxLogicBridge/EventTopic.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "GfxLogicBridge/SkillCategory.h"
+#include "GfxLogicBridge/Teammate.h"
 #include "GfxLogicBridge/TopicArgumentTypes.h"
 #include "Platform/Engine/Math/Vector2.h"
 
@@ -85,6 +86,9 @@ inline constexpr Topic<std::vector<FriendInfo>> GeSyncRecommendFriendList{"ge_sy
 inline constexpr Topic<bool> GeAttack{"ge_attack", "game"};
 inline constexpr Topic<GeneralOperationResult> GeStartgameFailure{"ge_startgame_failure", "game"};
 inline constexpr Topic<std::int32_t> PlbShakeCamera{"plb_shake_camera", "game"};
+
+// ---- "fightui"
+inline constexpr Topic<std::any> GeSceneKillCount{"ge_scene_kill_count", "fightui"};
 
 // ---- "gow"
 inline constexpr Topic<GowMatchResult> GePvpmatchResult{"ge_pvpmatch_result", "gow"};
@@ -274,6 +278,15 @@ inline constexpr Topic<std::string> GePlayerJoinCoprsResult{"ge_player_join_copr
 inline constexpr Topic<> GePlayerLeaveCoprsResult{"ge_player_leave_coprs_result", "ui"};
 inline constexpr Topic<TeamOperateResult> GePublishErrorTip{"ge_publish_error_tip", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GePveFightinfo{"ge_pve_fightinfo", "ui"};
+// Sent only by scene stories and the room's publish-event message: the
+// values stay boxed and their handlers check them.
+inline constexpr Topic<> GeRoleDead{"ge_role_dead", "ui"};
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any> GeVictoryPanel{"ge_victory_panel", "ui"};
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveTollgateSucceed{"ge_mpve_tollgate_succeed", "ui"};
+inline constexpr Topic<std::any, std::any> GeMpveProgress{"ge_mpve_progress", "ui"};
+inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveGoldTollgateSucceed{"ge_mpve_gold_tollgate_succeed", "ui"};
+inline constexpr Topic<> GeMpveMissonFailed{"ge_mpve_misson_failed", "ui"};
+inline constexpr Topic<> GeTuxiTimeout{"ge_tuxi_timeout", "ui"};
 inline constexpr Topic<std::int32_t> GePvpCounttime{"ge_pvp_counttime", "ui"};
 inline constexpr Topic<std::int32_t> GeQuitCorpsResult{"ge_quit_corps_result", "ui"};
 inline constexpr Topic<MerrowgateMessage::Msg_RC_BattleInfo> GeRefreshBattleInfo{"ge_refresh_BattleInfo", "ui"};

@@ -9,6 +9,8 @@
 #include "frontend/hud/EXVisible.h"
 #include "frontend/hud/FightScoreChange.h"
 #include "frontend/hud/GunChange.h"
+#include "frontend/hud/MpveCombatFail.h"
+#include "frontend/hud/PveFightInfo.h"
 #include "frontend/hud/Quit.h"
 #include "frontend/hud/Relive.h"
 #include "frontend/hud/SceneListenEffect.h"
@@ -21,6 +23,8 @@
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/hud/TitleFillIn.h"
 #include "frontend/hud/UIAutoFight.h"
+#include "frontend/hud/UIJinBiVictoryPanel.h"
+#include "frontend/hud/UIMpveVictoryPanel.h"
 #include "frontend/hud/UISummonPartner.h"
 #include "frontend/hud/UiPortal.h"
 #include "frontend/hud/hpBar.h"
@@ -56,4 +60,10 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<StageClearEffect>("StageClearEffect");
     Engine::ComponentRegistry::Register<hpBar>("hpBar");
     Engine::ComponentRegistry::Register<BubbleDialog>("BubbleDialog");
+    Engine::ComponentRegistry::Register<PveFightInfo>("PveFightInfo");
+    Engine::ComponentRegistry::Register<MpveCombatFail>("MpveCombatFail");
+    Engine::ComponentRegistry::Register<UIJinBiVictoryPanel>("UIJinBiVictoryPanel");
+    Engine::ComponentRegistry::Register<UIJinBiPlayerItem>("UIJinBiPlayerItem");
+    Engine::ComponentRegistry::Register<UIMpveVictoryPanel>("UIMpveVictoryPanel");
+    Engine::ComponentRegistry::Register<MPVEprogress>("MPVEprogress");
 }
