@@ -18,6 +18,7 @@
 #include "frontend/Interfaces/IHallFrontend.h"
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/Interfaces/IStoryDialogs.h"
+#include "frontend/Interfaces/IToolkitHudHandlers.h"
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
@@ -25,6 +26,7 @@
 #include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/StoryDlgManager.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
@@ -102,6 +104,38 @@ public:
     }
 };
 
+// The HUD side of the toolkit window root's topics.  Each group forwards to
+// the HUD piece that shows it; a group not built yet keeps the null
+// behaviour (dropped, with one warning).
+class ToolkitHudHandlersEntry final : public NullToolkitHudHandlers {
+public:
+    // Floating combat texts.
+    void ShowAddHPForHero(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowAddHPForHero(x, y, z, amount);
+    }
+    void ShowAddMPForHero(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowAddMPForHero(x, y, z, amount);
+    }
+    void ShowbloodFlyTemplate(float x, float y, float z, std::int32_t damage, bool isOrdinaryDamage) override
+    {
+        FloatingCombatTexts::Instance().ShowbloodFlyTemplate(x, y, z, damage, isOrdinaryDamage);
+    }
+    void ShowCriticalDamage(float x, float y, float z, std::int32_t damage, bool isOrdinaryDamage) override
+    {
+        FloatingCombatTexts::Instance().ShowCriticalDamage(x, y, z, damage, isOrdinaryDamage);
+    }
+    void ShowGainMoney(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowGainMoney(x, y, z, amount);
+    }
+    void SellAward(std::int32_t money, std::int32_t gold) override
+    {
+        FloatingCombatTexts::Instance().SellAward(money, gold);
+    }
+};
+
 // The battle report window, made on the first result it is given.
 class ReportWindowEntry final : public IReportWindow {
 public:
@@ -137,6 +171,8 @@ void CompositionRoot::Wire()
     env.ReportWindow.Wire(&s_ReportWindow);
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
+    static ToolkitHudHandlersEntry s_ToolkitHud;
+    env.ToolkitHud.Wire(&s_ToolkitHud);
 }
 
 void CompositionRoot::Unwire()

@@ -30,7 +30,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
-        {"IToolkitHudHandlers", "the toolkit HUD's floating texts, name plates and battle overlays"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
         {"ISystemTips", "the system-tip registry of the main city"},
     };
