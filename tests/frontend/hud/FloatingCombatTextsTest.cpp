@@ -22,6 +22,8 @@
 #include "frontend/toolkitui/GameObjectManager.h"
 
 namespace FrontendTests {
+// Its own namespace: the test programs build in unity batches.
+namespace FloatingCombatTextsCases {
 namespace {
 
 constexpr const char* c_Rows = "1\tAttackEffect\tUI/Battle/AttackEffect\t\t\t\t\t\t\t\t-1\t\t\n"
@@ -40,6 +42,8 @@ protected:
         ToolkitFixture::SetUp();
         RegisterHudComponents();
         UseRows(c_Rows);
+        // The toolkit's UI camera draws flat: a screen point at depth 0 lies on its plane.
+        UICameraObject()->GetComponent<Engine::Camera>()->SetOrthographic(true);
         GameObjectManager::Instance().ClearAllObjectList();
         Texts().Reset();
         m_Scene = Engine::CreateGameObject("SceneCamera");
@@ -237,5 +241,6 @@ TEST_F(FloatingCombatTextsTest, TheSaleAwardShowsOnlyItsNonZeroRows)
     }
 }
 
+}
 }
 }

@@ -23,6 +23,8 @@
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace FrontendTests {
+// Its own namespace: the test programs build in unity batches.
+namespace FloatingNumbersCases {
 namespace {
 
 class FloatingNumbersTest : public WindowFixture {
@@ -214,6 +216,8 @@ TEST_F(FloatingNumbersTest, HeroNumbersMoveFromWhereTheyWereShownAndGoBack)
         auto* motion = object->GetComponent<HeroNumber>();
         ASSERT_NE(motion, nullptr);
         object->GetTransform().SetLocalPosition({5.0f, 40.0f, 0.0f});
+        // The pool's deadline, as the root's texts get it.
+        pooled->SetTimeRecycle(10.0f);
         pooled->PlayAnimation();
         motion->Restart();
         // The first frame records the place and then counts its own time.
@@ -235,5 +239,6 @@ TEST_F(FloatingNumbersTest, HeroNumbersMoveFromWhereTheyWereShownAndGoBack)
     }
 }
 
+}
 }
 }

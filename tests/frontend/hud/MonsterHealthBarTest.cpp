@@ -23,6 +23,8 @@
 #include "frontend/hud/MonsterHealthBar.h"
 
 namespace FrontendTests {
+// Its own namespace: the test programs build in unity batches.
+namespace MonsterHealthBarCases {
 namespace {
 
 class MonsterHealthBarTest : public WindowFixture {
@@ -224,5 +226,6 @@ TEST_F(MonsterHealthBarTest, TheTopicsReachTheBarsAndTheStoryTopicIsChecked)
     EXPECT_EQ(Text("Small/View/Health"), "30/60");
 }
 
+}
 }
 }

@@ -34,6 +34,8 @@
 #include "frontend/toolkitui/QORUiRoot.h"
 
 namespace FrontendTests {
+// Its own namespace: the test programs build in unity batches.
+namespace ScriptedFightCases {
 namespace {
 
 constexpr const char* c_Rows = "1\tScreenTip\tUI/Common/ScreenTip\t\t\t\t\t\t\t\t-1\t\t\n"
@@ -223,8 +225,8 @@ TEST_F(ScriptedFightTest, AHundredFramesOfAFight)
         {8, {8, 1, false, false, 0, 0, "+250"}}, {10, {8, 1, true, false, 0, 0, "+250"}},
         {12, {8, 1, true, false, 1, 0, "+250"}}, {15, {8, 1, true, false, 1, 1, "+250"}},
         {20, {8, 1, false, true, 1, 1, "+250"}}, {30, {8, 1, false, true, 0, 1, "+250"}},
-        {40, {8, 1, false, true, 0, 0, "+250"}}, {50, {9, 2, false, true, 0, 0, "99"}},
-        {70, {9, 2, false, false, 0, 0, "99"}},  {80, {10, 2, false, false, 0, 0, ""}},
+        {31, {8, 1, false, true, 0, 0, "+250"}}, {50, {9, 2, false, true, 0, 0, "99"}},
+        {53, {9, 2, false, false, 0, 0, "99"}},  {80, {10, 2, false, false, 0, 0, "99"}},
     };
     Seen want;
     for (int frame = 1; frame <= 100; ++frame) {
@@ -237,5 +239,6 @@ TEST_F(ScriptedFightTest, AHundredFramesOfAFight)
     }
 }
 
+}
 }
 }

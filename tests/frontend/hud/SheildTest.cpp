@@ -24,6 +24,8 @@
 #include "frontend/hud/Sheild.h"
 
 namespace FrontendTests {
+// Its own namespace: the test programs build in unity batches.
+namespace SheildCases {
 namespace {
 
 class SheildTest : public ToolkitFixture {
@@ -32,6 +34,8 @@ protected:
     {
         ToolkitFixture::SetUp();
         RegisterHudComponents();
+        // The toolkit's UI camera draws flat: a screen point at depth 0 lies on its plane.
+        UICameraObject()->GetComponent<Engine::Camera>()->SetOrthographic(true);
         UseRows("1\tSheild\tUI/Battle/Sheild\t\t\t\t\t\t\t\t-1\t\t\n");
         Engine::Time::SetTimeScale(1.0f);
         for (int id : {101, 102}) {
@@ -162,5 +166,6 @@ TEST_F(SheildTest, TheChargeMarkerFillsInRealTime)
     EXPECT_FLOAT_EQ(still->Progress()->Value(), 0.0f);
 }
 
+}
 }
 }
