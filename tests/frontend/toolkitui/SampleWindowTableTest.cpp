@@ -23,9 +23,9 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "LoginPrefab", "ServerSelect", "SceneListenUI", "GamePokey",        "ItemProperty", "SkillPanel",
-        "SceneSelect", "VictoryPanel", "Pointing",      "TiliBuy",          "GoldBuy",      "NewRechargeUI",
-        "PVPTime",     "PVPMap",       "SellAward",     "FightScoreChange", "Team",         "CorpsFight",
+        "LoginPrefab", "ServerSelect", "SceneListenUI",    "GamePokey", "ItemProperty", "SkillPanel",
+        "SceneSelect", "VictoryPanel", "Pointing",         "TiliBuy",   "GoldBuy",      "NewRechargeUI",
+        "PVPTime",     "PVPMap",       "FightScoreChange", "Team",      "CorpsFight",
     };
     return s_Names;
 }
