@@ -26,6 +26,7 @@
 #include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/StoryDlgManager.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
@@ -105,21 +106,38 @@ public:
     }
 };
 
-// The battle report window, made on the first result it is given.
-class ReportWindowEntry final : public IReportWindow {
-public:
-    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
-    {
-        UIController::Instance().getUI<ReportWindow>().SetData(info);
-    }
-    void ShowDefaultTab() override { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }
-};
-
-// The toolkit window root's HUD handlers: the name plates, head bars,
-// badges and bubbles go to the overhead widgets; the rest stay on the null
-// implementation until their pieces exist.
+// The HUD side of the toolkit window root's topics.  Each group forwards to
+// the HUD piece that shows it; a group not built yet keeps the null
+// behaviour (dropped, with one warning).
 class ToolkitHudHandlersEntry final : public NullToolkitHudHandlers {
 public:
+    // Floating combat texts.
+    void ShowAddHPForHero(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowAddHPForHero(x, y, z, amount);
+    }
+    void ShowAddMPForHero(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowAddMPForHero(x, y, z, amount);
+    }
+    void ShowbloodFlyTemplate(float x, float y, float z, std::int32_t damage, bool isOrdinaryDamage) override
+    {
+        FloatingCombatTexts::Instance().ShowbloodFlyTemplate(x, y, z, damage, isOrdinaryDamage);
+    }
+    void ShowCriticalDamage(float x, float y, float z, std::int32_t damage, bool isOrdinaryDamage) override
+    {
+        FloatingCombatTexts::Instance().ShowCriticalDamage(x, y, z, damage, isOrdinaryDamage);
+    }
+    void ShowGainMoney(float x, float y, float z, std::int32_t amount) override
+    {
+        FloatingCombatTexts::Instance().ShowGainMoney(x, y, z, amount);
+    }
+    void SellAward(std::int32_t money, std::int32_t gold) override
+    {
+        FloatingCombatTexts::Instance().SellAward(money, gold);
+    }
+
+    // Name plates, head bars, badges and bubbles.
     void HideHeroNickName(std::int32_t actorId) override { Overhead().HideHeroNickName(actorId); }
     void CreateHeroNickName(const GfxUserInfo& user) override { Overhead().CreateHeroNickName(user); }
     void ShowPlayerHpBar(const GfxUserInfo& user) override { Overhead().ShowPlayerHpBar(user); }
@@ -144,6 +162,16 @@ public:
 
 private:
     static OverheadWidgets& Overhead() { return OverheadWidgets::Instance(); }
+};
+
+// The battle report window, made on the first result it is given.
+class ReportWindowEntry final : public IReportWindow {
+public:
+    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
+    {
+        UIController::Instance().getUI<ReportWindow>().SetData(info);
+    }
+    void ShowDefaultTab() override { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }
 };
 
 }

@@ -5,10 +5,14 @@
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/BubbleDialog.h"
 #include "frontend/hud/ChangJingEffect.h"
+#include "frontend/hud/CriticalDamage.h"
 #include "frontend/hud/DefenseEffect.h"
 #include "frontend/hud/EXVisible.h"
 #include "frontend/hud/FightScoreChange.h"
 #include "frontend/hud/GunChange.h"
+#include "frontend/hud/HeroNumber.h"
+#include "frontend/hud/MonsterHealthBar.h"
+#include "frontend/hud/MonsterPrePower.h"
 #include "frontend/hud/MpveCombatFail.h"
 #include "frontend/hud/PveFightInfo.h"
 #include "frontend/hud/Quit.h"
@@ -16,6 +20,7 @@
 #include "frontend/hud/SceneListenEffect.h"
 #include "frontend/hud/SceneName.h"
 #include "frontend/hud/SceneUnlockEffect.h"
+#include "frontend/hud/Sheild.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/hud/SkillIcon.h"
 #include "frontend/hud/SkipStory.h"
@@ -33,6 +38,13 @@ void RegisterHudComponents()
 {
     Engine::ComponentRegistry::Register<BloodAnimationScript>("BloodAnimationScript");
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
+    Engine::ComponentRegistry::Register<CriticalDamage>("CriticalDamage");
+    Engine::ComponentRegistry::Register<DamageForAddHero>("DamageForAddHero");
+    Engine::ComponentRegistry::Register<DamageForCutHero>("DamageForCutHero");
+    Engine::ComponentRegistry::Register<SmallMonsterHealthBar>("SmallMonsterHealthBar");
+    Engine::ComponentRegistry::Register<MasterMonsterHealthBar>("MasterMonsterHealthBar");
+    Engine::ComponentRegistry::Register<Sheild>("Sheild");
+    Engine::ComponentRegistry::Register<MonsterPrePower>("MonsterPrePower");
     Engine::ComponentRegistry::Register<SkillBar>("SkillBar");
     Engine::ComponentRegistry::Register<Relive>("Relive");
     Engine::ComponentRegistry::Register<Quit>("Quit");

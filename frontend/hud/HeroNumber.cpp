@@ -1,0 +1,104 @@
+#include "frontend/hud/HeroNumber.h"
+
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "frontend/toolkitui/PooledFloatingText.h"
+
+std::span<const WidgetPath> HeroNumber::WidgetPaths() const
+{
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&HeroNumber::m_Label>("Label", WidgetNeed::Required),
+    };
+    return s_Widgets;
+}
+
+void HeroNumber::OnInit()
+{
+    livetime = 0.0f;
+    if (Ui::UILabel* label = m_Label.Resolve(*this))
+        oldfontscale = label->GetTransform().LocalScale();
+    // A number of a toolkit pool waits, parked, for the root to show it.
+    m_Running = GetGameObject().GetComponent<PooledFloatingText>() == nullptr;
+    signforinitpos = true;
+}
+
+void HeroNumber::Restart()
+{
+    if (Ui::UILabel* label = m_Label.Resolve(*this)) {
+        label->GetTransform().SetLocalScale(oldfontscale);
+        label->SetAlpha(1.0f);
+    }
+    livetime = 0.0f;
+    signforinitpos = true;
+    m_Running = true;
+}
+
+void HeroNumber::SetScale(Ui::UILabel& label, float grow) const
+{
+    label.GetTransform().SetLocalScale({oldfontscale.x + grow, oldfontscale.y + grow, oldfontscale.z});
+}
+
+void HeroNumber::SetLocalY(float offset)
+{
+    Engine::Vector3 at = oldpos;
+    at.y += offset;
+    GetTransform().SetLocalPosition(at);
+}
+
+void HeroNumber::Finish(Ui::UILabel& label)
+{
+    label.GetTransform().SetLocalScale(oldfontscale);
+    label.SetAlpha(1.0f);
+    livetime = 0.0f;
+    signforinitpos = true;
+    if (auto* pooled = GetGameObject().GetComponent<PooledFloatingText>()) {
+        m_Running = false;
+        pooled->StopAnimation();
+    } else {
+        ResourceManager::Instance().RecycleObject(&GetGameObject());
+    }
+}
+
+void HeroNumber::OnFrame()
+{
+    if (!m_Running)
+        return;
+    Ui::UILabel* label = m_Label.Resolve(*this);
+    if (!label)
+        return;
+    if (signforinitpos) {
+        oldpos = GetTransform().LocalPosition();
+        signforinitpos = false;
+    }
+    livetime += Engine::Time::UnscaledDeltaTime();
+    if (livetime > EndTime()) {
+        Finish(*label);
+        return;
+    }
+    Pose(livetime, *label);
+}
+
+void DamageForAddHero::Pose(float t, Ui::UILabel& label)
+{
+    if (t < 0.1f) {
+        SetScale(label, 3.0f * t);
+        SetLocalY(200.0f * t);
+    }
+    if (t > 1.0f)
+        label.SetAlpha(1.0f - 4.0f * (t - 1.0f));
+}
+
+void DamageForCutHero::Pose(float t, Ui::UILabel& label)
+{
+    if (t <= 0.16f) {
+        SetScale(label, 3.0f * t);
+        SetLocalY((t - 0.14f) * -200.0f);
+    } else if (t <= 0.66f) {
+        SetLocalY((t - 0.66f) * 5.0f);
+    } else {
+        label.SetAlpha(1.0f - (t - 0.66f) / 0.2f);
+        SetLocalY(-(t - 0.66f) * 200.0f);
+    }
+}
