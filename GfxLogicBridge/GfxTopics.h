@@ -342,6 +342,7 @@ inline constexpr Topic<GfxUserInfo> GeShowNamePlate{"ge_show_name_plate", "ui"};
 inline constexpr Topic<std::shared_ptr<const std::vector<GfxUserInfo>>> GeShowNamePlates{"ge_show_name_plates", "ui"};
 inline constexpr Topic<std::vector<std::int32_t>> GeShowNewbieguide{"ge_show_newbieguide", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcHpbar{"ge_show_npc_hpbar", "ui"};
+inline constexpr Topic<GfxUserInfo> GeUpdateGfxuserinfo{"ge_update_gfxuserinfo", "ui"};
 inline constexpr Topic<GfxUserInfo> GeShowNpcNamePlate{"ge_show_npc_name_plate", "ui"};
 inline constexpr Topic<> GeShowObserverUI{"ge_ShowObserverUI", "ui"};
 inline constexpr Topic<bool> GeShowPalm{"ge_show_palm", "ui"};

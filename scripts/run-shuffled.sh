@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Runs every GoogleTest program of a build in one process (a program of more
-# than 300 tests in shards of about 300, each a process), with its tests in
-# shuffled order.  CTest runs each test in a process of its own, which hides
+# Runs every GoogleTest program of a build in one process (a large or slow
+# program in shards, each a process), with its tests in shuffled order.  CTest runs each test in a process of its own, which hides
 # a test that leaves state behind for the next one; this run does not.
 #
 # Usage: scripts/run-shuffled.sh [build dir] [seed...]
@@ -30,10 +29,28 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 # Every program CTest knows, with the folder CTest runs it in: the commands
 # that carry a --gtest_filter are the discovered GoogleTest cases.
-mapfile -t programs < <(ctest --test-dir "$build" --show-only=json-v1 | python3 -c '
-import json, sys
+# The seconds each test took when CTest last ran it (CTest keeps them in
+# Testing/Temporary/CTestCostData.txt: name, runs, seconds) size the shards.
+mapfile -t programs < <(ctest --test-dir "$build" --show-only=json-v1 |
+  COST_FILE="$build/Testing/Temporary/CTestCostData.txt" python3 -c '
+import json, os, sys
+costs = {}
+try:
+    with open(os.environ["COST_FILE"], encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if line.startswith("---"):
+                break
+            name, _, rest = line.rstrip("\n").rpartition(" ")
+            name = name.rpartition(" ")[0]
+            try:
+                costs[name] = float(rest)
+            except ValueError:
+                pass
+except OSError:
+    pass
 seen = {}
 counts = {}
+seconds = {}
 for test in json.load(sys.stdin)["tests"]:
     command = test.get("command") or []
     if not any(arg.startswith("--gtest_filter=") for arg in command[1:]):
@@ -41,11 +58,20 @@ for test in json.load(sys.stdin)["tests"]:
     props = {p["name"]: p["value"] for p in test.get("properties", [])}
     seen.setdefault(command[0], props.get("WORKING_DIRECTORY", "."))
     counts[command[0]] = counts.get(command[0], 0) + 1
-# A large program runs as shards of about 300 tests (each shuffled within
-# itself), largest first, so that one long program does not hold the stage.
+    seconds.setdefault(command[0], []).append(costs.get(test.get("name", ""), 0.0))
+# What a test costs beyond starting its program: CTest starts the program for
+# each test, and the quickest test of a program is about that start alone.
+seconds = {program: sum(c - min(cs) for c in cs) for program, cs in seconds.items()}
+# A program runs as shards of at most about 300 tests and, where CTest has
+# timed its tests, about 60 seconds (each shard shuffled within itself),
+# slowest first, so that one long program does not hold the stage.
 shard_size = 300
-for program in sorted(seen, key=lambda p: -counts[p]):
-    shards = max(1, -(-counts[program] // shard_size))
+shard_seconds = 60.0
+def weight(program):
+    return (seconds[program], counts[program])
+for program in sorted(seen, key=weight, reverse=True):
+    shards = max(1, -(-counts[program] // shard_size), int(-(-seconds[program] // shard_seconds)))
+    shards = min(shards, counts[program])
     for index in range(shards):
         print(program + "\t" + seen[program] + "\t" + str(index) + "\t" + str(shards))
 ')

@@ -196,6 +196,9 @@ void Move(int id, const Engine::Vector2& position)
             return;
         touch->DragStarted = true;
         touch->Dragged = pressed;
+        // The first step carries the whole way since the press, so what
+        // follows the finger stays under it rather than a threshold behind.
+        touch->Delta = touch->TotalDelta;
         Send(touch, pressed, "OnDragStart");
         touch = FindTouch(id);
         if (!touch)

@@ -171,7 +171,7 @@ void OverheadWidgets::CreateHeroNickName(const GfxUserInfo& user)
 {
     const auto& shown = QORUiRoot::GfxUserInfoListForUI;
     if (std::any_of(shown.begin(), shown.end(), [&](const GfxUserInfo& u) { return u.m_Nick == user.m_Nick; }))
-        LogicSystem::EventChannelForGfx().Publish("ge_update_gfxuserinfo", "ui", MakeArgs(user));
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpdateGfxuserinfo, user);
     if (const std::optional<std::int32_t> camp = PlayerCamp())
         MakeHeroPlate(user, camp);
 }

@@ -93,13 +93,15 @@ TEST_F(UiDispatchTest, NotificationsComeInTheOrderOfTheGesture)
         {"a move within the threshold still clicks",
          {{Step::Began, 400, 320}, {Step::Moved, 406, 324}, {Step::Ended, 406, 324}},
          {"A.OnSelect(true)", "A.OnPress(true)", "A.OnPress(false)", "A.OnClick()"}},
+        // The first drag step carries the 3 pixels moved under the threshold
+        // too, so the drags add up to the finger's whole way.
         {"a drag past the threshold does not click",
          {{Step::Began, 400, 320},
           {Step::Moved, 403, 320},
           {Step::Moved, 420, 320},
           {Step::Moved, 430, 325},
           {Step::Ended, 430, 325}},
-         {"A.OnSelect(true)", "A.OnPress(true)", "A.OnDragStart()", "A.OnDrag(17,0)", "A.OnDrag(10,5)", "A.OnDragEnd()",
+         {"A.OnSelect(true)", "A.OnPress(true)", "A.OnDragStart()", "A.OnDrag(20,0)", "A.OnDrag(10,5)", "A.OnDragEnd()",
           "A.OnPress(false)"}},
         {"a drag onto another widget drops on it",
          {{Step::Began, 400, 320}, {Step::Moved, 500, 320}, {Step::Moved, 600, 320}, {Step::Ended, 600, 320}},

@@ -121,7 +121,10 @@ protected:
         SetUpDriverCamera(*UICameraObject());
         // The dialog stands at depth -1000 in front of the windows: the camera
         // stands well behind it (an orthographic view, the screen points stay).
+        // A window the manager places lies in the camera's own plane, so the
+        // view starts a little behind it, as a toolkit camera's does.
         UICameraObject()->GetTransform().SetLocalPosition({0.0f, 0.0f, -5000.0f});
+        UICameraObject()->GetComponent<Engine::Camera>()->SetNearClipPlane(-10.0f);
         UICameraObject()->GetComponent<Engine::Camera>()->SetFarClipPlane(10000.0f);
         Engine::ComponentRegistry::Register<FlowRestartCounter>("FlowRestartCounter");
         RegisterLoadingWidgets();
@@ -175,9 +178,7 @@ protected:
     UiDriver m_Driver;
 };
 
-// Not yet running: the injected click on the confirm button finds no
-// collider under it through the toolkit camera (the hit test answers none).
-TEST_F(RootInputFlowTest, DISABLED_AConnectionHintThatRunsOutIsConfirmedByAClickAndRestartsOnce)
+TEST_F(RootInputFlowTest, AConnectionHintThatRunsOutIsConfirmedByAClickAndRestartsOnce)
 {
     Channel().Publish(GfxTopics::GeUiConnectHint, false, true);
     ASSERT_TRUE(Windows().IsWindowVisible("Connect"));

@@ -82,7 +82,10 @@ protected:
         SetUpDriverCamera(*UICameraObject());
         // Far enough back to see every window, whatever depth it stands at
         // (an orthographic view: the screen points do not change).
+        // A window the manager places lies in the camera's own plane, so the
+        // view starts a little behind it, as a toolkit camera's does.
         UICameraObject()->GetTransform().SetLocalPosition({0.0f, 0.0f, -5000.0f});
+        UICameraObject()->GetComponent<Engine::Camera>()->SetNearClipPlane(-10.0f);
         UICameraObject()->GetComponent<Engine::Camera>()->SetFarClipPlane(10000.0f);
         DefineProjectLayers();
         RegisterTouchComponents();
@@ -214,10 +217,7 @@ TEST_F(InputChainFlowTest, AZigzagsLaterSectionsFollowTheFirstInDrawingOrder)
     EXPECT_EQ(m_Skills.Pushes.size(), 3u) << "a second go-ahead casts nothing more";
 }
 
-// Not yet running: the injected press finds no collider of the joystick
-// template's stick through the toolkit camera here (its hit test answers
-// none), so the stick is never held.
-TEST_F(InputChainFlowTest, DISABLED_AJoystickDragSetsTheFacingAndTheReleaseStops)
+TEST_F(InputChainFlowTest, AJoystickDragSetsTheFacingAndTheReleaseStops)
 {
     const std::string stick = StickPath();
     ASSERT_FALSE(stick.empty());
