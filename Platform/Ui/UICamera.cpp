@@ -358,8 +358,20 @@ std::vector<UICamera*> UICamera::List()
 
 UICamera* UICamera::EventCamera()
 {
-    std::vector<UICamera*> cameras = List();
-    return cameras.empty() ? nullptr : cameras.front();
+    // The first of List() without making the list: asked for by every
+    // widget that places itself on screen, every frame.
+    UICamera* best = nullptr;
+    float bestDepth = 0.0f;
+    for (UICamera* ui : State().Cameras) {
+        Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>();
+        if (!camera || !camera->IsActiveAndEnabled())
+            continue;
+        if (!best || camera->Depth() > bestDepth) {
+            best = ui;
+            bestDepth = camera->Depth();
+        }
+    }
+    return best;
 }
 
 Engine::Camera* UICamera::MainCamera()
