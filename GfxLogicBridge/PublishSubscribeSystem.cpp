@@ -134,14 +134,17 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
                                      const ObjectArray& parameters)
 {
     bool sawExpired = false;
-    std::string key;
     try {
         if (m_RunInLogicThread)
             LogSystem::Info("Publish {0} {1}", ev_name, group);
         if (m_Tap)
             m_Tap(ev_name, group, parameters);
-        key = MakeKey(group, ev_name);
-        auto it = m_Subscribers.find(key);
+        // Found through a key buffer of this thread, so a publication makes
+        // no key; a handler that publishes refills it, and what follows the
+        // handlers makes its own key.
+        thread_local std::string t_Lookup;
+        t_Lookup.assign(group).append("#").append(ev_name);
+        auto it = m_Subscribers.find(t_Lookup);
         if (it == m_Subscribers.end())
             return;
         // The publication keeps the list it found, whatever happens to the entry.
@@ -157,13 +160,13 @@ void PublishSubscribeSystem::Publish(const std::string& ev_name, const std::stri
         } else {
             if (m_RunInLogicThread)
                 LogSystem::Error("Publish {0} {1}, Subscriber is null, Remove it", ev_name, group);
-            m_Subscribers.erase(key);
+            m_Subscribers.erase(it);
         }
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "PublishSubscribe.Publish({0},{1}) exception:{2}\n{3}", ev_name, group);
     }
     if (sawExpired)
-        DropExpired(key);
+        DropExpired(MakeKey(group, ev_name));
 }
 
 int PublishSubscribeSystem::SubscriberCount(const std::string& ev_name, const std::string& group) const
