@@ -121,14 +121,20 @@ public:
     ObjectArray Box(P&&... values) const
     {
         ObjectArray result;
+        BoxInto(result, std::forward<P>(values)...);
+        return result;
+    }
+    // The same, appended to `out` (an array kept for reuse).
+    template <class... P>
+    void BoxInto(ObjectArray& out, P&&... values) const
+    {
         if constexpr (sizeof...(P) != sizeof...(Args)) {
             static_assert(sizeof...(P) == sizeof...(Args), "the number of values differs from the topic's");
         } else {
             static_assert((topic_detail::IsArgumentFor<P, Args> && ...), "a value's type differs from the topic's");
-            result.reserve(sizeof...(Args));
-            (result.push_back(topic_detail::BoxAs<Args>(std::forward<P>(values))), ...);
+            out.reserve(out.size() + sizeof...(Args));
+            (out.push_back(topic_detail::BoxAs<Args>(std::forward<P>(values))), ...);
         }
-        return result;
     }
 
 private:
@@ -169,7 +175,9 @@ public:
     template <class... A, class... P>
     void Publish(const EventTopic<C, A...>& topic, P&&... values)
     {
-        PublishSubscribeSystem::Publish(topic.NameText(), topic.GroupText(), topic.Box(std::forward<P>(values)...));
+        PublicationSlot slot(topic.Name(), topic.Group());
+        topic.BoxInto(slot.Values(), std::forward<P>(values)...);
+        PublishSubscribeSystem::Publish(slot.Name(), slot.Group(), slot.Values());
     }
     template <class... A>
     int SubscriberCount(const EventTopic<C, A...>& topic) const

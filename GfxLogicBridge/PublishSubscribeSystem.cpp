@@ -2,11 +2,37 @@
 #include "Common/Foundation/ExceptionBoundary.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 
 PublishSubscribeSystem::PublishSubscribeSystem() = default;
+
+namespace {
+// A deque: a slot made deeper down never moves the ones above it.
+struct PublicationSlots {
+    std::deque<PublicationSlot::Entry> Entries;
+    std::size_t Depth = 0;
+};
+thread_local PublicationSlots t_Slots;
+}
+
+PublicationSlot::PublicationSlot(std::string_view name, std::string_view group)
+{
+    if (t_Slots.Depth == t_Slots.Entries.size())
+        t_Slots.Entries.emplace_back();
+    m_Entry = &t_Slots.Entries[t_Slots.Depth++];
+    m_Entry->Name.assign(name);
+    m_Entry->Group.assign(group);
+    m_Entry->Values.clear();
+}
+
+PublicationSlot::~PublicationSlot()
+{
+    m_Entry->Values.clear();
+    --t_Slots.Depth;
+}
 
 std::string PublishSubscribeSystem::MakeKey(std::string_view group, std::string_view ev_name)
 {

@@ -187,6 +187,31 @@ private:
     PublishTap m_Tap;
 };
 
+// The name, group and values of one publication, kept by its thread for
+// each depth of publications nested in handlers, so that a warm channel
+// publishes without allocating.  The values are released when the slot
+// ends, as a temporary argument array would be.
+class PublicationSlot {
+public:
+    struct Entry {
+        std::string Name;
+        std::string Group;
+        ObjectArray Values;
+    };
+
+    PublicationSlot(std::string_view name, std::string_view group);
+    ~PublicationSlot();
+    PublicationSlot(const PublicationSlot&) = delete;
+    PublicationSlot& operator=(const PublicationSlot&) = delete;
+
+    const std::string& Name() const { return m_Entry->Name; }
+    const std::string& Group() const { return m_Entry->Group; }
+    ObjectArray& Values() { return m_Entry->Values; }
+
+private:
+    Entry* m_Entry;
+};
+
 // Receipts that end with their owner: the destructor unsubscribes them all.
 // The channel must outlive the holder (the two channels live for the process).
 class ScopedReceipts {
