@@ -33,6 +33,14 @@ add_library(client_sanitizers INTERFACE)
 if(CLIENT_SANITIZE STREQUAL "address")
   target_compile_options(client_sanitizers INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC puts a red zone around every global, the undefined-behaviour
+    # checker's own data of each check site among them: four times the data of
+    # an object, and most of every test process's start.  Globals go
+    # unguarded; the library's container and string checks take over the
+    # out-of-bounds indexing a red zone would have caught.
+    target_compile_options(client_sanitizers INTERFACE --param=asan-globals=0 -D_GLIBCXX_ASSERTIONS)
+  endif()
   # Programs not position-independent: the sanitisers' per-check data would
   # otherwise need millions of load-time relocations, paid by every test
   # process at start.  Shared libraries (CLIENT_SHARED_LIBS) do pay them for
