@@ -56,13 +56,19 @@ protected:
         unknown.m_Id = 8;
         unknown.m_LogicId = 4242;  // nothing registered
         system.SetSceneLogicInfoManager(&store);
-        TimeUtility::SetLocalMillisecondsForTest(1'000'000);
+        // The clock stands still between steps: the deltas the logics get are
+        // exactly the steps, however long a loaded machine takes between them.
+        TimeUtility::FreezeLocalMilliseconds(now);
     }
-    void TearDown() override { AbstractSceneLogic::OnSceneLogicSendStoryMessage = {}; }
+    void TearDown() override
+    {
+        AbstractSceneLogic::OnSceneLogicSendStoryMessage = {};
+        TimeUtility::FreezeLocalMilliseconds(-1);
+    }
     void Advance(std::int64_t ms)
     {
         now += ms;
-        TimeUtility::SetLocalMillisecondsForTest(now);
+        TimeUtility::FreezeLocalMilliseconds(now);
     }
 
     SceneLogicConfig config;
