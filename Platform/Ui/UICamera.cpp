@@ -21,6 +21,10 @@ namespace {
 
 struct PointerState {
     std::vector<UICamera*> Cameras;  // enabled, in enabling order
+    // The active ones deepest first, refilled by each hit test and ray cast
+    // (neither calls the other), so that a frame's pointer work keeps one list.
+    std::vector<UICamera*> ByDepth;
+    std::vector<Engine::RaycastHit> Hits;  // the hit test's, refilled for each camera
     bool HasHit = false;
     Engine::Vector3 HitPoint;
     int CastFrame = -1;
@@ -318,21 +322,39 @@ bool UICamera::LastRayHitCollider() { return State().HasHit; }
 
 Engine::Vector3 UICamera::LastHitPoint() { return State().HitPoint; }
 
+namespace {
+// The active cameras, deepest first, those of equal depth in enabling order.
+// An insertion sort: stable without the buffer a library stable sort asks
+// for, and a screen has a handful of cameras.
+void CollectByDepth(std::vector<UICamera*>& out)
+{
+    out.clear();
+    for (UICamera* ui : State().Cameras)
+        if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>();
+            camera && camera->IsActiveAndEnabled())
+            out.push_back(ui);
+    const auto depth = [](const UICamera* ui) { return ui->GetComponent<Engine::Camera>()->Depth(); };
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        UICamera* moving = out[i];
+        const float movingDepth = depth(moving);
+        std::size_t j = i;
+        for (; j > 0 && depth(out[j - 1]) < movingDepth; --j)
+            out[j] = out[j - 1];
+        out[j] = moving;
+    }
+}
+}
+
 void UICamera::Raycast()
 {
     PointerState& state = State();
     state.HasHit = false;
     state.HitPoint = {};
     state.CastFrame = Engine::Time::FrameCount();
-    std::vector<std::pair<Engine::Camera*, UICamera*>> order;
-    for (UICamera* ui : state.Cameras)
-        if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>();
-            camera && camera->IsActiveAndEnabled())
-            order.emplace_back(camera, ui);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first->Depth() > b.first->Depth(); });
+    CollectByDepth(state.ByDepth);
     const Engine::Vector3 pointer = PointerPosition();
-    for (const auto& [camera, ui] : order) {
+    for (UICamera* ui : state.ByDepth) {
+        Engine::Camera* camera = ui->GetComponent<Engine::Camera>();
         Engine::RaycastHit hit;
         if (Engine::Physics::Raycast(camera->ScreenPointToRay(pointer), hit, camera->FarClipPlane(),
                                      ui->EventReceiverMask())) {
@@ -346,13 +368,7 @@ void UICamera::Raycast()
 std::vector<UICamera*> UICamera::List()
 {
     std::vector<UICamera*> cameras;
-    for (UICamera* ui : State().Cameras)
-        if (Engine::Camera* camera = ui->GetGameObject().GetComponent<Engine::Camera>();
-            camera && camera->IsActiveAndEnabled())
-            cameras.push_back(ui);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const UICamera* a, const UICamera* b) {
-        return a->GetComponent<Engine::Camera>()->Depth() > b->GetComponent<Engine::Camera>()->Depth();
-    });
+    CollectByDepth(cameras);
     return cameras;
 }
 
@@ -383,12 +399,14 @@ Engine::Camera* UICamera::MainCamera()
 std::optional<UIHit> UICamera::HitTest(const Engine::Vector2& screenPoint)
 {
     UIPanel::UpdateMembership();
-    for (UICamera* ui : List()) {
+    CollectByDepth(State().ByDepth);
+    for (UICamera* ui : State().ByDepth) {
         Engine::Camera* camera = ui->GetComponent<Engine::Camera>();
         Engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f});
         std::optional<UIHit> best;
-        for (const Engine::RaycastHit& hit :
-             Engine::Physics::RaycastAll(ray, camera->FarClipPlane(), ui->EventReceiverMask())) {
+        std::vector<Engine::RaycastHit>& hits = State().Hits;
+        Engine::Physics::RaycastAll(ray, hits, camera->FarClipPlane(), ui->EventReceiverMask());
+        for (const Engine::RaycastHit& hit : hits) {
             Engine::GameObject* object = hit.HitObject();
             if (!object || !object->ActiveInHierarchy())
                 continue;

@@ -42,6 +42,33 @@ TEST_F(InputTest, KeyEventsAreSeenForExactlyTheFrameTheyBelongTo)
     EXPECT_EQ(Input::QueuedFrameCount(), 0u);
 }
 
+TEST_F(InputTest, AQueueThatNeverEmptiesKeepsItsFramesInOrder)
+{
+    // Two frames queued ahead of each one run: the slots of run frames are
+    // reused while the waiting ones move to the front, and no frame is lost
+    // or run out of order.
+    auto* probe = Engine::CreateGameObject("Probe")->AddComponent<KeyProbe>();
+    std::vector<std::string> expected;
+    bool down = false;
+    auto queueFrame = [&] {
+        if (down)
+            Input::QueueKeyUp(KeyCode::Space);
+        else
+            Input::QueueKeyDown(KeyCode::Space);
+        Input::EndQueuedFrame();
+        down = !down;
+    };
+    queueFrame();
+    for (int i = 0; i < 40; ++i) {
+        queueFrame();
+        EXPECT_EQ(Input::QueuedFrameCount(), 2u);
+        RunFrames(1);
+        expected.push_back(i % 2 == 0 ? "down held " : "up ");
+    }
+    EXPECT_EQ(probe->Seen, expected);
+    EXPECT_EQ(Input::QueuedFrameCount(), 1u);
+}
+
 TEST_F(InputTest, ADownAndUpInOneFrameAreBothSeen)
 {
     Input::QueueKeyDown(KeyCode::A);

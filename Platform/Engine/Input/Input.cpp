@@ -1,7 +1,7 @@
 #include "Platform/Engine/Input/Input.h"
 
+#include <algorithm>
 #include <bitset>
-#include <deque>
 #include <map>
 #include <variant>
 
@@ -40,7 +40,12 @@ struct TextEvent {
 using InputEvent = std::variant<KeyEvent, MouseMove, MouseScroll, TouchEvent, AxisEvent, TextEvent>;
 
 struct InputState {
-    std::deque<std::vector<InputEvent>> m_Queue;
+    // Queued frames are the slots [m_Head, m_End); the slots past m_End are
+    // emptied ones kept for their capacity, so that a steady stream of input
+    // (the platform's, or a test's) queues without allocating.
+    std::vector<std::vector<InputEvent>> m_Frames;
+    std::size_t m_Head = 0;
+    std::size_t m_End = 0;
     bool m_BackOpen = false;
 
     std::bitset<KeyCodeCount> m_Held;
@@ -52,13 +57,29 @@ struct InputState {
     std::map<std::string, float, std::less<>> m_Axes;
     std::string m_Typed;
 
+    bool Empty() const { return m_Head == m_End; }
+    // A new frame at the back of the queue.
+    void PushFrame()
+    {
+        // A queue never drained to empty moves its frames to the front, so
+        // that the slots stay as many as the frames waiting at once.
+        if (m_End == m_Frames.size() && m_Head > 0) {
+            std::rotate(m_Frames.begin(), m_Frames.begin() + static_cast<std::ptrdiff_t>(m_Head), m_Frames.end());
+            m_End -= m_Head;
+            m_Head = 0;
+        }
+        if (m_End == m_Frames.size())
+            m_Frames.emplace_back();
+        m_Frames[m_End].clear();
+        ++m_End;
+    }
     void Queue(InputEvent event)
     {
-        if (m_Queue.empty() || !m_BackOpen) {
-            m_Queue.emplace_back();
+        if (Empty() || !m_BackOpen) {
+            PushFrame();
             m_BackOpen = true;
         }
-        m_Queue.back().push_back(std::move(event));
+        m_Frames[m_End - 1].push_back(std::move(event));
     }
 
     void Apply(const KeyEvent& e)
@@ -107,14 +128,16 @@ struct InputState {
             touch.DeltaPosition = {};
             touch.DeltaTime = Time::UnscaledDeltaTime();
         }
-        if (m_Queue.empty())
+        if (Empty())
             return;
-        std::vector<InputEvent> batch = std::move(m_Queue.front());
-        m_Queue.pop_front();
-        if (m_Queue.empty())
-            m_BackOpen = false;
+        std::vector<InputEvent>& batch = m_Frames[m_Head];
         for (const InputEvent& event : batch)
             std::visit([this](const auto& e) { Apply(e); }, event);
+        batch.clear();
+        if (++m_Head == m_End) {
+            m_Head = m_End = 0;
+            m_BackOpen = false;
+        }
     }
 };
 
@@ -247,12 +270,16 @@ void Input::QueueText(std::string text)
 void Input::EndQueuedFrame()
 {
     InputState& state = State();
-    if (state.m_Queue.empty() || !state.m_BackOpen)
-        state.m_Queue.emplace_back();
+    if (state.Empty() || !state.m_BackOpen)
+        state.PushFrame();
     state.m_BackOpen = false;
 }
 
-std::size_t Input::QueuedFrameCount() { return State().m_Queue.size(); }
+std::size_t Input::QueuedFrameCount()
+{
+    const InputState& state = State();
+    return state.m_End - state.m_Head;
+}
 
 void Input::Reset() { State() = InputState(); }
 

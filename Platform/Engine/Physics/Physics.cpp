@@ -490,8 +490,16 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
                                             QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
+    RaycastAll(ray, hits, maxDistance, mask, triggers);
+    return hits;
+}
+
+void Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, LayerMask mask,
+                         QueryTriggerInteraction triggers)
+{
+    hits.clear();
     if (!ValidRay(ray, maxDistance))
-        return hits;
+        return;
     Sync();
     PhysicsWorld& world = ThePhysics();
     WalkRay(
@@ -503,12 +511,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
                 hits.push_back(candidate);
         },
         [](float) { return true; });
-    std::stable_sort(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+    // Distance, then the colliders' serials, which differ: a total order, so
+    // the plain sort gives the one answer, without a stable sort's buffer.
+    std::sort(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
         if (a.Distance != b.Distance)
             return a.Distance < b.Distance;
         return world.Slots[world.SlotOf[a.HitCollider]].Serial < world.Slots[world.SlotOf[b.HitCollider]].Serial;
     });
-    return hits;
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask,

@@ -58,6 +58,11 @@ public:
     // Every collider the ray meets, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, LayerMask mask = AllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The same into `hits` (emptied first), whose storage is kept: for a
+    // caller that casts every frame.
+    static void RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = Infinity,
+                           LayerMask mask = AllLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // The first hit on the segment from start to end.
     static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit, LayerMask mask = AllLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
