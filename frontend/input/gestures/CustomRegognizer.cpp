@@ -9,6 +9,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
+#include "frontend/input/gestures/StrokeSections.h"
 
 namespace {
 
@@ -20,26 +21,9 @@ constexpr float kRadiansPerDegree = 0.017453289f;
 // More mirrored copies than this come from a mistyped angle, not a shape.
 constexpr float kMaxRotateAngle = 360.0f;
 
-bool AnyHeldFingerDown(const Gesture& gesture)
-{
-    for (const TouchManager::Finger* finger : gesture.Fingers())
-        if (finger->IsDown())
-            return true;
-    return false;
-}
-
-bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
-
-// Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
-// directions have opposites, so kNone is not the opposite of kSkillA.
-bool AreOpposite(SkillCategory a, SkillCategory b)
-{
-    if (!IsDirectional(a) || !IsDirectional(b))
-        return false;
-    const auto x = static_cast<std::int32_t>(a);
-    const auto y = static_cast<std::int32_t>(b);
-    return x == y + 2 || y == x + 2;
-}
+using StrokeSections::AnyHeldFingerDown;
+using StrokeSections::AreOpposite;
+using StrokeSections::IsDirectional;
 
 }
 
@@ -209,24 +193,13 @@ bool CustomRegognizer::CanBegin(CustomGesture& gesture, const TouchManager::IFin
 
 void CustomRegognizer::OnBegin(CustomGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    // A later section's begin has the base add the held fingers again.
-    gesture.Fingers().Clear();
-    for (TouchManager::Finger* finger : touches)
-        gesture.Fingers().Add(finger);
-    gesture.SetStartPosition(touches.GetAverageStartPosition());
-    gesture.SetPosition(touches.GetAveragePosition());
+    StrokeSections::TakeFingers(gesture, touches);
     gesture.RawPoints().clear();
     gesture.RawPoints().push_back({0, gesture.Position()});
     m_CurActiveSection = static_cast<Section>(static_cast<int>(m_CurActiveSection) + 1);
     SectionArg& section = Current();
     section.ReSet();
-    if (m_CurActiveSection == Section::First) {
-        section.StartTime = gesture.StartTime();
-        section.StartPos = gesture.StartPosition();
-    } else {
-        section.StartTime = Now();
-        section.StartPos = touches.GetAveragePosition();
-    }
+    StrokeSections::StartSection(section, m_CurActiveSection == Section::First, gesture, touches, Now());
 }
 
 State CustomRegognizer::Succeed(CustomGesture& gesture)

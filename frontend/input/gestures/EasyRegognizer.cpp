@@ -6,6 +6,7 @@
 #include "Common/Foundation/ScriptRuntime/Vector2.h"
 #include "Common/Shapes/Geometry.h"
 #include "Platform/Engine/Core/FieldReader.h"
+#include "frontend/input/gestures/StrokeSections.h"
 
 namespace {
 
@@ -16,26 +17,9 @@ float Distance(const Engine::Vector2& a, const Engine::Vector2& b) { return Engi
 
 ScriptRuntime::Vector2 Flat(const Engine::Vector2& p) { return {p.x, p.y}; }
 
-bool AnyHeldFingerDown(const Gesture& gesture)
-{
-    for (const TouchManager::Finger* finger : gesture.Fingers())
-        if (finger->IsDown())
-            return true;
-    return false;
-}
-
-bool IsDirectional(SkillCategory c) { return c >= SkillCategory::kSkillA && c <= SkillCategory::kSkillD; }
-
-// Opposite directions differ by 2 (kSkillA/kSkillC, kSkillB/kSkillD); only
-// directions have opposites, so kNone is not the opposite of kSkillA.
-bool AreOpposite(SkillCategory a, SkillCategory b)
-{
-    if (!IsDirectional(a) || !IsDirectional(b))
-        return false;
-    const auto x = static_cast<std::int32_t>(a);
-    const auto y = static_cast<std::int32_t>(b);
-    return x == y + 2 || y == x + 2;
-}
+using StrokeSections::AnyHeldFingerDown;
+using StrokeSections::AreOpposite;
+using StrokeSections::IsDirectional;
 
 }
 
@@ -113,22 +97,9 @@ bool EasyRegognizer::CanBegin(EasyGesture& gesture, const TouchManager::IFingerL
 
 void EasyRegognizer::OnBegin(EasyGesture& gesture, const TouchManager::IFingerList& touches)
 {
-    // A later section begins over the fingers the gesture already holds;
-    // the base has added them again, so each is kept once.
-    gesture.Fingers().Clear();
-    for (TouchManager::Finger* finger : touches)
-        gesture.Fingers().Add(finger);
-    gesture.SetStartPosition(touches.GetAverageStartPosition());
-    gesture.SetPosition(touches.GetAveragePosition());
+    StrokeSections::TakeFingers(gesture, touches);
     m_CurActiveSection = static_cast<Section>(static_cast<int>(m_CurActiveSection) + 1);
-    EasySectionArg& section = Current();
-    if (m_CurActiveSection == Section::First) {
-        section.StartTime = gesture.StartTime();
-        section.StartPos = gesture.StartPosition();
-    } else {
-        section.StartTime = Now();
-        section.StartPos = touches.GetAveragePosition();
-    }
+    StrokeSections::StartSection(Current(), m_CurActiveSection == Section::First, gesture, touches, Now());
 }
 
 State EasyRegognizer::OnRecognize(EasyGesture& gesture, const TouchManager::IFingerList& touches)
