@@ -22,6 +22,7 @@
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/PointerHits.h"
 #include "Platform/Ui/UICamera.h"
 #include "SkillSystem/SkillConfigManager.h"
@@ -57,6 +58,28 @@ GameLogic::StartPaths& Paths()
 }
 
 Environment& Env() { return Environment::Instance(); }
+
+// The toolkit windows' camera, as a scene holds it: orthographic, one unit a
+// pixel of the screen's height, under the root that survives scene loads.
+// The windows the manager places lie in its plane, so its view starts a
+// little behind it; it stands far above the world, so that its rays never
+// meet the scene and the world camera's never meet a window.
+void CreateToolkitCamera(Engine::GameObject& parent)
+{
+    if (Ui::UICamera::EventCamera())
+        return;
+    Engine::GameObject* object = Engine::CreateGameObject("ToolkitCamera");
+    object->GetTransform().SetParent(&parent.GetTransform());
+    object->GetTransform().SetLocalPosition({0.0f, 100000.0f, -5000.0f});
+    auto* view = object->AddComponent<Engine::Camera>();
+    view->SetOrthographic(true);
+    const int height = Engine::Screen::Height();
+    view->SetOrthographicSize(height > 0 ? static_cast<float>(height) * 0.5f : 320.0f);
+    view->SetNearClipPlane(-10.0f);
+    view->SetFarClipPlane(10000.0f);
+    view->SetDepth(10.0f);
+    object->AddComponent<Ui::UICamera>();
+}
 
 // The engine's console takes lines from any thread: a stack in the line is
 // symbolised off the main thread.
@@ -222,7 +245,9 @@ void GameLogic::StartLogic()
         ZQProfiler::Start("StartLogic");
         GameControler::StartLogic();
         Env().WindowManager->Init();
-        // The toolkit window root, under this object that survives scene loads.
+        // The toolkit window root and its camera, under this object that
+        // survives scene loads.
+        CreateToolkitCamera(GetGameObject());
         QORUiRoot::Create(GetGameObject());
         GfxSystem::Instance().SetLoadingBarScene("empty");
         ZQProfiler::Stop("StartLogic");
