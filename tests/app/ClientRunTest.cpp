@@ -843,6 +843,18 @@ TEST_F(ClientRunTest, TheSampleScriptOfUserActionsClicksThroughTheFixtureWindow)
     EXPECT_LT(done, window);
 }
 
+TEST_F(ClientRunTest, AScriptReachesTheToolkitWindowsThroughTheirCamera)
+{
+    // The toolkit login is a toolkit window: a click on it needs the camera
+    // the client gives the toolkit beside its window root.
+    const fs::path script = m_Folder / "toolkit.txt";
+    std::ofstream(script) << "wait 1\nclick LoginPrefab(Clone)/ServerBtn\nwait 1\n";
+    ClientRun run = Run({"--toolkit-login", "--ui-script", script.string(), "--print-windows"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("toolkit.txt: 3 lines done\n"), std::string::npos) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("Window LoginPrefab(Clone) (Login)\n"), std::string::npos) << run.Out;
+}
+
 TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndStatus)
 {
     const fs::path script = m_Folder / "script.txt";
