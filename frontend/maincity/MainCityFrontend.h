@@ -12,6 +12,6 @@ public:
 
     // Local notifications are not kept by this client yet.
     void InitNotificationLogic() override { }
-    // Shows the window "LoginPrefab".
+    // Loads the login scene's windows and shows "LoginPrefab".
     bool ShowToolkitLogin() override;
 };

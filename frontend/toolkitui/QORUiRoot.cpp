@@ -217,6 +217,12 @@ QORUiRoot* QORUiRoot::Create(Engine::GameObject& parent)
         return nullptr;
     }
     s_Instance = root;
+    // The window manager takes the root at once: the login opens before
+    // the root's first frame, and its windows belong under it.
+    UIManager& windows = UIManager::Instance();
+    if (windows.RowCount() == 0)
+        windows.Init();
+    windows.Init(object);
     return root;
 }
 

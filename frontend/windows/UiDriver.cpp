@@ -88,7 +88,21 @@ std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
 }
 }
 
-Engine::GameObject* UiDriver::Find(std::string_view path) { return Engine::GameObject::FindActive(path); }
+Engine::GameObject* UiDriver::Find(std::string_view path)
+{
+    if (Engine::GameObject* object = Engine::GameObject::FindActive(path))
+        return object;
+    // A window named by its own name: windows live under their root objects,
+    // and a script may name the path from the window on.
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos || slash == 0)
+        return nullptr;
+    Engine::GameObject* window = Engine::GameObject::FindActive(path.substr(0, slash));
+    if (!window)
+        return nullptr;
+    Engine::Transform* found = window->GetTransform().Find(path.substr(slash + 1));
+    return found && found->GetGameObject().ActiveInHierarchy() ? &found->GetGameObject() : nullptr;
+}
 
 std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& object)
 {

@@ -36,7 +36,9 @@ class UiDriver {
 public:
     static constexpr int c_Finger = 0;
 
-    // The active object at the path from a scene root, or null.
+    // The active object at the path from a scene root, else at the path
+    // from the first active object named by its first step (a window under
+    // its root object: "LoginPrefab(Clone)/ServerBtn"), or null.
     static Engine::GameObject* Find(std::string_view path);
     // The screen point (pixels, origin bottom left) a finger presses the
     // object at; none when no camera sees it.

@@ -846,13 +846,20 @@ TEST_F(ClientRunTest, TheSampleScriptOfUserActionsClicksThroughTheFixtureWindow)
 TEST_F(ClientRunTest, AScriptReachesTheToolkitWindowsThroughTheirCamera)
 {
     // The toolkit login is a toolkit window: a click on it needs the camera
-    // the client gives the toolkit beside its window root.
+    // the client gives the toolkit beside its window root, and the script
+    // names it from the window on.
     const fs::path script = m_Folder / "toolkit.txt";
     std::ofstream(script) << "wait 1\nclick LoginPrefab(Clone)/ServerBtn\nwait 1\n";
     ClientRun run = Run({"--toolkit-login", "--ui-script", script.string(), "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
     EXPECT_NE(run.Out.find("toolkit.txt: 3 lines done\n"), std::string::npos) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("Window LoginPrefab(Clone) (Login)\n"), std::string::npos) << run.Out;
+    // The windows live under the toolkit's root, the login scene's server
+    // list among them, opened by the click.
+    EXPECT_NE(run.Out.find("Window GfxGameRoot/QORUiRoot(Clone)/LoginPrefab(Clone) (Login)\n"), std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Window GfxGameRoot/QORUiRoot(Clone)/ServerSelect(Clone) (UIServerSelect)\n"),
+              std::string::npos)
+        << run.Out;
 }
 
 TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndStatus)

@@ -210,6 +210,32 @@ TEST_F(UiDriverTest, GesturesReachTheWidgetsAndTheWindowInOrder)
     EXPECT_NEAR(NotesOf("Knob")->m_Dragged.y, 60.0f, 0.5f);
 }
 
+TEST_F(UiDriverTest, APathNamesAnObjectFromTheTopOrFromItsWindow)
+{
+    Engine::GameObject* ok = UiDriver::Find(At("Ok"));
+    ASSERT_NE(ok, nullptr);
+    struct Case {
+        const char* Path;
+        bool Found;
+    };
+    const Case cases[] = {
+        {"DriverFixtureWindow(Clone)/Ok", true},  // from the window on
+        {"/UIRoot/Normal/DriverFixtureWindow(Clone)/Ok", true},
+        {"DriverFixtureWindow(Clone)/Nothing", false},
+        {"NoSuchWindow/Ok", false},
+        {"/Ok", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Engine::GameObject* found = UiDriver::Find(c.Path);
+        EXPECT_EQ(found, c.Found ? ok : nullptr);
+    }
+    // An inactive object is not found by either way.
+    ok->SetActive(false);
+    EXPECT_EQ(UiDriver::Find("DriverFixtureWindow(Clone)/Ok"), nullptr);
+    ok->SetActive(true);
+}
+
 TEST_F(UiDriverTest, AHoldLastsTheGameTimeAsked)
 {
     UiDriver driver;
