@@ -47,6 +47,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
@@ -136,6 +137,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterOpenAndCloseUi();
     RegisterHudComponents();
     RegisterMainCityComponents();
+    RegisterSocialComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

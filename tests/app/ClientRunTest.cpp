@@ -862,6 +862,21 @@ TEST_F(ClientRunTest, AScriptReachesTheToolkitWindowsThroughTheirCamera)
         << run.Out;
 }
 
+TEST_F(ClientRunTest, TheSampleChatScriptSendsOnceAndListsTheEchoAsTyped)
+{
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-chat.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-chat.txt: 15 lines done\n"), std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Words: [ff0000]hi\n"), std::string::npos) << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 218), 1);
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
 TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndStatus)
 {
     const fs::path script = m_Folder / "script.txt";

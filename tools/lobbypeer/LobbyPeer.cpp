@@ -95,6 +95,12 @@ constexpr int c_StartGame = 5;
 constexpr int c_StartGameResult = 6;
 // GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
 constexpr int c_StartGameNoRoom = 8;
+// Chat: a message goes out and comes back to the sender (and, by channel, to
+// others) as a chat result.
+constexpr int c_SendChat = 218;
+constexpr int c_ChatResult = 219;
+constexpr int c_WorldChat = 1;
+constexpr int c_PrivateChat = 2;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -430,6 +436,7 @@ private:
     void OnRoleEnter(const JsonMessage& msg);
     void OnDeleteRole(const JsonMessage& msg);
     void OnStartGame(const JsonMessage& msg);
+    void OnSendChat(const JsonMessage& msg);
     void LetIn();
 
 public:
@@ -463,6 +470,15 @@ public:
     }
 
     unsigned short Port() const { return m_Acceptor.local_endpoint().port(); }
+    // The sessions with an entered role.
+    std::vector<std::shared_ptr<Session>> Entered()
+    {
+        std::vector<std::shared_ptr<Session>> entered;
+        for (auto& s : Live())
+            if (s->RoleGuid() != 0)
+                entered.push_back(s);
+        return entered;
+    }
     asio::awaitable<void> Accept();
     std::chrono::steady_clock::time_point StallUntil() const { return m_StallUntil; }
     std::chrono::milliseconds Slow() const { return m_Slow; }
@@ -646,6 +662,8 @@ void Session::Handle(const std::string& frame)
         return OnDeleteRole(msg);
     case c_StartGame:
         return OnStartGame(msg);
+    case c_SendChat:
+        return OnSendChat(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -844,6 +862,41 @@ void Session::OnStartGame(const JsonMessage& msg)
     if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
         return Send(*reply);
     SendStartGameResult();
+}
+
+// The chat result goes to the sender; world chat to every entered role as
+// well, a private message to its target's session too.
+void Session::OnSendChat(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_SendChat*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no chat body");
+        return;
+    }
+    const Role* sender = m_Server.FindRole(m_Account, m_RoleGuid);
+    auto result = [&] {
+        JsonMessage answer(c_ChatResult);
+        auto body = std::make_unique<Msg_LC_ChatResult>();
+        body->set_m_Type(request->m_Type());
+        body->set_m_SenderGuid(m_RoleGuid);
+        body->set_m_SenderName(sender ? sender->m_Nickname : std::string());
+        body->set_m_TargetGuid(request->m_TargetGuid());
+        body->set_m_Content(request->m_Content().value_or(""));
+        answer.m_ProtoData = std::move(body);
+        return JsonMessageDispatcher::BuildNodeMessage(answer);
+    };
+    const std::string frame = result();
+    Send(frame);
+    for (auto& other : m_Server.Entered()) {
+        if (other.get() == this)
+            continue;
+        const bool world = request->m_Type() == c_WorldChat;
+        const bool target = request->m_Type() == c_PrivateChat && other->RoleGuid() == request->m_TargetGuid();
+        if (world || target)
+            other->Send(frame);
+    }
 }
 
 void Session::SendStartGameResult()
