@@ -774,6 +774,15 @@ void LobbyLink::OnDeleteRole(std::int32_t heroId, const std::string& nickname)
     SendLogged(BuildDeleteRole(heroId, nickname));
 }
 
+void LobbyLink::OnRequestRoleList()
+{
+    if (!m_AccountLoggedIn) {
+        LogSystem::Warn("Role list asked for before the account's log-in, dropped");
+        return;
+    }
+    SendLogged(BuildRoleList());
+}
+
 void LobbyLink::SendRoleEnter(std::uint64_t roleGuid, bool withTimeout)
 {
     m_AwaitingRoleEnter = true;

@@ -178,6 +178,9 @@ public:
     void OnCreateRole(std::int32_t heroId, const std::string& nickname);
     void OnRoleEnter(std::int32_t index);
     void OnDeleteRole(std::int32_t heroId, const std::string& nickname);
+    // Asks for the account's role list again (a front end that changed it);
+    // answered by "ge_rolelist_result".  Nothing before the account's log-in.
+    void OnRequestRoleList();
 
     // The log-in requests as frames (no socket needed).
     JsonMessage BuildVersionVerify() const;

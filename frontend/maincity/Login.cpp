@@ -21,6 +21,7 @@
 #include "Platform/Ui/TweenAlpha.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "frontend/hallui/LoginWindow.h"
+#include "frontend/maincity/UIChangeHero.h"
 #include "frontend/maincity/UIServerSelect.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"
@@ -257,10 +258,16 @@ void Login::OnLoginTimeout()
 
 void Login::OnRoleListResult(bool isSuccess)
 {
+    // A list that comes while the role scene shows (after a deletion there)
+    // is the role scene's.
+    if (UIManager::Instance().IsWindowVisible(UIChangeHero::c_WindowName))
+        return;
     PublishWaitHint(false);
     if (!isSuccess)
         return;
     UIManager::Instance().HideWindowByName(c_WindowName);
+    // The role scene subscribes when it is first shown, before it hears this.
+    UIManager::Instance().ShowWindowByName(UIChangeHero::c_WindowName);
     GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeCreateHeroScene, true);
 }
 

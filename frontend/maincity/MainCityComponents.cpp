@@ -5,6 +5,7 @@
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
 #include "frontend/maincity/UIAccountLogin.h"
+#include "frontend/maincity/UIChangeHero.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
 
@@ -17,4 +18,5 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItem>("UIServerItem");
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
+    Engine::ComponentRegistry::Register<UIChangeHero>("UIChangeHero");
 }

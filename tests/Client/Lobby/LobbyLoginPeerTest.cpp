@@ -32,6 +32,7 @@ constexpr int c_CreateRole = 38;
 constexpr int c_RoleEnter = 40;
 constexpr int c_Heartbeat = 10;
 constexpr int c_QueryQueue = 166;
+constexpr int c_DeleteRole = 288;
 
 TEST_F(LobbyLoginPeer, ALogInEntersTheAccountsFirstRoleAndItsCity)
 {
@@ -146,6 +147,34 @@ TEST_F(LobbyLoginPeer, AFrontEndThatChoosesTheRoleGetsTheListAloneAndEntersTheRo
     ASSERT_EQ(account.Players.size(), 2u);
     EXPECT_EQ(account.Players[1]->m_Nickname, "Bea");
     EXPECT_EQ(Lobby().Guid(), account.Players[1]->m_Guid) << "the created role entered";
+}
+
+TEST_F(LobbyLoginPeer, ADeletedRoleIsGoneFromTheListTheFrontEndAsksForAfterIt)
+{
+    // Asked for before the log-in, the list is not sent.
+    Lobby().Link().OnRequestRoleList();
+    Peer().AddRole(c_Device, 2, "Ann");
+    Peer().AddRole(c_Device, 3, "Bea");
+    Lobby().Link().OnFrontendChoosesRole(true);
+    StartLogin();
+    ASSERT_TRUE(PumpUntilPublished(R"(ge_rolelist_result/lobby(true))"));
+    ASSERT_EQ(LobbyClient::Instance().GetAccountInfo().Players.size(), 2u);
+    EXPECT_EQ(Peer().Received(c_RoleList).size(), 1u);
+    Seen();
+
+    LogicSystem::PublishLogicEvent(LogicTopics::GeDeleteRole, 3, "Bea");
+    RunLogic();
+    Lobby().Link().OnRequestRoleList();
+    std::vector<LobbyPeerProcess::ReceivedFrame> deleted = PumpUntilReceived(c_DeleteRole);
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].m_Json.value("m_Nickname", ""), "Bea");
+    EXPECT_EQ(deleted[0].m_Json.value("m_HeroId", 0), 3);
+    ASSERT_TRUE(PumpUntilPublished(R"(ge_rolelist_result/lobby(true))"));
+    const AccountInfo& account = LobbyClient::Instance().GetAccountInfo();
+    ASSERT_EQ(account.Players.size(), 1u);
+    EXPECT_EQ(account.Players[0]->m_Nickname, "Ann");
+    EXPECT_EQ(Peer().Received(c_RoleList).size(), 2u);
+    EXPECT_TRUE(Peer().Received(c_RoleEnter).empty());
 }
 
 TEST_F(LobbyLoginPeer, AFrontEndThatChoosesTheRoleShowsTheLogInMessagesItself)
