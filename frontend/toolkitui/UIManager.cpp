@@ -327,9 +327,23 @@ void UIManager::UnLoadAllWindow()
 
 // ---- Showing and hiding ----
 
+bool UIManager::ForgetDestroyed(const std::string& name)
+{
+    auto loaded = FindIn(m_IsLoadedWindow, name);
+    if (loaded == m_IsLoadedWindow.end() || loaded->second.Get())
+        return false;
+    m_IsLoadedWindow.erase(loaded);
+    Erase(m_VisibleWindow, name);
+    Erase(m_UnVisibleWindow, name);
+    return true;
+}
+
 void UIManager::ShowWindowByName(const std::string& name)
 {
     Caught([&] {
+        // A window whose object went (destroyed by itself or its scene) is
+        // made again, not left as an entry that can never show.
+        const bool destroyed = ForgetDestroyed(name);
         if (Contains(m_VisibleWindow, name))
             return;
         const UiConfig* row = GetUiConfigByName(name);
@@ -345,7 +359,7 @@ void UIManager::ShowWindowByName(const std::string& name)
         } else {
             if (!row)
                 return;
-            if (row->m_IsDynamic)
+            if (row->m_IsDynamic || destroyed)
                 LoadWindowByName(row->m_WindowName, Ui::UICamera::MainCamera());
         }
         if (row->m_IsExclusion)

@@ -163,6 +163,9 @@ private:
     static WindowSet::iterator FindIn(WindowSet& set, std::string_view key);
     static WindowSet::const_iterator FindIn(const WindowSet& set, std::string_view key);
     static bool Contains(const WindowSet& set, std::string_view key);
+    // Drops the entries of a loaded window whose object is gone; true when
+    // there were some.
+    bool ForgetDestroyed(const std::string& name);
     static void Erase(WindowSet& set, std::string_view key);
 
     void IndexRows();

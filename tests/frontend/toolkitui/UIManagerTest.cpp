@@ -212,6 +212,25 @@ TEST_F(UIManagerTest, DynamicWindowsAndCopiesOfOneName)
     EXPECT_EQ(Windows().LoadWindowByName("Nope", nullptr), nullptr);
 }
 
+TEST_F(UIManagerTest, AWindowWhoseObjectWentIsMadeAgainWhenShown)
+{
+    // Hidden, then visible: each destroyed by its own object's owner.
+    for (bool visible : {false, true}) {
+        SCOPED_TRACE(visible ? "visible" : "hidden");
+        Engine::GameObject* b =
+            visible ? Windows().LoadWindowByName("B", nullptr) : Windows().LoadDeactiveWindow("B", nullptr);
+        ASSERT_NE(b, nullptr);
+        Engine::DestroyNow(b);
+        Windows().ShowWindowByName("B");
+        Engine::GameObject* again = Windows().GetWindowGoByName("B");
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(again->ActiveSelf());
+        EXPECT_EQ(Windows().LoadedNames(), (Names{"B"}));
+        EXPECT_EQ(Windows().VisibleNames(), (Names{"B"}));
+        Windows().UnLoadAllWindow();
+    }
+}
+
 TEST_F(UIManagerTest, TheFirstRowOfANameWinsAndUnloadingDropsEverything)
 {
     const UiConfig* row = Windows().GetUiConfigByName("A");
