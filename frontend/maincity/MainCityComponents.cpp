@@ -1,6 +1,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/maincity/CommonPlayerInfo.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
@@ -17,4 +18,5 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItem>("UIServerItem");
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
+    Engine::ComponentRegistry::Register<CommonPlayerInfo>("CommonPlayerInfo");
 }
