@@ -5,6 +5,9 @@
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
+#include "frontend/maincity/NotificationLogic.h"
+#include "frontend/maincity/Option.h"
+#include "frontend/maincity/SceneMusic.h"
 #include "frontend/maincity/UIAccountLogin.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
@@ -19,4 +22,11 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
     Engine::ComponentRegistry::Register<CommonPlayerInfo>("CommonPlayerInfo");
+    Engine::ComponentRegistry::Register<Option>("Option");
+    Engine::ComponentRegistry::Register<NotificationLogic>("NotificationLogic");
+    Engine::ComponentRegistry::Register<MusicController>("MusicController");
+    Engine::ComponentRegistry::Register<HorseUnit>("HorseUnit");
+    Engine::ComponentRegistry::Register<UIGetMainCameraInfo>("UIGetMainCameraInfo");
+    Engine::ComponentRegistry::Register<CopySceneView>("CopySceneView");
+    Engine::ComponentRegistry::Register<NewLevelUp>("NewLevelUp");
 }

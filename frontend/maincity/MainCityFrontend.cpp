@@ -1,6 +1,7 @@
 #include "frontend/maincity/MainCityFrontend.h"
 
 #include "frontend/maincity/Login.h"
+#include "frontend/maincity/NotificationLogic.h"
 #include "frontend/toolkitui/UIManager.h"
 
 MainCityFrontend& MainCityFrontend::Instance()
@@ -9,8 +10,16 @@ MainCityFrontend& MainCityFrontend::Instance()
     return s_Instance;
 }
 
+void MainCityFrontend::InitNotificationLogic()
+{
+    if (NotificationLogic* logic = NotificationLogic::Instance())
+        logic->Init();
+}
+
 bool MainCityFrontend::ShowToolkitLogin()
 {
+    if (!m_ToolkitLogin)
+        return false;
     UIManager::Instance().ShowWindowByName(Login::c_WindowName);
     return true;
 }
