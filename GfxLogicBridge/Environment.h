@@ -40,6 +40,8 @@ class IToolkitHudHandlers;
 class IPlayerBadges;
 class IBeginnerGuide;
 class ISystemTips;
+class ITaskGuide;
+class IStoreSwitch;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -74,6 +76,9 @@ public:
     Seam<IMainCity> MainCity{m_Seams, "IMainCity"};
     Seam<IAdsController> AdsController{m_Seams, "IAdsController"};
     Seam<IClickNpcManager> ClickNpcManager{m_Seams, "IClickNpcManager"};
+    // Called by the main city's click-NPC manager.
+    Seam<ITaskGuide> TaskGuide{m_Seams, "ITaskGuide"};
+    Seam<IStoreSwitch> StoreSwitch{m_Seams, "IStoreSwitch"};
 
     // Called by the toolkit's guide widgets.
     Seam<IBeginnerGuide> BeginnerGuide{m_Seams, "IBeginnerGuide"};

@@ -30,6 +30,7 @@
 #include "frontend/hud/StoryDlgManager.h"
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
+#include "frontend/maincity/ClickNpcManager.h"
 #include "frontend/maincity/MainCityFrontend.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -199,8 +200,9 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.ReportWindow.Wire(&s_ReportWindow);
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
-    if (toolkitLogin)
-        env.MainCity.Wire(&MainCityFrontend::Instance());
+    MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);
+    env.MainCity.Wire(&MainCityFrontend::Instance());
+    env.ClickNpcManager.Wire(&ClickNpcManager::Instance());
     static ToolkitHudHandlersEntry s_ToolkitHud;
     env.ToolkitHud.Wire(&s_ToolkitHud);
 }
@@ -209,4 +211,5 @@ void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
     LoginWindow::ResetIdentitySources();
+    MainCityFrontend::Instance().SetToolkitLogin(false);
 }

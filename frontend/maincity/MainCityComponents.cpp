@@ -1,9 +1,13 @@
 #include "frontend/maincity/MainCityComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/maincity/CommonPlayerInfo.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
+#include "frontend/maincity/NotificationLogic.h"
+#include "frontend/maincity/Option.h"
+#include "frontend/maincity/SceneMusic.h"
 #include "frontend/maincity/UIAccountLogin.h"
 #include "frontend/maincity/UIChangeHero.h"
 #include "frontend/maincity/UIServerItem.h"
@@ -19,4 +23,12 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
     Engine::ComponentRegistry::Register<UIChangeHero>("UIChangeHero");
+    Engine::ComponentRegistry::Register<CommonPlayerInfo>("CommonPlayerInfo");
+    Engine::ComponentRegistry::Register<Option>("Option");
+    Engine::ComponentRegistry::Register<NotificationLogic>("NotificationLogic");
+    Engine::ComponentRegistry::Register<MusicController>("MusicController");
+    Engine::ComponentRegistry::Register<HorseUnit>("HorseUnit");
+    Engine::ComponentRegistry::Register<UIGetMainCameraInfo>("UIGetMainCameraInfo");
+    Engine::ComponentRegistry::Register<CopySceneView>("CopySceneView");
+    Engine::ComponentRegistry::Register<NewLevelUp>("NewLevelUp");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the root object and the hall's routing call of the main-city and
-// login front-end (IMainCity).  Wired by the composition root when the
-// toolkit front-end is chosen at start; the hall's login opens otherwise.
-// Main thread.
+// login front-end (IMainCity).  Always wired by the composition root (the
+// local notifications run under either login); the toolkit login opens
+// only when the toolkit front-end was chosen at start, the hall's
+// otherwise.  Main thread.
 
 #include "frontend/Interfaces/IMainCity.h"
 
@@ -10,8 +11,15 @@ class MainCityFrontend final : public IMainCity {
 public:
     static MainCityFrontend& Instance();
 
-    // Local notifications are not kept by this client yet.
-    void InitNotificationLogic() override { }
-    // Loads the login scene's windows and shows "LoginPrefab".
+    // The notification component of the root object (NotificationLogic).
+    void InitNotificationLogic() override;
+    // Loads the login scene's windows and shows "LoginPrefab" when the
+    // toolkit login was chosen; false otherwise, and the hall's login opens.
     bool ShowToolkitLogin() override;
+
+    void SetToolkitLogin(bool toolkit) { m_ToolkitLogin = toolkit; }
+    bool ToolkitLogin() const { return m_ToolkitLogin; }
+
+private:
+    bool m_ToolkitLogin = false;
 };

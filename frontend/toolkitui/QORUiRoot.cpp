@@ -30,6 +30,7 @@
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UITexture.h"
+#include "frontend/Interfaces/IClickNpcManager.h"
 #include "frontend/Interfaces/IInputSwitches.h"
 #include "frontend/Interfaces/INewbieGuide.h"
 #include "frontend/Interfaces/IToolkitHudHandlers.h"
@@ -341,6 +342,9 @@ void QORUiRoot::OnUpdate()
 {
     try {
         Tick(Engine::Time::UnscaledDeltaTime());
+        // A walk towards a tapped character ends with its action.
+        if (WorldSystem::Instance().IsLoadedPureClientScene())
+            Env().ClickNpcManager->Tick();
     } catch (const std::exception& e) {
         LogicSystem::LogicErrorLog("Exception {0}\n{1}", ExceptionMessage(e), ExceptionStackTrace(e));
     }
@@ -396,6 +400,7 @@ void QORUiRoot::EnterInScene(std::int32_t sceneId)
                 m_SceneType = row->m_Type;
                 LoadUiInGame(static_cast<std::int32_t>(UISceneType::MainCityScene));
                 Env().ToolkitRootHost->InitStoryDlg();
+                Env().ClickNpcManager->Init();
                 GameObjectManager::Instance().ClearAllObjectList();
                 StartRoutine(DelayForNewbieGuide(0.8f));
                 GameObjectManager::Instance().NewObject("ScreenTip", c_ScreenTipPoolSize, m_ScreenTipPanel.Get());

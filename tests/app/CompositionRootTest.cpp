@@ -14,6 +14,7 @@
 #include "app/CompositionRoot.h"
 #include "frontend/HardWareQuality.h"
 #include "frontend/Interfaces/IMainCity.h"
+#include "frontend/maincity/MainCityFrontend.h"
 #include "frontend/resupdate/ResUpdateControler.h"
 #include "tests/frontend/FrontendTestSupport.h"
 
@@ -24,12 +25,12 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IMainCity", "the main city's front end and its notifications"},
         {"IAdsController", "the shops' ads controller"},
         {"IBattleWindow", "the mecha battle window"},
         {"IBattleResultWindow", "the mecha battle result window"},
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
-        {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
+        {"ITaskGuide", "the stages' task guide"},
+        {"IStoreSwitch", "the shops' store window"},
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
@@ -76,14 +77,15 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // Calls down or sideways in the library order are plain calls: the room
     // client, the player control, the current scene of the scene components,
     // the resource updater and the mecha battle driver have no entry.
-    EXPECT_EQ(
-        Environment::Instance().Names(),
-        (std::vector<std::string>{
-            "IStoryConfigStore",   "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands", "IWorldViews",
-            "IWorldRoomClient",    "IWindowManager",   "IHallFrontend",       "IStoryDialogs",        "IMainCity",
-            "IAdsController",      "IClickNpcManager", "IBeginnerGuide",      "ISystemTips",          "IInputSwitches",
-            "IToolkitRootHost",    "INewbieGuide",     "IToolkitHudHandlers", "IPlayerBadges",        "IBattleWindow",
-            "IBattleResultWindow", "IReportWindow",    "IMechaWindows"}));
+    EXPECT_EQ(Environment::Instance().Names(),
+              (std::vector<std::string>{
+                  "IStoryConfigStore", "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands",
+                  "IWorldViews",       "IWorldRoomClient", "IWindowManager",      "IHallFrontend",
+                  "IStoryDialogs",     "IMainCity",        "IAdsController",      "IClickNpcManager",
+                  "ITaskGuide",        "IStoreSwitch",     "IBeginnerGuide",      "ISystemTips",
+                  "IInputSwitches",    "IToolkitRootHost", "INewbieGuide",        "IToolkitHudHandlers",
+                  "IPlayerBadges",     "IBattleWindow",    "IBattleResultWindow", "IReportWindow",
+                  "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
@@ -101,7 +103,10 @@ TEST_F(CompositionRootTest, TheToolkitLoginWiresTheMainCitysFrontEnd)
     CompositionRoot::Wire(true);
     const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
     EXPECT_EQ(std::count(unwired.begin(), unwired.end(), "IMainCity"), 0);
-    EXPECT_EQ(unwired.size(), NotBuiltYet().size() - 1);
+    EXPECT_EQ(unwired.size(), NotBuiltYet().size());
+    // The main city's front end is wired under either login (its local
+    // notifications); only the toolkit choice opens the toolkit login.
+    EXPECT_TRUE(MainCityFrontend::Instance().ToolkitLogin());
     CompositionRoot::Unwire();
     CompositionRoot::Wire();
     EXPECT_FALSE(Environment::Instance().MainCity->ShowToolkitLogin()) << "the hall's login by default";

@@ -40,6 +40,8 @@ public:
         : m_Log(log)
     { }
     void Execute(std::int32_t actorId) override { m_Log.push_back("execute " + std::to_string(actorId)); }
+    void Init() override { }
+    void Tick() override { }
 
 private:
     std::vector<std::string>& m_Log;

@@ -159,8 +159,9 @@ TEST_F(ServerSelectTest, TheSlideIsBoundedByTheRootAndAPickGoesBackToTheLogin)
     // The list may be gone once it has slid out: asked for through a reference.
     Engine::ObjectRef<Engine::GameObject> list(&container->GetGameObject());
     RunFrames(15, 0.02f);
-    if (Engine::GameObject* still = list.Get())
+    if (Engine::GameObject* still = list.Get()) {
         EXPECT_FLOAT_EQ(still->GetTransform().LocalPosition().y, 1500.0f);
+    }
     EXPECT_EQ(login->ServerId(), 3);
 }
 

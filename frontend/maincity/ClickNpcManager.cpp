@@ -1,0 +1,247 @@
+#include "frontend/maincity/ClickNpcManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Client/World/WorldSystem.h"
+#include "Common/DataTable/Activity/MissionConfig.h"
+#include "Common/DataTable/DBC.h"
+#include "Common/DataTable/DBCUtil.h"
+#include "Common/DataTable/Scene/Data_SceneConfig.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/Foundation/HomePath.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "frontend/Interfaces/IStoreSwitch.h"
+#include "frontend/Interfaces/ITaskGuide.h"
+#include "frontend/hud/StoryDlgManager.h"
+#include "frontend/hud/StoryDlgPanel.h"
+#include "frontend/toolkitui/UIManager.h"
+
+namespace {
+
+Engine::Vector3 PositionOf(const SharedGameObjectInfo& info) { return {info.X.load(), info.Y.load(), info.Z.load()}; }
+
+void OnStoryEndListener(std::int32_t storyId) { ClickNpcManager::Instance().OnStoryEnd(storyId); }
+
+// Opens the story dialog as the root object does: the small dialog window
+// for a small story, the big one's panel otherwise.
+void OpenStoryDialog(std::int32_t storyId)
+{
+    const StoryDlgInfo* info = StoryDlgManager::Instance().GetStoryInfoByID(storyId);
+    if (!info) {
+        LogSystem::Warn("ClickNpcManager: story {0} has no dialog", storyId);
+        return;
+    }
+    UIManager& windows = UIManager::Instance();
+    const bool small = info->DlgType == StoryDlgType::Small;
+    if (small)
+        windows.ShowWindowByName("StoryDlgSmall");
+    if (Engine::GameObject* window = windows.GetWindowGoByName(small ? "StoryDlgSmall" : "StoryDlgBig"))
+        if (StoryDlgPanel* panel = window->GetComponent<StoryDlgPanel>())
+            panel->OnTriggerStory(*info);
+}
+
+}
+
+ClickNpcManager& ClickNpcManager::Instance()
+{
+    static ClickNpcManager s_Instance;
+    return s_Instance;
+}
+
+void ClickNpcManager::Reset()
+{
+    m_NpcInfos.clear();
+    m_CurNpcActorId = 0;
+    m_LastTriggerNpcLinkId = 0;
+    m_LastTriggerStoryId = 0;
+}
+
+void ClickNpcManager::Init()
+{
+    m_NpcInfos.clear();
+    const std::string path = HomePath::GetAbsolutePath(c_ConfigTable);
+    DBC table;
+    if (table.Load(path))
+        ReadRows(table);
+    else
+        LogSystem::Warn("ClickNpcManager: the click table {0} cannot be loaded; taps only walk", path);
+    // The manager keeps one listener however often the city is entered.
+    StoryDlgManager::Instance().AddStoryEndListener(StoryEndDelegate::Bind<&OnStoryEndListener>());
+}
+
+void ClickNpcManager::ReadRows(const DBC& table)
+{
+    for (int i = 0; i < table.RowNum(); ++i) {
+        const DBC_Row* row = table.GetRowByIndex(i);
+        ClickNpcInfo info;
+        info.LinkId = DBCUtil::ExtractNumeric<std::int32_t>(row, "LinkId", 0);
+        info.StoryId = DBCUtil::ExtractNumeric<std::int32_t>(row, "StoryId", 0);
+        info.UIName = DBCUtil::ExtractString(row, "UIName", "");
+        info.Currency = DBCUtil::ExtractNumeric<std::int32_t>(row, "Currency", 0);
+        info.CurrencySprite = DBCUtil::ExtractString(row, "CurrencySprite", "");
+        // The first row of a link id wins.
+        m_NpcInfos.emplace(info.LinkId, std::move(info));
+    }
+}
+
+bool ClickNpcManager::LoadTable(std::string_view text)
+{
+    m_NpcInfos.clear();
+    DBC table;
+    if (!table.LoadFromText(text, c_ConfigTable))
+        return false;
+    ReadRows(table);
+    return true;
+}
+
+const ClickNpcInfo* ClickNpcManager::Find(std::int32_t linkId) const
+{
+    const auto it = m_NpcInfos.find(linkId);
+    return it == m_NpcInfos.end() ? nullptr : &it->second;
+}
+
+bool ClickNpcManager::InClickScene()
+{
+    // The scene as the main thread knows it: its table row (none counts as
+    // a pure-client scene, as the world does).
+    const Data_SceneConfig* row =
+        SceneConfigProvider::Instance().GetSceneConfigById(WorldSystem::Instance().LoadedSceneId());
+    return row == nullptr || row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PURE_CLIENT_SCENE);
+}
+
+void ClickNpcManager::Execute(std::int32_t actorId)
+{
+    if (!InClickScene())
+        return;
+    const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(actorId);
+    if (!info)
+        return;
+    const std::int32_t linkId = info->LinkId.load();
+    const Engine::Vector3 end = CaclEndPos(PositionOf(*info));
+    if (IsFadeIn(end)) {
+        TriggerLogic(linkId);
+        return;
+    }
+    if (const MissionConfig* mission = FindClickNpcMission(linkId))
+        if (Environment::Instance().TaskGuide->GotoTargetUI(*mission))
+            return;
+    m_CurNpcActorId = info->m_ActorId.load();
+    LogicSystem::SendStoryMessage(c_WalkMessage, MakeArgs(end.x, end.y, end.z));
+}
+
+void ClickNpcManager::Tick()
+{
+    if (m_CurNpcActorId < 1)
+        return;
+    const std::shared_ptr<SharedGameObjectInfo> info = LogicSystem::GetSharedGameObjectInfo(m_CurNpcActorId);
+    if (!info)
+        return;
+    if (!IsFadeIn(CaclEndPos(PositionOf(*info))))
+        return;
+    m_CurNpcActorId = 0;
+    TriggerLogic(info->LinkId.load());
+}
+
+Engine::Vector3 ClickNpcManager::CaclEndPos(const Engine::Vector3& target) const
+{
+    const std::shared_ptr<SharedGameObjectInfo> self = LogicSystem::PlayerSelfInfo();
+    if (!self)
+        return Engine::Vector3{};
+    const Engine::Vector3 p = PositionOf(*self);
+    const double angle = std::atan2(static_cast<double>(target.x) - p.x, static_cast<double>(target.z) - p.z);
+    const double dx = static_cast<double>(target.x) - p.x;
+    const double dy = static_cast<double>(target.y) - p.y;
+    const double dz = static_cast<double>(target.z) - p.z;
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz) - c_StopShort;
+    return {static_cast<float>(p.x + d * std::sin(angle)), p.y, static_cast<float>(p.z + d * std::cos(angle))};
+}
+
+bool ClickNpcManager::IsFadeIn(const Engine::Vector3& pos) const
+{
+    Engine::GameObject* self = LogicSystem::PlayerSelf();
+    if (!self)
+        return false;
+    const Engine::Vector3 at = self->GetTransform().Position();
+    const double dx = static_cast<double>(at.x) - pos.x;
+    const double dy = static_cast<double>(at.y) - pos.y;
+    const double dz = static_cast<double>(at.z) - pos.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) < c_Reach;
+}
+
+const MissionConfig* ClickNpcManager::FindClickNpcMission(std::int32_t npcId) const
+{
+    const std::int32_t sceneId = WorldSystem::Instance().LoadedSceneId();
+    const MissionConfig* found = nullptr;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const MissionStateInfo* missions = role.GetMissionStateInfo();
+        if (!missions)
+            return;
+        for (const auto& [id, mission] : missions->CompletedMissions) {
+            const MissionConfig* row = mission.Config;
+            if (row && row->CompleteType == 1 && row->CompleteArgs1 == npcId && row->CompleteArgs0 == sceneId) {
+                found = row;
+                return;
+            }
+        }
+        for (const auto& [id, mission] : missions->UnCompletedMissions) {
+            const MissionConfig* row = mission.Config;
+            if (row && row->Condition == 10 && row->Args1 == npcId && row->Args0 == sceneId) {
+                found = row;
+                return;
+            }
+        }
+    });
+    return found;
+}
+
+void ClickNpcManager::TriggerLogic(std::int32_t linkId)
+{
+    const ClickNpcInfo* row = Find(linkId);
+    if (!row)
+        return;
+    UIManager& windows = UIManager::Instance();
+    if (row->StoryId < 1) {
+        if (row->UIName.empty())
+            return;
+        if (row->Currency != 0)
+            if (Engine::GameObject* store = windows.GetWindowGoByName(row->UIName))
+                Environment::Instance().StoreSwitch->ChangeStore(*store, row->Currency, row->CurrencySprite);
+        windows.ShowWindowByName(row->UIName);
+        return;
+    }
+    Engine::GameObject* root = Engine::GameObject::FindActive("GfxGameRoot");
+    if (!root) {
+        LogSystem::Warn("ClickNpcManager: no root object to play story {0} of character {1}", row->StoryId, linkId);
+        return;
+    }
+    windows.SetAllUiVisible(false);
+    m_LastTriggerNpcLinkId = linkId;
+    m_LastTriggerStoryId = row->StoryId;
+    OpenStoryDialog(row->StoryId);
+}
+
+void ClickNpcManager::OnStoryEnd(std::int32_t storyId)
+{
+    // Only the end of the story the character started brings the windows
+    // back and opens its window; another story's end leaves it pending.
+    if (m_LastTriggerNpcLinkId <= 0 || storyId != m_LastTriggerStoryId)
+        return;
+    const std::int32_t linkId = m_LastTriggerNpcLinkId;
+    m_LastTriggerNpcLinkId = 0;
+    m_LastTriggerStoryId = 0;
+    const ClickNpcInfo* row = Find(linkId);
+    if (!row)
+        return;
+    UIManager& windows = UIManager::Instance();
+    windows.SetAllUiVisible(true);
+    if (!row->UIName.empty())
+        windows.ShowWindowByName(row->UIName);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What a tap on a character in the main city does.  Within reach (the walk
+// target, 2 units short of the character, less than 3 units from the
+// player) the character's row of "Client/ClickNpcConfig.txt" plays a story
+// dialog and opens a window when that story ends, or opens a window at once
+// (switching a loaded store window to a currency first).  Farther away the
+// player is sent walking ("playermovetopos") unless a mission naming the
+// character hands it to the task guide; Tick, each frame in the main city,
+// runs the action once the walk has arrived.  Main thread.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Math/Vector3.h"
+#include "frontend/Interfaces/IClickNpcManager.h"
+
+class DBC;
+class MissionConfig;
+
+struct ClickNpcInfo {
+    std::int32_t LinkId = 0;
+    std::int32_t StoryId = 0;
+    std::string UIName;
+    std::int32_t Currency = 0;
+    std::string CurrencySprite;
+};
+
+class ClickNpcManager final : public IClickNpcManager {
+public:
+    static constexpr const char* c_ConfigTable = "Client/ClickNpcConfig.txt";
+    static constexpr const char* c_WalkMessage = "playermovetopos";
+    static constexpr float c_StopShort = 2.0f;
+    static constexpr float c_Reach = 3.0f;
+
+    static ClickNpcManager& Instance();
+
+    // Reloads the table and listens for story ends (once).
+    void Init() override;
+    // Loads the rows of a table text (what Init reads from the file); false
+    // when it has no header.
+    bool LoadTable(std::string_view text);
+    void Execute(std::int32_t actorId) override;
+    void Tick() override;
+
+    void TriggerLogic(std::int32_t linkId);
+    void OnStoryEnd(std::int32_t storyId);
+    Engine::Vector3 CaclEndPos(const Engine::Vector3& target) const;
+    bool IsFadeIn(const Engine::Vector3& pos) const;
+    // The mission that names the character in the current scene; none when
+    // no role, no mission state or no match.
+    const MissionConfig* FindClickNpcMission(std::int32_t npcId) const;
+
+    const ClickNpcInfo* Find(std::int32_t linkId) const;
+    std::size_t RowCount() const { return m_NpcInfos.size(); }
+    std::int32_t CurNpcActorId() const { return m_CurNpcActorId; }
+    std::int32_t LastTriggerNpcLinkId() const { return m_LastTriggerNpcLinkId; }
+    // Back to a fresh manager (tests).
+    void Reset();
+
+private:
+    ClickNpcManager() = default;
+    static bool InClickScene();
+    void ReadRows(const DBC& table);
+
+    std::map<std::int32_t, ClickNpcInfo> m_NpcInfos;
+    std::int32_t m_CurNpcActorId = 0;
+    std::int32_t m_LastTriggerNpcLinkId = 0;
+    // The story the pending NPC started: only its end reopens the window.
+    std::int32_t m_LastTriggerStoryId = 0;
+};
