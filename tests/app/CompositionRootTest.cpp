@@ -34,6 +34,8 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
         {"ISystemTips", "the system-tip registry of the main city"},
+        {"IPvpOverlays", "the PvP count-down timer and map"},
+        {"ICorpsWarResult", "the corps-war stage result window"},
     };
     return s_Entries;
 }
@@ -79,11 +81,11 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     EXPECT_EQ(
         Environment::Instance().Names(),
         (std::vector<std::string>{
-            "IStoryConfigStore",   "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands", "IWorldViews",
-            "IWorldRoomClient",    "IWindowManager",   "IHallFrontend",       "IStoryDialogs",        "IMainCity",
-            "IAdsController",      "IClickNpcManager", "IBeginnerGuide",      "ISystemTips",          "IInputSwitches",
-            "IToolkitRootHost",    "INewbieGuide",     "IToolkitHudHandlers", "IPlayerBadges",        "IBattleWindow",
-            "IBattleResultWindow", "IReportWindow",    "IMechaWindows"}));
+            "IStoryConfigStore", "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands", "IWorldViews",
+            "IWorldRoomClient",  "IWindowManager",   "IHallFrontend",       "IStoryDialogs",        "IMainCity",
+            "IAdsController",    "IClickNpcManager", "IBeginnerGuide",      "ISystemTips",          "IInputSwitches",
+            "IToolkitRootHost",  "INewbieGuide",     "IToolkitHudHandlers", "IPvpOverlays",         "ICorpsWarResult",
+            "IPlayerBadges",     "IBattleWindow",    "IBattleResultWindow", "IReportWindow",        "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
