@@ -4,9 +4,13 @@
 // and three hero panels refreshing from their shared records (the fight
 // window's own and two PvP panels; the hit points change every 30 frames),
 // beside the same frame with the three kinds hidden.  Reported per frame:
-// the time and the heap allocations (the goal is zero: texts are written
-// only when they read otherwise); vs_reference is the running frame's time
-// over the hidden one's, the median of interleaved turns (TimeRatio.h).
+// the time and the heap allocations; vs_reference is the running frame's
+// time over the hidden one's, the median of interleaved turns
+// (TimeRatio.h).  The goal is zero on a frame whose texts read as before:
+// labels are written only when they change, scales and fills only when
+// they move.  What allocates is what shows something new: a hero panel's
+// label when the hit points change, the layer count on a new layer, and the
+// evaluation banner a chain makes when it reaches a better evaluation.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
