@@ -162,10 +162,10 @@ public:
     // room's publish-event message): the handler takes the values as they
     // came and checks them itself.
     template <class... A>
-    void SubscribeTopicValues(const GfxTopic<A...>& topic, PublishSubscribeSystem::ValuesHandler handler)
+    void SubscribeTopicValues(const GfxTopic<A...>& topic, const PublishSubscribeSystem::ValuesHandler& handler)
     {
         GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-        m_Receipts.Add(channel, channel.SubscribeValues(topic.NameText(), topic.GroupText(), std::move(handler)));
+        m_Receipts.Add(channel, channel.SubscribeValues(topic.NameText(), topic.GroupText(), handler));
     }
 
 protected:
