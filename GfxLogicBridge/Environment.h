@@ -37,6 +37,8 @@ class IClickNpcManager;
 class IToolkitRootHost;
 class INewbieGuide;
 class IToolkitHudHandlers;
+class IPvpOverlays;
+class ICorpsWarResult;
 class IPlayerBadges;
 class IBeginnerGuide;
 class ISystemTips;
@@ -91,6 +93,10 @@ public:
     Seam<IToolkitRootHost> ToolkitRootHost{m_Seams, "IToolkitRootHost"};
     Seam<INewbieGuide> NewbieGuide{m_Seams, "INewbieGuide"};
     Seam<IToolkitHudHandlers> ToolkitHud{m_Seams, "IToolkitHudHandlers"};
+    // Called by the window root's battle overlays (the PvP timer and map,
+    // the corps-war stage result).
+    Seam<IPvpOverlays> PvpOverlays{m_Seams, "IPvpOverlays"};
+    Seam<ICorpsWarResult> CorpsWarResult{m_Seams, "ICorpsWarResult"};
     Seam<IPlayerBadges> PlayerBadges{m_Seams, "IPlayerBadges"};
     // Called by the hall's global event routing (the mecha windows).
     Seam<IBattleWindow> BattleWindow{m_Seams, "IBattleWindow"};

@@ -26,6 +26,7 @@
 #include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
+#include "frontend/hud/BattleOverlays.h"
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/StoryDlgManager.h"
 #include "frontend/hud/StoryDlgPanel.h"
@@ -110,7 +111,7 @@ public:
 // The HUD side of the toolkit window root's topics.  Each group forwards to
 // the HUD piece that shows it; a group not built yet keeps the null
 // behaviour (dropped, with one warning).
-class ToolkitHudHandlersEntry final : public NullToolkitHudHandlers {
+class ToolkitHudHandlersEntry final : public IToolkitHudHandlers {
 public:
     // Floating combat texts.
     void ShowAddHPForHero(float x, float y, float z, std::int32_t amount) override
@@ -142,7 +143,12 @@ public:
     void HideHeroNickName(std::int32_t actorId) override { Overhead().HideHeroNickName(actorId); }
     void CreateHeroNickName(const GfxUserInfo& user) override { Overhead().CreateHeroNickName(user); }
     void ShowPlayerHpBar(const GfxUserInfo& user) override { Overhead().ShowPlayerHpBar(user); }
-    void CreateHeroNickNames(const UserList& users) override { Overhead().CreateHeroNickNames(users); }
+    // The scene's heroes also fill the hero panel of the fight window.
+    void CreateHeroNickNames(const UserList& users) override
+    {
+        Overhead().CreateHeroNickNames(users);
+        Overlays().CreatePvPHeroPanel(users);
+    }
     void ShowPlayersHpBar(const UserList& users) override { Overhead().ShowPlayersHpBar(users); }
     void CreateNpcNickName(const GfxUserInfo& user) override { Overhead().CreateNpcNickName(user); }
     void ShowNpcHpBar(const GfxUserInfo& user) override { Overhead().ShowNpcHpBar(user); }
@@ -161,8 +167,35 @@ public:
     }
     void HideWine(std::int32_t actorId) override { Overhead().HideWine(actorId); }
 
+    // Battle overlays.
+    void OnChainBeat(std::int32_t hitCount) override { Overlays().OnChainBeat(hitCount); }
+    void ShowMonsterPrePower(float x, float y, float z, float duration, std::int32_t powerId) override
+    {
+        Overlays().ShowMonsterPrePower(x, y, z, duration, powerId);
+    }
+    void PvpCountTime(std::int32_t seconds) override { Overlays().PvpCountTime(seconds); }
+    void JustCountTime(std::int32_t seconds) override { Overlays().JustCountTime(seconds); }
+    void SetPveFightInfo(std::int32_t type, std::int32_t num0, std::int32_t num1, std::int32_t num2) override
+    {
+        Overlays().SetPveFightInfo(type, num0, num1, num2);
+    }
+    void CreateMonestSheildBlood(std::int32_t actorId, std::int32_t type) override
+    {
+        Overlays().CreateMonestSheildBlood(actorId, type);
+    }
+    void ShowMarsLoading() override { Overlays().ShowMarsLoading(); }
+    void ShowCountDownAnimation() override { Overlays().ShowCountDownAnimation(); }
+    void ShowPathFinding(std::int32_t show) override { Overlays().ShowPathFinding(show); }
+    void CreatePvpMap() override { Overlays().CreatePvpMap(); }
+    void ShowPalmHit(bool visible) override { Overlays().ShowPalmHit(visible); }
+    void CorpsWarStageClear(std::int32_t myRoom, const std::vector<std::int32_t>& results) override
+    {
+        Overlays().CorpsWarStageClear(myRoom, results);
+    }
+
 private:
     static OverheadWidgets& Overhead() { return OverheadWidgets::Instance(); }
+    static BattleOverlays& Overlays() { return BattleOverlays::Instance(); }
 };
 
 // The battle report window, made on the first result it is given.

@@ -3,7 +3,9 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/hud/BloodAnimation.h"
 #include "frontend/hud/BloodAnimationScript.h"
+#include "frontend/hud/BossHealthBar.h"
 #include "frontend/hud/BubbleDialog.h"
+#include "frontend/hud/ChainBeat.h"
 #include "frontend/hud/ChangJingEffect.h"
 #include "frontend/hud/CriticalDamage.h"
 #include "frontend/hud/DefenseEffect.h"
@@ -11,6 +13,7 @@
 #include "frontend/hud/FightScoreChange.h"
 #include "frontend/hud/GunChange.h"
 #include "frontend/hud/HeroNumber.h"
+#include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/MonsterHealthBar.h"
 #include "frontend/hud/MonsterPrePower.h"
 #include "frontend/hud/MpveCombatFail.h"
@@ -78,4 +81,11 @@ void RegisterHudComponents()
     Engine::ComponentRegistry::Register<UIJinBiPlayerItem>("UIJinBiPlayerItem");
     Engine::ComponentRegistry::Register<UIMpveVictoryPanel>("UIMpveVictoryPanel");
     Engine::ComponentRegistry::Register<MPVEprogress>("MPVEprogress");
+    Engine::ComponentRegistry::Register<ChainBeat>("ChainBeat");
+    Engine::ComponentRegistry::Register<EvaluateChain>("EvaluateChain");
+    Engine::ComponentRegistry::Register<AttrackEffect>("AttrackEffect");
+    Engine::ComponentRegistry::Register<BossHealthBar>("BossHealthBar");
+    Engine::ComponentRegistry::Register<BossEncounter>("BossEncounter");
+    Engine::ComponentRegistry::Register<HeroPanel>("HeroPanel");
+    Engine::ComponentRegistry::Register<HeroChange>("HeroChange");
 }

@@ -92,6 +92,26 @@ constexpr RootTopic SubscribeRoot(std::string_view handler)
 using Hud = IToolkitHudHandlers;
 using Root = QORUiRoot;
 
+// "ge_hitcount" comes from scene stories and the room with values made from
+// text: one int, or it is refused with one line.
+constexpr RootTopic SubscribeHitCount()
+{
+    return {GfxTopics::GeHitcount.Name(), GfxTopics::GeHitcount.Group(), "OnChainBeat", [](QORUiRoot& root) {
+                root.SubscribeTopicValues(GfxTopics::GeHitcount, [](const ObjectArray& values) {
+                    Contained("ge_hitcount", [&] {
+                        if (values.size() != 1 || values[0].type() != typeid(std::int32_t)) {
+                            LogicSystem::LogicErrorLog(
+                                "QORUiRoot: ge_hitcount refused: it takes one int, got {0} value(s){1}",
+                                static_cast<int>(values.size()),
+                                std::string(values.size() == 1 ? " of another type" : ""));
+                            return;
+                        }
+                        Env().ToolkitHud->OnChainBeat(std::any_cast<std::int32_t>(values[0]));
+                    });
+                });
+            }};
+}
+
 constexpr RootTopic s_Topics[] = {
     SubscribeRoot<GfxTopics::GeHeroBlood, &Hud::ShowAddHPForHero>("ShowAddHPForHero"),
     SubscribeRoot<GfxTopics::GeHeroEnergy, &Hud::ShowAddMPForHero>("ShowAddMPForHero"),
@@ -99,7 +119,7 @@ constexpr RootTopic s_Topics[] = {
     SubscribeRoot<GfxTopics::GeNpcCdamage, &Hud::ShowCriticalDamage>("ShowCriticalDamage"),
     SubscribeRoot<GfxTopics::GeGainMoney, &Hud::ShowGainMoney>("ShowGainMoney"),
     SubscribeRoot<GfxTopics::GeSyncGroupPrepareState, &Root::ShowTeamEnterConfirmUI>("ShowTeamEnterConfirmUI"),
-    SubscribeRoot<GfxTopics::GeHitcount, &Hud::OnChainBeat>("OnChainBeat"),
+    SubscribeHitCount(),
     SubscribeRoot<GfxTopics::GeMonsterPower, &Hud::ShowMonsterPrePower>("ShowMonsterPrePower"),
     SubscribeRoot<GfxTopics::GePvpCounttime, &Hud::PvpCountTime>("PvpCountTime"),
     SubscribeRoot<GfxTopics::GeJustCounttime, &Hud::JustCountTime>("JustCountTime"),

@@ -158,6 +158,15 @@ public:
         GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
         m_Receipts.Add(channel, channel.Subscribe(topic, MyAction<A...>(std::forward<H>(handler))));
     }
+    // The same for a topic that also arrives by name (scene stories, the
+    // room's publish-event message): the handler takes the values as they
+    // came and checks them itself.
+    template <class... A>
+    void SubscribeTopicValues(const GfxTopic<A...>& topic, const PublishSubscribeSystem::ValuesHandler& handler)
+    {
+        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+        m_Receipts.Add(channel, channel.SubscribeValues(topic.NameText(), topic.GroupText(), handler));
+    }
 
 protected:
     void OnStart() override;
