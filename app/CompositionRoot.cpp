@@ -31,6 +31,7 @@
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/maincity/MainCityFrontend.h"
+#include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -203,6 +204,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
         env.MainCity.Wire(&MainCityFrontend::Instance());
     static ToolkitHudHandlersEntry s_ToolkitHud;
     env.ToolkitHud.Wire(&s_ToolkitHud);
+    env.SystemTips.Wire(&UISystemTipRegistry::Instance());
 }
 
 void CompositionRoot::Unwire()

@@ -1,12 +1,17 @@
 #include "frontend/maincity/MainCityComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/hallui/HallComponents.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
 #include "frontend/maincity/UIAccountLogin.h"
+#include "frontend/maincity/UICommonTitle.h"
+#include "frontend/maincity/UIEntrancePanel.h"
+#include "frontend/maincity/UIPurchaseButtons.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
+#include "frontend/maincity/UISystemTip.h"
 
 void RegisterMainCityComponents()
 {
@@ -17,4 +22,13 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItem>("UIServerItem");
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
+    // The entrances' matching indicators are the hall's: the main city's
+    // templates may load before the hall front-end exists.
+    RegisterHallComponents();
+    Engine::ComponentRegistry::Register<UIEntrancePanel>("UIEntrancePanel");
+    Engine::ComponentRegistry::Register<UISystemTip>("UISystemTip");
+    Engine::ComponentRegistry::Register<UICommonTitle>("UICommonTitle");
+    Engine::ComponentRegistry::Register<UIShopButtonClick>("UIShopButtonClick");
+    Engine::ComponentRegistry::Register<UISignButtonClick>("UISignButtonClick");
+    Engine::ComponentRegistry::Register<UIReturnToMaincity>("UIReturnToMaincity");
 }

@@ -33,7 +33,8 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
-        {"ISystemTips", "the system-tip registry of the main city"},
+        {"IForgeChecks", "the forge's checks of the bag and forging windows"},
+        {"ISkillSetting", "the skill setting of the skill windows"},
     };
     return s_Entries;
 }
@@ -76,14 +77,15 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // Calls down or sideways in the library order are plain calls: the room
     // client, the player control, the current scene of the scene components,
     // the resource updater and the mecha battle driver have no entry.
-    EXPECT_EQ(
-        Environment::Instance().Names(),
-        (std::vector<std::string>{
-            "IStoryConfigStore",   "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands", "IWorldViews",
-            "IWorldRoomClient",    "IWindowManager",   "IHallFrontend",       "IStoryDialogs",        "IMainCity",
-            "IAdsController",      "IClickNpcManager", "IBeginnerGuide",      "ISystemTips",          "IInputSwitches",
-            "IToolkitRootHost",    "INewbieGuide",     "IToolkitHudHandlers", "IPlayerBadges",        "IBattleWindow",
-            "IBattleResultWindow", "IReportWindow",    "IMechaWindows"}));
+    EXPECT_EQ(Environment::Instance().Names(),
+              (std::vector<std::string>{
+                  "IStoryConfigStore", "ILaunchProgress",  "ILobbyClient",        "IClientStoryCommands",
+                  "IWorldViews",       "IWorldRoomClient", "IWindowManager",      "IHallFrontend",
+                  "IStoryDialogs",     "IMainCity",        "IAdsController",      "IClickNpcManager",
+                  "IBeginnerGuide",    "ISystemTips",      "IForgeChecks",        "ISkillSetting",
+                  "IInputSwitches",    "IToolkitRootHost", "INewbieGuide",        "IToolkitHudHandlers",
+                  "IPlayerBadges",     "IBattleWindow",    "IBattleResultWindow", "IReportWindow",
+                  "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)
