@@ -45,12 +45,6 @@ int LockLevel(int id)
 
 }
 
-UISystemTip::~UISystemTip()
-{
-    if (s_Instance == this)
-        s_Instance = nullptr;
-}
-
 void UISystemTip::OnInit()
 {
     s_Instance = this;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/Interfaces/ISystemTips.h"
 #include "frontend/maincity/SystemNewTipType.h"
@@ -34,10 +35,9 @@ public:
         : WindowBase(WindowFamily::Toolkit)
     { }
     UISystemTip(const UISystemTip& other) = default;
-    ~UISystemTip() override;
 
     // The keeper created last; null once it is gone.
-    static UISystemTip* Instance() { return s_Instance; }
+    static UISystemTip* Instance() { return s_Instance.Get(); }
 
     const std::map<TipType, int>& Tips() const { return tips; }
     void SetTips(std::map<TipType, int> values) { tips = std::move(values); }
@@ -78,7 +78,8 @@ protected:
     void OnFrame() override;
 
 private:
-    static inline UISystemTip* s_Instance = nullptr;
+    // A reference, so that a destroyed keeper is never handed out.
+    static inline Engine::ObjectRef<UISystemTip> s_Instance;
     std::map<TipType, int> tips;
     float m_PlayerVigorPlus = 0.0f;
 };

@@ -19,6 +19,7 @@
 #include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
@@ -35,7 +36,7 @@ protected:
     {
         ToolkitFixture::SetUp();
         RegisterMainCityComponents();
-        GfxSystem::SetLogicInvoker(&m_Queue);
+        m_Queue.Install(Recorder());
         UseRows(MainCityRows() + "200\tTitleFixture\tUI/Fixture/CommonTitleFixture\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         m_Mode = QORUiRoot::InputMode();
     }
@@ -43,7 +44,7 @@ protected:
     {
         QORUiRoot::SetInputMode(m_Mode);
         LobbyClient::Instance().Reset();
-        GfxSystem::SetLogicInvoker(&Recorder());
+        m_Queue.Uninstall();
         ToolkitFixture::TearDown();
     }
     Engine::GameObject& Window()
@@ -62,7 +63,7 @@ protected:
     }
 
     FreshDataTables m_Tables;
-    StoryQueue m_Queue{Recorder()};
+    StoryQueue m_Queue;
     InputType m_Mode = InputType::Joystick;
 };
 
@@ -119,12 +120,16 @@ TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInpu
     // Before "GoldBuy" was ever loaded the coin-shop button does nothing.
     Press("ShopButton");
     EXPECT_EQ(Windows().GetWindowGoByName("GoldBuy"), nullptr);
-    // The bar's coin control opens it; the button then toggles it.
+    // The bar's coin control opens it; the button then closes it, and a
+    // window made when first shown is gone once closed.
     ClickButton("CommonTitle/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible("GoldBuy"));
     Press("ShopButton");
     EXPECT_FALSE(Windows().IsWindowVisible("GoldBuy"));
+    RunFrames(1);
     Press("ShopButton");
+    EXPECT_FALSE(Windows().IsWindowVisible("GoldBuy"));
+    ClickButton("CommonTitle/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible("GoldBuy"));
 
     // The stamina button: nothing before "TiliBuy" is loaded, a toggle after;
@@ -132,23 +137,18 @@ TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInpu
     Press("StaminaButton");
     EXPECT_EQ(Windows().GetWindowGoByName("TiliBuy"), nullptr);
     EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
-    Windows().LoadDeactiveWindow("TiliBuy", nullptr);
+    ASSERT_NE(Windows().LoadDeactiveWindow("TiliBuy", UICameraObject()->GetComponent<Engine::Camera>()), nullptr);
     Press("StaminaButton");
     EXPECT_TRUE(Windows().IsWindowVisible("TiliBuy"));
     Press("StaminaButton");
     EXPECT_FALSE(Windows().IsWindowVisible("TiliBuy"));
     EXPECT_EQ(QORUiRoot::InputMode(), InputType::Joystick);
 
-    // The close control hides the bar's window; the return button asks the story.
+    // The return button asks the scene's story; the close control hides the bar's window.
+    Press("ReturnButton");
+    EXPECT_EQ(m_Queue.Stories, std::vector<std::string>{"returntomaincity"});
     ClickButton("CommonTitle/Close");
     EXPECT_FALSE(Windows().IsWindowVisible("TitleFixture"));
-    Windows()
-        .GetWindowGoByName("TitleFixture")
-        ->GetTransform()
-        .Find("ReturnButton")
-        ->GetGameObject()
-        .SendMessage("OnClick");
-    EXPECT_EQ(m_Queue.Stories, std::vector<std::string>{"returntomaincity"});
 }
 
 }

@@ -29,6 +29,7 @@
 #include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIWidget.h"
@@ -68,7 +69,7 @@ protected:
         ToolkitFixture::SetUp();
         RegisterMainCityComponents();
         RegisterHallComponents();
-        GfxSystem::SetLogicInvoker(&m_Queue);
+        m_Queue.Install(Recorder());
         UseRows(MainCityRows());
         LoadLocks(c_Locks);
         JoyStickInputProvider::SetJoyStickEnable(true);
@@ -77,7 +78,7 @@ protected:
     {
         LobbyClient::Instance().Reset();
         JoyStickInputProvider::SetJoyStickEnable(true);
-        GfxSystem::SetLogicInvoker(&Recorder());
+        m_Queue.Uninstall();
         ToolkitFixture::TearDown();
     }
     static void LoadLocks(const std::string& rows)
@@ -97,8 +98,8 @@ protected:
     // Opens the main city and runs its first frame (the panel starts).
     UIEntrancePanel* Open()
     {
-        Windows().ShowWindowByName("MainCityUI");
-        Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
+        Engine::GameObject* city =
+            Windows().LoadWindowByName("MainCityUI", UICameraObject()->GetComponent<Engine::Camera>());
         if (!city)
             return nullptr;
         RunFrames(1);
@@ -156,7 +157,7 @@ protected:
     static void Click(Engine::GameObject& button) { button.GetComponent<Ui::UIButton>()->OnClick(); }
 
     FreshDataTables m_Tables;
-    StoryQueue m_Queue{Recorder()};
+    StoryQueue m_Queue;
     UIEntrancePanel* m_Panel = nullptr;
 };
 

@@ -10,18 +10,32 @@
 #include <string>
 #include <vector>
 
+#include "../../GfxLogicBridge/Support/BridgeFixture.h"
 #include "../Support/ChannelRecorder.h"
 #include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/GfxSystem.h"
 
 namespace FrontendTests {
 
-// Story messages as "NAME ARG" (the first int argument, if any).
+// Story messages as "NAME ARG" (the first int argument, if any); the other
+// actions go to the recorder given once the fixture has made it.
 class StoryQueue final : public IActionQueue {
 public:
-    explicit StoryQueue(ChannelRecorder& recorder)
-        : m_Recorder(recorder)
-    { }
+    // Takes the logic thread's queue and the story's notification target
+    // (story messages are queued only while there is one).
+    void Install(ChannelRecorder& recorder)
+    {
+        m_Recorder = &recorder;
+        GfxSystem::SetLogicInvoker(this);
+        GfxSystem::SetGameLogicNotification(&m_Notification);
+    }
+    void Uninstall()
+    {
+        GfxSystem::SetGameLogicNotification(nullptr);
+        if (m_Recorder)
+            GfxSystem::SetLogicInvoker(m_Recorder);
+    }
     using IActionQueue::QueueActionWithDelegation;
     void QueueActionWithDelegation(std::shared_ptr<const IDelegate> action, ObjectArray args) override
     {
@@ -34,20 +48,22 @@ public:
             Stories.push_back(line);
             return;
         }
-        m_Recorder.QueueActionWithDelegation(std::move(action), std::move(args));
+        if (m_Recorder)
+            m_Recorder->QueueActionWithDelegation(std::move(action), std::move(args));
     }
     void QueueAction(MyAction<> action) override { (void)action; }
     std::vector<std::string> Stories;
 
 private:
-    ChannelRecorder& m_Recorder;
+    ChannelRecorder* m_Recorder = nullptr;
+    BridgeTests::RecordingNotification m_Notification;
 };
 
-// The main city and plain fixture windows under the names its buttons open,
-// all made when first shown.
+// The main city (made with its scene: a test loads it) and plain fixture
+// windows under the names its buttons open, made when first shown.
 inline std::string MainCityRows()
 {
-    std::string rows = "51\tMainCityUI\tUI/MainCity/MainCityUI\t\t\t\t\t\ttrue\t\t-1\t\t\n";
+    std::string rows = "51\tMainCityUI\tUI/MainCity/MainCityUI\t\t\t\t\t\t\t\t-1\t\t\n";
     int id = 100;
     for (const char* name : {"GamePokey", "WipeoutAward", "NewJoinCorpsUI", "NewCorpsMapUI", "GameTask", "Mail",
                              "GoldBuy", "TiliBuy", "SkillPanel"})
