@@ -44,6 +44,8 @@ class IBeginnerGuide;
 class ISystemTips;
 class ITaskGuide;
 class IStoreSwitch;
+class IForgeChecks;
+class ISkillSetting;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -86,6 +88,10 @@ public:
     Seam<IBeginnerGuide> BeginnerGuide{m_Seams, "IBeginnerGuide"};
     // Called by the toolkit's "new" markers.
     Seam<ISystemTips> SystemTips{m_Seams, "ISystemTips"};
+    // Called by the main city's notice keeper: the forge's checks and the
+    // skill setting's free slot.
+    Seam<IForgeChecks> ForgeChecks{m_Seams, "IForgeChecks"};
+    Seam<ISkillSetting> SkillSetting{m_Seams, "ISkillSetting"};
 
     // Called by the toolkit window manager.
     Seam<IInputSwitches> InputSwitches{m_Seams, "IInputSwitches"};

@@ -143,6 +143,10 @@ inline constexpr Topic<std::string, std::int32_t, std::string, std::uint64_t, st
 inline constexpr Topic<> GeNotifyNewMail{"ge_notify_new_mail", "mail"};
 inline constexpr Topic<std::vector<MailInfo>> GeSyncMailList{"ge_sync_mail_list", "mail"};
 
+// ---- "matching"
+// A matching entrance's indicator: the kind of matching, shown or not.
+inline constexpr Topic<MatchingType, bool> GeMatchStateChange{"ge_match_state_change", "matching"};
+
 // ---- "midastouch"
 inline constexpr Topic<GeneralOperationResult> GeMidasTouch{"ge_midas_touch", "midastouch"};
 
@@ -415,6 +419,8 @@ inline constexpr Topic<std::string> ShowUi{"show_ui", "ui"};
 inline constexpr Topic<> GeToggleAllUi{"ge_toggle_all_ui", "ui"};
 // A plain waiting spinner on (true) or off.
 inline constexpr Topic<bool> GeWaitHint{"ge_wait_hint", "ui"};
+// An entrance button's red dot: its kind, shown or not.
+inline constexpr Topic<SystemNewTipType, bool> GeSystemNewTipStateChange{"ge_systemnewtip_state_change", "ui"};
 
 // A new partner joined: the partner windows refresh.
 inline constexpr Topic<> GeRefreshPartner{"ge_refresh_partner", "ui"};

@@ -26,6 +26,9 @@ enum class UserPrepareState : int;
 enum class UIScreenTipPosEnum : int;
 // The toolkit connection hint's modes (frontend/toolkitui/UIConnect.h).
 enum class UIConnectEnumType : int;
+// The main city's red-dot kinds and matching kinds (frontend/maincity/SystemNewTipType.h).
+enum class SystemNewTipType : int;
+enum class MatchingType : int;
 struct AltarInfo;
 struct CorpsBattleRankInfo;
 struct CorpsBattleRoomInfo;

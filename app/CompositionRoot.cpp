@@ -33,6 +33,7 @@
 #include "frontend/input/InputSwitches.h"
 #include "frontend/maincity/ClickNpcManager.h"
 #include "frontend/maincity/MainCityFrontend.h"
+#include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -238,6 +239,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.ClickNpcManager.Wire(&ClickNpcManager::Instance());
     static ToolkitHudHandlersEntry s_ToolkitHud;
     env.ToolkitHud.Wire(&s_ToolkitHud);
+    env.SystemTips.Wire(&UISystemTipRegistry::Instance());
 }
 
 void CompositionRoot::Unwire()

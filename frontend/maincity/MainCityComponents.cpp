@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/maincity/CommonPlayerInfo.h"
+#include "frontend/hallui/HallComponents.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/NickName.h"
@@ -10,8 +11,12 @@
 #include "frontend/maincity/SceneMusic.h"
 #include "frontend/maincity/UIAccountLogin.h"
 #include "frontend/maincity/UIChangeHero.h"
+#include "frontend/maincity/UICommonTitle.h"
+#include "frontend/maincity/UIEntrancePanel.h"
+#include "frontend/maincity/UIPurchaseButtons.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
+#include "frontend/maincity/UISystemTip.h"
 
 void RegisterMainCityComponents()
 {
@@ -31,4 +36,13 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIGetMainCameraInfo>("UIGetMainCameraInfo");
     Engine::ComponentRegistry::Register<CopySceneView>("CopySceneView");
     Engine::ComponentRegistry::Register<NewLevelUp>("NewLevelUp");
+    // The entrances' matching indicators are the hall's: the main city's
+    // templates may load before the hall front-end exists.
+    RegisterHallComponents();
+    Engine::ComponentRegistry::Register<UIEntrancePanel>("UIEntrancePanel");
+    Engine::ComponentRegistry::Register<UISystemTip>("UISystemTip");
+    Engine::ComponentRegistry::Register<UICommonTitle>("UICommonTitle");
+    Engine::ComponentRegistry::Register<UIShopButtonClick>("UIShopButtonClick");
+    Engine::ComponentRegistry::Register<UISignButtonClick>("UISignButtonClick");
+    Engine::ComponentRegistry::Register<UIReturnToMaincity>("UIReturnToMaincity");
 }

@@ -34,9 +34,10 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"IBeginnerGuide", "the beginner guide's manager of the main city"},
-        {"ISystemTips", "the system-tip registry of the main city"},
         {"IPvpOverlays", "the PvP count-down timer and map"},
         {"ICorpsWarResult", "the corps-war stage result window"},
+        {"IForgeChecks", "the forge's checks of the bag and forging windows"},
+        {"ISkillSetting", "the skill setting of the skill windows"},
     };
     return s_Entries;
 }
@@ -81,13 +82,13 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
     // the resource updater and the mecha battle driver have no entry.
     EXPECT_EQ(
         Environment::Instance().Names(),
-        (std::vector<std::string>{"IStoryConfigStore",   "ILaunchProgress",  "ILobbyClient",   "IClientStoryCommands",
-                                  "IWorldViews",         "IWorldRoomClient", "IWindowManager", "IHallFrontend",
-                                  "IStoryDialogs",       "IMainCity",        "IAdsController", "IClickNpcManager",
-                                  "ITaskGuide",          "IStoreSwitch",     "IBeginnerGuide", "ISystemTips",
-                                  "IInputSwitches",      "IToolkitRootHost", "INewbieGuide",   "IToolkitHudHandlers",
-                                  "IPvpOverlays",        "ICorpsWarResult",  "IPlayerBadges",  "IBattleWindow",
-                                  "IBattleResultWindow", "IReportWindow",    "IMechaWindows"}));
+        (std::vector<std::string>{
+            "IStoryConfigStore", "ILaunchProgress",     "ILobbyClient",  "IClientStoryCommands", "IWorldViews",
+            "IWorldRoomClient",  "IWindowManager",      "IHallFrontend", "IStoryDialogs",        "IMainCity",
+            "IAdsController",    "IClickNpcManager",    "ITaskGuide",    "IStoreSwitch",         "IBeginnerGuide",
+            "ISystemTips",       "IForgeChecks",        "ISkillSetting", "IInputSwitches",       "IToolkitRootHost",
+            "INewbieGuide",      "IToolkitHudHandlers", "IPvpOverlays",  "ICorpsWarResult",      "IPlayerBadges",
+            "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -1,0 +1,19 @@
+#include "frontend/maincity/UIPurchaseButtons.h"
+
+#include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "frontend/toolkitui/UIManager.h"
+
+void TogglePurchaseWindow(const std::string& name)
+{
+    UIManager& windows = UIManager::Instance();
+    Engine::GameObject* window = windows.GetWindowGoByName(name);
+    if (!window)
+        return;
+    if (window->ActiveSelf())
+        windows.HideWindowByName(name);
+    else
+        windows.ShowWindowByName(name);
+}
+
+void UIReturnToMaincity::OnClick() { LogicSystem::SendStoryMessage("returntomaincity"); }

@@ -1,0 +1,514 @@
+// The main city's entrance panel: its template, the level-lock layout, the
+// unlock slides and announcements of a level-up, the deferred level-up and
+// the pending partner, the clicks (one opening per click, the top bar, the
+// corps query and its time-out, the story entrances), the red dots and the
+// matching indicator.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/FreshDataTables.h"
+#include "../Support/TemplateCheck.h"
+#include "../toolkitui/ToolkitFixture.h"
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Client/Lobby/RoleRecords.h"
+#include "Common/DataTable/Activity/LevelLockProvider.h"
+#include "Common/DataTable/Character/NpcConfigProvider.h"
+#include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Partner/PartnerConfigProvider.h"
+#include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "MainCityTestSupport.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/TweenPosition.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIWidget.h"
+#include "frontend/hallui/HallComponents.h"
+#include "frontend/hallui/MatchStateChange.h"
+#include "frontend/input/JoyStickInputProvider.h"
+#include "frontend/maincity/MainCityComponents.h"
+#include "frontend/maincity/UIEntrancePanel.h"
+#include "frontend/maincity/UISystemTip.h"
+#include "frontend/toolkitui/GetNewThings.h"
+#include "frontend/toolkitui/MainCityTopTween.h"
+
+namespace FrontendTests {
+namespace {
+
+using Engine::Vector3;
+
+constexpr const char* c_PanelPath = "UIPanel_1/UIAnchor-BottomRight/Entrance-Button";
+constexpr const char* c_LockHeader = "Id\tName\tOrder\tType\tLevel\tArea\tNote\tTier\n";
+// Two right buttons at level 5, the trial appended before the adventure by
+// order at level 10, the corps in row 2 at 20, and a row of another type.
+constexpr const char* c_Locks = "1\tEntrance-Equipment\t1\t1\t1\t1\tEquipment\t0\n"
+                                "2\tEntrance-Skill\t2\t1\t5\t1\tSkills\t0\n"
+                                "3\tEntrance-Partner\t3\t1\t5\t1\tPartners\t0\n"
+                                "4\tEntrance-Pve\t2\t1\t1\t2\tAdventure\t1\n"
+                                "5\tEntrance-Trial\t1\t1\t10\t2\tTrials\t1\n"
+                                "6\tEntrance-Corps\t1\t1\t20\t2\tCorps\t2\n"
+                                "9\tSweep\t0\t2\t1\t0\tSweep\t0\n";
+const std::set<std::string> c_AlwaysShown = {"Entrance-Mission",  "Entrance-Shop",     "Entrance-Award",
+                                             "Entrance-Recharge", "Entrance-Activity", "Entrance-Mall",
+                                             "Entrance-Bonus"};
+
+class EntrancePanelTest : public ToolkitFixture {
+protected:
+    void SetUp() override
+    {
+        ToolkitFixture::SetUp();
+        RegisterMainCityComponents();
+        RegisterHallComponents();
+        m_Queue.Install(Recorder());
+        UseRows(MainCityRows());
+        LoadLocks(c_Locks);
+        JoyStickInputProvider::SetJoyStickEnable(true);
+    }
+    void TearDown() override
+    {
+        LobbyClient::Instance().Reset();
+        JoyStickInputProvider::SetJoyStickEnable(true);
+        m_Queue.Uninstall();
+        ToolkitFixture::TearDown();
+    }
+    static void LoadLocks(const std::string& rows)
+    {
+        ResetAllDataTables();
+        std::istringstream texts("Id\tString\n750\tNew partner: {0}\n752\tNew function: {0}\n");
+        StrDictionaryProvider::Instance().Load(&texts);
+        std::istringstream table(c_LockHeader + rows);
+        LevelLockProvider::Instance().Load(&table);
+    }
+    static RoleInfo& Role(int level)
+    {
+        RoleInfo& role = LobbyClient::Instance().SetCurrentRole(std::make_unique<RoleInfo>());
+        role.m_Level = level;
+        return role;
+    }
+    // Opens the main city and runs its first frame (the panel starts).
+    UIEntrancePanel* Open()
+    {
+        Engine::GameObject* city =
+            Windows().LoadWindowByName("MainCityUI", UICameraObject()->GetComponent<Engine::Camera>());
+        if (!city)
+            return nullptr;
+        RunFrames(1);
+        m_Panel = city->GetComponentInChildren<UIEntrancePanel>(true);
+        return m_Panel;
+    }
+    Engine::GameObject& Button(const char* name) const
+    {
+        Engine::GameObject* button = m_Panel->FindButton(name);
+        EXPECT_NE(button, nullptr) << name;
+        return *button;
+    }
+    std::set<std::string> Visible() const
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < UIEntrancePanel::c_ButtonNumber; ++i)
+            if (Engine::GameObject* button = m_Panel->Button(i); button && button->ActiveSelf())
+                names.insert(button->Name());
+        return names;
+    }
+    static std::set<std::string> With(std::initializer_list<const char*> more)
+    {
+        std::set<std::string> names = c_AlwaysShown;
+        names.insert(more.begin(), more.end());
+        return names;
+    }
+    Vector3 At(const char* name) const { return Button(name).GetTransform().LocalPosition(); }
+    Engine::Transform& Container(Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*ref) const
+    {
+        return *(m_Panel->*ref).Resolve(*m_Panel);
+    }
+    int Popups() const
+    {
+        int count = 0;
+        for (Engine::Transform* child : m_Panel->GetTransform().Children())
+            count += child->GetGameObject().GetComponent<GetNewThings>() != nullptr;
+        return count;
+    }
+    std::vector<std::string> FunctionEffects() const
+    {
+        std::vector<std::string> names;
+        for (const RecordedEvent* event :
+             const_cast<EntrancePanelTest*>(this)->Recorder().Of(GfxTopics::GetNewFunctionEffect))
+            names.push_back(event->Arg<std::string>(0));
+        return names;
+    }
+    std::vector<bool> WaitHints()
+    {
+        std::vector<bool> hints;
+        for (const RecordedEvent* event : Recorder().Of(GfxTopics::GeWaitHint))
+            hints.push_back(event->Arg<bool>(0));
+        return hints;
+    }
+    static void Publish(auto... args) { GfxSystem::Instance().EventChannelForGfx().Publish(args...); }
+    static void Click(Engine::GameObject& button) { button.GetComponent<Ui::UIButton>()->OnClick(); }
+
+    FreshDataTables m_Tables;
+    StoryQueue m_Queue;
+    UIEntrancePanel* m_Panel = nullptr;
+};
+
+TEST_F(EntrancePanelTest, TheTemplateHoldsEveryPathThePanelAndItsNeighboursLookUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<UIEntrancePanel>("UI/MainCity/MainCityUI", c_PanelPath), std::vector<std::string>{});
+    Role(0);
+    ASSERT_NE(Open(), nullptr);
+    // Every slot holds a button with its red dot as a direct child; the
+    // trial carries its matching indicator, and the window its top bar and keeper.
+    for (int i = 0; i < UIEntrancePanel::c_ButtonNumber; ++i) {
+        Engine::GameObject* button = m_Panel->Button(i);
+        ASSERT_NE(button, nullptr) << "slot " << i;
+        EXPECT_NE(button->GetComponent<Ui::UIButton>(), nullptr) << button->Name();
+        bool mark = false;
+        for (Engine::Transform* child : button->GetTransform().Children())
+            mark = mark || child->GetGameObject().Name() == UIEntrancePanel::c_NewMark;
+        EXPECT_TRUE(mark) << button->Name();
+    }
+    EXPECT_NE(Button("Entrance-Trial").GetComponent<MatchStateChange>(), nullptr);
+    Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
+    EXPECT_NE(city->GetComponentInChildren<MainCityTopTween>(true), nullptr);
+    EXPECT_NE(city->GetComponentInChildren<UISystemTip>(true), nullptr);
+    EXPECT_NE(m_Panel->pointingParent.Resolve(*m_Panel), nullptr);
+}
+
+TEST_F(EntrancePanelTest, TheLayoutPlacesTheUnlockedRowsOfTheRolesLevel)
+{
+    Role(0);
+    ASSERT_NE(Open(), nullptr);
+    // A role below every row: only the seven always-shown buttons, the right column at the origin.
+    EXPECT_EQ(Visible(), c_AlwaysShown);
+    EXPECT_EQ(Container(&UIEntrancePanel::RightBtn).LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_TRUE(m_Panel->RightButtonList().empty());
+    EXPECT_TRUE(m_Panel->BottomButtonList().empty());
+    EXPECT_TRUE(m_Panel->BottomButtonList02().empty());
+
+    struct Case {
+        int Level;
+        std::set<std::string> Shown;
+        std::vector<std::pair<const char*, Vector3>> Places;
+        Vector3 Right, Bottom, Bottom02;
+    };
+    const Case cases[] = {
+        {5,
+         With({"Entrance-Equipment", "Entrance-Skill", "Entrance-Partner", "Entrance-Pve"}),
+         {{"Entrance-Equipment", {405, -290, 0}},
+          {"Entrance-Skill", {405, -385, 0}},
+          {"Entrance-Partner", {405, -480, 0}},
+          {"Entrance-Pve", {-60, 54, 0}}},
+         {0, 300, 0},
+         {-100, 0, 0},
+         {0, -120, 0}},
+        // Sorted by order when built: the trial before the adventure.
+        {10,
+         With({"Entrance-Equipment", "Entrance-Skill", "Entrance-Partner", "Entrance-Pve", "Entrance-Trial"}),
+         {{"Entrance-Trial", {-60, 54, 0}}, {"Entrance-Pve", {40, 54, 0}}},
+         {0, 300, 0},
+         {-200, 0, 0},
+         {0, -120, 0}},
+        {20,
+         With({"Entrance-Equipment", "Entrance-Skill", "Entrance-Partner", "Entrance-Pve", "Entrance-Trial",
+               "Entrance-Corps"}),
+         {{"Entrance-Corps", {-60, 54, 0}}},
+         {0, 300, 0},
+         {-200, 0, 0},
+         {0, -120, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Level);
+        m_Panel->InitLevelLock(c.Level);
+        EXPECT_EQ(Visible(), c.Shown);
+        for (const auto& [name, place] : c.Places)
+            EXPECT_EQ(At(name), place) << name;
+        EXPECT_EQ(Container(&UIEntrancePanel::RightBtn).LocalPosition(), c.Right);
+        EXPECT_EQ(Container(&UIEntrancePanel::BottomBtn).LocalPosition(), c.Bottom);
+        EXPECT_EQ(Container(&UIEntrancePanel::BottomBtn02).LocalPosition(), c.Bottom02);
+    }
+    auto* tween02 = Container(&UIEntrancePanel::BottomBtn02).GetGameObject().GetComponent<Ui::TweenPosition>();
+    EXPECT_FLOAT_EQ(tween02->To().x, -100.0f);
+    auto* tween = Container(&UIEntrancePanel::BottomBtn).GetGameObject().GetComponent<Ui::TweenPosition>();
+    EXPECT_FLOAT_EQ(tween->From().x, -200.0f);
+}
+
+TEST_F(EntrancePanelTest, TwoRightUnlocksSlideAndAreRevealedByTheirAnnouncementsOneSecondApart)
+{
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Visible(), With({"Entrance-Equipment", "Entrance-Pve"}));
+    Recorder().Clear();
+    Publish(GfxTopics::AfterLevelup, std::int32_t{5});
+    // Both new buttons hidden; the column slides for 2 x 2 s to its new extent.
+    EXPECT_EQ(Visible(), With({"Entrance-Equipment", "Entrance-Pve"}));
+    auto* slide = Container(&UIEntrancePanel::RightBtn).GetGameObject().GetComponent<Ui::TweenPosition>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FLOAT_EQ(slide->Duration(), 4.0f);
+    EXPECT_EQ(slide->To(), Vector3(0, 300, 0));
+    EXPECT_EQ(At("Entrance-Partner"), Vector3(405, -480, 0));
+    // The first announcement at once; its pop-up reveals the skill entrance
+    // when it ends, and the second comes a second after the first.
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_EQ(m_Panel->NewThingsList().size(), 1u);
+    RunFrames(5, 0.1f);
+    EXPECT_EQ(FunctionEffects(), (std::vector<std::string>{"Entrance-Skill"}));
+    EXPECT_EQ(Visible(), With({"Entrance-Equipment", "Entrance-Pve", "Entrance-Skill"}));
+    EXPECT_EQ(Popups(), 0);
+    RunFrames(6, 0.1f);
+    EXPECT_EQ(Popups(), 1);
+    EXPECT_FALSE(Button("Entrance-Partner").ActiveSelf());
+    RunFrames(5, 0.1f);
+    EXPECT_EQ(FunctionEffects(), (std::vector<std::string>{"Entrance-Skill", "Entrance-Partner"}));
+    EXPECT_EQ(Visible(), With({"Entrance-Equipment", "Entrance-Pve", "Entrance-Skill", "Entrance-Partner"}));
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
+    RunFrames(20, 0.1f);
+    EXPECT_EQ(Container(&UIEntrancePanel::RightBtn).LocalPosition(), Vector3(0, 300, 0));
+}
+
+TEST_F(EntrancePanelTest, RowTwoUnlocksStayHiddenUntilTheirAnnouncementsAndAppendedRowsKeepTheirPlace)
+{
+    LoadLocks("1\tEntrance-Pve\t2\t1\t1\t2\tAdventure\t1\n"
+              "2\tEntrance-Trial\t1\t1\t10\t2\tTrials\t1\n"
+              "3\tEntrance-Corps\t1\t1\t10\t2\tCorps\t2\n"
+              "4\tEntrance-Partner\t2\t1\t10\t2\tPartners\t2\n");
+    Role(1);
+    ASSERT_NE(Open(), nullptr);
+    Engine::GameObject& row2 = Container(&UIEntrancePanel::BottomBtn02).GetGameObject();
+    Publish(GfxTopics::AfterLevelup, std::int32_t{10});
+    // Every new button hidden until its pop-up ends, both of row 2 included.
+    EXPECT_EQ(Visible(), With({"Entrance-Pve"}));
+    // Row 2 slides with a temporary tween beside its own, for 2 x (0 + 2) s.
+    const auto tweens = row2.GetComponents<Ui::TweenPosition>();
+    ASSERT_EQ(tweens.size(), 2u);
+    EXPECT_FLOAT_EQ(tweens[1]->Duration(), 4.0f);
+    EXPECT_TRUE(tweens[1]->DestroyOnFinish());
+    EXPECT_FLOAT_EQ(tweens[0]->To().x, -200.0f);
+    // Appended after the sorted rows: the trial follows the adventure.
+    EXPECT_EQ(At("Entrance-Pve"), Vector3(-60, 54, 0));
+    EXPECT_EQ(At("Entrance-Trial"), Vector3(40, 54, 0));
+    RunFrames(45, 0.1f);
+    EXPECT_EQ(FunctionEffects(), (std::vector<std::string>{"Entrance-Trial", "Entrance-Corps", "Entrance-Partner"}));
+    EXPECT_EQ(Visible(), With({"Entrance-Pve", "Entrance-Trial", "Entrance-Corps", "Entrance-Partner"}));
+    EXPECT_EQ(row2.GetComponents<Ui::TweenPosition>().size(), 1u) << "the temporary slide is gone";
+    // Built again, the order applies.
+    m_Panel->InitLevelLock(10);
+    EXPECT_EQ(At("Entrance-Trial"), Vector3(-60, 54, 0));
+}
+
+TEST_F(EntrancePanelTest, ALevelUpThatUnlocksNothingMovesNoContainerAndChangesNoAlpha)
+{
+    Role(5);
+    ASSERT_NE(Open(), nullptr);
+    Engine::Transform& right = Container(&UIEntrancePanel::RightBtn);
+    Engine::Transform& row2 = Container(&UIEntrancePanel::BottomBtn02);
+    right.GetGameObject().GetComponent<Ui::UIWidget>()->SetAlpha(0.5f);
+    row2.GetGameObject().GetComponent<Ui::UIWidget>()->SetAlpha(0.5f);
+    right.SetLocalPosition({7, 8, 0});
+    const std::set<std::string> before = Visible();
+    Publish(GfxTopics::AfterLevelup, std::int32_t{6});
+    EXPECT_EQ(right.LocalPosition(), Vector3(7, 8, 0));
+    EXPECT_FLOAT_EQ(right.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(row2.GetGameObject().GetComponent<Ui::UIWidget>()->Alpha(), 0.5f);
+    EXPECT_EQ(right.GetGameObject().GetComponent<Ui::TweenPosition>(), nullptr);
+    EXPECT_EQ(Visible(), before);
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
+    EXPECT_EQ(Popups(), 0);
+}
+
+TEST_F(EntrancePanelTest, ALevelUpUnderTheSweepRewardWaitsUntilThePanelIsShownAgainAndAPendingPartnerIsAnnouncedOnce)
+{
+    std::istringstream partners("Id\tName\tLinkId\tStageUpItemId\n7\tVega\t20001\t0\n");
+    PartnerConfigProvider::Instance().Load(&partners);
+    std::istringstream npcs("Id\tName\tPortrait\n20001\tVega\tvega_head\n");
+    NpcConfigProvider::Instance().LoadNpcConfig(&npcs);
+    RoleInfo& role = Role(1);
+    role.m_PartnerStateInfo.AddPartner(7, 1, 0);
+    ASSERT_NE(Open(), nullptr);
+    // The partner button is hidden: the partner waits.
+    Publish(GfxTopics::GeAddPartner, std::int32_t{7});
+    EXPECT_EQ(m_Panel->PendingPartnerId(), 7);
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
+
+    Windows().ShowWindowByName("WipeoutAward");
+    Publish(GfxTopics::AfterLevelup, std::int32_t{5});
+    EXPECT_TRUE(m_Panel->WipeLevelUp());
+    EXPECT_EQ(Visible(), With({"Entrance-Equipment", "Entrance-Pve"}));
+    EXPECT_EQ(Popups(), 0);
+
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_Level = 5;
+    }
+    Windows().HideWindowByName("WipeoutAward");
+    Windows().HideWindowByName("MainCityUI");
+    Windows().ShowWindowByName("MainCityUI");
+    EXPECT_FALSE(m_Panel->WipeLevelUp());
+    EXPECT_EQ(Popups(), 1) << "the first announcement at once";
+    // Two functions and the partner, once.
+    ASSERT_EQ(m_Panel->NewThingsList().size(), 2u);
+    EXPECT_EQ(m_Panel->NewThingsList().back().type, GetNewThingsType::T_Partner);
+    EXPECT_EQ(m_Panel->NewThingsList().back().id, 20001);
+    EXPECT_EQ(m_Panel->PendingPartnerId(), 0);
+    RunFrames(40, 0.1f);
+    EXPECT_EQ(FunctionEffects(), (std::vector<std::string>{"Entrance-Skill", "Entrance-Partner", ""}));
+    EXPECT_TRUE(m_Panel->NewThingsList().empty());
+}
+
+TEST_F(EntrancePanelTest, TheCorpsEntryOpensTheCorpsMapOrTheJoinWindowAndItsHintAlwaysEnds)
+{
+    LoadLocks("1\tEntrance-Corps\t1\t1\t1\t2\tCorps\t2\n");
+    struct Case {
+        const char* Name;
+        std::optional<std::uint64_t> Corps;  // none: the lobby stays silent
+        std::vector<bool> Hints;
+        bool Map, Join;
+    };
+    const Case cases[] = {
+        {"with a corps", 77, {true, false}, true, false},
+        {"without a corps", 0, {true, false}, false, true},
+        {"silent for 10 s", std::nullopt, {true, false}, false, false},
+    };
+    RoleInfo& role = Role(1);
+    ASSERT_NE(Open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            auto lock = LobbyClient::Instance().LockForWrite();
+            role.m_Corps.Guid = c.Corps.value_or(0);
+        }
+        Windows().ShowWindowByName("NewJoinCorpsUI");
+        Windows().ShowWindowByName("NewCorpsMapUI");
+        Recorder().Clear();
+        Click(Button("Entrance-Corps"));
+        RunFrames(25);
+        EXPECT_EQ(WaitHints(), std::vector<bool>{true});
+        EXPECT_EQ(Recorder().Of(LogicTopics::GeQueryCorpsInfo).size(), 1u);
+        if (c.Corps)
+            Publish(GfxTopics::GeSyncMyCorpsInfo, CorpsInfo{});
+        else
+            RunFrames(110, 0.1f);
+        EXPECT_EQ(WaitHints(), c.Hints);
+        EXPECT_EQ(Windows().IsWindowVisible("NewCorpsMapUI"), c.Map || !c.Corps);
+        EXPECT_EQ(Windows().IsWindowVisible("NewJoinCorpsUI"), c.Join || !c.Corps);
+        EXPECT_FALSE(m_Panel->IsWaitingForCorps());
+    }
+}
+
+TEST_F(EntrancePanelTest, AClickRaisesTheTopBarAndALaterClickReplacesThePendingOpening)
+{
+    Role(5);
+    ASSERT_NE(Open(), nullptr);
+    Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
+    MainCityTopTween* bar = city->GetComponentInChildren<MainCityTopTween>(true);
+    ASSERT_EQ(bar->OpenTweenCount(), 1u);
+    Engine::Transform* barObject = bar->GetTransform().Find("Bar");
+    const Vector3 shown = barObject->LocalPosition();
+
+    Click(Button("Entrance-Equipment"));
+    EXPECT_EQ(m_Panel->DelayBtnName(), "Entrance-Equipment");
+    RunFrames(12);  // 0.2 s: the bar rises, nothing opened yet
+    EXPECT_GT(barObject->LocalPosition().y, shown.y);
+    EXPECT_FALSE(Windows().IsWindowVisible("GamePokey"));
+    Click(Button("Entrance-Equipment"));
+    RunFrames(40);
+    // One opening, for the later click: the bag is open, not opened and closed.
+    EXPECT_TRUE(Windows().IsWindowVisible("GamePokey"));
+    RunFrames(40);
+    EXPECT_EQ(barObject->LocalPosition(), shown) << "the bar is down again";
+
+    // The mission entrance always switches the joystick off.
+    Click(Button("Entrance-Mission"));
+    RunFrames(25);
+    EXPECT_TRUE(Windows().IsWindowVisible("GameTask"));
+    EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
+    JoyStickInputProvider::SetJoyStickEnable(true);
+    Click(Button("Entrance-Mission"));
+    RunFrames(25);
+    EXPECT_FALSE(Windows().IsWindowVisible("GameTask"));
+    EXPECT_FALSE(JoyStickInputProvider::JoyStickEnable());
+}
+
+TEST_F(EntrancePanelTest, TheStoryEntrancesSendTheirMoveAndOpenNothing)
+{
+    Role(10);
+    ASSERT_NE(Open(), nullptr);
+    MainCityTopTween* bar = Windows().GetWindowGoByName("MainCityUI")->GetComponentInChildren<MainCityTopTween>(true);
+    Engine::Transform* barObject = bar->GetTransform().Find("Bar");
+    const Vector3 shown = barObject->LocalPosition();
+    const std::vector<std::string> before = Windows().VisibleNames();
+    Click(Button("Entrance-Pve"));
+    Click(Button("Entrance-Trial"));
+    RunFrames(30);
+    EXPECT_EQ(m_Queue.Stories, (std::vector<std::string>{"cityplayermove 1", "cityplayermove 3"}));
+    EXPECT_EQ(m_Panel->DelayBtnName(), "");
+    EXPECT_EQ(barObject->LocalPosition(), shown);
+    EXPECT_EQ(Windows().VisibleNames(), before);
+}
+
+TEST_F(EntrancePanelTest, RedDotsMarkTheirButtonsAndTheMatchingIndicatorShowsOnTheTrial)
+{
+    Role(20);
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        SystemNewTipType Type;
+        bool Show;
+        std::set<std::string> Marked;
+    };
+    const Case cases[] = {
+        {SystemNewTipType::Activity, true, {"Entrance-Trial"}},
+        {SystemNewTipType::Equip_Upgrade, true, {"Entrance-Trial"}},
+        {SystemNewTipType::Equip_Tip, true, {"Entrance-Trial"}},
+        {SystemNewTipType::Corps, true, {"Entrance-Trial", "Entrance-Corps"}},
+        {SystemNewTipType::Partner, true, {"Entrance-Trial", "Entrance-Corps", "Entrance-Partner"}},
+        {SystemNewTipType::Activity, false, {"Entrance-Corps", "Entrance-Partner"}},
+        // No button of this kind in the panel: nothing changes.
+        {SystemNewTipType::Mail, true, {"Entrance-Corps", "Entrance-Partner"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        Publish(GfxTopics::GeSystemNewTipStateChange, c.Type, c.Show);
+        std::set<std::string> marked;
+        for (int i = 0; i < UIEntrancePanel::c_ButtonNumber; ++i)
+            for (Engine::Transform* child : m_Panel->Button(i)->GetTransform().Children())
+                if (child->GetGameObject().Name() == UIEntrancePanel::c_NewMark && child->GetGameObject().ActiveSelf())
+                    marked.insert(m_Panel->Button(i)->Name());
+        EXPECT_EQ(marked, c.Marked);
+    }
+    Engine::Transform* matching = Button("Entrance-Trial").GetTransform().Find("Matching");
+    ASSERT_NE(matching, nullptr);
+    Publish(GfxTopics::GeMatchStateChange, MatchingType::Trial, true);
+    EXPECT_TRUE(matching->GetGameObject().ActiveSelf());
+    Publish(GfxTopics::GeMatchStateChange, MatchingType::PVP, false);
+    EXPECT_TRUE(matching->GetGameObject().ActiveSelf()) << "the match entrance is not in this panel";
+    Publish(GfxTopics::GeMatchStateChange, MatchingType::Trial, false);
+    EXPECT_FALSE(matching->GetGameObject().ActiveSelf());
+}
+
+TEST_F(EntrancePanelTest, TheCoinWatchPublishesOnlyWhenTheCoinsChange)
+{
+    RoleInfo& role = Role(1);
+    role.m_Money = 100;
+    ASSERT_NE(Open(), nullptr);
+    Recorder().Clear();
+    RunFrames(5);
+    EXPECT_TRUE(Recorder().Of(GfxTopics::GeEntranceGoldChange).empty());
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_Money = 250;
+    }
+    RunFrames(5);
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeEntranceGoldChange).size(), 1u);
+}
+
+}
+}
