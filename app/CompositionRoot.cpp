@@ -31,6 +31,8 @@
 #include "frontend/hud/StoryDlgPanel.h"
 #include "frontend/input/InputSwitches.h"
 #include "frontend/maincity/MainCityFrontend.h"
+#include "frontend/maincity/NewbieGuideEntry.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -203,6 +205,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
         env.MainCity.Wire(&MainCityFrontend::Instance());
     static ToolkitHudHandlersEntry s_ToolkitHud;
     env.ToolkitHud.Wire(&s_ToolkitHud);
+    env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
+    env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
 }
 
 void CompositionRoot::Unwire()

@@ -3,8 +3,13 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
+#include "frontend/maincity/NewCorpsGuides.h"
+#include "frontend/maincity/NewbieGuide.h"
+#include "frontend/maincity/NewbieGuideManager.h"
 #include "frontend/maincity/NickName.h"
 #include "frontend/maincity/UIAccountLogin.h"
+#include "frontend/maincity/UIExFinger_jianshi.h"
+#include "frontend/maincity/UIExGuideDlg.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
 
@@ -17,4 +22,10 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIServerItem>("UIServerItem");
     Engine::ComponentRegistry::Register<UIServerItemContainer>("UIServerItemContainer");
     Engine::ComponentRegistry::Register<NickName>("NickName");
+    Engine::ComponentRegistry::Register<NewbieGuideManager>("NewbieGuideManager");
+    Engine::ComponentRegistry::Register<NewbieGuide>("NewbieGuide");
+    Engine::ComponentRegistry::Register<UIExGuideDlg>("UIExGuideDlg");
+    Engine::ComponentRegistry::Register<UIExFinger_jianshi>("UIExFinger_jianshi");
+    Engine::ComponentRegistry::Register<NewCorpsCreateGuide>("NewCorpsCreateGuide");
+    Engine::ComponentRegistry::Register<NewCorpsJoinGuide>("NewCorpsJoinGuide");
 }

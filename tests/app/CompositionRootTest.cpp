@@ -30,9 +30,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IBattleResultWindow", "the mecha battle result window"},
         {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"IClickNpcManager", "the click-NPC manager of the main city and the fields"},
-        {"INewbieGuide", "the beginner-guide manager and the newbie-guide runner"},
         {"IPlayerBadges", "the corps and wine badges over players"},
-        {"IBeginnerGuide", "the beginner guide's manager of the main city"},
         {"ISystemTips", "the system-tip registry of the main city"},
     };
     return s_Entries;
