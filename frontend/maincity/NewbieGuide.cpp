@@ -184,6 +184,8 @@ void NewbieGuide::OnStart()
 void NewbieGuide::OnUpdate()
 {
     try {
+        if (m_JoystickHooked && !m_JoystickArmed)
+            UnhookJoystick();
         if (m_IsDetect) {
             if (Engine::GameObject* player = LogicSystem::PlayerSelf()) {
                 const Engine::Vector3 delta = player->GetTransform().Position() - m_NpcPos;
@@ -259,6 +261,7 @@ void NewbieGuide::CastSkill(SkillCategory category)
 
 void NewbieGuide::UnhookJoystick()
 {
+    m_JoystickArmed = false;
     if (!m_JoystickHooked)
         return;
     m_JoystickHooked = false;
@@ -342,6 +345,7 @@ void NewbieGuide::OnStartGuide(std::any arg)
             ScreenJoyStick::OnJoystickMove += m_JoystickHook;
             m_JoystickHooked = true;
         }
+        m_JoystickArmed = true;
         ShowGuideDlgInControl(true);
         if (values[0] == 1) {
             Placer().HideSkillBar();
@@ -487,11 +491,13 @@ void NewbieGuide::OnReachEnemy()
 
 void NewbieGuide::On_JoystickMoveStart(float, float)
 {
+    if (!m_JoystickArmed)
+        return;
+    m_JoystickArmed = false;
     SetTimeScale(1.0f);
     m_HasSkillTeachStarted = true;
     m_HasSkillBTeachStarted = true;
     ShowGuideDlgInControl(false);
-    UnhookJoystick();
     QueueWorldCall(&WorldSystem::GuideMoved, "GuideMoved");
 }
 

@@ -87,7 +87,8 @@ public:
     bool HasSkillBTeached() const { return m_HasSkillBTeached; }
     bool HasSkillExTeached() const { return m_HasSkillExTeached; }
     bool IsDetecting() const { return m_IsDetect; }
-    bool JoystickHooked() const { return m_JoystickHooked; }
+    // The joystick hook waits for the first move.
+    bool JoystickHooked() const { return m_JoystickArmed; }
 
     Engine::Vector3 m_NpcPos;
     std::string m_HintEffect;
@@ -135,7 +136,11 @@ private:
     Engine::ObjectRef<Engine::GameObject> m_RuntimeEffect;
 
     bool m_Active = false;
+    // Registered on the joystick's move delegate.
     bool m_JoystickHooked = false;
+    // Listening: cleared by the first move, which leaves the removal to the
+    // next frame (a one-entry delegate must not drop the call it runs).
+    bool m_JoystickArmed = false;
     // The guide set the time scale to 0 and has not given it back.
     bool m_Frozen = false;
     bool m_TornDown = false;

@@ -165,6 +165,9 @@ void UIBeginnerGuide::ShowGuideDlgAboveEx()
     if (SkillBar* bar = FightSkillBar()) {
         if (Engine::Transform* view = bar->SkillBarView.Resolve(*bar))
             ex = view->Find("Ex");
+        // This HUD keeps the ex button beside the view, not in it.
+        if (Ui::UIButton* button = ex ? nullptr : bar->btnEx.Resolve(*bar))
+            ex = &button->GetGameObject().GetTransform();
     } else if (Engine::GameObject* window = Windows().TryGetWindowGameObject("SkillBar")) {
         ex = window->GetTransform().Find("Ex");
     }
@@ -247,7 +250,9 @@ void UIBeginnerGuide::ShowGuideDlgInControl()
 void UIBeginnerGuide::ShowReturnButton()
 {
     Windows().HideWindowByName(c_GuideHand);
-    Windows().LoadWindowByName("ReturnToMaincity", Ui::UICamera::MainCamera());
+    // Loaded once; a second call shows the same window.
+    if (TakeWindow("ReturnToMaincity"))
+        Windows().ShowWindowByName("ReturnToMaincity");
 }
 
 void UIBeginnerGuide::SetSkillBarActive(bool active)

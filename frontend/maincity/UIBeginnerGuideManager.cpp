@@ -58,6 +58,15 @@ bool IsMainCityPath(const std::string& path)
 
 Engine::Vector3 Euler(const std::array<float, 3>& angles) { return {angles[0], angles[1], angles[2]}; }
 
+// A bit of the role's flag bytes; an id outside them (or bytes not sent
+// yet) is clear, without the role's refusal line on every look-up.
+bool FlagBit(const FlagBytes& bytes, int id)
+{
+    if (!bytes || id < 0 || static_cast<std::size_t>(id / 8) >= bytes->size())
+        return false;
+    return ((*bytes)[static_cast<std::size_t>(id / 8)] >> (id % 8) & 1) != 0;
+}
+
 }  // namespace
 
 UIBeginnerGuideManager& UIBeginnerGuideManager::Instance()
@@ -103,7 +112,7 @@ bool UIBeginnerGuideManager::IsGuideFinished(int guideId) const
     if (guideId < 0)
         return false;
     bool done = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { done = role.IsDoneGuide(guideId); });
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { done = FlagBit(role.m_NewbieFlag, guideId); });
     return done;
 }
 
@@ -124,7 +133,8 @@ bool UIBeginnerGuideManager::IsGuideAppeared(int guideId) const
     if (guideId < 0)
         return false;
     bool appeared = false;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { appeared = role.IsDoneGuideAction(guideId); });
+    LobbyClient::Instance().ReadRole(
+        [&](const RoleInfo& role) { appeared = FlagBit(role.m_NewbieActionFlag, guideId); });
     return appeared;
 }
 
@@ -145,34 +155,33 @@ void UIBeginnerGuideManager::SetGuideState(int guideId, int state)
     LogicSystem::PublishLogicEvent(LogicTopics::GeSetNewbieFlag, guideId, state);
 }
 
-bool UIBeginnerGuideManager::SceneConditionHolds(const NewbieGuideConfig& row) const
-{
-    if (row.m_TriggerSceneId == -1 || row.m_TriggerSceneId == UIDataCache::Instance().curSceneId)
-        return true;
-    bool graded = false;
-    LobbyClient::Instance().ReadRole(
-        [&](const RoleInfo& role) { graded = role.m_SceneInfo.count(row.m_TriggerSceneId) > 0; });
-    return graded;
-}
-
 int UIBeginnerGuideManager::ChooseGuide(int trigger) const
 {
     auto list = m_GuideTriggerDic.find(trigger);
     if (list == m_GuideTriggerDic.end())
         return -1;
-    int level = 0;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { level = role.m_Level; }))
-        return -1;
-    for (int id : list->second) {
-        if (IsGuideFinished(id))
-            continue;
-        const NewbieGuideConfig* row = Row(id);
-        if (!row || !SceneConditionHolds(*row))
-            continue;
-        if (level >= row->m_TriggerLevelMini && level <= row->m_TriggerLevelMax)
-            return id;
-    }
-    return -1;
+    int chosen = -1;
+    // One read of the role for the whole walk.
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const int sceneId = UIDataCache::Instance().curSceneId;
+        for (int id : list->second) {
+            const bool local =
+                id >= 0 && id < c_TriggerNum && TriggerStateArr[static_cast<std::size_t>(id)] == c_GuideFinished;
+            if (local || FlagBit(role.m_NewbieFlag, id))
+                continue;
+            const NewbieGuideConfig* row = Row(id);
+            if (!row)
+                continue;
+            const int scene = row->m_TriggerSceneId;
+            if (scene != -1 && scene != sceneId && role.m_SceneInfo.count(scene) == 0)
+                continue;
+            if (role.m_Level >= row->m_TriggerLevelMini && role.m_Level <= row->m_TriggerLevelMax) {
+                chosen = id;
+                return;
+            }
+        }
+    });
+    return chosen;
 }
 
 bool UIBeginnerGuideManager::StoppedBySwitch(int guideId) const

@@ -92,7 +92,6 @@ private:
     UIBeginnerGuideManager() = default;
 
     const NewbieGuideConfig* Row(int guideId) const;
-    bool SceneConditionHolds(const NewbieGuideConfig& row) const;
     bool RefineTarget(const NewbieGuideConfig& row, Engine::Transform*& target);
     bool StoppedBySwitch(int guideId) const;
     void ShowGuideDialog(const NewbieGuideConfig& row);

@@ -20,6 +20,7 @@
 namespace {
 constexpr const char* c_Window = "ExGuideDlg";
 constexpr const char* c_GuideHand = "GuideHand";
+constexpr const char* c_Finger = "ExFinger_jianshi";
 }  // namespace
 
 std::span<const WidgetPath> UIExGuideDlg::WidgetPaths() const
@@ -70,13 +71,29 @@ void UIExGuideDlg::OnTweenFinished()
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { hero = role.m_HeroId; }))
         return;
     if (hero == static_cast<int>(UIHeroType::Jianshi)) {
-        UIManager::Instance().LoadWindowByName("ExFinger_jianshi", Ui::UICamera::MainCamera());
+        ShowFinger_jianshi();
     } else if (hero == static_cast<int>(UIHeroType::Cike)) {
         ShowFinger_cike();
     } else {
         // No finger step for this hero: the battle must not stay frozen.
         SetLockFrame(false);
         OnFingerStepEnded();
+    }
+}
+
+void UIExGuideDlg::ShowFinger_jianshi()
+{
+    UIManager& windows = UIManager::Instance();
+    Engine::GameObject* finger = windows.TryGetWindowGameObject(c_Finger);
+    if (!finger) {
+        windows.LoadWindowByName(c_Finger, Ui::UICamera::MainCamera());
+        return;
+    }
+    // Shown again: its animation plays from the start.
+    windows.ShowWindowByName(c_Finger);
+    if (auto* tween = finger->GetComponentInChildren<Ui::UITweener>(true)) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
     }
 }
 
@@ -89,8 +106,15 @@ void UIExGuideDlg::SetLockFrame(bool enable)
 void UIExGuideDlg::ShowFinger_cike()
 {
     SetLockFrame(false);
-    if (!m_RumtimeGuideHand.Get())
-        m_RumtimeGuideHand = UIManager::Instance().LoadWindowByName(c_GuideHand, Ui::UICamera::MainCamera());
+    UIManager& windows = UIManager::Instance();
+    if (!m_RumtimeGuideHand.Get()) {
+        // The battle guide's hand when it is loaded already, else a new one.
+        m_RumtimeGuideHand = windows.TryGetWindowGameObject(c_GuideHand);
+        if (!m_RumtimeGuideHand.Get())
+            m_RumtimeGuideHand = windows.LoadWindowByName(c_GuideHand, Ui::UICamera::MainCamera());
+    }
+    if (m_RumtimeGuideHand.Get())
+        windows.ShowWindowByName(c_GuideHand);
     if (!m_RumtimeGuideHand.Get()) {
         UIManager::Instance().HideWindowByName(c_GuideHand);
         m_FingerPoint = -1;

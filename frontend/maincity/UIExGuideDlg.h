@@ -60,6 +60,7 @@ protected:
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
 private:
+    void ShowFinger_jianshi();
     void MoveHandTo(int point);
     void EndFinger();
 

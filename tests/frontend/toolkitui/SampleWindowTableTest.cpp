@@ -25,8 +25,8 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "GamePokey", "ItemProperty",  "SkillPanel", "SceneSelect", "VictoryPanel", "Pointing",
-        "TiliBuy",       "GoldBuy",   "NewRechargeUI", "PVPTime",    "PVPMap",      "Team",         "CorpsFight",
+        "SceneListenUI", "GamePokey",     "ItemProperty", "SkillPanel", "SceneSelect", "VictoryPanel", "TiliBuy",
+        "GoldBuy",       "NewRechargeUI", "PVPTime",      "PVPMap",     "Team",        "CorpsFight",
     };
     return s_Names;
 }
