@@ -449,7 +449,7 @@ void NewbieGuide::OnSummonPartner(std::any arg)
 {
     Run("OnSummonPartner", arg, Shape::None, [](const std::vector<int>&) {
         UIBeginnerGuideManager& manager = UIBeginnerGuideManager::Instance();
-        Engine::GameObject* fight = UIManager::Instance().TryGetWindowGameObject("FightUI");
+        Engine::GameObject* fight = UIManager::Instance().GetWindowGoByName("FightUI");
         if (manager.IsGuideFinished(c_PartnerGuideId) && fight)
             manager.TriggerNewbieGuide(UINewbieGuideTriggerType::T_PartnerSummon, fight);
     });

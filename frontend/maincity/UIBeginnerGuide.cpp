@@ -105,7 +105,8 @@ Engine::Vector3 UIBeginnerGuide::PlaceOver(const Engine::Transform& control, Pla
 
 SkillBar* UIBeginnerGuide::FightSkillBar()
 {
-    Engine::GameObject* fight = Windows().TryGetWindowGameObject(c_FightUI);
+    // Only a loaded one: the look-up by TryGetWindowGameObject would load it.
+    Engine::GameObject* fight = Windows().GetWindowGoByName(c_FightUI);
     return fight ? fight->GetComponentInChildren<SkillBar>(true) : nullptr;
 }
 
@@ -168,7 +169,7 @@ void UIBeginnerGuide::ShowGuideDlgAboveEx()
         // This HUD keeps the ex button beside the view, not in it.
         if (Ui::UIButton* button = ex ? nullptr : bar->btnEx.Resolve(*bar))
             ex = &button->GetGameObject().GetTransform();
-    } else if (Engine::GameObject* window = Windows().TryGetWindowGameObject("SkillBar")) {
+    } else if (Engine::GameObject* window = Windows().GetWindowGoByName("SkillBar")) {
         ex = window->GetTransform().Find("Ex");
     }
     ShowDialogAbove(ex, Placement::DialogAboveButton, Engine::Vector3{0.0f, 0.0f, 0.0f}, 512);
@@ -176,7 +177,7 @@ void UIBeginnerGuide::ShowGuideDlgAboveEx()
 
 void UIBeginnerGuide::TransHandInSkill(const std::string& skillp, int skillNum)
 {
-    Engine::GameObject* hand = Windows().TryGetWindowGameObject(c_GuideHand);
+    Engine::GameObject* hand = Windows().GetWindowGoByName(c_GuideHand);
     SkillBar* bar = FightSkillBar();
     if (hand && bar) {
         infos.clear();
@@ -203,7 +204,7 @@ void UIBeginnerGuide::TransHandInShanBiSkill(const std::string& skillp) { TransH
 void UIBeginnerGuide::TransHandInExAttact()
 {
     Engine::GameObject* hand = TakeWindow(c_GuideHand);
-    if (hand && Windows().TryGetWindowGameObject(c_FightUI)) {
+    if (hand && Windows().GetWindowGoByName(c_FightUI)) {
         if (auto* script = hand->GetComponent<UIGuideHandScript>())
             script->SetIndicator(c_PointingStyle);
         if (SkillBar* bar = FightSkillBar())
@@ -217,7 +218,7 @@ void UIBeginnerGuide::TransHandInExAttact()
 
 void UIBeginnerGuide::ShowGuideDlgInControl()
 {
-    Engine::GameObject* panel = Windows().TryGetWindowGameObject("JoyStickPanel");
+    Engine::GameObject* panel = Windows().GetWindowGoByName("JoyStickPanel");
     ScreenJoyStick* joystick = panel ? panel->GetComponentInChildren<ScreenJoyStick>(true) : nullptr;
     const std::string stickPath = joystick ? joystick->ImagePaths()[0] : std::string();
     Engine::Transform* stick =

@@ -46,9 +46,10 @@ constexpr const char* c_NotifyKey = "UIBeginnerGuideManager.Notify";
 Engine::GameObject* MainCityWindow()
 {
     UIManager& windows = UIManager::Instance();
-    if (Engine::GameObject* city = windows.TryGetWindowGameObject(c_MainCity))
+    // Only loaded ones: TryGetWindowGameObject would load a missing one.
+    if (Engine::GameObject* city = windows.GetWindowGoByName(c_MainCity))
         return city;
-    return windows.TryGetWindowGameObject(c_MainCityTavern);
+    return windows.GetWindowGoByName(c_MainCityTavern);
 }
 
 bool IsMainCityPath(const std::string& path)
@@ -347,6 +348,7 @@ void UIBeginnerGuideManager::HookClickPath(const NewbieGuideConfig& row, Engine:
 {
     Engine::GameObject* dialog = m_guideDialog.Get();
     if (!dialog)
+        // A dynamic dialog is unloaded when hidden: taken again (hidden) here.
         dialog = UIManager::Instance().TryGetWindowGameObject(c_GuideDialog);
     auto* dlg = dialog ? dialog->GetComponent<UIGuideDlg>() : nullptr;
     if (!dlg)
