@@ -380,6 +380,8 @@ inline constexpr Topic<> GeSyncLuckyDrawInfo{"ge_sync_lucky_draw_info", "ui"};
 inline constexpr Topic<CorpsInfo> GeSyncMyCorpsInfo{"ge_sync_my_corps_info", "ui"};
 inline constexpr Topic<> GeSyncSignCount{"ge_sync_sign_count", "ui"};
 inline constexpr Topic<> GeTriggerNewbieGuide{"ge_trigger_newbie_guide", "ui"};
+// The lobby's newbie flags were synced: the guide manager hides the connection hint.
+inline constexpr Topic<> GeSyncNewbieFlag{"ge_sync_newbie_flag", "newbie"};
 // Published only by scene scripts: flips the auto-fight switch.
 inline constexpr Topic<> GeUiAutofight{"ge_ui_autofight", "ui"};
 // A recognized stroke section: its start (screen pixels), its category and

@@ -33,6 +33,8 @@
 #include "frontend/input/InputSwitches.h"
 #include "frontend/maincity/ClickNpcManager.h"
 #include "frontend/maincity/MainCityFrontend.h"
+#include "frontend/maincity/NewbieGuideEntry.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -240,6 +242,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     static ToolkitHudHandlersEntry s_ToolkitHud;
     env.ToolkitHud.Wire(&s_ToolkitHud);
     env.SystemTips.Wire(&UISystemTipRegistry::Instance());
+    env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
+    env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
 }
 
 void CompositionRoot::Unwire()

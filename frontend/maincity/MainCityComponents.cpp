@@ -5,6 +5,9 @@
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/maincity/Login.h"
 #include "frontend/maincity/LoginNotice.h"
+#include "frontend/maincity/NewCorpsGuides.h"
+#include "frontend/maincity/NewbieGuide.h"
+#include "frontend/maincity/NewbieGuideManager.h"
 #include "frontend/maincity/NickName.h"
 #include "frontend/maincity/NotificationLogic.h"
 #include "frontend/maincity/Option.h"
@@ -14,6 +17,8 @@
 #include "frontend/maincity/UICommonTitle.h"
 #include "frontend/maincity/UIEntrancePanel.h"
 #include "frontend/maincity/UIPurchaseButtons.h"
+#include "frontend/maincity/UIExFinger_jianshi.h"
+#include "frontend/maincity/UIExGuideDlg.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
 #include "frontend/maincity/UISystemTip.h"
@@ -45,4 +50,10 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIShopButtonClick>("UIShopButtonClick");
     Engine::ComponentRegistry::Register<UISignButtonClick>("UISignButtonClick");
     Engine::ComponentRegistry::Register<UIReturnToMaincity>("UIReturnToMaincity");
+    Engine::ComponentRegistry::Register<NewbieGuideManager>("NewbieGuideManager");
+    Engine::ComponentRegistry::Register<NewbieGuide>("NewbieGuide");
+    Engine::ComponentRegistry::Register<UIExGuideDlg>("UIExGuideDlg");
+    Engine::ComponentRegistry::Register<UIExFinger_jianshi>("UIExFinger_jianshi");
+    Engine::ComponentRegistry::Register<NewCorpsCreateGuide>("NewCorpsCreateGuide");
+    Engine::ComponentRegistry::Register<NewCorpsJoinGuide>("NewCorpsJoinGuide");
 }

@@ -25,8 +25,8 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "GamePokey", "ItemProperty", "SkillPanel",    "SceneSelect", "VictoryPanel",
-        "Pointing",      "TiliBuy",   "GoldBuy",      "NewRechargeUI", "Team",        "CorpsFight",
+        "SceneListenUI", "GamePokey", "ItemProperty",  "SkillPanel", "SceneSelect", "VictoryPanel",
+        "TiliBuy",       "GoldBuy",   "NewRechargeUI", "Team",       "CorpsFight",
     };
     return s_Names;
 }

@@ -1,0 +1,370 @@
+// The window-guide trigger manager: which guide of a trigger shows (levels,
+// done flags, local states, scenes), where its hand goes (paths, child
+// index, the grid guides, inactive main-city targets), the requests a
+// finishing sends and in which order, the next guide of a group, siblings,
+// the dialog and the action flag, and guide 79's frozen time, which comes
+// back on its click and when its window closes first.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../Common/Support/FreshDataTables.h"
+#include "../toolkitui/ToolkitFixture.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "GuideTestSupport.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UICamera.h"
+#include "frontend/hallui/UIDataCache.h"
+#include "frontend/maincity/MainCityComponents.h"
+#include "frontend/maincity/NewbieGuideEntry.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
+#include "frontend/toolkitui/UIGuideDlg.h"
+#include "frontend/toolkitui/UIGuideScript.h"
+
+namespace FrontendTests {
+namespace {
+
+constexpr const char* c_GuideWindowRows = "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                          "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n"
+                                          "3\tMainCityUI\tUI/Fixture/GuideCityFixture\t\t\t\t\t\ttrue\t\t-1\t\t\n";
+
+using T = UINewbieGuideTriggerType;
+
+class BeginnerGuideManagerTest : public ToolkitFixture {
+protected:
+    void SetUp() override
+    {
+        ToolkitFixture::SetUp();
+        RegisterMainCityComponents();
+        UseRows(c_GuideWindowRows);
+        Manager().Reset();
+        UIDataCache::Instance().curSceneId = 0;
+        Engine::Time::SetTimeScale(1.0f);
+        Environment::Instance().BeginnerGuide.Wire(&Manager());
+    }
+    void TearDown() override
+    {
+        Manager().Reset();
+        LobbyClient::Instance().Reset();
+        UIDataCache::Instance().curSceneId = 0;
+        Engine::Time::SetTimeScale(1.0f);
+        ToolkitFixture::TearDown();
+    }
+    static UIBeginnerGuideManager& Manager() { return UIBeginnerGuideManager::Instance(); }
+    void Load(const std::vector<GuideRow>& rows)
+    {
+        m_Guides = std::make_unique<NewbieGuideProvider>();
+        LoadGuideRows(*m_Guides, rows);
+        Manager().InitNewbieGuideData(*m_Guides);
+    }
+    // The guided window, shown, with the guide dialog loaded and hidden.
+    Engine::GameObject* City()
+    {
+        Engine::GameObject* dialog = Windows().LoadWindowByName("GuideDialog", nullptr);
+        EXPECT_NE(dialog, nullptr);
+        Windows().HideWindowByName("GuideDialog");
+        Engine::GameObject* city = Windows().LoadWindowByName("MainCityUI", nullptr);
+        EXPECT_NE(city, nullptr);
+        RunFrames(1);
+        return city;
+    }
+    // The name of the object the current hand stands under, "" without a hand.
+    static std::string HandParent()
+    {
+        Engine::GameObject* hand = Manager().CurrentGuideHand();
+        Engine::Transform* parent = hand ? hand->GetTransform().Parent() : nullptr;
+        return parent ? parent->GetGameObject().Name() : std::string();
+    }
+    Engine::GameObject* DialogBackground()
+    {
+        Engine::GameObject* dialog = Windows().TryGetWindowGameObject("GuideDialog");
+        auto* dlg = dialog ? dialog->GetComponent<UIGuideDlg>() : nullptr;
+        Engine::BoxCollider* clear = dlg ? dlg->transparentbg.Resolve(*dlg) : nullptr;
+        return clear ? &clear->GetGameObject() : nullptr;
+    }
+
+    FreshDataTables m_Tables;
+    std::unique_ptr<NewbieGuideProvider> m_Guides;
+};
+
+TEST_F(BeginnerGuideManagerTest, TheChoiceTakesTheFirstUnfinishedGuideInLevelAndScene)
+{
+    struct Case {
+        const char* Name;
+        std::vector<GuideRow> Rows;
+        int Level;
+        std::vector<int> Done;
+        std::function<void()> Before;
+        int Expected;
+    };
+    const std::vector<Case> cases = {
+        {"no rows for the trigger", {{.Id = 1, .Trigger = 7}}, 5, {}, {}, -1},
+        {"level at the lower end", {{.Id = 1, .LevelMin = "5", .LevelMax = "10"}}, 5, {}, {}, 1},
+        {"level at the upper end", {{.Id = 1, .LevelMin = "5", .LevelMax = "10"}}, 10, {}, {}, 1},
+        {"level below", {{.Id = 1, .LevelMin = "5", .LevelMax = "10"}}, 4, {}, {}, -1},
+        {"level above", {{.Id = 1, .LevelMin = "5", .LevelMax = "10"}}, 11, {}, {}, -1},
+        {"empty lower end below 100000", {{.Id = 1, .LevelMin = "", .LevelMax = ""}}, 99999, {}, {}, -1},
+        {"empty ends at 100000", {{.Id = 1, .LevelMin = "", .LevelMax = ""}}, 100000, {}, {}, 1},
+        {"done on the lobby", {{.Id = 10}, {.Id = 11}}, 5, {10}, {}, 11},
+        {"finished locally", {{.Id = 10}, {.Id = 11}}, 5, {}, [] { Manager().SetGuideState(10, 1); }, 11},
+        {"ids in ascending order", {{.Id = 12}, {.Id = 11}}, 5, {}, {}, 11},
+        {"scene not met", {{.Id = 1, .Scene = 3001}}, 5, {}, {}, -1},
+        {"the current scene", {{.Id = 1, .Scene = 3001}}, 5, {}, [] { UIDataCache::Instance().curSceneId = 3001; }, 1},
+        {"a graded scene",
+         {{.Id = 1, .Scene = 3001}},
+         5,
+         {},
+         [] { LobbyClient::Instance().CurrentRole()->m_SceneInfo[3001] = 2; },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        UIDataCache::Instance().curSceneId = 0;
+        Load(c.Rows);
+        MakeGuideRole(c.Level, c.Done);
+        if (c.Before)
+            c.Before();
+        EXPECT_EQ(Manager().ChooseGuide(6), c.Expected);
+    }
+    LobbyClient::Instance().Reset();
+    EXPECT_EQ(Manager().ChooseGuide(6), -1) << "no role, no guide";
+}
+
+TEST_F(BeginnerGuideManagerTest, ANoRowTriggerLeavesTheDialogAndAnIneligibleOneHidesIt)
+{
+    Load({{.Id = 1, .LevelMin = "50", .LevelMax = "60", .Path = "Entrance/Bag"}});
+    MakeGuideRole(5);
+    Engine::GameObject* city = City();
+    Windows().ShowWindowByName("GuideDialog");
+    Manager().TriggerNewbieGuide(T::T_SkillLevelUpPanel, city);
+    EXPECT_TRUE(Windows().IsWindowVisible("GuideDialog")) << "a trigger without rows changes nothing";
+    Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+    EXPECT_FALSE(Windows().IsWindowVisible("GuideDialog")) << "no eligible guide: the dialog goes";
+    EXPECT_EQ(Manager().CurrentGuideHand(), nullptr);
+}
+
+TEST_F(BeginnerGuideManagerTest, IdsFromOneHundredAreFinishedOnlyByTheRolesFlags)
+{
+    Load({{.Id = 100}, {.Id = 99}});
+    MakeGuideRole(5);
+    Manager().SetGuideState(100, 1);
+    Manager().SetGuideState(99, 1);
+    EXPECT_FALSE(Manager().IsGuideFinished(100));
+    EXPECT_TRUE(Manager().IsGuideFinished(99));
+    EXPECT_FALSE(Manager().IsGuideFinished(-1));
+    EXPECT_FALSE(Manager().IsGuideFinished(4000)) << "beyond the flag bytes";
+    MakeGuideRole(5, {100});
+    EXPECT_TRUE(Manager().IsGuideFinished(100));
+    Manager().ResetLocalTriggerData();
+    EXPECT_FALSE(Manager().IsGuideFinished(99));
+}
+
+TEST_F(BeginnerGuideManagerTest, FinishingTheLastOfAGroupRecordsItThenTheEarlierUnfinishedOnes)
+{
+    Load({{.Id = 10, .Group = 4}, {.Id = 11, .Group = 4}, {.Id = 12, .Group = 4}});
+    MakeGuideRole(5);
+    Manager().SetGuideState(10, 1);
+    Recorder().Clear();
+    Manager().FinishNewbieGuide(12);
+    std::vector<std::string> sent;
+    for (const RecordedEvent& e : Recorder().Events()) {
+        if (e.Channel != EventChannelKind::Logic)
+            continue;
+        std::string line = e.Name;
+        for (std::size_t i = 0; i < e.Args.size(); ++i)
+            line += " " + std::to_string(e.Arg<std::int32_t>(i));
+        sent.push_back(line);
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"ge_record_newbie_flag 12", "ge_set_newbie_flag 12 1",
+                                              "ge_record_newbie_flag 11", "ge_set_newbie_flag 11 1"}));
+}
+
+TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameWindowOnly)
+{
+    struct Case {
+        const char* Name;
+        int NextTrigger;
+        int Expected;
+    };
+    for (const Case& c : {Case{"next of the same window", 6, 21}, Case{"next of another trigger", 7, 20}}) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        // With the dialog: its transparent background takes the click.
+        Load({{.Id = 20, .Group = 5, .Path = "Entrance/Bag", .NeedDialog = true},
+              {.Id = 21, .Group = 5, .Trigger = c.NextTrigger, .Path = "Entrance/Skill", .NeedDialog = true}});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        ASSERT_EQ(Manager().CurrentGuideId(), 20);
+        EXPECT_EQ(HandParent(), "Bag");
+        Engine::GameObject* bg = DialogBackground();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_TRUE(bg->ActiveSelf()) << "the transparent background takes the click";
+        Ui::UICamera::SimulateClick(bg);
+        EXPECT_TRUE(Manager().IsGuideFinished(20));
+        EXPECT_EQ(Manager().CurrentGuideId(), c.Expected);
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
+TEST_F(BeginnerGuideManagerTest, TheTargetIsFoundByPathChildIndexAndTheGridGuides)
+{
+    struct Case {
+        const char* Name;
+        GuideRow Row;
+        int Trigger;
+        bool FromRoot;
+        const char* Expected;  // the hand's parent, "" for no guide
+    };
+    const std::vector<Case> cases = {
+        {"a plain path", {.Id = 1, .Path = "Entrance/Bag"}, 6, false, "Bag"},
+        {"an inactive target of another window", {.Id = 1, .Path = "Entrance/Hidden"}, 6, false, ""},
+        {"an inactive main-city target",
+         {.Id = 1, .Trigger = 0, .Path = "MainCityUI(Clone)/Entrance/Hidden"},
+         0,
+         true,
+         "Hidden"},
+        {"a missing path", {.Id = 1, .Path = "Entrance/Nothing"}, 6, false, ""},
+        {"child index 1", {.Id = 1, .ChildIndex = 1, .Path = "List"}, 6, false, "A"},
+        {"child index 3", {.Id = 1, .ChildIndex = 3, .Path = "List"}, 6, false, "C"},
+        {"child index beyond the children", {.Id = 1, .ChildIndex = 4, .Path = "List"}, 6, false, ""},
+        {"child index without children", {.Id = 1, .ChildIndex = 1, .Path = "Empty"}, 6, false, ""},
+        {"guide 8", {.Id = 8, .Path = "Skills"}, 6, false, "G2"},
+        {"guide 10", {.Id = 10, .Path = "Skills"}, 6, false, "G4"},
+        {"guide 16", {.Id = 16, .Path = "Skills"}, 6, false, "G4"},
+        {"guide 17", {.Id = 17, .Path = "Skills"}, 6, false, "G4"},
+        {"guide 10 with a short grid", {.Id = 10, .Path = "Short"}, 6, false, ""},
+        {"guide 8 with a short grid", {.Id = 8, .Path = "Short"}, 6, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Engine::Console::Clear();
+        GuideRow row = c.Row;
+        row.Trigger = c.Trigger;
+        Load({row});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        Manager().TriggerNewbieGuide(static_cast<T>(c.Trigger), c.FromRoot ? Windows().RootWindow() : city);
+        EXPECT_EQ(HandParent(), c.Expected);
+        EXPECT_EQ(Manager().CurrentGuideId() == row.Id, std::string(c.Expected) != "");
+        if (std::string(c.Name) == "a missing path") {
+            EXPECT_TRUE(Engine::Console::Contains("Find Entrance/Nothing failed."));
+        }
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
+TEST_F(BeginnerGuideManagerTest, GuideSeventyNineFreezesTimeUntilItsClickOrItsWindowCloses)
+{
+    for (bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "by its click" : "by its window closing");
+        Manager().Reset();
+        // A main-city guide without words: the hand's cut-out over the target.
+        Load({{.Id = 79, .Trigger = 0, .Path = "MainCityUI(Clone)/Entrance/Bag", .Words = ""}});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        Manager().SetBeginnerGuiderStarted(true);
+        Manager().TriggerNewbieGuide(T::T_MainCity, Windows().RootWindow());
+        ASSERT_EQ(Manager().CurrentGuideId(), 79);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        auto* script = city->GetComponent<UIGuideScript>();
+        ASSERT_NE(script, nullptr);
+        EXPECT_EQ(script->GetCurrentGuideId(), 79) << "the main city holds the step";
+        if (byClick) {
+            Ui::UICamera::SimulateClick(&city->GetTransform().Find("Entrance/Bag")->GetGameObject());
+            EXPECT_TRUE(Manager().IsGuideFinished(79));
+        } else {
+            Windows().HideWindowByName("MainCityUI");
+            RunFrames(1);
+            EXPECT_FALSE(Manager().IsGuideFinished(79));
+        }
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+    // A scene change while frozen gives the time back too.
+    Manager().Reset();
+    Load({{.Id = 79, .Trigger = 0, .Path = "MainCityUI(Clone)/Entrance/Bag", .Words = ""}});
+    MakeGuideRole(5);
+    City();
+    Manager().TriggerNewbieGuide(T::T_MainCity, Windows().RootWindow());
+    ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+    NewbieGuideEntry::Instance().SetBeginnerGuiderStarted(false);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BeginnerGuideManagerTest, GuidesSharingAGroupIndexShowTogether)
+{
+    Load({{.Id = 30, .Group = 7, .GroupIndex = 2, .Path = "Sibling/One"},
+          {.Id = 31, .Group = 7, .GroupIndex = 2, .Path = "Sibling/Two"},
+          {.Id = 32, .Group = 7, .GroupIndex = 3, .Path = "Entrance/Bag"}});
+    MakeGuideRole(5);
+    Engine::GameObject* city = City();
+    Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+    EXPECT_EQ(Manager().CurrentGuideId(), 30);
+    EXPECT_EQ(HandParent(), "One");
+    ASSERT_EQ(Manager().SiblingHandCount(), 1u);
+    EXPECT_EQ(Manager().SiblingHand(0)->GetTransform().Parent()->GetGameObject().Name(), "Two");
+    // Finishing the later sibling takes the earlier one and the sibling hands with it.
+    Manager().FinishNewbieGuide(31);
+    EXPECT_TRUE(Manager().IsGuideFinished(30));
+    EXPECT_EQ(Manager().SiblingHandCount(), 0u);
+}
+
+TEST_F(BeginnerGuideManagerTest, TheDialogShowsWhileTheActionFlagIsClear)
+{
+    struct Case {
+        const char* Name;
+        bool Need;
+        bool Always;
+        std::vector<int> Shown;
+        bool Dialog;
+    };
+    for (const Case& c :
+         {Case{"needed, not shown before", true, false, {}, true},
+          Case{"needed, shown before", true, false, {40}, false}, Case{"always, shown before", false, true, {40}, true},
+          Case{"not needed", false, false, {}, false}}) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({{.Id = 40, .Path = "Entrance/Bag", .NeedDialog = c.Need, .AlwaysDialog = c.Always}});
+        MakeGuideRole(5, {}, c.Shown);
+        Engine::GameObject* city = City();
+        Recorder().Clear();
+        Manager().TriggerNewbieGuide(T::T_SkillPanel, city);
+        EXPECT_EQ(Windows().IsWindowVisible("GuideDialog"), c.Dialog);
+        const auto flags = Recorder().Of(LogicTopics::GeSetNewbieActionFlag);
+        ASSERT_EQ(flags.size(), c.Dialog ? 1u : 0u);
+        if (c.Dialog) {
+            EXPECT_EQ(flags[0]->Arg<std::int32_t>(0), 40);
+            EXPECT_EQ(flags[0]->Arg<std::int32_t>(1), 1);
+        }
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
+TEST_F(BeginnerGuideManagerTest, TheSyncedFlagsHideTheConnectionHint)
+{
+    Load({});
+    Recorder().Clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncNewbieFlag);
+    const auto hints = Recorder().Of(GfxTopics::GeUiConnectHint);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_TRUE(hints[0]->Arg<bool>(0));
+    EXPECT_FALSE(hints[0]->Arg<bool>(1));
+}
+
+}
+}
