@@ -46,6 +46,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
 
@@ -113,6 +114,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterOpenAndCloseUi();
     RegisterHudComponents();
     RegisterMainCityComponents();
+    RegisterSocialComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

@@ -95,6 +95,12 @@ constexpr int c_StartGame = 5;
 constexpr int c_StartGameResult = 6;
 // GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
 constexpr int c_StartGameNoRoom = 8;
+// Teams (JsonMessageID SyncGroupUsers, PinviteTeam, SyncPinviteTeam, CreateGroup).
+constexpr int c_SyncGroupUsers = 101;
+constexpr int c_PinviteTeam = 104;
+constexpr int c_SyncPinviteTeam = 109;
+constexpr int c_CreateGroup = 289;
+constexpr int c_TeamMemberMax = 3;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -430,6 +436,8 @@ private:
     void OnRoleEnter(const JsonMessage& msg);
     void OnDeleteRole(const JsonMessage& msg);
     void OnStartGame(const JsonMessage& msg);
+    void OnCreateGroup(const JsonMessage& msg);
+    void OnPinviteTeam(const JsonMessage& msg);
     void LetIn();
 
 public:
@@ -530,6 +538,48 @@ public:
     std::uint64_t NextItemGuid() { return m_NextItemGuid++; }
     const GameRoom& Room() const { return m_Room; }
 
+    // ---- teams: one per captain, the captain first among the members
+    struct Team {
+        std::uint64_t m_Captain = 0;
+        int m_GroupType = 0;
+        std::vector<std::uint64_t> m_Members;
+    };
+    const Role* FindRoleByGuid(std::uint64_t guid) const
+    {
+        for (const auto& [account, roles] : m_Accounts)
+            for (const Role& role : roles)
+                if (role.m_Guid == guid)
+                    return &role;
+        return nullptr;
+    }
+    const Role* FindRoleByNickname(const std::string& nickname) const
+    {
+        for (const auto& [account, roles] : m_Accounts)
+            for (const Role& role : roles)
+                if (role.m_Nickname == nickname)
+                    return &role;
+        return nullptr;
+    }
+    // The session that has entered the role, if any.
+    std::shared_ptr<Session> SessionOfRole(std::uint64_t guid);
+    Team* TeamOf(std::uint64_t guid)
+    {
+        for (Team& team : m_Teams)
+            if (std::find(team.m_Members.begin(), team.m_Members.end(), guid) != team.m_Members.end())
+                return &team;
+        return nullptr;
+    }
+    Team& CreateTeam(std::uint64_t captain, int groupType)
+    {
+        Team& team = m_Teams.emplace_back();
+        team.m_Captain = captain;
+        team.m_GroupType = groupType;
+        team.m_Members.push_back(captain);
+        return team;
+    }
+    // The team push to every member that has a session.
+    void PushTeam(const Team& team);
+
 private:
     std::vector<std::shared_ptr<Session>> Live()
     {
@@ -576,7 +626,46 @@ private:
     std::uint64_t m_NextGuid = (std::uint64_t(1) << 32) + 1001;
     std::uint64_t m_NextItemGuid = 900001;
     GameRoom m_Room;
+    std::vector<Team> m_Teams;
 };
+
+std::shared_ptr<Session> Server::SessionOfRole(std::uint64_t guid)
+{
+    for (auto& session : Live())
+        if (session->RoleGuid() == guid)
+            return session;
+    return nullptr;
+}
+
+void Server::PushTeam(const Team& team)
+{
+    for (std::uint64_t member : team.m_Members) {
+        std::shared_ptr<Session> session = SessionOfRole(member);
+        if (!session)
+            continue;
+        JsonMessage push(c_SyncGroupUsers);
+        auto body = std::make_unique<Msg_LC_SyncGroupUsers>();
+        body->set_m_Creator(team.m_Captain);
+        body->set_m_Count(static_cast<int>(team.m_Members.size()));
+        body->set_m_GroupType(team.m_GroupType);
+        body->set_m_AutoMatch(false);
+        for (std::uint64_t guid : team.m_Members) {
+            const Role* role = FindRoleByGuid(guid);
+            if (!role)
+                continue;
+            Msg_LC_SyncGroupUsers::UserInfoForGroup user;
+            user.set_m_Guid(role->m_Guid);
+            user.set_m_HeroId(role->m_HeroId);
+            user.set_m_Nick(role->m_Nickname);
+            user.set_m_Level(role->m_Level);
+            user.set_m_FightingScore(role->m_Level * 100);
+            user.set_m_Status(0);
+            body->m_Members().push_back(std::move(user));
+        }
+        push.m_ProtoData = std::move(body);
+        session->Send(push);
+    }
+}
 
 std::chrono::steady_clock::time_point Session::StallUntil() const
 {
@@ -646,6 +735,10 @@ void Session::Handle(const std::string& frame)
         return OnDeleteRole(msg);
     case c_StartGame:
         return OnStartGame(msg);
+    case c_CreateGroup:
+        return OnCreateGroup(msg);
+    case c_PinviteTeam:
+        return OnPinviteTeam(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -844,6 +937,68 @@ void Session::OnStartGame(const JsonMessage& msg)
     if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
         return Send(*reply);
     SendStartGameResult();
+}
+
+// A new team with the player as its captain (a player already in a team is
+// sent that team again), told by the team push.
+void Session::OnCreateGroup(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_CreateGroup*>(msg.m_ProtoData.get());
+    Server::Team* team = m_Server.TeamOf(m_RoleGuid);
+    if (!team)
+        team = &m_Server.CreateTeam(m_RoleGuid, request ? request->m_GroupType() : 0);
+    m_Server.PushTeam(*team);
+}
+
+// An invitation by guid (or by nickname): the invitee's session gets the
+// invitation push; a role without a session (a --role role) joins the
+// inviter's team at once, which every member is told by the team push.
+void Session::OnPinviteTeam(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_PinviteTeam*>(msg.m_ProtoData.get());
+    if (!request) {
+        std::cerr << "lobbypeer: session " << Number() << " sent an invitation without a body" << std::endl;
+        return;
+    }
+    const Role* invitee = request->m_SecondGuid() != 0
+                              ? m_Server.FindRoleByGuid(request->m_SecondGuid())
+                              : m_Server.FindRoleByNickname(request->m_SecondNick().value_or(std::string()));
+    const Role* inviter = m_Server.FindRoleByGuid(m_RoleGuid);
+    if (!invitee || !inviter || invitee->m_Guid == m_RoleGuid) {
+        std::cerr << "lobbypeer: session " << Number() << " invited nobody the peer knows" << std::endl;
+        return;
+    }
+    Server::Team* team = m_Server.TeamOf(m_RoleGuid);
+    if (std::shared_ptr<Session> session = m_Server.SessionOfRole(invitee->m_Guid)) {
+        const Role* captain = team ? m_Server.FindRoleByGuid(team->m_Captain) : inviter;
+        JsonMessage push(c_SyncPinviteTeam);
+        auto body = std::make_unique<Msg_LC_SyncPinviteTeam>();
+        body->set_m_LeaderNick(captain ? captain->m_Nickname : inviter->m_Nickname);
+        body->set_m_Sponsor(inviter->m_Nickname);
+        push.m_ProtoData = std::move(body);
+        session->Send(push);
+        return;
+    }
+    if (m_Server.TeamOf(invitee->m_Guid))
+        return;
+    if (!team)
+        team = &m_Server.CreateTeam(m_RoleGuid, 0);
+    if (static_cast<int>(team->m_Members.size()) >= c_TeamMemberMax)
+        return;
+    team->m_Members.push_back(invitee->m_Guid);
+    m_Server.PushTeam(*team);
 }
 
 void Session::SendStartGameResult()
