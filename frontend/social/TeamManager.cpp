@@ -94,8 +94,19 @@ void TeamManager::OnInit()
         });
     }
     UIManager::Instance().HideWindowByName(c_WindowName);
+    // A window the table loads shown is set up while it is being made, before
+    // the manager lists it: the hide is then done on the first frame.
+    m_HidePending = GetGameObject().ActiveSelf();
     AddNoticeMark();
     RefrenshTabelIcon();
+}
+
+void TeamManager::OnFrame()
+{
+    if (!m_HidePending)
+        return;
+    m_HidePending = false;
+    UIManager::Instance().HideWindowByName(c_WindowName);
 }
 
 void TeamManager::AddNoticeMark()

@@ -79,6 +79,8 @@ public:
 
 protected:
     void OnInit() override;
+    // Only while the first hide is still due (see OnInit).
+    void OnFrame() override;
 
 private:
     struct Row {
@@ -116,4 +118,5 @@ private:
     // The dialog's answer may come after the panel is gone: it holds this
     // token weakly.
     std::shared_ptr<TeamManager*> m_Self;
+    bool m_HidePending = false;
 };

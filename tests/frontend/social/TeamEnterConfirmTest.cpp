@@ -31,7 +31,7 @@
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_ConfirmRows = "3201\tTeamEnterConfirm\tUI/Team/TeamEnterConfirm\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_ConfirmRows = "3201\tTeamEnterConfirm\tUI/Team/TeamEnterConfirm\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 class TeamEnterConfirmTest : public ToolkitFixture {
 protected:
@@ -189,7 +189,10 @@ TEST_F(TeamEnterConfirmTest, PushesRefreshInPlaceOrCloseOnTheFirstRefusal)
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->Arg<std::string>(0), "T589 " + Ui::Markup::Escape("[ff0000]Bob"));
     EXPECT_FALSE(Windows().IsWindowVisible(TeamEnterConfirmManager::c_WindowName));
-    EXPECT_EQ(window->ReceiptCount(), 0u);
+    // Closed: a later push is not followed.
+    RunFrames(1);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncGroupPrepareState);
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeScreenTipInvoke).size(), 1u);
 }
 
 TEST_F(TeamEnterConfirmTest, ATeamTypeWithoutASceneRowLeavesTheWindowAsItWas)

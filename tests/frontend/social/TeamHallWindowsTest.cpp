@@ -36,11 +36,11 @@
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_HallRows = "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\t\t\t0\t1\t\n"
-                                   "3204\tTeamHallUI\tUI/Team/TeamHallUI\t\t\t\t\t\t\t\t0\t1\t\n"
-                                   "3205\tTeamApplyList\tUI/Team/TeamApplyList\t\t\t\t\t\t\t\t0\t1\t\n"
-                                   "3206\tChangeTeamType\tUI/Team/ChangeTeamType\t\t\t\t\t\t\t\t0\t1\t\n"
-                                   "3207\tInviteTeamUI\tUI/Team/InviteTeamUI\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_HallRows = "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                                   "3204\tTeamHallUI\tUI/Team/TeamHallUI\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                                   "3205\tTeamApplyList\tUI/Team/TeamApplyList\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                                   "3206\tChangeTeamType\tUI/Team/ChangeTeamType\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                                   "3207\tInviteTeamUI\tUI/Team/InviteTeamUI\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 class TeamHallWindowsTest : public ToolkitFixture {
 protected:

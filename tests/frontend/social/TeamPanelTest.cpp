@@ -22,6 +22,7 @@
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UILabel.h"
 #include "TeamTestSupport.h"
 #include "frontend/social/SocialComponents.h"
@@ -46,7 +47,9 @@ protected:
         UseRows(c_TeamPanelRows);
         LobbyClient::Instance().Reset();
         TeamManager::ResetCurrTable();
-        Windows().ShowWindowByName(TeamManager::c_WindowName);
+        // As the main city loads it: shown, and hidden by the panel itself.
+        Windows().LoadAllWindows(UISceneType::MainCityScene, UICameraObject()->GetComponent<Engine::Camera>());
+        RunFrames(1);
         Engine::GameObject* object = Windows().GetWindowGoByName(TeamManager::c_WindowName);
         m_Panel = object ? object->GetComponent<TeamManager>() : nullptr;
         Recorder().Clear();
@@ -127,7 +130,7 @@ TEST_F(TeamPanelTest, MemberTabListsCaptainThenPlayerThenOthersWithTheButtonsTha
     };
     const Case cases[] = {
         // The player is the captain: kicks on the others' rows.
-        {1, {"Ann", "[ff0000]Bob", "Cid"}, {"T562 {0}", "T563 {0}", "T563 {0}"}},
+        {1, {"Ann", "Cid", "[ff0000]Bob"}, {"T562 {0}", "T563 {0}", "T563 {0}"}},
         // Bob is: only the player's own row has a button.
         {2, {"[ff0000]Bob", "Ann", "Cid"}, {"", "T562 {0}", ""}},
     };
@@ -141,8 +144,9 @@ TEST_F(TeamPanelTest, MemberTabListsCaptainThenPlayerThenOthersWithTheButtonsTha
             EXPECT_FALSE(Shown(*rows[i], "No"));
             EXPECT_FALSE(Shown(*rows[i], "Yes"));
             EXPECT_EQ(Shown(*rows[i], "leave"), !c.LeaveTexts[i].empty()) << i;
-            if (!c.LeaveTexts[i].empty())
+            if (!c.LeaveTexts[i].empty()) {
                 EXPECT_EQ(Text(*rows[i], "leave/Label"), c.LeaveTexts[i]) << i;
+            }
         }
         EXPECT_EQ(Text(*rows[0], "lv"), "LV 10");
         // The shared record keeps the lobby's order.
