@@ -161,6 +161,14 @@ inline constexpr Topic<> GePlayBackgroudMusic{"ge_play_backgroud_music", "music"
 
 // ---- "team"
 inline constexpr Topic<bool> ShowPointingTeamNotice{"show_pointing_team_notice", "team"};
+// A team row's own object, published by the row on a click of its part.
+inline constexpr Topic<Engine::GameObject*> GeClickAgreeTeam{"ge_click_agree_team", "team"};
+inline constexpr Topic<Engine::GameObject*> GeClickItemTeam{"ge_click_item_team", "team"};
+inline constexpr Topic<Engine::GameObject*> GeClickLeaveTeam{"ge_click_leave_team", "team"};
+inline constexpr Topic<Engine::GameObject*> GeClickRejectTeam{"ge_click_reject_team", "team"};
+inline constexpr Topic<Engine::GameObject*> TeamApplyHandle{"team_apply_handle", "team"};
+inline constexpr Topic<> GeUpdataMemberInfo{"ge_updata_member_info", "team"};
+inline constexpr Topic<> HideRequestHint{"hide_request_hint", "team"};
 
 // ---- "notice"
 inline constexpr Topic<std::string, std::int32_t> GeNotice{"ge_notice", "notice"};

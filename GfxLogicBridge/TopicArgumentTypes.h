@@ -53,6 +53,12 @@ class SkillInfo;
 // The skill controller's refusal reasons (Client/Views/Control/SkillController.h).
 enum class SkillCannotCastType : int;
 
+// The engine's objects (Platform/Engine/Core/GameObject.h): a list row's own
+// object, as rows tell their window of a click.
+namespace Engine {
+class GameObject;
+}
+
 // Protocol messages (ClientProtoBuf/).
 namespace MerrowgateMessage {
 class ItemDataMsg;

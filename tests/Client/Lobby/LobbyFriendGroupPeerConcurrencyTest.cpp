@@ -8,9 +8,11 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyPeerProcess.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
@@ -218,6 +220,40 @@ TEST_F(LobbyFriendGroupPeerTest, TheLobbysAnswersReachTheRoleAndTheWindows)
         return !published.empty();
     }));
     EXPECT_EQ(published, std::vector<std::string>{"ge_friend_online/friend(4242u)"});
+}
+
+TEST_F(LobbyFriendGroupPeerTest, APeerTeamNamesThePlayerCaptainAndARoleWithoutASessionJoinsAtOnce)
+{
+    LobbyPeerProcess peer;
+    const std::uint64_t other = peer.AddRole("other", 2, "Wrenfield");
+    ASSERT_TRUE(EnterRole(peer));
+    ASSERT_NE(WorldSystem::Instance().CreatePlayerSelf(1, 0), nullptr);
+    const auto team = [] {
+        std::vector<std::string> nicks;
+        std::uint64_t captain = 0;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            captain = role.m_Group.CreatorGuid;
+            for (const GroupMemberInfo& member : role.m_Group.Members)
+                nicks.push_back(member.Nick);
+        });
+        return std::pair{captain, nicks};
+    };
+
+    Publish(LogicTopics::GeCreateGroup, GroupInfo::c_MemberNumMax, GroupType::UNKNOWN, 0, 0, true);
+    ASSERT_TRUE(StepUntil([&] { return team().second.size() == 1; }));
+    EXPECT_EQ(team().first, m_RoleGuid);
+    EXPECT_EQ(team().second, std::vector<std::string>{"Nova"});
+
+    // Wrenfield has no session: the invitation makes it a member at once.
+    Publish(LogicTopics::GePinviteTeamByGuid, other);
+    ASSERT_TRUE(StepUntil([&] { return team().second.size() == 2; }));
+    EXPECT_EQ(team().first, m_RoleGuid);
+    EXPECT_EQ(team().second, (std::vector<std::string>{"Nova", "Wrenfield"}));
+    // Inviting a member again changes nothing.
+    Publish(LogicTopics::GePinviteTeamByGuid, other);
+    ASSERT_EQ(peer.WaitForReceived(static_cast<int>(JsonMessageID::PinviteTeam), 2).size(), 2u);
+    EXPECT_EQ(team().second.size(), 2u);
+    EXPECT_EQ(peer.Rejected(), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
+#include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -25,8 +26,8 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "GamePokey", "ItemProperty",  "SkillPanel", "SceneSelect", "VictoryPanel",
-        "TiliBuy",       "GoldBuy",   "NewRechargeUI", "Team",       "CorpsFight",
+        "SceneListenUI", "GamePokey", "ItemProperty", "SkillPanel",    "SceneSelect",
+        "VictoryPanel",  "TiliBuy",   "GoldBuy",      "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
@@ -42,6 +43,8 @@ protected:
         RegisterBindingComponents();
         // The login windows' components.
         RegisterMainCityComponents();
+        // The team windows' components.
+        RegisterSocialComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
