@@ -990,472 +990,474 @@ void Session::OnSendChat(const JsonMessage& msg)
         if (world || target)
             other->Send(frame);
     }
-    // A new team with the player as its captain (a player already in a team is
-    // sent that team again), told by the team push.
-    void Session::OnCreateGroup(const JsonMessage& msg)
-    {
-        if (m_RoleGuid == 0) {
-            m_Server.Reject(Number(), msg.m_ID, "no role entered");
-            return;
-        }
-        if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-            return Send(*reply);
-        const auto* request = dynamic_cast<const Msg_CL_CreateGroup*>(msg.m_ProtoData.get());
-        Server::Team* team = m_Server.TeamOf(m_RoleGuid);
-        if (!team)
-            team = &m_Server.CreateTeam(m_RoleGuid, request ? request->m_GroupType() : 0);
-        m_Server.PushTeam(*team);
-    }
+}
 
-    // An invitation by guid (or by nickname): the invitee's session gets the
-    // invitation push; a role without a session (a --role role) joins the
-    // inviter's team at once, which every member is told by the team push.
-    void Session::OnPinviteTeam(const JsonMessage& msg)
-    {
-        if (m_RoleGuid == 0) {
-            m_Server.Reject(Number(), msg.m_ID, "no role entered");
-            return;
-        }
-        if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-            return Send(*reply);
-        const auto* request = dynamic_cast<const Msg_CL_PinviteTeam*>(msg.m_ProtoData.get());
-        if (!request) {
-            std::cerr << "lobbypeer: session " << Number() << " sent an invitation without a body" << std::endl;
-            return;
-        }
-        const Role* invitee = request->m_SecondGuid() != 0
-                                  ? m_Server.FindRoleByGuid(request->m_SecondGuid())
-                                  : m_Server.FindRoleByNickname(request->m_SecondNick().value_or(std::string()));
-        const Role* inviter = m_Server.FindRoleByGuid(m_RoleGuid);
-        if (!invitee || !inviter || invitee->m_Guid == m_RoleGuid) {
-            std::cerr << "lobbypeer: session " << Number() << " invited nobody the peer knows" << std::endl;
-            return;
-        }
-        Server::Team* team = m_Server.TeamOf(m_RoleGuid);
-        if (std::shared_ptr<Session> session = m_Server.SessionOfRole(invitee->m_Guid)) {
-            const Role* captain = team ? m_Server.FindRoleByGuid(team->m_Captain) : inviter;
-            JsonMessage push(c_SyncPinviteTeam);
-            auto body = std::make_unique<Msg_LC_SyncPinviteTeam>();
-            body->set_m_LeaderNick(captain ? captain->m_Nickname : inviter->m_Nickname);
-            body->set_m_Sponsor(inviter->m_Nickname);
-            push.m_ProtoData = std::move(body);
-            session->Send(push);
-            return;
-        }
-        if (m_Server.TeamOf(invitee->m_Guid))
-            return;
-        if (!team)
-            team = &m_Server.CreateTeam(m_RoleGuid, 0);
-        if (static_cast<int>(team->m_Members.size()) >= c_TeamMemberMax)
-            return;
-        team->m_Members.push_back(invitee->m_Guid);
-        m_Server.PushTeam(*team);
+// A new team with the player as its captain (a player already in a team is
+// sent that team again), told by the team push.
+void Session::OnCreateGroup(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
     }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_CreateGroup*>(msg.m_ProtoData.get());
+    Server::Team* team = m_Server.TeamOf(m_RoleGuid);
+    if (!team)
+        team = &m_Server.CreateTeam(m_RoleGuid, request ? request->m_GroupType() : 0);
+    m_Server.PushTeam(*team);
+}
 
-    void Session::SendStartGameResult()
-    {
-        const GameRoom& room = m_Server.Room();
-        JsonMessage answer(c_StartGameResult);
-        auto body = std::make_unique<Msg_LC_StartGameResult>();
-        if (room.m_Port == 0) {
-            std::cerr << "lobbypeer: session " << Number() << " start-game answered with code " << c_StartGameNoRoom
-                      << ": no room server known (--room or the room command)" << std::endl;
-            body->set_result(c_StartGameNoRoom);
-        } else {
-            body->set_result(0);
-            body->set_key(room.m_Key);
-            body->set_server_ip(room.m_Host);
-            body->set_server_port(room.m_Port);
-            body->set_camp_id(room.m_CampId);
-            body->set_scene_id(room.m_SceneId);
-        }
-        JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-        answer.m_ProtoData = std::move(body);
-        Send(answer);
+// An invitation by guid (or by nickname): the invitee's session gets the
+// invitation push; a role without a session (a --role role) joins the
+// inviter's team at once, which every member is told by the team push.
+void Session::OnPinviteTeam(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
     }
-
-    void Session::OnDeleteRole(const JsonMessage& msg)
-    {
-        const json& data = msg.m_JsonData;
-        auto hero = data.find("m_HeroId");
-        auto nickname = data.find("m_Nickname");
-        if (hero == data.end() || !hero->is_number_integer() || nickname == data.end() || !nickname->is_string())
-            return;
-        std::vector<Role>& roles = m_Server.RolesOf(m_Account);
-        std::erase_if(roles, [&](const Role& role) {
-            return role.m_HeroId == hero->get<int>() && role.m_Nickname == nickname->get<std::string>() &&
-                   role.m_Guid != m_RoleGuid;
-        });
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_PinviteTeam*>(msg.m_ProtoData.get());
+    if (!request) {
+        std::cerr << "lobbypeer: session " << Number() << " sent an invitation without a body" << std::endl;
+        return;
     }
-
-    std::optional<std::string> Server::TakeMalformed(int requestId)
-    {
-        auto it = m_Malformed.find(requestId);
-        if (it == m_Malformed.end())
-            return std::nullopt;
-        std::string kind = it->second;
-        m_Malformed.erase(it);
-        std::string id = std::to_string(AnswerIdOf(requestId));
-        if (kind == "id")
-            return "x" + id + "|{}";
-        if (kind == "body")
-            return id + "|{\"m_Result\":0}|////";  // valid base64 of bytes no body decodes
-        return id + "|{\"m_Result\":0,";
+    const Role* invitee = request->m_SecondGuid() != 0
+                              ? m_Server.FindRoleByGuid(request->m_SecondGuid())
+                              : m_Server.FindRoleByNickname(request->m_SecondNick().value_or(std::string()));
+    const Role* inviter = m_Server.FindRoleByGuid(m_RoleGuid);
+    if (!invitee || !inviter || invitee->m_Guid == m_RoleGuid) {
+        std::cerr << "lobbypeer: session " << Number() << " invited nobody the peer knows" << std::endl;
+        return;
     }
-
-    asio::awaitable<void> Server::Accept()
-    {
-        co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+    Server::Team* team = m_Server.TeamOf(m_RoleGuid);
+    if (std::shared_ptr<Session> session = m_Server.SessionOfRole(invitee->m_Guid)) {
+        const Role* captain = team ? m_Server.FindRoleByGuid(team->m_Captain) : inviter;
+        JsonMessage push(c_SyncPinviteTeam);
+        auto body = std::make_unique<Msg_LC_SyncPinviteTeam>();
+        body->set_m_LeaderNick(captain ? captain->m_Nickname : inviter->m_Nickname);
+        body->set_m_Sponsor(inviter->m_Nickname);
+        push.m_ProtoData = std::move(body);
+        session->Send(push);
+        return;
     }
+    if (m_Server.TeamOf(invitee->m_Guid))
+        return;
+    if (!team)
+        team = &m_Server.CreateTeam(m_RoleGuid, 0);
+    if (static_cast<int>(team->m_Members.size()) >= c_TeamMemberMax)
+        return;
+    team->m_Members.push_back(invitee->m_Guid);
+    m_Server.PushTeam(*team);
+}
 
-    // One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
-    std::string Server::ReceivedText(std::optional<int> id) const
-    {
-        std::ostringstream out;
-        out << "received";
-        for (const ReceivedFrame& frame : m_Received) {
-            if (id && frame.m_Id != *id)
-                continue;
-            out << '\n'
-                << frame.m_Session << '\t' << frame.m_Id << '\t' << frame.m_Json << '\t' << frame.m_Body << '\t'
-                << frame.m_BodyText;
-        }
-        return out.str();
+void Session::SendStartGameResult()
+{
+    const GameRoom& room = m_Server.Room();
+    JsonMessage answer(c_StartGameResult);
+    auto body = std::make_unique<Msg_LC_StartGameResult>();
+    if (room.m_Port == 0) {
+        std::cerr << "lobbypeer: session " << Number() << " start-game answered with code " << c_StartGameNoRoom
+                  << ": no room server known (--room or the room command)" << std::endl;
+        body->set_result(c_StartGameNoRoom);
+    } else {
+        body->set_result(0);
+        body->set_key(room.m_Key);
+        body->set_server_ip(room.m_Host);
+        body->set_server_port(room.m_Port);
+        body->set_camp_id(room.m_CampId);
+        body->set_scene_id(room.m_SceneId);
     }
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
 
-    std::string Server::Command(const std::string& line)
-    {
-        std::istringstream in(line);
-        std::string verb;
-        in >> verb;
-        auto live = Live();
-        auto rest = [&in] {
-            std::string text;
-            std::getline(in >> std::ws, text);
-            return text;
-        };
-        if (verb == "clients") {
-            int loggedIn = 0;
-            int entered = 0;
-            for (auto& s : live) {
-                loggedIn += s->LoggedIn() ? 1 : 0;
-                entered += s->RoleGuid() != 0 ? 1 : 0;
-            }
-            return "clients " + std::to_string(live.size()) + " " + std::to_string(loggedIn) + " " +
-                   std::to_string(entered);
-        }
-        if (verb == "push") {
-            std::string frame = rest();
-            if (frame.empty())
-                return "error push needs a frame";
-            for (auto& s : live)
-                s->Send(frame);
-            return "ok " + std::to_string(live.size());
-        }
-        if (verb == "pushto") {
-            int number = 0;
-            if (!(in >> number))
-                return "error pushto needs a session number";
-            std::string frame = rest();
-            if (frame.empty())
-                return "error pushto needs a frame";
-            for (auto& s : live)
-                if (s->Number() == number) {
-                    s->Send(frame);
-                    return "ok 1";
-                }
-            return "error no session " + std::to_string(number);
-        }
-        if (verb == "drop") {
-            for (auto& s : live)
-                s->Drop();
-            return "ok " + std::to_string(live.size());
-        }
-        if (verb == "mute") {
-            int id = -1;
-            if (!(in >> id) || id < 0)
-                return "error mute needs a request id";
-            m_Muted.insert(id);
-            return "ok";
-        }
-        if (verb == "badtext") {
-            // Two bytes that are no UTF-8: the client must refuse the frame.
-            for (auto& s : live)
-                s->Send(std::string("\xff\xfe"));
-            return "ok " + std::to_string(live.size());
-        }
-        if (verb == "kick") {
-            int code = 0;
-            if (!(in >> code) || code < 1000 || code > 4999)
-                return "error kick needs a close code from 1000 to 4999";
-            return Kick(code, rest());
-        }
-        if (verb == "slow") {
-            long ms = -1;
-            if (!(in >> ms) || ms < 0)
-                return "error slow needs milliseconds";
-            m_Slow = std::chrono::milliseconds(ms);
-            return "ok";
-        }
-        if (verb == "mix") {
-            unsigned seed = 0;
-            int events = 0;
-            long gap = 0;
-            if (!(in >> seed))
-                return m_Mix ? MixText() : "error no mix has run";
-            if (!(in >> events >> gap) || events < 1 || gap < 1)
-                return "error mix <seed> <events> <gap ms>";
-            m_Mix.emplace();
-            m_Mix->m_Total = events;
-            m_Mix->m_Gap = std::chrono::milliseconds(gap);
-            m_Mix->m_Random.seed(seed);
-            m_MixTimer = std::make_shared<asio::steady_timer>(m_Ioc);
-            RunMixEvent();
-            return "ok";
-        }
-        if (verb == "stall") {
-            long ms = -1;
-            if (!(in >> ms) || ms < 0)
-                return "error stall needs milliseconds";
-            m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-            return "ok";
-        }
-        if (verb == "malformed") {
-            int id = -1;
-            std::string kind = "json";
-            if (!(in >> id) || id < 0)
-                return "error malformed needs a request id";
-            in >> kind;
-            if (kind != "json" && kind != "body" && kind != "id")
-                return "error malformed kinds are json, body and id";
-            m_Malformed[id] = kind;
-            return "ok";
-        }
-        if (verb == "reply") {
-            int id = -1;
-            if (!(in >> id) || id < 0)
-                return "error reply needs a request id";
-            std::string frame = rest();
-            if (frame.empty() || frame == "off")
-                m_Replies.erase(id);
-            else
-                m_Replies[id] = frame;
-            return "ok";
-        }
-        if (verb == "version") {
-            std::string mode;
-            in >> mode;
-            if (mode != "accept" && mode != "refuse")
-                return "error version accept|refuse";
-            m_VersionAccepted = mode == "accept";
-            return "ok";
-        }
-        if (verb == "login") {
-            std::string mode;
-            in >> mode;
-            if (mode == "accept") {
-                m_LoginMode = LoginMode::Accept;
-            } else if (mode == "silent") {
-                m_LoginMode = LoginMode::Silent;
-            } else if (mode == "refuse") {
-                m_LoginMode = LoginMode::Refuse;
-            } else if (mode == "queue") {
-                int count = 0;
-                if (!(in >> count) || count < 1)
-                    return "error login queue needs a count of at least 1";
-                m_LoginMode = LoginMode::Queue;
-                m_QueueCount = count;
-            } else {
-                return "error login accept|queue <n>|silent|refuse";
-            }
-            return "ok";
-        }
-        if (verb == "enter") {
-            std::string mode;
-            in >> mode;
-            if (mode == "accept")
-                m_EnterMode = EnterMode::Accept;
-            else if (mode == "wait")
-                m_EnterMode = EnterMode::WaitOnce;
-            else if (mode == "fail")
-                m_EnterMode = EnterMode::Fail;
-            else
-                return "error enter accept|wait|fail";
-            return "ok";
-        }
-        if (verb == "addrole") {
-            std::string account;
-            int hero = 0;
-            if (!(in >> account >> hero) || !c_HeroSkills.count(hero))
-                return "error addrole <account> <hero 1-3> <nickname>";
-            std::string nickname = rest();
-            if (nickname.empty() || NicknameTaken(nickname))
-                return "error nickname empty or taken";
-            return "guid " + std::to_string(AddRole(account, hero, nickname).m_Guid);
-        }
-        if (verb == "received") {
-            int id = -1;
-            if (in >> id)
-                return ReceivedText(id);
-            return ReceivedText(std::nullopt);
-        }
-        if (verb == "room") {
-            std::string address;
-            GameRoom room = m_Room;
-            long long key = 0;
-            if (!(in >> address) || !ParseRoomAddress(address, room))
-                return "error room <host:port> [key] [scene]";
-            if (in >> key) {
-                if (key < 0 || key > 0xFFFFFFFFLL)
-                    return "error room key is 0 to 4294967295";
-                room.m_Key = static_cast<std::uint32_t>(key);
-                if (int scene = 0; in >> scene)
-                    room.m_SceneId = scene;
-            }
-            m_Room = room;
-            return "ok";
-        }
-        if (verb == "startgame") {
-            int number = 0;
-            in >> number;
-            int sent = 0;
-            for (auto& s : live)
-                if (s->RoleGuid() != 0 && (number == 0 || s->Number() == number)) {
-                    s->SendStartGameResult();
-                    ++sent;
-                }
-            if (number != 0 && sent == 0)
-                return "error no session " + std::to_string(number) + " with a role";
-            return "ok " + std::to_string(sent);
-        }
-        if (verb == "rejected")
-            return "rejected " + std::to_string(m_Rejected);
-        if (verb == "clear") {
-            m_Received.clear();
-            m_Rejected = 0;
-            return "ok";
-        }
-        if (verb == "quit")
-            return "ok";
-        return "error unknown command: " + verb;
+void Session::OnDeleteRole(const JsonMessage& msg)
+{
+    const json& data = msg.m_JsonData;
+    auto hero = data.find("m_HeroId");
+    auto nickname = data.find("m_Nickname");
+    if (hero == data.end() || !hero->is_number_integer() || nickname == data.end() || !nickname->is_string())
+        return;
+    std::vector<Role>& roles = m_Server.RolesOf(m_Account);
+    std::erase_if(roles, [&](const Role& role) {
+        return role.m_HeroId == hero->get<int>() && role.m_Nickname == nickname->get<std::string>() &&
+               role.m_Guid != m_RoleGuid;
+    });
+}
+
+std::optional<std::string> Server::TakeMalformed(int requestId)
+{
+    auto it = m_Malformed.find(requestId);
+    if (it == m_Malformed.end())
+        return std::nullopt;
+    std::string kind = it->second;
+    m_Malformed.erase(it);
+    std::string id = std::to_string(AnswerIdOf(requestId));
+    if (kind == "id")
+        return "x" + id + "|{}";
+    if (kind == "body")
+        return id + "|{\"m_Result\":0}|////";  // valid base64 of bytes no body decodes
+    return id + "|{\"m_Result\":0,";
+}
+
+asio::awaitable<void> Server::Accept()
+{
+    co_await PeerKit::Serve<Session>(m_Ioc, m_Acceptor, *this, m_Sessions, m_Tls);
+}
+
+// One line per frame: session, id, JSON part, body (base64) and body text, tab-separated.
+std::string Server::ReceivedText(std::optional<int> id) const
+{
+    std::ostringstream out;
+    out << "received";
+    for (const ReceivedFrame& frame : m_Received) {
+        if (id && frame.m_Id != *id)
+            continue;
+        out << '\n'
+            << frame.m_Session << '\t' << frame.m_Id << '\t' << frame.m_Json << '\t' << frame.m_Body << '\t'
+            << frame.m_BodyText;
     }
+    return out.str();
+}
 
-    std::string Server::Kick(int code, const std::string& reason)
-    {
-        auto live = Live();
+std::string Server::Command(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    auto live = Live();
+    auto rest = [&in] {
+        std::string text;
+        std::getline(in >> std::ws, text);
+        return text;
+    };
+    if (verb == "clients") {
+        int loggedIn = 0;
+        int entered = 0;
+        for (auto& s : live) {
+            loggedIn += s->LoggedIn() ? 1 : 0;
+            entered += s->RoleGuid() != 0 ? 1 : 0;
+        }
+        return "clients " + std::to_string(live.size()) + " " + std::to_string(loggedIn) + " " +
+               std::to_string(entered);
+    }
+    if (verb == "push") {
+        std::string frame = rest();
+        if (frame.empty())
+            return "error push needs a frame";
         for (auto& s : live)
-            s->Kick(static_cast<std::uint16_t>(code), reason.substr(0, 123));  // a close frame holds no more
+            s->Send(frame);
         return "ok " + std::to_string(live.size());
     }
-
-    // Drops, stalls, kicks with a code that asks the client back, and slow
-    // answers; the first event goes at once, the rest one gap apart.
-    void Server::RunMixEvent()
-    {
-        if (!m_Mix || m_Mix->m_Done >= m_Mix->m_Total)
-            return;
-        Mix& mix = *m_Mix;
-        auto draw = [&mix](int low, int high) { return std::uniform_int_distribution<int>(low, high)(mix.m_Random); };
-        static const int c_RetryableCodes[] = {1001, 1011, 1012, 1013};
-        switch (draw(0, 3)) {
-        case 0:
-            for (auto& s : Live())
-                s->Drop();
-            ++mix.m_Counts["drop"];
-            break;
-        case 1:
-            m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(draw(200, 600));
-            ++mix.m_Counts["stall"];
-            break;
-        case 2:
-            Kick(c_RetryableCodes[draw(0, 3)], "mix");
-            ++mix.m_Counts["kick"];
-            break;
-        default:
-            m_Slow = std::chrono::milliseconds(draw(0, 80));
-            ++mix.m_Counts["slow"];
-            break;
-        }
-        ++mix.m_Done;
-        if (mix.m_Done >= mix.m_Total) {
-            m_Slow = std::chrono::milliseconds(0);
-            return;
-        }
-        m_MixTimer->expires_after(mix.m_Gap);
-        m_MixTimer->async_wait([this](const beast::error_code& ec) {
-            if (!ec)
-                RunMixEvent();
-        });
+    if (verb == "pushto") {
+        int number = 0;
+        if (!(in >> number))
+            return "error pushto needs a session number";
+        std::string frame = rest();
+        if (frame.empty())
+            return "error pushto needs a frame";
+        for (auto& s : live)
+            if (s->Number() == number) {
+                s->Send(frame);
+                return "ok 1";
+            }
+        return "error no session " + std::to_string(number);
     }
-
-    std::string Server::MixText() const
-    {
-        std::ostringstream out;
-        out << "mix " << m_Mix->m_Done << " " << m_Mix->m_Total;
-        for (const char* kind : {"drop", "stall", "kick", "slow"}) {
-            auto it = m_Mix->m_Counts.find(kind);
-            out << " " << kind << " " << (it == m_Mix->m_Counts.end() ? 0 : it->second);
+    if (verb == "drop") {
+        for (auto& s : live)
+            s->Drop();
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "mute") {
+        int id = -1;
+        if (!(in >> id) || id < 0)
+            return "error mute needs a request id";
+        m_Muted.insert(id);
+        return "ok";
+    }
+    if (verb == "badtext") {
+        // Two bytes that are no UTF-8: the client must refuse the frame.
+        for (auto& s : live)
+            s->Send(std::string("\xff\xfe"));
+        return "ok " + std::to_string(live.size());
+    }
+    if (verb == "kick") {
+        int code = 0;
+        if (!(in >> code) || code < 1000 || code > 4999)
+            return "error kick needs a close code from 1000 to 4999";
+        return Kick(code, rest());
+    }
+    if (verb == "slow") {
+        long ms = -1;
+        if (!(in >> ms) || ms < 0)
+            return "error slow needs milliseconds";
+        m_Slow = std::chrono::milliseconds(ms);
+        return "ok";
+    }
+    if (verb == "mix") {
+        unsigned seed = 0;
+        int events = 0;
+        long gap = 0;
+        if (!(in >> seed))
+            return m_Mix ? MixText() : "error no mix has run";
+        if (!(in >> events >> gap) || events < 1 || gap < 1)
+            return "error mix <seed> <events> <gap ms>";
+        m_Mix.emplace();
+        m_Mix->m_Total = events;
+        m_Mix->m_Gap = std::chrono::milliseconds(gap);
+        m_Mix->m_Random.seed(seed);
+        m_MixTimer = std::make_shared<asio::steady_timer>(m_Ioc);
+        RunMixEvent();
+        return "ok";
+    }
+    if (verb == "stall") {
+        long ms = -1;
+        if (!(in >> ms) || ms < 0)
+            return "error stall needs milliseconds";
+        m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        return "ok";
+    }
+    if (verb == "malformed") {
+        int id = -1;
+        std::string kind = "json";
+        if (!(in >> id) || id < 0)
+            return "error malformed needs a request id";
+        in >> kind;
+        if (kind != "json" && kind != "body" && kind != "id")
+            return "error malformed kinds are json, body and id";
+        m_Malformed[id] = kind;
+        return "ok";
+    }
+    if (verb == "reply") {
+        int id = -1;
+        if (!(in >> id) || id < 0)
+            return "error reply needs a request id";
+        std::string frame = rest();
+        if (frame.empty() || frame == "off")
+            m_Replies.erase(id);
+        else
+            m_Replies[id] = frame;
+        return "ok";
+    }
+    if (verb == "version") {
+        std::string mode;
+        in >> mode;
+        if (mode != "accept" && mode != "refuse")
+            return "error version accept|refuse";
+        m_VersionAccepted = mode == "accept";
+        return "ok";
+    }
+    if (verb == "login") {
+        std::string mode;
+        in >> mode;
+        if (mode == "accept") {
+            m_LoginMode = LoginMode::Accept;
+        } else if (mode == "silent") {
+            m_LoginMode = LoginMode::Silent;
+        } else if (mode == "refuse") {
+            m_LoginMode = LoginMode::Refuse;
+        } else if (mode == "queue") {
+            int count = 0;
+            if (!(in >> count) || count < 1)
+                return "error login queue needs a count of at least 1";
+            m_LoginMode = LoginMode::Queue;
+            m_QueueCount = count;
+        } else {
+            return "error login accept|queue <n>|silent|refuse";
         }
-        return out.str();
+        return "ok";
     }
+    if (verb == "enter") {
+        std::string mode;
+        in >> mode;
+        if (mode == "accept")
+            m_EnterMode = EnterMode::Accept;
+        else if (mode == "wait")
+            m_EnterMode = EnterMode::WaitOnce;
+        else if (mode == "fail")
+            m_EnterMode = EnterMode::Fail;
+        else
+            return "error enter accept|wait|fail";
+        return "ok";
+    }
+    if (verb == "addrole") {
+        std::string account;
+        int hero = 0;
+        if (!(in >> account >> hero) || !c_HeroSkills.count(hero))
+            return "error addrole <account> <hero 1-3> <nickname>";
+        std::string nickname = rest();
+        if (nickname.empty() || NicknameTaken(nickname))
+            return "error nickname empty or taken";
+        return "guid " + std::to_string(AddRole(account, hero, nickname).m_Guid);
+    }
+    if (verb == "received") {
+        int id = -1;
+        if (in >> id)
+            return ReceivedText(id);
+        return ReceivedText(std::nullopt);
+    }
+    if (verb == "room") {
+        std::string address;
+        GameRoom room = m_Room;
+        long long key = 0;
+        if (!(in >> address) || !ParseRoomAddress(address, room))
+            return "error room <host:port> [key] [scene]";
+        if (in >> key) {
+            if (key < 0 || key > 0xFFFFFFFFLL)
+                return "error room key is 0 to 4294967295";
+            room.m_Key = static_cast<std::uint32_t>(key);
+            if (int scene = 0; in >> scene)
+                room.m_SceneId = scene;
+        }
+        m_Room = room;
+        return "ok";
+    }
+    if (verb == "startgame") {
+        int number = 0;
+        in >> number;
+        int sent = 0;
+        for (auto& s : live)
+            if (s->RoleGuid() != 0 && (number == 0 || s->Number() == number)) {
+                s->SendStartGameResult();
+                ++sent;
+            }
+        if (number != 0 && sent == 0)
+            return "error no session " + std::to_string(number) + " with a role";
+        return "ok " + std::to_string(sent);
+    }
+    if (verb == "rejected")
+        return "rejected " + std::to_string(m_Rejected);
+    if (verb == "clear") {
+        m_Received.clear();
+        m_Rejected = 0;
+        return "ok";
+    }
+    if (verb == "quit")
+        return "ok";
+    return "error unknown command: " + verb;
+}
 
-    void PrintHelp()
-    {
-        std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
-                     "\n"
-                     "usage: lobbypeer [--port N] [--role ACCOUNT:HERO:NICKNAME]... [--schema FILE]\n"
-                     "                 [--room HOST:PORT [--room-key K] [--room-scene ID]]\n"
-                     "                 [--tls-cert FILE --tls-key FILE]\n"
-                     "  --port N       listen on 127.0.0.1:N (0, the default: a free port)\n"
-                     "  --role R       give the account a role before anyone connects (hero 1-3)\n"
-                     "  --schema FILE  the protocol's descriptor set, to show received bodies by\n"
-                     "                 field name (default: the build's)\n"
-                     "  --room HOST:PORT the room server (a roompeer) a start-game request is sent to\n"
-                     "  --room-key K   the room's handshake key (default 0, the roompeer's)\n"
-                     "  --room-scene ID  the game's scene (default 4001, the sample arena)\n"
-                     "  --tls-cert FILE  TLS mode: every connection (control ones too) is a TLS one,\n"
-                     "                 with this PEM certificate (and its chain); clients connect to\n"
-                     "                 wss://127.0.0.1:<port>/\n"
-                     "  --tls-key FILE   the certificate's PEM private key\n"
-                     "\n"
-                     "The first line on standard output is \"lobbypeer listening on 127.0.0.1:<port>\".\n"
-                     "Game clients connect to ws://127.0.0.1:<port>/ and speak the lobby's text frames\n"
-                     "(see README.md for the log-in protocol).  Text commands on\n"
-                     "ws://127.0.0.1:<port>/control, one per frame, answered with one text frame:\n"
-                     "  clients                  \"clients <connected> <logged in> <role entered>\"\n"
-                     "  push <frame>             send the frame text to every client\n"
-                     "  pushto <n> <frame>       send the frame text to session n (from 1, as received shows)\n"
-                     "  drop                     drop every client's connection without a close\n"
-                     "  stall <ms>               answer nothing (heartbeats included) for ms milliseconds\n"
-                     "  mute <id>                leave the next request of that id unanswered\n"
-                     "  badtext                  send every client a text frame that is not UTF-8\n"
-                     "  kick <code> [reason]     close every client's connection with that close code\n"
-                     "  slow <ms>                answer each frame ms milliseconds late (0: at once)\n"
-                     "  mix <seed> <n> <gap ms>  n link events one gap apart, drawn from the seed: drops,\n"
-                     "                           stalls of 200-600 ms, kicks with 1001/1011/1012/1013 and\n"
-                     "                           slow answers of 0-80 ms (back to 0 after the last)\n"
-                     "  mix                      \"mix <done> <n> drop <k> stall <k> kick <k> slow <k>\"\n"
-                     "  malformed <id> [json|body|id]\n"
-                     "                           answer the next request of that id with a malformed frame\n"
-                     "  reply <id> <frame>|off   answer every request of that id with the frame\n"
-                     "  version accept|refuse    the answer to the version check\n"
-                     "  login accept|queue <n>|silent|refuse\n"
-                     "                           the next log-in: in at once, queued for n queries,\n"
-                     "                           never answered, or refused with code 3\n"
-                     "  enter accept|wait|fail   the next role enter: the role, code 1 once, or code 2\n"
-                     "  addrole <account> <hero> <nickname>\n"
-                     "                           \"guid <guid>\" of the new role\n"
-                     "  received [id]            \"received\", then a line per frame the clients sent:\n"
-                     "                           session, id, JSON part, base64 body, body as text\n"
-                     "                           (tab-separated)\n"
-                     "  room <host:port> [key] [scene]\n"
-                     "                           the room server a start-game sends its client to\n"
-                     "  startgame [n]            send session n (default: every one with a role) the\n"
-                     "                           start-game result of the room, as if it had asked\n"
-                     "  rejected                 \"rejected <n>\": requests refused for their identity\n"
-                     "  clear                    forget the received frames and the refused count\n"
-                     "  quit                     stop the peer\n";
+std::string Server::Kick(int code, const std::string& reason)
+{
+    auto live = Live();
+    for (auto& s : live)
+        s->Kick(static_cast<std::uint16_t>(code), reason.substr(0, 123));  // a close frame holds no more
+    return "ok " + std::to_string(live.size());
+}
+
+// Drops, stalls, kicks with a code that asks the client back, and slow
+// answers; the first event goes at once, the rest one gap apart.
+void Server::RunMixEvent()
+{
+    if (!m_Mix || m_Mix->m_Done >= m_Mix->m_Total)
+        return;
+    Mix& mix = *m_Mix;
+    auto draw = [&mix](int low, int high) { return std::uniform_int_distribution<int>(low, high)(mix.m_Random); };
+    static const int c_RetryableCodes[] = {1001, 1011, 1012, 1013};
+    switch (draw(0, 3)) {
+    case 0:
+        for (auto& s : Live())
+            s->Drop();
+        ++mix.m_Counts["drop"];
+        break;
+    case 1:
+        m_StallUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(draw(200, 600));
+        ++mix.m_Counts["stall"];
+        break;
+    case 2:
+        Kick(c_RetryableCodes[draw(0, 3)], "mix");
+        ++mix.m_Counts["kick"];
+        break;
+    default:
+        m_Slow = std::chrono::milliseconds(draw(0, 80));
+        ++mix.m_Counts["slow"];
+        break;
     }
+    ++mix.m_Done;
+    if (mix.m_Done >= mix.m_Total) {
+        m_Slow = std::chrono::milliseconds(0);
+        return;
+    }
+    m_MixTimer->expires_after(mix.m_Gap);
+    m_MixTimer->async_wait([this](const beast::error_code& ec) {
+        if (!ec)
+            RunMixEvent();
+    });
+}
+
+std::string Server::MixText() const
+{
+    std::ostringstream out;
+    out << "mix " << m_Mix->m_Done << " " << m_Mix->m_Total;
+    for (const char* kind : {"drop", "stall", "kick", "slow"}) {
+        auto it = m_Mix->m_Counts.find(kind);
+        out << " " << kind << " " << (it == m_Mix->m_Counts.end() ? 0 : it->second);
+    }
+    return out.str();
+}
+
+void PrintHelp()
+{
+    std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
+                 "\n"
+                 "usage: lobbypeer [--port N] [--role ACCOUNT:HERO:NICKNAME]... [--schema FILE]\n"
+                 "                 [--room HOST:PORT [--room-key K] [--room-scene ID]]\n"
+                 "                 [--tls-cert FILE --tls-key FILE]\n"
+                 "  --port N       listen on 127.0.0.1:N (0, the default: a free port)\n"
+                 "  --role R       give the account a role before anyone connects (hero 1-3)\n"
+                 "  --schema FILE  the protocol's descriptor set, to show received bodies by\n"
+                 "                 field name (default: the build's)\n"
+                 "  --room HOST:PORT the room server (a roompeer) a start-game request is sent to\n"
+                 "  --room-key K   the room's handshake key (default 0, the roompeer's)\n"
+                 "  --room-scene ID  the game's scene (default 4001, the sample arena)\n"
+                 "  --tls-cert FILE  TLS mode: every connection (control ones too) is a TLS one,\n"
+                 "                 with this PEM certificate (and its chain); clients connect to\n"
+                 "                 wss://127.0.0.1:<port>/\n"
+                 "  --tls-key FILE   the certificate's PEM private key\n"
+                 "\n"
+                 "The first line on standard output is \"lobbypeer listening on 127.0.0.1:<port>\".\n"
+                 "Game clients connect to ws://127.0.0.1:<port>/ and speak the lobby's text frames\n"
+                 "(see README.md for the log-in protocol).  Text commands on\n"
+                 "ws://127.0.0.1:<port>/control, one per frame, answered with one text frame:\n"
+                 "  clients                  \"clients <connected> <logged in> <role entered>\"\n"
+                 "  push <frame>             send the frame text to every client\n"
+                 "  pushto <n> <frame>       send the frame text to session n (from 1, as received shows)\n"
+                 "  drop                     drop every client's connection without a close\n"
+                 "  stall <ms>               answer nothing (heartbeats included) for ms milliseconds\n"
+                 "  mute <id>                leave the next request of that id unanswered\n"
+                 "  badtext                  send every client a text frame that is not UTF-8\n"
+                 "  kick <code> [reason]     close every client's connection with that close code\n"
+                 "  slow <ms>                answer each frame ms milliseconds late (0: at once)\n"
+                 "  mix <seed> <n> <gap ms>  n link events one gap apart, drawn from the seed: drops,\n"
+                 "                           stalls of 200-600 ms, kicks with 1001/1011/1012/1013 and\n"
+                 "                           slow answers of 0-80 ms (back to 0 after the last)\n"
+                 "  mix                      \"mix <done> <n> drop <k> stall <k> kick <k> slow <k>\"\n"
+                 "  malformed <id> [json|body|id]\n"
+                 "                           answer the next request of that id with a malformed frame\n"
+                 "  reply <id> <frame>|off   answer every request of that id with the frame\n"
+                 "  version accept|refuse    the answer to the version check\n"
+                 "  login accept|queue <n>|silent|refuse\n"
+                 "                           the next log-in: in at once, queued for n queries,\n"
+                 "                           never answered, or refused with code 3\n"
+                 "  enter accept|wait|fail   the next role enter: the role, code 1 once, or code 2\n"
+                 "  addrole <account> <hero> <nickname>\n"
+                 "                           \"guid <guid>\" of the new role\n"
+                 "  received [id]            \"received\", then a line per frame the clients sent:\n"
+                 "                           session, id, JSON part, base64 body, body as text\n"
+                 "                           (tab-separated)\n"
+                 "  room <host:port> [key] [scene]\n"
+                 "                           the room server a start-game sends its client to\n"
+                 "  startgame [n]            send session n (default: every one with a role) the\n"
+                 "                           start-game result of the room, as if it had asked\n"
+                 "  rejected                 \"rejected <n>\": requests refused for their identity\n"
+                 "  clear                    forget the received frames and the refused count\n"
+                 "  quit                     stop the peer\n";
+}
 
 }  // namespace
 
