@@ -15,4 +15,8 @@ folders='Platform|Common|GfxLogicBridge|GameObjects|SkillSystem|ImpactSystem|Spa
 # need the coroutine support that this clang-tidy's front end lacks with
 # libstdc++.
 regex="${1:-^$root/(?!tools/(roompeer|lobbypeer)/)($folders)/}"
-run-clang-tidy -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet "$regex"
+# The dev preset checks the standard library's indexing, which makes the
+# parser's tables (built at compile time) take more evaluation steps than
+# clang's default allows; GCC, which builds them, has no such bound.
+run-clang-tidy -p build/dev -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -quiet \
+  -extra-arg=-fconstexpr-steps=16000000 "$regex"
