@@ -34,6 +34,7 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/bag/BagComponents.h"
 #include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
@@ -113,6 +114,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterOpenAndCloseUi();
     RegisterHudComponents();
     RegisterMainCityComponents();
+    RegisterBagComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();
