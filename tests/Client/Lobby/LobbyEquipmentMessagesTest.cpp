@@ -82,7 +82,7 @@ TEST_F(EquipmentResults, TheRequestCarriesItemPropertyAndPositionOnceARoleIsIn)
     RunLogic();
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0],
-              nlohmann::json({{"m_Guid", c_Self}, {"m_ItemId", 3004}, {"m_PropertyId", 6}, {"m_Position", 0}}));
+              nlohmann::json({{"m_Guid", Lobby().Guid()}, {"m_ItemId", 3004}, {"m_PropertyId", 6}, {"m_Position", 0}}));
     const JsonMessage built = Lobby().Equipment().BuildMountEquipment(1, 2, 3);
     EXPECT_EQ(built.m_ID, static_cast<std::int32_t>(JsonMessageID::MountHeroEquipment));
     EXPECT_EQ(built.m_ProtoData, nullptr);
