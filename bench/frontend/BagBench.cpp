@@ -78,6 +78,8 @@ public:
         m_Object = Engine::Instantiate(*original);
         m_Bag = m_Object->GetComponent<GamePokeyManager>();
         Frames(2);
+        if (m_Bag)
+            m_Bag->RefreshItems();
         for (const auto& cell : m_Bag->KnapsackItems()) {
             m_Icons.push_back(cell->GetTransform().Find("Icon")->GetGameObject().GetComponent<Ui::UITexture>());
             m_Cells.push_back(&cell->GetTransform());

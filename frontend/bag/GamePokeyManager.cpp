@@ -199,15 +199,28 @@ void GamePokeyManager::OnInit()
 
 void GamePokeyManager::OnShow()
 {
-    // The first activation is the window's loading; later ones are showings.
-    if (m_ShownBefore)
-        LogicSystem::PublishLogicEvent(LogicTopics::GeRequestItems);
+    // The first activation is the window's loading (hidden, where its row
+    // asks): it fills the bag but asks for nothing and takes no page.
+    const bool loading = !m_ShownBefore;
     m_ShownBefore = true;
+    if (loading) {
+        RefreshItems();
+        return;
+    }
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestItems);
+    m_Showing = true;
     ShowPage(GamePokeyButtonEvent::type == GamePokeyPage::roleInfo);
     RefreshItems();
 }
 
-void GamePokeyManager::OnHide() { GamePokeyButtonEvent::type = GamePokeyPage::Bag; }
+void GamePokeyManager::OnHide()
+{
+    // Only a showing's end: the page a caller set waits for the showing.
+    if (!m_Showing)
+        return;
+    m_Showing = false;
+    GamePokeyButtonEvent::type = GamePokeyPage::Bag;
+}
 
 void GamePokeyManager::OnFrame()
 {

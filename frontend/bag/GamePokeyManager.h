@@ -184,6 +184,7 @@ private:
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_EquipCells;
     Engine::ObjectRef<Engine::GameObject> m_LockCell;
     bool m_ShownBefore = false;
+    bool m_Showing = false;
     bool signForInitPos = true;
     std::int64_t itemcount = 99999;
 };
