@@ -59,6 +59,10 @@ inline constexpr Topic<std::int32_t, std::vector<std::int32_t>> GeSyncSingleBatt
 inline constexpr Topic<std::string> GeRequestDare{"ge_request_dare", "dare"};
 inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{"ge_request_dare_result", "dare"};
 
+// ---- "equipment"
+// Item id, equipment position, item level, random property, result.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeFitonEquipment{"ge_fiton_equipment", "equipment"};
+
 // ---- "expedition"
 inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition"};
 // ---- "effect"
@@ -404,6 +408,8 @@ inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplay
 inline constexpr Topic<> GeUiServerselectNetworkFailed{"ge_ui_serverselect_network_failed", "ui"};
 // Published by the window manager just before it destroys every window.
 inline constexpr Topic<> GeUiUnsubscribe{"ge_ui_unsubscribe", "ui"};
+// A fashion item for the fashion window's compound slots (a copy of the bag entry).
+inline constexpr Topic<ItemDataInfo> GeComponetPutonfashion{"ge_componet_putonfashion", "ui"};
 // The fight-score pop-up tells the player info bars to count their fight value.
 inline constexpr Topic<> GeUiFightvaluechange{"ge_ui_fightvaluechange", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};

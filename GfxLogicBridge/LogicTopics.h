@@ -102,7 +102,12 @@ inline constexpr Topic<std::int32_t> GeLiftSkill{"ge_lift_skill", "lobby"};
 inline constexpr Topic<> GeMidasTouch{"ge_midas_touch", "lobby"};
 inline constexpr Topic<std::int64_t, std::int32_t> GeMountBattleRobot{"ge_mount_battle_robot", "lobby"};
 inline constexpr Topic<std::int64_t, std::int64_t, std::int32_t> GeMountRobotEquip{"ge_mount_robot_equip", "lobby"};
+// Item id, random property, equipment position (0 to 8).
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeMountEquipment{"ge_mount_equipment", "lobby"};
+// Item guid, item id, -1.
+inline constexpr Topic<std::uint64_t, std::int32_t, std::int32_t> GeMountFashion{"ge_mount_fashion", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, SlotPosition, std::int32_t> GeMountSkill{"ge_mount_skill", "lobby"};
+inline constexpr Topic<std::uint64_t, std::int32_t, std::int32_t> GeUnmountFashion{"ge_unmount_fashion", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeNewBuyItem{"ge_new_buy_item", "lobby"};
 inline constexpr Topic<> GeNewbieEnd{"ge_newbie_end", "lobby"};
 inline constexpr Topic<std::string, std::string> GePinviteTeam{"ge_pinvite_team", "lobby"};

@@ -48,6 +48,7 @@ class InsertionOrderedMap;
 enum class EquipSlot : int;
 enum class SlotPosition : int;
 class CharacterProperty;
+class ItemDataInfo;
 class SkillInfo;
 
 // The skill controller's refusal reasons (Client/Views/Control/SkillController.h).

@@ -35,6 +35,7 @@
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
+#include "frontend/bag/BagComponents.h"
 #include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
@@ -138,6 +139,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterHudComponents();
     RegisterMainCityComponents();
     RegisterSocialComponents();
+    RegisterBagComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

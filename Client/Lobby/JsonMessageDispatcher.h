@@ -18,7 +18,7 @@ using JsonMessageHandlerDelegate = MyAction<const JsonMessage&>;
 
 class JsonMessageDispatcher {
 public:
-    // Ids 0 to 354 have an entry; MaxNum itself has none.
+    // Ids 0 to 356 have an entry; MaxNum itself has none.
     static constexpr std::int32_t TableSize = static_cast<std::int32_t>(JsonMessageID::MaxNum);
     // Deeper JSON is refused rather than parsed.
     static constexpr int MaxJsonDepth = 64;

@@ -323,5 +323,8 @@ enum class JsonMessageID : std::int32_t {
     MSG_LC_LotteryResult = 352,
     WatchAdvertisement = 353,
     WatchAdvertisementResult = 354,
-    MaxNum = 355,
+    // The hero's equipment: wear a bag item on one of the role's nine positions.
+    MountHeroEquipment = 355,        // own numbering
+    MountHeroEquipmentResult = 356,  // own numbering
+    MaxNum = 357,
 };

@@ -25,6 +25,7 @@ LobbyNetworkSystem::LobbyNetworkSystem()
     , m_Corps(*this, m_Link)
     , m_CorpsInfo(*this, m_Link)
     , m_Ranks(*this, m_Link)
+    , m_Equipment(*this, m_Link)
 { }
 
 LobbyNetworkSystem::~LobbyNetworkSystem() = default;
@@ -39,7 +40,7 @@ void LobbyNetworkSystem::Init(IActionQueue& queue)
     m_Link.Init(queue);
     for (LobbyFamily* family :
          std::initializer_list<LobbyFamily*>{&m_Game, &m_Hall, &m_Shop, &m_Friends, &m_Groups, &m_Partners,
-                                             &m_Activities, &m_Corps, &m_CorpsInfo, &m_Ranks})
+                                             &m_Activities, &m_Corps, &m_CorpsInfo, &m_Ranks, &m_Equipment})
         family->Install();
     m_Link.ResetLoginFlags();
 }

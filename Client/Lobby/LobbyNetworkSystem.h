@@ -16,6 +16,7 @@
 #include "Client/Lobby/LobbyActivityMessages.h"
 #include "Client/Lobby/LobbyCorpsInfoMessages.h"
 #include "Client/Lobby/LobbyCorpsMessages.h"
+#include "Client/Lobby/LobbyEquipmentMessages.h"
 #include "Client/Lobby/LobbyFriendMessages.h"
 #include "Client/Lobby/LobbyGameMessages.h"
 #include "Client/Lobby/LobbyGroupMessages.h"
@@ -77,6 +78,7 @@ public:
     LobbyCorpsInfoMessages& CorpsInfo() { return m_CorpsInfo; }
     const LobbyCorpsInfoMessages& CorpsInfo() const { return m_CorpsInfo; }
     LobbyRankMessages& Ranks() { return m_Ranks; }
+    LobbyEquipmentMessages& Equipment() { return m_Equipment; }
     const LobbyRankMessages& Ranks() const { return m_Ranks; }
 
     // What the story commands and values ask of the link.
@@ -128,4 +130,5 @@ private:
     LobbyCorpsMessages m_Corps;
     LobbyCorpsInfoMessages m_CorpsInfo;
     LobbyRankMessages m_Ranks;
+    LobbyEquipmentMessages m_Equipment;
 };

@@ -7,6 +7,7 @@
 // m_ + the name the windows use for it (Money and m_Money are one member);
 // the methods carry the names the windows call.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <list>
@@ -41,6 +42,15 @@ class Msg_LC_SyncGowStarList;
 
 // What a partner grows in.
 enum class PartnerGrowth { Level, Stage };
+
+// What the hero wears on one of its nine equipment positions (0 the weapon, 1
+// to 8 armour); item id 0 for an empty position.
+struct HeroEquipment {
+    int m_ItemId = 0;
+    int m_Level = 0;
+    int m_RandomProperty = 0;
+    std::uint64_t m_ItemGuid = 0;
+};
 
 class RoleInfo {
 public:
@@ -165,6 +175,12 @@ public:
     void StaminaBought();
     // The bag grew to that level, paid in money and gold.
     void BagExtended(int bagLevel, int costMoney, int costGold);
+    // The lobby put the bag item of that id and property on a hero position:
+    // one of it leaves the bag for the position, what the position wore
+    // returns to the bag, and the items are sorted.  The worn item's level,
+    // or nothing (and no change) when the bag holds no such item or the
+    // position is not 0 to 8.
+    std::optional<int> HeroEquipmentMounted(int itemId, int randomProperty, int position);
     // Money bought with gold; `count` is today's purchases so far.
     void MoneyBought(int count, int costGold, int gainMoney);
     // Goods of the exchange store bought, the `count`th time today: the count
@@ -409,6 +425,8 @@ public:
 
     // ---- bag (the Items and AllItems of the windows), robots, talents, partners
     std::vector<std::unique_ptr<ItemDataInfo>> m_Items;
+    static constexpr int c_HeroEquipmentCount = 9;
+    std::array<HeroEquipment, c_HeroEquipmentCount> m_HeroEquipments{};
     BattleRobotsInfo m_BattleRobots;
     std::vector<std::unique_ptr<RobotInfo>> m_DepotRobots;
     TalentManager m_TalentManager;

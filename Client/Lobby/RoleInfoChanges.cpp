@@ -347,6 +347,33 @@ void RoleInfo::BagExtended(int bagLevel, int costMoney, int costGold)
     m_BagLevel = bagLevel;
 }
 
+std::optional<int> RoleInfo::HeroEquipmentMounted(int itemId, int randomProperty, int position)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    if (position < 0 || position >= c_HeroEquipmentCount)
+        return std::nullopt;
+    auto entry = std::find_if(m_Items.begin(), m_Items.end(), [&](const auto& item) {
+        return item->ItemId() == itemId && item->RandomProperty() == randomProperty && item->ItemNum() > 0;
+    });
+    if (entry == m_Items.end())
+        return std::nullopt;
+    ItemDataInfo& item = **entry;
+    const HeroEquipment worn{itemId, item.GetLevel(), randomProperty, item.ItemGuid()};
+    if (item.ItemNum() > 1)
+        item.SetItemNum(item.ItemNum() - 1);
+    else
+        m_Items.erase(entry);
+    HeroEquipment& slot = m_HeroEquipments[static_cast<std::size_t>(position)];
+    if (slot.m_ItemId > 0) {
+        auto back = std::make_unique<ItemDataInfo>(slot.m_ItemId, slot.m_ItemGuid, 1);
+        back->SetRandomProperty(slot.m_RandomProperty);
+        m_Items.push_back(std::move(back));
+    }
+    slot = worn;
+    SortItems();
+    return worn.m_Level;
+}
+
 void RoleInfo::MoneyBought(int count, int costGold, int gainMoney)
 {
     auto lock = LobbyClient::Instance().LockForWrite();

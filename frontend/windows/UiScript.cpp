@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Common/Foundation/Format.h"
+#include "GfxLogicBridge/Environment.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIPanel.h"
+#include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace {
@@ -232,6 +234,16 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     if (!original)
                         return "no template \"" + p + "\"";
                     return Engine::Instantiate(*original) ? std::string() : "\"" + p + "\" could not be made";
+                });
+            };
+        } else if (verb == "show") {
+            if (w.size() != 2)
+                return bad("show takes one window name");
+            line.Plan = [n = w[1]](UiDriver& d) {
+                d.Then([n] {
+                    IWindowManager& windows = Environment::Instance().WindowManager.Get();
+                    windows.ShowWindowByName(n);
+                    return windows.GetWindowGoByName(n) ? std::string() : "no window \"" + n + "\" to show";
                 });
             };
         } else if (verb == "expect") {

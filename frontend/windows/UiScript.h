@@ -12,6 +12,8 @@
 //   wait SECONDS                game time without input
 //   frames N                    N frames without input
 //   open TEMPLATE               a copy of the resource template as a scene root
+//   show WINDOW                 the toolkit window of that name shown by the
+//                               window manager, as a button that opens it does
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line)
 //

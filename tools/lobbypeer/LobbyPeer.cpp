@@ -107,6 +107,14 @@ constexpr int c_PinviteTeam = 104;
 constexpr int c_SyncPinviteTeam = 109;
 constexpr int c_CreateGroup = 289;
 constexpr int c_TeamMemberMax = 3;
+// Wearing a bag item on a hero position (JsonMessageID MountHeroEquipment and
+// its result), answered LC_Succeed, LC_Failure_Position or LC_Failuer_NotFindItem.
+constexpr int c_MountHeroEquipment = 355;
+constexpr int c_MountHeroEquipmentResult = 356;
+constexpr int c_HeroEquipmentPositions = 9;
+constexpr int c_ResultSucceed = 0;
+constexpr int c_ResultPosition = 2;
+constexpr int c_ResultNotFindItem = 24;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -135,6 +143,16 @@ const std::map<int, std::vector<int>> c_HeroSkills = {
 };
 // The main city of the sample scene table (its row has type 0).
 constexpr int c_CitySceneId = 1;
+
+// The bag at role enter: relive stones, sweep tickets and a spare flak cannon
+// (guid offset from the role's base, item id, category, count; property 0).
+struct BagItem {
+    std::uint64_t m_GuidOffset;
+    int m_ItemId;
+    int m_Category;
+    int m_Num;
+};
+const BagItem c_BagItems[] = {{21, 104, 3, 3}, {22, 105, 3, 5}, {23, 3004, 2, 1}};
 
 std::int64_t NowMs()
 {
@@ -288,16 +306,13 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     depot.m_Robots().push_back(robot(base + 3, 1003, 0, {}));
     body->set_m_DepotRobots(std::move(depot));
 
-    // Bag: relive stones, sweep tickets and a spare rocket pod.
-    const std::tuple<std::uint64_t, int, int, int> items[] = {
-        {base + 21, 104, 3, 3}, {base + 22, 105, 3, 5}, {base + 23, 3004, 2, 1}};
-    for (auto [guid, itemId, category, num] : items) {
+    for (const BagItem& bagItem : c_BagItems) {
         ItemDataMsg item;
-        item.set_Guid(guid);
-        item.set_ItemId(itemId);
+        item.set_Guid(base + bagItem.m_GuidOffset);
+        item.set_ItemId(bagItem.m_ItemId);
         item.set_Level(1);
-        item.set_ItemCategory(category);
-        item.set_Num(num);
+        item.set_ItemCategory(bagItem.m_Category);
+        item.set_Num(bagItem.m_Num);
         body->m_BagItems().push_back(std::move(item));
     }
 
@@ -445,6 +460,7 @@ private:
     void OnSendChat(const JsonMessage& msg);
     void OnCreateGroup(const JsonMessage& msg);
     void OnPinviteTeam(const JsonMessage& msg);
+    void OnMountHeroEquipment(const JsonMessage& msg);
     void LetIn();
 
 public:
@@ -461,6 +477,10 @@ private:
     bool m_LoggedIn = false;
     int m_QueueLeft = 0;
     std::uint64_t m_RoleGuid = 0;
+    // The entered role's bag (item id to count, property 0) and what its hero
+    // wears on each position (0 for none).
+    std::map<int, int> m_Bag;
+    std::vector<int> m_Worn;
 };
 
 class Server {
@@ -757,6 +777,8 @@ void Session::Handle(const std::string& frame)
         return OnCreateGroup(msg);
     case c_PinviteTeam:
         return OnPinviteTeam(msg);
+    case c_MountHeroEquipment:
+        return OnMountHeroEquipment(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -940,6 +962,10 @@ void Session::OnRoleEnter(const JsonMessage& msg)
         return Send(answer);
     }
     m_RoleGuid = guid;
+    m_Bag.clear();
+    for (const BagItem& item : c_BagItems)
+        m_Bag[item.m_ItemId] += item.m_Num;
+    m_Worn.assign(c_HeroEquipmentPositions, 0);
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
@@ -1052,6 +1078,44 @@ void Session::OnPinviteTeam(const JsonMessage& msg)
         return;
     team->m_Members.push_back(invitee->m_Guid);
     m_Server.PushTeam(*team);
+}
+
+// The answer of a mount: an item of the bag (property 0) on a position 0 to 8
+// is worn, what the position wore goes back to the bag; a "reply" set for the
+// request answers instead.
+void Session::OnMountHeroEquipment(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const json& data = msg.m_JsonData;
+    auto number = [&](const char* key) {
+        auto it = data.find(key);
+        return it != data.end() && it->is_number_integer() ? it->get<int>() : -1;
+    };
+    const int itemId = number("m_ItemId");
+    const int propertyId = number("m_PropertyId");
+    const int position = number("m_Position");
+    int result = c_ResultSucceed;
+    auto held = m_Bag.find(itemId);
+    if (position < 0 || position >= c_HeroEquipmentPositions) {
+        result = c_ResultPosition;
+    } else if (held == m_Bag.end() || held->second < 1 || propertyId != 0) {
+        result = c_ResultNotFindItem;
+    } else {
+        if (--held->second == 0)
+            m_Bag.erase(held);
+        int& worn = m_Worn[static_cast<std::size_t>(position)];
+        if (worn > 0)
+            ++m_Bag[worn];
+        worn = itemId;
+    }
+    JsonMessage answer(c_MountHeroEquipmentResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_JsonData["m_Result"] = result;
+    answer.m_JsonData["m_ItemId"] = itemId;
+    answer.m_JsonData["m_PropertyId"] = propertyId;
+    answer.m_JsonData["m_Position"] = position;
+    Send(answer);
 }
 
 void Session::SendStartGameResult()

@@ -314,7 +314,7 @@ TEST_F(LobbyFrames, DebugFrameTextMasksKeysAndSessionValues)
     EXPECT_EQ(shown, "148|{}|" + longBody.substr(0, 256) + "... 3744 more bytes");
 }
 
-TEST(LobbyDispatcher, RegistersIdsZeroTo354AfterInitOnlyAndAReRegistrationReplaces)
+TEST(LobbyDispatcher, RegistersIdsZeroTo356AfterInitOnlyAndAReRegistrationReplaces)
 {
     LogCapture log;
     JsonMessageDispatcher dispatcher;
@@ -330,15 +330,15 @@ TEST(LobbyDispatcher, RegistersIdsZeroTo354AfterInitOnlyAndAReRegistrationReplac
     EXPECT_TRUE(calls.empty()) << "a registration before Init is ignored";
     EXPECT_EQ(log.CountContaining("HandleNodeMessage: id 7 has no handler, dropped"), 1u);
 
-    for (std::int32_t id : {-1, 355, 1000})
+    for (std::int32_t id : {-1, 357, 1000})
         dispatcher.RegisterMessageHandler(id, nullptr, handler("outside"));
-    for (std::int32_t id : {0, 354})
+    for (std::int32_t id : {0, 356})
         dispatcher.RegisterMessageHandler(id, nullptr, handler("edge"));
     dispatcher.HandleNodeMessage("0|{}");
-    dispatcher.HandleNodeMessage("354|{}");
-    dispatcher.HandleNodeMessage("355|{}");
+    dispatcher.HandleNodeMessage("356|{}");
+    dispatcher.HandleNodeMessage("357|{}");
     dispatcher.HandleNodeMessage("1000|{}");
-    EXPECT_EQ(calls, (std::vector<std::string>{"edge:0", "edge:354"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"edge:0", "edge:356"}));
     EXPECT_EQ(log.CountContaining("is outside the message table, dropped"), 2u);
 
     calls.clear();

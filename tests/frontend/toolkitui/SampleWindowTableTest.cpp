@@ -14,6 +14,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "frontend/bag/BagComponents.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
@@ -26,8 +27,8 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "GamePokey", "ItemProperty", "SkillPanel",    "SceneSelect",
-        "VictoryPanel",  "TiliBuy",   "GoldBuy",      "NewRechargeUI", "CorpsFight",
+        "SceneListenUI", "ItemProperty", "SkillPanel",    "SceneSelect", "VictoryPanel",
+        "TiliBuy",       "GoldBuy",      "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
@@ -45,6 +46,8 @@ protected:
         RegisterMainCityComponents();
         // The team windows' components.
         RegisterSocialComponents();
+        // The bag windows'.
+        RegisterBagComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);

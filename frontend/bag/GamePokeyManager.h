@@ -1,0 +1,190 @@
+#pragma once
+// The bag window ("GamePokey"): the role panel (name, hero pictures, level,
+// attack, experience, coins, diamonds, maximum hp) and its eighteen detailed
+// properties, the nine equipment slots, the knapsack with its lock cell, the
+// equipment list, and the window's buttons.  What it shows of the player
+// comes from the role, read inside LobbyClient::ReadRole and copied out: the
+// worn positions fill the slot records, the bag's items fill the knapsack
+// and the equipment list on every showing and after "ge_sort_items",
+// "ge_add_item" and "ge_delete_item" (the cells are re-filled, never left
+// empty).  The window is loaded hidden where its row asks; it never hides
+// itself at start.  Its per-frame role panel rewrites only labels whose
+// value changed, so an unchanged frame allocates nothing.
+//
+// Besides the window, the class holds the picture loader every item cell
+// uses, and the class-wide records of the nine equipment positions.  Main
+// thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UIProgressBar.h"
+#include "Platform/Ui/UIScrollBar.h"
+#include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/UITable.h"
+#include "frontend/bag/EquipmentInfo.h"
+#include "frontend/toolkitui/UIGridForQOR.h"
+#include "frontend/windows/WindowBase.h"
+
+namespace Engine {
+class ObjectTemplate;
+class Texture;
+}
+class CharacterProperty;
+enum class GeneralOperationResult : int;
+struct HeroEquipment;
+
+class GamePokeyManager : public WindowBase {
+public:
+    static constexpr const char* c_WindowName = "GamePokey";
+    static constexpr int CanUpgradeCount = 9;
+    static constexpr const char* c_CellTemplate = "UI/GamePokey/KnapsackCell";
+    static constexpr const char* c_LockTemplate = "UI/GamePokey/KnapsackLockCell";
+    static constexpr const char* c_KnapsackItemTemplate = "UI/GamePokey/KnapsackItem";
+    static constexpr const char* c_EquipCellTemplate = "UI/GamePokey/ItemCell";
+
+    // One bag entry as the window keeps it (a copy of the role's).
+    struct BagEntry {
+        int ItemId = 0;
+        int Property = 0;
+        int Count = 0;
+        int Level = 0;
+        std::uint64_t Guid = 0;
+    };
+
+    GamePokeyManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    GamePokeyManager(const GamePokeyManager& other) = default;
+
+    // The texture at picturename; null for an empty or unknown path and for a
+    // resource of another kind.  Quiet: callers keep or clear their picture.
+    static std::shared_ptr<Engine::Texture> GetTextureByPicName(const std::string& picturename);
+    // The record of an equipment position 0 to 8; null otherwise.
+    static EquipmentInfo* GetEquipmentInfo(int pos);
+    // Back to nine empty records (tests, a second launch).
+    static void ResetEquipmentInfos();
+
+    // The number the text of f with one decimal parses back to.
+    static double FormatDecimal(double f);
+    // A number in the default number text: 12 for 12.0, 12.3 for 12.3.
+    static std::string NumberText(double value);
+
+    // ---- role panel and detailed properties
+    void SetRoleDynamicProperty();
+    void HeroUpdateProperty(const CharacterProperty& info, GeneralOperationResult result);
+    void HandleError(GeneralOperationResult result);
+
+    // ---- slots
+    void HeroPutOnEquipment(std::int32_t id, std::int32_t position, std::int32_t level, std::int32_t property,
+                            GeneralOperationResult result);
+    void CheckHasUpgrade();
+    void SlotButtonClick(const Engine::GameObject& slot);
+    void ShowEquipProperty(int pos, int type);
+
+    // ---- knapsack and lists
+    // The role's bag into the knapsack cells and the equipment list.
+    void RefreshItems();
+    void UnlockBag();
+    void UnlockBagClick(std::int32_t button);
+    void OpenUnlockedBag();
+    // The conditions text of the step to the next bag level.
+    static std::string UnlockConditions(int vipLimit, int costMoney, int costGold);
+    const std::vector<Engine::ObjectRef<Engine::GameObject>>& UnlockCells() const { return m_UnlockCells; }
+    const std::vector<Engine::ObjectRef<Engine::GameObject>>& KnapsackItems() const { return m_KnapsackItems; }
+    Engine::GameObject* LockCell() const;
+
+    // ---- buttons
+    void DetailProperty();
+    void OnCilckClose();
+    void ReturnButton();
+    void BuyGold();
+    void ArrangeButton();
+    void BulksaleButton();
+    bool ShowsDetails() const;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    // The role panel.
+    Ui::WidgetRef<Ui::UILabel> m_NameLabel;
+    Ui::WidgetRef<Ui::UISprite> m_CharTexture;
+    Ui::WidgetRef<Ui::UISprite> m_HeadPic;
+    Ui::WidgetRef<Ui::UILabel> labellv;
+    Ui::WidgetRef<Ui::UILabel> labellvfight;
+    Ui::WidgetRef<Ui::UILabel> labelexp;
+    Ui::WidgetRef<Ui::UIProgressBar> progressupb;
+    Ui::WidgetRef<Ui::UILabel> money;
+    Ui::WidgetRef<Ui::UILabel> diamond;
+    Ui::WidgetRef<Ui::UILabel> labelhpmax;
+    // The detailed properties, in the order of DetailNames().
+    Ui::WidgetRef<Ui::UILabel> m_Shanghai, m_Baoji, m_Baojishanghai, m_Beiji, m_Pozhao, m_Huoshang, m_Bingshang,
+        m_Dushang, m_Shengming, m_Hujia, m_Mokang, m_Huokang, m_Bingkang, m_Dukang, m_Yidong, m_Shengminghuifu, m_Sp,
+        m_Nuqi;
+    // The slots.
+    Ui::WidgetRef<Ui::UISprite> m_Slot0, m_Slot1, m_Slot2, m_Slot3, m_Slot4, m_Slot5, m_Slot6, m_Slot7, m_Slot8;
+    // The containers, the knapsack and the list.
+    Ui::WidgetRef<Ui::UIPanel> pockeyContainer;
+    Ui::WidgetRef<Ui::UIPanel> roleInfoContainer;
+    Ui::WidgetRef<Ui::UITable> knapsackTable;
+    Ui::WidgetRef<UIGridForQOR> gridEquip;
+    Ui::WidgetRef<Ui::UIScrollBar> m_EquipScrollBar;
+    // The buttons.
+    Ui::WidgetRef<Ui::UIButton> m_DetailButton;
+    Ui::WidgetRef<Ui::UILabel> m_SwitchLabel;
+    Ui::WidgetRef<Ui::UIButton> m_CloseButton;
+    Ui::WidgetRef<Ui::UIButton> m_ReturnButton;
+    Ui::WidgetRef<Ui::UIButton> m_BuyGoldButton;
+    Ui::WidgetRef<Ui::UIButton> m_ArrangeButton;
+    Ui::WidgetRef<Ui::UIButton> m_BulksaleButton;
+
+protected:
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
+
+private:
+    // What the role panel last wrote; a frame rewrites a label only when its
+    // value changed.
+    struct PanelValues {
+        int Level = -1;
+        int Money = -1;
+        int Gold = -1;
+        int Exp = -1;
+        int Attack = -1;
+        int HpMax = -1;
+    };
+
+    void SetStaticRoleInfo();
+    void InitEquipmentTransform();
+    void FillSlots(const std::array<HeroEquipment, CanUpgradeCount>& worn);
+    void InitKnapsack();
+    void AddCell(const Engine::ObjectTemplate& cell, Engine::Transform& table);
+    Engine::GameObject* MakeLockCell(Engine::Transform& table);
+    void FillKnapsack(const std::vector<BagEntry>& entries);
+    void FillEquipList(const std::vector<BagEntry>& entries);
+    void ShowContainer(Ui::UIPanel* shown);
+    void ShowPage(bool details);
+    void UpdateEx(int level, int exp);
+    Engine::GameObject* SlotObject(int pos);
+
+    PanelValues m_Shown;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_UnlockCells;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_KnapsackItems;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_EquipCells;
+    Engine::ObjectRef<Engine::GameObject> m_LockCell;
+    bool m_ShownBefore = false;
+    bool m_Showing = false;
+    bool signForInitPos = true;
+    std::int64_t itemcount = 99999;
+};

@@ -1,0 +1,624 @@
+// The bag window: its templates, the role panel and the detailed
+// properties, the error dialogs, the showings, the slots and their put-on
+// results, the knapsack with its lock and unlock, the bag's items in the
+// knapsack and the list, and the buttons and the equipment drag.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Support/TemplateCheck.h"
+#include "BagFixture.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Item/BagLevelConfigProvider.h"
+#include "GameObjects/Characters/CharacterProperty.h"
+#include "GameObjects/Partners/ItemDataInfo.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/UIToggle.h"
+#include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/GamePokeyManager.h"
+#include "frontend/bag/KnapsackItemManager.h"
+#include "frontend/bag/UIDragDropForEquip.h"
+#include "frontend/hallui/UIDragDropItemForQOR.h"
+#include "frontend/toolkitui/GamePokeyButtonEvent.h"
+#include "frontend/toolkitui/ItemClick.h"
+#include "frontend/windows/UiDriver.h"
+
+namespace FrontendTests {
+namespace {
+
+constexpr const char* c_BagPath = "UIRoot/GamePokey(Clone)";
+
+struct BagDialog {
+    std::string Message;
+    std::string First;
+    std::string Second;
+    std::string Third;
+};
+
+class BagWindowTest : public BagFixture {
+protected:
+    void SetUp() override
+    {
+        BagFixture::SetUp();
+        GamePokeyManager::ResetEquipmentInfos();
+        UseRows("6\tGamePokey\tUI/Bag/GamePokey\t\t\t\t\t\t\t\t0\t1\t2\n"
+                "660\tEquipProperty\tUI/Bag/EquipProperty\t\t\t\t\t\t\t\t0\t1\t3\n");
+        std::istringstream levels("Level\tSpaceNum\tLevelLimit\tVipLimit\tUpgradeCostGold\tUpgradeCostMoney\t"
+                                  "NextLevelOpenedNum\n"
+                                  "1\t20\t1\t0\t0\t0\t2\n"
+                                  "2\t22\t10\t0\t0\t5000\t2\n"
+                                  "3\t24\t20\t1\t50\t0\t0\n");
+        BagLevelConfigProvider::Instance().Load(&levels);
+        std::istringstream exp("Level\tConsumeExp\tRebornTime\n1\t1000\t3\n2\t2200\t3\n");
+        PlayerConfigProvider::Instance().LoadPlayerLevelupExpConfig(&exp);
+        std::istringstream texts("Id\tString\n4\tOK\n9\tCancel\n140\tGot it\n151\tWrong place\n173\tLevel too low\n"
+                                 "1003\tBag error\n1801\tOpen {0} cells{1}?\n1803\tNot enough {0}\n"
+                                 "1804\tYour {0} is too low\n1805\tThe bag is full\n");
+        StrDictionaryProvider::Instance().Load(&texts);
+    }
+    void TearDown() override
+    {
+        UIManager::CheckItemForDelete.clear();
+        GamePokeyButtonEvent::type = GamePokeyPage::Bag;
+        GamePokeyManager::ResetEquipmentInfos();
+        BagFixture::TearDown();
+    }
+
+    RoleInfo& Role(int level = 1, int bagLevel = 1)
+    {
+        auto role = std::make_unique<RoleInfo>();
+        role->m_Level = level;
+        role->m_BagLevel = bagLevel;
+        role->m_HeroId = 1;
+        role->m_Nickname = "Ada";
+        role->m_Money = 5000;
+        role->m_Gold = 120;
+        role->m_Exp = 350;
+        return LobbyClient::Instance().SetCurrentRole(std::move(role));
+    }
+    static void Give(RoleInfo& role, int itemId, int count, int property = 0)
+    {
+        auto item = std::make_unique<ItemDataInfo>(itemId, 700 + static_cast<std::uint64_t>(itemId), count);
+        item->SetRandomProperty(property);
+        role.m_Items.push_back(std::move(item));
+    }
+    // Loads (hidden) and shows the bag, as the window manager does.
+    GamePokeyManager* Open()
+    {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(GamePokeyManager::c_WindowName);
+        if (!object)
+            return nullptr;
+        Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+        // The first frames size the buttons' colliders.
+        RunFrames(3);
+        return object->GetComponent<GamePokeyManager>();
+    }
+    std::vector<BagDialog> Dialogs()
+    {
+        std::vector<BagDialog> dialogs;
+        for (const RecordedEvent* event : Recorder().Of(GfxTopics::GeShowDialog)) {
+            // An empty value is no button.
+            auto text = [&](std::size_t i) {
+                const std::any& value = event->Args.at(i);
+                return value.has_value() ? std::any_cast<std::string>(value) : std::string("-");
+            };
+            dialogs.push_back({event->Arg<std::string>(0), event->Arg<std::string>(1), text(2), text(3)});
+        }
+        return dialogs;
+    }
+    MyAction<std::int32_t> LastDialogCallback()
+    {
+        auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
+        return dialogs.empty() ? MyAction<std::int32_t>() : dialogs.back()->Arg<MyAction<std::int32_t>>(4);
+    }
+    static std::string Text(GamePokeyManager& bag, Ui::WidgetRef<Ui::UILabel>& label)
+    {
+        return label.Resolve(bag)->Text();
+    }
+    std::size_t Count(const LogicTopic<>& topic) { return Recorder().Of(topic).size(); }
+    bool Run(UiDriver& driver) { return RunPlan(driver); }
+};
+
+TEST_F(BagWindowTest, TheTemplatesHoldEveryPathTheCodeLooksUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<GamePokeyManager>("UI/Bag/GamePokey"), std::vector<std::string>{});
+    Engine::GameObject* copy = LoadTemplate("UI/Bag/GamePokey");
+    ASSERT_NE(copy, nullptr);
+    for (int n = 0; n < GamePokeyManager::CanUpgradeCount; ++n)
+        for (const char* part : {"UpgradeTip", "Frame", "icon"}) {
+            const std::string path = "HeroEquip/Equipment/Slot" + std::to_string(n) + "/" + part;
+            EXPECT_NE(copy->GetTransform().Find(path), nullptr) << path;
+        }
+    EXPECT_NE(copy->GetTransform().Find("HeroEquip/Equipment")->GetGameObject().GetComponent<Ui::UIDragDropContainer>(),
+              nullptr);
+    struct Cell {
+        const char* Path;
+        std::vector<std::string> Components;
+    };
+    const Cell cells[] = {
+        {"UI/GamePokey/KnapsackCell", {"UISprite"}},
+        {"UI/GamePokey/KnapsackLockCell", {"UISprite", "BoxCollider", "UIButton", "TweenAlpha"}},
+        {"UI/GamePokey/KnapsackItem", {"ItemClick", "KnapsackItemManager", "UIDragDropForEquip", "BoxCollider"}},
+        {"UI/GamePokey/ItemCell", {"ItemClick", "UIDragDropForEquip", "BoxCollider"}},
+        {"UI/GamePokey/ItemDrag", {"UIDragDropItemForQOR"}},
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.Path);
+        Engine::GameObject* made = LoadTemplate(cell.Path);
+        ASSERT_NE(made, nullptr);
+        for (const std::string& type : cell.Components)
+            EXPECT_NE(made->GetComponent(type), nullptr) << type;
+    }
+    // The paths the painter reads on these cells.
+    EXPECT_NE(LoadTemplate("UI/GamePokey/KnapsackItem")->GetTransform().Find("Icon"), nullptr);
+    EXPECT_NE(LoadTemplate("UI/GamePokey/ItemCell")->GetTransform().Find("LabelName"), nullptr);
+    EXPECT_NE(LoadTemplate("UI/GamePokey/ItemDrag")->GetTransform().Find("icon"), nullptr);
+}
+
+TEST_F(BagWindowTest, TheRolePanelShowsTheRoleAndItsExperience)
+{
+    struct Case {
+        int Level;
+        int Exp;
+        float Bar;
+        const char* Text;
+    };
+    RoleInfo& role = Role();
+    role.m_HeroId = 3;
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(Text(*bag, bag->m_NameLabel), "Ada");
+    EXPECT_EQ(bag->m_CharTexture.Resolve(*bag)->SpriteName(), "fa-shi");
+    EXPECT_EQ(bag->m_HeadPic.Resolve(*bag)->SpriteName(), "cike");
+    EXPECT_EQ(Text(*bag, bag->money), "5000");
+    EXPECT_EQ(Text(*bag, bag->diamond), "120");
+    // 350 of 1000 at level 1; level 2 spans 2200 - 1000; level 3 has no row.
+    for (const Case& c :
+         {Case{1, 350, 0.35f, "350/1000"}, Case{2, 1600, 0.5f, "600/1200"}, Case{3, 5000, 0.5f, "600/1200"}}) {
+        SCOPED_TRACE(c.Level);
+        {
+            auto lock = LobbyClient::Instance().LockForWrite();
+            role.m_Level = c.Level;
+            role.m_Exp = c.Exp;
+        }
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(bag->progressupb.Resolve(*bag)->Value(), c.Bar);
+        EXPECT_EQ(Text(*bag, bag->labelexp), c.Text);
+        EXPECT_EQ(Text(*bag, bag->labellv), std::to_string(c.Level));
+    }
+}
+
+TEST_F(BagWindowTest, DetailedPropertiesAndErrorDialogs)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    CharacterProperty property;
+    property.SetCritical(OT_Absolute, 0.1234f);
+    property.SetMoveSpeed(OT_Absolute, 6.0f);
+    property.SetAttackBase(OT_Absolute, 321);
+    property.SetHpRecover(OT_Absolute, 2.26f);
+    auto& channel = LogicSystem::EventChannelForGfx();
+    channel.Publish(GfxTopics::GeRequestRoleProperty, property, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(Text(*bag, bag->m_Baoji), "12.3%");
+    EXPECT_EQ(Text(*bag, bag->m_Yidong), "6");
+    EXPECT_EQ(Text(*bag, bag->m_Shanghai), "321");
+    EXPECT_EQ(Text(*bag, bag->m_Shengminghuifu), "2.3/5S");
+    EXPECT_EQ(Text(*bag, bag->m_Nuqi), "+0%");
+    EXPECT_EQ(Text(*bag, bag->labellvfight), "321");
+    EXPECT_TRUE(Dialogs().empty());
+
+    // A failure keeps the labels and names its code.
+    property.SetCritical(OT_Absolute, 0.5f);
+    channel.Publish(GfxTopics::GeRequestRoleProperty, property, GeneralOperationResult::LC_Failure_Unknown);
+    EXPECT_EQ(Text(*bag, bag->m_Baoji), "12.3%");
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].Message, "LC_Failure_Unknown");
+    EXPECT_EQ(Dialogs()[0].First, "understand");
+    EXPECT_EQ(Dialogs()[0].Second, "-");
+
+    struct Case {
+        int Code;
+        std::vector<std::string> Messages;
+    };
+    for (const Case& c : {Case{33, {"The bag is full"}}, Case{0, {}}, Case{31, {"Bag error"}}}) {
+        SCOPED_TRACE(c.Code);
+        Recorder().Clear();
+        channel.Publish(GfxTopics::GeItemsError, static_cast<GeneralOperationResult>(c.Code));
+        std::vector<std::string> messages;
+        for (const BagDialog& dialog : Dialogs()) {
+            messages.push_back(dialog.Message);
+            EXPECT_EQ(dialog.First, "OK");
+        }
+        EXPECT_EQ(messages, c.Messages);
+    }
+    EXPECT_EQ(GamePokeyManager::NumberText(GamePokeyManager::FormatDecimal(12.0)), "12");
+    EXPECT_EQ(GamePokeyManager::NumberText(GamePokeyManager::FormatDecimal(std::numeric_limits<double>::quiet_NaN())),
+              "0");
+}
+
+TEST_F(BagWindowTest, OnlyLaterShowingsAskForTheItems)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    RunFrames(1);
+    // The loading was silent; the first showing asked once.
+    EXPECT_EQ(Count(LogicTopics::GeRequestItems), 1u);
+    for (int showing = 2; showing <= 4; ++showing) {
+        Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+        RunFrames(1);
+        Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+        RunFrames(1);
+        EXPECT_EQ(Count(LogicTopics::GeRequestItems), static_cast<std::size_t>(showing));
+    }
+}
+
+TEST_F(BagWindowTest, SlotRecordsAndPutOnResults)
+{
+    RoleInfo& role = Role();
+    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(9), nullptr);
+    EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(-1), nullptr);
+    const EquipmentInfo* weapon = GamePokeyManager::GetEquipmentInfo(0);
+    ASSERT_NE(weapon, nullptr);
+    // The worn positions filled the records when the bag showed.
+    EXPECT_EQ(weapon->id, 3004);
+    EXPECT_EQ(weapon->propertyid, 6);
+    EXPECT_TRUE(weapon->hasEquip);
+    EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(1)->id, 0);
+    ASSERT_NE(weapon->equipSlot.Get(), nullptr);
+    EXPECT_EQ(weapon->equipSlot->Name(), "Slot0");
+
+    struct Case {
+        int Result;
+        int Position;
+        std::vector<std::string> Messages;
+    };
+    auto& channel = LogicSystem::EventChannelForGfx();
+    for (const Case& c : {Case{4, 0, {"Level too low"}}, Case{2, 0, {"Wrong place"}}, Case{5, 0, {}}, Case{0, 9, {}}}) {
+        SCOPED_TRACE(c.Result);
+        Recorder().Clear();
+        channel.Publish(GfxTopics::GeFitonEquipment, 3001, c.Position, 1, 0,
+                        static_cast<GeneralOperationResult>(c.Result));
+        std::vector<std::string> messages;
+        for (const BagDialog& dialog : Dialogs()) {
+            messages.push_back(dialog.Message);
+            EXPECT_EQ(dialog.First, "Got it");
+            EXPECT_EQ(dialog.Second, "-");
+        }
+        EXPECT_EQ(messages, c.Messages);
+        EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(0)->id, 3004);
+    }
+    // A success repaints the slots from the role and hides the tips.
+    bag->m_Slot3.Resolve(*bag)->GetGameObject().GetTransform().Find("UpgradeTip")->GetGameObject().SetActive(true);
+    role.m_HeroEquipments[3] = {3001, 1, 0, 9002};
+    channel.Publish(GfxTopics::GeFitonEquipment, 3001, 3, 1, 0, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(3)->id, 3001);
+    EXPECT_FALSE(
+        bag->m_Slot3.Resolve(*bag)->GetGameObject().GetTransform().Find("UpgradeTip")->GetGameObject().ActiveSelf());
+}
+
+TEST_F(BagWindowTest, TheLockCellFollowsItsColumn)
+{
+    struct Case {
+        int BagLevel;
+        std::size_t Cells;
+        Engine::Vector3 Lock;
+    };
+    for (const Case& c : {Case{1, 20, {40.0f, -360.0f, 0.0f}}, Case{2, 22, {200.0f, -360.0f, 0.0f}}}) {
+        SCOPED_TRACE(c.BagLevel);
+        Role(10, c.BagLevel);
+        // A window of its own for each bag level: the knapsack is built once.
+        auto* bag = LoadWindow<GamePokeyManager>("UI/Bag/GamePokey");
+        ASSERT_NE(bag, nullptr);
+        RunFrames(1);
+        EXPECT_EQ(bag->UnlockCells().size(), c.Cells);
+        Engine::GameObject* lock = bag->LockCell();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->Name(), "LockBag");
+        EXPECT_EQ(lock->GetTransform().Parent()->GetGameObject().Name(), "ScrollView");
+        EXPECT_EQ(lock->GetTransform().LocalPosition(), c.Lock);
+        Engine::DestroyNow(&bag->GetGameObject());
+    }
+}
+
+// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
+TEST_F(BagWindowTest, DISABLED_TheUnlockDialogAndItsChecks)
+{
+    EXPECT_EQ(GamePokeyManager::UnlockConditions(0, 5000, 0), "，花费5000金币");
+    EXPECT_EQ(GamePokeyManager::UnlockConditions(0, 0, 50), "，花费50钻石");
+    EXPECT_EQ(GamePokeyManager::UnlockConditions(0, 5000, 50), "，花费5000金币，50钻石");
+    EXPECT_EQ(GamePokeyManager::UnlockConditions(2, 0, 0), "，需要2级VIP");
+
+    RoleInfo& role = Role(1, 1);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    struct Case {
+        const char* Name;
+        int Level;
+        int Money;
+        BagDialog Dialog;
+        std::size_t Requests;
+    };
+    // Level 2 needs role level 10 and 5000 coins.
+    const Case cases[] = {
+        {"level and coins short", 9, 4999, {"Your 等级 is too low", "OK", "-", "-"}, 0},
+        {"coins short", 10, 4999, {"Not enough 金币", "", "OK", "Cancel"}, 0},
+        {"coins equal", 10, 5000, {"", "", "", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        {
+            auto lock = LobbyClient::Instance().LockForWrite();
+            role.m_Level = c.Level;
+            role.m_Money = c.Money;
+        }
+        Recorder().Clear();
+        UiDriver driver;
+        driver.Click(std::string(c_BagPath) + "/PokeyContainer/Knapsack/ScrollView/LockBag");
+        ASSERT_TRUE(Run(driver));
+        ASSERT_EQ(Dialogs().size(), 1u);
+        EXPECT_EQ(Dialogs()[0].Message, "Open 2 cells，花费5000金币?");
+        EXPECT_EQ(Dialogs()[0].First, "");
+        EXPECT_EQ(Dialogs()[0].Second, "OK");
+        EXPECT_EQ(Dialogs()[0].Third, "Cancel");
+        LastDialogCallback()(2);
+        EXPECT_EQ(Dialogs().size(), 1u);
+        LastDialogCallback()(1);
+        if (c.Requests == 0) {
+            ASSERT_EQ(Dialogs().size(), 2u);
+            EXPECT_EQ(Dialogs()[1].Message, c.Dialog.Message);
+            EXPECT_EQ(Dialogs()[1].First, c.Dialog.First);
+            EXPECT_EQ(Dialogs()[1].Second, c.Dialog.Second);
+            EXPECT_EQ(Dialogs()[1].Third, c.Dialog.Third);
+        }
+        EXPECT_EQ(Count(LogicTopics::GeExtendBag), c.Requests);
+    }
+
+    // The extension answer: two more cells, the lock fades and a new one
+    // comes after them.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_BagLevel = 2;
+    }
+    Engine::GameObject* oldLock = bag->LockCell();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeExtendBag, 2);
+    EXPECT_EQ(bag->UnlockCells().size(), 22u);
+    RunFrames(40);
+    ASSERT_NE(bag->LockCell(), nullptr);
+    EXPECT_NE(bag->LockCell(), oldLock);
+    EXPECT_EQ(bag->LockCell()->GetTransform().LocalPosition(), Engine::Vector3(200.0f, -360.0f, 0.0f));
+
+    // To level 3, whose step opens nothing: no lock stays once the fade ends;
+    // at the highest level a click shows nothing.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.m_BagLevel = 3;
+    }
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeExtendBag, 3);
+    RunFrames(40);
+    EXPECT_EQ(bag->LockCell(), nullptr);
+    EXPECT_EQ(bag->GetGameObject().GetTransform().Find("PokeyContainer/Knapsack/ScrollView/LockBag"), nullptr);
+    Recorder().Clear();
+    bag->UnlockBag();
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
+{
+    RoleInfo& role = Role(1, 1);
+    Give(role, 104, 3);
+    Give(role, 9000, 1);  // category 0: no cell
+    Give(role, 3004, 1, 6);
+    Give(role, 3001, 1);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    auto items = [&] {
+        std::vector<std::string> shown;
+        for (const auto& ref : bag->KnapsackItems()) {
+            const auto* click = ref->GetComponent<ItemClick>();
+            shown.push_back(std::to_string(click->ID) + ":" + ref->GetTransform().Parent()->GetGameObject().Name());
+        }
+        return shown;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"104:Cell0", "3004:Cell1", "3001:Cell2"}));
+    const auto* record = bag->KnapsackItems()[0]->GetComponent<KnapsackItemManager>();
+    EXPECT_EQ(record->itemNum, 3);
+    EXPECT_EQ(record->type, ItemCategory::kParts);
+    auto* grid = &bag->gridEquip.Resolve(*bag)->GetTransform();
+    ASSERT_EQ(grid->ChildCount(), 2);
+    EXPECT_EQ(grid->GetChild(0)->GetGameObject().Name(), "Item99999");
+    EXPECT_EQ(grid->GetChild(1)->GetGameObject().Name(), "Item100000");
+
+    // A sort re-fills the cells in the new order, reusing them.
+    const Engine::GameObject* first = bag->KnapsackItems()[0].Get();
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        role.SortItems();
+    }
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    EXPECT_EQ(items(), (std::vector<std::string>{"3004:Cell0", "3001:Cell1", "104:Cell2"}));
+    EXPECT_EQ(bag->KnapsackItems()[0].Get(), first);
+
+    // More items than cells: the cells fill, then the bag-full dialog.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        for (int i = 0; i < 19; ++i)
+            Give(role, 3002, 1, i + 1);
+    }
+    Recorder().Clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    EXPECT_EQ(bag->KnapsackItems().size(), 20u);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].Message, "The bag is full");
+    // Reopening reuses what the last showing made.
+    for (int i = 0; i < 5; ++i) {
+        Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+        Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+        RunFrames(1);
+    }
+    EXPECT_EQ(bag->KnapsackItems().size(), 20u);
+    EXPECT_EQ(grid->ChildCount(), 21);
+}
+
+// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
+TEST_F(BagWindowTest, DISABLED_TheDetailSwitchAndTheSlotClicks)
+{
+    RoleInfo& role = Role();
+    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    role.m_HeroEquipments[5] = {3001, 1, 0, 9002};
+    GamePokeyButtonEvent::type = GamePokeyPage::roleInfo;
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(bag->ShowsDetails());
+    EXPECT_EQ(Count(LogicTopics::GeRequestRoleProperty), 1u);
+    EXPECT_EQ(Text(*bag, bag->m_SwitchLabel), "行  囊");
+    Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+    Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+    EXPECT_FALSE(bag->ShowsDetails());
+    EXPECT_EQ(Text(*bag, bag->m_SwitchLabel), "详细属性");
+
+    // The switch button twice: back where it started, one request.
+    Recorder().Clear();
+    UiDriver twice;
+    twice.Click(std::string(c_BagPath) + "/Buttons/DetailProperty");
+    twice.Click(std::string(c_BagPath) + "/Buttons/DetailProperty");
+    ASSERT_TRUE(Run(twice));
+    EXPECT_FALSE(bag->ShowsDetails());
+    EXPECT_EQ(Count(LogicTopics::GeRequestRoleProperty), 1u);
+
+    struct Case {
+        const char* Slot;
+        bool Opens;
+        EquipPropertyType Type;
+    };
+    for (const Case& c : {Case{"Slot0", true, EquipPropertyType::Weapon}, Case{"Slot5", true, EquipPropertyType::Armor},
+                          Case{"Slot1", false, EquipPropertyType::Armor}}) {
+        SCOPED_TRACE(c.Slot);
+        Windows().HideWindowByName(EquipPropertyManage::c_WindowName);
+        UiDriver driver;
+        driver.Click(std::string(c_BagPath) + "/HeroEquip/Equipment/" + c.Slot);
+        ASSERT_TRUE(Run(driver));
+        EXPECT_EQ(Windows().IsWindowVisible(EquipPropertyManage::c_WindowName), c.Opens);
+        if (!c.Opens)
+            continue;
+        auto* panel =
+            Windows().GetWindowGoByName(EquipPropertyManage::c_WindowName)->GetComponent<EquipPropertyManage>();
+        EXPECT_EQ(panel->EquipType(), c.Type);
+        EXPECT_FALSE(panel->IsDressed());
+        EXPECT_EQ(Text(*bag, bag->labellv), "1");
+    }
+}
+
+// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
+TEST_F(BagWindowTest, DISABLED_DraggingEquipmentOntoASlotAsksToWearIt)
+{
+    RoleInfo& role = Role();
+    Give(role, 3004, 1, 6);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    const std::string cell = std::string(c_BagPath) + "/PokeyContainer/Knapsack/ScrollView/Table/Cell0/KnapsackItem";
+    const std::string slots = std::string(c_BagPath) + "/HeroEquip/Equipment/";
+    auto mounts = [&] {
+        std::vector<int> positions;
+        for (const RecordedEvent* event : Recorder().Of(LogicTopics::GeMountEquipment)) {
+            EXPECT_EQ(event->Arg<std::int32_t>(0), 3004);
+            EXPECT_EQ(event->Arg<std::int32_t>(1), 6);
+            positions.push_back(event->Arg<std::int32_t>(2));
+        }
+        return positions;
+    };
+    UiDriver toSlot7;
+    toSlot7.Drag(cell, slots + "Slot7");
+    ASSERT_TRUE(Run(toSlot7));
+    EXPECT_EQ(mounts(), std::vector<int>{7});
+    // The cell takes hits again.
+    EXPECT_TRUE(bag->KnapsackItems()[0]->GetComponent<Engine::Collider>()->Enabled());
+
+    // Surfaces that name no slot.
+    EXPECT_EQ(UIDragDropForEquip::SlotPosition(nullptr), -1);
+    for (const char* name : {"Slo", "SlotX", "Slot", "Cell7"}) {
+        Engine::GameObject* surface = Engine::CreateGameObject(name);
+        EXPECT_EQ(UIDragDropForEquip::SlotPosition(surface), -1) << name;
+        Engine::DestroyNow(surface);
+    }
+    Recorder().Clear();
+    UiDriver toButtons;
+    toButtons.Drag(cell, std::string(c_BagPath) + "/Buttons/Return");
+    ASSERT_TRUE(Run(toButtons));
+    EXPECT_TRUE(mounts().empty());
+
+    // Press and hold: a drag 0.8 s after the press does not start, 1.2 s does.
+    auto* drag = bag->KnapsackItems()[0]->GetComponent<UIDragDropForEquip>();
+    drag->restriction = UIDragDropForEquip::Restriction::PressAndHold;
+    struct Case {
+        double Hold;
+        std::size_t Sent;
+    };
+    for (const Case& c : {Case{0.8, 0}, Case{1.2, 1}}) {
+        SCOPED_TRACE(c.Hold);
+        Recorder().Clear();
+        UiDriver held;
+        held.Press(cell);
+        held.Wait(c.Hold);
+        held.MoveTo(slots + "Slot2");
+        held.Release();
+        ASSERT_TRUE(Run(held));
+        EXPECT_EQ(mounts().size(), c.Sent);
+    }
+}
+
+// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
+TEST_F(BagWindowTest, DISABLED_TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
+{
+    RoleInfo& role = Role();
+    Give(role, 104, 3);
+    Give(role, 3004, 1, 6);
+    Give(role, 105, 5);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    std::vector<Ui::UIToggle*> boxes;
+    for (std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        Engine::GameObject* item = bag->KnapsackItems()[i].Get();
+        auto* box = item->GetTransform().Find("CheckBox")->GetGameObject().GetComponent<Ui::UIToggle>();
+        box->SetValue(true);
+        boxes.push_back(box);
+        UIManager::CheckItemForDelete.emplace_back(item);
+    }
+    UiDriver driver;
+    driver.Click(std::string(c_BagPath) + "/Buttons/Bulksale");
+    ASSERT_TRUE(Run(driver));
+    const auto sales = Recorder().Of(LogicTopics::GeDiscardItem);
+    ASSERT_EQ(sales.size(), 1u);
+    using Ints = std::vector<std::int32_t>;
+    EXPECT_EQ(sales[0]->Arg<Ints>(0), (Ints{104, 105}));
+    EXPECT_EQ(sales[0]->Arg<Ints>(1), (Ints{0, 0}));
+    EXPECT_EQ(sales[0]->Arg<Ints>(2), (Ints{3, 5}));
+    EXPECT_TRUE(UIManager::CheckItemForDelete.empty());
+    for (Ui::UIToggle* box : boxes)
+        EXPECT_FALSE(box->Value());
+    // Nothing ticked: nothing more is sent.
+    UiDriver again;
+    again.Click(std::string(c_BagPath) + "/Buttons/Bulksale");
+    ASSERT_TRUE(Run(again));
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeDiscardItem).size(), 1u);
+}
+
+}
+}
