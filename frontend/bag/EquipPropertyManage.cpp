@@ -46,7 +46,7 @@ std::span<const WidgetPath> EquipPropertyManage::WidgetPaths() const
     return s_Widgets;
 }
 
-void EquipPropertyManage::SetEquipProperty(const EquipmentInfo& ei, EquipPropertyType type, bool dressed)
+void EquipPropertyManage::SetEquipProperty(const Bag::EquipmentInfo& ei, EquipPropertyType type, bool dressed)
 {
     currentEquip = ei;
     equipType = type;

@@ -44,14 +44,14 @@ public:
         , fightValue(other.fightValue)
     { }
 
-    void SetEquipProperty(const EquipmentInfo& ei, EquipPropertyType type, bool isDressed);
+    void SetEquipProperty(const Bag::EquipmentInfo& ei, EquipPropertyType type, bool isDressed);
     void ExitClick();
 
     // The property lines of an item: "name  +value" (truncated), "%" for a
     // percentage, one a line, no line break at the end.
     static std::string GetItemProperty(std::span<const EquipProperty> properties);
 
-    const std::optional<EquipmentInfo>& CurrentEquip() const { return currentEquip; }
+    const std::optional<Bag::EquipmentInfo>& CurrentEquip() const { return currentEquip; }
     EquipPropertyType EquipType() const { return equipType; }
     bool IsDressed() const { return isDressed; }
 
@@ -81,6 +81,6 @@ private:
     void Dress(bool dressed);
 
     EquipPropertyType equipType = EquipPropertyType::Armor;
-    std::optional<EquipmentInfo> currentEquip;
+    std::optional<Bag::EquipmentInfo> currentEquip;
     bool isDressed = false;
 };

@@ -6,8 +6,8 @@
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/QORItemIconUtils.h"
 
-void EquipmentInfo::SetEquipmentInfo(int itemid, int itemlevel, int itempro,
-                                     std::shared_ptr<const ItemDataInfo> iteminfo, int position, int type)
+void Bag::EquipmentInfo::SetEquipmentInfo(int itemid, int itemlevel, int itempro,
+                                          std::shared_ptr<const ItemDataInfo> iteminfo, int position, int type)
 {
     pos = position;
     hasEquip = itemid > 0;
@@ -21,7 +21,7 @@ void EquipmentInfo::SetEquipmentInfo(int itemid, int itemlevel, int itempro,
         QORItemIconUtils::Instance().SetItemInfo(ItemIconType::FightInfo_slot, equipSlot.Get(), itemid, -1);
 }
 
-void EquipmentInfo::SetFrameAndIcon(const std::string& spriteName)
+void Bag::EquipmentInfo::SetFrameAndIcon(const std::string& spriteName)
 {
     if (Engine::GameObject* slot = equipSlot.Get())
         if (auto* sprite = slot->GetComponent<Ui::UISprite>())

@@ -12,6 +12,10 @@
 
 class ItemDataInfo;
 
+// In its own namespace: the game objects have a class of this name (a
+// character's equipment).
+namespace Bag {
+
 class EquipmentInfo {
 public:
     // How SetEquipmentInfo paints the cell.
@@ -34,3 +38,5 @@ public:
     // The sprite name of the cell's sprite, when it has one.
     void SetFrameAndIcon(const std::string& spriteName);
 };
+
+}

@@ -31,10 +31,10 @@
 
 namespace {
 
-std::array<EquipmentInfo, GamePokeyManager::CanUpgradeCount>& Records()
+std::array<Bag::EquipmentInfo, GamePokeyManager::CanUpgradeCount>& Records()
 {
-    static std::array<EquipmentInfo, GamePokeyManager::CanUpgradeCount> s_Records = [] {
-        std::array<EquipmentInfo, GamePokeyManager::CanUpgradeCount> records;
+    static std::array<Bag::EquipmentInfo, GamePokeyManager::CanUpgradeCount> s_Records = [] {
+        std::array<Bag::EquipmentInfo, GamePokeyManager::CanUpgradeCount> records;
         for (int i = 0; i < GamePokeyManager::CanUpgradeCount; ++i)
             records[static_cast<std::size_t>(i)].pos = i;
         return records;
@@ -62,7 +62,7 @@ std::shared_ptr<Engine::Texture> GamePokeyManager::GetTextureByPicName(const std
     return std::dynamic_pointer_cast<Engine::Texture>(ResourceSystem::GetSharedResource(picturename, true));
 }
 
-EquipmentInfo* GamePokeyManager::GetEquipmentInfo(int pos)
+Bag::EquipmentInfo* GamePokeyManager::GetEquipmentInfo(int pos)
 {
     if (pos < 0 || pos >= CanUpgradeCount)
         return nullptr;
@@ -72,8 +72,8 @@ EquipmentInfo* GamePokeyManager::GetEquipmentInfo(int pos)
 void GamePokeyManager::ResetEquipmentInfos()
 {
     for (int i = 0; i < CanUpgradeCount; ++i) {
-        EquipmentInfo& record = Records()[static_cast<std::size_t>(i)];
-        record = EquipmentInfo();
+        Bag::EquipmentInfo& record = Records()[static_cast<std::size_t>(i)];
+        record = Bag::EquipmentInfo();
         record.pos = i;
     }
 }
@@ -369,7 +369,7 @@ void GamePokeyManager::FillSlots(const std::array<HeroEquipment, CanUpgradeCount
 {
     for (int pos = 0; pos < CanUpgradeCount; ++pos) {
         const HeroEquipment& item = worn[static_cast<std::size_t>(pos)];
-        EquipmentInfo& record = Records()[static_cast<std::size_t>(pos)];
+        Bag::EquipmentInfo& record = Records()[static_cast<std::size_t>(pos)];
         record.equipSlot = SlotObject(pos);
         std::shared_ptr<ItemDataInfo> info;
         if (item.m_ItemId > 0) {
@@ -382,7 +382,7 @@ void GamePokeyManager::FillSlots(const std::array<HeroEquipment, CanUpgradeCount
                     texture->SetMainTexture(nullptr);
         }
         record.SetEquipmentInfo(item.m_ItemId, item.m_Level, item.m_RandomProperty, std::move(info), pos,
-                                EquipmentInfo::c_SlotView);
+                                Bag::EquipmentInfo::c_SlotView);
     }
 }
 
@@ -436,7 +436,7 @@ void GamePokeyManager::SlotButtonClick(const Engine::GameObject& slot)
 
 void GamePokeyManager::ShowEquipProperty(int pos, int type)
 {
-    const EquipmentInfo* record = GetEquipmentInfo(pos);
+    const Bag::EquipmentInfo* record = GetEquipmentInfo(pos);
     if (!record || record->id == 0)
         return;
     UIManager& windows = UIManager::Instance();

@@ -71,7 +71,7 @@ public:
     // resource of another kind.  Quiet: callers keep or clear their picture.
     static std::shared_ptr<Engine::Texture> GetTextureByPicName(const std::string& picturename);
     // The record of an equipment position 0 to 8; null otherwise.
-    static EquipmentInfo* GetEquipmentInfo(int pos);
+    static Bag::EquipmentInfo* GetEquipmentInfo(int pos);
     // Back to nine empty records (tests, a second launch).
     static void ResetEquipmentInfos();
 

@@ -70,7 +70,7 @@ void UIDragDropForEquip::ChangeSlotState(bool show) const
 {
     if (m_pos == -1)
         return;
-    const EquipmentInfo* record = GamePokeyManager::GetEquipmentInfo(m_pos);
+    const Bag::EquipmentInfo* record = GamePokeyManager::GetEquipmentInfo(m_pos);
     Engine::GameObject* slot = record ? record->equipSlot.Get() : nullptr;
     if (Engine::Transform* frame = slot ? slot->GetTransform().Find("Frame") : nullptr)
         frame->GetGameObject().SetActive(show);

@@ -275,7 +275,7 @@ TEST_F(BagWindowTest, SlotRecordsAndPutOnResults)
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(9), nullptr);
     EXPECT_EQ(GamePokeyManager::GetEquipmentInfo(-1), nullptr);
-    const EquipmentInfo* weapon = GamePokeyManager::GetEquipmentInfo(0);
+    const Bag::EquipmentInfo* weapon = GamePokeyManager::GetEquipmentInfo(0);
     ASSERT_NE(weapon, nullptr);
     // The worn positions filled the records when the bag showed.
     EXPECT_EQ(weapon->id, 3004);

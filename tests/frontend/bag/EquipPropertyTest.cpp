@@ -38,15 +38,15 @@ protected:
         Windows().ShowWindowByName(EquipPropertyManage::c_WindowName);
         RunFrames(1);
     }
-    static EquipmentInfo Record(int itemId, int pos)
+    static Bag::EquipmentInfo Record(int itemId, int pos)
     {
-        EquipmentInfo record;
+        Bag::EquipmentInfo record;
         record.SetEquipmentInfo(itemId, 3, 7, std::make_shared<ItemDataInfo>(itemId, 880001, 1), pos,
-                                EquipmentInfo::c_SlotView);
+                                Bag::EquipmentInfo::c_SlotView);
         return record;
     }
     // As the callers do: the record, then the window shown (again).
-    void Show(const EquipmentInfo& record, EquipPropertyType type, bool dressed)
+    void Show(const Bag::EquipmentInfo& record, EquipPropertyType type, bool dressed)
     {
         Windows().HideWindowByName(EquipPropertyManage::c_WindowName);
         m_Panel->SetEquipProperty(record, type, dressed);
@@ -92,7 +92,7 @@ TEST_F(EquipPropertyTest, EachKindShowsItsTitlesAndOnlyItsButtonGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
         m_Panel->starProperty.Resolve(*m_Panel)->SetText("kept");
-        const EquipmentInfo record = Record(3004, c.Pos);
+        const Bag::EquipmentInfo record = Record(3004, c.Pos);
         Show(record, c.Type, false);
         EXPECT_EQ(Text(m_Panel->name), "Flak Cannon");
         // Every item's property values are 0: an empty block and a fight value of 0.
@@ -146,7 +146,7 @@ TEST_F(EquipPropertyTest, DISABLED_TheDressButtonFollowsTheFlagAndPublishesOnce)
     for (const Case& c : {Case{false, "穿上", false}, Case{true, "卸下", true}}) {
         SCOPED_TRACE(c.Dressed);
         Recorder().Clear();
-        const EquipmentInfo record = Record(3004, -1);
+        const Bag::EquipmentInfo record = Record(3004, -1);
         // Shown twice: the handlers do not stack.
         Show(record, EquipPropertyType::Wing, c.Dressed);
         Show(record, EquipPropertyType::Wing, c.Dressed);
@@ -169,7 +169,7 @@ TEST_F(EquipPropertyTest, DISABLED_TheDressButtonFollowsTheFlagAndPublishesOnce)
 // Disabled until clicks on the panel's buttons reach them in every test order (a shuffled run misses them).
 TEST_F(EquipPropertyTest, DISABLED_CompoundBookAndExitButtons)
 {
-    const EquipmentInfo record = Record(3004, -1);
+    const Bag::EquipmentInfo record = Record(3004, -1);
     Show(record, EquipPropertyType::Clothes, false);
     ASSERT_TRUE(Click("clothesToggle/HeCheng"));
     const auto given = Recorder().Of(GfxTopics::GeComponetPutonfashion);
@@ -184,7 +184,7 @@ TEST_F(EquipPropertyTest, DISABLED_CompoundBookAndExitButtons)
 
 TEST_F(EquipPropertyTest, AForgeButtonBeforeTheForgeWasLoadedChangesNoWindow)
 {
-    const EquipmentInfo record = Record(3004, 0);
+    const Bag::EquipmentInfo record = Record(3004, 0);
     Show(record, EquipPropertyType::Weapon, false);
     for (const char* button : {"QiangHua", "JinJie", "ShengXing", "HuanHua"}) {
         SCOPED_TRACE(button);
