@@ -16,7 +16,9 @@ void SetUpDriverCamera(Engine::GameObject& camera)
     auto* view = camera.GetComponent<Engine::Camera>();
     view->SetOrthographic(true);
     view->SetOrthographicSize(320.0f);
-    view->SetNearClipPlane(0.01f);
+    // A window the manager places lies in the camera's own plane: the view
+    // starts a little behind it, as the client's toolkit camera's does.
+    view->SetNearClipPlane(-10.0f);
     view->SetFarClipPlane(2000.0f);
 }
 

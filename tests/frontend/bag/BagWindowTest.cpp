@@ -338,8 +338,7 @@ TEST_F(BagWindowTest, TheLockCellFollowsItsColumn)
     }
 }
 
-// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
-TEST_F(BagWindowTest, DISABLED_TheUnlockDialogAndItsChecks)
+TEST_F(BagWindowTest, TheUnlockDialogAndItsChecks)
 {
     EXPECT_EQ(GamePokeyManager::UnlockConditions(0, 5000, 0), "，花费5000金币");
     EXPECT_EQ(GamePokeyManager::UnlockConditions(0, 0, 50), "，花费50钻石");
@@ -477,8 +476,7 @@ TEST_F(BagWindowTest, TheBagsItemsFillTheKnapsackAndTheList)
     EXPECT_EQ(grid->ChildCount(), 21);
 }
 
-// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
-TEST_F(BagWindowTest, DISABLED_TheDetailSwitchAndTheSlotClicks)
+TEST_F(BagWindowTest, TheDetailSwitchAndTheSlotClicks)
 {
     RoleInfo& role = Role();
     role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
@@ -526,8 +524,7 @@ TEST_F(BagWindowTest, DISABLED_TheDetailSwitchAndTheSlotClicks)
     }
 }
 
-// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
-TEST_F(BagWindowTest, DISABLED_DraggingEquipmentOntoASlotAsksToWearIt)
+TEST_F(BagWindowTest, DraggingEquipmentOntoASlotAsksToWearIt)
 {
     RoleInfo& role = Role();
     Give(role, 3004, 1, 6);
@@ -584,8 +581,7 @@ TEST_F(BagWindowTest, DISABLED_DraggingEquipmentOntoASlotAsksToWearIt)
     }
 }
 
-// Disabled until clicks on the bag's own buttons reach them in the fixture (they do not yet).
-TEST_F(BagWindowTest, DISABLED_TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
+TEST_F(BagWindowTest, TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
 {
     RoleInfo& role = Role();
     Give(role, 104, 3);

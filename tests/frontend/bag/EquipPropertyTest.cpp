@@ -135,8 +135,7 @@ TEST_F(EquipPropertyTest, ThePropertyTextTruncatesMarksPercentagesAndEndsWithout
     EXPECT_EQ(EquipPropertyManage::GetItemProperty(negative), "M  +-2");
 }
 
-// Disabled until clicks on the panel's buttons reach them in every test order (a shuffled run misses them).
-TEST_F(EquipPropertyTest, DISABLED_TheDressButtonFollowsTheFlagAndPublishesOnce)
+TEST_F(EquipPropertyTest, TheDressButtonFollowsTheFlagAndPublishesOnce)
 {
     struct Case {
         bool Dressed;
@@ -166,8 +165,7 @@ TEST_F(EquipPropertyTest, DISABLED_TheDressButtonFollowsTheFlagAndPublishesOnce)
     }
 }
 
-// Disabled until clicks on the panel's buttons reach them in every test order (a shuffled run misses them).
-TEST_F(EquipPropertyTest, DISABLED_CompoundBookAndExitButtons)
+TEST_F(EquipPropertyTest, CompoundBookAndExitButtons)
 {
     const Bag::EquipmentInfo record = Record(3004, -1);
     Show(record, EquipPropertyType::Clothes, false);

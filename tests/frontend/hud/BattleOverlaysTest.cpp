@@ -109,7 +109,7 @@ constexpr const char* c_Rows = "10\tFightUI\tUI/Battle/FightUI\t0\t0\t0\t0\t\t\t
                                "24\tPVPMap\tUI/Pvp/PVPMap\t\t\t\t\t\t\t\t-1\t\t\n"
                                "50\tSheild\tUI/Battle/Sheild\t\t\t\t\t\t\t\t-1\t\t\n"
                                "60\tMarsloading\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n"
-                               "61\tCorpsFightVectory\tUI/Fixture/FixtureToolkitWindow\t\t\t\t\t\t\t\t-1\t\t\n"
+                               "61\tCorpsFightVectory\tUI/Fixture/NoCorpsResultWindow\t\t\t\t\t\t\t\t-1\t\t\n"
                                "645\tPVPmyHero\tUI/Pvp/PVPmyHero\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                                "646\tPVPmyEnemy\tUI/Pvp/PVPmyEnemy\t\t\t\t\t\ttrue\t\t-1\t\t\n";
 
@@ -340,6 +340,8 @@ TEST_F(BattleOverlaysTest, TheCorpsResultShowsOnlyAWindowThatWasLoaded)
 {
     Channel().Publish(GfxTopics::GeSyncSingleBattleResult, 2, std::vector<std::int32_t>{1, 0, 1});
     EXPECT_EQ(m_Corps.Calls, 0);
+    // The row's template does not exist (the corps windows are not built):
+    // the result finds no window to load, and nothing is shown.
     EXPECT_EQ(Windows().TryGetWindowGameObject("CorpsFightVectory"), nullptr) << "never loaded: nothing shown";
     // The palm-hit overlay is made once and then shown and hidden.
     Channel().Publish(GfxTopics::GeShowPalm, false);
