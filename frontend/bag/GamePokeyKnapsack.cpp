@@ -101,8 +101,10 @@ Engine::GameObject* GamePokeyManager::MakeLockCell(Engine::Transform& table)
         const int h = sprite->Height();
         const int c = static_cast<int>(m_UnlockCells.size());
         // Beside the last unlocked cell: its column, then the next cell's place.
-        cell->GetTransform().SetLocalPosition(Engine::Vector3(static_cast<float>((c % columns) * w + w / 2),
-                                                              static_cast<float>(-(h * (c / columns) + h / 2)), 0.0f));
+        // Whole units, as the cells are laid out.
+        const int x = (c % columns) * w + w / 2;
+        const int y = -(h * (c / columns) + h / 2);
+        cell->GetTransform().SetLocalPosition(Engine::Vector3(static_cast<float>(x), static_cast<float>(y), 0.0f));
     }
     // Out of the table, so its later layouts leave the lock where it is.
     if (Engine::Transform* parent = table.Parent())

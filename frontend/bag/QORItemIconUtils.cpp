@@ -207,7 +207,8 @@ void QORItemIconUtils::SetForgeInfo(int, Engine::GameObject* cell, bool) const
     if (width < 1 || starWidth < 1)
         return;
     Engine::Vector3 position = stars->LocalPosition();
-    position.x = static_cast<float>(width / 2 + starWidth / 2);
+    const int x = width / 2 + starWidth / 2;  // whole units
+    position.x = static_cast<float>(x);
     stars->SetLocalPosition(position);
 }
 

@@ -84,13 +84,16 @@ Engine::Vector3 UIBeginnerGuide::PlaceOver(const Engine::Transform& control, Pla
         const float d = ScaleFactor(Engine::Screen::Height());
         const int w = sprite->Width();
         const int h = sprite->Height();
+        // Half a widget in whole units, as the placer's offsets are.
+        const int halfW = w / 2;
+        const int halfH = h / 2;
         switch (placement) {
         case Placement::HandOnCommon:
-            s.x -= d * static_cast<float>(w / 2);
-            s.y += d * static_cast<float>(h / 2);
+            s.x -= d * static_cast<float>(halfW);
+            s.y += d * static_cast<float>(halfH);
             break;
         case Placement::DialogAboveCommon:
-            s.x -= d * static_cast<float>(w / 2 - c_OffsetX);
+            s.x -= d * static_cast<float>(halfW - c_OffsetX);
             s.y += d * static_cast<float>(h) + static_cast<float>(c_OffsetY);
             break;
         case Placement::DialogAboveButton:

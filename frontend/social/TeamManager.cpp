@@ -89,8 +89,9 @@ void TeamManager::OnInit()
         if (!button)
             continue;
         const bool members = tab == &teamBtn;
-        button->onClick.Add([this, members, site] {
-            Guarded(site, [this, members] { members ? MemberListBtn() : ConfirmListBtn(); });
+        const char* name = site;
+        button->onClick.Add([this, members, name] {
+            Guarded(name, [this, members] { members ? MemberListBtn() : ConfirmListBtn(); });
         });
     }
     UIManager::Instance().HideWindowByName(c_WindowName);

@@ -463,7 +463,9 @@ TEST_F(ClientRunTest, AWssLobbyRunRefusesACertificateItCannotTrust)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(Log());
-        std::vector<std::string> args{"--lobby", c.peer.Url(), "--seconds", "3"};
+        // Seconds enough for a launch on a loaded machine (nearly 3 s seen)
+        // and the refused handshake after it.
+        std::vector<std::string> args{"--lobby", c.peer.Url(), "--seconds", "6"};
         args.insert(args.end(), c.caFlag.begin(), c.caFlag.end());
         ClientRun run = Run(args);
         EXPECT_EQ(run.Status, ClientExit::LobbyNotEntered) << run.Out << run.Err;
