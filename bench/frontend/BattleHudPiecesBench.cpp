@@ -11,69 +11,32 @@
 // they move.  What allocates is what shows something new: a hero panel's
 // label when the hit points change, the layer count on a new layer, and the
 // evaluation banner a chain makes when it reaches a better evaluation.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Ui/UiComponents.h"
-#include "bench/Support/AllocationCounter.h"
-#include "bench/Support/TimeRatio.h"
-#include "frontend/hud/BattleHudServices.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/BossHealthBar.h"
 #include "frontend/hud/ChainBeat.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
-#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
-constexpr float c_FrameSeconds = 1.0f / 60.0f;
 constexpr int c_Frames = 600;
 constexpr int c_BossMax = 50'000;
 
-class Silent final : public IHudRequests {
-public:
-    void PushSkill(SkillCategory) override { }
-    void BreakSkill(SkillCategory) override { }
-    void StartAttack() override { }
-    void StopAttack() override { }
-    void SendStoryMessage(const std::string&) override { }
-};
-
-class Loaded final : public IHudScene {
-public:
-    std::int32_t SceneType() const override { return 1; }
-    bool IsMultiPveScene() const override { return false; }
-    bool IsPvpScene() const override { return false; }
-    bool IsArenaPvpScene() const override { return false; }
-    bool IsLoadingEnd() const override { return true; }
-};
-
-class HudScene {
+class HudScene : public WindowFrameBench::UiScene {
 public:
     HudScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterHudComponents();
-        UIManager::Instance().Reset();
-        BattleHudServices::SetRequestsForTests(&m_Requests);
-        BattleHudServices::SetSceneForTests(&m_Scene);
         auto fight = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Battle/FightUI");
         auto pvp = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Pvp/PVPmyHero");
         if (!fight || !pvp)
@@ -82,7 +45,7 @@ public:
         m_Panels.push_back(window->GetComponent<HeroPanel>());
         for (int i = 0; i < 2; ++i)
             m_Panels.push_back(Engine::Instantiate(*pvp)->GetComponent<HeroPanel>());
-        Engine::RunFrame(c_FrameSeconds);
+        WindowFrameBench::Frames(1);
         m_Counter = window->GetTransform().Find("ChainBeat")->GetGameObject().GetComponent<ChainBeat>();
         m_Boss = window->GetTransform().Find("BossHpBar")->GetGameObject().GetComponent<BossHealthBar>();
         for (std::size_t i = 0; i < m_Panels.size(); ++i) {
@@ -105,17 +68,6 @@ public:
         m_Boss->SetActive(true);
         m_Boss->UpdateHealthBar(c_BossMax, c_BossMax);
     }
-    ~HudScene()
-    {
-        BattleHudServices::SetRequestsForTests(nullptr);
-        BattleHudServices::SetSceneForTests(nullptr);
-        UIManager::Instance().Reset();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-    }
-    HudScene(const HudScene&) = delete;
-    HudScene& operator=(const HudScene&) = delete;
-
     bool Ready() const { return m_Counter && m_Boss && m_Panels.size() == 3 && m_Panels.back(); }
 
     void Show(bool shown)
@@ -142,13 +94,12 @@ public:
             if (m_Frame % 30 == 0)
                 for (const auto& record : m_Records)
                     record->Blood = static_cast<float>(1200 - m_Frame / 30 % 1000);
-            Engine::RunFrame(c_FrameSeconds);
+            WindowFrameBench::Frames(1);
         }
     }
 
 private:
-    Silent m_Requests;
-    Loaded m_Scene;
+    WindowFrameBench::SilentHudServices m_Services;
     ChainBeat* m_Counter = nullptr;
     BossHealthBar* m_Boss = nullptr;
     std::vector<HeroPanel*> m_Panels;
@@ -157,14 +108,6 @@ private:
     int m_BossValue = c_BossMax;
     bool m_Shown = true;
 };
-
-void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
-{
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
-    state.counters["vs_reference"] = ratio;
-    state.SetItemsProcessed(state.iterations() * c_Frames);
-}
 
 void BM_HudPiecesFrameRunning(benchmark::State& state)
 {
@@ -175,11 +118,8 @@ void BM_HudPiecesFrameRunning(benchmark::State& state)
     }
     scene.Show(true);
     scene.Frames(60);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        scene.Frames(c_Frames);
-    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
-    const double ratio = TimeRatio::Median(
+    WindowFrameBench::Measure(
+        state, c_Frames, [&] { scene.Frames(c_Frames); },
         [&] {
             scene.Show(true);
             scene.Frames(c_Frames);
@@ -188,7 +128,6 @@ void BM_HudPiecesFrameRunning(benchmark::State& state)
             scene.Show(false);
             scene.Frames(c_Frames);
         });
-    Report(state, allocations, ratio);
 }
 BENCHMARK(BM_HudPiecesFrameRunning)->Unit(benchmark::kMicrosecond);
 
@@ -201,10 +140,7 @@ void BM_HudPiecesFrameHidden(benchmark::State& state)
     }
     scene.Show(false);
     scene.Frames(60);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        scene.Frames(c_Frames);
-    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [&] { scene.Frames(c_Frames); });
 }
 BENCHMARK(BM_HudPiecesFrameHidden)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/UIController.h"
@@ -22,26 +23,17 @@ namespace {
 constexpr int c_Dialogs = 10000;
 
 // The hall root from its template, its controller and the routing.
-class HallScene {
+class HallScene : public WindowFrameBench::UiScene {
 public:
     HallScene()
+        : UiScene({&RegisterHallComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterHallComponents();
         UIController::Instance().ConfirmWindow().ShowSurePanel("warm", {}, "OK");
     }
     ~HallScene()
     {
         UIGlobalEventManager::Instance().UnSubscribeUIGlobalEvent();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
     }
-    HallScene(const HallScene&) = delete;
-    HallScene& operator=(const HallScene&) = delete;
 };
 
 const MyAction<> s_Sure([] { benchmark::ClobberMemory(); });

@@ -24,6 +24,7 @@
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/BloodAnimationScript.h"
 #include "frontend/hud/FloatingCombatTexts.h"
 #include "frontend/hud/HudComponents.h"
@@ -39,17 +40,11 @@ constexpr int c_Events = 500;
 constexpr int c_Bars = 20;
 constexpr int c_Running = 100;
 
-class Battle {
+class Battle : public WindowFrameBench::UiScene {
 public:
     Battle()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterHudComponents();
         std::istringstream rows(
             "Id\tWindowName\tWindowPath\tOffsetLeft\tOffsetRight\tOffsetBottom\tOffsetTop\tIsExclusion\t"
             "IsDynamic\tIsDelayClose\tShowType\tSceneType\tGroup\n"
@@ -79,12 +74,7 @@ public:
     {
         GameObjectManager::Instance().ClearAllObjectList();
         FloatingCombatTexts::Instance().Reset();
-        UIManager::Instance().Reset();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
     }
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
 
     // One frame: the events, the bars' updates, then the frame itself with
     // the numbers running.

@@ -23,6 +23,7 @@
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/UIController.h"
@@ -35,16 +36,11 @@ constexpr std::uint64_t c_PieceGuid = 11;
 
 // The hall root, one role with a piece of equipment whose upgrade runs for
 // an hour, and the level-up window showing it.
-class LevelUpScene {
+class LevelUpScene : public WindowFrameBench::UiScene {
 public:
     LevelUpScene()
+        : UiScene({&RegisterHallComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterHallComponents();
         ResetAllDataTables();
         std::istringstream items(
             "ItemId\tItemName\tItemTrueName\tItemCategory\tExactId\n3001\tPulse\tpulse\t1\t3001\n");
@@ -69,11 +65,7 @@ public:
         UIGlobalEventManager::Instance().UnSubscribeUIGlobalEvent();
         LobbyClient::Instance().Reset();
         ResetAllDataTables();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
     }
-    LevelUpScene(const LevelUpScene&) = delete;
-    LevelUpScene& operator=(const LevelUpScene&) = delete;
 
     void Open(bool open)
     {

@@ -26,6 +26,7 @@
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/NameBar.h"
@@ -35,32 +36,28 @@ namespace {
 constexpr float c_FrameSeconds = 1.0f / 60.0f;
 constexpr int c_Mechas = 50;
 
-void FreshEngine()
-{
-    Engine::Reset();
-    GfxSystem::Instance().ResetForTests();
-    GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-    Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-    Ui::RegisterComponents();
-    RegisterHallComponents();
-    ResetAllDataTables();
-}
-
-void EndEngine()
-{
-    ModelShowManager::ResetForTests();
-    LobbyClient::Instance().Reset();
-    ResetAllDataTables();
-    Engine::Reset();
-    GfxSystem::Instance().ResetForTests();
-}
+// The hall's scene with the tables emptied; each scene below fills its own
+// rows and role.
+class HallTablesScene : public WindowFrameBench::UiScene {
+public:
+    HallTablesScene()
+        : UiScene({&RegisterHallComponents})
+    {
+        ResetAllDataTables();
+    }
+    ~HallTablesScene()
+    {
+        ModelShowManager::ResetForTests();
+        LobbyClient::Instance().Reset();
+        ResetAllDataTables();
+    }
+};
 
 // Five battle robots, each with two pieces, in the slot view.
-class HangarScene {
+class HangarScene : public HallTablesScene {
 public:
     HangarScene()
     {
-        FreshEngine();
         std::istringstream robots("Id\tName\tLevel\tModel\n1001\tWalker\t1\tRobot/Bulwark\n");
         RobotConfigProvider::Instance().Load(&robots);
         auto role = std::make_unique<RoleInfo>();
@@ -78,7 +75,6 @@ public:
         ModelShowManager::Instance().SetSlotShow();
         ModelShowManager::Instance().BakeAllRobot();
     }
-    ~HangarScene() { EndEngine(); }
     HangarScene(const HangarScene&) = delete;
     HangarScene& operator=(const HangarScene&) = delete;
 };
@@ -105,11 +101,10 @@ void BM_BakeAllRobotFirst(benchmark::State& state)
 }
 
 // Fifty mechas walking in front of the scene camera, each with its name bar.
-class NameBarScene {
+class NameBarScene : public HallTablesScene {
 public:
     NameBarScene()
     {
-        FreshEngine();
         Engine::GameObject* root = Engine::CreateGameObject("UIRoot");
         root->SetTag("UIRoot");
         Engine::GameObject* canvas = Engine::CreateGameObject("Camera");
@@ -137,7 +132,6 @@ public:
         }
         Engine::RunFrame(c_FrameSeconds);
     }
-    ~NameBarScene() { EndEngine(); }
     NameBarScene(const NameBarScene&) = delete;
     NameBarScene& operator=(const NameBarScene&) = delete;
 

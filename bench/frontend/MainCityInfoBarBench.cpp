@@ -3,8 +3,6 @@
 // Reported per frame: the time and the heap allocations of the shown bar's
 // frames (goal zero); vs_reference is the shown frame's time over the
 // hidden one's, the median of interleaved turns (TimeRatio.h).
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -13,37 +11,25 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/DataTableEntry.h"
-#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Ui/UiComponents.h"
-#include "bench/Support/AllocationCounter.h"
-#include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/maincity/CommonPlayerInfo.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
-#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
-constexpr float c_FrameSeconds = 1.0f / 60.0f;
+using WindowFrameBench::Frames;
+
 constexpr int c_Frames = 600;
 
-class MainCityScene {
+class MainCityScene : public WindowFrameBench::UiScene {
 public:
     MainCityScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterMainCityComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterMainCityComponents();
-        UIManager::Instance().Reset();
         ResetAllDataTables();
         std::istringstream levels("Level\tConsumeExp\n1\t100\n2\t400\n3\t900\n");
         PlayerConfigProvider::Instance().LoadPlayerLevelupExpConfig(&levels);
@@ -71,16 +57,8 @@ public:
     {
         LobbyClient::Instance().Reset();
         ResetAllDataTables();
-        Engine::Reset();
     }
-    MainCityScene(const MainCityScene&) = delete;
-    MainCityScene& operator=(const MainCityScene&) = delete;
 
-    static void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::RunFrame(c_FrameSeconds);
-    }
     void ShowBar(bool shown) { m_Bar->SetActive(shown); }
 
 private:
@@ -88,31 +66,19 @@ private:
     Engine::GameObject* m_Bar = nullptr;
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
-{
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
-    state.counters["vs_reference"] = ratio;
-    state.SetItemsProcessed(state.iterations() * c_Frames);
-}
-
 void BM_MainCityFrameInfoBarShownNothingChanging(benchmark::State& state)
 {
     MainCityScene scene;
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        MainCityScene::Frames(c_Frames);
-    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
-    const double ratio = TimeRatio::Median(
+    WindowFrameBench::SideBesideReference(
+        state, c_Frames,
         [&] {
             scene.ShowBar(true);
-            MainCityScene::Frames(c_Frames);
+            Frames(c_Frames);
         },
         [&] {
             scene.ShowBar(false);
-            MainCityScene::Frames(c_Frames);
+            Frames(c_Frames);
         });
-    Report(state, allocations, ratio);
 }
 BENCHMARK(BM_MainCityFrameInfoBarShownNothingChanging)->Unit(benchmark::kMicrosecond);
 
@@ -120,10 +86,7 @@ void BM_MainCityFrameInfoBarHidden(benchmark::State& state)
 {
     MainCityScene scene;
     scene.ShowBar(false);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        MainCityScene::Frames(c_Frames);
-    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [] { Frames(c_Frames); });
 }
 BENCHMARK(BM_MainCityFrameInfoBarHidden)->Unit(benchmark::kMicrosecond);
 

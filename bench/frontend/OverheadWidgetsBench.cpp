@@ -5,26 +5,19 @@
 // Reported per frame: the time and the heap allocations (the goal is zero);
 // vs_reference is the frame with the widgets over the one without, the
 // median of interleaved turns (TimeRatio.h).
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/CharacterController.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UICamera.h"
-#include "Platform/Ui/UiComponents.h"
-#include "bench/Support/AllocationCounter.h"
-#include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/hpBar.h"
 #include "frontend/maincity/MainCityComponents.h"
@@ -33,23 +26,14 @@
 
 namespace {
 
-constexpr float c_FrameSeconds = 1.0f / 60.0f;
 constexpr int c_Frames = 100;
 constexpr int c_Characters = 100;
 
-class CrowdScene {
+class CrowdScene : public WindowFrameBench::UiScene {
 public:
     CrowdScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents, &RegisterMainCityComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterHudComponents();
-        RegisterMainCityComponents();
-
         Engine::GameObject* eye = Engine::CreateGameObject("Main Camera");
         eye->SetTag("MainCamera");
         eye->AddComponent<Engine::Camera>();
@@ -80,7 +64,7 @@ public:
                 continue;
             Engine::GameObject* plate = Engine::Instantiate(*plateTemplate, &panel->GetTransform());
             Engine::GameObject* bar = Engine::Instantiate(*barTemplate, &panel->GetTransform());
-            Engine::RunFrame(c_FrameSeconds);
+            WindowFrameBench::Frames(1);
             auto* nick = plate->GetComponent<NickName>();
             nick->StartForShow();
             nick->SetPlayerGameObjectAndNickName(character, "Guard " + std::to_string(i), 1, 1, 1, 1, false);
@@ -93,11 +77,7 @@ public:
     ~CrowdScene()
     {
         m_Records.clear();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
     }
-    CrowdScene(const CrowdScene&) = delete;
-    CrowdScene& operator=(const CrowdScene&) = delete;
 
     // One frame: every character steps and loses a little health.
     void Frame()
@@ -109,7 +89,7 @@ public:
                 Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(i / 10) * 2.0f));
             m_Records[i]->Blood = 40.0f + static_cast<float>(m_Step % 50);
         }
-        Engine::RunFrame(c_FrameSeconds);
+        WindowFrameBench::Frames(1);
     }
     void Frames(int count)
     {
@@ -125,22 +105,11 @@ private:
     int m_Step = 0;
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
-{
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
-    state.counters["vs_reference"] = ratio;
-    state.SetItemsProcessed(state.iterations() * c_Frames);
-}
-
 void BM_CrowdFrameWithPlatesAndBars(benchmark::State& state)
 {
     CrowdScene scene;
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        scene.Frames(c_Frames);
-    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
-    const double ratio = TimeRatio::Median(
+    WindowFrameBench::Measure(
+        state, c_Frames, [&] { scene.Frames(c_Frames); },
         [&] {
             scene.ShowWidgets(true);
             scene.Frames(c_Frames);
@@ -149,7 +118,6 @@ void BM_CrowdFrameWithPlatesAndBars(benchmark::State& state)
             scene.ShowWidgets(false);
             scene.Frames(c_Frames);
         });
-    Report(state, allocations, ratio);
 }
 BENCHMARK(BM_CrowdFrameWithPlatesAndBars)->Unit(benchmark::kMicrosecond);
 
@@ -158,10 +126,7 @@ void BM_CrowdFrameWithoutWidgets(benchmark::State& state)
     CrowdScene scene;
     scene.ShowWidgets(false);
     scene.Frames(2);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        scene.Frames(c_Frames);
-    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [&] { scene.Frames(c_Frames); });
 }
 BENCHMARK(BM_CrowdFrameWithoutWidgets)->Unit(benchmark::kMicrosecond);
 

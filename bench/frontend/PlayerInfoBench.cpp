@@ -5,8 +5,6 @@
 // heap allocations of the bar's side (goal zero); vs_reference is the bar's
 // frame time over the rewriting one's, the median of interleaved turns
 // (TimeRatio.h).
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -17,37 +15,23 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/DataTableEntry.h"
-#include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
-#include "Platform/Ui/UiComponents.h"
-#include "bench/Support/AllocationCounter.h"
-#include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/HudComponents.h"
-#include "frontend/toolkitui/ToolkitUiComponents.h"
-#include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIPlayerInfo.h"
+#include "frontend/toolkitui/ToolkitUiComponents.h"
 
 namespace {
 
-constexpr float c_FrameSeconds = 1.0f / 60.0f;
 constexpr int c_Frames = 600;
 
-class InfoBarScene {
+class InfoBarScene : public WindowFrameBench::UiScene {
 public:
     InfoBarScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterHudComponents();
-        UIManager::Instance().Reset();
         ResetAllDataTables();
         std::istringstream levels("Level\tConsumeExp\n1\t100\n2\t400\n3\t900\n");
         PlayerConfigProvider::Instance().LoadPlayerLevelupExpConfig(&levels);
@@ -75,16 +59,9 @@ public:
     {
         LobbyClient::Instance().Reset();
         ResetAllDataTables();
-        Engine::Reset();
     }
-    InfoBarScene(const InfoBarScene&) = delete;
-    InfoBarScene& operator=(const InfoBarScene&) = delete;
 
-    static void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::RunFrame(c_FrameSeconds);
-    }
+    static void Frames(int count) { WindowFrameBench::Frames(count); }
     // The bar's own frame (it writes what changed: nothing here).
     void UseBar(bool use) { m_Bar->SetEnabled(use); }
     // The reference's frame: the bar's work done by writing every label.
@@ -113,7 +90,7 @@ public:
     void RewritingFrames(int count)
     {
         for (int i = 0; i < count; ++i) {
-            Engine::RunFrame(c_FrameSeconds);
+            WindowFrameBench::Frames(1);
             Rewrite();
         }
     }
@@ -123,22 +100,11 @@ private:
     UIPlayerInfo* m_Bar = nullptr;
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
-{
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
-    state.counters["vs_reference"] = ratio;
-    state.SetItemsProcessed(state.iterations() * c_Frames);
-}
-
 void BM_InfoBarFrameNothingChanged(benchmark::State& state)
 {
     InfoBarScene scene;
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        InfoBarScene::Frames(c_Frames);
-    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
-    const double ratio = TimeRatio::Median(
+    WindowFrameBench::Measure(
+        state, c_Frames, [&] { InfoBarScene::Frames(c_Frames); },
         [&] {
             scene.UseBar(true);
             InfoBarScene::Frames(c_Frames);
@@ -147,7 +113,6 @@ void BM_InfoBarFrameNothingChanged(benchmark::State& state)
             scene.UseBar(false);
             scene.RewritingFrames(c_Frames);
         });
-    Report(state, allocations, ratio);
 }
 BENCHMARK(BM_InfoBarFrameNothingChanged)->Unit(benchmark::kMicrosecond);
 
@@ -155,10 +120,7 @@ void BM_InfoBarFrameRewritingEveryLabel(benchmark::State& state)
 {
     InfoBarScene scene;
     scene.UseBar(false);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        scene.RewritingFrames(c_Frames);
-    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [&] { scene.RewritingFrames(c_Frames); });
 }
 BENCHMARK(BM_InfoBarFrameRewritingEveryLabel)->Unit(benchmark::kMicrosecond);
 

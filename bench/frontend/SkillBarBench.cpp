@@ -5,8 +5,6 @@
 // allocations (the goal is zero for both sides); vs_reference is the busy
 // frame's time over the idle one's, the median of interleaved turns
 // (TimeRatio.h).
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -16,61 +14,28 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
-#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
-#include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Ui/UiComponents.h"
-#include "bench/Support/AllocationCounter.h"
-#include "bench/Support/TimeRatio.h"
-#include "frontend/hud/BattleHudServices.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
-#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
-constexpr float c_FrameSeconds = 1.0f / 60.0f;
+using WindowFrameBench::Frames;
+
 constexpr int c_Frames = 600;
 
 // The requests go nowhere: the bench measures the bar, not the skill system.
-class Silent final : public IHudRequests {
-public:
-    void PushSkill(SkillCategory) override { }
-    void BreakSkill(SkillCategory) override { }
-    void StartAttack() override { }
-    void StopAttack() override { }
-    void SendStoryMessage(const std::string&) override { }
-};
-
-class Loaded final : public IHudScene {
-public:
-    std::int32_t SceneType() const override { return 1; }
-    bool IsMultiPveScene() const override { return false; }
-    bool IsPvpScene() const override { return false; }
-    bool IsArenaPvpScene() const override { return false; }
-    bool IsLoadingEnd() const override { return true; }
-};
-
-class BattleScene {
+class BattleScene : public WindowFrameBench::UiScene {
 public:
     BattleScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterHudComponents();
-        UIManager::Instance().Reset();
-        BattleHudServices::SetRequestsForTests(&m_Requests);
-        BattleHudServices::SetSceneForTests(&m_Scene);
         ResetAllDataTables();
         std::istringstream partners("Id\tName\tLinkId\tPartnerFragId\tPartnerFragNum\tCoolDown\tLevelUpItemId\t"
                                     "StageUpItemId\tAiLogicId\tAiParam\n"
@@ -91,21 +56,14 @@ public:
 
         auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Battle/FightUI");
         m_Window = Engine::Instantiate(*original);
-        Engine::RunFrame(c_FrameSeconds);
+        Frames(1);
         m_Bar = m_Window->GetComponent<SkillBar>();
     }
     ~BattleScene()
     {
         LobbyClient::Instance().Reset();
-        BattleHudServices::SetRequestsForTests(nullptr);
-        BattleHudServices::SetSceneForTests(nullptr);
-        UIManager::Instance().Reset();
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
         ResetAllDataTables();
     }
-    BattleScene(const BattleScene&) = delete;
-    BattleScene& operator=(const BattleScene&) = delete;
 
     // Every overlay running for far longer than a batch, the gauge shown
     // and the partner fallen, its cool-down counting.
@@ -139,49 +97,30 @@ public:
         if (role)
             role->m_PartnerStateInfo.SetActivePartnerHpPercent(share);
     }
-    static void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::RunFrame(c_FrameSeconds);
-    }
 
 private:
-    Silent m_Requests;
-    Loaded m_Scene;
+    WindowFrameBench::SilentHudServices m_Services;
     std::shared_ptr<SharedGameObjectInfo> m_Player;
     Engine::GameObject* m_Window = nullptr;
     SkillBar* m_Bar = nullptr;
     bool m_Summoned = false;
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations, double ratio)
-{
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * c_Frames));
-    state.counters["vs_reference"] = ratio;
-    state.SetItemsProcessed(state.iterations() * c_Frames);
-}
-
 void BM_BarFrameBusy(benchmark::State& state)
 {
     BattleScene scene;
     scene.Busy();
-    BattleScene::Frames(2);
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        BattleScene::Frames(c_Frames);
-    const std::uint64_t allocations = BenchSupport::AllocationCount() - before;
-    scene.Idle();
-    const double ratio = TimeRatio::Median(
+    Frames(2);
+    WindowFrameBench::Measure(
+        state, c_Frames, [] { Frames(c_Frames); },
         [&] {
             scene.Busy();
-            BattleScene::Frames(c_Frames);
+            Frames(c_Frames);
         },
         [&] {
             scene.Idle();
-            BattleScene::Frames(c_Frames);
+            Frames(c_Frames);
         });
-    Report(state, allocations, ratio);
 }
 BENCHMARK(BM_BarFrameBusy)->Unit(benchmark::kMicrosecond);
 
@@ -189,10 +128,7 @@ void BM_BarFrameIdle(benchmark::State& state)
 {
     BattleScene scene;
     scene.Idle();
-    const std::uint64_t before = BenchSupport::AllocationCount();
-    for (auto _ : state)
-        BattleScene::Frames(c_Frames);
-    Report(state, BenchSupport::AllocationCount() - before, 1.0);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [] { Frames(c_Frames); });
 }
 BENCHMARK(BM_BarFrameIdle)->Unit(benchmark::kMicrosecond);
 

@@ -403,11 +403,17 @@ void UIManager::HideWindowByNameDelay(const std::string& name)
     const UiConfig* row = GetUiConfigByName(name);
     auto visible = FindIn(m_VisibleWindow, name);
     if (visible != m_VisibleWindow.end() && row && row->m_IsDynamic) {
-        if (Engine::GameObject* window = visible->second.Get())
-            Engine::Destroy(window);
+        // The copy goes at the end of the frame; until then it is switched
+        // off, so that a showing in the same frame leaves one live copy,
+        // not two, and nothing looks the old one up by name.
+        const auto handle = visible->second;
         Erase(m_VisibleWindow, name);
         Erase(m_UnVisibleWindow, name);
         Erase(m_IsLoadedWindow, name);
+        if (Engine::GameObject* window = handle.Get()) {
+            window->SetActive(false);
+            Engine::Destroy(window);
+        }
     } else if (visible != m_VisibleWindow.end()) {
         if (Engine::GameObject* window = visible->second.Get()) {
             auto entry = *visible;

@@ -11,6 +11,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "ToolkitFixture.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
@@ -210,6 +211,24 @@ TEST_F(UIManagerTest, DynamicWindowsAndCopiesOfOneName)
     EXPECT_EQ(Windows().LoadedNames(), (Names{"E", "Eex", "Eexex"}));
     EXPECT_EQ(Windows().GetWindowGoByName("  Eex \t"), Windows().GetWindowGoByName("Eex"));
     EXPECT_EQ(Windows().LoadWindowByName("Nope", nullptr), nullptr);
+}
+
+TEST_F(UIManagerTest, ADynamicWindowHiddenAndShownInOneFrameLeavesOneLiveCopy)
+{
+    Windows().ShowWindowByName("Dyn");
+    Engine::GameObject* first = Windows().GetWindowGoByName("Dyn");
+    ASSERT_NE(first, nullptr);
+    Windows().HideWindowByName("Dyn");
+    Windows().ShowWindowByName("Dyn");
+    Engine::GameObject* second = Windows().GetWindowGoByName("Dyn");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(first->ActiveSelf()) << "the copy on its way out is switched off at once";
+    EXPECT_TRUE(second->ActiveSelf());
+    Engine::RunFrame(0.02f);
+    EXPECT_EQ(Windows().LoadedNames(), (Names{"Dyn"}));
+    EXPECT_EQ(Windows().GetWindowGoByName("Dyn"), second);
+    EXPECT_TRUE(second->ActiveSelf());
 }
 
 TEST_F(UIManagerTest, AWindowWhoseObjectWentIsMadeAgainWhenShown)
