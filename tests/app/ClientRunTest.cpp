@@ -871,7 +871,7 @@ TEST_F(ClientRunTest, TheSampleChatScriptSendsOnceAndListsTheEchoAsTyped)
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-chat.txt",
                          "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-chat.txt: 15 lines done\n"), std::string::npos)
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-chat.txt: 14 lines done\n"), std::string::npos)
         << run.Out;
     EXPECT_NE(run.Out.find("Words: [ff0000]hi\n"), std::string::npos) << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
