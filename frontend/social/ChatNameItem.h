@@ -13,8 +13,8 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/UILabel.h"
 #include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
 
 namespace Engine {

@@ -5,8 +5,8 @@
 // private-chat partners; and the show-out strip, which repeats every
 // incoming message and opens the window when clicked.
 //
-// Nothing opens it by name: it is made once with the main-city windows
-// (Create), stays active, keeps its subscriptions and is opened and closed
+// Nothing opens it by name: it is made once with the main-city windows (its
+// row of the window table; Create where there is no manager), stays active, keeps its subscriptions and is opened and closed
 // by moving it into and out of view, receiving messages all the while.  The
 // rows are the store: each list and the strip keep their newest 20, a full
 // one reusing its oldest row, and lay out once a frame.  The
