@@ -2,8 +2,9 @@
 // receives 100 chat messages with the chat window open, beside the same
 // frame (the same 100 publications) without the window.  vs_reference is
 // the window's side over the reference's (TimeRatio.h).  Each list keeps
-// its newest 20 rows, so objects_after_100 (the scene's objects after a
-// frame of 100 messages) equals objects_after_20 (after one of 20).
+// its newest 20 rows (a full list reuses its oldest), so objects_after_100
+// (the scene's objects after a frame of 100 messages) equals
+// objects_after_20 (after one of 20).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -85,8 +85,40 @@ void ChatNameItem::GrowRow(int height, bool absolute)
         widget->SetHeight(absolute ? height : widget->Height() + height);
 }
 
+void ChatNameItem::KeepStart()
+{
+    if (m_StartKept)
+        return;
+    m_StartKept = true;
+    if (Ui::UILabel* label = words.Resolve(*this))
+        m_WordsStart = label->GetTransform().LocalPosition();
+    if (Ui::UIWidget* widget = GetGameObject().GetComponent<Ui::UIWidget>())
+        m_StartHeight = widget->Height();
+    if (Engine::Transform* mark = hui.Resolve(*this))
+        m_HuiStart = mark->GetGameObject().ActiveSelf();
+    if (Ui::UILabel* mark = _type.Resolve(*this))
+        m_TypeStart = mark->Text();
+}
+
+void ChatNameItem::Recycle()
+{
+    pid = 0;
+    WordShow = false;
+    m_Name.clear();
+    if (!m_StartKept)
+        return;
+    if (Ui::UILabel* label = words.Resolve(*this))
+        label->GetTransform().SetLocalPosition(m_WordsStart);
+    GrowRow(m_StartHeight, true);
+    if (Engine::Transform* mark = hui.Resolve(*this))
+        mark->GetGameObject().SetActive(m_HuiStart);
+    if (Ui::UILabel* mark = _type.Resolve(*this))
+        mark->SetText(m_TypeStart);
+}
+
 void ChatNameItem::setMe(const std::string& name, const std::string& word, int type)
 {
+    KeepStart();
     m_Name = name;
     if (Ui::UILabel* label = uiname.Resolve(*this))
         label->SetText(Ui::Markup::Escape(name));
@@ -109,6 +141,7 @@ void ChatNameItem::setMe(const std::string& name, const std::string& word, int t
 
 void ChatNameItem::SetProperty(int type, std::uint64_t sid, const std::string& name, const std::string& word, bool he)
 {
+    KeepStart();
     pid = sid;
     m_Name = name;
     if (type >= 0)

@@ -13,8 +13,13 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
+
+namespace Engine {
+class ObjectTemplate;
+}
 
 class ChatNameItem : public Engine::Component {
 public:
@@ -32,6 +37,14 @@ public:
     // height the extra lines take (20 each).
     static std::string AddTab2(std::string_view word, int* grows = nullptr);
 
+    // Puts a row back as its template made it (text positions, height, the
+    // private mark, the channel mark), so the window can reuse its oldest
+    // row for a new message instead of making one.
+    void Recycle();
+    // The template the row was made from; a row is reused only for its own
+    // kind.
+    const Engine::ObjectTemplate* MadeFrom = nullptr;
+
     void OnClick();
     static void DeclareMethods(Engine::MethodTable& methods);
 
@@ -48,6 +61,13 @@ public:
 private:
     void MoveWords(float dx);
     void GrowRow(int height, bool absolute);
+    // Remembers the template's layout before the first message changes it.
+    void KeepStart();
 
     std::string m_Name;
+    bool m_StartKept = false;
+    Engine::Vector3 m_WordsStart;
+    int m_StartHeight = 0;
+    bool m_HuiStart = false;
+    std::string m_TypeStart;
 };

@@ -192,19 +192,19 @@ void NewChatMainPanelUI::OnShow()
 
 void NewChatMainPanelUI::OnHide() { DropSubscriptions(); }
 
-bool NewChatMainPanelUI::IsOpen() const { return GetTransform().LocalPosition().y != c_ClosedY; }
+bool NewChatMainPanelUI::IsOpen() const { return GetTransform().LocalPosition().y != m_HomeY + c_ClosedY; }
 
 void NewChatMainPanelUI::CloseMe()
 {
     Engine::Vector3 position = GetTransform().LocalPosition();
-    position.y = c_ClosedY;
+    position.y = m_HomeY + c_ClosedY;
     GetTransform().SetLocalPosition(position);
 }
 
 void NewChatMainPanelUI::OutShowChtGoClick()
 {
     Engine::Vector3 position = GetTransform().LocalPosition();
-    position.y = c_OpenY;
+    position.y = m_HomeY + c_OpenY;
     GetTransform().SetLocalPosition(position);
     Engine::Vector3 world = GetTransform().Position();
     world.x = 0.0f;
@@ -299,13 +299,27 @@ ChatNameItem* NewChatMainPanelUI::AddRow(const std::shared_ptr<Engine::ObjectTem
 {
     if (!row || !table)
         return nullptr;
-    Engine::GameObject* copy = Engine::Instantiate(*row, &table->GetTransform());
+    // A full list reuses its oldest row when that one is of the same kind:
+    // a busy channel then makes no objects at all, only new texts.
+    Engine::Transform& rows = table->GetTransform();
+    if (rows.ChildCount() >= c_MaxRows) {
+        Engine::Transform& oldest = *rows.GetChild(0);
+        ChatNameItem* reused = oldest.GetGameObject().GetComponent<ChatNameItem>();
+        if (reused && reused->MadeFrom == row.get()) {
+            reused->Recycle();
+            oldest.SetAsLastSibling();
+            return reused;
+        }
+    }
+    Engine::GameObject* copy = Engine::Instantiate(*row, &rows);
     ChatNameItem* item = copy ? copy->GetComponent<ChatNameItem>() : nullptr;
     if (!item) {
         LogicSystem::LogicErrorLog("NewChatMainPanelUI: the row \"{0}\" carries no ChatNameItem", std::string(path));
         if (copy)
             Engine::DestroyNow(copy);
+        return nullptr;
     }
+    item->MadeFrom = row.get();
     return item;
 }
 
@@ -382,10 +396,12 @@ void NewChatMainPanelUI::RefleshTable()
         Trim(strip->GetTransform(), c_MaxRows);
     if (!IsChannel(m_CurrentChannel))
         return;
+    // Laid out at the tables' next update: a frame that brings many
+    // messages lays each table out once, not once a message.
     if (Ui::UITable* table = Table(m_CurrentChannel))
-        table->Reposition();
+        table->SetRepositionNow(true);
     if (strip)
-        strip->Reposition();
+        strip->SetRepositionNow(true);
 }
 
 void NewChatMainPanelUI::OnChannelButtonClick()
@@ -425,6 +441,18 @@ void NewChatMainPanelUI::OnChannelButtonClick()
 
 void NewChatMainPanelUI::OnFrame()
 {
+    // The window manager places a window after making it, at the middle of
+    // its camera's view: the first frame takes that height as the one the
+    // open and closed heights count from and moves the window back out of
+    // view, unless it was opened or closed since.
+    if (!m_Settled) {
+        m_Settled = true;
+        const float y = GetTransform().LocalPosition().y;
+        if (y != m_HomeY + c_ClosedY && y != m_HomeY + c_OpenY) {
+            m_HomeY = y;
+            CloseMe();
+        }
+    }
     ChatTabButton* tab = Tab(m_CurrentChannel);
     if (!tab)
         return;

@@ -5,10 +5,11 @@
 // private-chat partners; and the show-out strip, which repeats every
 // incoming message and opens the window when clicked.
 //
-// Nothing opens it by name: it is made once with the main-city windows
-// (Create), stays active, keeps its subscriptions and is opened and closed
+// Nothing opens it by name: it is made once with the main-city windows (its
+// row of the window table; Create where there is no manager), stays active, keeps its subscriptions and is opened and closed
 // by moving it into and out of view, receiving messages all the while.  The
-// rows are the store: each list and the strip keep their newest 20.  The
+// rows are the store: each list and the strip keep their newest 20, a full
+// one reusing its oldest row, and lay out once a frame.  The
 // role's recent partners and friends are read inside LobbyClient::ReadRole
 // and copied.  Names and texts from players reach labels escaped.  Main
 // thread.
@@ -139,6 +140,10 @@ private:
     int m_CurrentChannel = -1;
     std::string m_CurrTargetName;
     float m_Tt = c_RelayoutSeconds;
+    bool m_Settled = false;
+    // The height, in the parent, that the open and closed heights count
+    // from: where the window manager put the window, 0 without one.
+    float m_HomeY = 0.0f;
     std::shared_ptr<Engine::ObjectTemplate> m_ChatItem;
     std::shared_ptr<Engine::ObjectTemplate> m_MyChatItem;
     std::shared_ptr<Engine::ObjectTemplate> m_ShowOutItem;

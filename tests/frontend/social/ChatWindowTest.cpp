@@ -26,6 +26,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/social/ChatNameItem.h"
 #include "frontend/social/ChatSystem.h"
@@ -208,6 +209,44 @@ TEST_F(ChatWindowTest, AtCreationTheWorldChannelIsCurrentAndTheWindowSitsOutOfVi
     EXPECT_FALSE(m_Popup->GetGameObject().ActiveSelf());
 }
 
+TEST_F(ChatWindowTest, TheMainCityMakesTheChatWindowAndItsPopupAndTheWindowStartsOutOfView)
+{
+    // As the main city's rows make them: the manager places the chat window
+    // in the middle of its camera's view after it closed itself; the pop-up
+    // is made hidden, as it hides itself.
+    Engine::DestroyNow(&m_Chat->GetGameObject());
+    Engine::DestroyNow(&m_Popup->GetGameObject());
+    ASSERT_EQ(NewChatMainPanelUI::Instance(), nullptr);
+    UseRows("3210\tNewChatMainPanelUI\tUI/Chat/NewChatMainPanelUI\t\t\t\t\t\t\t\t1\t1\t\n"
+            "3211\tPlayerNameClickInfoUI\tUI/Chat/PlayerNameClickInfoUI\t\t\t\t\t\t\t\t0\t1\t\n");
+    Engine::Camera* camera = UICameraObject()->GetComponent<Engine::Camera>();
+    Windows().LoadAllWindows(UISceneType::MainCityScene, camera);
+    RunFrames(1);
+    NewChatMainPanelUI* chat = NewChatMainPanelUI::Instance();
+    PlayerNameClickInfoUI* popup = PlayerNameClickInfoUI::Instance();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(chat->IsOpen());
+    Engine::Transform* parent = chat->GetTransform().Parent();
+    ASSERT_NE(parent, nullptr);
+    const float middle = parent->InverseTransformPoint(camera->GetTransform().Position()).y;
+    EXPECT_FLOAT_EQ(chat->GetTransform().LocalPosition().y, middle + 600.0f);
+    chat->OutShowChtGoClick();
+    EXPECT_TRUE(chat->IsOpen());
+    EXPECT_FLOAT_EQ(chat->GetTransform().LocalPosition().y, middle - 360.0f);
+    RunFrames(2);
+    EXPECT_TRUE(chat->IsOpen());
+    chat->CloseMe();
+    EXPECT_FALSE(chat->IsOpen());
+    // A row of another player opens the pop-up made with it.
+    Receive(1, c_Ann, "hello");
+    Row(chat->Table(0), 0)->OnClick();
+    EXPECT_TRUE(popup->GetGameObject().ActiveSelf());
+    m_Chat = chat;
+    m_Popup = popup;
+}
+
 TEST_F(ChatWindowTest, ChannelChecksRefuseWithTheirTipAndLeaveTheChannel)
 {
     struct Case {
@@ -265,6 +304,71 @@ TEST_F(ChatWindowTest, EachListKeepsItsNewestTwentyAndTheStripToo)
     EXPECT_EQ(Rows(0), 20);
     EXPECT_EQ(m_Chat->StripTable()->GetTransform().ChildCount(), strip);
     EXPECT_EQ(Rows(2) + Rows(3), 0);
+}
+
+TEST_F(ChatWindowTest, AFullListReusesItsOldestRowsAsTheirTemplatesMadeThem)
+{
+    // Long names and texts move the words and make strip rows taller: a row
+    // reused for a short message must look like a fresh one.
+    const std::string longText = "abcdefghijklmnopqrstuvw";
+    for (int i = 0; i < NewChatMainPanelUI::c_MaxRows; ++i)
+        Receive(1, c_Ann, longText, "Annabel");
+    Ui::UITable* world = m_Chat->Table(0);
+    Ui::UITable* strip = m_Chat->StripTable();
+    ChatNameItem* fresh = NewRow(NewChatMainPanelUI::c_ShowOutItemPath);
+    ChatNameItem* freshList = NewRow(NewChatMainPanelUI::c_ChatItemPath);
+    const float stripWordsX = fresh->words.Resolve(*fresh)->GetTransform().LocalPosition().x;
+    const int stripHeight = fresh->GetGameObject().GetComponent<Ui::UIWidget>()->Height();
+    const float listWordsX = freshList->words.Resolve(*freshList)->GetTransform().LocalPosition().x;
+    Engine::DestroyNow(&fresh->GetGameObject());
+    Engine::DestroyNow(&freshList->GetGameObject());
+    RunFrames(1);
+    const std::size_t objects = Engine::SceneObjectCount();
+    Engine::GameObject* oldest = &world->GetTransform().GetChild(0)->GetGameObject();
+
+    for (int i = 0; i < 3 * NewChatMainPanelUI::c_MaxRows; ++i)
+        Receive(1, c_Bob, "hi", "Al");
+    RunFrames(1);
+    EXPECT_EQ(Engine::SceneObjectCount(), objects);
+    EXPECT_EQ(Rows(0), NewChatMainPanelUI::c_MaxRows);
+    // The first row made is reused, not replaced.
+    bool kept = false;
+    for (int i = 0; i < Rows(0); ++i)
+        kept = kept || &world->GetTransform().GetChild(i)->GetGameObject() == oldest;
+    EXPECT_TRUE(kept);
+    ChatNameItem* newest = Row(world, Rows(0) - 1);
+    EXPECT_EQ(Printed(newest->words, *newest), "hi");
+    EXPECT_EQ(newest->pid, c_Bob);
+    EXPECT_FLOAT_EQ(newest->words.Resolve(*newest)->GetTransform().LocalPosition().x, listWordsX);
+    ChatNameItem* stripRow = Row(strip, strip->GetTransform().ChildCount() - 1);
+    EXPECT_TRUE(stripRow->WordShow);
+    EXPECT_FLOAT_EQ(stripRow->words.Resolve(*stripRow)->GetTransform().LocalPosition().x, stripWordsX);
+    EXPECT_EQ(stripRow->GetGameObject().GetComponent<Ui::UIWidget>()->Height(), stripHeight);
+
+    // A row of another kind is made, the oldest goes: still 20, in order.
+    Receive(1, c_Me, "mine", "Me");
+    EXPECT_EQ(Rows(0), NewChatMainPanelUI::c_MaxRows);
+    ChatNameItem* own = Row(world, Rows(0) - 1);
+    EXPECT_EQ(own->GetGameObject().Name(), "MyChatWordsItem(Clone)");
+    EXPECT_EQ(Printed(own->words, *own), "mine");
+    // Own private rows move their words on every showing: a reused one
+    // sits where a fresh one does.
+    ChatNameItem* freshOwn = NewRow(NewChatMainPanelUI::c_MyChatItemPath);
+    freshOwn->setMe("Ann", "p", 3);
+    const float ownWordsX = freshOwn->words.Resolve(*freshOwn)->GetTransform().LocalPosition().x;
+    Engine::DestroyNow(&freshOwn->GetGameObject());
+    UseRole(MakeRole(0, 0, {}, {c_Ann}));
+    ClickTab(3);
+    for (int i = 0; i <= NewChatMainPanelUI::c_MaxRows; ++i) {
+        Type("p" + std::to_string(i));
+        m_Chat->EnterButtonClick();
+    }
+    Ui::UITable* privateRows = m_Chat->Table(3);
+    ChatNameItem* reusedOwn = Row(privateRows, privateRows->GetTransform().ChildCount() - 1);
+    EXPECT_EQ(Printed(reusedOwn->words, *reusedOwn), "p20");
+    EXPECT_TRUE(reusedOwn->hui.Resolve(*reusedOwn)->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(reusedOwn->words.Resolve(*reusedOwn)->GetTransform().LocalPosition().x, ownWordsX);
+    EXPECT_EQ(privateRows->GetTransform().ChildCount(), NewChatMainPanelUI::c_MaxRows);
 }
 
 TEST_F(ChatWindowTest, TheOwnEchoStartsTheCooldownAndOtherChannelsStillSend)
