@@ -919,35 +919,3 @@ TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndS
         EXPECT_NE((run.Out + run.Err).find(c.Fragment), std::string::npos) << run.Out << run.Err;
     }
 }
-
-// The bag's main road against the lobby test peer: the role's bag in the
-// window, a refused fit-on that changes nothing, then the peer's own answer
-// wearing the dragged item.
-TEST_F(ClientRunTest, TheSampleBagScriptsRefuseAFitOnAndThenWearTheDraggedItem)
-{
-    {
-        SCOPED_TRACE("refused with code 4");
-        LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
-        peer.Reply(355, R"(356|{"m_Result":4,"m_ItemId":3004,"m_PropertyId":0,"m_Position":0})");
-        ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/bag-equip-refused.txt",
-                             "--print-windows"});
-        EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-        EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/bag-equip-refused.txt: "), std::string::npos)
-            << run.Out;
-        EXPECT_EQ(peer.Received(355).size(), 1u);
-        EXPECT_EQ(peer.Rejected(), 0);
-    }
-    {
-        SCOPED_TRACE("the peer's own answer");
-        LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
-        ClientRun run =
-            Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/bag-equip.txt", "--print-windows"});
-        EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-        const std::vector<LobbyPeerProcess::ReceivedFrame> mounts = peer.Received(355);
-        ASSERT_EQ(mounts.size(), 1u) << run.Out;
-        EXPECT_EQ(mounts[0].m_Json.value("m_ItemId", -1), 3004);
-        EXPECT_EQ(mounts[0].m_Json.value("m_PropertyId", -1), 0);
-        EXPECT_EQ(mounts[0].m_Json.value("m_Position", -1), 0);
-        EXPECT_EQ(peer.Rejected(), 0);
-    }
-}

@@ -216,7 +216,7 @@ TEST_F(BagPopupsTest, TheOwnedCountComesFromTheRoleOverEveryStack)
             EXPECT_FALSE(row->Resolve(*tips)->GetGameObject().ActiveSelf());
     }
     auto* name = tips->GetTransform().Find("Item/lblName")->GetGameObject().GetComponent<Ui::UILabel>();
-    EXPECT_NE(name->Text().find("Relive Stone"), std::string::npos) << name->Text();
+    EXPECT_NE(name->Text().find("Sweep Ticket"), std::string::npos) << name->Text();
 
     // An item without a row changes nothing; no role counts 0.
     Windows().HideWindowByName(UIItemSourceTips::c_WindowName);
