@@ -470,5 +470,11 @@ inline constexpr Topic<std::uint64_t, std::int32_t, bool> GeWineAppear{"ge_wine_
 // ---- "wipeout"
 inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
 
+// ---- the bag's pop-ups (ItemSourceTips, GoldEquipUI)
+// Another window asks where an item comes from: its item id.
+inline constexpr Topic<std::int32_t> GeItemComeFrom{"ge_item_come_from", "ui"};
+// The rune inlay's results: result, artifact index, slot index, item id.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeHandleMountLegacyStone{"ge_handle_mount_legacy_stone", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeHandleUnmountLegacyStone{"ge_handle_unmount_legacy_stone", "ui"};
 }
 // clang-format on

@@ -222,5 +222,9 @@ inline constexpr Topic<> GeRequestSkills{"ge_request_skills", "ui"};
 // The skip button was used while a story plays.
 inline constexpr Topic<> GeSkipStory{"ge_skip_story", "ui"};
 
+
+// ---- the bag's rune inlay (GoldEquipUI): artifact index, slot index, rune item id.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeLegacyMountStone{"ge_legacy_mount_stone", "lobby"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeLegacyUnmountStone{"ge_legacy_unmount_stone", "lobby"};
 }
 // clang-format on

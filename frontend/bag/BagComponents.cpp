@@ -1,10 +1,16 @@
 #include "frontend/bag/BagComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/bag/GoldEquipRecords.h"
+#include "frontend/bag/GoldEquipUI.h"
+#include "frontend/bag/GoldBuy.h"
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
+#include "frontend/bag/UIItemSourceTips.h"
+#include "frontend/hud/BloodAnimation.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
 
 void RegisterBagComponents()
@@ -15,4 +21,15 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<UIDragDropForEquip>("UIDragDropForEquip");
     // The drag image of an equipment cell; the hall registers it too.
     Engine::ComponentRegistry::Register<UIDragDropItemForQOR>("UIDragDropItemForQOR");
+    Engine::ComponentRegistry::Register<DynamicEquipment>("DynamicEquipment");
+    Engine::ComponentRegistry::Register<UIItemSourceTips>("UIItemSourceTips");
+    Engine::ComponentRegistry::Register<UIItemSourceItem>("UIItemSourceItem");
+    Engine::ComponentRegistry::Register<GoldBuy>("GoldBuy");
+    Engine::ComponentRegistry::Register<GoldEquipUI>("GoldEquipUI");
+    Engine::ComponentRegistry::Register<RuneSlot>("RuneSlot");
+    Engine::ComponentRegistry::Register<ArtifactItem>("ArtifactItem");
+    Engine::ComponentRegistry::Register<RuneItemManager>("RuneItemManager");
+    Engine::ComponentRegistry::Register<OnRuneItemClick>("OnRuneItemClick");
+    // The gold purchase's floating gain; the HUD registers it too.
+    Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
 }

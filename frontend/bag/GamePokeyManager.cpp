@@ -78,6 +78,12 @@ void GamePokeyManager::ResetEquipmentInfos()
     }
 }
 
+std::map<int, GamePokeyManager::ChangeNewEquip>& GamePokeyManager::ChangeItemDic()
+{
+    static std::map<int, ChangeNewEquip> s_Offers;
+    return s_Offers;
+}
+
 double GamePokeyManager::FormatDecimal(double f)
 {
     if (!std::isfinite(f))
@@ -159,6 +165,7 @@ std::span<const WidgetPath> GamePokeyManager::WidgetPaths() const
 
 void GamePokeyManager::OnInit()
 {
+    ChangeItemDic().clear();
     InitKnapsack();
     Subscribe(GfxTopics::GeFitonEquipment,
               [this](std::int32_t id, std::int32_t position, std::int32_t level, std::int32_t property,

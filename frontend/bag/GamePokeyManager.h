@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,6 +63,14 @@ public:
         std::uint64_t Guid = 0;
     };
 
+    // A better piece of equipment the better-equipment pop-up offers.
+    struct ChangeNewEquip {
+        int id = 0;
+        int propertyid = 0;
+        float fightscore = 0.0f;
+        int needlevel = 0;
+    };
+
     GamePokeyManager()
         : WindowBase(WindowFamily::Toolkit)
     { }
@@ -74,6 +83,9 @@ public:
     static Bag::EquipmentInfo* GetEquipmentInfo(int pos);
     // Back to nine empty records (tests, a second launch).
     static void ResetEquipmentInfos();
+    // The offer queue of better equipment, by key; emptied when the window
+    // starts.  The pop-up takes an offer out once it is closed or worn.
+    static std::map<int, ChangeNewEquip>& ChangeItemDic();
 
     // The number the text of f with one decimal parses back to.
     static double FormatDecimal(double f);

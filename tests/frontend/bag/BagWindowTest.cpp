@@ -616,5 +616,34 @@ TEST_F(BagWindowTest, TheBulkSaleSendsTheTickedStacksAndClearsTheTicks)
     EXPECT_EQ(Recorder().Of(LogicTopics::GeDiscardItem).size(), 1u);
 }
 
+
+TEST_F(BagWindowTest, TwentyShowingsLeaveWhatOneLeaves)
+{
+    RoleInfo& role = Role();
+    Give(role, 104, 3);
+    Give(role, 3004, 1);
+    Give(role, 105, 5);
+    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    // Each showing re-fills the knapsack, the list and the slots, and a
+    // slot click opens the property panel over it.
+    auto cycle = [&] {
+        Windows().HideWindowByName(EquipPropertyManage::c_WindowName);
+        Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+        RunFrames(1);
+        Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+        bag->ShowEquipProperty(0, 0);
+        RunFrames(2);
+    };
+    cycle();
+    const std::size_t once = Engine::SceneObjectCount();
+    const std::size_t items = bag->KnapsackItems().size();
+    for (int i = 1; i < 20; ++i)
+        cycle();
+    EXPECT_EQ(Engine::SceneObjectCount(), once);
+    EXPECT_EQ(bag->KnapsackItems().size(), items);
+}
 }
 }

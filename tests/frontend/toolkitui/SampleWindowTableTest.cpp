@@ -28,7 +28,7 @@ const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
         "SceneListenUI", "ItemProperty", "SkillPanel",    "SceneSelect", "VictoryPanel",
-        "TiliBuy",       "GoldBuy",      "NewRechargeUI", "CorpsFight",
+        "TiliBuy",       "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
