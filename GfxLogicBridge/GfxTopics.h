@@ -467,6 +467,12 @@ inline constexpr Topic<std::int32_t> GeHideWine{"ge_hide_wine", "wine"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeWineAddExp{"ge_wine_add_exp", "wine"};
 inline constexpr Topic<std::uint64_t, std::int32_t, bool> GeWineAppear{"ge_wine_appear", "wine"};
 
+// ---- login screen and server list (Login, UIServerSelect)
+// The server the list picked, for the login screen (on a later tick).
+inline constexpr Topic<std::int32_t> GeSetCurrentServer{"ge_set_current_server", "ui"};
+// The login screen's current server, for the list's entry of the last one used.
+inline constexpr Topic<std::int32_t> GeRecentServer{"ge_recent_server", "ui"};
+
 // ---- "wipeout"
 inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
 

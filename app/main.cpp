@@ -390,8 +390,9 @@ int main(int argc, char** argv)
         float dt;
         if (options.FixedDtMs) {
             dt = *options.FixedDtMs / 1000.0f;
-            // The lobby answers in real time: game time may not run ahead of it.
-            if (lobby) {
+            // The lobby answers in real time: game time may not run ahead of
+            // it (the toolkit login talks to the lobby of the server chosen).
+            if (lobby || options.ToolkitLogin) {
                 std::this_thread::sleep_until(previous + std::chrono::duration<double>(dt));
                 previous = std::chrono::steady_clock::now();
             }

@@ -22,6 +22,7 @@
 #include "Platform/Ui/TweenPosition.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/maincity/UIChangeHero.h"
+#include "frontend/maincity/UILoginSceneCameraCtrl.h"
 #include "frontend/maincity/UIServerSelect.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"
@@ -64,6 +65,7 @@ Login::Login(const Login& other)
     , btnNotice(other.btnNotice)
     , btnChange(other.btnChange)
     , btnLogout(other.btnLogout)
+    , btnSkipIntro(other.btnSkipIntro)
     , m_CameraObjName(other.m_CameraObjName)
 { }
 
@@ -83,6 +85,7 @@ std::span<const WidgetPath> Login::WidgetPaths() const
         Widget<&W::btnNotice>("NoticeBtn", O),
         Widget<&W::btnChange>("ChangeBtn", O),
         Widget<&W::btnLogout>("LogoutBtn", O),
+        Widget<&W::btnSkipIntro>("SkipIntro", O),
     };
     return s_Widgets;
 }
@@ -98,7 +101,9 @@ void Login::OnInit()
     bind(btnNotice, "OpenNotice", &Login::OpenNotice);
     bind(btnChange, "ChangeButtonClick", &Login::ChangeButtonClick);
     bind(btnLogout, "AccountLogoutBtnClicked", &Login::AccountLogoutBtnClicked);
+    bind(btnSkipIntro, "SetAnimationFinished", &Login::SetAnimationFinished);
 
+    Subscribe(GfxTopics::GeSetCurrentServer, [this](std::int32_t serverId) { SetCurrentServer(serverId); });
     Subscribe(GfxTopics::GeLoginResult,
               [this](std::int32_t result, const std::string& accountId) { OnLoginResult(result, accountId); });
     Subscribe(GfxTopics::GeLoginTimeout, [this] { OnLoginTimeout(); });
@@ -108,6 +113,25 @@ void Login::OnInit()
     SetCurrentServer(m_ServerId);
     m_LogicServerId = Engine::Preferences::GetInt(c_LastLogicServerKey, 0);
     ResolveDevice();
+}
+
+void Login::OnShow()
+{
+    // While the scene's intro plays the controls wait for it (or its skip);
+    // without an intro, or once it has ended, they show at once, since
+    // nothing else would show them.
+    if (const UILoginSceneCameraCtrl* intro = IntroCamera(); intro && !intro->IsFinished()) {
+        InitLogin();
+        return;
+    }
+    if (!m_IsReadyForLogin)
+        ShowLogin();
+}
+
+UILoginSceneCameraCtrl* Login::IntroCamera() const
+{
+    Engine::GameObject* camera = Engine::GameObject::FindActive(m_CameraObjName);
+    return camera ? camera->GetComponent<UILoginSceneCameraCtrl>() : nullptr;
 }
 
 void Login::ResolveDevice()
@@ -275,10 +299,9 @@ void Login::OnChangeServer()
 {
     UIManager::Instance().ShowWindowByName(UIServerSelect::c_WindowName);
     TweenAlphaLoginHint(1.0f, 0.0f);
-    // The server list's entry of the last server used.
-    if (Engine::GameObject* list = UIManager::Instance().GetWindowGoByName(UIServerSelect::c_WindowName))
-        if (UIServerSelect* select = list->GetComponent<UIServerSelect>())
-            select->SetRecentServer(m_ServerId);
+    // The server list's entry of the last server used: the list is made by
+    // the show above, so it hears this at once.
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeRecentServer, m_ServerId);
     Ui::UIButton* button = goServerBtn.Resolve(*this);
     if (!button)
         return;
@@ -358,18 +381,22 @@ void Login::InitLogin()
 {
     m_IsReadyForLogin = false;
     SetLoginControls(false);
+    if (Ui::UIButton* skip = btnSkipIntro.Resolve(*this))
+        skip->GetGameObject().SetActive(true);
 }
 
 void Login::ShowLogin()
 {
     m_IsReadyForLogin = true;
     SetLoginControls(true);
+    if (Ui::UIButton* skip = btnSkipIntro.Resolve(*this))
+        skip->GetGameObject().SetActive(false);
 }
 
 void Login::SetAnimationFinished()
 {
-    if (Engine::GameObject* camera = Engine::GameObject::FindActive(m_CameraObjName))
-        camera->SendMessage("SetAnimationFinished", {}, Engine::MessageOptions::DontRequireReceiver);
+    if (UILoginSceneCameraCtrl* intro = IntroCamera())
+        intro->SetAnimationFinished();
     if (Ui::UISprite* logo = spLogo.Resolve(*this))
         logo->SetFillAmount(1.0f);
     ShowLogin();

@@ -23,6 +23,7 @@
 #include "frontend/windows/WindowBase.h"
 
 class ServerConfig;
+class UILoginSceneCameraCtrl;
 
 class Login : public WindowBase {
 public:
@@ -105,13 +106,17 @@ public:
     Ui::WidgetRef<Ui::UIButton> btnNotice;
     Ui::WidgetRef<Ui::UIButton> btnChange;
     Ui::WidgetRef<Ui::UIButton> btnLogout;
+    // Covers the screen while the intro plays: a tap skips it.
+    Ui::WidgetRef<Ui::UIButton> btnSkipIntro;
 
 protected:
     void OnInit() override;
+    void OnShow() override;
     void OnFrame() override;
 
 private:
     void ResolveDevice();
+    UILoginSceneCameraCtrl* IntroCamera() const;
     void OnLoginResult(std::int32_t result, const std::string& accountId);
     void OnLoginTimeout();
     void OnRoleListResult(bool isSuccess);

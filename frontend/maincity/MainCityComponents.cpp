@@ -19,6 +19,7 @@
 #include "frontend/maincity/UIPurchaseButtons.h"
 #include "frontend/maincity/UIExFinger_jianshi.h"
 #include "frontend/maincity/UIExGuideDlg.h"
+#include "frontend/maincity/UILoginSceneCameraCtrl.h"
 #include "frontend/maincity/UIServerItem.h"
 #include "frontend/maincity/UIServerSelect.h"
 #include "frontend/maincity/UISystemTip.h"
@@ -56,4 +57,5 @@ void RegisterMainCityComponents()
     Engine::ComponentRegistry::Register<UIExFinger_jianshi>("UIExFinger_jianshi");
     Engine::ComponentRegistry::Register<NewCorpsCreateGuide>("NewCorpsCreateGuide");
     Engine::ComponentRegistry::Register<NewCorpsJoinGuide>("NewCorpsJoinGuide");
+    Engine::ComponentRegistry::Register<UILoginSceneCameraCtrl>("UILoginSceneCameraCtrl");
 }

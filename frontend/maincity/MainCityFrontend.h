@@ -20,6 +20,12 @@ public:
     void SetToolkitLogin(bool toolkit) { m_ToolkitLogin = toolkit; }
     bool ToolkitLogin() const { return m_ToolkitLogin; }
 
+    static constexpr const char* c_IntroCamera = "2_loading_xiangji";
+    static constexpr const char* c_IntroCameraTemplate = "UI/Login/LoginIntroCamera";
+
 private:
+    // Makes the login scene's intro camera unless the scene has one.
+    static void StartIntro();
+
     bool m_ToolkitLogin = false;
 };

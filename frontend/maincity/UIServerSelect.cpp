@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Common/DataTable/Ui/ServerConfigProvider.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Screen.h"
 #include "Platform/Engine/Engine.h"
@@ -33,7 +35,11 @@ std::span<const WidgetPath> UIServerSelect::WidgetPaths() const
     return s_Widgets;
 }
 
-void UIServerSelect::OnInit() { Init(); }
+void UIServerSelect::OnInit()
+{
+    Subscribe(GfxTopics::GeRecentServer, [this](std::int32_t serverId) { SetRecentServer(serverId); });
+    Init();
+}
 
 void UIServerSelect::Init()
 {
@@ -117,11 +123,10 @@ void UIServerSelect::OnTweenUpwardsFinished()
 {
     UIManager::Instance().HideWindowByName(c_WindowName);
     Engine::GameObject* object = UIManager::Instance().GetWindowGoByName(Login::c_WindowName);
-    Login* login = object ? object->GetComponent<Login>() : nullptr;
-    if (!login)
-        return;
-    login->TweenDownServerBtn();
-    login->TweenAlphaLoginHint(0.0f, 1.0f);
-    // The pick, handed back to the login screen.
-    login->SetCurrentServer(m_SelectServerId);
+    if (Login* login = object ? object->GetComponent<Login>() : nullptr) {
+        login->TweenDownServerBtn();
+        login->TweenAlphaLoginHint(0.0f, 1.0f);
+    }
+    // The pick, handed back to the login screen on a later tick.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeSetCurrentServer, m_SelectServerId);
 }

@@ -2,8 +2,9 @@
 // The server list, the window "ServerSelect": the last server used in an
 // entry of its own, then every server of the table in rows of three.  It
 // slides in from above when shown, slides out when a server is picked and
-// hands the pick back to the login screen.  The two windows call each other
-// directly (same folder, same thread).  Main thread.
+// hands the pick back to the login screen ("ge_set_current_server"); the
+// login screen names its current server for the recent entry
+// ("ge_recent_server").  Main thread.
 
 #include <cstdint>
 #include <span>

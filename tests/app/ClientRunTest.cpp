@@ -2,6 +2,8 @@
 // and its logic log, for good and bad data, package and folder arguments.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -851,10 +853,10 @@ TEST_F(ClientRunTest, AScriptReachesTheToolkitWindowsThroughTheirCamera)
     // the client gives the toolkit beside its window root, and the script
     // names it from the window on.
     const fs::path script = m_Folder / "toolkit.txt";
-    std::ofstream(script) << "wait 1\nclick LoginPrefab(Clone)/ServerBtn\nwait 1\n";
+    std::ofstream(script) << "wait 1\nclick LoginPrefab(Clone)/SkipIntro\nclick LoginPrefab(Clone)/ServerBtn\nwait 1\n";
     ClientRun run = Run({"--toolkit-login", "--ui-script", script.string(), "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("toolkit.txt: 3 lines done\n"), std::string::npos) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("toolkit.txt: 4 lines done\n"), std::string::npos) << run.Out << run.Err;
     // The windows live under the toolkit's root, the login scene's server
     // list among them, opened by the click.
     EXPECT_NE(run.Out.find("Window GfxGameRoot/QORUiRoot(Clone)/LoginPrefab(Clone) (Login)\n"), std::string::npos)
@@ -934,4 +936,78 @@ TEST_F(ClientRunTest, AScriptOfUserActionsThatCannotRunEndsTheRunWithItsLineAndS
         EXPECT_EQ(run.Status, ClientExit::UiScriptFailed) << run.Out << run.Err;
         EXPECT_NE((run.Out + run.Err).find(c.Fragment), std::string::npos) << run.Out << run.Err;
     }
+}
+
+// The toolkit login's flows talk to the lobby of the server picked in the
+// list: the test peer listens on sample server 2's ("Foundry") port, which
+// one test at a time holds (CTest runs the cases of this program side by side).
+constexpr const char* c_FoundryPort = "9002";
+
+class FoundryPortLock {
+public:
+    FoundryPortLock()
+        : m_Fd(::open((fs::temp_directory_path() / "client-run-foundry-port.lock").c_str(), O_RDWR | O_CREAT, 0644))
+    {
+        if (m_Fd >= 0)
+            ::flock(m_Fd, LOCK_EX);
+    }
+    ~FoundryPortLock()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    FoundryPortLock(const FoundryPortLock&) = delete;
+    FoundryPortLock& operator=(const FoundryPortLock&) = delete;
+
+private:
+    int m_Fd;
+};
+
+TEST_F(ClientRunTest, TheToolkitLoginScriptCreatesARoleAndEntersTheCityWithItsInfoBar)
+{
+    FoundryPortLock port;
+    LobbyPeerProcess peer({"--port", c_FoundryPort, "--role", "other:2:Wrenfield"});
+    ClientRun run = Run({"--toolkit-login", "--player-id", "new-player", "--ui-script",
+                         "data/sample/UiScripts/login-create-role.txt", "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/login-create-role.txt: 28 lines done\n"), std::string::npos)
+        << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    // One login for the two presses; no create for the sensitive name, one
+    // refused and one made; the new role entered.
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 86), 1);
+    std::vector<LobbyPeerProcess::ReceivedFrame> creates = peer.Received(38);
+    ASSERT_EQ(creates.size(), 2u);
+    EXPECT_EQ(creates[0].m_Json.value("m_Nickname", ""), "Wrenfield");
+    EXPECT_EQ(creates[1].m_Json.value("m_Nickname", ""), "Brassbolt");
+    EXPECT_EQ(creates[1].m_Json.value("m_HeroId", 0), 2);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 40), 1);
+    EXPECT_EQ(peer.Rejected(), 0);
+    // The exit printout: the city's screen with the info bar of the new role.
+    EXPECT_NE(run.Out.find("MainCityUI(Clone)/PlayerInfo (CommonPlayerInfo)\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  UIAnchor-TopLeft/top/NickName: Brassbolt\n"), std::string::npos) << run.Out;
+}
+
+TEST_F(ClientRunTest, TheRoleSceneScriptDeletesTheSecondRoleAfterTheConfirm)
+{
+    FoundryPortLock port;
+    LobbyPeerProcess peer({"--port", c_FoundryPort});
+    peer.AddRole("local-player", 1, "Ann");
+    peer.AddRole("local-player", 2, "Bellows");
+    ClientRun run = Run({"--toolkit-login", "--ui-script", "data/sample/UiScripts/login-delete-role.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/login-delete-role.txt: 17 lines done\n"), std::string::npos)
+        << run.Out;
+    std::vector<LobbyPeerProcess::ReceivedFrame> deletes = peer.Received(288);
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(deletes[0].m_Json.value("m_Nickname", ""), "Bellows");
+    EXPECT_EQ(deletes[0].m_Json.value("m_HeroId", 0), 2);
+    // The list asked for again holds Ann alone: her card, and no other.
+    std::vector<int> ids = peer.ReceivedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 34), 2);
+    EXPECT_NE(run.Out.find("  UIRoot/SelectHeroPanel/SelectHero0/Back/Label: Lv.1\nAnn\n"), std::string::npos)
+        << run.Out;
+    EXPECT_EQ(run.Out.find("Bellows"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
 }

@@ -2,7 +2,7 @@
 // from and what is stored over two launches (the identity in no log line
 // and no event record), the server shown, the login button's 5 s lock, the
 // result dialogs and what their button sends, the time-out, the notice of
-// blanks and the intro skipped while the logo fills.
+// blanks, the intro played or skipped and the logo it starts.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,10 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/hallui/LoginWindow.h"
@@ -28,6 +30,7 @@
 #include "frontend/maincity/LoginNotice.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/UIAccountLogin.h"
+#include "frontend/maincity/UILoginSceneCameraCtrl.h"
 #include "frontend/resupdate/NormLog.h"
 #include "frontend/resupdate/NoticeConfigLoader.h"
 
@@ -321,6 +324,63 @@ TEST_F(LoginTest, SkippingTheIntroWhileTheLogoFillsEndsTheRoutineWithAFullLogo)
     EXPECT_FALSE(login->IsRoutineRunning(again));
     EXPECT_TRUE(login->IsReadyForLogin());
     EXPECT_FLOAT_EQ(logo->FillAmount(), 1.0f);
+}
+
+TEST_F(LoginTest, TheControlsWaitForTheIntroUnlessItIsSkippedOrThereIsNone)
+{
+    // No intro camera in the scene: nothing would ever show the controls,
+    // so they show at once.
+    Login* login = Open();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->IsReadyForLogin());
+    EXPECT_TRUE(login->goServerBtn.Resolve(*login)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(login->btnSkipIntro.Resolve(*login)->GetGameObject().ActiveSelf());
+
+    struct Case {
+        const char* Name;
+        float SkipAt;  // seconds into the intro, or below 0 for no skip
+    };
+    const Case cases[] = {{"played to its end", -1.0f}, {"skipped mid-clip", 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Windows().Reset();
+        UseRows(c_LoginRows);
+        Engine::GameObject* camera = LoadTemplate("UI/Login/LoginIntroCamera");
+        ASSERT_NE(camera, nullptr);
+        camera->SetName("2_loading_xiangji");
+        UILoginSceneCameraCtrl* intro = camera->GetComponent<UILoginSceneCameraCtrl>();
+        ASSERT_NE(intro, nullptr);
+        login = Open();
+        ASSERT_NE(login, nullptr);
+        EXPECT_FALSE(login->IsReadyForLogin());
+        EXPECT_FALSE(login->goServerBtn.Resolve(*login)->GetGameObject().ActiveSelf());
+        EXPECT_TRUE(login->btnSkipIntro.Resolve(*login)->GetGameObject().ActiveSelf());
+        Ui::UISprite* logo = login->spLogo.Resolve(*login);
+        if (c.SkipAt >= 0.0f) {
+            RunFrames(static_cast<int>(c.SkipAt / 0.1f), 0.1f);
+            EXPECT_FALSE(intro->IsFinished());
+            login->SetAnimationFinished();
+            EXPECT_TRUE(intro->IsFinished());
+            EXPECT_TRUE(login->IsReadyForLogin());
+            EXPECT_FLOAT_EQ(logo->FillAmount(), 1.0f);
+        } else {
+            // The 2 s clip, then the logo fills in steps and the controls show.
+            RunFrames(15, 0.1f);
+            EXPECT_FALSE(login->IsReadyForLogin());
+            RunFrames(10, 0.1f);
+            EXPECT_TRUE(intro->IsFinished());
+            RunFrames(60, 0.005f);
+            EXPECT_TRUE(login->IsReadyForLogin());
+            EXPECT_FLOAT_EQ(logo->FillAmount(), 1.0f);
+        }
+        EXPECT_TRUE(login->goServerBtn.Resolve(*login)->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(login->btnSkipIntro.Resolve(*login)->GetGameObject().ActiveSelf());
+        // Shown again (a failed connection): the intro is over, the controls stay.
+        Windows().HideWindowByName(Login::c_WindowName);
+        login = Open();
+        EXPECT_TRUE(login->IsReadyForLogin());
+        Engine::DestroyNow(camera);
+    }
 }
 
 }

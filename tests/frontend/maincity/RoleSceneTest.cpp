@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -497,6 +499,55 @@ TEST_F(RoleSceneTest, BackWithoutRolesLeavesAnEmptySelectionAndHeroZeroIsNeverSe
     scene->SelectHero(0);
     EXPECT_TRUE(scene->IsCreating());
     EXPECT_EQ(Recorder().Of(LogicTopics::GeCreateNickname).size(), 1u);
+}
+
+TEST_F(RoleSceneTest, TwentyShowingsOfTheSceneLeaveWhatOneLeaves)
+{
+    const std::vector<Role> three = {{11, "Ann", 1, 3}, {12, "Bo", 2, 7}, {13, "Cy", 3, 9}};
+    const struct {
+        const char* Name;
+        std::vector<Role> Roles;
+        std::function<void(UIChangeHero&)> Act;
+    } cases[] = {
+        // Each hero shown in turn starts its weapon move and sounds.
+        {"selection", three,
+         [](UIChangeHero& scene) {
+             for (int slot : {1, 2, 0})
+                 scene.SelectHero(slot);
+         }},
+        // Creation mode: a hero chosen, a name drawn, a create sent.
+        {"creation",
+         {},
+         [](UIChangeHero& scene) {
+             scene.ButtonCreateHero(1);
+             GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeNicknameResult,
+                                                                std::vector<std::string>{"Gauge100"});
+             scene.ButtonForNickName();
+             scene.EnterGame();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        const auto cycle = [&] {
+            UIChangeHero* scene = Open(c.Roles);
+            ASSERT_NE(scene, nullptr);
+            c.Act(*scene);
+            RunFrames(3, 0.1f);
+            Windows().HideWindowByName(UIChangeHero::c_WindowName);
+            RunFrames(1);
+        };
+        cycle();
+        RunFrames(30, 0.1f);
+        const std::size_t once = Engine::SceneObjectCount();
+        for (int i = 1; i < 20; ++i)
+            cycle();
+        RunFrames(30, 0.1f);
+        EXPECT_EQ(Engine::SceneObjectCount(), once);
+        // Every hint a showing put up came down with it.
+        const std::vector<bool> hints = Hints();
+        EXPECT_EQ(std::count(hints.begin(), hints.end(), true), std::count(hints.begin(), hints.end(), false));
+    }
 }
 
 }

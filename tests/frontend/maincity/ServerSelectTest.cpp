@@ -14,6 +14,8 @@
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/DataTable/Ui/ServerConfigProvider.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -162,7 +164,42 @@ TEST_F(ServerSelectTest, TheSlideIsBoundedByTheRootAndAPickGoesBackToTheLogin)
     if (Engine::GameObject* still = list.Get()) {
         EXPECT_FLOAT_EQ(still->GetTransform().LocalPosition().y, 1500.0f);
     }
+    // The pick reaches the login screen on the next graphics tick.
+    EXPECT_EQ(login->ServerId(), 1);
+    GfxSystem::Tick();
     EXPECT_EQ(login->ServerId(), 3);
+}
+
+TEST_F(ServerSelectTest, TheRecentEntryShowsTheStoredServerAndATapOnItPicksIt)
+{
+    LoadServers(3);
+    Engine::Preferences::SetInt(Login::c_LastServerKey, 2);
+    Windows().ShowWindowByName(Login::c_WindowName);
+    Login* login = Windows().GetWindowGoByName(Login::c_WindowName)->GetComponent<Login>();
+    ASSERT_NE(login, nullptr);
+    login->OnChangeServer();
+    const std::vector<const RecordedEvent*> recent = Recorder().Of(GfxTopics::GeRecentServer);
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_EQ(recent[0]->Arg<std::int32_t>(0), 2);
+    UIServerSelect* select = Windows().GetWindowGoByName(UIServerSelect::c_WindowName)->GetComponent<UIServerSelect>();
+    UIServerItem* entry = select->recentLogin.Resolve(*select);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->ServerId(), 2);
+    EXPECT_EQ(entry->lblName.Resolve(*entry)->Text(), "Server 2");
+
+    // A server the table lacks leaves the entry as it was.
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeRecentServer, 9);
+    EXPECT_EQ(entry->ServerId(), 2);
+
+    // The recent entry is picked like any other.
+    login->SetCurrentServer(3);
+    entry->OnClick();
+    RunFrames(15, 0.02f);
+    GfxSystem::Tick();
+    const std::vector<const RecordedEvent*> picks = Recorder().Of(GfxTopics::GeSetCurrentServer);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0]->Arg<std::int32_t>(0), 2);
+    EXPECT_EQ(login->ServerId(), 2);
 }
 
 }
