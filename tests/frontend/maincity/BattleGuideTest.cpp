@@ -22,6 +22,7 @@
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GuideTestSupport.h"
+#include "MainCityTestSupport.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -31,7 +32,6 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
-#include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UITweener.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/input/JoyStickInputProvider.h"
@@ -141,11 +141,17 @@ protected:
             array.emplace_back(v);
         return array;
     }
+    // A finger put down on the control at the path, or lifted where it is
+    // (one frame).
     void Press(const std::string& path, bool pressed)
     {
         Engine::GameObject* object = InFightUI(path);
         ASSERT_NE(object, nullptr) << path;
-        Ui::UIEventListener::Get(*object)->OnPress(pressed);
+        if (pressed)
+            m_Finger.Press(DriverPath(*object));
+        else
+            m_Finger.Release();
+        ASSERT_TRUE(RunPlan(m_Finger));
     }
     void PressSkill(const std::string& path)
     {
@@ -154,6 +160,7 @@ protected:
     }
 
     BridgeTests::RecordingNotification m_Notification;
+    UiDriver m_Finger;
     QueuedCalls m_Queue;
     Engine::GameObject* m_Guide = nullptr;
     FreshDataTables m_Tables;
@@ -329,6 +336,8 @@ TEST_F(BattleGuideTest, TeardownTakesOnlyItsOwnAndGivesTheFrozenTimeBack)
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(SkillBar::HasOnButtonClickedHandler());
     EXPECT_FALSE(SkillBar::HasOnCommomButtonClickHandler());
+    // The guide's start hid the bar; the scene shows it again.
+    UIBeginnerGuide::FightSkillBar()->SetActive(true);
     PressSkill("SkillBarView/Skill1/skill0");
     EXPECT_EQ(seen, std::vector<int>{3});
     // The joystick hook went with the guide: a move now reaches nothing of it.
