@@ -255,10 +255,18 @@ TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(Windows().IsWindowVisible("GuideDlg"));
     EXPECT_TRUE(guide->JoystickHooked());
-    ScreenJoyStick::CreateJoystickEvent(ScreenJoyStickEvent::OnJoystickMove, 10.0f, 0.0f);
+    Engine::GameObject* joystick = Windows().GetWindowGoByName("JoyStickPanel");
+    ASSERT_NE(joystick, nullptr);
+    Engine::Transform* stick = joystick->GetTransform().Find("Stick");
+    ASSERT_NE(stick, nullptr);
+    m_Finger.Press(DriverPath(stick->GetGameObject()));
+    m_Finger.MoveBy({20.0f, 0.0f}, 2);
+    ASSERT_TRUE(RunPlan(m_Finger));
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(guide->JoystickHooked());
-    ScreenJoyStick::CreateJoystickEvent(ScreenJoyStickEvent::OnJoystickMove, 12.0f, 0.0f);
+    m_Finger.MoveBy({20.0f, 0.0f}, 2);
+    m_Finger.Release();
+    ASSERT_TRUE(RunPlan(m_Finger));
     EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"guidemoved"});
 
     // The common attack: frozen, then one "guideattacked" for a press and a release.
