@@ -478,6 +478,37 @@ TEST_F(BattleGuideTest, TheExDialogUnlocksWhenItsFingerStepEnds)
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+TEST_F(BattleGuideTest, TwentyExDialogsToTheirFingersEndLeaveWhatOneLeaves)
+{
+    Battle(3, 1);
+    auto cycle = [&] {
+        // Made once (hidden), shown again for every opening.
+        Engine::GameObject* window = Windows().TryGetWindowGameObject("ExGuideDlg");
+        ASSERT_NE(window, nullptr);
+        UIBeginnerGuide::FightSkillBar()->SetLockFrame(true);
+        Windows().ShowWindowByName("ExGuideDlg");
+        auto* dialog = window->GetComponent<UIExGuideDlg>();
+        dialog->SetTweenAlphaDelay(UIHeroType::Jianshi);
+        RunFrames(1);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        dialog->OnTweenFinished();
+        Engine::GameObject* finger = Windows().TryGetWindowGameObject("ExFinger_jianshi");
+        ASSERT_NE(finger, nullptr);
+        finger->GetComponent<UIExFinger_jianshi>()->OnTweenFingerFinished();
+        RunFrames(2);
+        EXPECT_FALSE(Windows().IsWindowVisible("ExGuideDlg"));
+        EXPECT_FALSE(Windows().IsWindowVisible("ExFinger_jianshi"));
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    };
+    cycle();
+    RunFrames(2);
+    const std::size_t once = Engine::SceneObjectCount();
+    for (int i = 1; i < 20; ++i)
+        cycle();
+    RunFrames(2);
+    EXPECT_EQ(Engine::SceneObjectCount(), once);
+}
+
 TEST_F(BattleGuideTest, TheCorpsTriggersFireWhileAnyOfTheirGuidesIsUnfinished)
 {
     auto provider = std::make_unique<NewbieGuideProvider>();
