@@ -2,11 +2,16 @@
 // What the main city asks of the skill window's setting (the skill and
 // partner windows): the preset it shows and its first free slot.  The caller
 // first has the skill window loaded (hidden when it was not).  Until the
-// skill windows are wired the null implementation has no setting (none) and
-// no free slot (0).  Main thread.
+// skill windows are wired the null implementation has no setting (none),
+// no free slot (0) and no container.  Main thread.
 
 #include <cstdint>
 #include <optional>
+
+namespace Engine {
+class GameObject;
+class Transform;
+}
 
 class ISkillSetting {
 public:
@@ -16,6 +21,15 @@ public:
     // The 1-based number of the first slot without a skill; 0 when all are
     // taken or there is no setting.
     virtual std::int32_t GetIdleSkillSlot() = 0;
+    // The first child of the second skill container of the skill window
+    // component on the window (the skill-drag guide glides to it); null
+    // when the window carries none, or the container is empty.  Answers
+    // null unless the skill windows give it.
+    virtual Engine::Transform* SecondContainerFirstChild(Engine::GameObject& window)
+    {
+        (void)window;
+        return nullptr;
+    }
 
     static ISkillSetting& Null();
 };

@@ -9,6 +9,7 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/DataTable/Ui/NewbieGuideConfig.h"
 #include "Common/DataTable/Ui/NewbieGuideProvider.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -21,8 +22,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Math/Quaternion.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/TweenTransform.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/Interfaces/ISkillSetting.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/hallui/UISwitchButtonClick.h"
 #include "frontend/toolkitui/UIGuideDlg.h"
@@ -245,7 +249,7 @@ void UIBeginnerGuideManager::TriggerNewbieGuide(UINewbieGuideTriggerType trigger
         }
     // Special guides.
     if (id == 8)
-        HookCutOut(m_CurrentGuideHand.Get(), target);
+        ShowSkillDrag(*row, *parent, target);
     if (id == c_FrozenGuideId)
         Freeze();
 }
@@ -389,6 +393,27 @@ void UIBeginnerGuideManager::HookCutOut(Engine::GameObject* hand, Engine::Transf
     listener->onClick.Add([this](Engine::GameObject* go) { NotifyClick(go); }, c_NotifyKey);
     listener->onHover.Add([this](Engine::GameObject* go, bool state) { NotifyHover(go, state); }, c_NotifyKey);
     listener->onPress.Add([this](Engine::GameObject* go, bool state) { NotifyPress(go, state); }, c_NotifyKey);
+}
+
+void UIBeginnerGuideManager::ShowSkillDrag(const NewbieGuideConfig& row, Engine::GameObject& parent,
+                                           Engine::Transform* target)
+{
+    Engine::GameObject* hand = m_CurrentGuideHand.Get();
+    // A main-city guide of the cut-out kind finds the skill window's parts
+    // on the main city, any other on the window that triggered it.
+    const bool cutOut =
+        row.m_TriggerUiId == static_cast<int>(UINewbieGuideTriggerType::T_MainCity) && row.m_Words.empty();
+    Engine::GameObject* window = cutOut ? MainCityWindow() : &parent;
+    Engine::Transform* slot =
+        window ? Environment::Instance().SkillSetting->SecondContainerFirstChild(*window) : nullptr;
+    if (hand && target && slot) {
+        Ui::TweenTransform* glide = Ui::TweenTransform::Begin(*hand, 1.0f, target, slot);
+        glide->SetStyle(Ui::TweenStyle::Loop);
+        auto* script = hand->GetComponent<UIGuideHandScript>();
+        if (const auto* sprite = target->GetGameObject().GetComponent<Ui::UISprite>(); sprite && script)
+            script->SkillStyle(sprite->Atlas(), sprite->SpriteName());
+    }
+    HookCutOut(hand, target);
 }
 
 Engine::Transform* UIBeginnerGuideManager::CurrentTarget() const { return m_trans.Get(); }

@@ -101,6 +101,9 @@ private:
     void PutSiblingHands(const NewbieGuideConfig& row, const std::vector<int>& ids, Engine::GameObject& parent);
     void HookClickPath(const NewbieGuideConfig& row, Engine::Transform& target);
     void HookCutOut(Engine::GameObject* hand, Engine::Transform* target);
+    // Guide 8: the hand glides from the target to the skill window's first
+    // slot of its second container, showing the target's icon.
+    void ShowSkillDrag(const NewbieGuideConfig& row, Engine::GameObject& parent, Engine::Transform* target);
     void DestroySiblingHands();
     void Freeze();
     void Thaw();

@@ -22,6 +22,7 @@
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GuideTestSupport.h"
+#include "MainCityTestSupport.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Screen.h"
@@ -31,7 +32,6 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UICamera.h"
-#include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UITweener.h"
 #include "frontend/hud/SkillBar.h"
 #include "frontend/input/JoyStickInputProvider.h"
@@ -141,11 +141,17 @@ protected:
             array.emplace_back(v);
         return array;
     }
+    // A finger put down on the control at the path, or lifted where it is
+    // (one frame).
     void Press(const std::string& path, bool pressed)
     {
         Engine::GameObject* object = InFightUI(path);
         ASSERT_NE(object, nullptr) << path;
-        Ui::UIEventListener::Get(*object)->OnPress(pressed);
+        if (pressed)
+            m_Finger.Press(DriverPath(*object));
+        else
+            m_Finger.Release();
+        ASSERT_TRUE(RunPlan(m_Finger));
     }
     void PressSkill(const std::string& path)
     {
@@ -154,6 +160,7 @@ protected:
     }
 
     BridgeTests::RecordingNotification m_Notification;
+    UiDriver m_Finger;
     QueuedCalls m_Queue;
     Engine::GameObject* m_Guide = nullptr;
     FreshDataTables m_Tables;
@@ -248,10 +255,18 @@ TEST_F(BattleGuideTest, TheFirstBattleAsItsStoriesDriveIt)
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(Windows().IsWindowVisible("GuideDlg"));
     EXPECT_TRUE(guide->JoystickHooked());
-    ScreenJoyStick::CreateJoystickEvent(ScreenJoyStickEvent::OnJoystickMove, 10.0f, 0.0f);
+    Engine::GameObject* joystick = Windows().GetWindowGoByName("JoyStickPanel");
+    ASSERT_NE(joystick, nullptr);
+    Engine::Transform* stick = joystick->GetTransform().Find("Stick");
+    ASSERT_NE(stick, nullptr);
+    m_Finger.Press(DriverPath(stick->GetGameObject()));
+    m_Finger.MoveBy({20.0f, 0.0f}, 2);
+    ASSERT_TRUE(RunPlan(m_Finger));
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(guide->JoystickHooked());
-    ScreenJoyStick::CreateJoystickEvent(ScreenJoyStickEvent::OnJoystickMove, 12.0f, 0.0f);
+    m_Finger.MoveBy({20.0f, 0.0f}, 2);
+    m_Finger.Release();
+    ASSERT_TRUE(RunPlan(m_Finger));
     EXPECT_EQ(m_Queue.Lines, std::vector<std::string>{"guidemoved"});
 
     // The common attack: frozen, then one "guideattacked" for a press and a release.
@@ -329,6 +344,8 @@ TEST_F(BattleGuideTest, TeardownTakesOnlyItsOwnAndGivesTheFrozenTimeBack)
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(SkillBar::HasOnButtonClickedHandler());
     EXPECT_FALSE(SkillBar::HasOnCommomButtonClickHandler());
+    // The guide's start hid the bar; the scene shows it again.
+    UIBeginnerGuide::FightSkillBar()->SetActive(true);
     PressSkill("SkillBarView/Skill1/skill0");
     EXPECT_EQ(seen, std::vector<int>{3});
     // The joystick hook went with the guide: a move now reaches nothing of it.
@@ -459,6 +476,37 @@ TEST_F(BattleGuideTest, TheExDialogUnlocksWhenItsFingerStepEnds)
     RunFrames(1);
     Engine::DestroyNow(window);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BattleGuideTest, TwentyExDialogsToTheirFingersEndLeaveWhatOneLeaves)
+{
+    Battle(3, 1);
+    auto cycle = [&] {
+        // Made once (hidden), shown again for every opening.
+        Engine::GameObject* window = Windows().TryGetWindowGameObject("ExGuideDlg");
+        ASSERT_NE(window, nullptr);
+        UIBeginnerGuide::FightSkillBar()->SetLockFrame(true);
+        Windows().ShowWindowByName("ExGuideDlg");
+        auto* dialog = window->GetComponent<UIExGuideDlg>();
+        dialog->SetTweenAlphaDelay(UIHeroType::Jianshi);
+        RunFrames(1);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+        dialog->OnTweenFinished();
+        Engine::GameObject* finger = Windows().TryGetWindowGameObject("ExFinger_jianshi");
+        ASSERT_NE(finger, nullptr);
+        finger->GetComponent<UIExFinger_jianshi>()->OnTweenFingerFinished();
+        RunFrames(2);
+        EXPECT_FALSE(Windows().IsWindowVisible("ExGuideDlg"));
+        EXPECT_FALSE(Windows().IsWindowVisible("ExFinger_jianshi"));
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    };
+    cycle();
+    RunFrames(2);
+    const std::size_t once = Engine::SceneObjectCount();
+    for (int i = 1; i < 20; ++i)
+        cycle();
+    RunFrames(2);
+    EXPECT_EQ(Engine::SceneObjectCount(), once);
 }
 
 TEST_F(BattleGuideTest, TheCorpsTriggersFireWhileAnyOfTheirGuidesIsUnfinished)

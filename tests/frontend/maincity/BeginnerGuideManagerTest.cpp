@@ -18,15 +18,21 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GuideTestSupport.h"
+#include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/UICamera.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/TweenTransform.h"
+#include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/Interfaces/ISkillSetting.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIGuideDlg.h"
+#include "frontend/toolkitui/UIGuideHandScript.h"
 #include "frontend/toolkitui/UIGuideScript.h"
 
 namespace FrontendTests {
@@ -38,11 +44,26 @@ constexpr const char* c_GuideWindowRows = "1\tGuideDialog\tUI/Guide/GuideDialog\
 
 using T = UINewbieGuideTriggerType;
 
+// The skill window's setting as the skill-drag guide asks it: one window
+// carries the skill window's parts, with the given first slot.
+class SlotSkillSetting final : public ISkillSetting {
+public:
+    std::optional<std::int32_t> CurrentPresetIndex() override { return 0; }
+    std::int32_t GetIdleSkillSlot() override { return 0; }
+    Engine::Transform* SecondContainerFirstChild(Engine::GameObject& window) override
+    {
+        return &window == Window ? Slot : nullptr;
+    }
+    Engine::GameObject* Window = nullptr;
+    Engine::Transform* Slot = nullptr;
+};
+
 class BeginnerGuideManagerTest : public ToolkitFixture {
 protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        SetUpDriverCamera(*UICameraObject());
         RegisterMainCityComponents();
         UseRows(c_GuideWindowRows);
         Manager().Reset();
@@ -52,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        Environment::Instance().SkillSetting.Unwire();
         Manager().Reset();
         LobbyClient::Instance().Reset();
         UIDataCache::Instance().curSceneId = 0;
@@ -209,7 +231,7 @@ TEST_F(BeginnerGuideManagerTest, AClickFinishesTheGuideAndShowsTheNextOfTheSameW
         Engine::GameObject* bg = DialogBackground();
         ASSERT_NE(bg, nullptr);
         EXPECT_TRUE(bg->ActiveSelf()) << "the transparent background takes the click";
-        Ui::UICamera::SimulateClick(bg);
+        EXPECT_TRUE(Tap(*bg));
         EXPECT_TRUE(Manager().IsGuideFinished(20));
         EXPECT_EQ(Manager().CurrentGuideId(), c.Expected);
         Windows().UnLoadAllWindow();
@@ -266,6 +288,70 @@ TEST_F(BeginnerGuideManagerTest, TheTargetIsFoundByPathChildIndexAndTheGridGuide
     }
 }
 
+TEST_F(BeginnerGuideManagerTest, GuideEightsHandGlidesFromTheSkillToTheSecondContainersFirstSlot)
+{
+    SlotSkillSetting setting;
+    Environment::Instance().SkillSetting.Wire(&setting);
+    struct Case {
+        const char* Name;
+        GuideRow Row;
+        bool FromRoot;
+        bool SkillWindow;  // the guided window carries the skill window's parts
+        bool Glides;
+    };
+    const std::vector<Case> cases = {
+        {"on the skill window", {.Id = 8, .Path = "Skills"}, false, true, true},
+        {"a window without the skill window's parts", {.Id = 8, .Path = "Skills"}, false, false, false},
+        // A cut-out main-city guide finds the parts on the main city.
+        {"a cut-out main-city guide",
+         {.Id = 8, .Trigger = 0, .Path = "MainCityUI(Clone)/Skills", .Words = ""},
+         true,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({c.Row});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        setting.Window = c.SkillWindow ? city : nullptr;
+        setting.Slot = city->GetTransform().Find("List/C");
+        Engine::Transform* skill = city->GetTransform().Find("Skills/Grid/G2");
+        Manager().TriggerNewbieGuide(static_cast<T>(c.Row.Trigger), c.FromRoot ? Windows().RootWindow() : city);
+        ASSERT_EQ(Manager().CurrentGuideId(), 8);
+        Engine::GameObject* hand = Manager().CurrentGuideHand();
+        ASSERT_NE(hand, nullptr);
+        auto* script = hand->GetComponent<UIGuideHandScript>();
+        ASSERT_NE(script, nullptr);
+        EXPECT_TRUE(script->texture.Resolve(*script)->GetGameObject().ActiveSelf()) << "cut around the target";
+        auto* glide = hand->GetComponent<Ui::TweenTransform>();
+        EXPECT_EQ(glide != nullptr, c.Glides);
+        Ui::UISprite* icon = script->spSkillIcon.Resolve(*script);
+        ASSERT_NE(icon, nullptr);
+        if (c.Glides) {
+            ASSERT_NE(glide, nullptr);
+            EXPECT_EQ(glide->From(), skill);
+            EXPECT_EQ(glide->To(), setting.Slot);
+            EXPECT_EQ(glide->Duration(), 1.0f);
+            EXPECT_EQ(glide->Style(), Ui::TweenStyle::Loop);
+            EXPECT_EQ(icon->SpriteName(), skill->GetGameObject().GetComponent<Ui::UISprite>()->SpriteName());
+            // Half-way after half a second, and again a second later: it loops.
+            const float span = (setting.Slot->Position() - skill->Position()).Magnitude();
+            for (int frames : {31, 62}) {
+                RunFrames(frames);
+                const float left = (setting.Slot->Position() - hand->GetTransform().Position()).Magnitude();
+                EXPECT_GT(left, 0.1f * span) << frames;
+                EXPECT_LT(left, 0.9f * span) << frames;
+            }
+        } else {
+            EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+        }
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
+}
+
 TEST_F(BeginnerGuideManagerTest, GuideSeventyNineFreezesTimeUntilItsClickOrItsWindowCloses)
 {
     for (bool byClick : {true, false}) {
@@ -283,7 +369,7 @@ TEST_F(BeginnerGuideManagerTest, GuideSeventyNineFreezesTimeUntilItsClickOrItsWi
         ASSERT_NE(script, nullptr);
         EXPECT_EQ(script->GetCurrentGuideId(), 79) << "the main city holds the step";
         if (byClick) {
-            Ui::UICamera::SimulateClick(&city->GetTransform().Find("Entrance/Bag")->GetGameObject());
+            EXPECT_TRUE(Tap(city->GetTransform().Find("Entrance/Bag")->GetGameObject()));
             EXPECT_TRUE(Manager().IsGuideFinished(79));
         } else {
             Windows().HideWindowByName("MainCityUI");
@@ -364,6 +450,66 @@ TEST_F(BeginnerGuideManagerTest, TheSyncedFlagsHideTheConnectionHint)
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_TRUE(hints[0]->Arg<bool>(0));
     EXPECT_FALSE(hints[0]->Arg<bool>(1));
+}
+
+TEST_F(BeginnerGuideManagerTest, TwentyGuidesShownAndEndedLeaveWhatOneLeaves)
+{
+    struct Case {
+        const char* Name;
+        GuideRow Row;
+        bool FromRoot;
+        // What the finger taps to end the guide.
+        std::function<Engine::GameObject*(Engine::GameObject& city)> Tapped;
+    };
+    const std::vector<Case> cases = {
+        {"a main-city guide ended on its target",
+         {.Id = 7, .Trigger = 0, .Path = "MainCityUI(Clone)/Entrance/Bag", .Words = ""},
+         true,
+         [](Engine::GameObject& city) { return &city.GetTransform().Find("Entrance/Bag")->GetGameObject(); }},
+        {"a window guide ended on its dialog's background",
+         {.Id = 20, .Path = "Entrance/Bag", .AlwaysDialog = true},
+         false,
+         [this](Engine::GameObject&) { return DialogBackground(); }},
+        {"the skill-drag guide ended on its target",
+         {.Id = 8, .Trigger = 0, .Path = "MainCityUI(Clone)/Skills", .Words = ""},
+         true,
+         [](Engine::GameObject& city) { return &city.GetTransform().Find("Skills/Grid/G2")->GetGameObject(); }},
+    };
+    SlotSkillSetting setting;
+    Environment::Instance().SkillSetting.Wire(&setting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Manager().Reset();
+        Load({c.Row});
+        MakeGuideRole(5);
+        Engine::GameObject* city = City();
+        setting.Window = city;
+        setting.Slot = city->GetTransform().Find("List/C");
+        Engine::Transform* target = city->GetTransform().Find(c.Row.Id == 8 ? "Skills/Grid/G2" : "Entrance/Bag");
+        auto cycle = [&] {
+            Manager().ResetLocalTriggerData();
+            Manager().TriggerNewbieGuide(static_cast<T>(c.Row.Trigger), c.FromRoot ? Windows().RootWindow() : city);
+            ASSERT_EQ(Manager().CurrentGuideId(), c.Row.Id);
+            Engine::GameObject* tapped = c.Tapped(*city);
+            ASSERT_NE(tapped, nullptr);
+            EXPECT_TRUE(Tap(*tapped));
+            EXPECT_TRUE(Manager().IsGuideFinished(c.Row.Id));
+            RunFrames(1);
+        };
+        auto state = [&] {
+            return std::vector<std::size_t>{Engine::SceneObjectCount(),
+                                            Ui::UIEventListener::Get(target->GetGameObject())->onClick.Count()};
+        };
+        cycle();
+        RunFrames(2);
+        const std::vector<std::size_t> once = state();
+        for (int i = 1; i < 20; ++i)
+            cycle();
+        RunFrames(2);
+        EXPECT_EQ(state(), once);
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
 }
 
 }

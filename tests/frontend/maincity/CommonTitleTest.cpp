@@ -20,7 +20,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/maincity/MainCityComponents.h"
@@ -35,6 +34,7 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        SetUpDriverCamera(*UICameraObject());
         RegisterMainCityComponents();
         m_Queue.Install(Recorder());
         UseRows(MainCityRows() + "200\tTitleFixture\tUI/Fixture/CommonTitleFixture\t\t\t\t\t\ttrue\t\t-1\t\t\n");
@@ -56,11 +56,8 @@ protected:
     {
         return Window().GetTransform().Find(path)->GetGameObject().GetComponent<Ui::UILabel>()->Text();
     }
-    void Press(const char* path) { Window().GetTransform().Find(path)->GetGameObject().SendMessage("OnClick"); }
-    void ClickButton(const char* path)
-    {
-        Window().GetTransform().Find(path)->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
-    }
+    // A finger's tap on the control at the path below the window.
+    void Press(const char* path) { EXPECT_TRUE(Tap(Window().GetTransform().Find(path)->GetGameObject())) << path; }
 
     FreshDataTables m_Tables;
     StoryQueue m_Queue;
@@ -122,14 +119,14 @@ TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInpu
     EXPECT_EQ(Windows().GetWindowGoByName("GoldBuy"), nullptr);
     // The bar's coin control opens it; the button then closes it, and a
     // window made when first shown is gone once closed.
-    ClickButton("CommonTitle/BuyCoin");
+    Press("CommonTitle/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible("GoldBuy"));
     Press("ShopButton");
     EXPECT_FALSE(Windows().IsWindowVisible("GoldBuy"));
     RunFrames(1);
     Press("ShopButton");
     EXPECT_FALSE(Windows().IsWindowVisible("GoldBuy"));
-    ClickButton("CommonTitle/BuyCoin");
+    Press("CommonTitle/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible("GoldBuy"));
 
     // The stamina button: nothing before "TiliBuy" is loaded, a toggle after;
@@ -147,7 +144,7 @@ TEST_F(CommonTitleTest, ThePurchaseButtonsToggleOnlyLoadedWindowsAndLeaveTheInpu
     // The return button asks the scene's story; the close control hides the bar's window.
     Press("ReturnButton");
     EXPECT_EQ(m_Queue.Stories, std::vector<std::string>{"returntomaincity"});
-    ClickButton("CommonTitle/Close");
+    Press("CommonTitle/Close");
     EXPECT_FALSE(Windows().IsWindowVisible("TitleFixture"));
 }
 

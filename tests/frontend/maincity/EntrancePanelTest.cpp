@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIButton.h"
@@ -41,6 +43,7 @@
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/toolkitui/GetNewThings.h"
 #include "frontend/toolkitui/MainCityTopTween.h"
+#include "frontend/toolkitui/UIGuideScript.h"
 
 namespace FrontendTests {
 namespace {
@@ -67,6 +70,7 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        SetUpDriverCamera(*UICameraObject());
         RegisterMainCityComponents();
         RegisterHallComponents();
         m_Queue.Install(Recorder());
@@ -154,7 +158,8 @@ protected:
         return hints;
     }
     static void Publish(auto... args) { GfxSystem::Instance().EventChannelForGfx().Publish(args...); }
-    static void Click(Engine::GameObject& button) { button.GetComponent<Ui::UIButton>()->OnClick(); }
+    // A finger's tap on the button (two frames).
+    static void Click(Engine::GameObject& button) { EXPECT_TRUE(Tap(button)) << button.Name(); }
 
     FreshDataTables m_Tables;
     StoryQueue m_Queue;
@@ -181,6 +186,7 @@ TEST_F(EntrancePanelTest, TheTemplateHoldsEveryPathThePanelAndItsNeighboursLookU
     Engine::GameObject* city = Windows().GetWindowGoByName("MainCityUI");
     EXPECT_NE(city->GetComponentInChildren<MainCityTopTween>(true), nullptr);
     EXPECT_NE(city->GetComponentInChildren<UISystemTip>(true), nullptr);
+    EXPECT_NE(city->GetComponent<UIGuideScript>(), nullptr) << "a main-city guide keeps its hand on the window";
     EXPECT_NE(m_Panel->pointingParent.Resolve(*m_Panel), nullptr);
 }
 
@@ -508,6 +514,61 @@ TEST_F(EntrancePanelTest, TheCoinWatchPublishesOnlyWhenTheCoinsChange)
     }
     RunFrames(5);
     EXPECT_EQ(Recorder().Of(GfxTopics::GeEntranceGoldChange).size(), 1u);
+}
+
+TEST_F(EntrancePanelTest, TwentyOpenCloseCyclesLeaveWhatOneLeaves)
+{
+    Role(20);
+    ASSERT_NE(Open(), nullptr);
+    MainCityTopTween* bar = Windows().GetWindowGoByName("MainCityUI")->GetComponentInChildren<MainCityTopTween>(true);
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+    // What a cycle could leave behind: objects, subscriptions, the bar's
+    // tweens and the listeners on an entrance.
+    auto state = [&] {
+        return std::vector<std::size_t>{
+            Engine::SceneObjectCount(),
+            static_cast<std::size_t>(channel.SubscriberCount(GfxTopics::GeSystemNewTipStateChange)),
+            static_cast<std::size_t>(channel.SubscriberCount(GfxTopics::GeMatchStateChange)),
+            static_cast<std::size_t>(channel.SubscriberCount(GfxTopics::AfterLevelup)),
+            bar->OpenTweenCount(),
+            Button("Entrance-Equipment").GetComponent<Ui::UIButton>()->onClick.Count()};
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Cycle;
+    } cases[] = {
+        {"the main city hidden and shown again",
+         [&] {
+             Windows().HideWindowByName("MainCityUI");
+             RunFrames(1);
+             Windows().ShowWindowByName("MainCityUI");
+             RunFrames(1);
+         }},
+        {"the bag opened from its entrance and closed",
+         [&] {
+             Click(Button("Entrance-Equipment"));
+             RunFrames(30);
+             EXPECT_TRUE(Windows().IsWindowVisible("GamePokey"));
+             Windows().HideWindowByName("GamePokey");
+             RunFrames(30);
+         }},
+        {"a red dot raised and dropped",
+         [&] {
+             Publish(GfxTopics::GeSystemNewTipStateChange, SystemNewTipType::Partner, true);
+             Publish(GfxTopics::GeSystemNewTipStateChange, SystemNewTipType::Partner, false);
+             RunFrames(1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Cycle();
+        RunFrames(2);
+        const std::vector<std::size_t> once = state();
+        for (int i = 1; i < 20; ++i)
+            c.Cycle();
+        RunFrames(2);
+        EXPECT_EQ(state(), once);
+    }
 }
 
 }

@@ -33,7 +33,6 @@
 #include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Ui/UIButton.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/UIEntrancePanel.h"
@@ -146,15 +145,8 @@ TEST_F(MainCityFlowTest, ALevelUpSlidesInTwoButtonsAndTheEquipmentEntranceOpensT
     driver.Then([this] {
         return Shown("Entrance-Partner") ? std::string() : std::string("the partner entrance was not revealed");
     });
-    // The entrance's own click: an injected tap at the button's place does not
-    // reach it in this headless scene yet (the cause is left open).
-    driver.Then([this] {
-        Engine::GameObject* button = m_Panel->FindButton("Entrance-Equipment");
-        if (!button || !button->GetComponent<Ui::UIButton>())
-            return std::string("no equipment entrance");
-        button->GetComponent<Ui::UIButton>()->OnClick();
-        return std::string();
-    });
+    // A finger's tap on the equipment entrance.
+    driver.Click(DriverPath(*m_Panel->FindButton("Entrance-Equipment")));
     driver.Wait(0.1f);
     driver.Then([&] {
         if (barObject->LocalPosition().y <= barShown) {

@@ -21,8 +21,8 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GuideTestSupport.h"
+#include "MainCityTestSupport.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/UICamera.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        SetUpDriverCamera(*UICameraObject());
         RegisterMainCityComponents();
         UseRows("1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                 "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n"
@@ -115,7 +116,7 @@ TEST_F(MainCityGuidePeerTest, TheGuidesHandEndsOnItsTargetsClickAndThePeerHearsI
     Engine::GameObject* target = &city->GetTransform().Find("Entrance/Bag")->GetGameObject();
     EXPECT_EQ(hand->GetTransform().Parent(), &target->GetTransform());
     m_Peer->Clear();
-    Ui::UICamera::SimulateClick(target);
+    ASSERT_TRUE(Tap(*target));
     EXPECT_TRUE(manager.IsGuideFinished(c_GuideId));
     RunFrames(1);
     EXPECT_EQ(manager.CurrentGuideHand(), nullptr) << "the click took the hand away";

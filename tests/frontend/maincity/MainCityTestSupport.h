@@ -12,9 +12,13 @@
 
 #include "../../GfxLogicBridge/Support/BridgeFixture.h"
 #include "../Support/ChannelRecorder.h"
+#include "../Support/WindowDriver.h"
 #include "Common/Foundation/IActionQueue.h"
 #include "Common/Foundation/ObjectArray.h"
 #include "GfxLogicBridge/GfxSystem.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "frontend/windows/UiDriver.h"
 
 namespace FrontendTests {
 
@@ -69,6 +73,25 @@ inline std::string MainCityRows()
                              "GoldBuy", "TiliBuy", "SkillPanel"})
         rows += std::to_string(id++) + "\t" + name + "\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n";
     return rows;
+}
+
+// The path the driver resolves for the object: the names from its scene
+// root down.
+inline std::string DriverPath(const Engine::GameObject& object)
+{
+    std::string path = object.Name();
+    for (const Engine::Transform* up = object.GetTransform().Parent(); up; up = up->Parent())
+        path = up->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+// A finger's press and release on the object, through the driver's camera
+// (the fixture's camera set up by SetUpDriverCamera); two frames.
+inline ::testing::AssertionResult Tap(const Engine::GameObject& object)
+{
+    UiDriver driver;
+    driver.Click(DriverPath(object));
+    return RunPlan(driver);
 }
 
 }

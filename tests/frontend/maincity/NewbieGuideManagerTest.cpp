@@ -16,11 +16,11 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GuideTestSupport.h"
+#include "MainCityTestSupport.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
-#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIEventListener.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/NewbieGuideEntry.h"
@@ -42,6 +42,7 @@ protected:
     void SetUp() override
     {
         ToolkitFixture::SetUp();
+        SetUpDriverCamera(*UICameraObject());
         RegisterMainCityComponents();
         Engine::GameObject* city = LoadTemplate("UI/Fixture/GuideCityFixture");
         ASSERT_NE(city, nullptr);
@@ -65,7 +66,13 @@ protected:
         RunFrames(1);
         return runner;
     }
-    void Click(const std::string& path) { Ui::UICamera::SimulateClick(At(path)); }
+    // A finger's tap on the object at the path.
+    void Click(const std::string& path)
+    {
+        Engine::GameObject* object = At(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(Tap(*object)) << path;
+    }
     static bool Shown(NewbieGuideManager* runner, int id)
     {
         Engine::GameObject* marker = runner->MarkerOf(id);
@@ -101,7 +108,6 @@ TEST_F(NewbieGuideManagerTest, EachClickMovesTheChainOnAndTheLastEndsIt)
     EXPECT_EQ(Ends(), 0u);
     Click("MainCityUI(Clone)/List/C");
     EXPECT_EQ(Ends(), 1u);
-    EXPECT_TRUE(runner->Ended());
     RunFrames(1);
     EXPECT_EQ(Root().GetComponent<NewbieGuideManager>(), nullptr) << "the runner destroyed itself";
     EXPECT_EQ(At("MainCityUI(Clone)/List/A")->GetTransform().ChildCount(), 0) << "its markers went";
@@ -215,6 +221,8 @@ TEST_F(NewbieGuideManagerTest, TheLobbysChainRunsThroughTheWindowRootToOneEnd)
 {
     auto original = Engine::Resources::Load<Engine::ObjectTemplate>("UI/QORUiRoot");
     ASSERT_NE(original, nullptr);
+    // Only the root's city stands where the finger taps.
+    At("MainCityUI(Clone)")->SetActive(false);
     Engine::GameObject* rootObject = Engine::Instantiate(*original, &UIRoot()->GetTransform());
     RunFrames(1);
     Environment::Instance().NewbieGuide.Wire(&NewbieGuideEntry::Instance());
@@ -227,10 +235,37 @@ TEST_F(NewbieGuideManagerTest, TheLobbysChainRunsThroughTheWindowRootToOneEnd)
     RunFrames(1);
     ASSERT_NE(rootObject->GetComponent<NewbieGuideManager>(), nullptr);
     for (const char* target : {"A", "B", "C"})
-        Ui::UICamera::SimulateClick(&city->GetTransform().Find(std::string("List/") + target)->GetGameObject());
+        EXPECT_TRUE(Tap(city->GetTransform().Find(std::string("List/") + target)->GetGameObject())) << target;
     EXPECT_EQ(Ends(), 1u);
     RunFrames(1);
     EXPECT_EQ(rootObject->GetComponent<NewbieGuideManager>(), nullptr);
+}
+
+TEST_F(NewbieGuideManagerTest, TwentyChainsRunToTheirEndLeaveWhatOneLeaves)
+{
+    LoadGuideRows(NewbieGuideProvider::Instance(), c_Chain);
+    auto cycle = [&] {
+        ASSERT_NE(NewbieGuideManager::Start(Root(), {1, 2, 3}), nullptr);
+        RunFrames(1);
+        for (const char* path : {"MainCityUI(Clone)/List/A", "MainCityUI(Clone)/List/B", "MainCityUI(Clone)/List/C"})
+            Click(path);
+        RunFrames(1);
+        EXPECT_EQ(Root().GetComponent<NewbieGuideManager>(), nullptr) << "the ended runner went";
+    };
+    auto state = [&] {
+        std::vector<std::size_t> counts{Engine::SceneObjectCount()};
+        for (const char* path : {"MainCityUI(Clone)/List/A", "MainCityUI(Clone)/List/B", "MainCityUI(Clone)/List/C"})
+            counts.push_back(Ui::UIEventListener::Get(*At(path))->onClick.Count());
+        return counts;
+    };
+    cycle();
+    RunFrames(2);
+    const std::vector<std::size_t> once = state();
+    for (int i = 1; i < 20; ++i)
+        cycle();
+    RunFrames(2);
+    EXPECT_EQ(state(), once);
+    EXPECT_EQ(Ends(), 20u);
 }
 
 }

@@ -45,7 +45,7 @@ namespace FrontendTests {
 namespace {
 
 constexpr const char* c_Rows = "13\tDirection\tUI/Battle/Direction\t\t\t\t\t\t\t\t0\t3,4,6,7\t\n"
-                               "42\tJoystick\tUI/Battle/Joystick\t\t\t\t\t\t\t\t1\t3,4,6,7\t\n";
+                               "42\tJoyStickPanel\tUI/Battle/Joystick\t\t\t\t\t\t\t\t1\t3,4,6,7\t\n";
 constexpr int c_PlayerId = 7;
 constexpr float c_PlayerX = -10.0f;
 
@@ -158,7 +158,7 @@ protected:
     }
     std::string StickPath()
     {
-        Engine::GameObject* window = Windows().GetWindowGoByName("Joystick");
+        Engine::GameObject* window = Windows().GetWindowGoByName("JoyStickPanel");
         EXPECT_NE(window, nullptr);
         Engine::Transform* stick = window ? window->GetTransform().Find("Stick") : nullptr;
         EXPECT_NE(stick, nullptr);

@@ -52,7 +52,7 @@ TEST_F(JoystickTemplateTest, TheSampleWindowTableHasTheJoysticksRow)
     table.Load(&file);
     const UiConfig* found = nullptr;
     for (const auto& entry : table.GetData())
-        if (entry.Value->m_WindowName == "Joystick")
+        if (entry.Value->m_WindowName == "JoyStickPanel")
             found = entry.Value;
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->m_WindowPath, c_Template);
