@@ -491,6 +491,36 @@ TEST_F(SkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheResult
               "等级2");
 }
 
+// Drags by injected input: a list cell onto the first cell of an open, empty
+// slot mounts it there; the mount result fills the cell and marks the list
+// cell used; the copies the drags made are gone afterwards.
+TEST_F(SkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
+{
+    NewSkillManager* window = Open({{1004, 1, A}}, 10, 1);
+    ASSERT_NE(window, nullptr);
+    const std::string cellPath =
+        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/NewSkillItem(Clone)";
+    const std::string slotPath = "UIRoot/NewSkillUI(Clone)/Slots/SlotA/NewSkillSlot(Clone)/Slot";
+    UiDriver drag;
+    drag.Drag(cellPath, slotPath, 8);
+    ASSERT_TRUE(RunPlan(drag));
+    RunFrames(2);
+    auto mounts = Recorder().Of(LogicTopics::GeMountSkill);
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0]->Arg<int>(0), 0);
+    EXPECT_EQ(mounts[0]->Arg<int>(1), 1004);
+    EXPECT_EQ(mounts[0]->Arg<SlotPosition>(2), SlotPosition::SP_A);
+    EXPECT_EQ(mounts[0]->Arg<int>(3), 1);
+
+    Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 1, R::LC_Succeed);
+    EXPECT_EQ(Cell(*window, SlotPosition::SP_A, 1)->GetSkillInfo()->SkillId, 1004);
+    EXPECT_TRUE(ListCell(*window, 1004)->IsUsed());
+    // A used cell cannot be dragged again.
+    EXPECT_FALSE(ListCell(*window, 1004)->GetComponent<NewSkillDragDrop>()->Enabled());
+    const auto& grid = window->SkillList()[0].Get()->GetTransform().Parent();
+    EXPECT_EQ(grid->ChildCount(), 1);
+}
+
 TEST_F(SkillWindowTest, ADestroyedWindowReceivesNoResult)
 {
     NewSkillManager* window = Open({{1004, 1, A}});
