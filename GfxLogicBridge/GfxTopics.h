@@ -462,6 +462,15 @@ inline constexpr Topic<std::int32_t> AfterLevelup{"after_levelup", "ui_effect"};
 // A new-thing pop-up ended: the entrance name of the function it announced ("" for others).
 inline constexpr Topic<std::string> GetNewFunctionEffect{"get_new_function_effect", "ui_effect"};
 
+// ---- the skill and partner windows (NewSkillUI, SkillInfoUI, NewSkillLevelUpUI, SkillPanel, Partner)
+// A skill upgrade's result for the skill window: preset, skill, its level now,
+// the result, and an item id and count the lobby does not send (0, 0).
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult, std::int32_t, std::int32_t> GeUpgradeSkillUi{"ge_upgrade_skill", "ui"};
+// The same result for the older skill panel: preset, skill, its level now, the result.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUpgradeSkill{"ge_upgrade_skill", "skill"};
+// A skill unlock's result: preset, skill, the role's level, the result.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUnlockSkill{"ge_unlock_skill", "skill"};
+
 // ---- "wine"
 inline constexpr Topic<std::int32_t> GeHideWine{"ge_hide_wine", "wine"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeWineAddExp{"ge_wine_add_exp", "wine"};

@@ -760,10 +760,31 @@ void LobbyHallMessages::HandleUnlockSkillResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_UnlockSkillResult>(msg, "HandleUnlockSkillResult");
     RoleInfo* role = Role();
-    if (!body || !role || body->m_Result() != 0)
+    if (!body || !role)
         return;
-    role->SkillUnlocked(body->m_SkillID());
-    GfxSystem::PublishGfxEvent(GfxTopics::GeHasNewSkill, body->m_SkillID());
+    if (body->m_Result() == 0) {
+        role->SkillUnlocked(body->m_SkillID());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeHasNewSkill, body->m_SkillID());
+    }
+    // The older skill panel waits for every answer, failures included.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUnlockSkill, body->m_PresetIndex(), body->m_SkillID(), role->m_Level,
+                               ResultCode(body->m_Result()));
+}
+
+void LobbyHallMessages::HandleUpgradeSkillResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_UpgradeSkillResult>(msg, "HandleUpgradeSkillResult");
+    RoleInfo* role = Role();
+    if (!body || !role)
+        return;
+    const int skillId = body->m_SkillID();
+    // The wallet values are what is left after the upgrade; a failure costs nothing.
+    const int level = body->m_Result() == 0
+                          ? role->SkillUpgraded(skillId, body->m_Money(), body->m_Gold(), body->m_Vigor())
+                          : role->SkillLevelOf(skillId);
+    const GeneralOperationResult result = ResultCode(body->m_Result());
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkillUi, body->m_PresetIndex(), skillId, level, result, 0, 0);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeSkill, body->m_PresetIndex(), skillId, level, result);
 }
 
 void LobbyHallMessages::HandleUnlockSkillSlotResult(const JsonMessage& msg)

@@ -103,7 +103,7 @@ public:
     void HandleSwapSkillResult(const JsonMessage& msg);
     void HandleUnlockSkillResult(const JsonMessage& msg);
     void HandleUnlockSkillSlotResult(const JsonMessage& msg);
-    void HandleUpgradeSkillResult(const JsonMessage&) { }
+    void HandleUpgradeSkillResult(const JsonMessage& msg);
     void HandleLiftSkillResult(const JsonMessage&) { }
     void HandleEquipTalentResult(const JsonMessage& msg);
     void HandleUnequipTalentResult(const JsonMessage& msg);

@@ -215,13 +215,20 @@ void LobbyPartnerMessages::HandleUpgradePartnerStageResult(const JsonMessage& ms
 bool LobbyPartnerMessages::PartnerGrown(PartnerGrowth growth, std::int32_t partnerId, std::int32_t resultCode,
                                         std::int32_t reached)
 {
+    RoleInfo* role = LobbyClient::Instance().CurrentRole();
     if (resultCode == 0) {
-        RoleInfo* role = LobbyClient::Instance().CurrentRole();
         if (!role || !role->RaisePartner(growth, partnerId, reached))
             return false;
-        if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
-            self->SetParterChanged(true);
+    } else if (growth == PartnerGrowth::Level) {
+        // Costs are taken on success only, but every answer names the level
+        // the partner is at now: a failure may have demoted it.
+        if (!role || !role->SetPartnerLevel(partnerId, reached))
+            return false;
+    } else {
+        return true;
     }
+    if (MechaInfo* self = WorldSystem::Instance().GetPlayerSelf())
+        self->SetParterChanged(true);
     return true;
 }
 

@@ -163,6 +163,9 @@ public:
     // step from the one before is paid (its items and gold, as money) and the
     // partner keeps the new value.  False (nothing changes) without the partner.
     bool RaisePartner(PartnerGrowth growth, int partnerId, int reached);
+    // A strengthen the lobby refused still leaves the partner at the level it
+    // names (a failure may demote); nothing is paid.  False without the partner.
+    bool SetPartnerLevel(int partnerId, int level);
     // A partner compounded from its fragments: the role gains it (level and
     // stage 1) and the fragments its row names are taken from the bag.
     void PartnerCompounded(int partnerId);
@@ -249,6 +252,12 @@ public:
     // changes nothing and answers false.
     void SkillPresetSelected(int presetIndex);
     void SkillSlotUnlocked(int skillSlotLevel);
+    // The skill went up one level (the result names no level) and the
+    // wallet holds what the lobby says is left; the skill's level now, or 0
+    // without the skill (the wallet changes either way).
+    int SkillUpgraded(int skillId, int money, int gold, int vigor);
+    // The skill's level, 0 without it.
+    int SkillLevelOf(int skillId) const;
     // The skill goes to the slot of the preset; a skill that held it is
     // unplaced; the skill is mounted.  False without the skill.
     bool PlaceHallSkill(int preset, int skillId, SlotPosition slot, int subPos);

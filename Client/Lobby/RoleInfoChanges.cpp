@@ -274,6 +274,16 @@ bool RoleInfo::RaisePartner(PartnerGrowth growth, int partnerId, int reached)
     return true;
 }
 
+bool RoleInfo::SetPartnerLevel(int partnerId, int level)
+{
+    std::shared_ptr<PartnerInfo> partner = m_PartnerStateInfo.GetPartnerInfoById(partnerId);
+    if (!partner)
+        return false;
+    auto lock = LobbyClient::Instance().LockForWrite();
+    partner->SetCurAdditionLevel(level);
+    return true;
+}
+
 void RoleInfo::PartnerCompounded(int partnerId)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
@@ -768,6 +778,28 @@ void RoleInfo::SkillSlotUnlocked(int skillSlotLevel)
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     m_SkillSlotLevel = skillSlotLevel;
+}
+
+int RoleInfo::SkillUpgraded(int skillId, int money, int gold, int vigor)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    m_Money = money;
+    m_Gold = gold;
+    m_Vigor = vigor;
+    for (const auto& skill : m_AllSkillInfos) {
+        if (skill && skill->SkillId == skillId)
+            return ++skill->SkillLevel;
+    }
+    return 0;
+}
+
+int RoleInfo::SkillLevelOf(int skillId) const
+{
+    for (const auto& skill : m_AllSkillInfos) {
+        if (skill && skill->SkillId == skillId)
+            return skill->SkillLevel;
+    }
+    return 0;
 }
 
 bool RoleInfo::PlaceHallSkill(int preset, int skillId, SlotPosition slot, int subPos)

@@ -9,6 +9,7 @@
 // equipment cell.  No state between calls; main thread only.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ namespace Ui {
 class UILabel;
 }
 class ItemDataInfo;
+enum class SkillCategory : std::int32_t;
 
 // The cell layouts; the painter's table below gives each one's child paths.
 enum class ItemIconType : int {
@@ -92,6 +94,12 @@ public:
     // below 0 shows no count.
     void SetItemInfo(ItemIconType type, Engine::GameObject* cell, int itemId, int count) const;
     void SetItemInfo(int type, Engine::GameObject* cell, int itemId, int count) const;
+    // Paints a skill's icon on icon's own sprite: the sprite named by the skill
+    // id in decimal, in the skill icon atlas the template gives that sprite
+    // (the skill table has no icon column).  The type label is the caller's;
+    // skills that are never listed (kCombat2Idle, kBeCool) and a missing icon
+    // or sprite change nothing.
+    void SetSkillInfo(Engine::GameObject* icon, int skillId, SkillCategory category) const;
     // A new cell of the common template under parent, painted as Common_t;
     // null when the template is missing.
     Engine::GameObject* GetCommonItem(Engine::GameObject* parent, int itemId, int count) const;

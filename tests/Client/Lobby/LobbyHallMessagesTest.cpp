@@ -91,6 +91,9 @@ protected:
         Watch(GfxTopics::GeSwapSkill);
         Watch(GfxTopics::GeHasNewSkill);
         Watch(GfxTopics::GeUnlockSkillResult);
+        Watch(GfxTopics::GeUnlockSkill);
+        Watch(GfxTopics::GeUpgradeSkillUi);
+        Watch(GfxTopics::GeUpgradeSkill);
         Watch(GfxTopics::GeUpgradeItemResult);
         Watch(GfxTopics::GeUpgradeRobotSuccess);
         Watch(GfxTopics::GeUpgradeEquipSuccess);
@@ -1043,11 +1046,17 @@ TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
             b.set_m_Result(result);
         });
     };
-    EXPECT_TRUE(Deliver(JsonMessageID::UnlockSkillResult, unlock(101, 4)).empty());
+    role.m_Level = 12;
+    auto refused = Deliver(JsonMessageID::UnlockSkillResult, unlock(101, 4));
+    ASSERT_EQ(Names(refused), std::vector<std::string>{"ge_unlock_skill/skill"});
+    EXPECT_EQ(Arg<int>(refused, 0, 1), 101);
+    EXPECT_EQ(Arg<int>(refused, 0, 2), 12);
+    EXPECT_EQ(Arg<GeneralOperationResult>(refused, 0, 3), GeneralOperationResult::LC_Failure_LevelError);
     EXPECT_EQ(known->SkillLevel, 0);
     auto published = Deliver(JsonMessageID::UnlockSkillResult, unlock(101, 0));
-    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_has_new_skill/ui_effect"});
+    ASSERT_EQ(Names(published), (std::vector<std::string>{"ge_has_new_skill/ui_effect", "ge_unlock_skill/skill"}));
     EXPECT_EQ(Arg<int>(published, 0, 0), 101);
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 1, 3), GeneralOperationResult::LC_Succeed);
     EXPECT_EQ(known->SkillLevel, 1);
     Deliver(JsonMessageID::UnlockSkillResult, unlock(103, 0));
     ASSERT_EQ(role.m_AllSkillInfos.size(), 2u);
@@ -1066,6 +1075,58 @@ TEST_F(LobbyHallResultsTest, UnlockResultsChangeTheRoleOnlyOnSuccess)
     EXPECT_EQ(Names(Deliver(JsonMessageID::UnlockSkillSlotResult, slot(0))),
               std::vector<std::string>{"ge_unlock_skill_result/ui"});
     EXPECT_EQ(role.m_SkillSlotLevel, 4);
+}
+
+// A skill upgrade's answer: success raises the skill one level and sets the
+// wallet to what is left; a failure costs nothing and keeps the level; every
+// answer reaches both skill windows.
+TEST_F(LobbyHallResultsTest, SkillUpgradeAnswersRaiseTheLevelOnlyOnSuccess)
+{
+    RoleInfo& role = FreshRole();
+    auto skill = std::make_shared<SkillInfo>(1004, 1);
+    role.m_AllSkillInfos = {skill};
+    role.m_Money = 5000;
+    role.m_Gold = 50;
+    role.m_Vigor = 30;
+    auto upgrade = [](int skillId, int result) {
+        return Body<Msg::Msg_LC_UpgradeSkillResult>([=](auto& b) {
+            b.set_m_PresetIndex(0);
+            b.set_m_SkillID(skillId);
+            b.set_m_Money(4000);
+            b.set_m_Gold(45);
+            b.set_m_Vigor(20);
+            b.set_m_Result(result);
+        });
+    };
+    struct Case {
+        int skillId;
+        int result;
+        int level;  // published and held afterwards
+        int money, gold, vigor;
+    };
+    const Case cases[] = {
+        {1004, 1, 1, 5000, 50, 30},  // cost error: nothing taken
+        {1004, 0, 2, 4000, 45, 20},
+        {1004, 7, 2, 4000, 45, 20},  // vigor error after a success: level kept
+        {1004, 0, 3, 4000, 45, 20},
+        {9999, 0, 0, 4000, 45, 20},  // unknown skill: the wallet follows, no level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "skill " << c.skillId << " result " << c.result);
+        auto published = Deliver(JsonMessageID::UpgradeSkillResult, upgrade(c.skillId, c.result));
+        ASSERT_EQ(Names(published), (std::vector<std::string>{"ge_upgrade_skill/ui", "ge_upgrade_skill/skill"}));
+        EXPECT_EQ(Arg<int>(published, 0, 1), c.skillId);
+        EXPECT_EQ(Arg<int>(published, 0, 2), c.level);
+        EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 3), static_cast<GeneralOperationResult>(c.result));
+        EXPECT_EQ(Arg<int>(published, 0, 4), 0);
+        EXPECT_EQ(Arg<int>(published, 1, 2), c.level);
+        if (c.skillId == 1004) {
+            EXPECT_EQ(skill->SkillLevel, c.level);
+        }
+        EXPECT_EQ(role.m_Money, c.money);
+        EXPECT_EQ(role.m_Gold, c.gold);
+        EXPECT_EQ(role.m_Vigor, c.vigor);
+    }
 }
 
 TEST_F(LobbyHallResultsTest, UpgradeAnswersAreReportedWithTheirItem)

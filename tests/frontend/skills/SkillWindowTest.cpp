@@ -1,0 +1,539 @@
+// The skill window: its templates, the slot tables (terminal rows, lock
+// numbers), the list lines, the unlock request (one in flight), the results
+// of mount, unmount, swap and upgrade, the union frames, the slot cells'
+// clicks, and a destroyed window receiving a result.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Support/TemplateCheck.h"
+#include "Client/Lobby/RoleRecords.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/DataTableEntry.h"
+#include "Common/DataTable/Skill/SkillSlotLockProvider.h"
+#include "Common/DataTable/Skill/SkillUnion.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISprite.h"
+#include "SkillFixture.h"
+#include "frontend/skills/NewSkillCells.h"
+#include "frontend/skills/NewSkillLevelUpManager.h"
+#include "frontend/skills/NewSkillManager.h"
+#include "frontend/skills/SkillInfoManager.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
+#include "frontend/windows/UiDriver.h"
+
+namespace FrontendTests {
+namespace SkillWindow {
+
+using R = GeneralOperationResult;
+constexpr SkillCategory A = SkillCategory::kSkillA;
+
+// Rows 1 to 3: slot A opens a cell at levels 10 and 20; B to D have one cell.
+constexpr const char* c_SlotLocks =
+    "SlotLevel\tUnlockLevel\tSlot1\tNextSoltId1\tSlot2\tNextSoltId2\tSlot3\tNextSoltId3\tSlot4\tNextSoltId4\n"
+    "1\t1\t1\t2\t1\t0\t1\t0\t1\t0\n"
+    "2\t10\t2\t3\t1\t0\t1\t0\t1\t0\n"
+    "3\t20\t3\t0\t1\t0\t1\t0\t1\t0\n";
+
+// Loads into empty tables (the providers only add rows).
+void ReloadSlotLocks(const std::string& rows)
+{
+    ResetAllDataTables();
+    std::istringstream table(rows);
+    SkillSlotLockProvider::Instance().Load(&table);
+}
+
+void LoadSlotLocks(const std::string& rows)
+{
+    std::istringstream table(rows);
+    SkillSlotLockProvider::Instance().Load(&table);
+}
+
+class SkillWindowTest : public SkillFixture {
+protected:
+    void SetUp() override
+    {
+        SkillFixture::SetUp();
+        UseRows(c_SkillRows);
+        LoadSlotLocks(c_SlotLocks);
+    }
+    // The role, then the window made and shown (its creation builds it).
+    NewSkillManager* Open(const std::vector<TestSkill>& skills, int level = 10, int slotLevel = 1)
+    {
+        RoleInfo& role = EnterRole(skills, level);
+        role.m_SkillSlotLevel = slotLevel;
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(NewSkillManager::c_WindowName);
+        EXPECT_NE(object, nullptr);
+        NewSkillManager* window = object ? object->GetComponent<NewSkillManager>() : nullptr;
+        Windows().ShowWindowByName(NewSkillManager::c_WindowName);
+        RunFrames(2);
+        return window;
+    }
+    void Reshow()
+    {
+        Windows().HideWindowByName(NewSkillManager::c_WindowName);
+        RunFrames(1);
+        Windows().ShowWindowByName(NewSkillManager::c_WindowName);
+        RunFrames(1);
+    }
+    static NewSkillContainer* Cell(NewSkillManager& window, SlotPosition slot, int subPos)
+    {
+        for (const auto& ref : window.SlotList()) {
+            NewSkillContainer* cell = ref.Get();
+            if (cell && cell->presets == slot && cell->subPos == subPos)
+                return cell;
+        }
+        return nullptr;
+    }
+    static NewSkillItemManager* ListCell(NewSkillManager& window, int skillId)
+    {
+        for (const auto& ref : window.SkillList()) {
+            auto* manager = ref.Get() ? ref.Get()->GetComponent<NewSkillItemManager>() : nullptr;
+            if (manager && manager->skillInfo && manager->skillInfo->SkillId == skillId)
+                return manager;
+        }
+        return nullptr;
+    }
+    static std::string LockText(NewSkillContainer& cell)
+    {
+        Engine::Transform* label = cell.GetGameObject().GetTransform().Find("Lock/Label");
+        return label->GetGameObject().GetComponent<Ui::UILabel>()->Text();
+    }
+    static MerrowgateMessage::SlotPosMsg Place(SlotPosition slot, int subPos)
+    {
+        MerrowgateMessage::SlotPosMsg place;
+        place.set_m_SkillPos(static_cast<int>(slot));
+        place.set_m_SubPos(subPos);
+        return place;
+    }
+    static void Publish(auto topic, auto... values) { LogicSystem::EventChannelForGfx().Publish(topic, values...); }
+    std::vector<std::string> Dialogs()
+    {
+        std::vector<std::string> texts;
+        for (const RecordedEvent* e : Recorder().Of(GfxTopics::GeShowDialog))
+            texts.push_back(e->Arg<std::string>(0));
+        return texts;
+    }
+};
+
+TEST_F(SkillWindowTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<NewSkillManager>("UI/SkillPanel/NewSkillUI"), std::vector<std::string>{});
+    struct Part {
+        const char* Template;
+        std::vector<const char*> Paths;
+    };
+    const Part parts[] = {
+        {"UI/SkillPanel/NewSkillListItem", {"Grid"}},
+        {"UI/SkillPanel/NewSkillItem", {"Used", "Info/InfoLabel", "InfoButton/Label", "Select", "LevelUpItem"}},
+        {"UI/SkillPanel/NewRageSkillItem", {"Used", "Info/InfoLabel", "InfoButton/Label", "Select", "LevelUpItem"}},
+        {"UI/SkillPanel/NewSkillSlot",
+         {"Slot", "Slot/Lock", "Slot/Lock/Label", "Slot/Quality", "Slot/Selected", "Slot/EquipEffect", "Line",
+          "Slot/skill_quality_yellow", "Slot/skill_quality_purple 1", "Slot/skill_quality_orange"}},
+    };
+    for (const Part& part : parts) {
+        Engine::GameObject* copy = LoadTemplate(part.Template);
+        ASSERT_NE(copy, nullptr) << part.Template;
+        for (const char* path : part.Paths)
+            EXPECT_NE(copy->GetTransform().Find(path), nullptr) << part.Template << " " << path;
+    }
+    Engine::GameObject* item = LoadTemplate("UI/SkillPanel/NewRageSkillItem");
+    EXPECT_EQ(item->GetComponent<NewSkillItemManager>()->skillType, SkillType::Rage);
+    EXPECT_NE(item->GetComponent<NewSkillToggle>(), nullptr);
+    EXPECT_NE(item->GetComponent<NewSkillDragDrop>(), nullptr);
+    Engine::GameObject* slot = LoadTemplate("UI/SkillPanel/NewSkillSlot");
+    EXPECT_NE(slot->GetTransform().Find("Slot")->GetGameObject().GetComponent<NewSkillExchange>(), nullptr);
+}
+
+TEST_F(SkillWindowTest, TheTerminalRowFollowsTheLastSlotsChainFirst)
+{
+    struct Case {
+        const char* Rows;
+        int Key;
+        int Terminal;
+    };
+    const std::string header =
+        "SlotLevel\tUnlockLevel\tSlot1\tNextSoltId1\tSlot2\tNextSoltId2\tSlot3\tNextSoltId3\tSlot4\tNextSoltId4\n";
+    const Case cases[] = {
+        {"1\t1\t1\t2\t0\t0\t0\t0\t0\t0\n2\t5\t1\t0\t0\t0\t0\t0\t0\t0\n", 1, 2},
+        {"1\t1\t1\t0\t0\t3\t0\t0\t0\t5\n3\t5\t1\t0\t0\t0\t0\t0\t0\t0\n5\t5\t1\t0\t0\t0\t0\t0\t0\t0\n", 1, 5},
+        {"1\t1\t1\t0\t0\t0\t0\t0\t0\t0\n", 1, 1},
+        {"1\t1\t1\t0\t0\t0\t0\t0\t0\t0\n", 9, 0},
+        // A chain that comes back ends instead of looping.
+        {"1\t1\t1\t2\t0\t0\t0\t0\t0\t0\n2\t5\t1\t1\t0\t0\t0\t0\t0\t0\n", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rows);
+        ReloadSlotLocks(header + c.Rows);
+        EXPECT_EQ(NewSkillManager::GetMaxSlotLockLevel(c.Key), c.Terminal);
+    }
+}
+
+TEST_F(SkillWindowTest, LockedCellsShowTheLevelOfTheFirstStateThatHoldsThem)
+{
+    NewSkillManager* window = Open({{1001, 1, A, SlotPosition::SP_A, 1}}, 9);
+    ASSERT_NE(window, nullptr);
+    NewSkillContainer* second = Cell(*window, SlotPosition::SP_A, 2);
+    NewSkillContainer* third = Cell(*window, SlotPosition::SP_A, 3);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(Cell(*window, SlotPosition::SP_A, 1)->isLock);
+    EXPECT_TRUE(second->isLock);
+    EXPECT_EQ(LockText(*second), "10");
+    EXPECT_EQ(LockText(*third), "20");
+    EXPECT_EQ(Cell(*window, SlotPosition::SP_A, 1)->GetSkillInfo()->SkillId, 1001);
+    EXPECT_EQ(Cell(*window, SlotPosition::SP_B, 2), nullptr);
+
+    // A state that gives the slot no cells shows 0.
+    ReloadSlotLocks(
+        "SlotLevel\tUnlockLevel\tSlot1\tNextSoltId1\tSlot2\tNextSoltId2\tSlot3\tNextSoltId3\tSlot4\tNextSoltId4\n"
+        "1\t1\t1\t2\t1\t0\t1\t0\t1\t0\n2\t10\t0\t3\t1\t0\t1\t0\t1\t0\n3\t20\t3\t0\t1\t0\t1\t0\t1\t0\n");
+    const SkillSlotLock* row2 = SkillSlotLockProvider::Instance().GetDataById(2);
+    EXPECT_EQ(NewSkillManager::GetNextUnlockLevel(1, 2, row2), 0);
+    EXPECT_EQ(NewSkillManager::GetNextUnlockLevel(1, 3, row2), 0);
+}
+
+TEST_F(SkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowTheLevel)
+{
+    NewSkillManager* window = Open({}, 9);
+    ASSERT_NE(window, nullptr);
+    Reshow();
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeUnlockSkillSlot).empty());
+    Windows().HideWindowByName(NewSkillManager::c_WindowName);
+    LobbyClient::Instance().CurrentRole()->m_Level = 10;
+    Reshow();
+    Reshow();
+    auto requests = Recorder().Of(LogicTopics::GeUnlockSkillSlot);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->Arg<int>(0), 1);
+
+    // The result moves the role to row 2: cell 2 fades its lock, cell 3 keeps "20".
+    LobbyClient::Instance().CurrentRole()->m_SkillSlotLevel = 2;
+    Publish(GfxTopics::GeUnlockSkillResult);
+    NewSkillContainer* second = Cell(*window, SlotPosition::SP_A, 2);
+    EXPECT_FALSE(second->isLock);
+    EXPECT_TRUE(Cell(*window, SlotPosition::SP_A, 3)->isLock);
+    RunFrames(30, 0.02f);
+    EXPECT_FALSE(second->GetGameObject().GetTransform().Find("Lock")->GetGameObject().ActiveSelf());
+    EXPECT_EQ(LockText(*Cell(*window, SlotPosition::SP_A, 3)), "20");
+    // Level 10 does not reach row 3: no new request.
+    Reshow();
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeUnlockSkillSlot).size(), 1u);
+}
+
+TEST_F(SkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
+{
+    constexpr SkillCategory Ex = SkillCategory::kEx;
+    // [N1, N2, R, N3, N4, N5], a skill not learnt and one never listed.
+    NewSkillManager* window = Open(
+        {{1, 1, A}, {2, 1, A}, {9, 1, Ex}, {3, 1, A}, {4, 1, A}, {5, 1, A}, {6, 0, A}, {7, 1, SkillCategory::kBeCool}});
+    ASSERT_NE(window, nullptr);
+    std::vector<int> order;
+    for (const auto& ref : window->SkillList())
+        order.push_back(ref.Get()->GetComponent<NewSkillItemManager>()->skillInfo->SkillId);
+    EXPECT_EQ(order, (std::vector<int>{9, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(window->LineCount(), 2u);
+    EXPECT_EQ(window->SkillList()[4].Get()->GetTransform().Parent(),
+              window->SkillList()[5].Get()->GetTransform().Parent());
+    EXPECT_NE(window->SkillList()[3].Get()->GetTransform().Parent(),
+              window->SkillList()[4].Get()->GetTransform().Parent());
+
+    // A skill learnt while hidden rebuilds the list at the next showing.
+    Windows().HideWindowByName(NewSkillManager::c_WindowName);
+    auto learnt = std::make_shared<SkillInfo>(8, 1);
+    learnt->Category = A;
+    LobbyClient::Instance().CurrentRole()->m_AllSkillInfos.push_back(learnt);
+    Reshow();
+    EXPECT_EQ(window->SkillList().size(), 7u);
+}
+
+TEST_F(SkillWindowTest, MountUnmountAndSwapResultsMoveTheCellsAndTheUsedMarks)
+{
+    NewSkillManager* window = Open(
+        {{1001, 1, A, SlotPosition::SP_A, 1}, {1004, 1, A}, {1005, 1, A}, {1006, 1, A, SlotPosition::SP_B, 1}}, 20, 3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(ListCell(*window, 1001)->IsUsed());
+    EXPECT_FALSE(ListCell(*window, 1004)->IsUsed());
+
+    struct Step {
+        const char* What;
+        std::function<void()> Publish;
+        std::vector<int> Used;
+    };
+    const Step steps[] = {
+        {"a failure changes nothing",
+         [] { Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 2, R::LC_Failure_Unknown); },
+         {1001, 1006}},
+        {"mount 1004 into A2",
+         [] { Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 2, R::LC_Succeed); },
+         {1001, 1004, 1006}},
+        {"a remount in the same place keeps it used",
+         [] { Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 2, R::LC_Succeed); },
+         {1001, 1004, 1006}},
+        {"preset 1 marks the list cell only",
+         [] { Publish(GfxTopics::GeMountSkill, 1, 1005, 1, 3, R::LC_Succeed); },
+         {1001, 1004, 1005, 1006}},
+        {"swap A2 into the empty A3",
+         [] {
+             Publish(GfxTopics::GeSwapSkill, 0, 1004, 0, Place(SlotPosition::SP_A, 2), Place(SlotPosition::SP_A, 3),
+                     R::LC_Succeed);
+         },
+         {1001, 1004, 1005, 1006}},
+        {"unmount A3", [] { Publish(GfxTopics::GeUnmountSkill, 0, 1, 3, R::LC_Succeed); }, {1001, 1005, 1006}},
+    };
+    const std::vector<std::vector<int>> held = {
+        {1001, 0, 0, 1006},    {1001, 1004, 0, 1006}, {1001, 1004, 0, 1006},
+        {1001, 1004, 0, 1006}, {1001, 0, 1004, 1006}, {1001, 0, 0, 1006},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].What);
+        steps[i].Publish();
+        std::vector<int> shown;
+        for (auto [slot, sub] : std::vector<std::pair<SlotPosition, int>>{
+                 {SlotPosition::SP_A, 1}, {SlotPosition::SP_A, 2}, {SlotPosition::SP_A, 3}, {SlotPosition::SP_B, 1}}) {
+            NewSkillContainer* cell = Cell(*window, slot, sub);
+            shown.push_back(cell->IsEmpty() ? 0 : cell->GetSkillInfo()->SkillId);
+        }
+        EXPECT_EQ(shown, held[i]);
+        std::vector<int> used;
+        for (int id : {1001, 1004, 1005, 1006})
+            if (ListCell(*window, id)->IsUsed())
+                used.push_back(id);
+        EXPECT_EQ(used, steps[i].Used);
+    }
+    // An emptied cell shows the sprite "null" and cannot be dragged; a filled one paints its skill.
+    NewSkillContainer* emptied = Cell(*window, SlotPosition::SP_A, 3);
+    EXPECT_EQ(emptied->GetComponent<Ui::UISprite>()->SpriteName(), "null");
+    EXPECT_FALSE(emptied->GetComponent<NewSkillDragDrop>()->Enabled());
+    EXPECT_EQ(Cell(*window, SlotPosition::SP_A, 1)->GetComponent<Ui::UISprite>()->SpriteName(), "1001");
+}
+
+TEST_F(SkillWindowTest, UpgradeResultsShowTheirTipOrRaiseTheCellAndRevealTheLevelUp)
+{
+    NewSkillManager* window = Open({{1004, 1, A}});
+    ASSERT_NE(window, nullptr);
+    Windows().TryGetWindowGameObject(NewSkillLevelUpManager::c_WindowName);
+    struct Case {
+        R Result;
+        const char* Tip;
+    };
+    const Case failures[] = {
+        {R::LC_Failure_CostError, "no money"},  {R::LC_Failure_LevelError, "level too low"},
+        {R::LC_Failure_VigorError, "no vigor"}, {static_cast<R>(5), "failed"},
+        {R::LC_Failure_Unknown, "failed"},
+    };
+    for (const Case& c : failures) {
+        Recorder().Clear();
+        Publish(GfxTopics::GeUpgradeSkillUi, 0, 1004, 1, c.Result, 0, 0);
+        auto tips = Recorder().Of(GfxTopics::GeScreenTipAligned);
+        ASSERT_EQ(tips.size(), 1u) << static_cast<int>(c.Result);
+        EXPECT_EQ(tips[0]->Arg<std::string>(0), c.Tip);
+        EXPECT_EQ(tips[0]->Arg<UIScreenTipPosEnum>(1), UIScreenTipPosEnum::AlignTop);
+    }
+    EXPECT_FALSE(Windows().IsWindowVisible(NewSkillLevelUpManager::c_WindowName));
+
+    Publish(GfxTopics::GeUpgradeSkillUi, 0, 1004, 2, R::LC_Succeed, 0, 0);
+    NewSkillItemManager* cell = ListCell(*window, 1004);
+    EXPECT_EQ(cell->skillInfo->SkillLevel, 2);
+    EXPECT_EQ(cell->GetGameObject()
+                  .GetTransform()
+                  .Find("Info/InfoLabel")
+                  ->GetGameObject()
+                  .GetComponent<Ui::UILabel>()
+                  ->Text(),
+              "等级2");
+    EXPECT_TRUE(Windows().IsWindowVisible(NewSkillLevelUpManager::c_WindowName));
+    // The window changed its copy only: the role's record is the lobby client's.
+    EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_AllSkillInfos[0]->SkillLevel, 1);
+}
+
+TEST_F(SkillWindowTest, UnionFramesKeepTheLongestResultOfEachUnion)
+{
+    SkillUnion union7;
+    union7.m_UnionId = 7;
+    SkillUnion union8;
+    union8.m_UnionId = 8;
+    SkillUnion union9;
+    union9.m_UnionId = 9;
+    const std::vector<SkillUnionResult> results = {
+        {0, 0, 2, {}, &union7}, {0, 0, 3, {}, &union7}, {0, 1, 2, {}, &union8}};
+    const auto merged = NewSkillManager::MergeUnions(results);
+    ASSERT_EQ(merged.size(), 2u);
+    // The longer result of union 7 replaces the shorter one in its place.
+    EXPECT_EQ(merged[0].UninSkillNum, 3);
+    EXPECT_EQ(merged[1].UnionInfo, &union8);
+
+    NewSkillManager* window = Open({});
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        int Index, Num, Height, Y;
+    };
+    for (const Case& c : {Case{0, 3, 420, 106}, Case{1, 2, 270, 31}}) {
+        Ui::UISprite* frame = window->skillUnionFrame11.Resolve(*window);
+        frame->GetGameObject().SetActive(false);
+        // Through the window's own drawing of one merged result.
+        const SkillUnionResult result{0, c.Index, c.Num, {}, &union7};
+        NewSkillManager::DrawSkillUnionFrame(result, *frame);
+        EXPECT_EQ(frame->Height(), c.Height);
+        EXPECT_EQ(frame->GetGameObject().GetTransform().LocalPosition().y, c.Y);
+        EXPECT_TRUE(frame->GetGameObject().ActiveSelf());
+    }
+    EXPECT_EQ(
+        NewSkillManager::MergeUnions({{0, 0, 2, {}, &union7}, {0, 1, 2, {}, &union8}, {0, 2, 2, {}, &union9}}).size(),
+        3u);
+}
+
+TEST_F(SkillWindowTest, SlotCellClicksSwapMoveOrRefuseAlongTheChain)
+{
+    NewSkillManager* window = Open({{1001, 1, A, SlotPosition::SP_A, 1}, {1002, 1, A, SlotPosition::SP_A, 2}}, 20, 3);
+    ASSERT_NE(window, nullptr);
+    NewSkillContainer* x = Cell(*window, SlotPosition::SP_A, 1);
+    NewSkillContainer* y = Cell(*window, SlotPosition::SP_A, 2);
+    NewSkillContainer* empty = Cell(*window, SlotPosition::SP_A, 3);
+    NewSkillContainer* b1 = Cell(*window, SlotPosition::SP_B, 1);
+    auto click = [](NewSkillContainer* cell) { cell->GetComponent<NewSkillExchange>()->OnClick(); };
+
+    // X then Y: a swap of the two.
+    click(x);
+    click(y);
+    auto swaps = Recorder().Of(LogicTopics::GeSwapSkill);
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0]->Arg<int>(1), 1001);
+    EXPECT_EQ(swaps[0]->Arg<int>(2), 1002);
+    EXPECT_EQ(swaps[0]->Arg<SlotPosition>(3), SlotPosition::SP_A);
+    EXPECT_EQ(swaps[0]->Arg<int>(5), 1);
+    EXPECT_EQ(swaps[0]->Arg<int>(6), 2);
+    NewSkillExchange::SetUnSelected();
+
+    // Y into the empty cell after it: its previous cell holds Y itself.
+    click(y);
+    click(empty);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"cannot swap"});
+    // X out of its chain while Y follows it.
+    click(x);
+    click(b1);
+    EXPECT_EQ(Dialogs(), (std::vector<std::string>{"cannot swap", "unmount the next first"}));
+    // Y into the empty first cell of B.
+    click(y);
+    click(b1);
+    swaps = Recorder().Of(LogicTopics::GeSwapSkill);
+    ASSERT_EQ(swaps.size(), 2u);
+    EXPECT_EQ(swaps[1]->Arg<int>(2), 0);
+    EXPECT_EQ(swaps[1]->Arg<SlotPosition>(4), SlotPosition::SP_B);
+    // Clicking a cell twice leaves nothing selected.
+    NewSkillExchange::SetUnSelected();
+    click(x);
+    click(x);
+    EXPECT_EQ(SkillSelection::selectUsedSkill.Get(), nullptr);
+}
+
+// The main road by injected taps: the cell, its info button, the level-up
+// button; the result reveals the "after" card a second later and the cell
+// reads the new level.
+TEST_F(SkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheResultShowsIt)
+{
+    NewSkillManager* window = Open({{1004, 1, A}});
+    ASSERT_NE(window, nullptr);
+    Windows().TryGetWindowGameObject(SkillInfoManager::c_WindowName);
+    Engine::GameObject* levelUpObject = Windows().TryGetWindowGameObject(NewSkillLevelUpManager::c_WindowName);
+    const std::string cellPath =
+        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/NewSkillItem(Clone)";
+    UiDriver tap;
+    tap.Click(cellPath);
+    ASSERT_TRUE(RunPlan(tap));
+    NewSkillItemManager* cell = ListCell(*window, 1004);
+    EXPECT_EQ(SkillSelection::selectUnUseSkill.Get(), &cell->GetGameObject());
+    EXPECT_EQ(cell->GetGameObject()
+                  .GetTransform()
+                  .Find("Info/InfoLabel")
+                  ->GetGameObject()
+                  .GetComponent<Ui::UILabel>()
+                  ->Text(),
+              "等级1");
+    RunFrames(20, 0.02f);
+
+    UiDriver info;
+    info.Click(cellPath + "/InfoButton");
+    ASSERT_TRUE(RunPlan(info));
+    ASSERT_TRUE(Windows().IsWindowVisible(SkillInfoManager::c_WindowName));
+    RunFrames(2);
+    UiDriver levelUp;
+    levelUp.Click("UIRoot/SkillInfoUI(Clone)/twoButton/LevelUp");
+    ASSERT_TRUE(RunPlan(levelUp));
+    auto requests = Recorder().Of(LogicTopics::GeUpgradeSkill);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->Arg<int>(1), 1004);
+    EXPECT_EQ(requests[0]->Arg<bool>(2), false);
+
+    Publish(GfxTopics::GeUpgradeSkillUi, 0, 1004, 2, R::LC_Succeed, 0, 0);
+    EXPECT_FALSE(Windows().IsWindowVisible(SkillInfoManager::c_WindowName));
+    auto* levelUpWindow = levelUpObject->GetComponent<NewSkillLevelUpManager>();
+    SkillLevelUpInfoManager* after = levelUpWindow->newSkillInfo.Resolve(*levelUpWindow);
+    RunFrames(45, 0.02f);
+    EXPECT_FALSE(after->GetGameObject().ActiveSelf());
+    RunFrames(10, 0.02f);
+    EXPECT_TRUE(after->GetGameObject().ActiveSelf());
+    EXPECT_EQ(cell->GetGameObject()
+                  .GetTransform()
+                  .Find("Info/InfoLabel")
+                  ->GetGameObject()
+                  .GetComponent<Ui::UILabel>()
+                  ->Text(),
+              "等级2");
+}
+
+// Drags by injected input: a list cell onto the first cell of an open, empty
+// slot mounts it there; the mount result fills the cell and marks the list
+// cell used; the copies the drags made are gone afterwards.
+TEST_F(SkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
+{
+    NewSkillManager* window = Open({{1004, 1, A}}, 10, 1);
+    ASSERT_NE(window, nullptr);
+    const std::string cellPath =
+        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/NewSkillItem(Clone)";
+    const std::string slotPath = "UIRoot/NewSkillUI(Clone)/Slots/SlotA/NewSkillSlot(Clone)/Slot";
+    UiDriver drag;
+    drag.Drag(cellPath, slotPath, 8);
+    ASSERT_TRUE(RunPlan(drag));
+    RunFrames(2);
+    auto mounts = Recorder().Of(LogicTopics::GeMountSkill);
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0]->Arg<int>(0), 0);
+    EXPECT_EQ(mounts[0]->Arg<int>(1), 1004);
+    EXPECT_EQ(mounts[0]->Arg<SlotPosition>(2), SlotPosition::SP_A);
+    EXPECT_EQ(mounts[0]->Arg<int>(3), 1);
+
+    Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 1, R::LC_Succeed);
+    EXPECT_EQ(Cell(*window, SlotPosition::SP_A, 1)->GetSkillInfo()->SkillId, 1004);
+    EXPECT_TRUE(ListCell(*window, 1004)->IsUsed());
+    // A used cell cannot be dragged again.
+    EXPECT_FALSE(ListCell(*window, 1004)->GetComponent<NewSkillDragDrop>()->Enabled());
+    const auto& grid = window->SkillList()[0].Get()->GetTransform().Parent();
+    EXPECT_EQ(grid->ChildCount(), 1);
+}
+
+TEST_F(SkillWindowTest, ADestroyedWindowReceivesNoResult)
+{
+    NewSkillManager* window = Open({{1004, 1, A}});
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject* object = &window->GetGameObject();
+    Engine::DestroyNow(object);
+    RunFrames(1);
+    Publish(GfxTopics::GeMountSkill, 0, 1004, 1, 1, R::LC_Succeed);
+    Publish(GfxTopics::GeUpgradeSkillUi, 0, 1004, 2, R::LC_Succeed, 0, 0);
+    Publish(GfxTopics::GeUnlockSkillResult);
+    RunFrames(2);
+    EXPECT_TRUE(LogLinesWith("Exception").empty());
+}
+
+}
+}
