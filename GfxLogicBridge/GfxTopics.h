@@ -470,5 +470,11 @@ inline constexpr Topic<std::uint64_t, std::int32_t, bool> GeWineAppear{"ge_wine_
 // ---- "wipeout"
 inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
 
+
+// ---- The PvP windows (entrance, Mars matching, rankings)
+// The item-source window for an item: its id.
+inline constexpr Topic<std::int32_t> GeItemComeFrom{"ge_item_come_from", "ui"};
+// The arena ranking answered: switches the rankings to the arena tab.
+inline constexpr Topic<> QueryRankResult{"query_rank_result", "arena"};
 }
 // clang-format on

@@ -47,6 +47,7 @@
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
@@ -140,6 +141,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterMainCityComponents();
     RegisterSocialComponents();
     RegisterBagComponents();
+    RegisterPvpComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

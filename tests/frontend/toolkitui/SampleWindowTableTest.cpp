@@ -18,6 +18,7 @@
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
@@ -48,6 +49,8 @@ protected:
         RegisterSocialComponents();
         // The bag windows'.
         RegisterBagComponents();
+        // The PvP windows'.
+        RegisterPvpComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
