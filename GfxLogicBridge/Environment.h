@@ -46,6 +46,7 @@ class ITaskGuide;
 class IStoreSwitch;
 class IForgeChecks;
 class ISkillSetting;
+class IMallPanel;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -109,6 +110,8 @@ public:
     Seam<IBattleResultWindow> BattleResultWindow{m_Seams, "IBattleResultWindow"};
     Seam<IReportWindow> ReportWindow{m_Seams, "IReportWindow"};
     Seam<IMechaWindows> MechaWindows{m_Seams, "IMechaWindows"};
+    // Called by the PvP entrance (the mall opened on a tab).
+    Seam<IMallPanel> MallPanel{m_Seams, "IMallPanel"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

@@ -47,6 +47,7 @@
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/social/SocialComponents.h"
@@ -142,6 +143,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterSocialComponents();
     RegisterBagComponents();
     RegisterSkillComponents();
+    RegisterPvpComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

@@ -33,7 +33,7 @@ const std::set<std::pair<std::string, std::string>>& PublishableEvents()
         {"ge_hitcount", "ui"},       {"pve_boss_enter", "ui_effect"}, {"pve_checkpoint_begin", "ui_effect"},
         {"ge_show_pvpmap", "ui"},    {"ge_show_marsloading", "ui"},   {"ge_show_marsloading", "ui_effect"},
         {"ge_ko_animation", "ui"},   {"ge_pvp_result", "ui"},         {"ge_just_counttime", "ui"},
-        {"query_rank_result", "ui"}, {"ge_stop_countdown", "ui"},
+        {"query_rank_result", "arena"}, {"ge_stop_countdown", "ui"},
     };
     return s_Events;
 }

@@ -36,6 +36,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"ICorpsWarResult", "the corps-war stage result window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},
+        {"IMallPanel", "the shops' mall window"},
     };
     return s_Entries;
 }
@@ -86,7 +87,8 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
             "IAdsController",    "IClickNpcManager",    "ITaskGuide",    "IStoreSwitch",         "IBeginnerGuide",
             "ISystemTips",       "IForgeChecks",        "ISkillSetting", "IInputSwitches",       "IToolkitRootHost",
             "INewbieGuide",      "IToolkitHudHandlers", "IPvpOverlays",  "ICorpsWarResult",      "IPlayerBadges",
-            "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows"}));
+            "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows",
+            "IMallPanel"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

@@ -563,10 +563,19 @@ public:
                     return true;
         return false;
     }
+    // Every role held and every role added later enters at this level.
+    void SetRoleLevel(int level)
+    {
+        m_RoleLevel = level;
+        for (auto& [account, roles] : m_Accounts)
+            for (Role& role : roles)
+                role.m_Level = level;
+    }
     Role& AddRole(const std::string& account, int heroId, const std::string& nickname)
     {
         Role role;
         role.m_Guid = m_NextGuid++;
+        role.m_Level = m_RoleLevel;
         role.m_Nickname = nickname;
         role.m_HeroId = heroId;
         return RolesOf(account).emplace_back(std::move(role));
@@ -655,6 +664,7 @@ private:
     std::chrono::steady_clock::time_point m_StallUntil{};
     LoginMode m_LoginMode = LoginMode::Accept;
     int m_QueueCount = 0;
+    int m_RoleLevel = 1;
     EnterMode m_EnterMode = EnterMode::Accept;
     bool m_VersionAccepted = true;
     int m_Rejected = 0;
@@ -1359,6 +1369,13 @@ std::string Server::Command(const std::string& line)
             return "error nickname empty or taken";
         return "guid " + std::to_string(AddRole(account, hero, nickname).m_Guid);
     }
+    if (verb == "level") {
+        int level = 0;
+        if (!(in >> level) || level < 1 || level > 200)
+            return "error level <1-200>";
+        SetRoleLevel(level);
+        return "ok";
+    }
     if (verb == "received") {
         int id = -1;
         if (in >> id)
@@ -1511,6 +1528,7 @@ void PrintHelp()
                  "  enter accept|wait|fail   the next role enter: the role, code 1 once, or code 2\n"
                  "  addrole <account> <hero> <nickname>\n"
                  "                           \"guid <guid>\" of the new role\n"
+                 "  level <n>                every role, held or added later, enters at level n\n"
                  "  received [id]            \"received\", then a line per frame the clients sent:\n"
                  "                           session, id, JSON part, base64 body, body as text\n"
                  "                           (tab-separated)\n"

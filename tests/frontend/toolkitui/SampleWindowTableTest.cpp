@@ -19,6 +19,7 @@
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/skills/SkillComponents.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
@@ -51,6 +52,8 @@ protected:
         RegisterBagComponents();
         // The skill windows'.
         RegisterSkillComponents();
+        // The PvP windows'.
+        RegisterPvpComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);

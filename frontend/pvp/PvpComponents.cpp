@@ -1,0 +1,18 @@
+#include "frontend/pvp/PvpComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/pvp/MarsManager.h"
+#include "frontend/pvp/PvpEntryCell.h"
+#include "frontend/pvp/Ranking.h"
+#include "frontend/pvp/UIPvPEntrance.h"
+
+void RegisterPvpComponents()
+{
+    Engine::ComponentRegistry::Register<PvpEntryCell>("PvpEntryCell");
+    Engine::ComponentRegistry::Register<UIPvPEntrance>("UIPvPEntrance");
+    Engine::ComponentRegistry::Register<MarsManager>("MarsManager");
+    Engine::ComponentRegistry::Register<MarsManager3v3>("MarsManager3v3");
+    Engine::ComponentRegistry::Register<MarsManager5v5>("MarsManager5v5");
+    Engine::ComponentRegistry::Register<Ranking>("Ranking");
+    Engine::ComponentRegistry::Register<RankingCell>("RankingCell");
+}

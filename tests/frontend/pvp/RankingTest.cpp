@@ -1,0 +1,195 @@
+// The rankings: its templates; the Mars rows built, refilled, cut and
+// emptied from the lobby's lists, outside names printed as typed; the first
+// frame's one request; OpenType landing on its tab from any last tab; the
+// pinned copies of the own row with the row absent and at index 10.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../Support/TemplateCheck.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Ui/UIMarkup.h"
+#include "PvpTestSupport.h"
+#include "frontend/pvp/Ranking.h"
+
+namespace FrontendTests {
+namespace {
+
+class RankingTest : public PvpFixture {
+protected:
+    Ranking* Open()
+    {
+        Ranking* window = Show<Ranking>(Ranking::c_WindowName);
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+    static std::vector<GowDataForMsg> List(int count)
+    {
+        std::vector<GowDataForMsg> list;
+        for (int i = 0; i < count; ++i) {
+            GowDataForMsg entry;
+            entry.m_Guid = 100 + static_cast<std::uint64_t>(i);
+            entry.m_Heroid = i == 0 ? 1 : 2;
+            entry.m_Level = 30 + i;
+            entry.m_FightingScore = 5000 - i;
+            entry.m_GowElo = 2000 - i;
+            entry.m_Nick = "p" + std::to_string(i + 1);
+            list.push_back(entry);
+        }
+        return list;
+    }
+    static void Sync(const std::vector<GowDataForMsg>& list)
+    {
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncGowstarList, list);
+    }
+    static Engine::Vector3 LocalPosition(Engine::Transform* item) { return item->LocalPosition(); }
+};
+
+TEST_F(RankingTest, TemplatesHoldEveryPathTheWindowLooksUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<Ranking>("UI/PartnerPvp/Ranking"), std::vector<std::string>());
+    Engine::GameObject* cell = LoadTemplate(Ranking::c_MarsCellTemplate);
+    ASSERT_NE(cell, nullptr);
+    for (const char* child : {"Label4/Sprite", "Head", "Label0", "Label1", "Label2", "Label3", "Label4"})
+        EXPECT_NE(cell->GetTransform().Find(child), nullptr) << child;
+    Engine::GameObject* arenaCell = LoadTemplate(Ranking::c_RankingCellTemplate);
+    ASSERT_NE(arenaCell, nullptr);
+    EXPECT_NE(arenaCell->GetComponent<RankingCell>(), nullptr);
+    EXPECT_NE(arenaCell->GetTransform().Find("playerName"), nullptr);
+}
+
+TEST_F(RankingTest, MarsRowsFollowTheListsOrderAndAreRefilledCutAndEmptied)
+{
+    Ranking* window = Open();
+    ASSERT_NE(window, nullptr);
+    const auto asked = Recorder().Of(LogicTopics::GeGetGowstarList);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->Arg<std::int32_t>(0), 0);
+    EXPECT_EQ(asked[0]->Arg<std::int32_t>(1), 10);
+
+    std::vector<GowDataForMsg> twelve = List(12);
+    twelve[2].m_Nick = "[ff0000]Red";
+    Sync(twelve);
+    ASSERT_EQ(window->MarsRows().size(), 12u);
+    const char* badges[] = {"NODA", "NODB", "NODC", "4ETH", "5ETH",  "6ETH",
+                            "7ETH", "8ETH", "9ETH", "10ETH", "11ETH", "12ETH"};
+    for (int i = 0; i < 12; ++i) {
+        Engine::GameObject* row = window->MarsRows()[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(Text(row, "Label4"), badges[i]);
+        EXPECT_EQ(Sprite(row, "Label4/Sprite"), "no" + std::to_string(i + 1));
+        EXPECT_EQ(Text(row, "Label0"), "Lv." + std::to_string(30 + i));
+        EXPECT_EQ(Text(row, "Label1"), std::to_string(5000 - i));
+        EXPECT_EQ(Text(row, "Label2"), std::to_string(2000 - i));
+    }
+    EXPECT_EQ(Sprite(window->MarsRows()[0].Get(), "Head"), "cell_01");
+    EXPECT_EQ(Sprite(window->MarsRows()[1].Get(), "Head"), "") << "hero 2 has no row: unchanged";
+    EXPECT_EQ(Text(window->MarsRows()[2].Get(), "Label3"), "[ff0000]Red") << "a name prints as typed";
+
+    Engine::GameObject* first = window->MarsRows()[0].Get();
+    Sync(List(5));
+    ASSERT_EQ(window->MarsRows().size(), 5u);
+    EXPECT_EQ(window->MarsRows()[0].Get(), first) << "refilled in place";
+    EXPECT_EQ(Text(window->MarsRows()[2].Get(), "Label3"), "p3");
+    Engine::Transform* grid = window->GetGameObject().GetTransform().Find("ScrollView2/Grid");
+    EXPECT_EQ(grid->ChildCount(), 5);
+    Sync(List(7));
+    EXPECT_EQ(window->MarsRows().size(), 7u);
+    EXPECT_EQ(Text(window->MarsRows()[6].Get(), "Label4"), "7ETH");
+    Sync({});
+    EXPECT_TRUE(window->MarsRows().empty());
+    EXPECT_EQ(grid->ChildCount(), 0);
+
+    // The request goes once per window object.
+    Windows().HideWindowByName(Ranking::c_WindowName);
+    Open();
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeGetGowstarList).size(), 1u);
+}
+
+TEST_F(RankingTest, OpenTypeLandsOnItsTabWhateverTheLastTabWas)
+{
+    Ranking* window = Open();
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject* mars = At(*window, "ScrollView2");
+    Engine::GameObject* arena = At(*window, "ScrollView");
+    struct Case {
+        int Type;
+        int Table;
+        bool MarsShown;
+        const char* GodSprite;
+    };
+    const Case cases[] = {
+        {1, Ranking::c_TableArena, false, Ranking::c_TabOff}, {1, Ranking::c_TableArena, false, Ranking::c_TabOff},
+        {0, Ranking::c_TableMars, true, Ranking::c_TabOn},    {0, Ranking::c_TableMars, true, Ranking::c_TabOn},
+        {1, Ranking::c_TableArena, false, Ranking::c_TabOff},
+    };
+    for (const Case& c : cases) {
+        window->OpenType(c.Type);
+        EXPECT_EQ(Ranking::CurrentTable(), c.Table) << c.Type;
+        EXPECT_EQ(mars->ActiveSelf(), c.MarsShown);
+        EXPECT_EQ(arena->ActiveSelf(), !c.MarsShown);
+        EXPECT_EQ(Sprite(&window->GetGameObject(), "Tabs/GodWar"), c.GodSprite);
+    }
+    window->OpenType(5);
+    EXPECT_EQ(Ranking::CurrentTable(), Ranking::c_Switching);
+    // "query_rank_result" switches to the arena.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::QueryRankResult);
+    EXPECT_EQ(Ranking::CurrentTable(), Ranking::c_TableArena);
+}
+
+TEST_F(RankingTest, PinnedRowsFollowTheArenaViewWithTheOwnRowAbsentAndAtIndexTen)
+{
+    EnterRole([](RoleInfo&) {});
+    Ranking* window = Open();
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* view = window->GetGameObject().GetTransform().Find("ScrollView");
+    Engine::Transform* up = window->GetGameObject().GetTransform().Find("UpItem");
+    Engine::Transform* down = window->GetGameObject().GetTransform().Find("DownItem");
+    enum Shown { None, Top, Bottom };
+    struct Case {
+        float Y;
+        Shown Expected;
+    };
+    const auto check = [&](const Case& c, int own) {
+        view->SetLocalPosition({0.0f, c.Y, 0.0f});
+        RunFrames(1);
+        const bool top = LocalPosition(up) == window->upPos;
+        const bool bottom = LocalPosition(down) == window->downPos;
+        EXPECT_EQ(top, c.Expected == Top) << "own row " << own << ", y " << c.Y;
+        EXPECT_EQ(bottom, c.Expected == Bottom) << "own row " << own << ", y " << c.Y;
+    };
+    window->OpenType(1);
+    ASSERT_EQ(window->CurPosition(), -1);
+    for (const Case c : {Case{107.0f, None}, Case{107.5f, Top}, Case{0.0f, None}, Case{-203.5f, None},
+                         Case{-204.0f, Bottom}, Case{-500.0f, Bottom}})
+        check(c, -1);
+
+    for (int i = 0; i < 12; ++i)
+        window->AddPointItem();
+    ASSERT_EQ(window->ArenaRows().size(), 12u);
+    for (int i : {3, 10}) {
+        Engine::Transform* name = window->ArenaRows()[i].Get()->GetTransform().Find("playerName");
+        name->GetGameObject().GetComponent<Ui::UILabel>()->SetText("Ann");
+    }
+    window->OpenType(1);
+    ASSERT_EQ(window->CurPosition(), 10) << "the last row of the player's name";
+    for (const Case c : {Case{907.0f, Bottom}, Case{0.0f, Bottom}, Case{907.5f, None}, Case{1218.0f, None},
+                         Case{1218.5f, Top}})
+        check(c, 10);
+
+    // On the Mars tab both stay parked.
+    window->OpenType(0);
+    view->SetLocalPosition({0.0f, 2000.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_EQ(LocalPosition(up), window->outPos);
+    EXPECT_EQ(LocalPosition(down), window->outPos);
+    window->ClearItem();
+    EXPECT_TRUE(window->ArenaRows().empty());
+}
+
+}
+}
