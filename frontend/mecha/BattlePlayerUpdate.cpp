@@ -20,6 +20,7 @@
 #include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/PlayerViewAction.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/SkillWindow.h"
 #include "frontend/mecha/TPCamera.h"
 #include "frontend/mecha/TPHelper.h"
 
@@ -62,6 +63,12 @@ void BattlePlayerUpdate::OnCreate()
                                               MyAction<>::Bind(this, &BattlePlayerUpdate::leaveBattle, "leaveBattle")));
     m_Receipts.Add(channel, channel.Subscribe(GfxTopics::PlbShakeCamera,
                                               MyAction<int>::Bind(this, &BattlePlayerUpdate::shakeCam, "shakeCam")));
+    // The weapon panel's lock button shows the lock's state.
+    camManager.SetLockListener([](bool on) {
+        UIController& controller = UIController::Instance();
+        if (controller.isUIAviable<SkillWindow>())
+            controller.getUI<SkillWindow>().ChangeLock(on);
+    });
     Boundary::Run(
         [&] {
             if (auto list = ResourceSystem::GetSharedResource<Engine::TextAsset>(c_StateListPath, false))
