@@ -10,6 +10,7 @@
 #include "Client/Views/ControlSystemOperation.h"
 #include "Client/Views/EntityManager.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldMechaBattleState.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/LogSystem.h"
@@ -124,7 +125,11 @@ bool WorldRoomWorld::IsObserver() const { return World().IsObserver(); }
 bool WorldRoomWorld::IsFollowObserver() const { return World().IsFollowObserver(); }
 std::int32_t WorldRoomWorld::FollowTargetId() const { return World().FollowTargetId(); }
 std::int32_t WorldRoomWorld::MyCampId() const { return World().myCampId; }
-void WorldRoomWorld::SetMyCampId(std::int32_t campId) { World().myCampId = campId; }
+void WorldRoomWorld::SetMyCampId(std::int32_t campId)
+{
+    World().myCampId = campId;
+    QueueMechaBattleState(World());
+}
 void WorldRoomWorld::SetSceneStartTime(std::int64_t time) { World().SetSceneStartTime(time); }
 
 void WorldRoomWorld::NotifyUserEnter()

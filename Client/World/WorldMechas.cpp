@@ -10,6 +10,7 @@
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/PowerTowerViews.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldMechaBattleState.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
@@ -25,6 +26,7 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/MechaBattleState.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -72,6 +74,7 @@ void WorldSystem::SetMechas(std::vector<MerrowgateMessage::Msg_RC_MechaInfo> lis
         SelectMecha(curIndex);
         gameStarted = true;
     }
+    QueueMechaBattleState(*this);
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowBattle, false);
 }
 
@@ -111,6 +114,7 @@ void WorldSystem::SetCurMechaDead()
 void WorldSystem::BattleStart()
 {
     gameStarted = true;
+    QueueMechaBattleState(*this);
     GfxSystem::PublishGfxEvent(GfxTopics::GeMatchStart);
     if (m_PlayerSelf != nullptr)
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
@@ -170,6 +174,7 @@ MechaInfo* WorldSystem::CreateMechaSelf(const MerrowgateMessage::Msg_MechaInfo& 
         m_PlayerSelf = robot;
         m_PlayerSelfId = robot->GetId();
     }
+    QueueMechaBattleState(*this);
     if (gameStarted)
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
     GfxSystem::PublishGfxEvent(GfxTopics::GeHideSelectRobot);
@@ -437,4 +442,26 @@ void WorldSystem::SwitchUnitId2ActorId(std::int32_t unitId)
     } catch (const std::exception& e) {
         Boundary::LogCaught(e, "ExecCommand exception:{0}\n{1}");
     }
+}
+
+void QueueMechaBattleState(const WorldSystem& world)
+{
+    const MechaInfo* self = world.GetCurMechInfo();
+    MechaBattleSnapshot snapshot;
+    snapshot.HasOwnMecha = self != nullptr;
+    snapshot.MyCampId = world.myCampId;
+    snapshot.AllWeaponDis = world.allWeaponDis;
+    snapshot.GameStarted = world.gameStarted.load();
+    if (self != nullptr) {
+        for (std::int32_t uiSlot = 1; uiSlot <= 4; ++uiSlot) {
+            const EquipmentInfo* weapon = self->GetEquipmentInfoByUISlot(uiSlot);
+            if (weapon == nullptr)
+                continue;
+            snapshot.Weapons.push_back({uiSlot, weapon->GetSlot(), weapon->MaxBullet(), weapon->ReloadDuration(),
+                                        weapon->AutoLoad(), weapon->ReloadType(), weapon->GetIcon()});
+        }
+        snapshot.SkillCount =
+            static_cast<std::int32_t>(world.GetCurMechInfo()->GetSkillStateInfo().GetAllSkill().size());
+    }
+    MechaBattleState::Queue(std::move(snapshot));
 }

@@ -6,6 +6,7 @@
 #include "Client/Interfaces/ILobbyClient.h"
 #include "Client/Interfaces/IWorldRoomClient.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldMechaBattleState.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/Data_SceneConfig.h"
 #include "Common/DataTable/Scene/MapDataProvider.h"
@@ -139,6 +140,7 @@ void WorldSystem::StartGame()
     SetSceneStartTime(TimeUtility::GetServerMilliseconds());
     gameStarted = true;
     CreateCurRobot(0, true);
+    QueueMechaBattleState(*this);
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowSkill);
     GfxSystem::PublishGfxEvent(GfxTopics::GeShowBattle, true);
     LogSystem::Info("start game");

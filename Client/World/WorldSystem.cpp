@@ -5,6 +5,7 @@
 #include "Client/Interfaces/IClientStoryCommands.h"
 #include "Client/World/AiClientRoomManager.h"
 #include "Client/World/SceneResource.h"
+#include "Client/World/WorldMechaBattleState.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/ExceptionBoundary.h"
 #include "Common/Foundation/Format.h"
@@ -412,6 +413,7 @@ void WorldSystem::ResetForTests()
     myCampId = 0;
     allWeaponDis.clear();
     gameStarted = needAskBattleResult = hasBadge = false;
+    QueueMechaBattleState(*this);
     m_DebugObstacleActors.clear();
     m_IsAlreadyNotifyMeetObstacle = false;
     m_MissionPathFindingState = 0;

@@ -80,7 +80,12 @@ public:
         if (!World().IsPveScene() && !World().IsPureClientScene())
             Room().SendMessage(msg);
     }
-    void SendMessage(const MerrowgateMessage::Msg_CRC_ChangeTarget& msg) override { Room().SendMessage(msg); }
+    // Nor to hear the target the camera chose.
+    void SendMessage(const MerrowgateMessage::Msg_CRC_ChangeTarget& msg) override
+    {
+        if (!World().IsPveScene() && !World().IsPureClientScene())
+            Room().SendMessage(msg);
+    }
     void SendMessage(const MerrowgateMessage::Msg_CR_DlgClosed& msg) override { Room().SendMessage(msg); }
     void SendMessage(const MerrowgateMessage::Msg_CRC_SummonNpc& msg) override { Room().SendMessage(msg); }
 

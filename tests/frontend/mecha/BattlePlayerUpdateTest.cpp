@@ -1,7 +1,8 @@
 // The mecha battle's driver: registering mecha views from "create_player",
 // forwarding "move_player" to their view motion, leaving the battle on
-// "ge_return_login", dropping views that have gone, and suspending the
-// synchronised movement while the shared record says so.
+// "ge_return_login", dropping views that have gone, suspending the
+// synchronised movement while the shared record says so, and in battle the
+// camera, the target, the input, the shake and the spectator camera.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "Common/Foundation/ObjectArray.h"
+#include "GfxLogicBridge/MechaBattleState.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "frontend/mecha/TPCamera.h"
 #include "frontend/hallui/PlayerViewAction.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/mecha/MechaMotionFixture.h"
@@ -25,6 +30,11 @@ protected:
     void SetUp() override
     {
         MechaMotionFixture::SetUp();
+        MechaBattleState::Instance().Reset();
+        BridgeTests::WriteText(m_Root / "Resources/Common/TestCamera.prefab",
+                  R"({"name":"TestCamera","components":[{"type":"Camera","fields":{"nearClipPlane":0.01}}]})");
+        BridgeTests::WriteText(m_Root / "Resources/playerControl/thirdConf.json",
+                  R"({"Name":"thirdConf","tpCameraStates":[{"Name":"Normal"},{"Name":"small"},{"Name":"big"}]})");
         Engine::GameObject* root = Engine::CreateGameObject("BattleRoot");
         m_Update = BattlePlayerUpdate::AddBattlePlayerUpdate(*root);
         ASSERT_NE(m_Update, nullptr);
@@ -52,6 +62,32 @@ protected:
         GfxSystem::MarkPlayerSelf(actor);
         GfxSystem::Tick();
         ASSERT_NE(LogicSystem::PlayerSelfInfo(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        MechaBattleState::Instance().Reset();
+        BattlePlayerUpdate::SetThirdCameraListener(nullptr);
+        MechaMotionFixture::TearDown();
+    }
+    // The own mecha at the origin facing +z, registered in battle; the world's
+    // copy names the own camp.
+    Engine::GameObject* EnterBattle()
+    {
+        MechaBattleSnapshot snapshot;
+        snapshot.HasOwnMecha = true;
+        snapshot.MyCampId = kOwnCamp;
+        MechaBattleState::Instance().Take(snapshot);
+        Engine::GameObject* own = AddMecha(1);
+        MarkSelf(1);
+        CreatePlayer(1, kOwnCamp);
+        EXPECT_TRUE(m_Update->isInBattle());
+        return own;
+    }
+    static TPCamera* Orbit()
+    {
+        Engine::Camera* main = Engine::Camera::Main();
+        return main != nullptr ? main->GetGameObject().GetComponent<TPCamera>() : nullptr;
     }
 
     BattlePlayerUpdate* m_Update = nullptr;
@@ -224,6 +260,157 @@ TEST_F(BattlePlayerUpdateTest, ADestroyedDriverIsNoLongerCalled)
     EXPECT_EQ(BattlePlayerUpdate::instance(), nullptr);
     CreatePlayer(4, kEnemyCamp);
     EXPECT_EQ(Gfx().GetGameObject(4)->GetComponent<PlayerViewAction>(), nullptr);
+}
+
+TEST_F(BattlePlayerUpdateTest, TheOwnMechaGetsTheThirdPersonCameraAndItsAnnouncement)
+{
+    std::vector<Engine::Camera*> announced;
+    BattlePlayerUpdate::SetThirdCameraListener([&](Engine::Camera& camera) { announced.push_back(&camera); });
+    Engine::GameObject* sceneCamera = Engine::CreateGameObject("SceneCamera");
+    sceneCamera->SetTag("MainCamera");
+    sceneCamera->AddComponent<Engine::Camera>();
+    Engine::GameObject* own = EnterBattle();
+    TPCamera* orbit = Orbit();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_EQ(orbit->GetGameObject().Name(), "3rdPersonCamera");
+    EXPECT_EQ(orbit->Player.Get(), own);
+    EXPECT_FALSE(sceneCamera->ActiveSelf());
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], Engine::Camera::Main());
+    // The camera follows from the loaded states.
+    Frames(2, 0.02f);
+    ASSERT_NE(orbit->CameraStateList, nullptr);
+    EXPECT_EQ(orbit->CameraStateList->tpCameraStates.size(), 3u);
+    EXPECT_EQ(orbit->currentStateName(), "small");
+}
+
+TEST_F(BattlePlayerUpdateTest, ShakeTypesOneToThreeShakeAndNoOther)
+{
+    EnterBattle();
+    struct Case {
+        int Type;
+        bool Shakes;
+        float StepFactor;
+    };
+    for (const Case c : {Case{0, false, 0.0f}, Case{1, true, 5.0f}, Case{2, true, 1.0f / 0.3f}, Case{3, true, 1.0f / 0.3f},
+                         Case{4, false, 0.0f}, Case{-1, false, 0.0f}}) {
+        Channel().Publish(GfxTopics::PlbShakeCamera, c.Type);
+        EXPECT_EQ(m_Update->Cameras().isShaking(), c.Shakes) << c.Type;
+        if (c.Shakes) {
+            EXPECT_NEAR(m_Update->Cameras().stepFactor(), c.StepFactor, 1e-4f) << c.Type;
+        }
+        // Run the shake out; the late step ends it.
+        Frames(30, 0.02f);
+        EXPECT_FALSE(m_Update->Cameras().isShaking()) << c.Type;
+    }
+}
+
+TEST_F(BattlePlayerUpdateTest, ThePitchCorrectionLeavesTheMiddleBandAlone)
+{
+    struct Case {
+        float Y, CamY;
+    };
+    for (const Case c : {Case{0.48f, 0.0f}, Case{0.52f, 0.0f}, Case{0.5f, 0.0f}, Case{0.6f, 20.0f}, Case{0.3f, -40.0f}})
+        EXPECT_NEAR(BattlePlayerUpdate::CameraYFor(c.Y), c.CamY, 1e-4f) << c.Y;
+}
+
+TEST_F(BattlePlayerUpdateTest, OnlyOtherCampsAreTargetsAndTheOwnMechaGetsTheInput)
+{
+    Engine::GameObject* own = EnterBattle();
+    (void)own;
+    // Teammate straight ahead, enemy a little to the side, both in view.
+    AddMecha(2, {0.0f, 0.0f, 8.0f});
+    Engine::GameObject* enemy = AddMecha(4, {1.0f, 0.0f, 9.0f});
+    LogicSystem::GetSharedGameObjectInfo(4)->MaxBlood = 1000.0f;
+    LogicSystem::GetSharedGameObjectInfo(4)->Blood = 600.0f;
+    CreatePlayer(2, kOwnCamp);
+    CreatePlayer(4, kEnemyCamp);
+    Engine::Input::SetAxis("Vertical", 1.0f);
+    Frames(3, 0.02f);
+    const BattleTargetInfo target = m_Update->CurrentTarget();
+    EXPECT_EQ(target.ActorId, LogicSystem::GetGameObjectId(enemy));
+    EXPECT_NEAR(target.BloodPct, 0.6f, 1e-5f);
+    EXPECT_GT(target.ScreenPos.z, 8.0f);
+    EXPECT_EQ(m_Update->GetViewAction(1)->targetId, target.ActorId);
+    EXPECT_EQ(m_Update->GetViewAction(1)->imove.y, 1.0f);
+    Engine::Input::SetAxis("Vertical", 0.0f);
+
+    // A record without a maximum shows no health, never a NaN.
+    LogicSystem::GetSharedGameObjectInfo(4)->MaxBlood = 0.0f;
+    Frames(1, 0.02f);
+    EXPECT_EQ(m_Update->CurrentTarget().BloodPct, 0.0f);
+}
+
+TEST_F(BattlePlayerUpdateTest, WithoutTheOwnViewThePitchCorrectionIsCleared)
+{
+    Engine::GameObject* own = EnterBattle();
+    // An enemy high on the screen pulls the pitch up.
+    AddMecha(4, {0.0f, 4.0f, 6.0f});
+    CreatePlayer(4, kEnemyCamp);
+    Frames(3, 0.02f);
+    ASSERT_NE(m_Update->CurrentTarget().ActorId, -1);
+    ASSERT_NE(m_Update->camY(), 0.0f);
+    own->SetActive(false);
+    Frames(2, 0.02f);
+    EXPECT_EQ(m_Update->camY(), 0.0f);
+}
+
+TEST_F(BattlePlayerUpdateTest, TheSpectatorCameraHandsOnToTheNextActiveTeammate)
+{
+    Engine::GameObject* own = EnterBattle();
+    Engine::GameObject* first = AddMecha(2, {3.0f, 0.0f, 0.0f});
+    Engine::GameObject* second = AddMecha(3, {-3.0f, 0.0f, 0.0f});
+    AddMecha(4, {0.0f, 0.0f, 5.0f});
+    CreatePlayer(2, kOwnCamp);
+    CreatePlayer(3, kOwnCamp);
+    CreatePlayer(4, kEnemyCamp);
+    own->SetActive(false);
+    Frames(1, 0.02f);
+    m_Update->SetObCamera();
+    EXPECT_EQ(m_Update->obseverObj(), first);
+    ASSERT_NE(Orbit(), nullptr);
+    EXPECT_EQ(Orbit()->Player.Get(), first);
+
+    first->SetActive(false);
+    Frames(1, 0.02f);
+    EXPECT_EQ(m_Update->obseverObj(), second);
+    EXPECT_EQ(Orbit()->Player.Get(), second);
+
+    // With none left the camera stays where it was.
+    TPCamera* last = Orbit();
+    Engine::Destroy(second);
+    Frames(2, 0.02f);
+    EXPECT_EQ(m_Update->obseverObj(), nullptr);
+    EXPECT_EQ(Orbit(), last);
+}
+
+TEST_F(BattlePlayerUpdateTest, LeavingTheBattleSwitchesTheLockOffAndForgetsTheCamera)
+{
+    EnterBattle();
+    std::vector<bool> shown;
+    m_Update->Cameras().SetLockListener([&](bool on) { shown.push_back(on); });
+    m_Update->LockRobot();
+    EXPECT_TRUE(m_Update->Cameras().lockTarget());
+    Channel().Publish(GfxTopics::GeReturnLogin);
+    EXPECT_FALSE(m_Update->Cameras().lockTarget());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_Update->Cameras().thirdCamControl(), nullptr);
+    EXPECT_EQ(m_Update->CurrentTarget().ActorId, -1);
+}
+
+TEST_F(BattlePlayerUpdateTest, AnEarlyOwnAnnouncementMakesNoCamera)
+{
+    AddMecha(1);
+    CreatePlayer(1, kOwnCamp);
+    EXPECT_FALSE(m_Update->isInBattle());
+    EXPECT_EQ(Orbit(), nullptr);
+    // The jump does nothing for an unregistered own mecha.
+    m_Update->SetPlayerJump();
+    MarkSelf(1);
+    CreatePlayer(1, kOwnCamp);
+    m_Update->SetPlayerJump();
+    EXPECT_TRUE(m_Update->GetViewAction(1)->stopSyncMove);
+    EXPECT_TRUE(LogicSystem::PlayerSelfInfo()->notSycnMove);
 }
 
 }

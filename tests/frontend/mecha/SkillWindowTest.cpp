@@ -1,0 +1,216 @@
+// The weapon panel: its template, the positions filled from the world's
+// battle copy, presses, holds and all-fire as start and break requests, the
+// reload countdown, the refill bar, the jump cool-down and the lock caption.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../Support/TemplateCheck.h"
+#include "../hallui/HallFixture.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/MechaBattleState.h"
+#include "GfxLogicBridge/SharedGameObjectInfo.h"
+#include "GfxLogicBridge/Support/BridgeFixture.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "frontend/mecha/MechaMotionFixture.h"
+#include "frontend/mecha/SkillWindow.h"
+
+namespace FrontendTests {
+namespace {
+
+class SkillWindowTest : public HallFixture {
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        GfxSystem::SetLogicInvoker(&m_Logic);
+        GfxSystem::SetGameLogicNotification(&m_Notification);
+        Engine::GameObject* own = Engine::CreateGameObject("OwnMecha");
+        auto info = std::make_shared<SharedGameObjectInfo>();
+        info->m_ActorId = 1;
+        info->m_LogicObjectId = 1001;
+        GfxSystem::Instance().RememberGameObject(1, own, info);
+        GfxSystem::MarkPlayerSelf(1);
+        GfxSystem::Tick();
+        m_Logic.Posted.clear();
+    }
+    void TearDown() override
+    {
+        MechaBattleState::Instance().Reset();
+        GfxSystem::SetGameLogicNotification(nullptr);
+        GfxSystem::SetLogicInvoker(nullptr);
+        GfxSystem::Instance().ResetForTests();
+        HallFixture::TearDown();
+    }
+    // Weapons at UI slots 1, 2 and 4 (equipment slots 11, 12, 14).
+    SkillWindow& Open(int skills = 0, int reloadType = 0)
+    {
+        MechaBattleSnapshot battle;
+        battle.HasOwnMecha = true;
+        battle.Weapons = {{1, 11, 10, 2.5f, false, reloadType, 3001},
+                          {2, 12, 10, 2.5f, true, reloadType, 3002},
+                          {4, 14, 10, 2.5f, false, reloadType, 3999}};
+        battle.SkillCount = skills;
+        MechaBattleState::Instance().Take(battle);
+        SkillWindow& window = Controller().getUI<SkillWindow>();
+        window.Open();
+        return window;
+    }
+    int Requests(const char* method) const
+    {
+        int count = 0;
+        for (const auto& [action, args] : m_Logic.Posted)
+            count += action->MethodText().find(method) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    static void Frames(int count, float dt = 0.02f)
+    {
+        for (int i = 0; i < count; ++i)
+            Engine::RunFrame(dt);
+    }
+
+    MechaMotionTests::RecordingLogicQueue m_Logic;
+    BridgeTests::RecordingNotification m_Notification;
+};
+
+TEST_F(SkillWindowTest, TheTemplateHoldsEveryPathThePanelLooksUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<SkillWindow>("Window/SkillWindow"), std::vector<std::string>{});
+    SkillWindow& window = Open();
+    EXPECT_EQ(window.MissingRequiredCount(), 0);
+    for (int i = 0; i < SkillWindow::Max_Solt; ++i) {
+        Engine::Transform& slot = window.Position(i)->GetGameObject().GetTransform();
+        for (const char* child : {"Text", "Bullet", "BG", "Gray", "Icon", "IconGray"})
+            EXPECT_NE(slot.Find(child), nullptr) << i << " " << child;
+    }
+}
+
+TEST_F(SkillWindowTest, PositionsFollowTheUiSlotsAndTheJumpTheSkills)
+{
+    SkillWindow& window = Open(0);
+    EXPECT_TRUE(window.Position(0)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(window.Position(1)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(window.Position(2)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(window.Position(3)->GetGameObject().ActiveSelf());
+    EXPECT_EQ(window.Position(3)->solt, 14);
+    EXPECT_EQ(window.getUIBySlot(12), window.Position(1));
+    EXPECT_EQ(window.getUIBySlot(13), nullptr);
+    ASSERT_NE(window.Position(0)->IconShown(), nullptr);
+    EXPECT_EQ(window.Position(0)->IconShown()->Name(), "3001");
+    // An icon id without a child leaves the position without an icon.
+    EXPECT_EQ(window.Position(3)->IconShown(), nullptr);
+    EXPECT_FALSE(window.hasSkill());
+    window.Close();
+    Open(2);
+    EXPECT_TRUE(window.hasSkill());
+}
+
+TEST_F(SkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
+{
+    SkillWindow& window = Open();
+    window.OnSoltPressDown(0);
+    window.OnSoltPressUp(0);
+    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
+    EXPECT_EQ(Requests("OnGfxBreakEquipSkill"), 1);
+    // The hidden third position sends nothing.
+    window.OnSoltPressDown(2);
+    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
+    m_Logic.Posted.clear();
+    window.OnAllFirePressDown();
+    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 3);
+    window.touchInfoStop();
+    EXPECT_EQ(Requests("OnGfxBreakEquipSkill"), 3);
+}
+
+TEST_F(SkillWindowTest, AHoldRepeatsAtItsPeriod)
+{
+    SkillWindow& window = Open();
+    Frames(1);
+    window.OnSoltPressDown(0);
+    Frames(50);
+    window.OnSoltPressUp(0);
+    // The press and 19 repeats in one second of 0.02 s frames.
+    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 20);
+    // During a reload only the press goes out.
+    m_Logic.Posted.clear();
+    window.Reload(11);
+    window.OnSoltPressDown(0);
+    Frames(25);
+    window.OnSoltPressUp(0);
+    EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
+}
+
+TEST_F(SkillWindowTest, AReloadCountsDownInWholeSeconds)
+{
+    SkillWindow& window = Open();
+    window.Reload(11);
+    EquipSoltUI* slot = window.Position(0);
+    EXPECT_EQ(slot->ReloadText()->GetText(), "3");
+    EXPECT_TRUE(slot->ReloadText()->GetGameObject().ActiveSelf());
+    Frames(24, 0.02f);
+    EXPECT_EQ(slot->ReloadText()->GetText(), "3");
+    Frames(2, 0.02f);
+    EXPECT_EQ(slot->ReloadText()->GetText(), "2");
+    Frames(50, 0.02f);
+    EXPECT_EQ(slot->ReloadText()->GetText(), "1");
+    Frames(50, 0.02f);
+    EXPECT_FALSE(slot->isReLoad);
+    EXPECT_FALSE(slot->ReloadText()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(slot->IconShown()->ActiveSelf(), true);
+}
+
+TEST_F(SkillWindowTest, TheBarFillsSmoothlyOrBulletByBullet)
+{
+    for (int type : {0, 1}) {
+        SkillWindow& window = Open(0, type);
+        window.SetEquipBullet(11, 4);
+        Frames(1);
+        EquipSoltUI* slot = window.Position(0);
+        EXPECT_FLOAT_EQ(slot->BulletBar()->FillAmount(), 0.4f) << type;
+        window.StartAddBullet(11);
+        // 10 bullets per 2.5 s: 0.1 s later 0.4 bullets more.
+        Frames(5);
+        const float fill = slot->BulletBar()->FillAmount();
+        if (type == 0)
+            EXPECT_NEAR(fill, 0.44f, 0.01f);
+        else
+            EXPECT_FLOAT_EQ(fill, 0.4f);
+        Frames(100);
+        EXPECT_FALSE(slot->StartAddBullet) << type;
+        window.Close();
+    }
+}
+
+TEST_F(SkillWindowTest, TheJumpCoolsDownFromFifteenAndIgnoresPresses)
+{
+    SkillWindow& window = Open(1);
+    window.OnRobotSkill();
+    EXPECT_EQ(Requests("OnGfxStartSkill"), 1);
+    Ui::Text* cd = window.TransUIContainer()->Find("Jump/text")->GetGameObject().GetComponent<Ui::Text>();
+    EXPECT_EQ(cd->GetText(), "15");
+    Frames(1);
+    EXPECT_EQ(cd->GetText(), "14");
+    window.OnRobotSkill();
+    EXPECT_EQ(Requests("OnGfxStartSkill"), 1);
+    Frames(14 * 50 + 10);
+    EXPECT_EQ(cd->GetText(), "0");
+    Frames(50);
+    EXPECT_FALSE(window.jumpInCD());
+    EXPECT_FALSE(cd->GetGameObject().ActiveSelf());
+}
+
+TEST_F(SkillWindowTest, TheLockCaptionFollowsTheLock)
+{
+    SkillWindow& window = Open();
+    Ui::Text* tab = window.TransUIContainer()->Find("Tab/text")->GetGameObject().GetComponent<Ui::Text>();
+    window.ChangeLock(true);
+    EXPECT_EQ(tab->GetText(), "UnLock");
+    window.ChangeLock(false);
+    EXPECT_EQ(tab->GetText(), "Lock");
+}
+
+}
+}
