@@ -493,8 +493,6 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> G
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeHandleUnmountLegacyStone{"ge_handle_unmount_legacy_stone", "ui"};
 
 // ---- The PvP windows (entrance, Mars matching, rankings)
-// The item-source window for an item: its id.
-inline constexpr Topic<std::int32_t> GeItemComeFrom{"ge_item_come_from", "ui"};
 // The arena ranking answered: switches the rankings to the arena tab.
 inline constexpr Topic<> QueryRankResult{"query_rank_result", "arena"};
 }
