@@ -410,9 +410,11 @@ TEST_F(ActivityItemShopSampleData, InterfaceTablesResolve)
                                "PVPMap", "SkillPanel", "VictoryPanel", "Dialog"})
         EXPECT_TRUE(names.count(window)) << window;
     for (const NewbieGuideConfig* guide : NewbieGuideProvider::Instance().GetAllConfig()) {
-        EXPECT_TRUE(guide->m_TriggerUiId == -1 || UiConfigProvider::Instance().GetDataById(guide->m_TriggerUiId))
-            << guide->Id;
-        EXPECT_TRUE(guide->m_ResetToGuideId == -1 ||
+        // "TriggerUiId" is a trigger kind, not a window row: -1 (no window
+        // triggers it) or one of the guide triggers' kinds, 0 to 30.
+        EXPECT_TRUE(guide->m_TriggerUiId >= -1 && guide->m_TriggerUiId <= 30) << guide->Id;
+        // "ResetToGuideId": 0 or -1 for none, else a guide of the table.
+        EXPECT_TRUE(guide->m_ResetToGuideId == -1 || guide->m_ResetToGuideId == 0 ||
                     NewbieGuideProvider::Instance().GetDataById(guide->m_ResetToGuideId))
             << guide->Id;
         EXPECT_TRUE(guide->m_PreviousGuideId == 0 ||
