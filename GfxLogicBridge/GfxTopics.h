@@ -470,5 +470,9 @@ inline constexpr Topic<std::uint64_t, std::int32_t, bool> GeWineAppear{"ge_wine_
 // ---- "wipeout"
 inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
 
+// ---- The chapter map and its stage nodes (SceneSelect, UIScene)
+// A stage node was clicked: the stage, its grade and its chapter line.
+inline constexpr Topic<std::int32_t, std::int32_t, SubSceneType> GeInitSceneintroduce{"ge_init_sceneintroduce", "ui"};
+
 }
 // clang-format on

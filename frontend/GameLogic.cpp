@@ -48,6 +48,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
@@ -140,6 +141,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterMainCityComponents();
     RegisterSocialComponents();
     RegisterBagComponents();
+    RegisterStageComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

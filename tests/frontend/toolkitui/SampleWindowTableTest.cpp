@@ -19,6 +19,7 @@
 #include "frontend/input/gestures/GestureComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/social/SocialComponents.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -27,7 +28,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",    "SceneSelect", "VictoryPanel",
+        "SceneListenUI", "ItemProperty", "SkillPanel",    "VictoryPanel",
         "TiliBuy",       "GoldBuy",      "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
@@ -48,6 +49,8 @@ protected:
         RegisterSocialComponents();
         // The bag windows'.
         RegisterBagComponents();
+        // The chapter map's.
+        RegisterStageComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
