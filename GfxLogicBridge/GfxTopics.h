@@ -495,5 +495,9 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> G
 // ---- The PvP windows (entrance, Mars matching, rankings)
 // The arena ranking answered: switches the rankings to the arena tab.
 inline constexpr Topic<> QueryRankResult{"query_rank_result", "arena"};
+// ---- The chapter map and its stage nodes (SceneSelect, UIScene)
+// A stage node was clicked: the stage, its grade and its chapter line.
+inline constexpr Topic<std::int32_t, std::int32_t, SubSceneType> GeInitSceneintroduce{"ge_init_sceneintroduce", "ui"};
+
 }
 // clang-format on

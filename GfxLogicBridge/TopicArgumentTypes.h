@@ -29,6 +29,8 @@ enum class UIConnectEnumType : int;
 // The main city's red-dot kinds and matching kinds (frontend/maincity/SystemNewTipType.h).
 enum class SystemNewTipType : int;
 enum class MatchingType : int;
+// The chapter lines of the PvE stages (frontend/stages/SubSceneType.h).
+enum class SubSceneType : int;
 struct AltarInfo;
 struct CorpsBattleRankInfo;
 struct CorpsBattleRoomInfo;

@@ -50,6 +50,7 @@
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/skills/SkillComponents.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
@@ -144,6 +145,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterBagComponents();
     RegisterSkillComponents();
     RegisterPvpComponents();
+    RegisterStageComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
     MainCamera::RegisterComponent();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
@@ -28,7 +29,7 @@ UIScrollView* UICenterOnChild::ScrollView()
     UIScrollView* view = GetGameObject().GetComponentInParent<UIScrollView>();
     if (!view) {
         *m_Missing = true;
-        Engine::Console::LogWarning("UICenterOnChild requires UIScrollView on a parent object in order to work");
+        Engine::Console::LogWarning(std::string(WarningName()) + " requires UIScrollView on a parent object in order to work");
         SetEnabled(false);
         return nullptr;
     }
@@ -130,6 +131,7 @@ void UICenterOnChild::CenterOn(Engine::Transform* target, const Engine::Vector3&
         return;
     }
     m_Centered = Engine::ObjectRef<Engine::GameObject>(&target->GetGameObject());
+    OnCentered(target->GetGameObject());
     const Engine::Transform& space = panel->GetTransform();
     Engine::Vector3 offset = space.InverseTransformPoint(target->Position()) - space.InverseTransformPoint(middle);
     if (!view->CanMoveHorizontally())

@@ -17,6 +17,8 @@
 // Template fields: "springStrength" (8), "nextPageThreshold" (0; kept as its
 // absolute value).
 
+#include <string_view>
+
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Math/Vector3.h"
@@ -53,6 +55,13 @@ public:
     void OnStart() override;
     void OnDestroy() override;
     void ReadFields(Engine::FieldReader& fields) override;
+
+protected:
+    // A centring just chose target (before the spring starts): a derived
+    // component tells its owner which child is now in the middle.
+    virtual void OnCentered(Engine::GameObject& target) { (void)target; }
+    // The type name the missing-scroll-view warning names.
+    virtual std::string_view WarningName() const { return "UICenterOnChild"; }
 
 private:
     bool PanelMiddle(Engine::Vector3& middle);

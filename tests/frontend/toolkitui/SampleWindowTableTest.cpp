@@ -21,6 +21,7 @@
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/social/SocialComponents.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
 
 namespace FrontendTests {
@@ -29,7 +30,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",    "SceneSelect", "VictoryPanel",
+        "SceneListenUI", "ItemProperty", "SkillPanel",    "VictoryPanel",
         "TiliBuy",       "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
@@ -54,6 +55,8 @@ protected:
         RegisterSkillComponents();
         // The PvP windows'.
         RegisterPvpComponents();
+        // The chapter map's.
+        RegisterStageComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
