@@ -26,17 +26,17 @@
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/bag/SceneSelectTarget.h"
 #include "frontend/stages/SubSceneType.h"
 #include "frontend/stages/UICenterOnScene.h"
 #include "frontend/stages/UICurrentChapter.h"
-#include "frontend/windows/WindowBase.h"
 
 namespace Engine {
 class GameObject;
 class Transform;
 }
 
-class UISceneSelect : public WindowBase {
+class UISceneSelect : public SceneSelectTarget {
 public:
     static constexpr int c_ScenePerChapter = UICurrentChapter::c_ScenePerChapter;
     static constexpr int C_ChapterLength = 900;
@@ -44,9 +44,7 @@ public:
     static constexpr const char* c_DefaultPageTemplate = "UI/Stage/ChapterPage";
     static constexpr const char* c_CommonClosedTip = "该章节未开放，请耐心等待";
 
-    UISceneSelect()
-        : WindowBase(WindowFamily::Toolkit)
-    { }
+    UISceneSelect() = default;
     UISceneSelect(const UISceneSelect& other) = default;
 
     std::span<const WidgetPath> WidgetPaths() const override;
@@ -62,6 +60,8 @@ public:
     void OnBuyStamina();
 
     // ---- operations for the window's companions
+    // Another window (the item source tips) opens the map at a stage.
+    void SetStartChapterId(int sceneId) override { startChapterId = sceneId; }
     void SetCurrentChapter(int chapterIndex);
     bool IsChapterMoving() const { return m_IsChapterMoving; }
     bool CanMoveLeft() const { return m_CurrentChapterId != 1; }
