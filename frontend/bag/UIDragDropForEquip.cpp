@@ -80,11 +80,23 @@ void UIDragDropForEquip::OnDragStart()
 {
     if (!Enabled() || !Allowed())
         return;
-    Ui::UIDragDropRoot* root = Ui::UIDragDropRoot::Current();
-    auto image = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_DragTemplate, true);
     // The cell belongs to a bag window that is there.
-    if (!GetGameObject().GetComponentInParent<GamePokeyManager>() || !root || !image)
+    if (!GetGameObject().GetComponentInParent<GamePokeyManager>())
         return;
+    // Without a drag root or the drag image the gesture cannot become a drag;
+    // a broken bag template says so in the log rather than failing silently.
+    Ui::UIDragDropRoot* root = Ui::UIDragDropRoot::Current();
+    if (!root) {
+        LogicSystem::LogicErrorLog("UIDragDropForEquip: no drag-and-drop root is active; the drag of {0} is dropped",
+                                   GetGameObject().Name());
+        return;
+    }
+    auto image = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_DragTemplate, true);
+    if (!image) {
+        LogicSystem::LogicErrorLog("UIDragDropForEquip: no drag image \"{0}\"; the drag of {1} is dropped",
+                                   std::string(c_DragTemplate), GetGameObject().Name());
+        return;
+    }
     Engine::GameObject* drag = Engine::Instantiate(*image, &root->GetTransform());
     if (!drag)
         return;

@@ -6,7 +6,8 @@
 // gesture; its release over a slot ("Slot" + digit under a container whose
 // re-parent target is "Equipment") publishes "ge_mount_equipment" with the
 // cell's item id, property id and the slot's position.  The cell takes no
-// hits while its image is dragged.  Main thread.
+// hits while its image is dragged.  Without an active drag-and-drop root or
+// the drag template no drag starts and the log says why.  Main thread.
 //
 // Template fields: "restriction" (0 none, 1 horizontal, 2 vertical, 3 press
 // and hold), "m_pos" (the slot whose frame lights up while dragging, -1

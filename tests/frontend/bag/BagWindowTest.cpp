@@ -26,12 +26,15 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
+#include "frontend/social/SocialComponents.h"
+#include "frontend/toolkitui/Dialog.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
 #include "frontend/toolkitui/ItemClick.h"
 #include "frontend/windows/UiDriver.h"
@@ -645,5 +648,68 @@ TEST_F(BagWindowTest, TwentyShowingsLeaveWhatOneLeaves)
     EXPECT_EQ(Engine::SceneObjectCount(), once);
     EXPECT_EQ(bag->KnapsackItems().size(), items);
 }
+
+// In the city the bag opens over windows that stay shown (the team and task
+// tabs lie over the weapon slot): the bag takes the drops and clicks made on
+// it, and what opens over the bag takes its own.
+TEST_F(BagWindowTest, TheBagTakesItsDropsAndClicksOverTheCityWindowsBeneathIt)
+{
+    // The client's toolkit camera stands well behind the window root, so that
+    // a dialog brought in front of the windows is still in its view.
+    UICameraObject()->GetTransform().SetLocalPosition({0.0f, 0.0f, -5000.0f});
+    UICameraObject()->GetComponent<Engine::Camera>()->SetFarClipPlane(10000.0f);
+    RegisterSocialComponents();
+    UseRows("6\tGamePokey\tUI/Bag/GamePokey\t\t\t\t\ttrue\t\ttrue\t0\t1\t2\n"
+            "660\tEquipProperty\tUI/Bag/EquipProperty\t\t\t\t\t\t\t\t0\t1\t3\n"
+            "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\t\t\t1\t1\t\n"
+            "1\tDialog\tUI/Common/Dialog\t\t\t\t\t\ttrue\t\t-1\t\t\n");
+    RoleInfo& role = Role();
+    Give(role, 3004, 1, 6);
+    role.m_HeroEquipments[0] = {3004, 2, 6, 9001};
+    ASSERT_NE(Windows().TryGetWindowGameObject("MainCityTeamUI"), nullptr);
+    Windows().ShowWindowByName("MainCityTeamUI");
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(Windows().IsWindowVisible("MainCityTeamUI"));
+    const std::string cell = std::string(c_BagPath) + "/PokeyContainer/Knapsack/ScrollView/Table/Cell0/KnapsackItem";
+    const std::string slot0 = std::string(c_BagPath) + "/HeroEquip/Equipment/Slot0";
+    UiDriver toSlot0;
+    toSlot0.Drag(cell, slot0, 6);
+    ASSERT_TRUE(Run(toSlot0));
+    const auto mounts = Recorder().Of(LogicTopics::GeMountEquipment);
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0]->Arg<std::int32_t>(2), 0);
+
+    // A click on the worn slot opens the property panel, whose own exit
+    // button takes its click over the bag.
+    UiDriver click;
+    click.Click(slot0);
+    click.Frames(2);
+    ASSERT_TRUE(Run(click));
+    ASSERT_TRUE(Windows().IsWindowVisible(EquipPropertyManage::c_WindowName));
+    UiDriver exit;
+    exit.Click("UIRoot/EquipProperty(Clone)/weaponToggle/Exit");
+    ASSERT_TRUE(Run(exit));
+    EXPECT_FALSE(Windows().IsWindowVisible(EquipPropertyManage::c_WindowName));
+
+    // A dialog over the bag (a refused fit-on asks for one): each of its
+    // three buttons takes its click, wherever the bag's cells lie beneath.
+    struct ClearDialogs {
+        ~ClearDialogs() { Dialog::ClearQueue(); }
+    } clearDialogs;
+    std::vector<std::int32_t> answers;
+    for (int i = 0; i < 3; ++i)
+        Dialog::ManageDialog("Level too low", "OK", std::any(std::string("No")), std::any(std::string("Later")),
+                             MyAction<std::int32_t>([&answers](std::int32_t index) { answers.push_back(index); }),
+                             false);
+    for (const char* button : {"Button0", "Button1", "Button2"}) {
+        SCOPED_TRACE(button);
+        UiDriver press;
+        press.Click(std::string("UIRoot/Dialog(Clone)/Sprite/") + button);
+        ASSERT_TRUE(Run(press));
+    }
+    EXPECT_EQ(answers, (std::vector<std::int32_t>{0, 1, 2}));
+}
+
 }
 }
