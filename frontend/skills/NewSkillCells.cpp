@@ -64,7 +64,7 @@ template <class F>
 void ForEachLive(std::vector<Engine::ObjectRef<Engine::GameObject>>& list, F&& body)
 {
     // A copy: a body may enable or disable cells, which edits the list.
-    const auto copy = list;
+    const auto copy = list;  // NOLINT(performance-unnecessary-copy-initialization): the body edits the list
     for (const auto& ref : copy) {
         if (Engine::GameObject* object = ref.Get())
             body(*object);

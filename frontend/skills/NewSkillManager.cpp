@@ -544,7 +544,9 @@ void NewSkillManager::DrawSkillUnionFrame(const SkillUnionResult& result, Ui::UI
     frame.SetHeight(150 * n - 30);
     Engine::Transform& transform = frame.GetGameObject().GetTransform();
     Engine::Vector3 position = transform.LocalPosition();
-    position.y = static_cast<float>(261 - 150 * i - (150 * n - 140) / 2);
+    // The half of the frame's height is taken in whole units, as the layout counts it.
+    const int top = 261 - 150 * i - (150 * n - 140) / 2;
+    position.y = static_cast<float>(top);
     transform.SetLocalPosition(position);
     frame.GetGameObject().SetActive(true);
 }
