@@ -21,7 +21,7 @@
 namespace FrontendTests {
 namespace {
 
-class SkillWindowTest : public HallFixture {
+class MechaSkillWindowTest : public HallFixture {
 protected:
     void SetUp() override
     {
@@ -76,7 +76,7 @@ protected:
     BridgeTests::RecordingNotification m_Notification;
 };
 
-TEST_F(SkillWindowTest, TheTemplateHoldsEveryPathThePanelLooksUp)
+TEST_F(MechaSkillWindowTest, TheTemplateHoldsEveryPathThePanelLooksUp)
 {
     EXPECT_EQ(CheckWindowTemplate<SkillWindow>("Window/SkillWindow"), std::vector<std::string>{});
     SkillWindow& window = Open();
@@ -88,7 +88,7 @@ TEST_F(SkillWindowTest, TheTemplateHoldsEveryPathThePanelLooksUp)
     }
 }
 
-TEST_F(SkillWindowTest, PositionsFollowTheUiSlotsAndTheJumpTheSkills)
+TEST_F(MechaSkillWindowTest, PositionsFollowTheUiSlotsAndTheJumpTheSkills)
 {
     SkillWindow& window = Open(0);
     EXPECT_TRUE(window.Position(0)->GetGameObject().ActiveSelf());
@@ -108,7 +108,7 @@ TEST_F(SkillWindowTest, PositionsFollowTheUiSlotsAndTheJumpTheSkills)
     EXPECT_TRUE(window.hasSkill());
 }
 
-TEST_F(SkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
+TEST_F(MechaSkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
 {
     SkillWindow& window = Open();
     window.OnSoltPressDown(0);
@@ -125,7 +125,7 @@ TEST_F(SkillWindowTest, PressesAndAllFireBecomeStartAndBreakRequests)
     EXPECT_EQ(Requests("OnGfxBreakEquipSkill"), 3);
 }
 
-TEST_F(SkillWindowTest, AHoldRepeatsAtItsPeriod)
+TEST_F(MechaSkillWindowTest, AHoldRepeatsAtItsPeriod)
 {
     SkillWindow& window = Open();
     Frames(1);
@@ -143,7 +143,7 @@ TEST_F(SkillWindowTest, AHoldRepeatsAtItsPeriod)
     EXPECT_EQ(Requests("OnGfxStartEquipSkill"), 1);
 }
 
-TEST_F(SkillWindowTest, AReloadCountsDownInWholeSeconds)
+TEST_F(MechaSkillWindowTest, AReloadCountsDownInWholeSeconds)
 {
     SkillWindow& window = Open();
     window.Reload(11);
@@ -162,7 +162,7 @@ TEST_F(SkillWindowTest, AReloadCountsDownInWholeSeconds)
     EXPECT_EQ(slot->IconShown()->ActiveSelf(), true);
 }
 
-TEST_F(SkillWindowTest, TheBarFillsSmoothlyOrBulletByBullet)
+TEST_F(MechaSkillWindowTest, TheBarFillsSmoothlyOrBulletByBullet)
 {
     for (int type : {0, 1}) {
         SkillWindow& window = Open(0, type);
@@ -184,7 +184,7 @@ TEST_F(SkillWindowTest, TheBarFillsSmoothlyOrBulletByBullet)
     }
 }
 
-TEST_F(SkillWindowTest, TheJumpCoolsDownFromFifteenAndIgnoresPresses)
+TEST_F(MechaSkillWindowTest, TheJumpCoolsDownFromFifteenAndIgnoresPresses)
 {
     SkillWindow& window = Open(1);
     window.OnRobotSkill();
@@ -202,7 +202,7 @@ TEST_F(SkillWindowTest, TheJumpCoolsDownFromFifteenAndIgnoresPresses)
     EXPECT_FALSE(cd->GetGameObject().ActiveSelf());
 }
 
-TEST_F(SkillWindowTest, TheLockCaptionFollowsTheLock)
+TEST_F(MechaSkillWindowTest, TheLockCaptionFollowsTheLock)
 {
     SkillWindow& window = Open();
     Ui::Text* tab = window.TransUIContainer()->Find("Tab/text")->GetGameObject().GetComponent<Ui::Text>();
