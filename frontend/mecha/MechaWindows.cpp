@@ -4,6 +4,7 @@
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/SelectRobotsWindow.h"
 #include "frontend/mecha/SkillWindow.h"
 
 namespace {
@@ -62,6 +63,17 @@ void MechaWindows::SetEquipBullet(std::int32_t slot, std::int32_t bullets)
     if (SkillWindow* window = BuiltSkillWindow())
         window->SetEquipBullet(slot, bullets);
 }
+
+void MechaWindows::CloseSelectRobotsWindow()
+{
+    if (!UIController::Exists())
+        return;
+    UIController& controller = UIController::Instance();
+    if (controller.isUIAviable<SelectRobotsWindow>())
+        controller.getUI<SelectRobotsWindow>().Close();
+}
+
+void MechaWindows::ShowSelectRobots(float delay) { UIController::Instance().getUI<SelectRobotsWindow>().Show(delay); }
 
 BattleTargetInfo MechaWindows::CurrentTarget() const
 {

@@ -1,9 +1,10 @@
 #pragma once
 // What the hall's global event routing reaches of the mecha battle's own
 // windows: the weapon slot panel (SkillWindow) and the target the mecha
-// driver keeps for the control window.  The mecha choice window and the
-// level-up window with the name plates' levels do not exist yet; their calls
-// keep the null behaviour (nothing happens) until they do.  Main thread.
+// driver keeps for the control window, and the robot choice
+// (SelectRobotsWindow).  The level-up window with the name plates' levels
+// does not exist yet; its call keeps the null behaviour (nothing happens)
+// until it does.  Main thread.
 
 #include "frontend/Interfaces/IMechaWindows.h"
 
@@ -25,9 +26,10 @@ public:
     void Reload(std::int32_t slot) override;
     void StartAddBullet(std::int32_t slot) override;
     void SetEquipBullet(std::int32_t slot, std::int32_t bullets) override;
-    // No mecha choice window yet: nothing to close or show.
-    void CloseSelectRobotsWindow() override { }
-    void ShowSelectRobots(float) override { }
+    // The robot choice: closed when it has been built (a pending delayed
+    // opening ends with it); shown now or after the delay.
+    void CloseSelectRobotsWindow() override;
+    void ShowSelectRobots(float delay) override;
     // No level-up window nor name plates yet: nothing to show.
     void OnRobotUpGradeSuccess(std::int64_t) override { }
     // The battle driver's target of this frame; none (actor -1) without a
