@@ -2,7 +2,8 @@
 // What the mecha battle's graphics side knows of the world's battle state:
 // a copy the world queues to the main thread each time it changes (the own
 // mecha's presence, the own camp, the own weapons and their attack ranges,
-// the own skill count, whether the fight has started).  The main thread reads only this copy, never the
+// the own skill count, whether the fight has started, the room's mecha list
+// with each entry's health).  The main thread reads only this copy, never the
 // world's own records, which the logic thread writes.
 
 #include <cstdint>
@@ -22,6 +23,13 @@ struct MechaWeaponSlot {
     std::int32_t Icon = 0;
 };
 
+// One entry of the room's mecha list, in the list's order: a robot the
+// player may enter the battle with, and its health (below 1: dead).
+struct MechaBattleChoice {
+    std::int32_t ConfigId = 0;
+    std::int32_t Hp = 0;
+};
+
 struct MechaBattleSnapshot {
     // The world holds the own mecha record.
     bool HasOwnMecha = false;
@@ -32,6 +40,8 @@ struct MechaBattleSnapshot {
     // The own mecha's weapons by panel position, and how many skills it has.
     std::vector<MechaWeaponSlot> Weapons;
     std::int32_t SkillCount = 0;
+    // The room's mecha list, the robot choice's entries.
+    std::vector<MechaBattleChoice> Mechas;
 };
 
 class MechaBattleState {

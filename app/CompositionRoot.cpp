@@ -36,6 +36,7 @@
 #include "frontend/maincity/NewbieGuideEntry.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
+#include "frontend/mecha/MechaWindows.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -234,6 +235,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
     static ReportWindowEntry s_ReportWindow;
     env.ReportWindow.Wire(&s_ReportWindow);
+    env.MechaWindows.Wire(&MechaWindows::Instance());
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
     MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);

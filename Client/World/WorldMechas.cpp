@@ -103,6 +103,8 @@ void WorldSystem::SetCurMechaDead()
             allDead = false;
         }
     }
+    // The choice that reopens shows the robot just lost as dead.
+    QueueMechaBattleState(*this);
     if (allDead) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeShowObserverUI);
         return;
@@ -452,6 +454,8 @@ void QueueMechaBattleState(const WorldSystem& world)
     snapshot.MyCampId = world.myCampId;
     snapshot.AllWeaponDis = world.allWeaponDis;
     snapshot.GameStarted = world.gameStarted.load();
+    for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i)
+        snapshot.Mechas.push_back({entry->mecha_config_id(), entry->hp()});
     if (self != nullptr) {
         for (std::int32_t uiSlot = 1; uiSlot <= 4; ++uiSlot) {
             const EquipmentInfo* weapon = self->GetEquipmentInfoByUISlot(uiSlot);

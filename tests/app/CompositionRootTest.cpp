@@ -28,7 +28,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IAdsController", "the shops' ads controller"},
         {"IBattleWindow", "the mecha battle window"},
         {"IBattleResultWindow", "the mecha battle result window"},
-        {"IMechaWindows", "the mecha weapon slot, mecha choice and level-up windows"},
         {"ITaskGuide", "the stages' task guide"},
         {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},
