@@ -14,9 +14,9 @@
 #include "Client/Lobby/JsonMessageDispatcher.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "LobbyLoginTestSupport.h"
 
 // The result events' texts: a code by its number, a place as (slot, sub-position).
@@ -50,8 +50,7 @@ protected:
         Watch(GfxTopics::GeUnmountSkill);
         Watch(GfxTopics::GeSwapSkill);
         Watch(GfxTopics::GeUnlockSkillResult);
-        const bool entered =
-            StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
+        const bool entered = StepUntil([] { return Lobby().Guid() != 0 && LobbyClient::Instance().HasCurrentRole(); });
         Published();
         return entered;
     }
@@ -75,7 +74,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] {
             published = Published();
             return !published.empty();
-        })) << "no result for request " << request.m_ID;
+        })) << "no result for request "
+            << request.m_ID;
         return published.empty() ? std::string() : published.front();
     }
     static const RoleInfo& Role() { return *LobbyClient::Instance().CurrentRole(); }
@@ -139,7 +139,8 @@ TEST_F(LobbySkillPeerTest, PlacesFollowTheMountsUnmountsAndSwapsThePeerAccepts)
 
     // The mount's own result needs the player's character, which this test
     // has not; the swap that follows shows that the peer placed 1004 on slot D.
-    EXPECT_TRUE(Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(game.BuildMountSkill(0, 1004, 4, 1))));
+    EXPECT_TRUE(
+        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(game.BuildMountSkill(0, 1004, 4, 1))));
     Answer(game.BuildSwapSkill(0, 1004, 1002, 4, 1, 1, 1));
     EXPECT_EQ(PlaceOf(1004), SlotPosition::SP_A);
     EXPECT_EQ(PlaceOf(1002), SlotPosition::SP_D);
@@ -154,12 +155,14 @@ TEST_F(LobbySkillPeerTest, ASlotUnlockNamesTheCurrentStateAndAStaleOneChangesNot
     Answer(Lobby().Hall().BuildUnlockSkillSlot(1));
     EXPECT_EQ(Role().m_SkillSlotLevel, 2);
     // A stale state is refused (no event); the current one still unlocks.
-    EXPECT_TRUE(Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(1))));
+    EXPECT_TRUE(
+        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(1))));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(2));
     EXPECT_EQ(Role().m_SkillSlotLevel, 3);
     // A queued failure leaves the state.
     peer.QueueSkillResults(c_UnlockSkillSlot, {8});
-    EXPECT_TRUE(Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(3))));
+    EXPECT_TRUE(
+        Lobby().Link().SendMessage(JsonMessageDispatcher::BuildNodeMessage(Lobby().Hall().BuildUnlockSkillSlot(3))));
     Answer(Lobby().Hall().BuildUnlockSkillSlot(3));
     EXPECT_EQ(Role().m_SkillSlotLevel, 4);
     EXPECT_EQ(peer.Received(c_UnlockSkillSlot).size(), 5u);

@@ -450,8 +450,7 @@ TEST_F(NewSkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheRes
     ASSERT_NE(window, nullptr);
     Windows().TryGetWindowGameObject(SkillInfoManager::c_WindowName);
     Engine::GameObject* levelUpObject = Windows().TryGetWindowGameObject(NewSkillLevelUpManager::c_WindowName);
-    const std::string cellPath =
-        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
+    const std::string cellPath = "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
     UiDriver tap;
     tap.Click(cellPath);
     ASSERT_TRUE(RunPlan(tap));
@@ -503,8 +502,7 @@ TEST_F(NewSkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
 {
     NewSkillManager* window = Open({{1004, 1, A}}, 10, 1);
     ASSERT_NE(window, nullptr);
-    const std::string cellPath =
-        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
+    const std::string cellPath = "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
     const std::string slotPath = "UIRoot/NewSkillUI(Clone)/Slots/SlotA/NewSkillSlot(Clone)/Slot";
     UiDriver drag;
     drag.Drag(cellPath, slotPath, 8);
