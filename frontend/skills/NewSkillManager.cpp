@@ -254,6 +254,9 @@ void NewSkillManager::InitSkillList()
             Engine::GameObject* object = Ui::UITools::AddChild(*current, *cell);
             if (!object)
                 continue;
+            // Named after its skill, so that a guide or a script can tell
+            // the cells of one line apart.
+            object->SetName(CellName(skill.SkillId));
             if (auto* manager = object->GetComponent<NewSkillItemManager>()) {
                 manager->skillInfo = skill;
                 QORItemIconUtils::Instance().SetSkillInfo(object, skill.SkillId, skill.Category);

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Common/DataTable/Skill/SkillUnionResult.h"
@@ -50,6 +51,8 @@ public:
     // The role level that unlocks sub-position subPos of the slot, walking the
     // slot's chain from row; 0 when no later state holds it.
     static int GetNextUnlockLevel(int slot, int subPos, const SkillSlotLock* row);
+    // The name of the list cell of a skill: "Skill<id>".
+    static std::string CellName(int skillId) { return "Skill" + std::to_string(skillId); }
     static int SkillSlotToCatogary(int slot) { return slot >= 1 && slot <= 4 ? slot + 1 : 0; }
     // One result per union, the one with the most skills, the earliest among equals.
     static std::vector<SkillUnionResult> MergeUnions(const std::vector<SkillUnionResult>& results);

@@ -13,6 +13,8 @@
 // thread, so the sessions share the server's state without locks.
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -115,6 +117,31 @@ constexpr int c_HeroEquipmentPositions = 9;
 constexpr int c_ResultSucceed = 0;
 constexpr int c_ResultPosition = 2;
 constexpr int c_ResultNotFindItem = 24;
+// Skills (JsonMessageID MountSkill to SwapSkillResult, UnlockSkillSlot and its
+// result), answered with GeneralOperationResult codes.
+constexpr int c_MountSkill = 42;
+constexpr int c_MountSkillResult = 43;
+constexpr int c_UnmountSkill = 44;
+constexpr int c_UnmountSkillResult = 45;
+constexpr int c_UpgradeSkill = 46;
+constexpr int c_UpgradeSkillResult = 47;
+constexpr int c_SwapSkill = 50;
+constexpr int c_SwapSkillResult = 51;
+constexpr int c_UnlockSkillSlot = 252;
+constexpr int c_UnlockSkillSlotResult = 253;
+const std::set<int> c_SkillRequests = {c_MountSkill, c_UnmountSkill, c_UpgradeSkill, c_SwapSkill, c_UnlockSkillSlot};
+constexpr int c_ResultCost = 1;     // LC_Failure_CostError
+constexpr int c_ResultUnknown = 8;  // LC_Failure_Unknown
+constexpr int c_SkillPresets = 5;
+// SP_A to SP_EX: the places a skill can take.
+constexpr int c_SkillPlaceFirst = 1;
+constexpr int c_SkillPlaceLast = 6;
+// An upgrade from level n costs n times this many coins.
+constexpr int c_SkillUpgradeCoins = 100;
+// The wallet at role enter.
+constexpr int c_RoleMoney = 5000;
+constexpr int c_RoleGold = 120;
+constexpr int c_RoleVigor = 100;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -260,8 +287,8 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     body->set_m_HeroId(role.m_HeroId);
     body->set_m_Level(role.m_Level);
     body->set_m_Exp(40);
-    body->set_m_Money(5000);
-    body->set_m_Gold(120);
+    body->set_m_Money(c_RoleMoney);
+    body->set_m_Gold(c_RoleGold);
     body->set_m_BindDiamond(10);
     body->set_m_Vip(0);
     body->set_m_Stamina(100);
@@ -273,7 +300,7 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     position.set_m_FaceDir(0.0f);
     body->set_m_Position(position);
     body->set_m_FightingScore(1200.0f);
-    body->set_m_Vigor(100);
+    body->set_m_Vigor(c_RoleVigor);
     body->set_m_SkillSlotLevel(1);
     body->set_m_NewbieFlag(std::vector<std::uint8_t>{0x01, 0x00, 0x00, 0x00});
     body->set_m_NewbieActionFlag(std::vector<std::uint8_t>{0x00, 0x00});
@@ -461,6 +488,16 @@ private:
     void OnCreateGroup(const JsonMessage& msg);
     void OnPinviteTeam(const JsonMessage& msg);
     void OnMountHeroEquipment(const JsonMessage& msg);
+    void OnUpgradeSkill(const JsonMessage& msg);
+    void OnMountSkill(const JsonMessage& msg);
+    void OnUnmountSkill(const JsonMessage& msg);
+    void OnSwapSkill(const JsonMessage& msg);
+    void OnUnlockSkillSlot(const JsonMessage& msg);
+    // The code a skill answer carries: the one a "results" control queued for
+    // the request id, else the peer's own.
+    int SkillResultCode(int requestId, int ownCode);
+    // The skill at a place of a preset, 0 for none.
+    int SkillAt(int preset, int slot, int subPos) const;
     void LetIn();
 
 public:
@@ -481,6 +518,17 @@ private:
     // wears on each position (0 for none).
     std::map<int, int> m_Bag;
     std::vector<int> m_Worn;
+    // The entered role's skills (by id): level and place (slot, sub-position)
+    // in each preset; the skill-slot level; the wallet.
+    struct SkillState {
+        int m_Level = 1;
+        std::array<std::pair<int, int>, c_SkillPresets> m_Places{};
+    };
+    std::map<int, SkillState> m_Skills;
+    int m_SkillSlotLevel = 1;
+    int m_Money = c_RoleMoney;
+    int m_Gold = c_RoleGold;
+    int m_Vigor = c_RoleVigor;
 };
 
 class Server {
@@ -527,6 +575,16 @@ public:
     std::optional<std::string> TakeMalformed(int requestId);
     // Whether the next request of this id goes unanswered (taken once).
     bool TakeMuted(int requestId) { return m_Muted.erase(requestId) > 0; }
+    // The next code a "results" control queued for a skill request id, taken once.
+    std::optional<int> TakeResultCode(int requestId)
+    {
+        auto it = m_ResultCodes.find(requestId);
+        if (it == m_ResultCodes.end() || it->second.empty())
+            return std::nullopt;
+        const int code = it->second.front();
+        it->second.pop_front();
+        return code;
+    }
     // The scripted answer of a request id, if a test gave one.
     const std::string* ReplyTo(int requestId) const
     {
@@ -661,6 +719,7 @@ private:
     std::map<int, std::string> m_Malformed;
     std::set<int> m_Muted;
     std::map<int, std::string> m_Replies;
+    std::map<int, std::deque<int>> m_ResultCodes;
     std::chrono::steady_clock::time_point m_StallUntil{};
     LoginMode m_LoginMode = LoginMode::Accept;
     int m_QueueCount = 0;
@@ -789,6 +848,16 @@ void Session::Handle(const std::string& frame)
         return OnPinviteTeam(msg);
     case c_MountHeroEquipment:
         return OnMountHeroEquipment(msg);
+    case c_UpgradeSkill:
+        return OnUpgradeSkill(msg);
+    case c_MountSkill:
+        return OnMountSkill(msg);
+    case c_UnmountSkill:
+        return OnUnmountSkill(msg);
+    case c_SwapSkill:
+        return OnSwapSkill(msg);
+    case c_UnlockSkillSlot:
+        return OnUnlockSkillSlot(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -976,6 +1045,18 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     for (const BagItem& item : c_BagItems)
         m_Bag[item.m_ItemId] += item.m_Num;
     m_Worn.assign(c_HeroEquipmentPositions, 0);
+    m_Skills.clear();
+    int skillIndex = 0;
+    for (int skillId : c_HeroSkills.at(role->m_HeroId)) {
+        SkillState& skill = m_Skills[skillId];
+        if (skillIndex < 3)
+            skill.m_Places[0] = {skillIndex + 1, 1};
+        ++skillIndex;
+    }
+    m_SkillSlotLevel = 1;
+    m_Money = c_RoleMoney;
+    m_Gold = c_RoleGold;
+    m_Vigor = c_RoleVigor;
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
@@ -1125,6 +1206,205 @@ void Session::OnMountHeroEquipment(const JsonMessage& msg)
     answer.m_JsonData["m_ItemId"] = itemId;
     answer.m_JsonData["m_PropertyId"] = propertyId;
     answer.m_JsonData["m_Position"] = position;
+    Send(answer);
+}
+
+// ---- skills: the entered role's skills, places and slot level, kept by the
+// session from its role enter on.  Each answer carries the code a "results"
+// control queued for the request id, or else the peer's own; a failure
+// changes nothing.  A "reply" set for the request answers instead.
+
+int Session::SkillResultCode(int requestId, int ownCode)
+{
+    const std::optional<int> queued = m_Server.TakeResultCode(requestId);
+    return queued && *queued != c_ResultSucceed ? *queued : ownCode;
+}
+
+int Session::SkillAt(int preset, int slot, int subPos) const
+{
+    for (const auto& [skillId, skill] : m_Skills)
+        if (skill.m_Places[static_cast<std::size_t>(preset)] == std::pair{slot, subPos})
+            return skillId;
+    return 0;
+}
+
+bool ValidPreset(int preset) { return preset >= 0 && preset < c_SkillPresets; }
+bool ValidPlace(const SlotPosMsg& place)
+{
+    return place.m_SkillPos() >= c_SkillPlaceFirst && place.m_SkillPos() <= c_SkillPlaceLast && place.m_SubPos() >= 1;
+}
+// An upgrade of a skill the role has: the level goes up by one and the coins
+// down by the level's price; coins short of it are LC_Failure_CostError.
+void Session::OnUpgradeSkill(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UpgradeSkill*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
+        return;
+    }
+    auto skill = m_Skills.find(request->m_SkillID());
+    int own = c_ResultSucceed;
+    if (!ValidPreset(request->m_PresetIndex()) || skill == m_Skills.end())
+        own = c_ResultUnknown;
+    else if (m_Money < skill->second.m_Level * c_SkillUpgradeCoins)
+        own = c_ResultCost;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed) {
+        m_Money -= skill->second.m_Level * c_SkillUpgradeCoins;
+        ++skill->second.m_Level;
+    }
+    JsonMessage answer(c_UpgradeSkillResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradeSkillResult>();
+    body->set_m_PresetIndex(request->m_PresetIndex());
+    body->set_m_SkillID(request->m_SkillID());
+    body->set_m_AllowCostGold(request->m_AllowCostGold());
+    body->set_m_Money(m_Money);
+    body->set_m_Gold(m_Gold);
+    body->set_m_Vigor(m_Vigor);
+    body->set_m_Result(result);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// A mount of a skill the role has on a place of a preset: whatever held the
+// place leaves it, the skill leaves its old place; an unknown skill or preset
+// is LC_Failure_Unknown, a place outside SP_A to SP_EX LC_Failure_Position.
+void Session::OnMountSkill(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_MountSkill*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount body");
+        return;
+    }
+    const int preset = request->m_PresetIndex();
+    const SlotPosMsg place = request->m_SlotPos().value_or(SlotPosMsg());
+    auto skill = m_Skills.find(request->m_SkillID());
+    int own = c_ResultSucceed;
+    if (!ValidPreset(preset) || skill == m_Skills.end())
+        own = c_ResultUnknown;
+    else if (!ValidPlace(place))
+        own = c_ResultPosition;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed) {
+        const auto index = static_cast<std::size_t>(preset);
+        if (const int held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos()))
+            m_Skills[held].m_Places[index] = {};
+        skill->second.m_Places[index] = {place.m_SkillPos(), place.m_SubPos()};
+    }
+    JsonMessage answer(c_MountSkillResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_MountSkillResult>();
+    body->set_m_PresetIndex(preset);
+    body->set_m_SkillID(request->m_SkillID());
+    body->set_m_SlotPos(place);
+    body->set_m_Result(result);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// An unmount of a place of a preset: the skill there leaves it; an empty or
+// invalid place is LC_Failure_Position.
+void Session::OnUnmountSkill(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UnmountSkill*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no unmount body");
+        return;
+    }
+    const int preset = request->m_PresetIndex();
+    const SlotPosMsg place = request->m_SlotPos().value_or(SlotPosMsg());
+    int held = 0;
+    int own = c_ResultSucceed;
+    if (!ValidPreset(preset))
+        own = c_ResultUnknown;
+    else if (!ValidPlace(place) || (held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos())) == 0)
+        own = c_ResultPosition;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed && held != 0)
+        m_Skills[held].m_Places[static_cast<std::size_t>(preset)] = {};
+    JsonMessage answer(c_UnmountSkillResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UnmountSkillResult>();
+    body->set_m_PresetIndex(preset);
+    body->set_m_SlotPos(place);
+    body->set_m_Result(result);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// A swap of the source skill at its place with the target skill at its (0:
+// an empty target place, the source moves there).  Skills that are not where
+// the request says are LC_Failure_Position.
+void Session::OnSwapSkill(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_SwapSkill*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no swap body");
+        return;
+    }
+    const int preset = request->m_PresetIndex();
+    const SlotPosMsg source = request->m_SourcePos().value_or(SlotPosMsg());
+    const SlotPosMsg target = request->m_TargetPos().value_or(SlotPosMsg());
+    const int sourceId = request->m_SourceSkillID();
+    const int targetId = request->m_TargetSkillID();
+    int own = c_ResultSucceed;
+    if (!ValidPreset(preset) || !m_Skills.count(sourceId) || (targetId != 0 && !m_Skills.count(targetId)))
+        own = c_ResultUnknown;
+    else if (!ValidPlace(source) || !ValidPlace(target) ||
+             SkillAt(preset, source.m_SkillPos(), source.m_SubPos()) != sourceId ||
+             SkillAt(preset, target.m_SkillPos(), target.m_SubPos()) != targetId)
+        own = c_ResultPosition;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed) {
+        const auto index = static_cast<std::size_t>(preset);
+        m_Skills[sourceId].m_Places[index] = {target.m_SkillPos(), target.m_SubPos()};
+        if (targetId != 0)
+            m_Skills[targetId].m_Places[index] = {source.m_SkillPos(), source.m_SubPos()};
+    }
+    JsonMessage answer(c_SwapSkillResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_SwapSkillResult>();
+    body->set_m_PresetIndex(preset);
+    body->set_m_SourceSkillID(sourceId);
+    body->set_m_TargetSkillID(targetId);
+    body->set_m_SourcePos(source);
+    body->set_m_TargetPos(target);
+    body->set_m_Result(result);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// The unlock of the skill slots' next state: the request names the state the
+// client has; the next key follows it.  A stale state is LC_Failure_Unknown
+// and the answer names the peer's.
+void Session::OnUnlockSkillSlot(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UnlockSkillSlot*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no slot-unlock body");
+        return;
+    }
+    const int own = request->m_CurrentSkillSlot() == m_SkillSlotLevel ? c_ResultSucceed : c_ResultUnknown;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed)
+        ++m_SkillSlotLevel;
+    JsonMessage answer(c_UnlockSkillSlotResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UnlockSkillSlotResult>();
+    body->set_m_Result(result);
+    body->set_m_SkillSlot(m_SkillSlotLevel);
+    answer.m_ProtoData = std::move(body);
     Send(answer);
 }
 
@@ -1316,6 +1596,29 @@ std::string Server::Command(const std::string& line)
             m_Replies.erase(id);
         else
             m_Replies[id] = frame;
+        return "ok";
+    }
+    if (verb == "results") {
+        int id = -1;
+        if (!(in >> id) || !c_SkillRequests.count(id))
+            return "error results <skill request id: 42, 44, 46, 50 or 252> <code>...|off";
+        std::string word;
+        std::deque<int> codes;
+        while (in >> word) {
+            if (word == "off") {
+                m_ResultCodes.erase(id);
+                return "ok";
+            }
+            int code = -1;
+            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), code);
+            if (error != std::errc() || end != word.data() + word.size() || code < 0)
+                return "error results codes are numbers from 0";
+            codes.push_back(code);
+        }
+        if (codes.empty())
+            return "error results needs a code";
+        auto& queued = m_ResultCodes[id];
+        queued.insert(queued.end(), codes.begin(), codes.end());
         return "ok";
     }
     if (verb == "version") {
@@ -1521,6 +1824,9 @@ void PrintHelp()
                  "  malformed <id> [json|body|id]\n"
                  "                           answer the next request of that id with a malformed frame\n"
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"
+                 "  results <id> <code>...|off\n"
+                 "                           the next answers of a skill request (42, 44, 46, 50, 252)\n"
+                 "                           carry these codes in turn (0: the peer's own answer)\n"
                  "  version accept|refuse    the answer to the version check\n"
                  "  login accept|queue <n>|silent|refuse\n"
                  "                           the next log-in: in at once, queued for n queries,\n"

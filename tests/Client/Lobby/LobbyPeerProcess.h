@@ -127,6 +127,17 @@ public:
     }
     // Forgets the received frames and the refused count.
     void Clear() { Expect("clear", "ok"); }
+    // Every role, held or added later, enters at that level (1 to 200).
+    void SetRoleLevel(int level) { Expect("level " + std::to_string(level), "ok"); }
+    // The next answers of a skill request (42, 44, 46, 50, 252) carry these
+    // codes in turn; a 0 leaves the peer's own answer.
+    void QueueSkillResults(int requestId, const std::vector<int>& codes)
+    {
+        std::string line = "results " + std::to_string(requestId);
+        for (int code : codes)
+            line += " " + std::to_string(code);
+        Expect(line, "ok");
+    }
 
     // ---- what the peer saw
     Clients ClientCount()

@@ -58,7 +58,7 @@ void LoadSlotLocks(const std::string& rows)
     SkillSlotLockProvider::Instance().Load(&table);
 }
 
-class SkillWindowTest : public SkillFixture {
+class NewSkillWindowTest : public SkillFixture {
 protected:
     void SetUp() override
     {
@@ -125,7 +125,7 @@ protected:
     }
 };
 
-TEST_F(SkillWindowTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
+TEST_F(NewSkillWindowTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
 {
     EXPECT_EQ(CheckWindowTemplate<NewSkillManager>("UI/SkillPanel/NewSkillUI"), std::vector<std::string>{});
     struct Part {
@@ -154,7 +154,7 @@ TEST_F(SkillWindowTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
     EXPECT_NE(slot->GetTransform().Find("Slot")->GetGameObject().GetComponent<NewSkillExchange>(), nullptr);
 }
 
-TEST_F(SkillWindowTest, TheTerminalRowFollowsTheLastSlotsChainFirst)
+TEST_F(NewSkillWindowTest, TheTerminalRowFollowsTheLastSlotsChainFirst)
 {
     struct Case {
         const char* Rows;
@@ -178,7 +178,7 @@ TEST_F(SkillWindowTest, TheTerminalRowFollowsTheLastSlotsChainFirst)
     }
 }
 
-TEST_F(SkillWindowTest, LockedCellsShowTheLevelOfTheFirstStateThatHoldsThem)
+TEST_F(NewSkillWindowTest, LockedCellsShowTheLevelOfTheFirstStateThatHoldsThem)
 {
     NewSkillManager* window = Open({{1001, 1, A, SlotPosition::SP_A, 1}}, 9);
     ASSERT_NE(window, nullptr);
@@ -202,7 +202,7 @@ TEST_F(SkillWindowTest, LockedCellsShowTheLevelOfTheFirstStateThatHoldsThem)
     EXPECT_EQ(NewSkillManager::GetNextUnlockLevel(1, 3, row2), 0);
 }
 
-TEST_F(SkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowTheLevel)
+TEST_F(NewSkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowTheLevel)
 {
     NewSkillManager* window = Open({}, 9);
     ASSERT_NE(window, nullptr);
@@ -230,7 +230,7 @@ TEST_F(SkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowTheL
     EXPECT_EQ(Recorder().Of(LogicTopics::GeUnlockSkillSlot).size(), 1u);
 }
 
-TEST_F(SkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
+TEST_F(NewSkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
 {
     constexpr SkillCategory Ex = SkillCategory::kEx;
     // [N1, N2, R, N3, N4, N5], a skill not learnt and one never listed.
@@ -238,9 +238,14 @@ TEST_F(SkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
         {{1, 1, A}, {2, 1, A}, {9, 1, Ex}, {3, 1, A}, {4, 1, A}, {5, 1, A}, {6, 0, A}, {7, 1, SkillCategory::kBeCool}});
     ASSERT_NE(window, nullptr);
     std::vector<int> order;
-    for (const auto& ref : window->SkillList())
+    std::vector<std::string> names;
+    for (const auto& ref : window->SkillList()) {
         order.push_back(ref.Get()->GetComponent<NewSkillItemManager>()->skillInfo->SkillId);
+        names.push_back(ref.Get()->Name());
+    }
     EXPECT_EQ(order, (std::vector<int>{9, 1, 2, 3, 4, 5}));
+    // Each cell is named after its skill, so the cells of a line can be told apart.
+    EXPECT_EQ(names, (std::vector<std::string>{"Skill9", "Skill1", "Skill2", "Skill3", "Skill4", "Skill5"}));
     EXPECT_EQ(window->LineCount(), 2u);
     EXPECT_EQ(window->SkillList()[4].Get()->GetTransform().Parent(),
               window->SkillList()[5].Get()->GetTransform().Parent());
@@ -256,7 +261,7 @@ TEST_F(SkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)
     EXPECT_EQ(window->SkillList().size(), 7u);
 }
 
-TEST_F(SkillWindowTest, MountUnmountAndSwapResultsMoveTheCellsAndTheUsedMarks)
+TEST_F(NewSkillWindowTest, MountUnmountAndSwapResultsMoveTheCellsAndTheUsedMarks)
 {
     NewSkillManager* window = Open(
         {{1001, 1, A, SlotPosition::SP_A, 1}, {1004, 1, A}, {1005, 1, A}, {1006, 1, A, SlotPosition::SP_B, 1}}, 20, 3);
@@ -317,7 +322,7 @@ TEST_F(SkillWindowTest, MountUnmountAndSwapResultsMoveTheCellsAndTheUsedMarks)
     EXPECT_EQ(Cell(*window, SlotPosition::SP_A, 1)->GetComponent<Ui::UISprite>()->SpriteName(), "1001");
 }
 
-TEST_F(SkillWindowTest, UpgradeResultsShowTheirTipOrRaiseTheCellAndRevealTheLevelUp)
+TEST_F(NewSkillWindowTest, UpgradeResultsShowTheirTipOrRaiseTheCellAndRevealTheLevelUp)
 {
     NewSkillManager* window = Open({{1004, 1, A}});
     ASSERT_NE(window, nullptr);
@@ -356,7 +361,7 @@ TEST_F(SkillWindowTest, UpgradeResultsShowTheirTipOrRaiseTheCellAndRevealTheLeve
     EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_AllSkillInfos[0]->SkillLevel, 1);
 }
 
-TEST_F(SkillWindowTest, UnionFramesKeepTheLongestResultOfEachUnion)
+TEST_F(NewSkillWindowTest, UnionFramesKeepTheLongestResultOfEachUnion)
 {
     SkillUnion union7;
     union7.m_UnionId = 7;
@@ -392,7 +397,7 @@ TEST_F(SkillWindowTest, UnionFramesKeepTheLongestResultOfEachUnion)
         3u);
 }
 
-TEST_F(SkillWindowTest, SlotCellClicksSwapMoveOrRefuseAlongTheChain)
+TEST_F(NewSkillWindowTest, SlotCellClicksSwapMoveOrRefuseAlongTheChain)
 {
     NewSkillManager* window = Open({{1001, 1, A, SlotPosition::SP_A, 1}, {1002, 1, A, SlotPosition::SP_A, 2}}, 20, 3);
     ASSERT_NE(window, nullptr);
@@ -439,14 +444,13 @@ TEST_F(SkillWindowTest, SlotCellClicksSwapMoveOrRefuseAlongTheChain)
 // The main road by injected taps: the cell, its info button, the level-up
 // button; the result reveals the "after" card a second later and the cell
 // reads the new level.
-TEST_F(SkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheResultShowsIt)
+TEST_F(NewSkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheResultShowsIt)
 {
     NewSkillManager* window = Open({{1004, 1, A}});
     ASSERT_NE(window, nullptr);
     Windows().TryGetWindowGameObject(SkillInfoManager::c_WindowName);
     Engine::GameObject* levelUpObject = Windows().TryGetWindowGameObject(NewSkillLevelUpManager::c_WindowName);
-    const std::string cellPath =
-        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/NewSkillItem(Clone)";
+    const std::string cellPath = "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
     UiDriver tap;
     tap.Click(cellPath);
     ASSERT_TRUE(RunPlan(tap));
@@ -494,12 +498,11 @@ TEST_F(SkillWindowTest, TappingACellItsInfoAndLevelUpSendsOneUpgradeAndTheResult
 // Drags by injected input: a list cell onto the first cell of an open, empty
 // slot mounts it there; the mount result fills the cell and marks the list
 // cell used; the copies the drags made are gone afterwards.
-TEST_F(SkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
+TEST_F(NewSkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
 {
     NewSkillManager* window = Open({{1004, 1, A}}, 10, 1);
     ASSERT_NE(window, nullptr);
-    const std::string cellPath =
-        "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/NewSkillItem(Clone)";
+    const std::string cellPath = "UIRoot/NewSkillUI(Clone)/SkillList/Grid/NewSkillListItem(Clone)/Grid/Skill1004";
     const std::string slotPath = "UIRoot/NewSkillUI(Clone)/Slots/SlotA/NewSkillSlot(Clone)/Slot";
     UiDriver drag;
     drag.Drag(cellPath, slotPath, 8);
@@ -521,7 +524,7 @@ TEST_F(SkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
     EXPECT_EQ(grid->ChildCount(), 1);
 }
 
-TEST_F(SkillWindowTest, ADestroyedWindowReceivesNoResult)
+TEST_F(NewSkillWindowTest, ADestroyedWindowReceivesNoResult)
 {
     NewSkillManager* window = Open({{1004, 1, A}});
     ASSERT_NE(window, nullptr);
