@@ -17,8 +17,11 @@ namespace Engine {
 namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-// A shape spanning more cells than this on an axis is kept off the grid.
-constexpr int kMaxCellsPerAxis = 16;
+// A shape spanning more cells than this on an axis is kept off the grid, in
+// the list every query visits.  The bound is small: a widget's collider is
+// tens of units across, and one placed in every cell it spans was placed
+// again in hundreds of cells each frame its panel moved (a sliding map).
+constexpr int kMaxCellsPerAxis = 4;
 constexpr int kCellLimit = (1 << 20) - 1;
 
 struct Entry {
