@@ -25,6 +25,7 @@
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "bench/Support/WindowFrameBench.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/stages/UISceneSelect.h"
 #include "frontend/toolkitui/ToolkitUiComponents.h"
@@ -36,18 +37,11 @@ constexpr int c_Chapters = 20;
 constexpr float c_FrameSeconds = 1.0f / 60.0f;
 constexpr int c_Frames = 36;
 
-class MapScene {
+class MapScene : public WindowFrameBench::UiScene {
 public:
     MapScene()
+        : UiScene({&RegisterToolkitUiComponents, &RegisterStageComponents})
     {
-        Engine::Reset();
-        GfxSystem::Instance().ResetForTests();
-        GfxSystem::Instance().EventChannelForGfx().SetRunInLogicThread(false);
-        Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
-        Ui::RegisterComponents();
-        RegisterToolkitUiComponents();
-        RegisterStageComponents();
-        UIManager::Instance().Reset();
         ResetAllDataTables();
         // 20 chapters of three stages, every one completed.
         std::string rows = "Id\tChapterName\tType\tSubType\tChapter\tOrder\tRelatedMainCity\n";
@@ -74,10 +68,7 @@ public:
     {
         LobbyClient::Instance().Reset();
         ResetAllDataTables();
-        Engine::Reset();
     }
-    MapScene(const MapScene&) = delete;
-    MapScene& operator=(const MapScene&) = delete;
 
     bool Ready() const { return m_Map && m_Map->ChapterNumber() == c_Chapters; }
     static void Frames(int count)
