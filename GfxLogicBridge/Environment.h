@@ -47,6 +47,8 @@ class IStoreSwitch;
 class IForgeChecks;
 class ISkillSetting;
 class IMallPanel;
+class ITaskAward;
+class IDynamicFriend;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -112,6 +114,10 @@ public:
     Seam<IMechaWindows> MechaWindows{m_Seams, "IMechaWindows"};
     // Called by the PvP entrance (the mall opened on a tab).
     Seam<IMallPanel> MallPanel{m_Seams, "IMallPanel"};
+    // Called by the stage, trial and activity windows (the award pop-up, the
+    // player pop-up).
+    Seam<ITaskAward> TaskAward{m_Seams, "ITaskAward"};
+    Seam<IDynamicFriend> DynamicFriend{m_Seams, "IDynamicFriend"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

@@ -36,6 +36,8 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},
         {"IMallPanel", "the shops' mall window"},
+        {"ITaskAward", "the stages' award pop-up"},
+        {"IDynamicFriend", "the social windows' player pop-up"},
     };
     return s_Entries;
 }
@@ -87,7 +89,7 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
             "ISystemTips",       "IForgeChecks",        "ISkillSetting", "IInputSwitches",       "IToolkitRootHost",
             "INewbieGuide",      "IToolkitHudHandlers", "IPvpOverlays",  "ICorpsWarResult",      "IPlayerBadges",
             "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows",
-            "IMallPanel"}));
+            "IMallPanel",        "ITaskAward",          "IDynamicFriend"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

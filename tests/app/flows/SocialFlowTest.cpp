@@ -1,0 +1,39 @@
+// The chat and team windows' scripted flows against the lobby test peer.
+#include "../ClientRunFixture.h"
+
+namespace {
+
+using namespace clientrun;
+
+TEST_F(ClientRunTest, TheSampleChatScriptSendsOnceAndListsTheEchoAsTyped)
+{
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-chat.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-chat.txt: 14 lines done\n"), std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Words: [ff0000]hi\n"), std::string::npos) << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 218), 1);
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+TEST_F(ClientRunTest, TheSampleTeamScriptCreatesOneTeamThatTheHallAndTheMainCityShow)
+{
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-team.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-team.txt: 9 lines done\n"), std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("HadTeam/Grid/MainUITeamItem(Clone)/name: Ann\n"), std::string::npos) << run.Out;
+    const auto created = peer.Received(289);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_NE(created[0].m_BodyText.find("m_MemberCount: 3"), std::string::npos) << created[0].m_BodyText;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+}  // namespace
