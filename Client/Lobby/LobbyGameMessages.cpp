@@ -6,9 +6,11 @@
 
 #include "Client/Lobby/LobbyGameMessages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -842,6 +845,25 @@ void LobbyGameMessages::HandleReceiveMissionResult(const JsonMessage& msg)
     PublishAboutTask(id, MissionOperationType::ADD, progress);
 }
 
+namespace {
+// A finished mission's system guides join the role's pending list (a guide
+// already pending is not added twice).  The guide to show now: the first
+// pending one when none was pending before, else none (the running chain
+// brings the next one on at its end).
+std::optional<int> AddPendingGuides(RoleInfo& role, const std::vector<int>& guides)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    std::vector<int>& pending = role.m_NewbieGuides;
+    const bool idle = pending.empty();
+    for (int guide : guides)
+        if (guide > 0 && std::find(pending.begin(), pending.end(), guide) == pending.end())
+            pending.push_back(guide);
+    if (!idle || pending.empty())
+        return std::nullopt;
+    return pending.front();
+}
+}  // namespace
+
 void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_FinishMissionResult>(msg);
@@ -871,6 +893,21 @@ void LobbyGameMessages::HandleFinishMissionResult(const JsonMessage& msg)
                          mission.MissionState == MissionStateType::COMPLETED ? FinishOperation(mission.MissionId)
                                                                              : MissionOperationType::ADD,
                          mission.Progress);
+    // The system guides the mission triggers: the first pending one starts
+    // its chain now unless a chain is already running.
+    const MissionConfig* row = MissionConfigProvider::Instance().GetDataById(finished);
+    if (row == nullptr || row->TriggerGuides.empty())
+        return;
+    const std::optional<int> guide = AddPendingGuides(*role, row->TriggerGuides);
+    if (!guide)
+        return;
+    const SystemGuideConfig* steps = SystemGuideConfigProvider::Instance().GetDataById(*guide);
+    if (steps == nullptr) {
+        LogSystem::Error("HandleFinishMissionResult: mission {0} triggers system guide {1}, which has no row",
+                         finished, *guide);
+        return;
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeShowNewbieguide, steps->Operations);
 }
 
 void LobbyGameMessages::HandleBuyLifeResult(const JsonMessage& msg)

@@ -246,6 +246,18 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     return windows.GetWindowGoByName(n) ? std::string() : "no window \"" + n + "\" to show";
                 });
             };
+        } else if (verb == "see" || verb == "gone") {
+            if (w.size() != 2)
+                return bad(verb + " takes one path");
+            const bool wanted = verb == "see";
+            line.Plan = [p = w[1], wanted](UiDriver& d) {
+                d.Then([p, wanted] {
+                    const bool active = UiDriver::Find(p) != nullptr;
+                    if (active == wanted)
+                        return std::string();
+                    return (wanted ? "no active object at \"" : "an active object still at \"") + p + "\"";
+                });
+            };
         } else if (verb == "expect") {
             if (w.size() < 2)
                 return bad("expect takes a path and a text");

@@ -16,6 +16,7 @@
 //                               window manager, as a button that opens it does
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line)
+//   see PATH / gone PATH        an active object is at PATH / none is
 //
 // Parsing checks every line before anything runs; a bad line is one error
 // naming its number.  A run plans one line at a time and stops at the first

@@ -97,6 +97,8 @@ constexpr int c_StartGame = 5;
 constexpr int c_StartGameResult = 6;
 // GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
 constexpr int c_StartGameNoRoom = 8;
+// The role's base values as the lobby pushes them (JsonMessageID SyncUserBaseInfo).
+constexpr int c_SyncUserBaseInfo = 321;
 // Chat: a message goes out and comes back to the sender (and, by channel, to
 // others) as a chat result.
 constexpr int c_SendChat = 218;
@@ -1677,6 +1679,15 @@ std::string Server::Command(const std::string& line)
         if (!(in >> level) || level < 1 || level > 200)
             return "error level <1-200>";
         SetRoleLevel(level);
+        // An entered role levels up where it stands: the lobby tells its client.
+        for (const auto& session : Entered()) {
+            JsonMessage push(c_SyncUserBaseInfo);
+            auto body = std::make_unique<Msg_LC_SyncUserBaseInfo>();
+            body->set_m_Level(level);
+            JsonDataExtensions::Set(push.m_JsonData, "m_Guid", session->RoleGuid());
+            push.m_ProtoData = std::move(body);
+            session->Send(push);
+        }
         return "ok";
     }
     if (verb == "received") {

@@ -21,6 +21,7 @@
 #include "Client/Network/NetworkSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/Skills/PresetInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -154,6 +155,7 @@ protected:
         Record(GfxTopics::GeSyncGoldTollgateInfo);
         Record(GfxTopics::GeSyncMpveInfo);
         Record(GfxTopics::GeSendScenestartTime);
+        Record(GfxTopics::GeShowNewbieguide);
     }
     // Runs the queued graphics actions and returns what they published.
     std::vector<std::string> Published()
@@ -725,6 +727,48 @@ TEST_F(LobbyGameResults, MissionResultsMoveTasksAndAnnounceThem)
     ASSERT_NE(missions.UnCompletedMissions.Find(12), nullptr);
     EXPECT_EQ(missions.UnCompletedMissions.Find(12)->MissionState, MissionStateType::RECEIVE);
     EXPECT_EQ(missions.UnCompletedMissions.Find(0), nullptr);
+}
+
+// A handed-in mission's system guides join the role's pending list; the
+// first starts its chain at once unless a chain is running, whose end brings
+// the next one on.
+TEST_F(LobbyGameResults, AHandedInMissionStartsTheChainOfItsFirstSystemGuide)
+{
+    std::istringstream missions("Id\tCompleteType\tTriggerGuide\n"
+                                "13\t0\t4,5\n"
+                                "14\t0\t6,4\n"
+                                "15\t0\t9\n"
+                                "16\t0\t\n");
+    MissionConfigProvider::Instance().Load(&missions);
+    std::istringstream guides("Id\tOperation\n4\t1,2,3\n5\t7\n6\t8\n");
+    SystemGuideConfigProvider::Instance().Load(&guides);
+    RoleInfo& role = MakeRole();
+    auto handIn = [](int id) {
+        auto finish = std::make_unique<Msg::Msg_LC_FinishMissionResult>();
+        finish->set_m_Success(true);
+        finish->set_m_FinishMissionId(id);
+        Receive(JsonMessageID::FinishMissionResult, std::move(finish));
+    };
+    handIn(16);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(16,2,'')"});
+    EXPECT_TRUE(role.m_NewbieGuides.empty());
+
+    handIn(13);
+    EXPECT_EQ(Published(), (std::vector<std::string>{"ge_about_task/task(13,2,'')", "ge_show_newbieguide/ui([1,2,3])"}));
+    EXPECT_EQ(role.m_NewbieGuides, (std::vector<int>{4, 5}));
+    // While the chain runs, a new guide waits its turn; one already pending is not added again.
+    handIn(14);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(14,2,'')"});
+    EXPECT_EQ(role.m_NewbieGuides, (std::vector<int>{4, 5, 6}));
+
+    // A guide without a row: a line in the log, and no chain.
+    role.m_NewbieGuides.clear();
+    LogCapture log;
+    handIn(15);
+    EXPECT_EQ(Published(), std::vector<std::string>{"ge_about_task/task(15,2,'')"});
+    EXPECT_EQ(log.CountContaining("triggers system guide 9, which has no row"), 1u);
+    std::istringstream none("Id\tOperation\n");
+    SystemGuideConfigProvider::Instance().Load(&none);
 }
 
 TEST_F(LobbyGameResults, AFailedHandInKeepsTheTaskAndPaysNothing)

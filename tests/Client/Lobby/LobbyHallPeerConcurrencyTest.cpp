@@ -11,6 +11,7 @@
 
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/LobbyPeerProcess.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyLoginTestSupport.h"
@@ -114,6 +115,25 @@ TEST_F(LobbyHallPeerTest, APushedResultReachesItsHandler)
         return !published.empty();
     }));
     EXPECT_EQ(published, std::vector<std::string>{"ge_change_nick_name/ui(0, \"Vega\", \"DE\")"});
+}
+
+// The peer's level control levels an entered role up where it stands: its
+// client reads the new level, and the push carries the level alone.
+TEST_F(LobbyHallPeerTest, ThePeersLevelControlLevelsAnEnteredRoleUp)
+{
+    LobbyPeerProcess peer;
+    ASSERT_TRUE(EnterRole(peer));
+    auto read = [](int RoleInfo::*field) {
+        int value = -1;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { value = role.*field; });
+        return value;
+    };
+    const int money = read(&RoleInfo::m_Money);
+    ASSERT_NE(read(&RoleInfo::m_Level), 9);
+    peer.SetRoleLevel(9);
+    EXPECT_TRUE(StepUntil([&] { return read(&RoleInfo::m_Level) == 9; })) << read(&RoleInfo::m_Level);
+    EXPECT_EQ(read(&RoleInfo::m_Money), money);
+    EXPECT_EQ(peer.Rejected(), 0);
 }
 
 }  // namespace

@@ -324,8 +324,9 @@ TEST_F(ActivityItemShopSampleData, ActivitiesResolve)
         EXPECT_FALSE(StrDictionaryProvider::Instance().GetDictString(mission.StringDicId).empty()) << where;
         for (int next : mission.FollowMissions)
             EXPECT_NE(MissionConfigProvider::Instance().GetDataById(next), nullptr) << where;
+        // A mission triggers system guides, whose steps are newbie guide rows.
         for (int guide : mission.TriggerGuides)
-            EXPECT_NE(NewbieGuideProvider::Instance().GetDataById(guide), nullptr) << where;
+            EXPECT_NE(SystemGuideConfigProvider::Instance().GetDataById(guide), nullptr) << where;
         for (int npc : {mission.ReceiveArgs1, mission.TargetArgs1, mission.CompleteArgs1})
             EXPECT_TRUE(npc == 0 || npcs.Has(npc)) << where << " npc " << npc;
     }

@@ -1,9 +1,26 @@
 // The main city's scripted flows against the lobby test peer.
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "../ClientRunFixture.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/JsonMessageID.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 
 namespace {
 
 using namespace clientrun;
+
+// The city's windows are up once the client has sent its first request of
+// them: the red-dot keeper's vigor request at its start.
+constexpr int c_CityUpRequest = 73;
+
+// Waits until the client's city is up: its windows' first request reached the peer.
+bool WaitForCity(LobbyPeerProcess& peer)
+{
+    return !peer.WaitForReceived(c_CityUpRequest, 1, std::chrono::seconds(30)).empty();
+}
 
 TEST_F(ClientRunTest, TheSampleMainCityGuideEndsOnItsEntrancesTapAndTheLobbyHearsIt)
 {
@@ -20,6 +37,54 @@ TEST_F(ClientRunTest, TheSampleMainCityGuideEndsOnItsEntrancesTapAndTheLobbyHear
     ASSERT_EQ(flags.size(), 1u) << run.Out;
     EXPECT_NE(flags[0].m_BodyText.find("m_Bit: 7"), std::string::npos) << flags[0].m_BodyText;
     EXPECT_NE(flags[0].m_BodyText.find("m_Num: 1"), std::string::npos) << flags[0].m_BodyText;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// The lobby raises the entered role to level 8: the level-up pop-up's end
+// unlocks the skill and partner entrances, which slide in one after the other.
+TEST_F(ClientRunTest, ALevelUpInTheCitySlidesInTheEntrancesItUnlocks)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    const std::string script = "data/sample/UiScripts/maincity-levelup.txt";
+    const pid_t client =
+        Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    const bool cityUp = WaitForCity(peer);
+    if (cityUp)
+        peer.SetRoleLevel(8);
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(cityUp) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 9 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// Handing mission 1 in starts the bag's system guide: three marked taps end
+// its chain once, and the lobby client brings the next pending guide on.
+TEST_F(ClientRunTest, AHandedInMissionsSystemGuideRunsItsChainOfThreeTaps)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    const std::string script = "data/sample/UiScripts/maincity-system-guide.txt";
+    const pid_t client =
+        Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    const bool cityUp = WaitForCity(peer);
+    if (cityUp) {
+        auto finish = std::make_unique<MerrowgateMessage::Msg_LC_FinishMissionResult>();
+        finish->set_m_Success(true);
+        finish->set_m_FinishMissionId(1);
+        JsonMessage msg(JsonMessageID::FinishMissionResult);
+        msg.m_ProtoData = std::move(finish);
+        peer.Push(JsonMessageDispatcher::BuildNodeMessage(msg));
+    }
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(cityUp) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 15 lines done\n"), std::string::npos) << run.Out;
+    // The first tap also ended the main-city guide 7.
+    const auto flags = peer.Received(148);
+    ASSERT_EQ(flags.size(), 1u) << run.Out;
+    EXPECT_NE(flags[0].m_BodyText.find("m_Bit: 7"), std::string::npos) << flags[0].m_BodyText;
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

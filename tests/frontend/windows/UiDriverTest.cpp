@@ -281,7 +281,8 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
     ASSERT_TRUE(script.Parse(std::string("# a user's flow\n") + "click " + At("Ok") + "\n" + "type " + At("Name") +
                                  " Ann Lee\\n\n" + "expect " + At("Name") + " Ann Lee\n" + "wait 0.1\n" + "drag " +
                                  At("Knob") + " " + At("Slot") + " 3\n" + "frames 2\n" + "expect " + At("Title") +
-                                 " Driver fixture\n" + "expect " + At("Name") + " Bob\n" + "click " + At("Ok") + "\n",
+                                 " Driver fixture\n" + "see " + At("Title") + "\n" + "gone " + At("Title") +
+                                 "/Nothing\n" + "expect " + At("Name") + " Bob\n" + "click " + At("Ok") + "\n",
                              error))
         << error;
     UiScriptRun run(std::move(script));
@@ -291,8 +292,8 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
     }
     ASSERT_TRUE(run.Failed());
     EXPECT_EQ(run.Error(),
-              "line 9 (expect " + At("Name") + " Bob): \"" + At("Name") + "\" shows \"Ann Lee\", not \"Bob\"");
-    EXPECT_EQ(run.LinesDone(), 7u);
+              "line 11 (expect " + At("Name") + " Bob): \"" + At("Name") + "\" shows \"Ann Lee\", not \"Bob\"");
+    EXPECT_EQ(run.LinesDone(), 9u);
     // The last click never ran: one request from the first click only.
     EXPECT_EQ(Recorder().Keys(EventChannelKind::Logic), (std::vector<std::string>{"ui#ge_request_items"}));
     EXPECT_EQ(Recorder().Keys(EventChannelKind::Gfx), (std::vector<std::string>{"ui#hide_ui"}));
@@ -380,6 +381,8 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"type A", "line 1: type takes a path and a text: \"type A\""},
         {"release now", "line 1: release takes nothing: \"release now\""},
         {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
+        {"see", "line 1: see takes one path: \"see\""},
+        {"gone A B", "line 1: gone takes one path: \"gone A B\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
