@@ -75,15 +75,15 @@ TEST_F(LobbyRuneInlayPeerTest, TheSlotsKeepTheRunesThePeerAccepts)
         std::string Event;
     };
     const Case cases[] = {
-        {"into an empty slot", true, 1, 2, 5001, "ge_handle_mount_legacy_stone/ui(0,1,2,5001)"},
-        {"into the taken slot", true, 1, 2, 5002, "ge_handle_mount_legacy_stone/ui(2,1,2,5002)"},
-        {"another artifact's same slot", true, 0, 2, 5002, "ge_handle_mount_legacy_stone/ui(0,0,2,5002)"},
-        {"no rune", true, 2, 0, 0, "ge_handle_mount_legacy_stone/ui(24,2,0,0)"},
-        {"outside the slots", true, 3, 0, 5001, "ge_handle_mount_legacy_stone/ui(2,3,0,5001)"},
-        {"another rune out", false, 1, 2, 5002, "ge_handle_unmount_legacy_stone/ui(24,1,2,5002)"},
-        {"its rune out", false, 1, 2, 5001, "ge_handle_unmount_legacy_stone/ui(0,1,2,5001)"},
-        {"out of the emptied slot", false, 1, 2, 5001, "ge_handle_unmount_legacy_stone/ui(24,1,2,5001)"},
-        {"into it again", true, 1, 2, 5003, "ge_handle_mount_legacy_stone/ui(0,1,2,5003)"},
+        {"into an empty slot", true, 1, 2, 5001, "ge_handle_mount_legacy_stone/ui(0, 1, 2, 5001)"},
+        {"into the taken slot", true, 1, 2, 5002, "ge_handle_mount_legacy_stone/ui(2, 1, 2, 5002)"},
+        {"another artifact's same slot", true, 0, 2, 5002, "ge_handle_mount_legacy_stone/ui(0, 0, 2, 5002)"},
+        {"no rune", true, 2, 0, 0, "ge_handle_mount_legacy_stone/ui(24, 2, 0, 0)"},
+        {"outside the slots", true, 3, 0, 5001, "ge_handle_mount_legacy_stone/ui(2, 3, 0, 5001)"},
+        {"another rune out", false, 1, 2, 5002, "ge_handle_unmount_legacy_stone/ui(24, 1, 2, 5002)"},
+        {"its rune out", false, 1, 2, 5001, "ge_handle_unmount_legacy_stone/ui(0, 1, 2, 5001)"},
+        {"out of the emptied slot", false, 1, 2, 5001, "ge_handle_unmount_legacy_stone/ui(24, 1, 2, 5001)"},
+        {"into it again", true, 1, 2, 5003, "ge_handle_mount_legacy_stone/ui(0, 1, 2, 5003)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -105,9 +105,9 @@ TEST_F(LobbyRuneInlayPeerTest, AReplySetForTheRequestGivesItsCode)
     LobbyPeerProcess peer;
     ASSERT_TRUE(EnterRole(peer));
     peer.Reply(c_MountLegacyStone, "275|{\"m_Result\":7,\"m_ArtifactIndex\":0,\"m_SlotIndex\":1,\"m_ItemId\":5001}");
-    EXPECT_EQ(Answer(LogicTopics::GeLegacyMountStone, 0, 1, 5001), "ge_handle_mount_legacy_stone/ui(7,0,1,5001)");
+    EXPECT_EQ(Answer(LogicTopics::GeLegacyMountStone, 0, 1, 5001), "ge_handle_mount_legacy_stone/ui(7, 0, 1, 5001)");
     peer.StopReplying(c_MountLegacyStone);
-    EXPECT_EQ(Answer(LogicTopics::GeLegacyMountStone, 0, 1, 5001), "ge_handle_mount_legacy_stone/ui(0,0,1,5001)");
+    EXPECT_EQ(Answer(LogicTopics::GeLegacyMountStone, 0, 1, 5001), "ge_handle_mount_legacy_stone/ui(0, 0, 1, 5001)");
 }
 
 }  // namespace
