@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <limits>
 #include <memory>
@@ -969,6 +970,43 @@ TEST_F(BagWindowTest, AnUpgradeWithoutTheItemPopupRepaintsItsSlotAndStops)
         EXPECT_EQ(tip.ActiveSelf(), c.TipLeft);
     }
     EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(BagWindowTest, ADiscardResultEmptiesTheListAsTheBagDoesAndAFailureOnlyShowsItsName)
+{
+    RoleInfo& role = Role();
+    Give(role, 3001, 1);
+    Give(role, 3001, 1);
+    Give(role, 3004, 1, 6);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::Transform& list = bag->gridEquip.Resolve(*bag)->GetTransform();
+    ASSERT_EQ(list.ChildCount(), 3);
+    auto ids = [&] {
+        std::vector<int> shown;
+        for (const Engine::Transform* cell : list.Children())
+            shown.push_back(cell->GetGameObject().GetComponent<ItemClick>()->ID);
+        return shown;
+    };
+    auto& channel = LogicSystem::EventChannelForGfx();
+    // A refusal names its code and leaves the list.
+    channel.Publish(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{3001}, std::vector<std::int32_t>{0},
+                    std::vector<std::int32_t>{1}, GeneralOperationResult::LC_Failuer_NotFindItem);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].Message, "LC_Failuer_NotFindItem");
+    EXPECT_EQ(Dialogs()[0].First, "YES");
+    EXPECT_EQ(Dialogs()[0].Second, "-");
+    EXPECT_EQ(ids(), (std::vector<int>{3001, 3001, 3004}));
+    // Both stacks of the same item and property sold: both cells go, the other stays.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::erase_if(role.m_Items, [](const auto& item) { return item->ItemId() == 3001; });
+    }
+    channel.Publish(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{3001, 3001}, std::vector<std::int32_t>{0, 0},
+                    std::vector<std::int32_t>{1, 1}, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(ids(), std::vector<int>{3004});
+    EXPECT_EQ(list.Children()[0]->GetGameObject().GetComponent<ItemClick>()->PropertyId, 6);
+    EXPECT_EQ(Dialogs().size(), 1u);
 }
 
 }
