@@ -25,8 +25,8 @@ std::optional<std::int32_t> IntField(const JsonMessage& msg, const char* key)
 
 bool HasRole() { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
-JsonMessage LegacyStoneRequest(JsonMessageID id, std::uint64_t guid, std::int32_t artifactIndex,
-                               std::int32_t slotIndex, std::int32_t itemId)
+JsonMessage LegacyStoneRequest(JsonMessageID id, std::uint64_t guid, std::int32_t artifactIndex, std::int32_t slotIndex,
+                               std::int32_t itemId)
 {
     JsonMessage msg = LobbyMessages::MakeRequest(id, guid);
     msg.m_JsonData["m_ArtifactIndex"] = artifactIndex;
@@ -50,7 +50,6 @@ void PublishLegacyStoneResult(const JsonMessage& msg, const Topic& topic, const 
     }
     GfxSystem::PublishGfxEvent(topic, *result, *artifactIndex, *slotIndex, *itemId);
 }
-
 }
 
 JsonMessage LobbyEquipmentMessages::BuildMountEquipment(std::int32_t itemId, std::int32_t propertyId,
@@ -123,6 +122,6 @@ void LobbyEquipmentMessages::Init()
     SubscribeRequest(LogicTopics::GeLegacyUnmountStone, &LobbyEquipmentMessages::BuildUnmountLegacyStone, &HasRole);
     RegisterMsgHandler(JsonMessageID::MountLegacyStoneResult, &LobbyEquipmentMessages::HandleMountLegacyStoneResult,
                        "HandleMountLegacyStoneResult");
-    RegisterMsgHandler(JsonMessageID::UnMountLegacyStoneResult,
-                       &LobbyEquipmentMessages::HandleUnmountLegacyStoneResult, "HandleUnmountLegacyStoneResult");
+    RegisterMsgHandler(JsonMessageID::UnMountLegacyStoneResult, &LobbyEquipmentMessages::HandleUnmountLegacyStoneResult,
+                       "HandleUnmountLegacyStoneResult");
 }

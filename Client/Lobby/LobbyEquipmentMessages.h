@@ -29,8 +29,7 @@ public:
     void HandleMountEquipmentResult(const JsonMessage& msg);
 
     JsonMessage BuildMountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex, std::int32_t itemId) const;
-    JsonMessage BuildUnmountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex,
-                                        std::int32_t itemId) const;
+    JsonMessage BuildUnmountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex, std::int32_t itemId) const;
     void HandleMountLegacyStoneResult(const JsonMessage& msg);
     void HandleUnmountLegacyStoneResult(const JsonMessage& msg);
 

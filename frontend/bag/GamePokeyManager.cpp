@@ -494,7 +494,7 @@ Engine::GameObject* GamePokeyManager::GetCurrentModel()
         return nullptr;
     // The stand of the hero's class, on the copy (the shared template stays as it is).
     if (auto* animation = copy->GetComponent<Engine::Animation>()) {
-        const char* stand = heroId == 1 ? "zj_jianshi_001_xuanren_02"
+        const char* stand = heroId == 1   ? "zj_jianshi_001_xuanren_02"
                             : heroId == 2 ? "Cike_Stand_02"
                             : heroId == 3 ? "fashi_stand_01"
                                           : nullptr;

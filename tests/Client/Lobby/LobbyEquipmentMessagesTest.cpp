@@ -162,14 +162,12 @@ TEST_F(EquipmentResults, TheRuneInlayRequestsAndTheirResultsGoThrough)
     LogicSystem::PublishLogicEvent(LogicTopics::GeLegacyUnmountStone, 0, 3, 5002);
     RunLogic();
     ASSERT_EQ(m_Sent.size(), 2u);
-    EXPECT_EQ(m_Sent[0], nlohmann::json({{"m_Guid", Lobby().Guid()},
-                                         {"m_ArtifactIndex", 1},
-                                         {"m_SlotIndex", 2},
-                                         {"m_ItemId", 5001}}));
-    EXPECT_EQ(m_Sent[1], nlohmann::json({{"m_Guid", Lobby().Guid()},
-                                         {"m_ArtifactIndex", 0},
-                                         {"m_SlotIndex", 3},
-                                         {"m_ItemId", 5002}}));
+    EXPECT_EQ(
+        m_Sent[0],
+        nlohmann::json({{"m_Guid", Lobby().Guid()}, {"m_ArtifactIndex", 1}, {"m_SlotIndex", 2}, {"m_ItemId", 5001}}));
+    EXPECT_EQ(
+        m_Sent[1],
+        nlohmann::json({{"m_Guid", Lobby().Guid()}, {"m_ArtifactIndex", 0}, {"m_SlotIndex", 3}, {"m_ItemId", 5002}}));
     EXPECT_EQ(Lobby().Equipment().BuildMountLegacyStone(0, 0, 1).m_ID,
               static_cast<std::int32_t>(JsonMessageID::MountLegacyStone));
     EXPECT_EQ(Lobby().Equipment().BuildUnmountLegacyStone(0, 0, 1).m_ID,

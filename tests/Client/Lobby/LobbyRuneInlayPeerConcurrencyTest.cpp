@@ -59,7 +59,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] {
             published = Published();
             return !published.empty();
-        })) << "no result for " << topic.Name();
+        })) << "no result for "
+            << topic.Name();
         return published.empty() ? std::string() : published.front();
     }
 };

@@ -26,8 +26,8 @@
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/GodEquipManager.h"
-#include "frontend/bag/GoldEquipUI.h"
 #include "frontend/bag/GoldBuy.h"
+#include "frontend/bag/GoldEquipUI.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
@@ -628,8 +628,8 @@ TEST_F(RuneInlayTest, TheViewSwitchHandsTheChosenRuneToTheRuneView)
     };
     // The rune view takes the rune only when it is the view chosen; another
     // value changes nothing.
-    const Case cases[] = {{1, 3001, 3001, false, true}, {0, 5, 3001, true, false}, {7, 9, 3001, true, false},
-                          {1, 0, 0, false, true}};
+    const Case cases[] = {
+        {1, 3001, 3001, false, true}, {0, 5, 3001, true, false}, {7, 9, 3001, true, false}, {1, 0, 0, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
         views->selectRuneId = c.Chosen;

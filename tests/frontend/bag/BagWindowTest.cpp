@@ -22,15 +22,15 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIToggle.h"
-#include "Platform/Engine/Animation/Animation.h"
-#include "Platform/Engine/Core/LayerMask.h"
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/GamePokeyManager.h"
@@ -1008,6 +1008,5 @@ TEST_F(BagWindowTest, ADiscardResultEmptiesTheListAsTheBagDoesAndAFailureOnlySho
     EXPECT_EQ(list.Children()[0]->GetGameObject().GetComponent<ItemClick>()->PropertyId, 6);
     EXPECT_EQ(Dialogs().size(), 1u);
 }
-
 }
 }
