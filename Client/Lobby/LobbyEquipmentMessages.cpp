@@ -25,6 +25,31 @@ std::optional<std::int32_t> IntField(const JsonMessage& msg, const char* key)
 
 bool HasRole() { return LobbyClient::Instance().CurrentRole() != nullptr; }
 
+JsonMessage LegacyStoneRequest(JsonMessageID id, std::uint64_t guid, std::int32_t artifactIndex, std::int32_t slotIndex,
+                               std::int32_t itemId)
+{
+    JsonMessage msg = LobbyMessages::MakeRequest(id, guid);
+    msg.m_JsonData["m_ArtifactIndex"] = artifactIndex;
+    msg.m_JsonData["m_SlotIndex"] = slotIndex;
+    msg.m_JsonData["m_ItemId"] = itemId;
+    return msg;
+}
+
+// A rune inlay result on its topic; a result without its four numbers is an
+// error line and no event, so no pane acts on a guess.
+template <class Topic>
+void PublishLegacyStoneResult(const JsonMessage& msg, const Topic& topic, const char* site)
+{
+    const auto result = IntField(msg, "m_Result");
+    const auto artifactIndex = IntField(msg, "m_ArtifactIndex");
+    const auto slotIndex = IntField(msg, "m_SlotIndex");
+    const auto itemId = IntField(msg, "m_ItemId");
+    if (!result || !artifactIndex || !slotIndex || !itemId) {
+        LogSystem::Error("{0}: a result without its code, artifact, slot or item", site);
+        return;
+    }
+    GfxSystem::PublishGfxEvent(topic, *result, *artifactIndex, *slotIndex, *itemId);
+}
 }
 
 JsonMessage LobbyEquipmentMessages::BuildMountEquipment(std::int32_t itemId, std::int32_t propertyId,
@@ -66,9 +91,37 @@ void LobbyEquipmentMessages::HandleMountEquipmentResult(const JsonMessage& msg)
     GfxSystem::PublishGfxEvent(GfxTopics::GeFitonEquipment, *itemId, *position, level, *propertyId, code);
 }
 
+JsonMessage LobbyEquipmentMessages::BuildMountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex,
+                                                          std::int32_t itemId) const
+{
+    return LegacyStoneRequest(JsonMessageID::MountLegacyStone, Guid(), artifactIndex, slotIndex, itemId);
+}
+
+JsonMessage LobbyEquipmentMessages::BuildUnmountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex,
+                                                            std::int32_t itemId) const
+{
+    return LegacyStoneRequest(JsonMessageID::UnMountLegacyStone, Guid(), artifactIndex, slotIndex, itemId);
+}
+
+void LobbyEquipmentMessages::HandleMountLegacyStoneResult(const JsonMessage& msg)
+{
+    PublishLegacyStoneResult(msg, GfxTopics::GeHandleMountLegacyStone, "HandleMountLegacyStoneResult");
+}
+
+void LobbyEquipmentMessages::HandleUnmountLegacyStoneResult(const JsonMessage& msg)
+{
+    PublishLegacyStoneResult(msg, GfxTopics::GeHandleUnmountLegacyStone, "HandleUnmountLegacyStoneResult");
+}
+
 void LobbyEquipmentMessages::Init()
 {
     SubscribeRequest(LogicTopics::GeMountEquipment, &LobbyEquipmentMessages::BuildMountEquipment, &HasRole);
     RegisterMsgHandler(JsonMessageID::MountHeroEquipmentResult, &LobbyEquipmentMessages::HandleMountEquipmentResult,
                        "HandleMountEquipmentResult");
+    SubscribeRequest(LogicTopics::GeLegacyMountStone, &LobbyEquipmentMessages::BuildMountLegacyStone, &HasRole);
+    SubscribeRequest(LogicTopics::GeLegacyUnmountStone, &LobbyEquipmentMessages::BuildUnmountLegacyStone, &HasRole);
+    RegisterMsgHandler(JsonMessageID::MountLegacyStoneResult, &LobbyEquipmentMessages::HandleMountLegacyStoneResult,
+                       "HandleMountLegacyStoneResult");
+    RegisterMsgHandler(JsonMessageID::UnMountLegacyStoneResult, &LobbyEquipmentMessages::HandleUnmountLegacyStoneResult,
+                       "HandleUnmountLegacyStoneResult");
 }

@@ -1,17 +1,19 @@
 #include "frontend/bag/BagComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/GamePokeyManager.h"
+#include "frontend/bag/GodEquipManager.h"
+#include "frontend/bag/GoldBuy.h"
 #include "frontend/bag/GoldEquipRecords.h"
 #include "frontend/bag/GoldEquipUI.h"
-#include "frontend/bag/GoldBuy.h"
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
-#include "frontend/hud/BloodAnimation.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
+#include "frontend/hud/BloodAnimation.h"
 
 void RegisterBagComponents()
 {
@@ -30,6 +32,10 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<ArtifactItem>("ArtifactItem");
     Engine::ComponentRegistry::Register<RuneItemManager>("RuneItemManager");
     Engine::ComponentRegistry::Register<OnRuneItemClick>("OnRuneItemClick");
+    Engine::ComponentRegistry::Register<GodEquipManager>("GodEquipManager");
+    Engine::ComponentRegistry::Register<RuneUpgradeManager>("RuneUpgradeManager");
+    Engine::ComponentRegistry::Register<ChipItem>("ChipItem");
+    Engine::ComponentRegistry::Register<WingItem>("WingItem");
     // The gold purchase's floating gain; the HUD registers it too.
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
 }

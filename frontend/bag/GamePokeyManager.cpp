@@ -17,13 +17,20 @@
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Animation/Animation.h"
+#include "Platform/Engine/Animation/AnimationState.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Texture.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/BagDialogs.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/ItemPropertyTarget.h"
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/toolkitui/GamePokeyButtonEvent.h"
 #include "frontend/toolkitui/ItemClick.h"
@@ -150,6 +157,11 @@ std::span<const WidgetPath> GamePokeyManager::WidgetPaths() const
         Widget<&W::knapsackTable>("PokeyContainer/Knapsack/ScrollView/Table", O),
         Widget<&W::gridEquip>("PokeyContainer/EquipContainer/ScrollView/Grid", O),
         Widget<&W::m_EquipScrollBar>("PokeyContainer/EquipContainer/Control_SimpleVerticalScrollBar", O),
+        Widget<&W::wingContainer>("WingContainer", O),
+        Widget<&W::gridWingTop>("WingContainer/ScrollView/Grid", O),
+        Widget<&W::gridChip>("PokeyContainer/ChipContainer/ScrollView/Grid", O),
+        Widget<&W::tgChip>("PokeyContainer/ChipTab", O),
+        Widget<&W::avatarPoint>("HeroEquip/AvatarPoint", O),
         Widget<&W::m_DetailButton>("Buttons/DetailProperty", O),
         Widget<&W::m_SwitchLabel>("Buttons/DetailProperty/Label", O),
         Widget<&W::m_CloseButton>("Buttons/Close", O),
@@ -186,7 +198,12 @@ void GamePokeyManager::OnInit()
         else
             RefreshItems();
     });
-    Subscribe(GfxTopics::GeItemsError, [this](GeneralOperationResult result) { HandleError(result); });
+    Subscribe(GfxTopics::GeItemsError, [this](GeneralOperationResult result) {
+        HandleError(result);
+        // The compound result comes as a 0 here: the chips follow the bag.
+        if (result == GeneralOperationResult::LC_Succeed)
+            CompoundResult(result);
+    });
 
     auto wire = [this](Ui::WidgetRef<Ui::UIButton>& ref, const char* site, void (GamePokeyManager::*action)()) {
         if (Ui::UIButton* button = ref.Resolve(*this))
@@ -198,6 +215,9 @@ void GamePokeyManager::OnInit()
     wire(m_BuyGoldButton, "BuyGold", &GamePokeyManager::BuyGold);
     wire(m_ArrangeButton, "ArrangeButton", &GamePokeyManager::ArrangeButton);
     wire(m_BulksaleButton, "BulksaleButton", &GamePokeyManager::BulksaleButton);
+
+    if (Ui::UIToggle* chipTab = tgChip.Resolve(*this))
+        chipTab->onChange.Add([this] { Guarded("OnToggleChipChange", [this] { OnToggleChipChange(); }); });
 
     SetStaticRoleInfo();
     SetRoleDynamicProperty();
@@ -218,6 +238,7 @@ void GamePokeyManager::OnShow()
     m_Showing = true;
     ShowPage(GamePokeyButtonEvent::type == GamePokeyPage::roleInfo);
     RefreshItems();
+    GetCurrentModel();
 }
 
 void GamePokeyManager::OnHide()
@@ -421,8 +442,97 @@ void GamePokeyManager::HeroPutOnEquipment(std::int32_t, std::int32_t position, s
     if (position < 0 || position >= CanUpgradeCount)
         return;
     RefreshItems();
+    RepaintSlot(position);
+}
+
+void GamePokeyManager::RepaintSlot(int position)
+{
     QORItemIconUtils::Instance().SetForgeInfo(position, SlotObject(position), false);
     CheckHasUpgrade();
+}
+
+void GamePokeyManager::UpgradeItem(std::int32_t position, std::int32_t id, std::int32_t level, std::int32_t property,
+                                   GeneralOperationResult result)
+{
+    if (result != GeneralOperationResult::LC_Succeed || position < 0 || position >= CanUpgradeCount)
+        return;
+    RepaintSlot(position);
+    Engine::GameObject* popup = UIManager::Instance().TryGetWindowGameObject("ItemProperty");
+    if (auto* target = popup ? popup->GetComponent<ItemPropertyTarget>() : nullptr)
+        target->SetItemProperty(id, position, level, property, true, false);
+}
+
+// ---- hero preview
+
+Engine::GameObject* GamePokeyManager::GetCurrentModel()
+{
+    int heroId = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { heroId = role.m_HeroId; }))
+        return nullptr;
+    // The hero's own model, as its player row gives it to the role's character.
+    const Data_PlayerConfig* row = PlayerConfigProvider::Instance().GetPlayerConfigById(heroId);
+    const std::string path = row ? row->m_Model : std::string();
+    Engine::GameObject* shown = playerAvatar.Get();
+    if (shown && row && m_Model == path)
+        return shown;
+    Engine::Transform* point = avatarPoint.Resolve(*this);
+    if (!row || !point)
+        return nullptr;
+    if (shown)
+        Engine::DestroyNow(shown);
+    playerAvatar = nullptr;
+    if (path.empty())
+        return nullptr;
+    auto model = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(path, true);
+    m_Model = path;
+    if (!model) {
+        LogicSystem::LogicErrorLog("GamePokeyManager.GetCurrentModel: no model template {0}", path);
+        return nullptr;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(*model, point);
+    if (!copy)
+        return nullptr;
+    // The stand of the hero's class, on the copy (the shared template stays as it is).
+    if (auto* animation = copy->GetComponent<Engine::Animation>()) {
+        const char* stand = heroId == 1   ? "zj_jianshi_001_xuanren_02"
+                            : heroId == 2 ? "Cike_Stand_02"
+                            : heroId == 3 ? "fashi_stand_01"
+                                          : nullptr;
+        Engine::AnimationState* state = stand ? ResourceSystem::PrepareAnimation(copy, stand) : nullptr;
+        animation->SetClip(state ? state->Clip() : nullptr);
+    }
+    // The UI camera's layer; without it the model keeps its own and the log says so.
+    const int uiLayer = Engine::LayerMask::NameToLayer("UI");
+    if (uiLayer < 0)
+        LogicSystem::LogicErrorLog("GamePokeyManager.GetCurrentModel: no layer named UI");
+    auto toUi = [uiLayer](Engine::GameObject& object) {
+        if (uiLayer >= 0)
+            object.SetLayer(uiLayer);
+    };
+    // Every direct child once: a list taken first, so a destroyed child skips none.
+    std::vector<Engine::ObjectRef<Engine::GameObject>> children;
+    for (Engine::Transform* child : copy->GetTransform().Children())
+        children.emplace_back(&child->GetGameObject());
+    for (const auto& ref : children) {
+        Engine::GameObject* child = ref.Get();
+        if (!child)
+            continue;
+        const std::string& name = child->Name();
+        if (name == "Quad" || name == "Camera" || name == "shadowSimple")
+            Engine::DestroyNow(child);
+        else
+            toUi(*child);
+    }
+    toUi(*copy);
+    // A picture on the window: it takes no touches from the slots and cells around it.
+    for (Engine::Collider* collider : copy->GetComponentsInChildren<Engine::Collider>(true))
+        collider->SetEnabled(false);
+    Engine::Transform& transform = copy->GetTransform();
+    transform.SetLocalPosition(Engine::Vector3());
+    transform.SetLocalScale(Engine::Vector3(c_AvatarScale, c_AvatarScale, c_AvatarScale));
+    transform.SetLocalRotation(Engine::Quaternion::Identity());
+    playerAvatar = copy;
+    return copy;
 }
 
 void GamePokeyManager::SlotButtonClick(const Engine::GameObject& slot)
@@ -466,7 +576,8 @@ bool GamePokeyManager::ShowsDetails() const
 
 void GamePokeyManager::ShowContainer(Ui::UIPanel* shown)
 {
-    Ui::UIPanel* containers[] = {roleInfoContainer.Resolve(*this), pockeyContainer.Resolve(*this)};
+    Ui::UIPanel* containers[] = {roleInfoContainer.Resolve(*this), wingContainer.Resolve(*this),
+                                 pockeyContainer.Resolve(*this)};
     if (shown)
         shown->GetGameObject().SetActive(true);
     for (Ui::UIPanel* container : containers)

@@ -33,6 +33,7 @@
 #include "Platform/Ui/UIScrollBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UITable.h"
+#include "Platform/Ui/UIToggle.h"
 #include "frontend/bag/EquipmentInfo.h"
 #include "frontend/toolkitui/UIGridForQOR.h"
 #include "frontend/windows/WindowBase.h"
@@ -42,6 +43,7 @@ class ObjectTemplate;
 class Texture;
 }
 class CharacterProperty;
+class ChipItem;
 enum class GeneralOperationResult : int;
 struct HeroEquipment;
 
@@ -53,6 +55,11 @@ public:
     static constexpr const char* c_LockTemplate = "UI/GamePokey/KnapsackLockCell";
     static constexpr const char* c_KnapsackItemTemplate = "UI/GamePokey/KnapsackItem";
     static constexpr const char* c_EquipCellTemplate = "UI/GamePokey/ItemCell";
+    static constexpr const char* c_WingCellTemplate = "UI/GamePokey/WingCell";
+    static constexpr const char* c_ChipCellTemplate = "UI/GamePokey/ChipCell";
+    // The hero preview: the model's scale under its point, and the children
+    // of a model that stay out of the window.
+    static constexpr float c_AvatarScale = 320.0f;
 
     // One bag entry as the window keeps it (a copy of the role's).
     struct BagEntry {
@@ -103,6 +110,15 @@ public:
     void CheckHasUpgrade();
     void SlotButtonClick(const Engine::GameObject& slot);
     void ShowEquipProperty(int pos, int type);
+    void UpgradeItem(std::int32_t position, std::int32_t id, std::int32_t level, std::int32_t property,
+                     GeneralOperationResult result);
+
+    // ---- hero preview
+    // The role's hero model under the avatar point, on the UI layer: the shown
+    // one while its path is unchanged; null without a role, its player row,
+    // the point or the template.  The window asks for it at every showing.
+    Engine::GameObject* GetCurrentModel();
+    Engine::GameObject* PlayerAvatar() const { return playerAvatar.Get(); }
 
     // ---- knapsack and lists
     // The role's bag into the knapsack cells and the equipment list.
@@ -114,6 +130,29 @@ public:
     static std::string UnlockConditions(int vipLimit, int costMoney, int costGold);
     const std::vector<Engine::ObjectRef<Engine::GameObject>>& UnlockCells() const { return m_UnlockCells; }
     const std::vector<Engine::ObjectRef<Engine::GameObject>>& KnapsackItems() const { return m_KnapsackItems; }
+
+    // ---- wing and chip lists
+    // Lays the three lists out again, each by its grid's own sort; the first
+    // call also forgets the wing ids.
+    void AddItem(const std::vector<std::int32_t>& ids, const std::vector<std::int32_t>& counts,
+                 const std::vector<std::int32_t>& properties);
+    // A wing cell under the wing list (owned; fight score 0) and a chip cell
+    // under the chip list, named from the window's cell counter as the
+    // equipment list's cells are.  The item table marks no item as a wing
+    // or a chip, so the bag's refresh fills neither: these are for the
+    // windows that hand the bag its wings and chips.
+    Engine::GameObject* AddWingGo(int itemId, int appendProperty, bool owned);
+    Engine::GameObject* AddChipGo(int itemId, int property, int count);
+    // After a compound: each chip cell shows its count from the role's bag or
+    // goes when none is left, then the chip tab's tip follows.  A failure
+    // only writes its code to the console.
+    void CompoundResult(GeneralOperationResult result);
+    void CheckHasCompound();
+    void SetCanCompound(bool can);
+    bool CanCompound() const { return m_CanCompound; }
+    void UpdateToggleChipTip();
+    void OnToggleChipChange() { UpdateToggleChipTip(); }
+    std::size_t ChipCount() const { return chipItemList.size(); }
     Engine::GameObject* LockCell() const;
 
     // ---- buttons
@@ -150,6 +189,11 @@ public:
     Ui::WidgetRef<Ui::UITable> knapsackTable;
     Ui::WidgetRef<UIGridForQOR> gridEquip;
     Ui::WidgetRef<Ui::UIScrollBar> m_EquipScrollBar;
+    Ui::WidgetRef<Ui::UIPanel> wingContainer;
+    Ui::WidgetRef<UIGridForQOR> gridWingTop;
+    Ui::WidgetRef<UIGridForQOR> gridChip;
+    Ui::WidgetRef<Ui::UIToggle> tgChip;
+    Ui::WidgetRef<Engine::Transform> avatarPoint;
     // The buttons.
     Ui::WidgetRef<Ui::UIButton> m_DetailButton;
     Ui::WidgetRef<Ui::UILabel> m_SwitchLabel;
@@ -185,6 +229,8 @@ private:
     Engine::GameObject* MakeLockCell(Engine::Transform& table);
     void FillKnapsack(const std::vector<BagEntry>& entries);
     void FillEquipList(const std::vector<BagEntry>& entries);
+    void RepaintSlot(int position);
+    std::string NextCellName();
     void ShowContainer(Ui::UIPanel* shown);
     void ShowPage(bool details);
     void UpdateEx(int level, int exp);
@@ -195,6 +241,12 @@ private:
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_KnapsackItems;
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_EquipCells;
     Engine::ObjectRef<Engine::GameObject> m_LockCell;
+    std::vector<Engine::ObjectRef<ChipItem>> chipItemList;
+    std::vector<int> wingIdList;
+    bool m_FirstAddItem = true;
+    bool m_CanCompound = false;
+    Engine::ObjectRef<Engine::GameObject> playerAvatar;
+    std::string m_Model;
     bool m_ShownBefore = false;
     bool m_Showing = false;
     bool signForInitPos = true;

@@ -140,6 +140,14 @@ constexpr int c_SkillPlaceFirst = 1;
 constexpr int c_SkillPlaceLast = 6;
 // An upgrade from level n costs n times this many coins.
 constexpr int c_SkillUpgradeCoins = 100;
+// The rune inlay of an artifact (JsonMessageID MountLegacyStone to
+// UnMountLegacyStoneResult): three artifacts of four rune slots each.
+constexpr int c_MountLegacyStone = 274;
+constexpr int c_MountLegacyStoneResult = 275;
+constexpr int c_UnMountLegacyStone = 276;
+constexpr int c_UnMountLegacyStoneResult = 277;
+constexpr int c_LegacyArtifacts = 3;
+constexpr int c_LegacyRuneSlots = 4;
 // The wallet at role enter.
 constexpr int c_RoleMoney = 5000;
 constexpr int c_RoleGold = 120;
@@ -531,6 +539,12 @@ private:
     int m_Money = c_RoleMoney;
     int m_Gold = c_RoleGold;
     int m_Vigor = c_RoleVigor;
+
+    // ---- the rune inlay: the rune each (artifact, slot) holds, from the role enter on.
+    void OnMountLegacyStone(const JsonMessage& msg);
+    void OnUnmountLegacyStone(const JsonMessage& msg);
+    void SendLegacyStoneResult(int answerId, int result, int artifactIndex, int slotIndex, int itemId);
+    std::map<std::pair<int, int>, int> m_Runes;
 };
 
 class Server {
@@ -860,6 +874,10 @@ void Session::Handle(const std::string& frame)
         return OnSwapSkill(msg);
     case c_UnlockSkillSlot:
         return OnUnlockSkillSlot(msg);
+    case c_MountLegacyStone:
+        return OnMountLegacyStone(msg);
+    case c_UnMountLegacyStone:
+        return OnUnmountLegacyStone(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -1047,6 +1065,7 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     for (const BagItem& item : c_BagItems)
         m_Bag[item.m_ItemId] += item.m_Num;
     m_Worn.assign(c_HeroEquipmentPositions, 0);
+    m_Runes.clear();
     m_Skills.clear();
     int skillIndex = 0;
     for (int skillId : c_HeroSkills.at(role->m_HeroId)) {
@@ -1444,6 +1463,74 @@ void Session::OnDeleteRole(const JsonMessage& msg)
         return role.m_HeroId == hero->get<int>() && role.m_Nickname == nickname->get<std::string>() &&
                role.m_Guid != m_RoleGuid;
     });
+}
+
+// ---- the rune inlay: a rune goes into an empty slot of an artifact 0 to 2,
+// slot 0 to 3 (LC_Succeed), a taken slot or one outside them is
+// LC_Failure_Position, an item id below 1 LC_Failuer_NotFindItem; a removal
+// takes out the rune the slot holds, another id or an empty slot is
+// LC_Failuer_NotFindItem.  The peer's bag holds no runes, so the bag is not
+// asked.  A "reply" set for the request answers instead.
+
+namespace {
+
+int LegacyNumber(const json& data, const char* key)
+{
+    auto it = data.find(key);
+    return it != data.end() && it->is_number_integer() ? it->get<int>() : -1;
+}
+
+bool ValidLegacySlot(int artifactIndex, int slotIndex)
+{
+    return artifactIndex >= 0 && artifactIndex < c_LegacyArtifacts && slotIndex >= 0 && slotIndex < c_LegacyRuneSlots;
+}
+
+}
+
+void Session::SendLegacyStoneResult(int answerId, int result, int artifactIndex, int slotIndex, int itemId)
+{
+    JsonMessage answer(answerId);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_JsonData["m_Result"] = result;
+    answer.m_JsonData["m_ArtifactIndex"] = artifactIndex;
+    answer.m_JsonData["m_SlotIndex"] = slotIndex;
+    answer.m_JsonData["m_ItemId"] = itemId;
+    Send(answer);
+}
+
+void Session::OnMountLegacyStone(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const int artifactIndex = LegacyNumber(msg.m_JsonData, "m_ArtifactIndex");
+    const int slotIndex = LegacyNumber(msg.m_JsonData, "m_SlotIndex");
+    const int itemId = LegacyNumber(msg.m_JsonData, "m_ItemId");
+    int result = c_ResultSucceed;
+    if (!ValidLegacySlot(artifactIndex, slotIndex) || m_Runes.count({artifactIndex, slotIndex}))
+        result = c_ResultPosition;
+    else if (itemId < 1)
+        result = c_ResultNotFindItem;
+    else
+        m_Runes[{artifactIndex, slotIndex}] = itemId;
+    SendLegacyStoneResult(c_MountLegacyStoneResult, result, artifactIndex, slotIndex, itemId);
+}
+
+void Session::OnUnmountLegacyStone(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const int artifactIndex = LegacyNumber(msg.m_JsonData, "m_ArtifactIndex");
+    const int slotIndex = LegacyNumber(msg.m_JsonData, "m_SlotIndex");
+    const int itemId = LegacyNumber(msg.m_JsonData, "m_ItemId");
+    int result = c_ResultSucceed;
+    auto held = m_Runes.find({artifactIndex, slotIndex});
+    if (!ValidLegacySlot(artifactIndex, slotIndex))
+        result = c_ResultPosition;
+    else if (held == m_Runes.end() || held->second != itemId)
+        result = c_ResultNotFindItem;
+    else
+        m_Runes.erase(held);
+    SendLegacyStoneResult(c_UnMountLegacyStoneResult, result, artifactIndex, slotIndex, itemId);
 }
 
 std::optional<std::string> Server::TakeMalformed(int requestId)

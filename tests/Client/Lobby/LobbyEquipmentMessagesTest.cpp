@@ -14,6 +14,7 @@
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "LobbyResultTestSupport.h"
 
@@ -145,6 +146,55 @@ TEST_F(EquipmentResults, AResultWithoutItsFieldsIsLoggedAndDropped)
         RunLogic();
         EXPECT_TRUE(Published().empty());
     }
+    EXPECT_EQ(Bag(), (std::vector<std::string>{"104:0:3", "3004:6:1", "3001:0:2"}));
+}
+
+TEST_F(EquipmentResults, TheRuneInlayRequestsAndTheirResultsGoThrough)
+{
+    Watch(GfxTopics::GeHandleMountLegacyStone);
+    Watch(GfxTopics::GeHandleUnmountLegacyStone);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeLegacyMountStone, 1, 2, 5001);
+    RunLogic();
+    EXPECT_TRUE(m_Sent.empty());
+
+    GiveItems();
+    LogicSystem::PublishLogicEvent(LogicTopics::GeLegacyMountStone, 1, 2, 5001);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeLegacyUnmountStone, 0, 3, 5002);
+    RunLogic();
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(
+        m_Sent[0],
+        nlohmann::json({{"m_Guid", Lobby().Guid()}, {"m_ArtifactIndex", 1}, {"m_SlotIndex", 2}, {"m_ItemId", 5001}}));
+    EXPECT_EQ(
+        m_Sent[1],
+        nlohmann::json({{"m_Guid", Lobby().Guid()}, {"m_ArtifactIndex", 0}, {"m_SlotIndex", 3}, {"m_ItemId", 5002}}));
+    EXPECT_EQ(Lobby().Equipment().BuildMountLegacyStone(0, 0, 1).m_ID,
+              static_cast<std::int32_t>(JsonMessageID::MountLegacyStone));
+    EXPECT_EQ(Lobby().Equipment().BuildUnmountLegacyStone(0, 0, 1).m_ID,
+              static_cast<std::int32_t>(JsonMessageID::UnMountLegacyStone));
+
+    struct Case {
+        const char* Frame;
+        std::vector<std::string> Published;
+    };
+    const Case cases[] = {
+        {"275|{\"m_Result\":0,\"m_ArtifactIndex\":1,\"m_SlotIndex\":2,\"m_ItemId\":5001}",
+         {"ge_handle_mount_legacy_stone/ui(0,1,2,5001)"}},
+        {"275|{\"m_Result\":7,\"m_ArtifactIndex\":1,\"m_SlotIndex\":2,\"m_ItemId\":5001}",
+         {"ge_handle_mount_legacy_stone/ui(7,1,2,5001)"}},
+        {"277|{\"m_Result\":0,\"m_ArtifactIndex\":0,\"m_SlotIndex\":3,\"m_ItemId\":5002}",
+         {"ge_handle_unmount_legacy_stone/ui(0,0,3,5002)"}},
+        // Without its four numbers a result is logged and dropped.
+        {"275|{\"m_Result\":0,\"m_ArtifactIndex\":1,\"m_SlotIndex\":2}", {}},
+        {"277|{\"m_Result\":\"0\",\"m_ArtifactIndex\":0,\"m_SlotIndex\":3,\"m_ItemId\":5002}", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Frame);
+        DeliverFrame(c.Frame);
+        RunLogic();
+        EXPECT_EQ(Published(), c.Published);
+    }
+    // The role keeps no artifacts: its bag is as it was.
     EXPECT_EQ(Bag(), (std::vector<std::string>{"104:0:3", "3004:6:1", "3001:0:2"}));
 }
 

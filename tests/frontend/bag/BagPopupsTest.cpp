@@ -25,8 +25,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITexture.h"
 #include "frontend/bag/DynamicEquipment.h"
-#include "frontend/bag/GoldEquipUI.h"
+#include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
+#include "frontend/bag/GoldEquipUI.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
@@ -606,6 +607,46 @@ TEST_F(RuneInlayTest, ResultsActOnlyForThePanesArtifactAndSlot)
         EXPECT_EQ(m_Slot->CurrRuneId, c.Acts && c.Unmount ? 0 : 104);
         EXPECT_EQ(CentredTips(), c.Tip ? std::vector<std::string>{c.Tip} : std::vector<std::string>{});
     }
+}
+
+TEST_F(RuneInlayTest, TheViewSwitchHandsTheChosenRuneToTheRuneView)
+{
+    auto* views = m_Panel->GetGameObject().GetComponent<GodEquipManager>();
+    ASSERT_NE(views, nullptr);
+    RuneUpgradeManager* runes = views->runeManager.Resolve(*views);
+    Ui::UIToggle* godTab = views->godEquipToggle.Resolve(*views);
+    Ui::UIToggle* runeTab = views->runeUpgradeToggle.Resolve(*views);
+    ASSERT_NE(runes, nullptr);
+    ASSERT_NE(godTab, nullptr);
+    ASSERT_NE(runeTab, nullptr);
+    struct Case {
+        int Type;
+        int Chosen;
+        int Selected;
+        bool GodOn;
+        bool RuneOn;
+    };
+    // The rune view takes the rune only when it is the view chosen; another
+    // value changes nothing.
+    const Case cases[] = {
+        {1, 3001, 3001, false, true}, {0, 5, 3001, true, false}, {7, 9, 3001, true, false}, {1, 0, 0, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        views->selectRuneId = c.Chosen;
+        views->SelectUI(static_cast<GodEquipUIType>(c.Type));
+        EXPECT_EQ(runes->selectedId, c.Selected);
+        EXPECT_EQ(godTab->Value(), c.GodOn);
+        EXPECT_EQ(runeTab->Value(), c.RuneOn);
+    }
+    // Without the rune view or the tabs the switch does what it can.
+    views->runeManager.Clear();
+    views->godEquipToggle.Clear();
+    views->selectRuneId = 42;
+    views->SelectUI(GodEquipUIType::GodEquip);
+    EXPECT_TRUE(runeTab->Value() == false);
+    views->SelectUI(GodEquipUIType::RuneUpgrade);
+    EXPECT_EQ(runes->selectedId, 0);
+    EXPECT_TRUE(runeTab->Value());
 }
 
 TEST_F(RuneInlayTest, LegacySelectMarksOnlyTheCurrentArtifactAndInitSlotsLocksEverySlot)

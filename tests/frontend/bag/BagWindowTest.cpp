@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <limits>
 #include <memory>
@@ -21,13 +22,16 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Animation/Animation.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/UIToggle.h"
+#include "frontend/bag/BagListCells.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/KnapsackItemManager.h"
@@ -157,6 +161,8 @@ TEST_F(BagWindowTest, TheTemplatesHoldEveryPathTheCodeLooksUp)
         {"UI/GamePokey/KnapsackItem", {"ItemClick", "KnapsackItemManager", "UIDragDropForEquip", "BoxCollider"}},
         {"UI/GamePokey/ItemCell", {"ItemClick", "UIDragDropForEquip", "BoxCollider"}},
         {"UI/GamePokey/ItemDrag", {"UIDragDropItemForQOR"}},
+        {"UI/GamePokey/WingCell", {"WingItem", "ItemClick"}},
+        {"UI/GamePokey/ChipCell", {"ChipItem"}},
     };
     for (const Cell& cell : cells) {
         SCOPED_TRACE(cell.Path);
@@ -169,6 +175,22 @@ TEST_F(BagWindowTest, TheTemplatesHoldEveryPathTheCodeLooksUp)
     EXPECT_NE(LoadTemplate("UI/GamePokey/KnapsackItem")->GetTransform().Find("Icon"), nullptr);
     EXPECT_NE(LoadTemplate("UI/GamePokey/ItemCell")->GetTransform().Find("LabelName"), nullptr);
     EXPECT_NE(LoadTemplate("UI/GamePokey/ItemDrag")->GetTransform().Find("icon"), nullptr);
+    // The list cells' own parts, and the chip tab's tip.
+    auto* chip = LoadTemplate("UI/GamePokey/ChipCell")->GetComponent<ChipItem>();
+    EXPECT_NE(chip->lblNum.Resolve(*chip), nullptr);
+    EXPECT_NE(chip->btnCompound.Resolve(*chip), nullptr);
+    EXPECT_NE(chip->progress.Resolve(*chip), nullptr);
+    for (const char* part : {"Icon", "LabelName"})
+        EXPECT_NE(chip->GetTransform().Find(part), nullptr) << part;
+    auto* wing = LoadTemplate("UI/GamePokey/WingCell")->GetComponent<WingItem>();
+    EXPECT_NE(wing->spKuang.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->spIcon.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->lblName.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->lblFingtScore.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->btnEquip.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->btnBuy.Resolve(*wing), nullptr);
+    EXPECT_NE(wing->goHasEquip.Resolve(*wing), nullptr);
+    EXPECT_NE(copy->GetTransform().Find("PokeyContainer/ChipTab/Tip"), nullptr);
 }
 
 TEST_F(BagWindowTest, TheRolePanelShowsTheRoleAndItsExperience)
@@ -711,5 +733,280 @@ TEST_F(BagWindowTest, TheBagTakesItsDropsAndClicksOverTheCityWindowsBeneathIt)
     EXPECT_EQ(answers, (std::vector<std::int32_t>{0, 1, 2}));
 }
 
+// ---- wing and chip lists, the chip tab's tip, the hero preview, upgrades
+
+TEST_F(BagWindowTest, TheThreeListsShareOneCellCounter)
+{
+    RoleInfo& role = Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::GameObject* wing = bag->AddWingGo(3001, 12, false);
+    Engine::GameObject* chip = bag->AddChipGo(40011, 0, 3);
+    ASSERT_NE(wing, nullptr);
+    ASSERT_NE(chip, nullptr);
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        Give(role, 3004, 1);
+    }
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSortItems);
+    EXPECT_EQ(wing->Name(), "Item99999");
+    EXPECT_EQ(chip->Name(), "Item100000");
+    Engine::Transform& list = bag->gridEquip.Resolve(*bag)->GetTransform();
+    ASSERT_EQ(list.ChildCount(), 1);
+    EXPECT_EQ(list.Children()[0]->GetGameObject().Name(), "Item100001");
+    EXPECT_EQ(wing->GetTransform().Parent(), &bag->gridWingTop.Resolve(*bag)->GetTransform());
+    EXPECT_EQ(chip->GetTransform().Parent(), &bag->gridChip.Resolve(*bag)->GetTransform());
+    // A bag wing is owned whatever the caller says; its click record names it.
+    const auto* item = wing->GetComponent<WingItem>();
+    EXPECT_EQ(item->Pos(), WingItem::c_WingPosition);
+    EXPECT_FALSE(wing->GetTransform().Find("Buy")->GetGameObject().ActiveSelf());
+    EXPECT_EQ(wing->GetComponent<ItemClick>()->ID, 3001);
+    EXPECT_EQ(wing->GetComponent<ItemClick>()->PropertyId, 12);
+    // Re-laying the lists makes no cell.
+    bag->AddItem({3004}, {1}, {0});
+    RunFrames(1);
+    EXPECT_EQ(list.ChildCount(), 1);
+    EXPECT_EQ(bag->ChipCount(), 1u);
+}
+
+TEST_F(BagWindowTest, AChipCellShowsItsCountAgainstTheNeed)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    struct Case {
+        int Held;
+        const char* Text;
+        float Bar;
+        bool Ready;
+    };
+    // The sample chip cell needs 10.
+    for (const Case& c : {Case{10, "10/10", 1.0f, true}, Case{3, "3/10", 0.3f, false}, Case{25, "25/10", 1.0f, true}}) {
+        SCOPED_TRACE(c.Held);
+        Engine::GameObject* cell = bag->AddChipGo(40011, 0, c.Held);
+        ASSERT_NE(cell, nullptr);
+        auto* chip = cell->GetComponent<ChipItem>();
+        EXPECT_EQ(chip->lblNum.Resolve(*chip)->Text(), c.Text);
+        EXPECT_FLOAT_EQ(chip->progress.Resolve(*chip)->Value(), c.Bar);
+        EXPECT_EQ(chip->btnCompound.Resolve(*chip)->GetGameObject().ActiveSelf(), c.Ready);
+        EXPECT_EQ(chip->CanCompound(), c.Ready);
+        EXPECT_EQ(cell->GetTransform().Find("LabelName")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
+                  "Aria Fragment");
+    }
+    // A chip without an item row leaves its cell empty.
+    Engine::GameObject* unknown = bag->AddChipGo(777, 0, 5);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->GetComponent<ChipItem>()->Id(), 0);
+    EXPECT_EQ(unknown->GetComponent<ChipItem>()->HasNum(), 0);
+}
+
+TEST_F(BagWindowTest, ACompoundResultRefreshesTheChipsAndTheirTabTip)
+{
+    RoleInfo& role = Role();
+    Give(role, 40011, 3);
+    Give(role, 40013, 12);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::GameObject* kept = bag->AddChipGo(40011, 0, 9);
+    bag->AddChipGo(40012, 0, 4);
+    Engine::GameObject* ready = bag->AddChipGo(40013, 0, 2);
+    ASSERT_NE(ready, nullptr);
+    Ui::UIToggle* tab = bag->tgChip.Resolve(*bag);
+    ASSERT_NE(tab, nullptr);
+    const Engine::GameObject& tip = tab->GetTransform().Find("Tip")->GetGameObject();
+    auto count = [](Engine::GameObject* cell) {
+        auto* chip = cell->GetComponent<ChipItem>();
+        return chip->lblNum.Resolve(*chip)->Text();
+    };
+    auto& channel = LogicSystem::EventChannelForGfx();
+
+    // A failure leaves the chips.
+    channel.Publish(GfxTopics::GeItemsError, GeneralOperationResult::LC_Failure_Unknown);
+    EXPECT_EQ(bag->ChipCount(), 3u);
+    EXPECT_FALSE(tip.ActiveSelf());
+
+    // The compound's 0: the chip the bag no longer holds goes, the others
+    // show the bag's counts, and one ready chip lights the tip.
+    channel.Publish(GfxTopics::GeItemsError, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(bag->ChipCount(), 2u);
+    EXPECT_EQ(bag->gridChip.Resolve(*bag)->GetTransform().ChildCount(), 2);
+    EXPECT_EQ(count(kept), "3/10");
+    EXPECT_EQ(count(ready), "12/10");
+    EXPECT_TRUE(bag->CanCompound());
+    EXPECT_TRUE(tip.ActiveSelf());
+    // With the chip tab selected the tip is hidden, though a chip can compound.
+    tab->SetValue(true);
+    EXPECT_FALSE(tip.ActiveSelf());
+    tab->SetValue(false);
+    EXPECT_TRUE(tip.ActiveSelf());
+
+    // No chip ready: no tip.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        for (auto& item : role.m_Items)
+            if (item->ItemId() == 40013)
+                item->SetItemNum(5);
+    }
+    channel.Publish(GfxTopics::GeItemsError, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(count(ready), "5/10");
+    EXPECT_FALSE(bag->CanCompound());
+    EXPECT_FALSE(tip.ActiveSelf());
+}
+
+TEST_F(BagWindowTest, AWingCellTakesItsRanksColourAndFrameAndAsksForPosition7)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    struct Case {
+        int Item;
+        const char* Frame;
+        Engine::Color Name;
+    };
+    const Case cases[] = {
+        {60001, "EquipFrame5", Engine::Color(1.0f, 163.0f / 255.0f, 0.0f, 1.0f)},
+        {3003, "EquipFrame2", Engine::Color(0.0f, 251.0f / 255.0f, 74.0f / 255.0f, 1.0f)},
+        {3001, "EquipFrame1", Engine::Color(1.0f, 1.0f, 1.0f, 1.0f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Item);
+        Engine::GameObject* cell = bag->AddWingGo(c.Item, 12, true);
+        ASSERT_NE(cell, nullptr);
+        auto* wing = cell->GetComponent<WingItem>();
+        EXPECT_EQ(wing->spKuang.Resolve(*wing)->SpriteName(), c.Frame);
+        const Engine::Color name = wing->lblName.Resolve(*wing)->GetColor();
+        EXPECT_NEAR(name.r, c.Name.r, 1e-6);
+        EXPECT_NEAR(name.g, c.Name.g, 1e-6);
+        EXPECT_NEAR(name.b, c.Name.b, 1e-6);
+        EXPECT_EQ(wing->lblFingtScore.Resolve(*wing)->Text(), "0");
+    }
+    // Not owned: the buy button shows; the equip button shows and the worn
+    // marker hides either way.
+    Engine::GameObject* cell = bag->AddWingGo(3001, 12, true);
+    auto* wing = cell->GetComponent<WingItem>();
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned);
+        wing->SetItemInformation(3001, 12, 55, owned);
+        EXPECT_EQ(wing->btnBuy.Resolve(*wing)->GetGameObject().ActiveSelf(), !owned);
+        EXPECT_TRUE(wing->btnEquip.Resolve(*wing)->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(wing->goHasEquip.Resolve(*wing)->GetGameObject().ActiveSelf());
+        EXPECT_EQ(wing->lblFingtScore.Resolve(*wing)->Text(), "55");
+    }
+    Recorder().Clear();
+    wing->OnClickEquip();
+    auto mounts = Recorder().Of(LogicTopics::GeMountEquipment);
+    ASSERT_EQ(mounts.size(), 1u);
+    EXPECT_EQ(mounts[0]->Arg<std::int32_t>(0), 3001);
+    EXPECT_EQ(mounts[0]->Arg<std::int32_t>(1), 12);
+    EXPECT_EQ(mounts[0]->Arg<std::int32_t>(2), 7);
+    // A wing cell never filled (id 0) asks for nothing.
+    LoadTemplate("UI/GamePokey/WingCell")->GetComponent<WingItem>()->OnClickEquip();
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeMountEquipment).size(), 1u);
+}
+
+TEST_F(BagWindowTest, TheHeroPreviewKeepsOneModelOnTheUiLayer)
+{
+    if (Engine::LayerMask::NameToLayer("UI") < 0)
+        Engine::LayerMask::DefineLayer(5, "UI");
+    const int ui = Engine::LayerMask::NameToLayer("UI");
+    std::istringstream players("Id\tModel\n1\tUI/Fixture/HeroPreviewModel\n2\t\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&players);
+    RoleInfo& role = Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::GameObject* model = bag->PlayerAvatar();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetTransform().Parent(), bag->avatarPoint.Resolve(*bag));
+    // Quad, Camera and shadowSimple go (two of them in a row); the other
+    // direct child stays on the UI layer, its own child as it was.
+    std::vector<std::string> children;
+    for (const Engine::Transform* child : model->GetTransform().Children())
+        children.push_back(child->GetGameObject().Name());
+    EXPECT_EQ(children, std::vector<std::string>{"Body"});
+    EXPECT_EQ(model->Layer(), ui);
+    EXPECT_EQ(model->GetTransform().Find("Body")->GetGameObject().Layer(), ui);
+    EXPECT_EQ(model->GetTransform().Find("Body/Quad")->GetGameObject().Layer(), 0);
+    EXPECT_EQ(model->GetTransform().LocalScale(), Engine::Vector3(320.0f, 320.0f, 320.0f));
+    EXPECT_EQ(model->GetTransform().LocalPosition(), Engine::Vector3());
+    ASSERT_NE(model->GetComponent<Engine::Animation>(), nullptr);
+    EXPECT_NE(model->GetComponent<Engine::Animation>()->Clip(), nullptr);
+
+    // The same model path again keeps the first copy, through another showing too.
+    EXPECT_EQ(bag->GetCurrentModel(), model);
+    Windows().HideWindowByName(GamePokeyManager::c_WindowName);
+    Windows().ShowWindowByName(GamePokeyManager::c_WindowName);
+    RunFrames(1);
+    EXPECT_EQ(bag->PlayerAvatar(), model);
+    EXPECT_EQ(bag->avatarPoint.Resolve(*bag)->ChildCount(), 1);
+
+    // A hero without a row keeps what is shown; one whose row has no model
+    // shows none.
+    role.m_HeroId = 7;
+    EXPECT_EQ(bag->GetCurrentModel(), nullptr);
+    EXPECT_EQ(bag->PlayerAvatar(), model);
+    role.m_HeroId = 2;
+    EXPECT_EQ(bag->GetCurrentModel(), nullptr);
+    EXPECT_EQ(bag->PlayerAvatar(), nullptr);
+    EXPECT_EQ(bag->avatarPoint.Resolve(*bag)->ChildCount(), 0);
+    LobbyClient::Instance().Reset();
+    EXPECT_EQ(bag->GetCurrentModel(), nullptr);
+}
+
+TEST_F(BagWindowTest, AnUpgradeWithoutTheItemPopupRepaintsItsSlotAndStops)
+{
+    Role();
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::GameObject& tip = bag->m_Slot4.Resolve(*bag)->GetTransform().Find("UpgradeTip")->GetGameObject();
+    struct Case {
+        int Result;
+        int Position;
+        bool TipLeft;
+    };
+    for (const Case& c : {Case{1, 4, true}, Case{0, 9, true}, Case{0, 4, false}}) {
+        SCOPED_TRACE(c.Result);
+        tip.SetActive(true);
+        bag->UpgradeItem(c.Position, 3001, 2, 0, static_cast<GeneralOperationResult>(c.Result));
+        EXPECT_EQ(tip.ActiveSelf(), c.TipLeft);
+    }
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(BagWindowTest, ADiscardResultEmptiesTheListAsTheBagDoesAndAFailureOnlyShowsItsName)
+{
+    RoleInfo& role = Role();
+    Give(role, 3001, 1);
+    Give(role, 3001, 1);
+    Give(role, 3004, 1, 6);
+    GamePokeyManager* bag = Open();
+    ASSERT_NE(bag, nullptr);
+    Engine::Transform& list = bag->gridEquip.Resolve(*bag)->GetTransform();
+    ASSERT_EQ(list.ChildCount(), 3);
+    auto ids = [&] {
+        std::vector<int> shown;
+        for (const Engine::Transform* cell : list.Children())
+            shown.push_back(cell->GetGameObject().GetComponent<ItemClick>()->ID);
+        return shown;
+    };
+    auto& channel = LogicSystem::EventChannelForGfx();
+    // A refusal names its code and leaves the list.
+    channel.Publish(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{3001}, std::vector<std::int32_t>{0},
+                    std::vector<std::int32_t>{1}, GeneralOperationResult::LC_Failuer_NotFindItem);
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_EQ(Dialogs()[0].Message, "LC_Failuer_NotFindItem");
+    EXPECT_EQ(Dialogs()[0].First, "YES");
+    EXPECT_EQ(Dialogs()[0].Second, "-");
+    EXPECT_EQ(ids(), (std::vector<int>{3001, 3001, 3004}));
+    // Both stacks of the same item and property sold: both cells go, the other stays.
+    {
+        auto lock = LobbyClient::Instance().LockForWrite();
+        std::erase_if(role.m_Items, [](const auto& item) { return item->ItemId() == 3001; });
+    }
+    channel.Publish(GfxTopics::GeDeleteItem, std::vector<std::int32_t>{3001, 3001}, std::vector<std::int32_t>{0, 0},
+                    std::vector<std::int32_t>{1, 1}, GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(ids(), std::vector<int>{3004});
+    EXPECT_EQ(list.Children()[0]->GetGameObject().GetComponent<ItemClick>()->PropertyId, 6);
+    EXPECT_EQ(Dialogs().size(), 1u);
+}
 }
 }
