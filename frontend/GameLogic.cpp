@@ -47,6 +47,7 @@
 #include "frontend/input/touch/TouchComponents.h"
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/ShadowMark.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/skills/SkillComponents.h"
@@ -150,6 +151,7 @@ GameLogic& GameLogic::CreateRoot()
     DefineProjectLayers();
     MainCamera::RegisterComponent();
     MiniMapCamera::RegisterComponent();
+    ShadowMark::RegisterComponent();
     Engine::GameObject* root = Engine::CreateGameObject(c_RootObjectName);
     return *root->AddComponent<GameLogic>();
 }

@@ -146,10 +146,27 @@ void Camera::CopyFrom(const Camera& other)
     m_Background = other.m_Background;
     m_Rect = other.m_Rect;
     m_Target = other.m_Target;
+    m_Replacement = other.m_Replacement;
+    m_ReplacementTag = other.m_ReplacementTag;
+    m_AllowHDR = other.m_AllowHDR;
+    m_AllowMSAA = other.m_AllowMSAA;
+    m_UseOcclusionCulling = other.m_UseOcclusionCulling;
     m_Aspect = other.m_Aspect;
     m_Projection = other.m_Projection;
     GetTransform().SetPositionAndRotation(other.GetTransform().Position(), other.GetTransform().Rotation());
     GetGameObject().SetLayer(other.GetGameObject().Layer());
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string replacementTag)
+{
+    m_Replacement = std::move(shader);
+    m_ReplacementTag = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader()
+{
+    m_Replacement.reset();
+    m_ReplacementTag.clear();
 }
 
 Matrix4x4 Camera::WorldToCameraMatrix() const

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Engine/Core/Component.h"
@@ -33,6 +34,8 @@ namespace Engine {
 
 // The numbers are the engine's own.
 enum class CameraClearFlags : std::uint8_t { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+class Shader;
 
 class Camera final : public Component {
 public:
@@ -67,6 +70,20 @@ public:
 
     // Null renders to the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_Target; }
+    // A shader every object is drawn with in place of its own material
+    // (objects whose shader lacks the tag's value are skipped; an empty tag
+    // takes every object); none by default.
+    void SetReplacementShader(std::shared_ptr<Shader> shader, std::string replacementTag);
+    void ResetReplacementShader();
+    const std::shared_ptr<Shader>& ReplacementShader() const { return m_Replacement; }
+    const std::string& ReplacementTag() const { return m_ReplacementTag; }
+    // Render features a camera may go without (all on by default).
+    bool AllowHDR() const { return m_AllowHDR; }
+    void SetAllowHDR(bool allow) { m_AllowHDR = allow; }
+    bool AllowMSAA() const { return m_AllowMSAA; }
+    void SetAllowMSAA(bool allow) { m_AllowMSAA = allow; }
+    bool UseOcclusionCulling() const { return m_UseOcclusionCulling; }
+    void SetUseOcclusionCulling(bool use) { m_UseOcclusionCulling = use; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { m_Target = std::move(texture); }
     // The size of the rectangle in pixels, at least 1 each.
     float PixelWidth() const;
@@ -124,6 +141,11 @@ private:
     Color m_Background{0.19f, 0.3f, 0.47f, 0.0f};
     SpriteRect m_Rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> m_Target;
+    std::shared_ptr<Shader> m_Replacement;
+    std::string m_ReplacementTag;
+    bool m_AllowHDR = true;
+    bool m_AllowMSAA = true;
+    bool m_UseOcclusionCulling = true;
     std::optional<float> m_Aspect;
     std::optional<Matrix4x4> m_Projection;
     int m_RenderCount = 0;

@@ -28,6 +28,40 @@ RenderTexture::RenderTexture(std::string name, int width, int height, int depthB
     , m_Format(format)
 { }
 
+const char* RenderTextureFormatName(RenderTextureFormat format)
+{
+    switch (format) {
+    case RenderTextureFormat::ARGB32: return "ARGB32";
+    case RenderTextureFormat::Depth: return "Depth";
+    case RenderTextureFormat::ARGBHalf: return "ARGBHalf";
+    case RenderTextureFormat::Shadowmap: return "Shadowmap";
+    case RenderTextureFormat::RGB565: return "RGB565";
+    case RenderTextureFormat::ARGB4444: return "ARGB4444";
+    case RenderTextureFormat::ARGB1555: return "ARGB1555";
+    case RenderTextureFormat::Default: return "Default";
+    case RenderTextureFormat::ARGBFloat: return "ARGBFloat";
+    case RenderTextureFormat::RGFloat: return "RGFloat";
+    case RenderTextureFormat::RGHalf: return "RGHalf";
+    case RenderTextureFormat::RFloat: return "RFloat";
+    case RenderTextureFormat::RHalf: return "RHalf";
+    case RenderTextureFormat::R8: return "R8";
+    case RenderTextureFormat::RG16: return "RG16";
+    case RenderTextureFormat::RG32: return "RG32";
+    }
+    return "Unknown";
+}
+
+void RenderTexture::Resize(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        Console::LogError("RenderTexture " + Name() + ": size " + std::to_string(width) + " x " +
+                          std::to_string(height) + " refused");
+        return;
+    }
+    SetSize(width, height);
+    DiscardContents();
+}
+
 void RenderTexture::NoteRendered(const std::string& by)
 {
     ++m_RenderCount;

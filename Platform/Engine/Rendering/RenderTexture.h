@@ -30,8 +30,15 @@ enum class RenderTextureFormat : std::uint8_t {
     RGHalf,
     RFloat,
     RHalf,
-    R8
+    R8,
+    RG16,
+    RG32
 };
+
+// Its name ("R8", "RGB565", "Default" ...).
+const char* RenderTextureFormatName(RenderTextureFormat format);
+
+enum class FilterMode : std::uint8_t { Point, Bilinear, Trilinear };
 
 // What one camera render into a texture saw.
 struct RenderRecord {
@@ -51,6 +58,11 @@ public:
 
     int DepthBits() const { return m_DepthBits; }
     RenderTextureFormat Format() const { return m_Format; }
+    FilterMode Filter() const { return m_Filter; }
+    void SetFilter(FilterMode filter) { m_Filter = filter; }
+    // A new size for a texture that is kept (its contents are dropped); a
+    // size that is not positive is refused with an error line.
+    void Resize(int width, int height);
     bool IsTemporary() const { return m_Temporary; }
     // Times something rendered into it, and the name of the last camera.
     int RenderCount() const { return m_RenderCount; }
@@ -83,6 +95,7 @@ public:
 private:
     int m_DepthBits;
     RenderTextureFormat m_Format;
+    FilterMode m_Filter = FilterMode::Bilinear;
     bool m_Temporary = false;
     bool m_InUse = false;
     int m_RenderCount = 0;

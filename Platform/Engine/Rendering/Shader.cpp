@@ -13,7 +13,20 @@ struct ShaderState {
     std::map<std::string, Matrix4x4, std::less<>> Matrices;
     std::map<std::string, Vector4, std::less<>> Vectors;
     std::map<std::string, float, std::less<>> Floats;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> Textures;
 };
+
+// Sets a global value; a name already set is looked up without making a
+// key, so a value set every frame allocates nothing.
+template <class Map, class Value>
+void SetGlobal(Map& map, std::string_view name, Value&& value)
+{
+    auto found = map.find(name);
+    if (found != map.end())
+        found->second = std::forward<Value>(value);
+    else
+        map.emplace(std::string(name), std::forward<Value>(value));
+}
 
 ShaderState& State()
 {
@@ -85,7 +98,7 @@ std::string Shader::PropertyName(int id)
 
 void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value)
 {
-    State().Matrices[std::string(name)] = value;
+    SetGlobal(State().Matrices, name, value);
 }
 
 Matrix4x4 Shader::GetGlobalMatrix(std::string_view name)
@@ -98,7 +111,7 @@ bool Shader::HasGlobalMatrix(std::string_view name) { return State().Matrices.fi
 
 void Shader::SetGlobalVector(std::string_view name, const Vector4& value)
 {
-    State().Vectors[std::string(name)] = value;
+    SetGlobal(State().Vectors, name, value);
 }
 
 Vector4 Shader::GetGlobalVector(std::string_view name)
@@ -107,7 +120,18 @@ Vector4 Shader::GetGlobalVector(std::string_view name)
     return found == State().Vectors.end() ? Vector4() : found->second;
 }
 
-void Shader::SetGlobalFloat(std::string_view name, float value) { State().Floats[std::string(name)] = value; }
+void Shader::SetGlobalFloat(std::string_view name, float value) { SetGlobal(State().Floats, name, value); }
+
+void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> value)
+{
+    SetGlobal(State().Textures, name, std::move(value));
+}
+
+std::shared_ptr<Texture> Shader::GetGlobalTexture(std::string_view name)
+{
+    auto found = State().Textures.find(name);
+    return found == State().Textures.end() ? nullptr : found->second;
+}
 
 float Shader::GetGlobalFloat(std::string_view name)
 {

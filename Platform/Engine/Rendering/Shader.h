@@ -3,7 +3,7 @@
 // drawing back end registers what it can compile; tests register what they
 // need), each with a supported flag and a default render queue.  Property
 // names map to process-wide ids.  Global shader values (matrices, vectors,
-// floats) are kept by name for every material to read.
+// floats, textures) are kept by name for every material to read.
 
 #include <map>
 #include <memory>
@@ -16,6 +16,8 @@
 #include "Platform/Engine/Math/Vector4.h"
 
 namespace Engine {
+
+class Texture;
 
 class Shader final : public Object {
 public:
@@ -50,6 +52,9 @@ public:
     static Vector4 GetGlobalVector(std::string_view name);
     static void SetGlobalFloat(std::string_view name, float value);
     static float GetGlobalFloat(std::string_view name);
+    static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> value);
+    // Null when never set.
+    static std::shared_ptr<Texture> GetGlobalTexture(std::string_view name);
 
     // Forgets registered shaders and global values (engine reset); property
     // ids stay.

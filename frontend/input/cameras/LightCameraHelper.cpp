@@ -34,12 +34,12 @@ void LightCameraHelper::UpdateLightCamera(Engine::Camera& lightCamera, const Eng
 void LightCameraHelper::SetFitToView(Engine::Camera& lightCamera, const Engine::Transform& light,
                                      std::span<const Engine::Vector3> points)
 {
-    const KessaBound3D bound = ConvertToBound(light.WorldToLocalMatrix(), points);
+    const BoundBox3D bound = ConvertToBound(light.WorldToLocalMatrix(), points);
     // No points: nothing to fit, and an empty bound would place the camera
     // at the largest float.
     if (bound.IsEmpty())
         return;
-    const float z0 = bound.zMin <= c_NearMargin ? bound.zMin - c_NearMargin : 0.0f;
+    const float z0 = bound.zMin > c_NearMargin ? 0.0f : bound.zMin - c_NearMargin;
     lightCamera.GetTransform().SetLocalPosition({bound.xCenter(), bound.yCenter(), z0});
     lightCamera.SetOrthographicSize(std::max(bound.xSize() * 0.5f, bound.ySize() * 0.5f));
     lightCamera.SetNearClipPlane(bound.zMin - z0);
@@ -58,11 +58,11 @@ void LightCameraHelper::SetProjectionMatrix(const Engine::Camera& lightCamera, s
     Engine::Shader::SetGlobalMatrix(name, PosToUV() * projection * lightCamera.WorldToCameraMatrix());
 }
 
-KessaBound3D LightCameraHelper::ConvertToBound(const Engine::Matrix4x4& worldToLocal,
+BoundBox3D LightCameraHelper::ConvertToBound(const Engine::Matrix4x4& worldToLocal,
                                                std::span<const Engine::Vector3> points)
 {
-    KessaBound3D bound;
+    BoundBox3D bound;
     for (const Engine::Vector3& point : points)
-        bound.Add(worldToLocal.MultiplyPoint(point));
+        bound.Update(worldToLocal.MultiplyPoint(point));
     return bound;
 }

@@ -13,9 +13,11 @@
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Shader.h"
 #include "frontend/mecha/TPCamera.h"
 #include "frontend/hallui/PlayerViewAction.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/ShadowMark.h"
 #include "frontend/mecha/MechaMotionFixture.h"
 
 using namespace MechaMotionTests;
@@ -282,6 +284,28 @@ TEST_F(BattlePlayerUpdateTest, TheOwnMechaGetsTheThirdPersonCameraAndItsAnnounce
     ASSERT_NE(orbit->CameraStateList, nullptr);
     EXPECT_EQ(orbit->CameraStateList->tpCameraStates.size(), 3u);
     EXPECT_EQ(orbit->currentStateName(), "small");
+}
+
+TEST_F(BattlePlayerUpdateTest, TheBattlesShadowMarkerStartsOnTheOwnMechasCamera)
+{
+    for (const char* name : {"shadow/DepthCapture", "Shadow/SceneShadowCsm", "shadow/GaussianBlur", "BlitForPost"})
+        Engine::Shader::Register(name);
+    Engine::GameObject* sceneCamera = Engine::CreateGameObject("SceneCamera");
+    sceneCamera->SetTag("MainCamera");
+    sceneCamera->AddComponent<Engine::Camera>();
+    auto* mark = Engine::CreateGameObject("ShadowLight")->AddComponent<ShadowMark>();
+    EnterBattle();
+    TPCamera* orbit = Orbit();
+    ASSERT_NE(orbit, nullptr);
+    Engine::Camera* view = orbit->GetGameObject().GetComponent<Engine::Camera>();
+    EXPECT_EQ(mark->viewCamera.Get(), view);
+    EXPECT_TRUE(mark->IsAviable());
+    ASSERT_TRUE(mark->shadowCamera);
+    EXPECT_EQ(mark->shadowCamera->GetTransform().Parent(), &view->GetTransform());
+    EXPECT_NE(view->GetGameObject().GetComponent<ScreenShadowRender>(), nullptr);
+    // Gone with its object, the marker no longer hears the announcements.
+    Engine::DestroyNow(&mark->GetGameObject());
+    EXPECT_EQ(ShadowMark::Live(), nullptr);
 }
 
 TEST_F(BattlePlayerUpdateTest, ShakeTypesOneToThreeShakeAndNoOther)

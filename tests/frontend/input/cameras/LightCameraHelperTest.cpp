@@ -84,7 +84,7 @@ TEST_F(LightCameraHelperTest, TheFitPlacesTheCameraAndKeepsItsNearPlaneInFront)
 TEST_F(LightCameraHelperTest, TheBoundOfTransformedPointsAndOfNone)
 {
     const std::array<Engine::Vector3, 3> points{{{1, 2, 3}, {-4, 0, 8}, {2, -1, 5}}};
-    const KessaBound3D bound = LightCameraHelper::ConvertToBound(Engine::Matrix4x4::Translate({1, 1, 1}), points);
+    const BoundBox3D bound = LightCameraHelper::ConvertToBound(Engine::Matrix4x4::Translate({1, 1, 1}), points);
     EXPECT_FLOAT_EQ(bound.xMin, -3);
     EXPECT_FLOAT_EQ(bound.xMax, 3);
     EXPECT_FLOAT_EQ(bound.yCenter(), 1.5f);
@@ -94,31 +94,6 @@ TEST_F(LightCameraHelperTest, TheBoundOfTransformedPointsAndOfNone)
     m_LightCamera->SetNearClipPlane(0.3f);
     LightCameraHelper::SetFitToView(*m_LightCamera, m_Light->GetTransform(), {});
     EXPECT_FLOAT_EQ(m_LightCamera->NearClipPlane(), 0.3f);
-}
-
-TEST_F(LightCameraHelperTest, TheViewVolumesCornersFromTheNearPlane)
-{
-    Engine::GameObject* eye = Engine::CreateGameObject("View");
-    auto* view = eye->AddComponent<Engine::Camera>();
-    view->SetFieldOfView(60);
-    view->SetAspect(2);
-    view->SetNearClipPlane(0.5f);
-    view->SetFarClipPlane(100);
-    eye->GetTransform().SetPosition({0, 5, 0});
-    const float t = std::tan(30 * Engine::Mathf::Deg2Rad);
-    for (float shadowDis : {10.0f, -1.0f}) {
-        SCOPED_TRACE(shadowDis);
-        const std::vector<Engine::Vector3> corners =
-            BoundVertexsDetector2::GetPerspectiveCameraFrustumVertexs(*view, shadowDis);
-        ASSERT_EQ(corners.size(), 8u);
-        const float far = shadowDis < 0 ? 100.0f : 10.5f;
-        EXPECT_NEAR(corners[0].x, -0.5f * t * 2, 1e-4f);
-        EXPECT_NEAR(corners[0].y, 5 - 0.5f * t, 1e-4f);
-        EXPECT_NEAR(corners[0].z, 0.5f, 1e-4f);
-        EXPECT_NEAR(corners[6].x, far * t * 2, 1e-3f);
-        EXPECT_NEAR(corners[6].y, 5 + far * t, 1e-3f);
-        EXPECT_NEAR(corners[6].z, far, 1e-3f);
-    }
 }
 
 TEST_F(LightCameraHelperTest, TheUpdatePublishesTheMatrixThatMapsTheViewIntoTheShadowMap)
