@@ -55,6 +55,12 @@ protected:
             names.push_back(std::to_string(cell->PartnerId()) + ":" + cell->GetGameObject().Name());
         return names;
     }
+    // Every window unloaded: the next Open makes a new one.
+    void Close()
+    {
+        Windows().UnLoadAllWindow();
+        RunFrames(1);
+    }
     static void SetLevel(int partnerId, int level)
     {
         LobbyClient::Instance().CurrentRole()->m_PartnerStateInfo.SetPartnerLevel(partnerId, level);
@@ -115,13 +121,12 @@ TEST_F(PartnerWindowTest, TheLeftPanelShowsTheRankOfEachLevel)
         window->SetPartnerInfo(1);
         Ui::UILabel* offset = window->lblRankOffset.Resolve(*window);
         EXPECT_EQ(offset->GetGameObject().ActiveSelf(), c.OffsetShown);
-        if (c.OffsetShown)
+        if (c.OffsetShown) {
             EXPECT_EQ(offset->Text(), c.Offset);
+        }
         EXPECT_EQ(window->lblPartnerName.Resolve(*window)->GetColor(), c.Color);
         EXPECT_EQ(window->spRankColor.Resolve(*window)->GetColor(), c.Color);
-        Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
-        Engine::DestroyNow(&window->GetGameObject());
-        RunFrames(1);
+        Close();
     }
 }
 
@@ -220,14 +225,14 @@ TEST_F(PartnerWindowTest, AStrengthenResultShowsTheReportedLevelAndOneSuccessPop
     Engine::GameObject* popUp = window->IntensityResult();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->ActiveInHierarchy());
-    RunFrames(3, 1.0f);
+    RunFrames(12, 0.25f);
     // A second success within the 4 s: the same pop-up, its time again.
     SetLevel(1, 3);
     Publish(GfxTopics::GePartnerUpgradeLevelResult, 0);
     EXPECT_EQ(window->IntensityResult(), popUp);
-    RunFrames(3, 1.0f);
+    RunFrames(12, 0.25f);
     EXPECT_EQ(window->IntensityResult(), popUp);
-    RunFrames(3, 1.0f);
+    RunFrames(8, 0.25f);
     EXPECT_EQ(window->IntensityResult(), nullptr);
 
     // A failure that demoted: the panel and the cell at level 1, white, tip 701.
@@ -262,9 +267,7 @@ TEST_F(PartnerWindowTest, TheLiftRedDotFollowsTheStageAndTheHeldItems)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(Shown(*window, "left/Buttons/03Lift/Tip"), c.Dot);
         EXPECT_EQ(Shown(*List(*window).GetPartnerItemById(1), "Tip"), c.Dot);
-        Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
-        Engine::DestroyNow(&window->GetGameObject());
-        RunFrames(1);
+        Close();
     }
 }
 
@@ -333,13 +336,13 @@ TEST_F(PartnerWindowTest, FragmentCellsCountTheirFragmentsAndTheirClickCompounds
         auto sources = Recorder().Of(GfxTopics::GeItemComeFrom);
         EXPECT_EQ(compounds.size(), c.Summon ? 2u : 0u);
         EXPECT_EQ(sources.size(), c.Summon ? 0u : 2u);
-        if (!compounds.empty())
+        if (!compounds.empty()) {
             EXPECT_EQ(compounds[0]->Arg<int>(0), c.Partner);
-        if (!sources.empty())
+        }
+        if (!sources.empty()) {
             EXPECT_EQ(sources[0]->Arg<int>(0), fragment);
-        Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
-        Engine::DestroyNow(&window->GetGameObject());
-        RunFrames(1);
+        }
+        Close();
     }
 }
 
@@ -362,9 +365,7 @@ TEST_F(PartnerWindowTest, WithoutAPlayedPartnerTheLastCellIsSelected)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->SelectedPartnerId(), 2);
         EXPECT_TRUE(window->goLeftInfo.Resolve(*window)->GetGameObject().ActiveSelf());
-        Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
-        Engine::DestroyNow(&window->GetGameObject());
-        RunFrames(1);
+        Close();
     }
     // Only fragments: a fragment partner is selected, the left panel hidden.
     EnterRole({}, -1, {{40014, 5}, {40015, 5}});
@@ -501,9 +502,7 @@ TEST_F(PartnerWindowTest, TheLiftPageShowsTheStagesAndTheirCost)
             EXPECT_FALSE(Shown(pane, "SkillLift/LiftButton"));
             EXPECT_EQ(Text(pane, "SkillLift/ItemName"), "Maximum stage");
         }
-        Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
-        Engine::DestroyNow(&window->GetGameObject());
-        RunFrames(1);
+        Close();
     }
 }
 
