@@ -142,6 +142,23 @@ constexpr int c_SkillUpgradeCoins = 100;
 constexpr int c_RoleMoney = 5000;
 constexpr int c_RoleGold = 120;
 constexpr int c_RoleVigor = 100;
+// Partners (JsonMessageID UpgradePartnerLevel and its result): the role
+// enters with partner 1 at level 1; a level-up from level n takes the sample
+// level table's items of 40101 and coins.  A queued code 2 is a failure that
+// demotes the partner by one level.
+constexpr int c_UpgradePartnerLevel = 116;
+constexpr int c_UpgradePartnerLevelResult = 117;
+const std::set<int> c_PartnerRequests = {c_UpgradePartnerLevel};
+constexpr int c_PartnerLevelUpItem = 40101;
+constexpr int c_ResultDemoted = 2;
+struct PartnerLevelCost {
+    int m_Items;
+    int m_Coins;
+};
+const std::map<int, PartnerLevelCost> c_PartnerLevelCosts = {
+    {1, {1, 1000}}, {2, {2, 2000}}, {3, {3, 4000}}, {4, {5, 8000}}, {5, {8, 16000}}};
+// Bag items the lobby gives a role right after its enter (AddItemResult).
+constexpr int c_AddItemResult = 64;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -493,6 +510,9 @@ private:
     void OnUnmountSkill(const JsonMessage& msg);
     void OnSwapSkill(const JsonMessage& msg);
     void OnUnlockSkillSlot(const JsonMessage& msg);
+    void OnUpgradePartnerLevel(const JsonMessage& msg);
+    // The items the server gives each entered role, as AddItemResult pushes.
+    void SendEnterGifts();
     // The code a skill answer carries: the one a "results" control queued for
     // the request id, else the peer's own.
     int SkillResultCode(int requestId, int ownCode);
@@ -529,6 +549,9 @@ private:
     int m_Money = c_RoleMoney;
     int m_Gold = c_RoleGold;
     int m_Vigor = c_RoleVigor;
+    // The entered role's partners: id to strengthen level.
+    std::map<int, int> m_PartnerLevels;
+    std::uint64_t m_NextItemGuid = 0;
 };
 
 class Server {
@@ -585,6 +608,8 @@ public:
         it->second.pop_front();
         return code;
     }
+    // What "additem" gives each role at its enter: item id and count.
+    const std::vector<std::pair<int, int>>& EnterGifts() const { return m_EnterGifts; }
     // The scripted answer of a request id, if a test gave one.
     const std::string* ReplyTo(int requestId) const
     {
@@ -720,6 +745,7 @@ private:
     std::set<int> m_Muted;
     std::map<int, std::string> m_Replies;
     std::map<int, std::deque<int>> m_ResultCodes;
+    std::vector<std::pair<int, int>> m_EnterGifts;
     std::chrono::steady_clock::time_point m_StallUntil{};
     LoginMode m_LoginMode = LoginMode::Accept;
     int m_QueueCount = 0;
@@ -858,6 +884,8 @@ void Session::Handle(const std::string& frame)
         return OnSwapSkill(msg);
     case c_UnlockSkillSlot:
         return OnUnlockSkillSlot(msg);
+    case c_UpgradePartnerLevel:
+        return OnUpgradePartnerLevel(msg);
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -1057,10 +1085,13 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     m_Money = c_RoleMoney;
     m_Gold = c_RoleGold;
     m_Vigor = c_RoleVigor;
+    m_PartnerLevels = {{1, 1}};
+    m_NextItemGuid = (guid & 0xFFFFFFFFu) * 100 + 50;
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
     Send(answer);
+    SendEnterGifts();
 }
 
 void Session::OnStartGame(const JsonMessage& msg)
@@ -1600,8 +1631,8 @@ std::string Server::Command(const std::string& line)
     }
     if (verb == "results") {
         int id = -1;
-        if (!(in >> id) || !c_SkillRequests.count(id))
-            return "error results <skill request id: 42, 44, 46, 50 or 252> <code>...|off";
+        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id)))
+            return "error results <request id: 42, 44, 46, 50, 116 or 252> <code>...|off";
         std::string word;
         std::deque<int> codes;
         while (in >> word) {
@@ -1619,6 +1650,14 @@ std::string Server::Command(const std::string& line)
             return "error results needs a code";
         auto& queued = m_ResultCodes[id];
         queued.insert(queued.end(), codes.begin(), codes.end());
+        return "ok";
+    }
+    if (verb == "additem") {
+        int itemId = 0;
+        int count = 0;
+        if (!(in >> itemId >> count) || itemId <= 0 || count <= 0)
+            return "error additem <item id> <count from 1>";
+        m_EnterGifts.emplace_back(itemId, count);
         return "ok";
     }
     if (verb == "version") {
@@ -1785,6 +1824,69 @@ std::string Server::MixText() const
     return out.str();
 }
 
+// ---- partners: the entered role's partner levels, kept by the session from
+// its role enter on, and the items "additem" gives each entered role.
+
+void Session::SendEnterGifts()
+{
+    for (const auto& [itemId, count] : m_Server.EnterGifts()) {
+        m_Bag[itemId] += count;
+        JsonMessage answer(c_AddItemResult);
+        JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+        auto body = std::make_unique<Msg_LC_AddItemResult>();
+        body->set_m_Result(c_ResultSucceed);
+        body->set_m_ItemId(itemId);
+        body->set_m_ItemGuid(++m_NextItemGuid);
+        body->set_m_ItemCount(count);
+        body->set_m_RandomProperty(0);
+        answer.m_ProtoData = std::move(body);
+        Send(answer);
+    }
+}
+
+// A level-up of a partner the role has: the level goes up by one and the
+// items and coins of the level's cost are taken; short of either is
+// LC_Failure_CostError, an unknown partner or a level past the table
+// LC_Failure_Unknown.  A failure takes nothing; a queued 2 demotes.
+void Session::OnUpgradePartnerLevel(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UpgradePartnerLevel*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner level-up body");
+        return;
+    }
+    auto partner = m_PartnerLevels.find(request->m_PartnerId());
+    int own = c_ResultSucceed;
+    const PartnerLevelCost* cost = nullptr;
+    if (partner != m_PartnerLevels.end()) {
+        auto row = c_PartnerLevelCosts.find(partner->second);
+        cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
+    }
+    if (!cost)
+        own = c_ResultUnknown;
+    else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+        own = c_ResultCost;
+    const int result = SkillResultCode(msg.m_ID, own);
+    int level = partner != m_PartnerLevels.end() ? partner->second : 0;
+    if (result == c_ResultSucceed && cost) {
+        m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
+        m_Money -= cost->m_Coins;
+        level = ++partner->second;
+    } else if (result == c_ResultDemoted && partner != m_PartnerLevels.end() && partner->second > 1) {
+        level = --partner->second;
+    }
+    JsonMessage answer(c_UpgradePartnerLevelResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
+    body->set_m_ResultCode(result);
+    body->set_m_PartnerId(request->m_PartnerId());
+    body->set_m_CurLevel(level);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
 void PrintHelp()
 {
     std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
@@ -1826,7 +1928,10 @@ void PrintHelp()
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"
                  "  results <id> <code>...|off\n"
                  "                           the next answers of a skill request (42, 44, 46, 50, 252)\n"
-                 "                           carry these codes in turn (0: the peer's own answer)\n"
+                 "                           or a partner level-up (116) carry these codes in turn\n"
+                 "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
+                 "  additem <item> <count>   every role entered from now on is then given the items\n"
+                 "                           (an AddItemResult pushed after its role enter)\n"
                  "  version accept|refuse    the answer to the version check\n"
                  "  login accept|queue <n>|silent|refuse\n"
                  "                           the next log-in: in at once, queued for n queries,\n"
