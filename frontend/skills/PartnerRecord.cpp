@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -48,8 +49,8 @@ const PartnerRecord* RoleView::Find(int partnerId) const
 
 int RoleView::HeldOf(int itemId) const
 {
-    auto it = Held.find(itemId);
-    return it == Held.end() ? 0 : it->second;
+    auto it = std::lower_bound(Held.begin(), Held.end(), std::pair{itemId, std::numeric_limits<int>::min()});
+    return it != Held.end() && it->first == itemId ? it->second : 0;
 }
 
 RoleView ReadRoleView()
@@ -73,8 +74,18 @@ RoleView ReadRoleView()
         view.Held.reserve(role.m_Items.size());
         for (const auto& item : role.m_Items)
             if (item)
-                view.Held[item->ItemId()] += item->ItemNum();
+                view.Held.emplace_back(item->ItemId(), item->ItemNum());
     });
+    // One entry an item, its counts summed.
+    std::sort(view.Held.begin(), view.Held.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < view.Held.size(); ++i) {
+        if (kept > 0 && view.Held[kept - 1].first == view.Held[i].first)
+            view.Held[kept - 1].second += view.Held[i].second;
+        else
+            view.Held[kept++] = view.Held[i];
+    }
+    view.Held.resize(kept);
     return view;
 }
 

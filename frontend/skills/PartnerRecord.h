@@ -7,7 +7,7 @@
 
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Math/Color.h"
@@ -53,8 +53,8 @@ struct RoleView {
     bool HasRole = false;
     int ActiveId = -1;
     std::vector<PartnerRecord> Owned;  // in the order added
-    // Held count of each item id, over every bag entry holding it.
-    std::unordered_map<int, int> Held;
+    // Held count of each item id, over every bag entry holding it, by id.
+    std::vector<std::pair<int, int>> Held;
 
     const PartnerRecord* Find(int partnerId) const;
     bool Owns(int partnerId) const { return Find(partnerId) != nullptr; }
