@@ -24,6 +24,7 @@ void RegisterSkillComponents()
     Engine::ComponentRegistry::Register<NewSkillExchange>("NewSkillExchange");
     Engine::ComponentRegistry::Register<NewSkillDragDrop>("NewSkillDragDrop");
     Engine::ComponentRegistry::Register<NewSkillButtonEvents>("NewSkillButtonEvents");
+    Engine::ComponentRegistry::Register<NewSkillChange>("NewSkillChange");
     Engine::ComponentRegistry::Register<UIPartnerPanel>("UIPartnerPanel");
     Engine::ComponentRegistry::Register<UIPartnerList>("UIPartnerList");
     Engine::ComponentRegistry::Register<UIPartnerItem>("UIPartnerItem");
