@@ -25,6 +25,16 @@ TEST_F(ClientRunTest, TheSamplePartnerScriptStrengthensOnceAndIsRefusedTwiceTheS
     EXPECT_TRUE(peer.Received(114).empty());
     EXPECT_TRUE(peer.Received(118).empty());
     EXPECT_EQ(peer.Rejected(), 0);
+    // At the end: the success pop-up gone after its 4 s, one tip for each
+    // refusal, and the page back at level 1 with the two items left.
+    EXPECT_EQ(run.Out.find("IntensitySuccessed(Clone)"), std::string::npos) << run.Out;
+    std::size_t tips = 0;
+    for (std::size_t at = run.Out.find("Label: The partner upgrade failed.\n"); at != std::string::npos;
+         at = run.Out.find("Label: The partner upgrade failed.\n", at + 1))
+        ++tips;
+    EXPECT_EQ(tips, 2u) << run.Out;
+    EXPECT_NE(run.Out.find("  Info/Strengthen/ItemNum: 2\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  Info/Strengthen/CurrentAttack: 10%\n"), std::string::npos) << run.Out;
 }
 
 }  // namespace
