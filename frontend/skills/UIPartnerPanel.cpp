@@ -191,6 +191,11 @@ void UIPartnerPanel::OnHide()
     // The next showing opens on the list.
     if (UIPartnerInfo* info = uiPartnerInfo.Resolve(*this); info && info->GetGameObject().ActiveSelf())
         info->OnCloseButtonClick();
+    // The success pop-up ends with the window that showed it.
+    StopRoutine(m_IntensityRoutine);
+    if (Engine::GameObject* shown = m_IntensityResult.Get())
+        Engine::Destroy(shown);
+    m_IntensityResult = nullptr;
 }
 
 void UIPartnerPanel::OnUnsubscribe() { }

@@ -243,6 +243,15 @@ TEST_F(PartnerWindowTest, AStrengthenResultShowsTheReportedLevelAndOneSuccessPop
     EXPECT_EQ(Child<Ui::UILabel>(*List(*window).GetPartnerItemById(1), "Name")->GetColor(), c_White);
     EXPECT_EQ(Tips(), std::vector<std::string>{"The partner upgrade failed."});
     EXPECT_EQ(window->IntensityResult(), nullptr);
+
+    // A close within the 4 s takes the pop-up along.
+    Publish(GfxTopics::GePartnerUpgradeLevelResult, 0);
+    Engine::ObjectRef<Engine::GameObject> shown = window->IntensityResult();
+    ASSERT_TRUE(shown);
+    Windows().HideWindowByName(UIPartnerPanel::c_WindowName);
+    RunFrames(2);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(window->IntensityResult(), nullptr);
 }
 
 // The skill-lift red dot: held over every bag entry of the stage-up item
