@@ -507,6 +507,34 @@ void NewSkillButtonEvents::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("OnClick", &NewSkillButtonEvents::OnCloseButtonClick);
 }
 
+// ---- the switch
+
+void NewSkillChange::OnClick()
+{
+    Boundary::Run(
+        [this] {
+            Engine::Transform* first = selected01.Resolve(*this);
+            Engine::Transform* second = selected02.Resolve(*this);
+            const bool secondShown = second && second->GetGameObject().ActiveSelf();
+            if (first)
+                first->GetGameObject().SetActive(secondShown);
+            const bool firstShown = first && first->GetGameObject().ActiveSelf();
+            if (second)
+                second->GetGameObject().SetActive(!firstShown);
+            current = !current;
+        },
+        "[Error]:Exception:{0}\n{1}");
+}
+
+void NewSkillChange::ReadFields(Engine::FieldReader& fields)
+{
+    selected01.Read(fields, "selected01");
+    selected02.Read(fields, "selected02");
+    fields.Read("current", current);
+}
+
+void NewSkillChange::DeclareMethods(Engine::MethodTable& methods) { methods.Add("OnClick", &NewSkillChange::OnClick); }
+
 // ---- the info button
 
 void NewSkillInfoButton::OnClick()

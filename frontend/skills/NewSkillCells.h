@@ -169,6 +169,22 @@ private:
 };
 
 // The window's close button: preset 0 becomes the current one, the window hides.
+// The switch between two shown states: each click shows the one of its two
+// objects that was hidden and hides the other.
+class NewSkillChange : public Engine::Component {
+public:
+    void OnClick();
+    bool IsCurrent() const { return current; }
+    void ReadFields(Engine::FieldReader& fields) override;
+    static void DeclareMethods(Engine::MethodTable& methods);
+
+    Ui::WidgetRef<Engine::Transform> selected01;
+    Ui::WidgetRef<Engine::Transform> selected02;
+
+private:
+    bool current = true;
+};
+
 class NewSkillButtonEvents : public Engine::Component {
 public:
     void OnCloseButtonClick();

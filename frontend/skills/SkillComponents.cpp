@@ -5,6 +5,10 @@
 #include "frontend/skills/NewSkillLevelUpManager.h"
 #include "frontend/skills/NewSkillManager.h"
 #include "frontend/skills/SkillInfoManager.h"
+#include "frontend/skills/UIPartnerInfo.h"
+#include "frontend/skills/UIPartnerJoin.h"
+#include "frontend/skills/UIPartnerList.h"
+#include "frontend/skills/UIPartnerPanel.h"
 
 void RegisterSkillComponents()
 {
@@ -20,4 +24,10 @@ void RegisterSkillComponents()
     Engine::ComponentRegistry::Register<NewSkillExchange>("NewSkillExchange");
     Engine::ComponentRegistry::Register<NewSkillDragDrop>("NewSkillDragDrop");
     Engine::ComponentRegistry::Register<NewSkillButtonEvents>("NewSkillButtonEvents");
+    Engine::ComponentRegistry::Register<NewSkillChange>("NewSkillChange");
+    Engine::ComponentRegistry::Register<UIPartnerPanel>("UIPartnerPanel");
+    Engine::ComponentRegistry::Register<UIPartnerList>("UIPartnerList");
+    Engine::ComponentRegistry::Register<UIPartnerItem>("UIPartnerItem");
+    Engine::ComponentRegistry::Register<UIPartnerInfo>("UIPartnerInfo");
+    Engine::ComponentRegistry::Register<UIPartnerJoin>("UIPartnerJoin");
 }

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Routine.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
@@ -81,6 +83,10 @@ void SkillInfoManager::InitSkillInfo(const Skills::SkillRecord& skill)
 {
     Skills::FillSkillCard(skillIcon.Resolve(*this), skillRageIcon.Resolve(*this), type.Resolve(*this),
                           level.Resolve(*this), skill);
+    // The name is the skill row's; a skill without a row keeps the template's caption.
+    const SkillLogicData* row = SkillConfigProvider::Instance().SkillLogicDataMgr().GetDataById(skill.SkillId);
+    if (Ui::UILabel* label = name.Resolve(*this); label && row)
+        label->SetText(Ui::Markup::Escape(row->SkillDescription));
     m_Skillinfo = skill;
 }
 

@@ -152,6 +152,36 @@ constexpr int c_LegacyRuneSlots = 4;
 constexpr int c_RoleMoney = 5000;
 constexpr int c_RoleGold = 120;
 constexpr int c_RoleVigor = 100;
+// Partners (JsonMessageID UpgradePartnerLevel and its result): the role
+// enters with partner 1 at level 1; a level-up from level n takes the sample
+// level table's items of 40101 and coins.  A queued code 2 is a failure that
+// demotes the partner by one level.
+constexpr int c_SelectPartner = 114;
+constexpr int c_SelectPartnerResult = 115;
+constexpr int c_UpgradePartnerLevel = 116;
+constexpr int c_UpgradePartnerLevelResult = 117;
+constexpr int c_UpgradePartnerStage = 118;
+constexpr int c_UpgradePartnerStageResult = 119;
+constexpr int c_CompoundPartner = 133;
+constexpr int c_CompoundPartnerResult = 134;
+const std::set<int> c_PartnerRequests = {c_SelectPartner, c_UpgradePartnerLevel, c_UpgradePartnerStage,
+                                         c_CompoundPartner};
+constexpr int c_PartnerLevelUpItem = 40101;
+constexpr int c_ResultDemoted = 2;
+struct PartnerLevelCost {
+    int m_Items;
+    int m_Coins;
+};
+const std::map<int, PartnerLevelCost> c_PartnerLevelCosts = {
+    {1, {1, 1000}}, {2, {2, 2000}}, {3, {3, 4000}}, {4, {5, 8000}}, {5, {8, 16000}}};
+// The sample stage table's items of 40102 and coins from each stage, and the
+// sample partners' fragments (item, count needed).
+constexpr int c_PartnerStageUpItem = 40102;
+constexpr int c_PartnerLastStage = 4;
+const std::map<int, PartnerLevelCost> c_PartnerStageCosts = {{1, {1, 2000}}, {2, {2, 5000}}, {3, {4, 10000}}};
+const std::map<int, std::pair<int, int>> c_PartnerFragments = {{1, {40011, 30}}, {2, {40012, 40}}, {3, {40013, 50}}};
+// Bag items the lobby gives a role right after its enter (AddItemResult).
+constexpr int c_AddItemResult = 64;
 
 // Requests of the log-in that carry the account, not the role's guid.
 const std::set<int> c_AccountRequests = {c_VersionVerify, c_DirectLogin,    c_QueryQueueingCount,
@@ -503,6 +533,12 @@ private:
     void OnUnmountSkill(const JsonMessage& msg);
     void OnSwapSkill(const JsonMessage& msg);
     void OnUnlockSkillSlot(const JsonMessage& msg);
+    void OnUpgradePartnerLevel(const JsonMessage& msg);
+    void OnSelectPartner(const JsonMessage& msg);
+    void OnUpgradePartnerStage(const JsonMessage& msg);
+    void OnCompoundPartner(const JsonMessage& msg);
+    // The items the server gives each entered role, as AddItemResult pushes.
+    void SendEnterGifts();
     // The code a skill answer carries: the one a "results" control queued for
     // the request id, else the peer's own.
     int SkillResultCode(int requestId, int ownCode);
@@ -539,12 +575,24 @@ private:
     int m_Money = c_RoleMoney;
     int m_Gold = c_RoleGold;
     int m_Vigor = c_RoleVigor;
+<<<<<<< HEAD
 
     // ---- the rune inlay: the rune each (artifact, slot) holds, from the role enter on.
     void OnMountLegacyStone(const JsonMessage& msg);
     void OnUnmountLegacyStone(const JsonMessage& msg);
     void SendLegacyStoneResult(int answerId, int result, int artifactIndex, int slotIndex, int itemId);
     std::map<std::pair<int, int>, int> m_Runes;
+=======
+    // The entered role's partners: id to strengthen level and skill stage;
+    // the played one.
+    struct PartnerState {
+        int m_Level = 1;
+        int m_Stage = 1;
+    };
+    std::map<int, PartnerState> m_Partners;
+    int m_ActivePartner = 0;
+    std::uint64_t m_NextItemGuid = 0;
+>>>>>>> wt/partner69
 };
 
 class Server {
@@ -601,6 +649,8 @@ public:
         it->second.pop_front();
         return code;
     }
+    // What "additem" gives each role at its enter: item id and count.
+    const std::vector<std::pair<int, int>>& EnterGifts() const { return m_EnterGifts; }
     // The scripted answer of a request id, if a test gave one.
     const std::string* ReplyTo(int requestId) const
     {
@@ -736,6 +786,7 @@ private:
     std::set<int> m_Muted;
     std::map<int, std::string> m_Replies;
     std::map<int, std::deque<int>> m_ResultCodes;
+    std::vector<std::pair<int, int>> m_EnterGifts;
     std::chrono::steady_clock::time_point m_StallUntil{};
     LoginMode m_LoginMode = LoginMode::Accept;
     int m_QueueCount = 0;
@@ -874,10 +925,21 @@ void Session::Handle(const std::string& frame)
         return OnSwapSkill(msg);
     case c_UnlockSkillSlot:
         return OnUnlockSkillSlot(msg);
+<<<<<<< HEAD
     case c_MountLegacyStone:
         return OnMountLegacyStone(msg);
     case c_UnMountLegacyStone:
         return OnUnmountLegacyStone(msg);
+=======
+    case c_UpgradePartnerLevel:
+        return OnUpgradePartnerLevel(msg);
+    case c_SelectPartner:
+        return OnSelectPartner(msg);
+    case c_UpgradePartnerStage:
+        return OnUpgradePartnerStage(msg);
+    case c_CompoundPartner:
+        return OnCompoundPartner(msg);
+>>>>>>> wt/partner69
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
@@ -1078,10 +1140,14 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     m_Money = c_RoleMoney;
     m_Gold = c_RoleGold;
     m_Vigor = c_RoleVigor;
+    m_Partners = {{1, PartnerState{}}};
+    m_ActivePartner = 1;
+    m_NextItemGuid = (guid & 0xFFFFFFFFu) * 100 + 50;
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
     Send(answer);
+    SendEnterGifts();
 }
 
 void Session::OnStartGame(const JsonMessage& msg)
@@ -1689,8 +1755,8 @@ std::string Server::Command(const std::string& line)
     }
     if (verb == "results") {
         int id = -1;
-        if (!(in >> id) || !c_SkillRequests.count(id))
-            return "error results <skill request id: 42, 44, 46, 50 or 252> <code>...|off";
+        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id)))
+            return "error results <request id: 42, 44, 46, 50, 114, 116, 118, 133 or 252> <code>...|off";
         std::string word;
         std::deque<int> codes;
         while (in >> word) {
@@ -1708,6 +1774,14 @@ std::string Server::Command(const std::string& line)
             return "error results needs a code";
         auto& queued = m_ResultCodes[id];
         queued.insert(queued.end(), codes.begin(), codes.end());
+        return "ok";
+    }
+    if (verb == "additem") {
+        int itemId = 0;
+        int count = 0;
+        if (!(in >> itemId >> count) || itemId <= 0 || count <= 0)
+            return "error additem <item id> <count from 1>";
+        m_EnterGifts.emplace_back(itemId, count);
         return "ok";
     }
     if (verb == "version") {
@@ -1883,6 +1957,173 @@ std::string Server::MixText() const
     return out.str();
 }
 
+// ---- partners: the entered role's partner levels, kept by the session from
+// its role enter on, and the items "additem" gives each entered role.
+
+void Session::SendEnterGifts()
+{
+    for (const auto& [itemId, count] : m_Server.EnterGifts()) {
+        m_Bag[itemId] += count;
+        JsonMessage answer(c_AddItemResult);
+        JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+        auto body = std::make_unique<Msg_LC_AddItemResult>();
+        body->set_m_Result(c_ResultSucceed);
+        body->set_m_ItemId(itemId);
+        body->set_m_ItemGuid(++m_NextItemGuid);
+        body->set_m_ItemCount(count);
+        body->set_m_RandomProperty(0);
+        answer.m_ProtoData = std::move(body);
+        Send(answer);
+    }
+}
+
+// A level-up of a partner the role has: the level goes up by one and the
+// items and coins of the level's cost are taken; short of either is
+// LC_Failure_CostError, an unknown partner or a level past the table
+// LC_Failure_Unknown.  A failure takes nothing; a queued 2 demotes.
+void Session::OnUpgradePartnerLevel(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UpgradePartnerLevel*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner level-up body");
+        return;
+    }
+    auto partner = m_Partners.find(request->m_PartnerId());
+    int own = c_ResultSucceed;
+    const PartnerLevelCost* cost = nullptr;
+    if (partner != m_Partners.end()) {
+        auto row = c_PartnerLevelCosts.find(partner->second.m_Level);
+        cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
+    }
+    if (!cost)
+        own = c_ResultUnknown;
+    else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+        own = c_ResultCost;
+    const int result = SkillResultCode(msg.m_ID, own);
+    int level = partner != m_Partners.end() ? partner->second.m_Level : 0;
+    if (result == c_ResultSucceed && cost) {
+        m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
+        m_Money -= cost->m_Coins;
+        level = ++partner->second.m_Level;
+    } else if (result == c_ResultDemoted && partner != m_Partners.end() && partner->second.m_Level > 1) {
+        level = --partner->second.m_Level;
+    }
+    JsonMessage answer(c_UpgradePartnerLevelResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
+    body->set_m_ResultCode(result);
+    body->set_m_PartnerId(request->m_PartnerId());
+    body->set_m_CurLevel(level);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// The partner requests below need the role entered and their body, and give
+// way to a frame set with "reply".
+template <class Body>
+const Body* PartnerRequestBody(const JsonMessage& msg)
+{
+    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
+}
+
+// A partner the role has becomes the played one; another is LC_Failure_Unknown.
+void Session::OnSelectPartner(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = PartnerRequestBody<Msg_CL_SelectPartner>(msg);
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner select body");
+        return;
+    }
+    const int own = m_Partners.count(request->m_PartnerId()) ? c_ResultSucceed : c_ResultUnknown;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed && own == c_ResultSucceed)
+        m_ActivePartner = request->m_PartnerId();
+    JsonMessage answer(c_SelectPartnerResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_SelectPartnerResult>();
+    body->set_m_ResultCode(result);
+    body->set_m_PartnerId(request->m_PartnerId());
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// A stage-up of a partner the role has below the last stage takes the sample
+// stage table's items of 40102 and coins; short of either is
+// LC_Failure_CostError, another partner or the last stage LC_Failure_Unknown.
+void Session::OnUpgradePartnerStage(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = PartnerRequestBody<Msg_CL_UpgradePartnerStage>(msg);
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner stage-up body");
+        return;
+    }
+    auto partner = m_Partners.find(request->m_PartnerId());
+    const PartnerLevelCost* cost = nullptr;
+    if (partner != m_Partners.end() && partner->second.m_Stage < c_PartnerLastStage) {
+        auto row = c_PartnerStageCosts.find(partner->second.m_Stage);
+        cost = row != c_PartnerStageCosts.end() ? &row->second : nullptr;
+    }
+    int own = c_ResultSucceed;
+    if (!cost)
+        own = c_ResultUnknown;
+    else if (m_Bag[c_PartnerStageUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+        own = c_ResultCost;
+    const int result = SkillResultCode(msg.m_ID, own);
+    int stage = partner != m_Partners.end() ? partner->second.m_Stage : 0;
+    if (result == c_ResultSucceed && cost) {
+        m_Bag[c_PartnerStageUpItem] -= cost->m_Items;
+        m_Money -= cost->m_Coins;
+        stage = ++partner->second.m_Stage;
+    }
+    JsonMessage answer(c_UpgradePartnerStageResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradeParnerStageResult>();
+    body->set_m_ResultCode(result);
+    body->set_m_PartnerId(request->m_PartnerId());
+    body->set_m_CurStage(stage);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// A sample partner the role lacks joins at level 1 and stage 1 when the bag
+// holds its fragments, which are taken; short of them is LC_Failure_CostError,
+// a partner the role has or no sample partner LC_Failure_Unknown.
+void Session::OnCompoundPartner(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = PartnerRequestBody<Msg_CL_CompoundPartner>(msg);
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner compound body");
+        return;
+    }
+    const int id = request->m_PartnerId();
+    auto fragments = c_PartnerFragments.find(id);
+    int own = c_ResultSucceed;
+    if (fragments == c_PartnerFragments.end() || m_Partners.count(id))
+        own = c_ResultUnknown;
+    else if (m_Bag[fragments->second.first] < fragments->second.second)
+        own = c_ResultCost;
+    const int result = SkillResultCode(msg.m_ID, own);
+    if (result == c_ResultSucceed && own == c_ResultSucceed) {
+        m_Bag[fragments->second.first] -= fragments->second.second;
+        m_Partners[id] = PartnerState{};
+    }
+    JsonMessage answer(c_CompoundPartnerResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_CompoundPartnerResult>();
+    body->set_m_ResultCode(result);
+    body->set_m_PartnerId(id);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
 void PrintHelp()
 {
     std::cout << "lobbypeer: a lobby server for tests and local runs (loopback only).\n"
@@ -1924,7 +2165,11 @@ void PrintHelp()
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"
                  "  results <id> <code>...|off\n"
                  "                           the next answers of a skill request (42, 44, 46, 50, 252)\n"
-                 "                           carry these codes in turn (0: the peer's own answer)\n"
+                 "                           or a partner request (114, 116, 118, 133) carry these\n"
+                 "                           codes in turn\n"
+                 "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
+                 "  additem <item> <count>   every role entered from now on is then given the items\n"
+                 "                           (an AddItemResult pushed after its role enter)\n"
                  "  version accept|refuse    the answer to the version check\n"
                  "  login accept|queue <n>|silent|refuse\n"
                  "                           the next log-in: in at once, queued for n queries,\n"

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
+#include "Common/DataTable/Skill/SkillConfigProvider.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
 #include "SkillFixture.h"
 #include "frontend/skills/NewSkillLevelUpManager.h"
@@ -95,6 +98,20 @@ TEST_F(SkillPopupsTest, EachKindOfSkillFillsTheCardItsOwnWay)
         EXPECT_EQ(normal->GetGameObject().ActiveSelf(), c.NormalShown);
         EXPECT_EQ((c.RageShown ? rage : normal)->SpriteName(), c.Icon);
     }
+}
+
+// The name is the skill row's, escaped; a skill without a row keeps the
+// caption the last showing left.
+TEST_F(SkillPopupsTest, TheNameLabelShowsTheSkillRowsName)
+{
+    std::istringstream rows("Id\tLogicDataFile\tDescription\n1004\tSkill/1004.dsl\tFlare [b]shot\n");
+    SkillConfigProvider::Instance().LoadSkillConfig(&rows);
+    Ui::UILabel* name = m_Info->name.Resolve(*m_Info);
+    ASSERT_NE(name, nullptr);
+    m_Info->InitSkillInfo(Skill(1004, 1, SkillCategory::kSkillA));
+    EXPECT_EQ(name->Text(), Ui::Markup::Escape("Flare [b]shot"));
+    m_Info->InitSkillInfo(Skill(1099, 1, SkillCategory::kSkillB));
+    EXPECT_EQ(name->Text(), Ui::Markup::Escape("Flare [b]shot"));
 }
 
 TEST_F(SkillPopupsTest, TheButtonBarFollowsWhetherTheSkillCanBeUpgraded)

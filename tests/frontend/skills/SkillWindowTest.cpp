@@ -524,6 +524,40 @@ TEST_F(NewSkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
     EXPECT_EQ(grid->ChildCount(), 1);
 }
 
+// The switch: each click shows the object that was hidden; from any start,
+// exactly one of the two is shown afterwards.
+TEST_F(NewSkillWindowTest, TheSwitchShowsExactlyOneOfItsTwoObjects)
+{
+    NewSkillManager* window = Open({{1004, 1, A}});
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* node = window->GetTransform().Find("Switch");
+    ASSERT_NE(node, nullptr);
+    auto* change = node->GetGameObject().GetComponent<NewSkillChange>();
+    ASSERT_NE(change, nullptr);
+    Engine::GameObject& first = node->Find("Selected01")->GetGameObject();
+    Engine::GameObject& second = node->Find("Selected02")->GetGameObject();
+    EXPECT_TRUE(first.ActiveSelf());
+    EXPECT_FALSE(second.ActiveSelf());
+    for (bool expectFirst : {false, true, false}) {
+        UiDriver driver;
+        driver.Click("UIRoot/NewSkillUI(Clone)/Switch");
+        ASSERT_TRUE(RunPlan(driver));
+        EXPECT_EQ(first.ActiveSelf(), expectFirst);
+        EXPECT_NE(second.ActiveSelf(), first.ActiveSelf());
+    }
+    EXPECT_FALSE(change->IsCurrent());
+    struct Start {
+        bool First, Second;
+    };
+    for (Start start : {Start{true, true}, Start{false, false}}) {
+        first.SetActive(start.First);
+        second.SetActive(start.Second);
+        change->OnClick();
+        EXPECT_NE(first.ActiveSelf(), second.ActiveSelf());
+        EXPECT_EQ(first.ActiveSelf(), start.Second);
+    }
+}
+
 TEST_F(NewSkillWindowTest, ADestroyedWindowReceivesNoResult)
 {
     NewSkillManager* window = Open({{1004, 1, A}});
