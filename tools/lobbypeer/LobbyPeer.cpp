@@ -575,14 +575,12 @@ private:
     int m_Money = c_RoleMoney;
     int m_Gold = c_RoleGold;
     int m_Vigor = c_RoleVigor;
-<<<<<<< HEAD
 
     // ---- the rune inlay: the rune each (artifact, slot) holds, from the role enter on.
     void OnMountLegacyStone(const JsonMessage& msg);
     void OnUnmountLegacyStone(const JsonMessage& msg);
     void SendLegacyStoneResult(int answerId, int result, int artifactIndex, int slotIndex, int itemId);
     std::map<std::pair<int, int>, int> m_Runes;
-=======
     // The entered role's partners: id to strengthen level and skill stage;
     // the played one.
     struct PartnerState {
@@ -592,7 +590,6 @@ private:
     std::map<int, PartnerState> m_Partners;
     int m_ActivePartner = 0;
     std::uint64_t m_NextItemGuid = 0;
->>>>>>> wt/partner69
 };
 
 class Server {
@@ -925,12 +922,10 @@ void Session::Handle(const std::string& frame)
         return OnSwapSkill(msg);
     case c_UnlockSkillSlot:
         return OnUnlockSkillSlot(msg);
-<<<<<<< HEAD
     case c_MountLegacyStone:
         return OnMountLegacyStone(msg);
     case c_UnMountLegacyStone:
         return OnUnmountLegacyStone(msg);
-=======
     case c_UpgradePartnerLevel:
         return OnUpgradePartnerLevel(msg);
     case c_SelectPartner:
@@ -939,7 +934,6 @@ void Session::Handle(const std::string& frame)
         return OnUpgradePartnerStage(msg);
     case c_CompoundPartner:
         return OnCompoundPartner(msg);
->>>>>>> wt/partner69
     case c_Heartbeat: {
         JsonMessage answer(c_HeartbeatResult);
         answer.m_JsonData["m_Time"] = NowMs();
