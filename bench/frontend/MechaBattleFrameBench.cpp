@@ -1,9 +1,9 @@
 // The mecha battle frame's cost: the battle driver (registration map,
 // pruning, the target search over the enemies, the own mecha's input), the
-// third-person camera and its manager, with 30 registered mechas (the own
-// one and 29 enemies spread in front of it) and 4 weapon ranges, beside the
-// same frame with only the own mecha registered.  The battle window and the
-// weapon panel are not part of this frame yet.
+// third-person camera and its manager, the battle window (a name bar over
+// each enemy, the running match clock) and the weapon panel open, with 30
+// registered mechas (the own one and 29 enemies spread in front of it) and 4
+// weapon ranges, beside the same frame with only the own mecha registered.
 // vs_reference is the side's time over the reference's (TimeRatio.h);
 // allocs_per_frame counts heap allocations of one frame (goal: zero).
 #include <benchmark/benchmark.h>
@@ -23,7 +23,11 @@
 #include "Platform/Engine/Engine.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/BattleWindow.h"
+#include "frontend/mecha/SkillWindow.h"
 
 namespace {
 
@@ -58,6 +62,7 @@ public:
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::CreatePlayer, c_OwnActor, c_OwnCamp);
         for (int i = 0; i < enemies; ++i)
             LogicSystem::EventChannelForGfx().Publish(GfxTopics::CreatePlayer, 100 + i, c_EnemyCamp);
+        OpenWindows(enemies);
         for (int i = 0; i < 10; ++i)
             Engine::RunFrame(c_FrameSeconds);
     }
@@ -91,6 +96,22 @@ public:
     bool InBattle() const { return m_Update->isInBattle(); }
 
 private:
+    // The battle window with a bar over every enemy and the clock running,
+    // and the weapon panel.
+    static void OpenWindows(int enemies)
+    {
+        UIController& controller = UIController::Instance();
+        BattleWindow& battle = controller.getUI<BattleWindow>();
+        battle.Show(false);
+        battle.OnSetBattleTime(0, 600, 0);
+        for (int i = 0; i < enemies; ++i) {
+            GfxUserInfo user;
+            user.m_ActorId = 100 + i;
+            user.m_Nick = "Enemy " + std::to_string(i);
+            battle.OnNewUser(user);
+        }
+        controller.getUI<SkillWindow>().Open();
+    }
     void Add(int actor, Engine::Vector3 pos)
     {
         Engine::GameObject* obj = Engine::CreateGameObject("Mecha" + std::to_string(actor));
