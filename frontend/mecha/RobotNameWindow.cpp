@@ -156,7 +156,7 @@ void RobotNameWindow::AddRobotName(std::int64_t guid, Engine::GameObject& model)
     item.id = guid;
     item.robot = &model;
     item.itemTran = plate;
-    registry.AddRobotNameItem(std::move(item));
+    registry.AddRobotNameItem(item);
 }
 
 void RobotNameWindow::RefreshLevelInfo(Engine::GameObject& plate, std::int64_t guid)

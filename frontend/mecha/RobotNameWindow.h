@@ -37,7 +37,7 @@ class RobotNameManager {
 public:
     static RobotNameManager& Instance();
 
-    void AddRobotNameItem(RobotsNameItem item) { robotsNameItemList.push_back(std::move(item)); }
+    void AddRobotNameItem(const RobotsNameItem& item) { robotsNameItemList.push_back(item); }
     // The first item of the guid, or null.
     RobotsNameItem* GetRobotNameItemByGuid(std::int64_t guid);
     RobotsNameItem* GetRobotNameItemByIndex(int index);
