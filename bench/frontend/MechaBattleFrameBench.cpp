@@ -21,6 +21,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
@@ -45,6 +46,7 @@ public:
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
         Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Ui::RegisterComponents();
         m_Update = BattlePlayerUpdate::AddBattlePlayerUpdate(*Engine::CreateGameObject("BattleRoot"));
         MechaBattleSnapshot snapshot;
         snapshot.HasOwnMecha = true;
@@ -94,6 +96,11 @@ public:
         return double(BenchSupport::AllocationCount() - before) / c_FramesPerBatch;
     }
     bool InBattle() const { return m_Update->isInBattle(); }
+    static bool WindowsOpen()
+    {
+        UIController& controller = UIController::Instance();
+        return controller.getUI<BattleWindow>().IsOpen() && controller.getUI<SkillWindow>().IsOpen();
+    }
 
 private:
     // The battle window with a bar over every enemy and the clock running,
@@ -141,6 +148,8 @@ void BM_BattleFrameWith30Mechas(benchmark::State& state)
         BattleScene scene(29);
         if (!scene.InBattle())
             state.SkipWithError("the own mecha did not enter the battle");
+        if (!BattleScene::WindowsOpen())
+            state.SkipWithError("the battle window and the weapon panel did not open");
         for (auto _ : state)
             scene.Frame();
         state.counters["allocs_per_frame"] = scene.AllocationsPerFrame();
