@@ -13,6 +13,8 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/EventSystem.h"
+#include "Platform/Ui/Layer/StandaloneInputModule.h"
 #include "frontend/Interfaces/IMechaWindows.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
@@ -173,6 +175,14 @@ void UIController::Init()
     if (Engine::Transform* camera = root.Find("Camera"))
         m_UICamera = camera->GetGameObject().GetComponent<Engine::Camera>();
     m_Canvas = GetGameObject().GetComponent<Ui::Canvas>();
+    // The hall's buttons, toggles and drags need the UI layer's event system;
+    // one under the root lasts as the root does, across scene loads.
+    if (Ui::EventSystem::Current() == nullptr) {
+        Engine::GameObject* events = Engine::CreateGameObject("EventSystem");
+        events->GetTransform().SetParent(&root, false);
+        events->AddComponent<Ui::EventSystem>();
+        events->AddComponent<Ui::StandaloneInputModule>();
+    }
     UIGlobalEventManager::Instance().InitUIGlobalEvent();
 }
 

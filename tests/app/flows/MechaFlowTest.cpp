@@ -1,6 +1,6 @@
 // The mecha battle's scripted flows: the offline battle of the training
 // ground, where the battle window's countdown starts the fight, and the same
-// battle left to the player, whose robot choice waits for a tap.
+// battle played by hand: the robot choice, a weapon and the jump.
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -24,18 +24,20 @@ TEST_F(ClientRunTest, TheOfflineBattlesCountdownStartsTheFightAndOpensTheWeaponP
     EXPECT_EQ(error, std::string::npos) << log.substr(error == std::string::npos ? 0 : error, 300);
 }
 
-TEST_F(ClientRunTest, TheOfflineBattleLeftToThePlayerWaitsOnTheRobotChoice)
+TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandChoosesTheRobotFiresAndJumps)
 {
     const std::string script = "data/sample/UiScripts/mecha-manual-battle.txt";
     ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--ui-script", script, "--print-windows"});
     EXPECT_EQ(run.Status, ClientExit::BattleNotFinished) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 2 lines done\n"), std::string::npos) << run.Out;
-    // The choice opened after the room's mecha list and nobody chose for the
-    // player: no robot entered, the fight has not started, the countdown runs.
-    EXPECT_NE(run.Out.find("  Normal/SelectRobotsWindow/robots/robotItem0/bg/num/lv: 1\n"), std::string::npos)
-        << run.Out;
-    EXPECT_EQ(run.Out.find("  Normal/SkillWindow/"), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("  Normal/BattleWindow/tittle/MatchMode/Time: "), std::string::npos) << run.Out;
+    // The choice waited for the tap, the robot entered, the countdown started
+    // the fight, the panel took the press and the jump's cool-down runs.
+    EXPECT_NE(run.Out.find("UI script " + script + ": 12 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out.find("  Normal/SelectRobotsWindow/"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  Normal/SkillWindow/Jump/text: 12\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("  Normal/BattleWindow/tittle/MatchData/Time: 09:5"), std::string::npos) << run.Out;
+    const std::string log = LogicLog();
+    const std::size_t error = log.find("[Error]");
+    EXPECT_EQ(error, std::string::npos) << log.substr(error == std::string::npos ? 0 : error, 300);
 }
 
 }  // namespace
