@@ -123,6 +123,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ExitAfterLaunch = true;
         } else if (flag == "--start-game") {
             o.StartGame = true;
+        } else if (flag == "--manual-fight") {
+            o.ManualFight = true;
         } else if (flag == "--print-windows") {
             o.PrintWindows = true;
         } else if (flag == "--toolkit-login") {
@@ -221,6 +223,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
     }
     if (o.LobbyUrl && o.Stage)
         parsed.Error = "--lobby and --stage exclude each other: an offline battle has no lobby";
+    else if (o.ManualFight && !o.Stage)
+        parsed.Error = "--manual-fight needs --stage: it is the offline battle that auto fight would play";
     else if (o.StartGame && !o.LobbyUrl)
         parsed.Error = "--start-game needs --lobby: the lobby names the room";
     else if (!o.LobbyCaFile.empty() && (!o.LobbyUrl || o.LobbyUrl->rfind("wss://", 0) != 0))

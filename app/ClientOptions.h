@@ -53,6 +53,7 @@ struct ClientOptions {
     bool Quiet = false;
     bool ExitAfterLaunch = false;
     bool StartGame = false;  // with LobbyUrl: once in the city, start a game and enter its room
+    bool ManualFight = false;  // with Stage: the robot choice and the fight are the player's, not auto fight
     bool Help = false;
 
     // Ends by itself: after a frame count, a game time, the launch or a script of user actions.

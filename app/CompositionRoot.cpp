@@ -16,14 +16,12 @@
 #include "frontend/GameLogic.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/Interfaces/IHallFrontend.h"
-#include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/Interfaces/IStoryDialogs.h"
 #include "frontend/Interfaces/IToolkitHudHandlers.h"
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
 #include "frontend/hallui/LoginWindow.h"
-#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/hud/BattleOverlays.h"
@@ -202,16 +200,6 @@ private:
     static BattleOverlays& Overlays() { return BattleOverlays::Instance(); }
 };
 
-// The battle report window, made on the first result it is given.
-class ReportWindowEntry final : public IReportWindow {
-public:
-    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override
-    {
-        UIController::Instance().getUI<ReportWindow>().SetData(info);
-    }
-    void ShowDefaultTab() override { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }
-};
-
 }
 
 void CompositionRoot::Wire(bool toolkitLogin)
@@ -233,9 +221,10 @@ void CompositionRoot::Wire(bool toolkitLogin)
         {[] { return NativeLogin::NativePlayerId(); }, [] { return GameNativeSDK::GameNativeSDKGetDeviceUUID(); }});
     static ToolkitRootHostEntry s_ToolkitRootHost;
     env.ToolkitRootHost.Wire(&s_ToolkitRootHost);
-    static ReportWindowEntry s_ReportWindow;
-    env.ReportWindow.Wire(&s_ReportWindow);
+    env.ReportWindow.Wire(&ReportWindowRouting::Instance());
     env.MechaWindows.Wire(&MechaWindows::Instance());
+    env.BattleWindow.Wire(&BattleWindowRouting::Instance());
+    env.BattleResultWindow.Wire(&BattleResultRouting::Instance());
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
     MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);

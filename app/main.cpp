@@ -424,8 +424,9 @@ int main(int argc, char** argv)
             if (!stageStarted && LaunchMng::Launched()) {
                 stageStarted = true;
                 const int stage = *options.Stage;
+                const bool manual = options.ManualFight;
                 GameControler::LogicThread().QueueAction(
-                    MyAction<>([stage] { OfflineBattle::Instance().Start(stage); }));
+                    MyAction<>([stage, manual] { OfflineBattle::Instance().Start(stage, manual); }));
             }
             if (stageStarted)
                 GameControler::LogicThread().QueueAction(MyAction<>([] { OfflineBattle::Instance().Tick(); }));

@@ -14,6 +14,7 @@
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Partners/PartnerInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
+#include "Platform/Ui/Layer/RichText.h"
 
 namespace Msg = MerrowgateMessage;
 using namespace RoomHandlers;
@@ -116,9 +117,12 @@ void Msg_RC_Dead_Handler::Execute(const Msg::Msg_RC_Dead& msg, RoomContext& room
     EquipmentInfo* weapon = room.World.GetEquipmentById(msg.killer_id());
     if (MechaInfo* killer = weapon ? room.World.GetMechaInfoById(weapon->OwnerId()) : nullptr) {
         bool friendKill = killer->GetCampId() == room.World.MyCampId();
+        // The names are the players' own text: escaped, so that only the
+        // colour tags made here are markup.
         std::string text = StringFormat("<color=#{0}>{1}</color> [{2}] <color=#{3}>{4}</color>",
-                                        friendKill ? "3ab3ff" : "ff3000", killer->GetNickName(), weapon->GetName(),
-                                        friendKill ? "ff3000" : "3ab3ff", user->GetNickName());
+                                        friendKill ? "3ab3ff" : "ff3000", Ui::RichText::Escape(killer->GetNickName()),
+                                        Ui::RichText::Escape(weapon->GetName()), friendKill ? "ff3000" : "3ab3ff",
+                                        Ui::RichText::Escape(user->GetNickName()));
         room.World.PublishGfxEvent(GfxTopics::GeOnKill, text, std::string());
     }
     room.World.DestroyUserView(msg.role_id(), true);

@@ -25,9 +25,10 @@ OfflineBattle& OfflineBattle::Instance()
     return s_Instance;
 }
 
-void OfflineBattle::Start(std::int32_t sceneId)
+void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
 {
     // A battle after another one starts from nothing.
+    m_PlayerControlled = playerControlled;
     m_EnterTime = -1;
     m_LastChooseTime = -100000;
     m_LastTraceTime = -100000;
@@ -80,7 +81,7 @@ void OfflineBattle::Tick()
     const std::int64_t now = TimeUtility::GetServerMilliseconds();
     MechaInfo* player = world.GetPlayerSelf();
     if (player == nullptr || player->IsDead()) {
-        if (now - m_LastChooseTime < c_ChooseIntervalMs)
+        if (m_PlayerControlled || now - m_LastChooseTime < c_ChooseIntervalMs)
             return;
         for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
             if (entry->hp() != 0) {
@@ -106,7 +107,7 @@ void OfflineBattle::Tick()
     }
     m_StoryTrace.Observe();
     m_Activity.Observe(world, now, AiClientRoomManager::Instance().BattleStartTimestamp());
-    if (!world.IsPlayAutoFight())
+    if (!m_PlayerControlled && !world.IsPlayAutoFight())
         world.OnAutoFight();
     if (now - m_LastTraceTime >= c_TraceIntervalMs)
         TraceMechas(now);

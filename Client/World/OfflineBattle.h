@@ -54,8 +54,10 @@ public:
 
     static OfflineBattle& Instance();
 
-    // Starts the change to the stage (logic thread).
-    void Start(std::int32_t sceneId);
+    // Starts the change to the stage (logic thread).  Player-controlled, the
+    // robot choice and the fight are the player's: no robot is chosen for
+    // them and no auto fight starts.
+    void Start(std::int32_t sceneId, bool playerControlled = false);
     // Once per logic step: chooses the player's robot when the room asks for
     // one, switches the player's mecha to auto fight, and gathers the tick
     // times and, at the end, the summary.
@@ -79,6 +81,7 @@ private:
 
     std::int32_t m_SceneId = 0;
     bool m_Started = false;
+    bool m_PlayerControlled = false;
     std::int64_t m_EnterTime = -1;
     std::int64_t m_LastChooseTime = -100000;
     std::int64_t m_LastTraceTime = -100000;

@@ -1,9 +1,9 @@
 // The mecha battle frame's cost: the battle driver (registration map,
 // pruning, the target search over the enemies, the own mecha's input), the
-// third-person camera and its manager, with 30 registered mechas (the own
-// one and 29 enemies spread in front of it) and 4 weapon ranges, beside the
-// same frame with only the own mecha registered.  The battle window and the
-// weapon panel are not part of this frame yet.
+// third-person camera and its manager, the battle window (a name bar over
+// each enemy, the running match clock) and the weapon panel open, with 30
+// registered mechas (the own one and 29 enemies spread in front of it) and 4
+// weapon ranges, beside the same frame with only the own mecha registered.
 // vs_reference is the side's time over the reference's (TimeRatio.h);
 // allocs_per_frame counts heap allocations of one frame (goal: zero).
 #include <benchmark/benchmark.h>
@@ -21,9 +21,14 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
+#include "GfxLogicBridge/RobotLogicSystem.h"
+#include "frontend/hallui/UIController.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/BattleWindow.h"
+#include "frontend/mecha/SkillWindow.h"
 
 namespace {
 
@@ -41,6 +46,7 @@ public:
         GfxSystem::Instance().ResetForTests();
         ResourceManager::Instance().CleanupResourcePool();
         Engine::Resources::SetRoot(CLIENT_SOURCE_DIR "/data/sample/Resources");
+        Ui::RegisterComponents();
         m_Update = BattlePlayerUpdate::AddBattlePlayerUpdate(*Engine::CreateGameObject("BattleRoot"));
         MechaBattleSnapshot snapshot;
         snapshot.HasOwnMecha = true;
@@ -58,6 +64,7 @@ public:
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::CreatePlayer, c_OwnActor, c_OwnCamp);
         for (int i = 0; i < enemies; ++i)
             LogicSystem::EventChannelForGfx().Publish(GfxTopics::CreatePlayer, 100 + i, c_EnemyCamp);
+        OpenWindows(enemies);
         for (int i = 0; i < 10; ++i)
             Engine::RunFrame(c_FrameSeconds);
     }
@@ -89,8 +96,29 @@ public:
         return double(BenchSupport::AllocationCount() - before) / c_FramesPerBatch;
     }
     bool InBattle() const { return m_Update->isInBattle(); }
+    static bool WindowsOpen()
+    {
+        UIController& controller = UIController::Instance();
+        return controller.getUI<BattleWindow>().IsOpen() && controller.getUI<SkillWindow>().IsOpen();
+    }
 
 private:
+    // The battle window with a bar over every enemy and the clock running,
+    // and the weapon panel.
+    static void OpenWindows(int enemies)
+    {
+        UIController& controller = UIController::Instance();
+        BattleWindow& battle = controller.getUI<BattleWindow>();
+        battle.Show(false);
+        battle.OnSetBattleTime(0, 600, 0);
+        for (int i = 0; i < enemies; ++i) {
+            GfxUserInfo user;
+            user.m_ActorId = 100 + i;
+            user.m_Nick = "Enemy " + std::to_string(i);
+            battle.OnNewUser(user);
+        }
+        controller.getUI<SkillWindow>().Open();
+    }
     void Add(int actor, Engine::Vector3 pos)
     {
         Engine::GameObject* obj = Engine::CreateGameObject("Mecha" + std::to_string(actor));
@@ -120,6 +148,8 @@ void BM_BattleFrameWith30Mechas(benchmark::State& state)
         BattleScene scene(29);
         if (!scene.InBattle())
             state.SkipWithError("the own mecha did not enter the battle");
+        if (!BattleScene::WindowsOpen())
+            state.SkipWithError("the battle window and the weapon panel did not open");
         for (auto _ : state)
             scene.Frame();
         state.counters["allocs_per_frame"] = scene.AllocationsPerFrame();

@@ -6,8 +6,12 @@
 // does nothing.
 
 #include <cstdint>
+#include <string_view>
 
 #include "Platform/Engine/Math/Vector3.h"
+
+class UIBase;
+class UIController;
 
 // The battle's current target as the mecha updater sees it each frame:
 // its actor id (-1 without a target), its viewport point (x and y from 0 to
@@ -35,6 +39,10 @@ public:
     // The target the battle control window shows this frame; the values
     // come from the logic through the bridge's shared records.
     virtual BattleTargetInfo CurrentTarget() const = 0;
+    // The controller's window of a mecha class ("SkillWindow",
+    // "BattleWindow" ...), made on first use, for the controller's window
+    // properties; null for a class the mecha windows do not hold.
+    virtual UIBase* HallWindow(std::string_view windowClass, UIController& controller) = 0;
 
     static IMechaWindows& Null();
 };
@@ -50,6 +58,7 @@ public:
     void ShowSelectRobots(float) override { }
     void OnRobotUpGradeSuccess(std::int64_t) override { }
     BattleTargetInfo CurrentTarget() const override { return {}; }
+    UIBase* HallWindow(std::string_view, UIController&) override { return nullptr; }
 };
 
 inline IMechaWindows& IMechaWindows::Null()

@@ -14,7 +14,6 @@
 #include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PageTurning.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
-#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/hallui/UICircleExpBar.h"
 #include "frontend/hallui/UICloseButton.h"
@@ -41,7 +40,6 @@ void RegisterHallComponents()
     Engine::ComponentRegistry::Register<EquipLevelUpWindow>("EquipLevelUpWindow");
     Engine::ComponentRegistry::Register<PlayerCenterWindow>("PlayerCenterWindow");
     Engine::ComponentRegistry::Register<OpenBoxActivityWindow>("OpenBoxActivityWindow");
-    Engine::ComponentRegistry::Register<ReportWindow>("ReportWindow");
     Engine::ComponentRegistry::Register<CountDownAnimation>("CountDownAnimation");
     Engine::ComponentRegistry::Register<UIGetNewItems>("UIGetNewItems");
     Engine::ComponentRegistry::Register<UiDialogObject>("UiDialogObject");

@@ -35,6 +35,14 @@ public:
     static constexpr float c_ShortLift = 2.0f;
     static constexpr float c_LiftPerRise = 2.5f;
 
+    NameBar() = default;
+    // A copy (a bar made from a bar in use) binds its own styles and follows
+    // no actor until it is set up.
+    NameBar(const NameBar& other)
+        : Engine::Component(other)
+    { }
+    NameBar& operator=(const NameBar&) = delete;
+
     void OnCreate() override;
     void OnUpdate() override;
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Common/Foundation/ClientException.h"
+#include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
@@ -12,6 +13,9 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/EventSystem.h"
+#include "Platform/Ui/Layer/StandaloneInputModule.h"
+#include "frontend/Interfaces/IMechaWindows.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
 #include "frontend/hallui/EquipLevelUpWindow.h"
@@ -25,7 +29,6 @@
 #include "frontend/hallui/MoneyWindow.h"
 #include "frontend/hallui/OpenBoxActivityWindow.h"
 #include "frontend/hallui/PlayerCenterWindow.h"
-#include "frontend/hallui/ReportWindow.h"
 #include "frontend/hallui/UIGlobalEventManager.h"
 #include "frontend/hallui/UIWindow.h"
 
@@ -49,29 +52,46 @@ UIBase* Property(UIController& controller)
     return &controller.getUI<W>();
 }
 
+// A window of the mecha folder, above this one: reached through its
+// interface, which names the window by its class.  Null while unwired.
+template <const char* WindowClass>
+UIBase* MechaProperty(UIController& controller)
+{
+    return Environment::Instance().MechaWindows->HallWindow(WindowClass, controller);
+}
+
+constexpr char c_SelectRobotsWindow[] = "SelectRobotsWindow";
+constexpr char c_SkillWindow[] = "SkillWindow";
+constexpr char c_BattleResultWindow[] = "BattleResultWindow";
+constexpr char c_BattleWindow[] = "BattleWindow";
+constexpr char c_RobotNameWindow[] = "RobotNameWindow";
+constexpr char c_ReportWindow[] = "ReportWindow";
+constexpr char c_BadgeWindow[] = "BadgeWindow";
+
 using L = UISortingLayer;
 
 // The properties in declaration order; a row without a getter names a
-// window whose class comes with a later window.
+// window whose class comes with a later window.  The mecha rows answer null
+// while the mecha windows are not wired.
 constexpr HallWindowProperty s_Properties[] = {
     {"LoginWindow", "LoginWindow", L::Default, true, &Property<LoginWindow>},
     {"ConfirmWindow", "ConfirmWindow", L::AlwaysFirst, true, &Property<ConfirmWindow>},
     {"MainWindow", "MainWindow", L::Default, true, &Property<MainWindow>},
-    {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, nullptr},
+    {"SelectRobotsWindow", "SelectRobotsWindow", L::Default, true, &MechaProperty<c_SelectRobotsWindow>},
     {"LoadingWindow", "LoadingWindow", L::AlwaysFirst, false, &Property<LoadingWindow>},
-    {"SkillWindow", "SkillWindow", L::Default, true, nullptr},
+    {"SkillWindow", "SkillWindow", L::Default, true, &MechaProperty<c_SkillWindow>},
     {"controlerWindow", "ControlerWindow", L::MapUI, true, &Property<ControlerWindow>},
     {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, nullptr},
     {"MatchWindow", "MatchWindow", L::Default, true, &Property<MatchWindow>},
-    {"BattleResultWindow", "BattleResultWindow", L::Default, true, nullptr},
-    {"BattleWindow", "BattleWindow", L::Default, true, nullptr},
+    {"BattleResultWindow", "BattleResultWindow", L::Default, true, &MechaProperty<c_BattleResultWindow>},
+    {"BattleWindow", "BattleWindow", L::Default, true, &MechaProperty<c_BattleWindow>},
     {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},
-    {"BadgeWindow", "BadgeWindow", L::Default, true, nullptr},
+    {"BadgeWindow", "BadgeWindow", L::Default, true, &MechaProperty<c_BadgeWindow>},
     {"MoneyWindow", "MoneyWindow", L::Default, true, &Property<MoneyWindow>},
     {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, nullptr},
     {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
-    {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, nullptr},
-    {"ReportWindow", "ReportWindow", L::Default, true, &Property<ReportWindow>},
+    {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, &MechaProperty<c_RobotNameWindow>},
+    {"ReportWindow", "ReportWindow", L::Default, true, &MechaProperty<c_ReportWindow>},
     {"RobotLevelUpWindow", "RobotLevelUpWindow", L::Default, true, nullptr},
     {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, &Property<EquipLevelUpWindow>},
     {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, &Property<FloatTipsWindow>},
@@ -155,6 +175,14 @@ void UIController::Init()
     if (Engine::Transform* camera = root.Find("Camera"))
         m_UICamera = camera->GetGameObject().GetComponent<Engine::Camera>();
     m_Canvas = GetGameObject().GetComponent<Ui::Canvas>();
+    // The hall's buttons, toggles and drags need the UI layer's event system;
+    // one under the root lasts as the root does, across scene loads.
+    if (Ui::EventSystem::Current() == nullptr) {
+        Engine::GameObject* events = Engine::CreateGameObject("EventSystem");
+        events->GetTransform().SetParent(&root, false);
+        events->AddComponent<Ui::EventSystem>();
+        events->AddComponent<Ui::StandaloneInputModule>();
+    }
     UIGlobalEventManager::Instance().InitUIGlobalEvent();
 }
 

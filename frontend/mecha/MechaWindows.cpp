@@ -1,23 +1,58 @@
 #include "frontend/mecha/MechaWindows.h"
 
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
+#include "frontend/mecha/BattleResultWindow.h"
+#include "frontend/mecha/BattleWindow.h"
+#include "frontend/mecha/ReportWindow.h"
+#include "frontend/mecha/RobotNameWindow.h"
 #include "frontend/mecha/SelectRobotsWindow.h"
 #include "frontend/mecha/SkillWindow.h"
 
 namespace {
 
-// The weapon panel when it has been built on this map, else null: a report
-// never makes a window.
-SkillWindow* BuiltSkillWindow()
+// The window of class W when its container has been built on this map,
+// else null: a report never makes a window.  (The controller's properties
+// make a window's component, without a container, on a look-up by name.)
+template <class W>
+W* Built()
 {
     if (!UIController::Exists())
         return nullptr;
     UIController& controller = UIController::Instance();
-    return controller.isUIAviable<SkillWindow>() ? &controller.getUI<SkillWindow>() : nullptr;
+    if (!controller.isUIAviable<W>())
+        return nullptr;
+    W& window = controller.getUI<W>();
+    return window.TransUIContainer() != nullptr ? &window : nullptr;
 }
+
+SkillWindow* BuiltSkillWindow() { return Built<SkillWindow>(); }
+
+template <class W>
+UIBase* Property(UIController& controller)
+{
+    return &controller.getUI<W>();
+}
+
+// The mecha classes among the controller's window properties.
+struct MechaProperty {
+    std::string_view WindowClass;
+    UIBase* (*Get)(UIController& controller);
+};
+constexpr MechaProperty s_Properties[] = {
+    {"SkillWindow", &Property<SkillWindow>},
+    {"SelectRobotsWindow", &Property<SelectRobotsWindow>},
+    {"BattleWindow", &Property<BattleWindow>},
+    {"BattleResultWindow", &Property<BattleResultWindow>},
+    {"RobotNameWindow", &Property<RobotNameWindow>},
+    {"ReportWindow", &Property<ReportWindow>},
+    {"BadgeWindow", &Property<BadgeWindow>},
+};
+
+BattleWindow& Battle() { return UIController::Instance().getUI<BattleWindow>(); }
 
 }
 
@@ -66,11 +101,8 @@ void MechaWindows::SetEquipBullet(std::int32_t slot, std::int32_t bullets)
 
 void MechaWindows::CloseSelectRobotsWindow()
 {
-    if (!UIController::Exists())
-        return;
-    UIController& controller = UIController::Instance();
-    if (controller.isUIAviable<SelectRobotsWindow>())
-        controller.getUI<SelectRobotsWindow>().Close();
+    if (SelectRobotsWindow* window = Built<SelectRobotsWindow>())
+        window->Close();
 }
 
 void MechaWindows::ShowSelectRobots(float delay) { UIController::Instance().getUI<SelectRobotsWindow>().Show(delay); }
@@ -80,3 +112,81 @@ BattleTargetInfo MechaWindows::CurrentTarget() const
     const BattlePlayerUpdate* driver = BattlePlayerUpdate::instance();
     return driver != nullptr ? driver->CurrentTarget() : BattleTargetInfo{};
 }
+
+void MechaWindows::OnRobotUpGradeSuccess(std::int64_t robotGuid) { RobotNameManager::Instance().RefreshLevelInfo(robotGuid); }
+
+UIBase* MechaWindows::HallWindow(std::string_view windowClass, UIController& controller)
+{
+    for (const MechaProperty& property : s_Properties)
+        if (property.WindowClass == windowClass)
+            return property.Get(controller);
+    return nullptr;
+}
+
+// ---- BattleWindowRouting ----
+
+BattleWindowRouting& BattleWindowRouting::Instance()
+{
+    static BattleWindowRouting s_Instance;
+    return s_Instance;
+}
+
+void BattleWindowRouting::Show(bool showExit) { Battle().Show(showExit); }
+void BattleWindowRouting::OnMechaSelected(float hp) { Battle().OnMechaSelected(hp); }
+
+void BattleWindowRouting::OnSetBattleTime(std::int32_t startTime, std::int32_t endTime, std::int32_t mode)
+{
+    Battle().OnSetBattleTime(startTime, endTime, mode);
+}
+
+void BattleWindowRouting::OnMatchStart() { Battle().OnMatchStart(); }
+
+void BattleWindowRouting::OnKillTip(const std::string& attacker, const std::string& player)
+{
+    Battle().OnKillTip(attacker, player);
+}
+
+void BattleWindowRouting::OnNewUser(const GfxUserInfo& user) { Battle().OnNewUser(user); }
+void BattleWindowRouting::OnUserDead(std::int32_t actorId) { Battle().OnUserDead(actorId); }
+void BattleWindowRouting::OnCurUserDead() { Battle().OnCurUserDead(); }
+
+void BattleWindowRouting::OnBattleInfoMsg(const MerrowgateMessage::Msg_RC_BattleInfo& info)
+{
+    Battle().OnBattleInfoMsg(info);
+}
+
+void BattleWindowRouting::ShowBattleExit(bool show) { Battle().ShowBattleExit(show); }
+
+void BattleWindowRouting::SetObCamera()
+{
+    if (BattlePlayerUpdate* driver = BattlePlayerUpdate::instance())
+        driver->SetObCamera();
+    else
+        LogicSystem::LogicLog("BattleWindowRouting: no battle driver for the observer camera");
+}
+
+// ---- BattleResultRouting ----
+
+BattleResultRouting& BattleResultRouting::Instance()
+{
+    static BattleResultRouting s_Instance;
+    return s_Instance;
+}
+
+void BattleResultRouting::Show(bool win) { UIController::Instance().getUI<BattleResultWindow>().Show(win); }
+
+// ---- ReportWindowRouting ----
+
+ReportWindowRouting& ReportWindowRouting::Instance()
+{
+    static ReportWindowRouting s_Instance;
+    return s_Instance;
+}
+
+void ReportWindowRouting::SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info)
+{
+    // The result arrives while the battle's copy still holds the own camp.
+    ReportWindow::SetData(info, MechaBattleState::Instance().Current().MyCampId);
+}
+
+void ReportWindowRouting::ShowDefaultTab() { UIController::Instance().getUI<ReportWindow>().ShowDefaultTab(); }

@@ -1,12 +1,15 @@
 #pragma once
-// What the hall's global event routing reaches of the mecha battle's own
-// windows: the weapon slot panel (SkillWindow) and the target the mecha
-// driver keeps for the control window, and the robot choice
-// (SelectRobotsWindow).  The level-up window with the name plates' levels
-// does not exist yet; its call keeps the null behaviour (nothing happens)
-// until it does.  Main thread.
+// What the hall's global event routing reaches of the mecha windows: the
+// weapon slot panel (SkillWindow) and the target the mecha driver keeps for
+// the control window, the robot choice (SelectRobotsWindow), the name
+// plates' levels after an upgrade, the battle window (BattleWindow) and the
+// result (BattleResultWindow), and the controller's window properties of
+// the mecha classes.  Main thread.
 
+#include "frontend/Interfaces/IBattleResultWindow.h"
+#include "frontend/Interfaces/IBattleWindow.h"
 #include "frontend/Interfaces/IMechaWindows.h"
+#include "frontend/Interfaces/IReportWindow.h"
 
 class MechaWindows final : public IMechaWindows {
 public:
@@ -30,9 +33,44 @@ public:
     // opening ends with it); shown now or after the delay.
     void CloseSelectRobotsWindow() override;
     void ShowSelectRobots(float delay) override;
-    // No level-up window nor name plates yet: nothing to show.
-    void OnRobotUpGradeSuccess(std::int64_t) override { }
+    // The name plate of the robot shows its new level.  The level-up window
+    // comes with the hangar's windows; until then the plate is all there is.
+    void OnRobotUpGradeSuccess(std::int64_t robotGuid) override;
     // The battle driver's target of this frame; none (actor -1) without a
     // driver.
     BattleTargetInfo CurrentTarget() const override;
+    UIBase* HallWindow(std::string_view windowClass, UIController& controller) override;
+};
+
+// The battle window of the current map, made on first use; the observer
+// camera is the battle driver's.
+class BattleWindowRouting final : public IBattleWindow {
+public:
+    static BattleWindowRouting& Instance();
+
+    void Show(bool showExit) override;
+    void OnMechaSelected(float hp) override;
+    void OnSetBattleTime(std::int32_t startTime, std::int32_t endTime, std::int32_t mode) override;
+    void OnMatchStart() override;
+    void OnKillTip(const std::string& attacker, const std::string& player) override;
+    void OnNewUser(const GfxUserInfo& user) override;
+    void OnUserDead(std::int32_t actorId) override;
+    void OnCurUserDead() override;
+    void OnBattleInfoMsg(const MerrowgateMessage::Msg_RC_BattleInfo& info) override;
+    void ShowBattleExit(bool show) override;
+    void SetObCamera() override;
+};
+
+class BattleResultRouting final : public IBattleResultWindow {
+public:
+    static BattleResultRouting& Instance();
+    void Show(bool win) override;
+};
+
+// The battle report: the result kept for the hall, shown on the pilot tab.
+class ReportWindowRouting final : public IReportWindow {
+public:
+    static ReportWindowRouting& Instance();
+    void SetData(const MerrowgateMessage::Msg_RC_SyncBattleResult& info) override;
+    void ShowDefaultTab() override;
 };

@@ -111,6 +111,8 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--lobby", "ws://127.0.0.1:0"}, "--lobby takes a lobby address ws://HOST:PORT"},
         {{"--lobby", "ws://127.0.0.1:70000"}, "--lobby takes a lobby address ws://HOST:PORT"},
         {{"--lobby", "ws://127.0.0.1:4000", "--stage", "3001"}, "--lobby and --stage exclude each other"},
+        // Only an offline battle has an auto fight to leave to the player.
+        {{"--manual-fight"}, "--manual-fight needs --stage"},
         {{"--lobby", "wss://127.0.0.1"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
         {{"--lobby", "https://127.0.0.1:443"}, "--lobby takes a lobby address ws://HOST:PORT or wss://HOST:PORT"},
         // A CA file belongs to a lobby over TLS.

@@ -26,8 +26,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
         {"IAdsController", "the shops' ads controller"},
-        {"IBattleWindow", "the mecha battle window"},
-        {"IBattleResultWindow", "the mecha battle result window"},
         {"ITaskGuide", "the stages' task guide"},
         {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Platform/Ui/Layer/RichText.h"
 #include "Client/Network/NetworkSystem.h"
 #include "Client/Network/RoomMessageHandlers.h"
 #include "Client/Network/RoomTestSupport.h"
@@ -305,7 +306,8 @@ TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
     self.SetNickName("Me");
     self.SetCampId(1);
     MechaInfo& victim = world.AddMecha(2);
-    victim.SetNickName("Foe");
+    // A nickname with markup prints as typed: only the feed's colours are tags.
+    victim.SetNickName("<b>Foe</b>");
     victim.SetCampId(2);
     victim.SetHp(OT_Absolute, 10);
     EquipmentInfo& gun = world.AddEquipment(50, 1);
@@ -322,7 +324,8 @@ TEST_F(RoomHandlers, DeathMarksTheBodyRunsTheKillFeedAndRemovesTheMecha)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "ge_on_kill");
     EXPECT_EQ(std::any_cast<std::string>(events[0].args[0]),
-              "<color=#3ab3ff>Me</color> [Rail] <color=#ff3000>Foe</color>");
+              "<color=#3ab3ff>Me</color> [Rail] <color=#ff3000>" + Ui::RichText::Escape("<b>Foe</b>") + "</color>");
+    EXPECT_EQ(Ui::RichText::PlainText(std::any_cast<std::string>(events[0].args[0])), "Me [Rail] <b>Foe</b>");
 
     // Revive after death finds nothing.
     Msg::Msg_RC_Revive revive;

@@ -8,43 +8,20 @@
 #include <string>
 
 #include "../Support/TemplateCheck.h"
-#include "../hallui/HallFixture.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
-#include "frontend/mecha/MechaMotionFixture.h"
+#include "frontend/mecha/MechaBattleFixture.h"
 #include "frontend/mecha/SkillWindow.h"
 
 namespace FrontendTests {
 namespace {
 
-class MechaSkillWindowTest : public HallFixture {
+class MechaSkillWindowTest : public MechaBattleFixture {
 protected:
-    void SetUp() override
-    {
-        HallFixture::SetUp();
-        GfxSystem::SetLogicInvoker(&m_Logic);
-        GfxSystem::SetGameLogicNotification(&m_Notification);
-        Engine::GameObject* own = Engine::CreateGameObject("OwnMecha");
-        auto info = std::make_shared<SharedGameObjectInfo>();
-        info->m_ActorId = 1;
-        info->m_LogicObjectId = 1001;
-        GfxSystem::Instance().RememberGameObject(1, own, info);
-        GfxSystem::MarkPlayerSelf(1);
-        GfxSystem::Tick();
-        m_Logic.Posted.clear();
-    }
-    void TearDown() override
-    {
-        MechaBattleState::Instance().Reset();
-        GfxSystem::SetGameLogicNotification(nullptr);
-        GfxSystem::SetLogicInvoker(nullptr);
-        GfxSystem::Instance().ResetForTests();
-        HallFixture::TearDown();
-    }
     // Weapons at UI slots 1, 2 and 4 (equipment slots 11, 12, 14).
     SkillWindow& Open(int skills = 0, int reloadType = 0)
     {
@@ -59,21 +36,6 @@ protected:
         window.Open();
         return window;
     }
-    int Requests(const char* method) const
-    {
-        int count = 0;
-        for (const auto& [action, args] : m_Logic.Posted)
-            count += action->MethodText().find(method) != std::string::npos ? 1 : 0;
-        return count;
-    }
-    static void Frames(int count, float dt = 0.02f)
-    {
-        for (int i = 0; i < count; ++i)
-            Engine::RunFrame(dt);
-    }
-
-    MechaMotionTests::RecordingLogicQueue m_Logic;
-    BridgeTests::RecordingNotification m_Notification;
 };
 
 TEST_F(MechaSkillWindowTest, TheTemplateHoldsEveryPathThePanelLooksUp)

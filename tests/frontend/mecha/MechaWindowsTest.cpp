@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "../hallui/HallFixture.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -27,50 +26,30 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Layer/RectTransformUtility.h"
 #include "frontend/mecha/BattlePlayerUpdate.h"
-#include "frontend/mecha/MechaMotionFixture.h"
+#include "frontend/mecha/MechaBattleFixture.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/mecha/SkillWindow.h"
 
 namespace FrontendTests {
 namespace {
 
-class MechaWindowsTest : public HallFixture {
+class MechaWindowsTest : public MechaBattleFixture {
 protected:
     void SetUp() override
     {
-        HallFixture::SetUp();
-        GfxSystem::SetLogicInvoker(&m_Logic);
-        GfxSystem::SetGameLogicNotification(&m_Notification);
-        Engine::GameObject* own = Engine::CreateGameObject("OwnMecha");
-        auto info = std::make_shared<SharedGameObjectInfo>();
-        info->m_ActorId = 1;
-        info->m_LogicObjectId = 1001;
-        GfxSystem::Instance().RememberGameObject(1, own, info);
-        GfxSystem::MarkPlayerSelf(1);
-        GfxSystem::Tick();
-        m_Logic.Posted.clear();
-        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
+        MechaBattleFixture::SetUp();
         // Weapons at UI slots 1 and 2 (equipment slots 11 and 12).
         MechaBattleSnapshot battle;
         battle.HasOwnMecha = true;
         battle.Weapons = {{1, 11, 10, 2.5f, false, 0, 3001}, {2, 12, 10, 2.5f, true, 0, 3002}};
         MechaBattleState::Instance().Take(battle);
     }
-    void TearDown() override
+    // Built: the window holds a container (a look-up by name makes the
+    // window alone).
+    bool PanelBuilt()
     {
-        MechaBattleState::Instance().Reset();
-        GfxSystem::SetGameLogicNotification(nullptr);
-        GfxSystem::SetLogicInvoker(nullptr);
-        GfxSystem::Instance().ResetForTests();
-        HallFixture::TearDown();
+        return Controller().isUIAviable<SkillWindow>() && Controller().getUI<SkillWindow>().TransUIContainer() != nullptr;
     }
-    template <class Topic, class... Args>
-    static void Publish(const Topic& topic, Args... args)
-    {
-        GfxSystem::PublishGfxEvent(topic, args...);
-        GfxSystem::Tick();
-    }
-    bool PanelBuilt() { return Controller().isUIAviable<SkillWindow>(); }
     // A battle scene's joystick canvas, reduced to its camera pad.
     static Engine::GameObject* AddJoystickCanvas()
     {
@@ -101,8 +80,6 @@ protected:
         return {(-o.x * d + o.y * b) / det, (o.x * c - o.y * a) / det};
     }
 
-    MechaMotionTests::RecordingLogicQueue m_Logic;
-    BridgeTests::RecordingNotification m_Notification;
 };
 
 TEST_F(MechaWindowsTest, TheBattleTopicsOpenFeedAndCloseTheWeaponPanel)
