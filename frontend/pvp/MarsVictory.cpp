@@ -82,8 +82,8 @@ void MarsVictory::OnInit()
               [this](std::int32_t result, std::int32_t enemyheroid, std::int32_t oldelo, std::int32_t elo,
                      std::int32_t enemyoldelo, std::int32_t enemyelo, std::int32_t damage, std::int32_t enemydamage,
                      std::int32_t maxhitcount, std::int32_t enemyhitcount, const std::string& enemynickname) {
-                  PvpResult(result, enemyheroid, oldelo, elo, enemyoldelo, enemyelo, damage, enemydamage,
-                            maxhitcount, enemyhitcount, enemynickname);
+                  PvpResult(result, enemyheroid, oldelo, elo, enemyoldelo, enemyelo, damage, enemydamage, maxhitcount,
+                            enemyhitcount, enemynickname);
               });
     if (Ui::UIButton* button = btnReturn.Resolve(*this))
         button->onClick.Add([this] { Guarded("ReturnMainCity", [this] { ReturnMainCity(); }); });
@@ -146,10 +146,7 @@ void MarsVictory::ReturnMainCity()
 
 // ---- UIPvpDelay
 
-void UIPvpDelay::ReadWindowFields(Engine::FieldReader& fields)
-{
-    fields.Read("RefreshTime", RefreshTime);
-}
+void UIPvpDelay::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("RefreshTime", RefreshTime); }
 
 void UIPvpDelay::OnInit()
 {

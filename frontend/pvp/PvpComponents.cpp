@@ -7,6 +7,7 @@
 #include "frontend/pvp/PvpEntryCell.h"
 #include "frontend/pvp/Ranking.h"
 #include "frontend/pvp/UIMarsLoading.h"
+#include "frontend/pvp/UIPartnerPvpVictory.h"
 #include "frontend/pvp/UIPvPEntrance.h"
 
 void RegisterPvpComponents()
@@ -24,4 +25,5 @@ void RegisterPvpComponents()
     Engine::ComponentRegistry::Register<UIPvpDelay>("UIPvpDelay");
     Engine::ComponentRegistry::Register<PVPMap>("PVPMap");
     Engine::ComponentRegistry::Register<PVPTime>("PVPTime");
+    Engine::ComponentRegistry::Register<UIPartnerPvpVictory>("UIPartnerPvpVictory");
 }

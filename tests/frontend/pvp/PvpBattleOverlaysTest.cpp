@@ -28,16 +28,19 @@
 #include "frontend/pvp/MarsVictory.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/pvp/UIMarsLoading.h"
+#include "frontend/pvp/UIPartnerPvpVictory.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_PvpBattleRows = "3106\tMarsloading\tUI/Pvp/Marsloading\t\t\t\t\t\t\t\t0\t4\t\n"
-                                     "3107\tMarsKO\tUI/Pvp/MarsKO\t\t\t\t\t\t\t\t0\t4\t\n"
-                                     "3108\tMarsVictory\tUI/Pvp/MarsVictory\t\t\t\t\t\t\t\t0\t4\t\n"
-                                     "3109\tPVPMapAllySprite\tUI/Pvp/PVPMapAllySprite\t\t\t\t\t\t\t\t-1\t\t\n"
-                                     "3110\tPVPMapEnemySprite\tUI/Pvp/PVPMapEnemySprite\t\t\t\t\t\t\t\t-1\t\t\n";
+constexpr const char* c_PvpBattleRows =
+    "3106\tMarsloading\tUI/Pvp/Marsloading\t\t\t\t\t\t\t\t0\t4\t\n"
+    "3107\tMarsKO\tUI/Pvp/MarsKO\t\t\t\t\t\t\t\t0\t4\t\n"
+    "3108\tMarsVictory\tUI/Pvp/MarsVictory\t\t\t\t\t\t\t\t0\t4\t\n"
+    "3109\tPVPMapAllySprite\tUI/Pvp/PVPMapAllySprite\t\t\t\t\t\t\t\t-1\t\t\n"
+    "3110\tPVPMapEnemySprite\tUI/Pvp/PVPMapEnemySprite\t\t\t\t\t\t\t\t-1\t\t\n"
+    "3111\tPPVPVictoryPanel\tUI/PartnerPvp/PPVPVictoryPanel\t\t\t\t\t\t\t\t0\t4\t\n";
 
 constexpr int c_OwnCamp = 1;
 constexpr int c_OtherCamp = 2;
@@ -123,8 +126,8 @@ protected:
     static void PublishPvpResult(int result, int oldelo, int elo, int enemyoldelo, int enemyelo,
                                  const std::string& enemy = "Nightjar")
     {
-        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GePvpResult, result, 2, oldelo, elo, enemyoldelo,
-                                                  enemyelo, 4397, 3053, 12, 7, enemy);
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GePvpResult, result, 2, oldelo, elo, enemyoldelo, enemyelo,
+                                                  4397, 3053, 12, 7, enemy);
     }
     void EnterAnn()
     {
@@ -139,9 +142,24 @@ TEST_F(PvpBattleOverlaysTest, TemplatesHoldEveryPathTheOverlaysLookUp)
 {
     EXPECT_EQ(CheckWindowTemplate<MarsVictory>("UI/Pvp/MarsVictory"), std::vector<std::string>());
     EXPECT_EQ(CheckWindowTemplate<UIMarsLoading>("UI/Pvp/Marsloading"), std::vector<std::string>());
-    for (const char* path : {"UI/Pvp/MarsKO", "UI/Pvp/PVPMap", "UI/Pvp/PVPTime", "UI/Pvp/PVPMapAllySprite",
-                             "UI/Pvp/PVPMapEnemySprite", "Effect/Pvp/body", "Effect/Pvp/vs", "Effect/Pvp/fight",
-                             "Effect/Pvp/count"})
+    EXPECT_EQ(CheckWindowTemplate<UIPartnerPvpVictory>("UI/PartnerPvp/PPVPVictoryPanel"), std::vector<std::string>());
+    Engine::GameObject* arena = LoadTemplate("UI/PartnerPvp/PPVPVictoryPanel");
+    ASSERT_NE(arena, nullptr);
+    for (const char* side : {UIPartnerPvpVictory::c_LeftItems, UIPartnerPvpVictory::c_RightItems}) {
+        Engine::Transform* items = arena->GetTransform().Find(side);
+        ASSERT_NE(items, nullptr) << side;
+        EXPECT_EQ(items->ChildCount(), 4) << side;
+        for (int i = 0; i < items->ChildCount(); ++i) {
+            Engine::Transform* item = items->GetChild(i);
+            EXPECT_NE(item->Find("value/Label"), nullptr) << side << " " << i;
+            EXPECT_NE(item->Find("Sprite"), nullptr) << side << " " << i;
+            Engine::Transform* value = item->Find("value");
+            EXPECT_TRUE(value && value->GetGameObject().GetComponent<Ui::UIProgressBar>()) << side << " " << i;
+        }
+    }
+    for (const char* path :
+         {"UI/Pvp/MarsKO", "UI/Pvp/PVPMap", "UI/Pvp/PVPTime", "UI/Pvp/PVPMapAllySprite", "UI/Pvp/PVPMapEnemySprite",
+          "Effect/Pvp/body", "Effect/Pvp/vs", "Effect/Pvp/fight", "Effect/Pvp/count"})
         EXPECT_NE(LoadTemplate(path), nullptr) << path;
     Engine::GameObject* timer = LoadTemplate("UI/Pvp/PVPTime");
     ASSERT_NE(timer, nullptr);
@@ -152,8 +170,8 @@ TEST_F(PvpBattleOverlaysTest, TemplatesHoldEveryPathTheOverlaysLookUp)
     ASSERT_NE(loading, nullptr);
     auto* screen = loading->GetComponent<UIMarsLoading>();
     ASSERT_NE(screen, nullptr);
-    for (const std::string* effect : {&screen->effectBody, &screen->effectVS, &screen->effectFight,
-                                      &screen->effectCount})
+    for (const std::string* effect :
+         {&screen->effectBody, &screen->effectVS, &screen->effectFight, &screen->effectCount})
         EXPECT_NE(LoadTemplate(*effect), nullptr) << *effect;
 }
 
@@ -242,7 +260,7 @@ TEST_F(PvpBattleOverlaysTest, HiddenAndVanishedFightersLoseTheirIconsAndTheOther
     ASSERT_TRUE(map->Subscribed());
     Engine::GameObject* icon2 = map->IconOf(2);
     ASSERT_NE(icon2, nullptr);
-    const auto& channel = LogicSystem::EventChannelForGfx();
+    auto& channel = LogicSystem::EventChannelForGfx();
     channel.Publish(GfxTopics::GeUiPvpmapHideplayer, 99);
     EXPECT_EQ(map->IconCount(), 4u) << "an actor without an icon changes nothing";
     channel.Publish(GfxTopics::GeUiPvpmapHideplayer, 2);
@@ -663,7 +681,7 @@ TEST_F(MarsLoadingTest, EachKoShowsTheBannerWhichHidesAtTheEndOfItsAnimation)
     auto* ko = object->GetComponent<UIMarsKOScript>();
     ASSERT_NE(ko, nullptr);
     EXPECT_FALSE(Windows().IsWindowVisible(UIMarsKOScript::c_WindowName));
-    const auto& channel = LogicSystem::EventChannelForGfx();
+    auto& channel = LogicSystem::EventChannelForGfx();
     channel.Publish(GfxTopics::GeKoAnimation);
     EXPECT_TRUE(Windows().IsWindowVisible(UIMarsKOScript::c_WindowName));
     RunFrames(2, 0.5f);
@@ -678,6 +696,147 @@ TEST_F(MarsLoadingTest, EachKoShowsTheBannerWhichHidesAtTheEndOfItsAnimation)
     RunFrames(4, 0.5f);
     channel.Publish(GfxTopics::GeKoAnimation);
     EXPECT_FALSE(Windows().IsWindowVisible(UIMarsKOScript::c_WindowName)) << "unsubscribed";
+}
+
+// ---- The arena result
+
+class ArenaResultTest : public PvpBattleOverlaysTest {
+protected:
+    UIPartnerPvpVictory* Panel()
+    {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(UIPartnerPvpVictory::c_WindowName);
+        return object ? object->GetComponent<UIPartnerPvpVictory>() : nullptr;
+    }
+    static ChallengeEntityInfo Side(std::uint64_t guid, const std::string& nick, int damage,
+                                    std::vector<DamageInfo>* partners)
+    {
+        ChallengeEntityInfo side;
+        side.Guid = guid;
+        side.HeroId = 1;
+        side.NickName = nick;
+        side.UserDamage = damage;
+        if (partners)
+            side.PartnerDamage = std::make_shared<std::vector<DamageInfo>>(*partners);
+        return side;
+    }
+    static void Publish(const ChallengeInfo& info)
+    {
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GePartnerpvpResult, info);
+    }
+    static bool Active(Engine::GameObject& panel, const std::string& path)
+    {
+        Engine::Transform* found = panel.GetTransform().Find(path);
+        return found && found->GetGameObject().ActiveSelf();
+    }
+    static float Bar(Engine::GameObject& panel, const std::string& item)
+    {
+        Engine::Transform* found = panel.GetTransform().Find(item + "/value");
+        auto* bar = found ? found->GetGameObject().GetComponent<Ui::UIProgressBar>() : nullptr;
+        return bar ? bar->Value() : -1.0f;
+    }
+};
+
+TEST_F(ArenaResultTest, ThePlayerIsOnTheLeftAndTheMarkFollowsWhoWon)
+{
+    EnterAnn();  // guid 1
+    UIPartnerPvpVictory* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        const char* Name;
+        std::uint64_t Challenger, Target;
+        bool ChallengerWon;
+        const char* Left;
+        bool Won;
+    };
+    const Case cases[] = {
+        {"the player on neither side", 7, 8, true, "Cid", true},
+        {"the player as target, the challenger won", 7, 1, true, "Ann", false},
+        {"the player as target, the challenger lost", 7, 1, false, "Ann", true},
+        {"the player challenged and lost", 1, 8, false, "Ann", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ChallengeInfo info;
+        info.Challenger = Side(c.Challenger, c.Challenger == 1 ? "Ann" : "Cid", 100, nullptr);
+        info.Target = Side(c.Target, c.Target == 1 ? "Ann" : "Dan", 50, nullptr);
+        info.IsChallengerSuccess = c.ChallengerWon;
+        Publish(info);
+        Engine::GameObject& object = panel->GetGameObject();
+        EXPECT_TRUE(Windows().IsWindowVisible(UIPartnerPvpVictory::c_WindowName));
+        EXPECT_EQ(Text(&object, "Left/Name"), c.Left);
+        EXPECT_EQ(Active(object, "Win"), c.Won);
+        EXPECT_EQ(Active(object, "Lose"), !c.Won);
+        EXPECT_EQ(Sprite(&object, "Left/Head"), "hero_01");
+    }
+}
+
+TEST_F(ArenaResultTest, PartnerItemsFollowTheDamageListsAndBarsGrowToTheirShare)
+{
+    EnterAnn();
+    UIPartnerPvpVictory* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<DamageInfo> two = {{11, 400}, {12, 100}};
+    std::vector<DamageInfo> five = {{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}};
+    ChallengeInfo info;
+    info.Challenger = Side(1, "Ann", 200, &two);
+    info.Target = Side(8, "Dan", 800, nullptr);
+    info.IsChallengerSuccess = true;
+    Publish(info);
+    Engine::GameObject& object = panel->GetGameObject();
+    EXPECT_EQ(panel->MaxDamage(), 800);
+    const std::string left = std::string(UIPartnerPvpVictory::c_LeftItems) + "/Item";
+    const std::string right = std::string(UIPartnerPvpVictory::c_RightItems) + "/Item";
+    EXPECT_TRUE(Active(object, left + "1"));
+    EXPECT_TRUE(Active(object, left + "2"));
+    EXPECT_FALSE(Active(object, left + "3")) << "fewer partners than items";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_FALSE(Active(object, right + std::to_string(i))) << "a null list hides every partner item";
+    EXPECT_EQ(Text(&object, left + "0/value/Label"), "200");
+    EXPECT_EQ(Text(&object, left + "1/value/Label"), "400");
+    EXPECT_EQ(Sprite(&object, left + "1/Sprite"), "") << "a partner without a row";
+    EXPECT_FLOAT_EQ(Bar(object, left + "0"), 0.0f) << "every bar starts empty";
+    RunFrames(30);
+    EXPECT_FALSE(panel->BarsGrowing());
+    EXPECT_FLOAT_EQ(Bar(object, left + "0"), 0.25f);
+    EXPECT_FLOAT_EQ(Bar(object, left + "1"), 0.5f);
+    EXPECT_FLOAT_EQ(Bar(object, right + "0"), 1.0f);
+
+    // A second result repaints every item; more partners than items show four.
+    info.Target.PartnerDamage = std::make_shared<std::vector<DamageInfo>>(five);
+    Publish(info);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(Active(object, right + std::to_string(i)));
+    EXPECT_EQ(Text(&object, right + "3/value/Label"), "3");
+    EXPECT_FLOAT_EQ(Bar(object, right + "0"), 0.0f) << "the bars restart from empty";
+}
+
+TEST_F(ArenaResultTest, AllDamagesZeroLeaveEveryBarEmptyAndCloseGoesHome)
+{
+    EnterAnn();
+    UIPartnerPvpVictory* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<DamageInfo> zero = {{11, 0}};
+    ChallengeInfo info;
+    info.Challenger = Side(1, "Ann", 0, &zero);
+    info.Target = Side(8, "Dan", 0, &zero);
+    Publish(info);
+    RunFrames(5);
+    Engine::GameObject& object = panel->GetGameObject();
+    EXPECT_EQ(panel->MaxDamage(), 0);
+    for (const char* item : {"Left/Items/Item0", "Left/Items/Item1", "Right/Items/Item0", "Right/Items/Item1"}) {
+        EXPECT_FLOAT_EQ(Bar(object, item), 0.0f) << item;
+        EXPECT_EQ(Text(&object, std::string(item) + "/value/Label"), "0") << item;
+    }
+    Engine::Transform* close = object.GetTransform().Find("Close");
+    ASSERT_NE(close, nullptr);
+    close->GetGameObject().GetComponent<Ui::UIButton>()->onClick.Execute();
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeReturnMaincity).size(), 1u);
+
+    // Without a role a result changes nothing.
+    LobbyClient::Instance().Reset();
+    info.Challenger.NickName = "Eve";
+    Publish(info);
+    EXPECT_EQ(Text(&object, "Left/Name"), "Ann");
 }
 
 }
