@@ -507,22 +507,27 @@ TEST_F(MarsVictoryTest, TheDelayReadoutRefreshesAboutOnceASecond)
     struct Case {
         float Frame;
         int Frames;
-        int Refreshes;
+        int Refreshes;  // after the first
     };
-    for (const Case c : {Case{0.1f, 25, 3}, Case{1.0f / 60.0f, 121, 3}, Case{2.5f, 3, 2}}) {
+    // After its first write the readout writes again on the first frame
+    // after a full RefreshTime (1 s) has run out.
+    for (const Case c : {Case{0.25f, 10, 2}, Case{1.0f / 64.0f, 130, 2}, Case{1.0f / 64.0f, 129, 1},
+                         Case{0.5f, 6, 2}}) {
         SCOPED_TRACE(c.Frame);
+        TimeUtility::SetAverageRoundtripTime(7);
         Engine::GameObject* timer = LoadTemplate("UI/Pvp/PVPTime");
         ASSERT_NE(timer, nullptr);
         Engine::Transform* delay = timer->GetTransform().Find("Delay");
         ASSERT_NE(delay, nullptr);
         auto* readout = delay->GetGameObject().GetComponent<UIPvpDelay>();
         ASSERT_NE(readout, nullptr);
-        TimeUtility::SetAverageRoundtripTime(0);
-        RunFrames(1, c.Frame);
-        EXPECT_EQ(Text(&delay->GetGameObject()), "0") << "written on the first frame";
+        // Frames of no time: the first write, then nothing runs out.
+        RunFrames(3, 0.0f);
+        EXPECT_EQ(readout->Refreshes(), 1);
+        EXPECT_EQ(Text(&delay->GetGameObject()), "7");
         TimeUtility::SetAverageRoundtripTime(48);
-        RunFrames(c.Frames - 1, c.Frame);
-        EXPECT_EQ(readout->Refreshes(), c.Refreshes);
+        RunFrames(c.Frames, c.Frame);
+        EXPECT_EQ(readout->Refreshes() - 1, c.Refreshes);
         EXPECT_EQ(Text(&delay->GetGameObject()), "48");
         Engine::DestroyNow(timer);
     }
@@ -534,6 +539,7 @@ class MarsLoadingTest : public PvpBattleOverlaysTest {
 protected:
     UIMarsLoading* Screen()
     {
+        EXPECT_NE(Windows().TryGetWindowGameObject(UIMarsLoading::c_WindowName), nullptr);
         Windows().ShowWindowByName(UIMarsLoading::c_WindowName);
         Engine::GameObject* object = Windows().GetWindowGoByName(UIMarsLoading::c_WindowName);
         return object ? object->GetComponent<UIMarsLoading>() : nullptr;
@@ -648,10 +654,13 @@ TEST_F(MarsLoadingTest, EachShowingPlaysTheSixSequencesAndTheEffectsGoBackAfterT
     EXPECT_NE(counts[0], counts[1]) << "three count effects";
     EXPECT_NE(counts[1], counts[2]);
     EXPECT_NE(counts[0], counts[2]);
+    // The game loop ticks the pool once a frame.
     RunFrames(7, 0.25f);
+    ResourceManager::Instance().Tick();
     EXPECT_EQ(ResourceManager::Instance().HandOutId(counts[0]), 0u) << "the first count back in the pool 2 s later";
     EXPECT_NE(ResourceManager::Instance().HandOutId(counts[2]), 0u) << "the last one made 0.5 s after it";
     RunFrames(3, 0.25f);
+    ResourceManager::Instance().Tick();
     for (Engine::GameObject* effect : counts)
         EXPECT_EQ(ResourceManager::Instance().HandOutId(effect), 0u) << "each gone 2 s after it was made";
     // A second showing replays all six; the sides are not filled again.
