@@ -512,7 +512,7 @@ TEST_F(MarsVictoryTest, TheDelayReadoutRefreshesAboutOnceASecond)
     // After its first write the readout writes again on the first frame
     // after a full RefreshTime (1 s) has run out.
     for (const Case c : {Case{0.25f, 10, 2}, Case{1.0f / 64.0f, 130, 2}, Case{1.0f / 64.0f, 129, 1},
-                         Case{0.5f, 6, 2}}) {
+                         Case{0.25f, 4, 0}}) {
         SCOPED_TRACE(c.Frame);
         TimeUtility::SetAverageRoundtripTime(7);
         Engine::GameObject* timer = LoadTemplate("UI/Pvp/PVPTime");
@@ -528,7 +528,7 @@ TEST_F(MarsVictoryTest, TheDelayReadoutRefreshesAboutOnceASecond)
         TimeUtility::SetAverageRoundtripTime(48);
         RunFrames(c.Frames, c.Frame);
         EXPECT_EQ(readout->Refreshes() - 1, c.Refreshes);
-        EXPECT_EQ(Text(&delay->GetGameObject()), "48");
+        EXPECT_EQ(Text(&delay->GetGameObject()), c.Refreshes > 0 ? "48" : "7");
         Engine::DestroyNow(timer);
     }
 }
