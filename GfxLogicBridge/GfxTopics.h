@@ -266,6 +266,7 @@ inline constexpr Topic<> GeHidenOperationUI{"ge_hidenOperationUI", "ui"};
 inline constexpr Topic<std::string> GeHighlightPrompt{"ge_highlight_prompt", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeJoinCorpsResult{"ge_join_corps_result", "ui"};
 inline constexpr Topic<> GeKickUser{"ge_kick_user", "ui"};
+inline constexpr Topic<> GeKoAnimation{"ge_ko_animation", "ui"};
 inline constexpr Topic<std::int32_t, std::uint64_t> GeKickoutCorpsMemberResult{"ge_kickout_corps_member_result", "ui"};
 inline constexpr Topic<> GeLoadingFinish{"ge_loading_finish", "ui"};
 inline constexpr Topic<> GeLoadingStart{"ge_loading_start", "ui"};
@@ -304,6 +305,9 @@ inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveG
 inline constexpr Topic<> GeMpveMissonFailed{"ge_mpve_misson_failed", "ui"};
 inline constexpr Topic<> GeTuxiTimeout{"ge_tuxi_timeout", "ui"};
 inline constexpr Topic<std::int32_t> GePvpCounttime{"ge_pvp_counttime", "ui"};
+// result (0 won), enemy hero, old and new score, enemy old and new score, damage, enemy damage, best combo, enemy best combo, enemy nickname
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::string> GePvpResult{"ge_pvp_result", "ui"};
+inline constexpr Topic<ChallengeInfo> GePartnerpvpResult{"ge_partnerpvp_result", "ui"};
 inline constexpr Topic<std::int32_t> GeQuitCorpsResult{"ge_quit_corps_result", "ui"};
 inline constexpr Topic<MerrowgateMessage::Msg_RC_BattleInfo> GeRefreshBattleInfo{"ge_refresh_BattleInfo", "ui"};
 inline constexpr Topic<MerrowgateMessage::Msg_RC_SyncBattleResult> GeRefreshBattleResultInfo{"ge_refresh_BattleResultInfo", "ui"};

@@ -208,6 +208,9 @@ inline constexpr Topic<std::int32_t> GeUpgradePartnerStage{"ge_upgrade_partner_s
 // The relive panel asks the logic to revive the player.
 inline constexpr Topic<> GePlayerRelive{"ge_player_relive", "player"};
 
+// ---- "pvp"
+inline constexpr Topic<> PvpBeginFight{"pvp_begin_fight", "pvp"};
+
 // ---- "task"
 inline constexpr Topic<std::int32_t, std::int32_t, std::string> GeAboutTask{"ge_about_task", "task"};
 

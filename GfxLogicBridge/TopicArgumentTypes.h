@@ -32,6 +32,7 @@ enum class MatchingType : int;
 // The chapter lines of the PvE stages (frontend/stages/SubSceneType.h).
 enum class SubSceneType : int;
 struct AltarInfo;
+struct ChallengeInfo;
 struct CorpsBattleRankInfo;
 struct CorpsBattleRoomInfo;
 struct CorpsBrief;

@@ -35,6 +35,7 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -235,6 +236,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.SystemTips.Wire(&UISystemTipRegistry::Instance());
     env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
+    static PvpOverlays s_PvpOverlays;
+    env.PvpOverlays.Wire(&s_PvpOverlays);
 }
 
 void CompositionRoot::Unwire()

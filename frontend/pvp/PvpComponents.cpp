@@ -2,8 +2,12 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/pvp/MarsManager.h"
+#include "frontend/pvp/MarsVictory.h"
+#include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/pvp/PvpEntryCell.h"
 #include "frontend/pvp/Ranking.h"
+#include "frontend/pvp/UIMarsLoading.h"
+#include "frontend/pvp/UIPartnerPvpVictory.h"
 #include "frontend/pvp/UIPvPEntrance.h"
 
 void RegisterPvpComponents()
@@ -15,4 +19,11 @@ void RegisterPvpComponents()
     Engine::ComponentRegistry::Register<MarsManager5v5>("MarsManager5v5");
     Engine::ComponentRegistry::Register<Ranking>("Ranking");
     Engine::ComponentRegistry::Register<RankingCell>("RankingCell");
+    Engine::ComponentRegistry::Register<UIMarsLoading>("UIMarsLoading");
+    Engine::ComponentRegistry::Register<UIMarsKOScript>("UIMarsKOScript");
+    Engine::ComponentRegistry::Register<MarsVictory>("MarsVictory");
+    Engine::ComponentRegistry::Register<UIPvpDelay>("UIPvpDelay");
+    Engine::ComponentRegistry::Register<PVPMap>("PVPMap");
+    Engine::ComponentRegistry::Register<PVPTime>("PVPTime");
+    Engine::ComponentRegistry::Register<UIPartnerPvpVictory>("UIPartnerPvpVictory");
 }

@@ -29,7 +29,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"ITaskGuide", "the stages' task guide"},
         {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},
-        {"IPvpOverlays", "the PvP count-down timer and map"},
         {"ICorpsWarResult", "the corps-war stage result window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},

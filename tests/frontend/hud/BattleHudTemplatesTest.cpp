@@ -19,6 +19,7 @@
 #include "frontend/hud/ChainBeat.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/pvp/PvpComponents.h"
 
 namespace FrontendTests {
 namespace {
@@ -29,6 +30,8 @@ protected:
     {
         BattleHudFixture::SetUp();
         RegisterHudComponents();
+        // The count-down and map templates carry the PvP overlays' components.
+        RegisterPvpComponents();
     }
     // The sprite at path under the template's root, or why not.
     static std::string SpriteAt(const std::string& templatePath, const std::string& path)

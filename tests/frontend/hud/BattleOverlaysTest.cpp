@@ -39,6 +39,7 @@
 #include "frontend/hud/ChainBeat.h"
 #include "frontend/hud/HeroPanel.h"
 #include "frontend/hud/HudComponents.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/hud/MonsterPrePower.h"
 #include "frontend/hud/StageClear.h"
 #include "frontend/toolkitui/GameObjectManager.h"
@@ -119,6 +120,8 @@ protected:
     {
         BattleHudFixture::SetUp();
         RegisterHudComponents();
+        // The count-down and map templates carry the PvP overlays' components.
+        RegisterPvpComponents();
         QORUiRoot::ResetClassState();
         UseRows(c_Rows);
         SceneConfigProvider::Instance().Reset();
