@@ -37,6 +37,7 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/social/DynamicFriend.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -236,6 +237,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     static ReportWindowEntry s_ReportWindow;
     env.ReportWindow.Wire(&s_ReportWindow);
     env.MechaWindows.Wire(&MechaWindows::Instance());
+    env.DynamicFriend.Wire(&DynamicFriendEntry::Instance());
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
     MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);
