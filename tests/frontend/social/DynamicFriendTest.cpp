@@ -39,8 +39,8 @@ namespace {
 
 // The stand-in property window is any loadable template: the test's entry
 // records what it was handed.
-constexpr const char* c_Rows = "3212\tDynamicFriend\tUI/Friend/DynamicFriend\t\t\t\t\t\t\t\t0\t1\t\n"
-                               "660\tShowRoleProperty\tUI/Team/ChangeTeamTypeItem\t\t\t\t\t\t\t\t0\t1\t\n"
+constexpr const char* c_Rows = "3212\tDynamicFriend\tUI/Friend/DynamicFriend\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                               "660\tShowRoleProperty\tUI/Team/ChangeTeamTypeItem\t\t\t\t\t\ttrue\t\t0\t1\t\n"
                                "3203\tMainCityTeamUI\tUI/Team/MainCityTeamUI\t\t\t\t\t\ttrue\t\t0\t1\t\n"
                                "3204\tTeamHallUI\tUI/Team/TeamHallUI\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 

@@ -36,7 +36,7 @@
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_Rows = "3213\tFriend\tUI/Friend/Friend\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_Rows = "3213\tFriend\tUI/Friend/Friend\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 FriendInfo Friend(std::uint64_t guid, std::string nick, FriendType type, bool online = true)
 {

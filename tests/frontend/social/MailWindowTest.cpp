@@ -27,13 +27,14 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/social/MailManage.h"
 #include "frontend/social/SocialComponents.h"
 
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_Rows = "3214\tMail\tUI/Mail/Mail\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_Rows = "3214\tMail\tUI/Mail/Mail\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 MailInfo Mail(std::uint64_t guid, std::vector<MailItem> items = {}, bool read = false)
 {
