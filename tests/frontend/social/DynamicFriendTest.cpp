@@ -236,16 +236,19 @@ TEST_F(DynamicFriendTest, ButtonsSendTheirRequestsWithTheShownNicknameAsTyped)
     EXPECT_EQ(lead[0]->Arg<std::uint64_t>(0), 0u);
     EXPECT_FALSE(PopupShown());
 
-    // Removing a member names the shown player and closes the pop-up.
+    // Removing a member names the shown player and closes the pop-up (a
+    // window loaded on demand is made again when next shown).
     popup = OpenFor("[ff0000]Bob", 9, DynamicFriendType::TeamMember);
+    ASSERT_NE(popup, nullptr);
     Recorder().Clear();
-    Click(root, "TeamMemberButtons/QuitTeam");
+    Click(popup->GetGameObject(), "TeamMemberButtons/QuitTeam");
     ASSERT_EQ(Recorder().Of(LogicTopics::GeQuitGroup).size(), 1u);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeQuitGroup)[0]->Arg<std::string>(0), "[ff0000]Bob");
     EXPECT_FALSE(PopupShown());
 
-    OpenFor("[ff0000]Bob");
-    Click(root, "CloseButton");
+    popup = OpenFor("[ff0000]Bob");
+    ASSERT_NE(popup, nullptr);
+    Click(popup->GetGameObject(), "CloseButton");
     EXPECT_FALSE(PopupShown());
 }
 
@@ -406,10 +409,12 @@ TEST_F(DynamicFriendTest, TeamWindowsOpenThePopupForTheClickedMemberWithItsKind)
         ASSERT_EQ(rows.size(), 3u);
         rows[c.Index]->GetComponent<Ui::UIButton>()->OnClick();
         ASSERT_TRUE(PopupShown());
+        popup = Windows().GetWindowGoByName(DynamicFriend::c_WindowName)->GetComponent<DynamicFriend>();
+        Engine::GameObject& shown = popup->GetGameObject();
         EXPECT_EQ(popup->UserGuid(), c.Guid);
-        EXPECT_EQ(Text(root, "HeadInfo/Name"), c.Nick);
-        EXPECT_EQ(Text(root, "HeadInfo/Level"), c.Index == 0 ? "LV.20" : "LV.35");
-        EXPECT_TRUE(At(root, c.Group)->ActiveSelf());
+        EXPECT_EQ(Text(shown, "HeadInfo/Name"), c.Nick);
+        EXPECT_EQ(Text(shown, "HeadInfo/Level"), c.Index == 0 ? "LV.20" : "LV.35");
+        EXPECT_TRUE(At(shown, c.Group)->ActiveSelf());
         Windows().HideWindowByName(MainCityTeamUI::c_WindowName);
         Windows().HideWindowByName(TeamHallManager::c_WindowName);
     }
