@@ -49,6 +49,7 @@ class ISkillSetting;
 class IMallPanel;
 class ITaskAward;
 class IDynamicFriend;
+class IShowRoleProperty;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -118,6 +119,8 @@ public:
     // player pop-up).
     Seam<ITaskAward> TaskAward{m_Seams, "ITaskAward"};
     Seam<IDynamicFriend> DynamicFriend{m_Seams, "IDynamicFriend"};
+    // Called by the social windows' player pop-up (another player's properties).
+    Seam<IShowRoleProperty> ShowRoleProperty{m_Seams, "IShowRoleProperty"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

@@ -146,6 +146,8 @@ inline constexpr Topic<std::string, std::int32_t, std::string, std::uint64_t, st
 // ---- "mail"
 inline constexpr Topic<> GeNotifyNewMail{"ge_notify_new_mail", "mail"};
 inline constexpr Topic<std::vector<MailInfo>> GeSyncMailList{"ge_sync_mail_list", "mail"};
+// The lobby's answer to a receive request: the result code and the mail's guid.
+inline constexpr Topic<std::int32_t, std::uint64_t> GeReceiveMailResult{"ge_receive_mail_result", "mail"};
 
 // ---- "matching"
 // A matching entrance's indicator: the kind of matching, shown or not.
@@ -439,6 +441,9 @@ inline constexpr Topic<std::string> ShowUi{"show_ui", "ui"};
 inline constexpr Topic<> GeToggleAllUi{"ge_toggle_all_ui", "ui"};
 // A plain waiting spinner on (true) or off.
 inline constexpr Topic<bool> GeWaitHint{"ge_wait_hint", "ui"};
+// The lobby's answer to a property view of another player: the result (0, or
+// 20 when the player is offline), the player's record and its properties.
+inline constexpr Topic<std::int32_t, std::shared_ptr<const MechaInfo>, CharacterProperty> GeRequestUserInfoResult{"ge_request_user_info_result", "ui"};
 // An entrance button's red dot: its kind, shown or not.
 inline constexpr Topic<SystemNewTipType, bool> GeSystemNewTipStateChange{"ge_systemnewtip_state_change", "ui"};
 

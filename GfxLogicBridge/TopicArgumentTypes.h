@@ -51,6 +51,7 @@ class InsertionOrderedMap;
 enum class EquipSlot : int;
 enum class SlotPosition : int;
 class CharacterProperty;
+class MechaInfo;
 class ItemDataInfo;
 class SkillInfo;
 

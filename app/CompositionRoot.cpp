@@ -36,6 +36,7 @@
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
+#include "frontend/social/DynamicFriend.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -226,6 +227,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.MechaWindows.Wire(&MechaWindows::Instance());
     env.BattleWindow.Wire(&BattleWindowRouting::Instance());
     env.BattleResultWindow.Wire(&BattleResultRouting::Instance());
+    env.DynamicFriend.Wire(&DynamicFriendEntry::Instance());
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
     MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);

@@ -75,6 +75,7 @@ enum class JsonMessageID : std::int32_t {
     ReceiveMail = 80,
     SyncMailList = 81,   // own numbering
     NotifyNewMail = 82,  // own numbering
+    ReceiveMailResult = 83,  // own numbering: m_Result and m_MailGuid in the JSON part
     GetGowStarList = 84,
     SyncGowStarList = 85,
     DirectLogin = 86,
@@ -296,6 +297,7 @@ enum class JsonMessageID : std::int32_t {
     SyncCorpsLevel = 322,
     SyncLuckyDrawInfo = 323,
     SyncLuckyDrawInfoResult = 324,
+    RequestUserInfo = 325,
     RequestUserInfoResult = 326,
     MountEquip = 327,
     MountEquipResult = 328,

@@ -86,6 +86,8 @@ void PublishAboutTask(std::int32_t missionId, MissionOperationType op, const std
 
 void LobbyGameMessages::Init()
 {
+    RegisterMsgHandler(JsonMessageID::ReceiveMailResult, &LobbyGameMessages::HandleReceiveMailResult,
+                       "HandleReceiveMailResult");
     RegisterMsgHandler<Msg::Msg_LC_StartGameResult>(JsonMessageID::StartGameResult,
                                                     &LobbyGameMessages::HandleStartGameResult, "HandleStartGameResult");
     RegisterMsgHandler<Msg::Msg_LC_EnterBattleRoomResult>(
@@ -543,9 +545,25 @@ void LobbyGameMessages::GetMailList() { SendGameRequest(BuildGetMailList()); }
 
 void LobbyGameMessages::ReceiveMail(std::uint64_t mailGuid)
 {
+    // The mail stays until the lobby says it was received.
     SendGameRequest(BuildReceiveMail(mailGuid));
-    if (RoleInfo* role = Role())
-        role->MailReceived(mailGuid);
+}
+
+void LobbyGameMessages::HandleReceiveMailResult(const JsonMessage& msg)
+{
+    const nlohmann::json& data = msg.m_JsonData;
+    auto result = data.is_object() ? data.find("m_Result") : data.end();
+    auto mail = data.is_object() ? data.find("m_MailGuid") : data.end();
+    if (result == data.end() || !result->is_number_integer() || mail == data.end() || !mail->is_number_integer()) {
+        LogSystem::Error("HandleReceiveMailResult: a result without its code or mail guid");
+        return;
+    }
+    const auto code = result->get<std::int32_t>();
+    const auto mailGuid = mail->get<std::uint64_t>();
+    if (code == 0)
+        if (RoleInfo* role = Role())
+            role->MailReceived(mailGuid);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeReceiveMailResult, code, mailGuid);
 }
 
 void LobbyGameMessages::CancelMatch(std::int32_t matchScene)

@@ -110,6 +110,7 @@ public:
 
     // The results.
     void HandleStartGameResult(const JsonMessage& msg);
+    void HandleReceiveMailResult(const JsonMessage& msg);
     void HandleEnterFieldResult(const JsonMessage& msg);
     void HandleStageClearResult(const JsonMessage& msg);
     void HandleMatchResult(const JsonMessage& msg);

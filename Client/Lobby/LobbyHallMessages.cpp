@@ -28,6 +28,7 @@
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
 #include "Common/DataTable/Shop/EquipShopConfigProvider.h"
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
@@ -35,6 +36,7 @@
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "GameObjects/Characters/CharacterProperty.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -61,6 +63,8 @@ using LobbyMessages::FieldRequest;
 constexpr FieldRequest<&Msg::MSG_CL_ChangeInformation::set_m_NickName, &Msg::MSG_CL_ChangeInformation::set_m_Country>
     ChangeInformation{JsonMessageID::ChangeInformation};
 constexpr FieldRequest<&Msg::MSG_CL_GetPersonalInfo::set_m_guid> GetPersonalInfo{JsonMessageID::MSG_CL_GetPersonalInfo};
+constexpr FieldRequest<&Msg::Msg_CL_RequestUserInfo::set_m_TargetGuid, &Msg::Msg_CL_RequestUserInfo::set_m_TargetNickName>
+    RequestUserInfo{JsonMessageID::RequestUserInfo};
 constexpr FieldRequest<&Msg::MSG_CL_Lottery::set_m_dataId> Lottery{JsonMessageID::MSG_CL_Lottery};
 constexpr FieldRequest<&Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Type, &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_Guid,
                        &Msg::Msg_CL_UpgradeEquipAndRobot::set_m_RobotEquipped,
@@ -89,6 +93,11 @@ JsonMessage LobbyHallMessages::BuildChangeInformation(const std::string& nickNam
 JsonMessage LobbyHallMessages::BuildGetPersonalInfo(std::int64_t guid) const
 {
     return Requests::GetPersonalInfo(Guid(), guid);
+}
+
+JsonMessage LobbyHallMessages::BuildRequestUserInfo(std::uint64_t guid, const std::string& nickname) const
+{
+    return Requests::RequestUserInfo(Guid(), guid, nickname);
 }
 
 JsonMessage LobbyHallMessages::BuildLottery(std::int32_t dataId) const { return Requests::Lottery(Guid(), dataId); }
@@ -198,6 +207,11 @@ bool LobbyHallMessages::OnRequestGetPlayerInfo(std::int64_t guid)
     return SendHallMessage(BuildGetPersonalInfo(guid));
 }
 
+bool LobbyHallMessages::OnRequestUserInfo(std::uint64_t guid, const std::string& nickname)
+{
+    return SendHallMessage(BuildRequestUserInfo(guid, nickname));
+}
+
 bool LobbyHallMessages::OnRequestLottery(std::int32_t dataId) { return SendHallMessage(BuildLottery(dataId)); }
 
 bool LobbyHallMessages::OnUpGradeEquipOrRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
@@ -298,6 +312,26 @@ void LobbyHallMessages::HandleGetPersonalInfoResult(const JsonMessage& msg)
         return;
     // The window reads the card on the main thread: it gets its own copy.
     GfxSystem::PublishGfxEvent(GfxTopics::GeGetPlayerInfo, body->m_Guid(), *body);
+}
+
+void LobbyHallMessages::HandleRequestUserInfoResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_RequestUserInfoResult>(msg, "HandleRequestUserInfoResult");
+    if (!body)
+        return;
+    // The card names the player's hero, level and nickname only: the record
+    // carries those, the properties stay at their defaults.  The window reads
+    // the record on the main thread, so it is a record of its own.
+    auto info = std::make_shared<MechaInfo>(0);
+    if (body->m_Result() == 0) {
+        const std::int32_t hero = body->m_HeroId();
+        if (PlayerConfigProvider::Instance().GetPlayerConfigById(hero))
+            info->LoadData(hero);
+        info->SetLevel(body->m_Level());
+        info->SetNickName(body->m_TargetNickName().value_or(std::string()));
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserInfoResult, body->m_Result(),
+                               std::shared_ptr<const MechaInfo>(std::move(info)), CharacterProperty());
 }
 
 void LobbyHallMessages::HandleLotteryResult(const JsonMessage& msg)
@@ -847,6 +881,8 @@ void LobbyHallMessages::RegisterHallHandlers()
         Id::ChangeInformationResult, &Self::HandleChangeInformationResult, "HandleChangeInformationResult");
     RegisterMsgHandler<Msg::MSG_LC_GetPersonalInfoResult>(
         Id::MSG_LC_GetPersonalInfoResult, &Self::HandleGetPersonalInfoResult, "HandleGetPersonalInfoResult");
+    RegisterMsgHandler<Msg::Msg_LC_RequestUserInfoResult>(Id::RequestUserInfoResult, &Self::HandleRequestUserInfoResult,
+                                                          "HandleRequestUserInfoResult");
     RegisterMsgHandler<Msg::MSG_LC_LotteryResult>(Id::MSG_LC_LotteryResult, &Self::HandleLotteryResult,
                                                   "HandleLotteryResult");
     RegisterMsgHandler<Msg::MSG_CL_WatchAdvertisementResult>(Id::WatchAdvertisementResult, &Self::HandleWatchAdsResult,

@@ -28,6 +28,7 @@ public:
     // The hall's requests as frames (no socket needed).
     JsonMessage BuildChangeInformation(const std::string& nickName, const std::string& country) const;
     JsonMessage BuildGetPersonalInfo(std::int64_t guid) const;
+    JsonMessage BuildRequestUserInfo(std::uint64_t guid, const std::string& nickname) const;
     JsonMessage BuildLottery(std::int32_t dataId) const;
     JsonMessage BuildUpgradeEquipAndRobot(std::int32_t type, std::int64_t guid, bool isRobotEquip,
                                           std::int64_t robotGuid, bool isFastUpgrade) const;
@@ -76,12 +77,14 @@ public:
     void RequestSkillInfo();
     void RequestRoleProperty();
     void RequestItemInfo() { }
-    void OnRequestUserInfo(std::uint64_t, const std::string&) { }
+    // Another player's card for the property view, by guid and nickname.
+    bool OnRequestUserInfo(std::uint64_t guid, const std::string& nickname);
     void OnNewbieEnd();
 
     // The hall's results and pushes.
     void HandleChangeInformationResult(const JsonMessage& msg);
     void HandleGetPersonalInfoResult(const JsonMessage& msg);
+    void HandleRequestUserInfoResult(const JsonMessage& msg);
     void HandleLotteryResult(const JsonMessage& msg);
     void HandleUpGradeResult(const JsonMessage& msg);
     void HandleUpGradeSuccess(const JsonMessage& msg);

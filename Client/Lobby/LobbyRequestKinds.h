@@ -58,8 +58,10 @@ inline constexpr LobbyRequestKind c_Table[] = {
     {RequestUserGodAsylumInfo, RequestGodAsylumInfoResult, c_Resend},
     {CheckCorpsName, CheckCorpsNameResult, c_Resend},
     {MSG_CL_GetPersonalInfo, MSG_LC_GetPersonalInfoResult, c_Resend},
+    {RequestUserInfo, RequestUserInfoResult, c_Resend},
     // spends
     {DiscardItem, DiscardItemResult, c_Once},
+    {ReceiveMail, ReceiveMailResult, c_Once},
     {UpgradeSkill, UpgradeSkillResult, c_Once},
     {UnlockSkill, UnlockSkillResult, c_Once},
     {BuyStamina, BuyStaminaResult, c_Once},

@@ -4,7 +4,9 @@
 // the window's side over the reference's (TimeRatio.h).  Each list keeps
 // its newest 20 rows (a full list reuses its oldest), so objects_after_100
 // (the scene's objects after a frame of 100 messages) equals
-// objects_after_20 (after one of 20).
+// objects_after_20 (after one of 20).  The second pair does the same with
+// the friend window "Friend" and the team panel "Team" open beside the chat
+// window: both follow the chat topic, and neither may add per message.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UiComponents.h"
@@ -30,7 +33,7 @@ constexpr float c_FrameSeconds = 1.0f / 60.0f;
 
 class ChatScene {
 public:
-    explicit ChatScene(bool withWindow)
+    explicit ChatScene(bool withWindow, bool withFriendAndTeam = false)
     {
         Engine::Reset();
         GfxSystem::Instance().ResetForTests();
@@ -47,6 +50,10 @@ public:
             if (NewChatMainPanelUI* chat = NewChatMainPanelUI::Instance())
                 chat->OutShowChtGoClick();
         }
+        if (withFriendAndTeam)
+            for (const char* path : {"UI/Friend/Friend", "UI/Team/Team"})
+                if (auto original = Engine::Resources::Load<Engine::ObjectTemplate>(path))
+                    Engine::Instantiate(*original, nullptr);
         Engine::RunFrame(c_FrameSeconds);
     }
     ~ChatScene()
@@ -95,6 +102,28 @@ void BM_FrameReceiving100ChatMessages(benchmark::State& state)
     state.counters["vs_reference"] = reference > 0.0 ? withWindow / reference : 0.0;
 }
 
+void BM_FrameReceiving100ChatMessagesWithFriendAndTeam(benchmark::State& state)
+{
+    double withWindows = 0.0;
+    double reference = 0.0;
+    {
+        ChatScene scene(true, true);
+        scene.Frame(20);
+        state.counters["objects_after_20"] = static_cast<double>(Engine::SceneObjectCount());
+        scene.Frame(100);
+        state.counters["objects_after_100"] = static_cast<double>(Engine::SceneObjectCount());
+        for (auto _ : state)
+            scene.Frame(100);
+        withWindows = TimeRatio::Seconds([&] { scene.Frame(100); });
+    }
+    {
+        ChatScene scene(false);
+        scene.Frame(100);
+        reference = TimeRatio::Seconds([&] { scene.Frame(100); });
+    }
+    state.counters["vs_reference"] = reference > 0.0 ? withWindows / reference : 0.0;
+}
+
 void BM_FrameReceiving100ChatMessagesWithoutWindow(benchmark::State& state)
 {
     ChatScene scene(false);
@@ -105,4 +134,5 @@ void BM_FrameReceiving100ChatMessagesWithoutWindow(benchmark::State& state)
 }
 
 BENCHMARK(BM_FrameReceiving100ChatMessages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameReceiving100ChatMessagesWithFriendAndTeam)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameReceiving100ChatMessagesWithoutWindow)->Unit(benchmark::kMicrosecond);

@@ -126,6 +126,22 @@ void InviteToPartyUI::OnInit()
 void InviteToPartyUI::OnShow()
 {
     Subscribe(GfxTopics::GeSyncCorpsMemberInfoTeam, [this](const CorpsInfo& corps) { AddCorpsListdItem(corps); });
+    // A friend made or gone online since the list was built is listed when
+    // the window shows again; an unchanged list keeps its rows and their
+    // cool-downs.
+    if (OnlineFriends() != m_ListedFriends)
+        AddFriendListdItem();
+}
+
+std::vector<std::uint64_t> InviteToPartyUI::OnlineFriends()
+{
+    std::vector<std::uint64_t> online;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        for (const auto& [guid, info] : role.m_Friends)
+            if (info.IsOnline)
+                online.push_back(guid);
+    });
+    return online;
 }
 
 void InviteToPartyUI::OnHide() { DropSubscriptions(); }
@@ -203,6 +219,9 @@ void InviteToPartyUI::AddFriendListdItem()
     });
     if (!any)
         return;
+    m_ListedFriends.clear();
+    for (const FriendInfo& info : online)
+        m_ListedFriends.push_back(info.Guid);
     ClearList(InviteTab::Friend);
     for (const FriendInfo& info : online)
         AddItem(InviteTab::Friend, info.HeroId, info.Level, info.Nickname, info.FightingScore, info.Guid);

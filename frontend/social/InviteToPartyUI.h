@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Client/Lobby/RoleRecords.h"
 #include "Platform/Engine/Core/Component.h"
@@ -83,6 +84,11 @@ private:
     void ClearList(InviteTab tab);
     void AddItem(InviteTab tab, int heroId, int level, const std::string& name, int power, std::uint64_t guid);
 
+    // The online friends' guids, in the role's order.
+    static std::vector<std::uint64_t> OnlineFriends();
+
     static inline InviteToPartyUI* s_Instance = nullptr;
     InviteTab _inviteTab = InviteTab::Friend;
+    // The friends the friend list was last built with.
+    std::vector<std::uint64_t> m_ListedFriends;
 };

@@ -122,7 +122,11 @@ void MainCityTeamUI::RefreshTeamList()
 {
     Ui::UIGrid* rows = grid.Resolve(*this);
     GroupInfo group;
-    if (!rows || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { group = role.m_Group; }))
+    std::uint64_t ownGuid = 0;
+    if (!rows || !LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            group = role.m_Group;
+            ownGuid = role.m_Guid;
+        }))
         return;
     for (const auto& row : itemList)
         Engine::DestroyNow(row.Get());
@@ -134,9 +138,45 @@ void MainCityTeamUI::RefreshTeamList()
             continue;
         if (MainUITeamItemManager* item = row->GetComponent<MainUITeamItemManager>())
             item->Init(member, member.Guid == group.CreatorGuid);
+        DynamicFriendType kind = DynamicFriendType::Map;
+        if (member.Guid == ownGuid)
+            kind = DynamicFriendType::TeamMine;
+        else if (group.CreatorGuid == ownGuid)
+            kind = DynamicFriendType::TeamMember;
+        if (Ui::UIButton* button = row->GetComponent<Ui::UIButton>())
+            button->onClick.Add(
+                [this, kind, row] { Guarded("TeamItemClick", [this, kind, row] { TeamItemClick(kind, *row); }); });
         itemList.emplace_back(row);
     }
     rows->Reposition();
+}
+
+void MainCityTeamUI::TeamItemClick(DynamicFriendType kind, Engine::GameObject& row)
+{
+    GfxUserInfo info;
+    std::uint64_t guid = 0;
+    std::int32_t score = 0;
+    if (kind == DynamicFriendType::TeamMine) {
+        if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+                info.m_HeroId = role.m_HeroId;
+                info.m_Level = role.m_Level;
+                info.m_Nick = role.m_Nickname;
+                guid = role.m_Guid;
+                score = static_cast<std::int32_t>(role.m_FightingScore);
+            }))
+            return;
+    } else {
+        const MainUITeamItemManager* item = row.GetComponent<MainUITeamItemManager>();
+        if (!item)
+            return;
+        const GroupMemberInfo& member = item->MemberInfo();
+        info.m_HeroId = member.HeroId;
+        info.m_Level = member.Level;
+        info.m_Nick = member.Nick;
+        guid = member.Guid;
+        score = member.FightingScore;
+    }
+    DynamicFriend::OpenFor(info, guid, kind, score);
 }
 
 std::vector<Engine::GameObject*> MainCityTeamUI::Rows() const

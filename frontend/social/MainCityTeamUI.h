@@ -17,6 +17,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIGrid.h"
+#include "frontend/social/DynamicFriend.h"
 #include "frontend/windows/WindowBase.h"
 
 class MainCityTeamUI : public WindowBase {
@@ -42,6 +43,9 @@ public:
     void OnTeamToggle();
     void OnTeamHallButton();
     void OpenTeamHall();
+    // A member row's click: the player info pop-up for the row's member (for
+    // the own row, the role's card), with the row's kind of buttons.
+    void TeamItemClick(DynamicFriendType kind, Engine::GameObject& row);
 
     MainCityToggleType Type() const { return type; }
     std::vector<Engine::GameObject*> Rows() const;

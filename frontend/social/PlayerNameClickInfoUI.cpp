@@ -136,7 +136,7 @@ void PlayerNameClickInfoUI::OnButtonClick(Engine::GameObject* go)
     CloseMe();
 }
 
-void PlayerNameClickInfoUI::TinviteTeam(const std::string& nickname, std::uint64_t guid)
+void PlayerNameClickInfoUI::InviteToTeam(const std::string& nickname, std::uint64_t guid)
 {
     int count = 0;
     std::uint64_t own = 0;

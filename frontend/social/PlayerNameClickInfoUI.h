@@ -44,7 +44,9 @@ public:
     void OnButtonClick(Engine::GameObject* go);
     void CloseMe();
     // The team checks with tips 574, 575 (nothing sent), 560 and 577.
-    void TinviteTeam(const std::string& nickname, std::uint64_t guid);
+    void TinviteTeam(const std::string& nickname, std::uint64_t guid) { InviteToTeam(nickname, guid); }
+    // The same checks and request, shared with the friend window's pop-up.
+    static void InviteToTeam(const std::string& nickname, std::uint64_t guid);
 
     std::uint64_t CurrPlayerID() const { return m_CurrPlayerID; }
     const std::string& CurrPlayerName() const { return m_CurrPlayerName; }

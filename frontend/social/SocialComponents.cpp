@@ -6,11 +6,15 @@
 #include "frontend/social/ChatNameItem.h"
 #include "frontend/social/ChatTabButton.h"
 #include "frontend/social/ContactManItem.h"
+#include "frontend/social/DynamicFriend.h"
 #include "frontend/social/InviteToPartyUI.h"
+#include "frontend/social/MailManage.h"
 #include "frontend/social/MainCityTeamUI.h"
 #include "frontend/social/MainUITeamItemManager.h"
 #include "frontend/social/NewChatMainPanelUI.h"
+#include "frontend/social/NewFriendUI.h"
 #include "frontend/social/PlayerNameClickInfoUI.h"
+#include "frontend/social/PlayerNameClickInfoUI2.h"
 #include "frontend/social/TeamApplyListManager.h"
 #include "frontend/social/TeamEnterConfirmManager.h"
 #include "frontend/social/TeamHallManager.h"
@@ -24,6 +28,11 @@ void RegisterSocialComponents()
     Engine::ComponentRegistry::Register<ChatNameItem>("ChatNameItem");
     Engine::ComponentRegistry::Register<ContactManItem>("ContactManItem");
     Engine::ComponentRegistry::Register<PlayerNameClickInfoUI>("PlayerNameClickInfoUI");
+    Engine::ComponentRegistry::Register<DynamicFriend>("DynamicFriend");
+    Engine::ComponentRegistry::Register<NewFriendUI>("NewFriendUI");
+    Engine::ComponentRegistry::Register<MailManage>("MailManage");
+    Engine::ComponentRegistry::Register<NewFriendItem>("NewFriendItem");
+    Engine::ComponentRegistry::Register<PlayerNameClickInfoUI2>("PlayerNameClickInfoUI2");
     Engine::ComponentRegistry::Register<TeamManager>("TeamManager");
     Engine::ComponentRegistry::Register<TeamItem>("TeamItem");
     Engine::ComponentRegistry::Register<BattleTeamUI>("BattleTeamUI");

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIMarkup.h"
+#include "frontend/social/DynamicFriend.h"
 #include "frontend/social/TeamTypes.h"
 #include "frontend/social/TeamWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -208,6 +209,33 @@ void TeamHallManager::BindButtons()
     bind(autoMatchButton, "OnAutoMatch", [this] { OnAutoMatch(); });
     for (Ui::WidgetRef<Ui::UIButton>* add : AddButtons())
         bind(*add, "OnInvite", [] { UIManager::Instance().ShowWindowByName(c_InviteWindow); });
+    const auto slots = MemberSlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Engine::Transform* slot = slots[i]->Resolve(*this);
+        if (Ui::UIButton* button = slot ? slot->GetGameObject().GetComponent<Ui::UIButton>() : nullptr)
+            button->onClick.Add([this, i] { Guarded("MemberClick", [this, i] { MemberClick(i); }); });
+    }
+}
+
+void TeamHallManager::MemberClick(std::size_t slotIndex)
+{
+    const RoleView view = ReadRoleView();
+    if (!view.HasRole)
+        return;
+    const GroupInfo& group = view.Group;
+    if (slotIndex >= static_cast<std::size_t>(std::max(group.Count, 0)) || slotIndex >= group.Members.size())
+        return;
+    const GroupMemberInfo& member = group.Members[slotIndex];
+    DynamicFriendType kind = DynamicFriendType::Map;
+    if (member.Guid == view.Guid)
+        kind = DynamicFriendType::TeamMine;
+    else if (group.CreatorGuid == view.Guid)
+        kind = DynamicFriendType::TeamMember;
+    GfxUserInfo info;
+    info.m_HeroId = member.HeroId;
+    info.m_Level = member.Level;
+    info.m_Nick = member.Nick;
+    DynamicFriend::OpenFor(info, member.Guid, kind, member.FightingScore);
 }
 
 void TeamHallManager::OnRefresh()

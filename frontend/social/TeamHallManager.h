@@ -8,6 +8,7 @@
 // Subscribed while shown.  Main thread.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,6 +57,8 @@ public:
     void OnEnter();
     void OnAutoMatch();
     void OnRefresh();
+    // A click on an own team slot: the player info pop-up for that member.
+    void MemberClick(std::size_t slotIndex);
     void OnQuit();
 
     GroupType CurrentSearchType() const { return currentSearchType; }

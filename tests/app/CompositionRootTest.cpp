@@ -34,7 +34,7 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"ISkillSetting", "the skill setting of the skill windows"},
         {"IMallPanel", "the shops' mall window"},
         {"ITaskAward", "the stages' award pop-up"},
-        {"IDynamicFriend", "the social windows' player pop-up"},
+        {"IShowRoleProperty", "the bag's property window of another player"},
     };
     return s_Entries;
 }
@@ -86,7 +86,7 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
             "ISystemTips",       "IForgeChecks",        "ISkillSetting", "IInputSwitches",       "IToolkitRootHost",
             "INewbieGuide",      "IToolkitHudHandlers", "IPvpOverlays",  "ICorpsWarResult",      "IPlayerBadges",
             "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows",
-            "IMallPanel",        "ITaskAward",          "IDynamicFriend"}));
+            "IMallPanel",        "ITaskAward",          "IDynamicFriend", "IShowRoleProperty"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

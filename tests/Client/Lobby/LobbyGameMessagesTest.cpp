@@ -61,6 +61,7 @@ std::string Frame(JsonMessageID id, const std::string& json, const char* bodyHex
 // Arguments as text, for comparing publications.
 std::string Text(int v) { return std::to_string(v); }
 std::string Text(std::int64_t v) { return std::to_string(v); }
+std::string Text(std::uint64_t v) { return std::to_string(v); }
 std::string Text(const std::string& v) { return "'" + v + "'"; }
 template <class E>
 requires std::is_enum_v<E> std::string Text(E v) { return std::to_string(static_cast<int>(v)); }
@@ -156,6 +157,7 @@ protected:
         Record(GfxTopics::GeSyncMpveInfo);
         Record(GfxTopics::GeSendScenestartTime);
         Record(GfxTopics::GeShowNewbieguide);
+        Record(GfxTopics::GeReceiveMailResult);
     }
     // Runs the queued graphics actions and returns what they published.
     std::vector<std::string> Published()
@@ -564,7 +566,7 @@ TEST_F(LobbyGameTopics, StageClearOfACityMakesItTheRolesCity)
     }
 }
 
-TEST_F(LobbyGameTopics, ReceivingAMailTakesItOffTheRolesList)
+TEST_F(LobbyGameTopics, AMailLeavesTheRolesListOnlyWhenTheLobbyReportsItReceived)
 {
     RoleInfo& role = MakeRole();
     for (std::uint64_t guid : {299u, 300u}) {
@@ -574,8 +576,28 @@ TEST_F(LobbyGameTopics, ReceivingAMailTakesItOffTheRolesList)
     }
     PublishLogic(LogicTopics::GeReceiveMail, std::uint64_t{300});
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::ReceiveMail, R"({"m_Guid":0})", "08 AC 02")});
-    ASSERT_EQ(role.m_MailInfos.size(), 1u);
-    EXPECT_EQ(role.m_MailInfos[0].m_MailGuid, 299u);
+    EXPECT_EQ(role.m_MailInfos.size(), 2u);
+
+    struct Case {
+        const char* name;
+        nlohmann::json json;
+        std::vector<std::uint64_t> left;
+        std::vector<std::string> published;
+    };
+    const Case cases[] = {
+        {"refused", {{"m_Result", 3}, {"m_MailGuid", 300}}, {299, 300}, {"ge_receive_mail_result/mail(3,300)"}},
+        {"without its guid", {{"m_Result", 0}}, {299, 300}, {}},
+        {"received", {{"m_Result", 0}, {"m_MailGuid", 300}}, {299}, {"ge_receive_mail_result/mail(0,300)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Receive(JsonMessageID::ReceiveMailResult, nullptr, c.json);
+        std::vector<std::uint64_t> left;
+        for (const MailInfo& mail : role.m_MailInfos)
+            left.push_back(mail.m_MailGuid);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(Published(), c.published);
+    }
 }
 
 TEST_F(LobbyGameTopics, GmSendersNeedThePlayersCharacterWhereTheyAsk)

@@ -72,6 +72,7 @@ protected:
         Watch(GfxTopics::GeShowMatch);
         Watch(GfxTopics::GeChangeNickName);
         Watch(GfxTopics::GeGetPlayerInfo);
+        Watch(GfxTopics::GeRequestUserInfoResult);
         Watch(GfxTopics::GeLottoryResult);
         Watch(GfxTopics::GeBuyItemResult);
         Watch(GfxTopics::GeMoneyChanged);
@@ -187,6 +188,11 @@ TEST_F(LobbyHallMessagesTest, EachRequestCarriesItsIdGuidKeysAndBody)
     cases.push_back({"personal info", [] { return Lobby().Hall().BuildGetPersonalInfo(-5); },
                      JsonMessageID::MSG_CL_GetPersonalInfo, guid,
                      Body<Msg::MSG_CL_GetPersonalInfo>([](auto& b) { b.set_m_guid(-5); })});
+    cases.push_back({"user info", [] { return Lobby().Hall().BuildRequestUserInfo(9, "[ff0000]Bob"); },
+                     JsonMessageID::RequestUserInfo, guid, Body<Msg::Msg_CL_RequestUserInfo>([](auto& b) {
+                         b.set_m_TargetGuid(9);
+                         b.set_m_TargetNickName("[ff0000]Bob");
+                     })});
     cases.push_back({"lottery", [] { return Lobby().Hall().BuildLottery(12); }, JsonMessageID::MSG_CL_Lottery, guid,
                      Body<Msg::MSG_CL_Lottery>([](auto& b) { b.set_m_dataId(12); })});
     cases.push_back({"upgrade", [] { return Lobby().Hall().BuildUpgradeEquipAndRobot(2, 900, true, 901, true); },
@@ -1177,6 +1183,39 @@ TEST_F(LobbyHallResultsTest, AResultWithoutItsBodyIsDroppedWithALogLine)
     LogCapture log;
     EXPECT_TRUE(Deliver(JsonMessageID::MidasTouchResult, nullptr).empty());
     EXPECT_GT(log.CountContaining("without its body"), 0u);
+}
+
+TEST_F(LobbyHallResultsTest, UserInfoResultCarriesTheCardForThePropertyViewOrTheRefusal)
+{
+    struct Case {
+        const char* name;
+        std::int32_t result;
+        const char* nickname;
+        int level;
+    };
+    const Case cases[] = {
+        {"found", 0, "[ff0000]Bob", 35},
+        {"offline", 20, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRole();
+        auto published = Deliver(JsonMessageID::RequestUserInfoResult,
+                                 Body<Msg::Msg_LC_RequestUserInfoResult>([&](auto& b) {
+                                     b.set_m_Result(c.result);
+                                     b.set_m_TargetGuid(9);
+                                     b.set_m_TargetNickName("[ff0000]Bob");
+                                     b.set_m_Level(35);
+                                     b.set_m_HeroId(99);
+                                     b.set_m_CorpsInfo(Msg::Msg_LC_RequestUserInfoResult::CorpsDataMsg());
+                                 }));
+        ASSERT_EQ(Names(published), std::vector<std::string>{"ge_request_user_info_result/ui"});
+        EXPECT_EQ(std::any_cast<std::int32_t>(published[0].m_Args.at(0)), c.result);
+        const auto info = std::any_cast<std::shared_ptr<const MechaInfo>>(published[0].m_Args.at(1));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->GetNickName(), c.nickname);
+        EXPECT_EQ(info->GetLevel(), c.level);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The chat and team windows' scripted flows against the lobby test peer.
+// The chat, mail, friend and team windows' scripted flows against the lobby test peer.
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -33,6 +33,53 @@ TEST_F(ClientRunTest, TheSampleTeamScriptCreatesOneTeamThatTheHallAndTheMainCity
     const auto created = peer.Received(289);
     ASSERT_EQ(created.size(), 1u);
     EXPECT_NE(created[0].m_BodyText.find("m_MemberCount: 3"), std::string::npos) << created[0].m_BodyText;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+TEST_F(ClientRunTest, TheSampleMailScriptReadsOnceAndTheRowLeavesOnlyWhenTheLobbyReportsTheReceive)
+{
+    struct Case {
+        const char* Name;
+        bool Refused;
+    };
+    for (const Case c : {Case{"refused with code 3", true}, Case{"received", false}}) {
+        SCOPED_TRACE(c.Name);
+        LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+        peer.AddRole("local-player", 2, "Ann");
+        if (c.Refused)
+            peer.Reply(80, R"(83|{"m_Result":3,"m_MailGuid":0})");
+        ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-mail.txt",
+                             "--print-windows", "--fixed-dt", "16"});
+        EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+        EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-mail.txt: 11 lines done\n"),
+                  std::string::npos)
+            << run.Out;
+        std::vector<int> ids = peer.ReceivedIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 87), 1);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 80), 1);
+        const bool listed = run.Out.find("MailItem(Clone)/Name: [00ff00]Ops\n") != std::string::npos;
+        EXPECT_EQ(listed, c.Refused) << run.Out;
+        EXPECT_EQ(peer.Rejected(), 0);
+    }
+}
+
+TEST_F(ClientRunTest, TheSampleFriendScriptAddsWrenfieldAndInvitesHimIntoTheNewTeamOnce)
+{
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-friend.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-friend.txt: 28 lines done\n"), std::string::npos)
+        << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 301), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 13), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 104), 1);
+    const auto created = peer.Received(289);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_NE(created[0].m_BodyText.find("m_MemberCount: 3"), std::string::npos) << created[0].m_BodyText;
+    EXPECT_NE(run.Out.find("MainUITeamItem(Clone)/name: Wrenfield\n"), std::string::npos) << run.Out;
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
