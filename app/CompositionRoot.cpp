@@ -37,6 +37,8 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/stages/TaskAward.h"
+#include "frontend/stages/UITaskGuide.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -246,6 +248,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.SystemTips.Wire(&UISystemTipRegistry::Instance());
     env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
+    env.TaskAward.Wire(&TaskAwardCalls::Instance());
+    env.TaskGuide.Wire(&TaskGuideCalls::Instance());
 }
 
 void CompositionRoot::Unwire()

@@ -1,11 +1,15 @@
 #include "frontend/stages/StageComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/stages/GameTask.h"
+#include "frontend/stages/TaskAward.h"
+#include "frontend/stages/TrialLobby.h"
 #include "frontend/stages/UICenterOnScene.h"
 #include "frontend/stages/UICurrentChapter.h"
 #include "frontend/stages/UIScene.h"
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/stages/UISceneSelect.h"
+#include "frontend/stages/UITaskGuide.h"
 
 void RegisterStageComponents()
 {
@@ -14,4 +18,10 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<UIScene>("UIScene");
     Engine::ComponentRegistry::Register<UICenterOnScene>("UICenterOnScene");
     Engine::ComponentRegistry::Register<UISceneIntroduce>("UISceneIntroduce");
+    Engine::ComponentRegistry::Register<TaskAward>("TaskAward");
+    Engine::ComponentRegistry::Register<GameTask>("GameTask");
+    Engine::ComponentRegistry::Register<TaskTypeToggle>("TaskTypeToggle");
+    Engine::ComponentRegistry::Register<UITaskGuide>("UITaskGuide");
+    Engine::ComponentRegistry::Register<TrialLobby>("TrialLobby");
+    Engine::ComponentRegistry::Register<TrialUnit>("TrialUnit");
 }

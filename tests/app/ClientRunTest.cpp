@@ -669,8 +669,6 @@ TEST_F(ClientRunTest, TheLogHoldsDebugLinesOnlyInDebugModeAndTagsEveryLine)
     }
 }
 
-}
-
 TEST_F(ClientRunTest, AResourceServerBringsThePublishedClientUpToDateBeforeTheLaunch)
 {
     fs::path package = CopyOfPackage();

@@ -28,7 +28,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IAdsController", "the shops' ads controller"},
         {"IBattleWindow", "the mecha battle window"},
         {"IBattleResultWindow", "the mecha battle result window"},
-        {"ITaskGuide", "the stages' task guide"},
         {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"IPvpOverlays", "the PvP count-down timer and map"},
@@ -36,7 +35,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},
         {"IMallPanel", "the shops' mall window"},
-        {"ITaskAward", "the stages' award pop-up"},
         {"IDynamicFriend", "the social windows' player pop-up"},
     };
     return s_Entries;
