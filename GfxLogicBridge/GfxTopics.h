@@ -403,8 +403,6 @@ inline constexpr Topic<Engine::Vector2, SkillCategory, bool> GeUiAngle{"ge_ui_an
 inline constexpr Topic<> GeStopStory{"ge_stop_story", "ui"};
 inline constexpr Topic<bool> GeUiAutofightChangeui{"ge_ui_autofight_changeui", "ui"};
 inline constexpr Topic<bool, bool> GeUiConnectHint{"ge_ui_connect_hint", "ui"};
-// The award pop-up closed a finished task's reward: the task button drops its hint.
-inline constexpr Topic<> GeUiAwardFinished{"ge_ui_award_finished", "ui"};
 inline constexpr Topic<> GeUiLeftpalm{"ge_ui_leftpalm", "ui"};
 inline constexpr Topic<std::int32_t> GeUiPvpmapHideplayer{"ge_ui_pvpmap_hideplayer", "ui"};
 inline constexpr Topic<> GeUiServerselectNetworkFailed{"ge_ui_serverselect_network_failed", "ui"};

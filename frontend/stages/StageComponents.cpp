@@ -1,6 +1,7 @@
 #include "frontend/stages/StageComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/stages/AchievementManager.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/TrialLobby.h"
@@ -24,4 +25,8 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<UITaskGuide>("UITaskGuide");
     Engine::ComponentRegistry::Register<TrialLobby>("TrialLobby");
     Engine::ComponentRegistry::Register<TrialUnit>("TrialUnit");
+    Engine::ComponentRegistry::Register<AchievementManager>("AchievementManager");
+    Engine::ComponentRegistry::Register<AchievementItemManager>("AchievementItemManager");
+    Engine::ComponentRegistry::Register<SnorrowDetailItemManager>("SnorrowDetailItemManager");
+    Engine::ComponentRegistry::Register<BroadDetailItemManager>("BroadDetailItemManager");
 }

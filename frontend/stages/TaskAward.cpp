@@ -209,7 +209,7 @@ void TaskAward::CloseTaskAward()
         if (taskType == TaskCompleteType::T_common) {
             LogicSystem::PublishLogicEvent(LogicTopics::GeReadFinish, shown);
             GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-            channel.Publish(GfxTopics::GeUiAwardFinished);
+            channel.Publish(c_AwardFinishedTopic, c_AwardFinishedGroup);
             channel.Publish(GfxTopics::GeUiConnectHint, true, true);
         }
         bool levelUp = false;
@@ -365,6 +365,10 @@ TaskAward* FindOrShowTaskAward()
         windows.ShowWindowByName(TaskAward::c_WindowName);
         object = windows.GetWindowGoByName(TaskAward::c_WindowName);
     }
+    // A pop-up that the scene does not make and the table does not load on
+    // showing is loaded hidden; its operation shows it.
+    if (!object)
+        object = windows.TryGetWindowGameObject(TaskAward::c_WindowName);
     return object ? object->GetComponent<TaskAward>() : nullptr;
 }
 

@@ -35,6 +35,13 @@ protected:
             xy.emplace_back(cell->GetTransform().LocalPosition().x, cell->GetTransform().LocalPosition().y);
         return xy;
     }
+    int AwardFinishedCount()
+    {
+        int count = 0;
+        for (const RecordedEvent& e : Recorder().Events())
+            count += e.Name == TaskAward::c_AwardFinishedTopic && e.Group == TaskAward::c_AwardFinishedGroup;
+        return count;
+    }
     static std::string CellCount(Engine::GameObject* cell)
     {
         Engine::Transform* label = cell->GetTransform().Find("Label");
@@ -87,13 +94,13 @@ TEST_F(TaskAwardTest, EachVariantTitlesItsPopUp)
     };
     const Case cases[] = {
         {"activity", [&] { award->SetAwardForActivity(&one, &five); }, TaskAwardOpenForWindow::W_Activity, "Gifts",
-         false, {"5"}},
+         false, {"X5"}},
         {"treasure entry 0", [&] { award->SetAwardForMermanKing(30, 0, 0, nullptr, nullptr, 0); },
-         TaskAwardOpenForWindow::W_MermanKing, "Chest 1", false, {"30"}},
+         TaskAwardOpenForWindow::W_MermanKing, "Chest 1", false, {"X30"}},
         {"trial", [&] { award->SetAwardForTrial(10, 2, 3, &one, &five); }, TaskAwardOpenForWindow::W_Trial,
-         "Trial won", true, {"10", "2", "3", "5"}},
+         "Trial won", true, {"X10", "X2", "X3", "X5"}},
         {"task", [&] { award->SetAwardProperty(10); }, TaskAwardOpenForWindow::W_GameTask, "Task 10", true,
-         {"200", "100", "2"}},
+         {"X200", "X100", "X2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -143,7 +150,7 @@ TEST_F(TaskAwardTest, EveryTaskIsClaimedOnceWhenItsOwnPopUpCloses)
         EXPECT_EQ(GameTask::awardtask, step.Queue);
         EXPECT_EQ(Windows().IsWindowVisible("TaskAward"), step.Visible);
     }
-    EXPECT_EQ(Recorder().Of(GfxTopics::GeUiAwardFinished).size(), 3u);
+    EXPECT_EQ(AwardFinishedCount(), 3);
     EXPECT_EQ(Recorder().Of(GfxTopics::GeUiConnectHint).size(), 3u);
     EXPECT_TRUE(Recorder().Of(GfxTopics::GeUiConnectHint).front()->Arg<bool>(0));
 }

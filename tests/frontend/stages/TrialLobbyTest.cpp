@@ -15,8 +15,10 @@
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "StageFixture.h"
+#include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/stages/TrialLobby.h"
@@ -30,6 +32,8 @@ protected:
     void SetUp() override
     {
         StageFixture::SetUp();
+        // The cells' matching markers.
+        RegisterHallComponents();
         UseRows("3042\tTrial\tUI/Trial/Trial\t\t\t\t\t\t\t\t-1\t\t\n"
                 "93\tTrialIntro\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                 "94\tcangbaotu\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
@@ -101,8 +105,9 @@ TEST_F(TrialLobbyTest, TheTreasureCellOpensAtItsLevel)
         EXPECT_EQ(Windows().IsWindowVisible("cangbaotu"), c.Open);
         lobby->OnButtonClick(treasure);
         EXPECT_FALSE(Windows().IsWindowVisible("cangbaotu"));
-        EXPECT_EQ(Tips(), c.Open ? std::vector<std::string>{}
-                                 : std::vector<std::string>{"Opens at level 12", "Opens at level 12"});
+        const std::vector<std::string> tips =
+            c.Open ? std::vector<std::string>() : std::vector<std::string>(2, "Opens at level 12");
+        EXPECT_EQ(Tips(), tips);
         Windows().HideWindowByName("Trial");
         LobbyClient::Instance().Reset();
     }
@@ -187,7 +192,9 @@ TEST_F(TrialLobbyTest, CurrencyCountsAndTheCentredStrip)
 
 TEST_F(TrialLobbyTest, EveryPathTheCodeLooksUpExists)
 {
-    EXPECT_EQ(CheckWindowTemplate<TrialLobby>("UI/Trial/Trial"), std::vector<std::string>{});
+    Engine::Console::Clear();
+    EXPECT_EQ(CheckWindowTemplate<TrialLobby>("UI/Trial/Trial"), std::vector<std::string>{})
+        << ::testing::PrintToString(Engine::Console::Texts(Engine::ConsoleLevel::Error));
     TrialLobby* lobby = Open();
     ASSERT_NE(lobby, nullptr);
     ASSERT_EQ(lobby->Buttons().size(), 6u);
