@@ -11,6 +11,7 @@
 #include "frontend/stages/UISceneIntroduce.h"
 #include "frontend/stages/UISceneSelect.h"
 #include "frontend/stages/UITaskGuide.h"
+#include "frontend/stages/WorldMap.h"
 
 void RegisterStageComponents()
 {
@@ -29,4 +30,10 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<AchievementItemManager>("AchievementItemManager");
     Engine::ComponentRegistry::Register<SnorrowDetailItemManager>("SnorrowDetailItemManager");
     Engine::ComponentRegistry::Register<BroadDetailItemManager>("BroadDetailItemManager");
+    Engine::ComponentRegistry::Register<WorldMap>("WorldMap");
+    Engine::ComponentRegistry::Register<FieldMapManager>("FieldMapManager");
+    Engine::ComponentRegistry::Register<FieldMapButtonEvents>("FieldMapButtonEvents");
+    Engine::ComponentRegistry::Register<FieldBossInfoManager>("FieldBossInfoManager");
+    Engine::ComponentRegistry::Register<FieldBossInfoButtonEvents>("FieldBossInfoButtonEvents");
+    Engine::ComponentRegistry::Register<FieldChangeButtonEvents>("FieldChangeButtonEvents");
 }
