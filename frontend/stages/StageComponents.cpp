@@ -4,6 +4,7 @@
 #include "frontend/stages/AchievementManager.h"
 #include "frontend/stages/GameTask.h"
 #include "frontend/stages/TaskAward.h"
+#include "frontend/stages/TrialIntro.h"
 #include "frontend/stages/TrialLobby.h"
 #include "frontend/stages/UICenterOnScene.h"
 #include "frontend/stages/UICurrentChapter.h"
@@ -26,6 +27,12 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<UITaskGuide>("UITaskGuide");
     Engine::ComponentRegistry::Register<TrialLobby>("TrialLobby");
     Engine::ComponentRegistry::Register<TrialUnit>("TrialUnit");
+    Engine::ComponentRegistry::Register<TrialIntro>("TrialIntro");
+    Engine::ComponentRegistry::Register<TrialRuleIntro>("TrialRuleIntro");
+    Engine::ComponentRegistry::Register<TrialJinBi>("TrialJinBi");
+    Engine::ComponentRegistry::Register<TrialShiLian>("TrialShiLian");
+    Engine::ComponentRegistry::Register<TrialDefensive>("TrialDefensive");
+    Engine::ComponentRegistry::Register<TrialSiege>("TrialSiege");
     Engine::ComponentRegistry::Register<AchievementManager>("AchievementManager");
     Engine::ComponentRegistry::Register<AchievementItemManager>("AchievementItemManager");
     Engine::ComponentRegistry::Register<SnorrowDetailItemManager>("SnorrowDetailItemManager");
