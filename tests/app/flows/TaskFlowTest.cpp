@@ -36,3 +36,24 @@ TEST_F(ClientRunTest, TheSampleTaskScriptClaimsAFinishedMainLineTaskOnce)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace clientrun;
+
+TEST_F(ClientRunTest, TheSampleTrialScriptTipsALockedCellAndStartsTheGoldTrialOnceConfirmed)
+{
+    LobbyPeerProcess peer({"--role", "local-player:2:Ann"});
+    const std::string script = "data/sample/UiScripts/tasks-trial.txt";
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
+    EXPECT_NE(run.Out.find("UI script " + script + ": 15 lines done\n"), std::string::npos) << run.Out;
+    // One start, of the gold trial's scene.
+    const auto starts = peer.Received(122);
+    ASSERT_EQ(starts.size(), 1u) << run.Out;
+    EXPECT_NE(starts[0].m_BodyText.find("6001"), std::string::npos) << starts[0].m_BodyText;
+    EXPECT_EQ(run.Out.find("Dialog(Clone)"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+}  // namespace
