@@ -79,8 +79,7 @@ std::string AchievementDescription(const AchievementConfig* config, const Achiev
     const std::vector<int>& conditions = config->m_StepConditionList;
     if (conditions.empty())
         return StringFormat(config->m_Description, 0);
-    const std::size_t step =
-        std::min(static_cast<std::size_t>(std::max(info->step, 0)), conditions.size() - 1);
+    const std::size_t step = std::min(static_cast<std::size_t>(std::max(info->step, 0)), conditions.size() - 1);
     return StringFormat(config->m_Description, conditions[step]);
 }
 
@@ -335,8 +334,8 @@ Engine::GameObject* AchievementManager::RowAt(std::size_t position, bool broad, 
             return existing;
         Retire(existing);
     }
-    auto original =
-        ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(broad ? c_BroadDetailItem : c_SnorrowDetailItem, true);
+    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(
+        broad ? c_BroadDetailItem : c_SnorrowDetailItem, true);
     Engine::GameObject* row = original ? Engine::Instantiate(*original, &table) : nullptr;
     if (row)
         ++m_RowsMade;

@@ -43,7 +43,7 @@ constexpr int c_MainLine = 1;
 
 struct TypeFiling {
     const char* Grid;
-    int TypeText;  // 0: unchanged
+    int TypeText;          // 0: unchanged
     const char* CardName;  // null: unchanged
 };
 
@@ -260,9 +260,8 @@ void GameTask::AddTask(int taskid, const std::string& schedule)
     Engine::GameObject* card = Engine::Instantiate(*original, grid);
     if (!card)
         return;
-    Ui::UIEventListener::Get(*card)->onClick.Add([this](Engine::GameObject* go) {
-        Guarded("TaskItemClick", [this, go] { TaskItemClick(go); });
-    });
+    Ui::UIEventListener::Get(*card)->onClick.Add(
+        [this](Engine::GameObject* go) { Guarded("TaskItemClick", [this, go] { TaskItemClick(go); }); });
     card->SetActive(true);
     if (s_CardToggleOn)
         if (auto* toggle = card->GetComponent<Ui::UIToggle>())
@@ -491,8 +490,8 @@ void GameTask::OnNpcLabelClick()
     if (!row || !NpcConfigProvider::Instance().GetNpcConfigById(row->CompleteArgs1))
         return;
     const std::int32_t npc = row->CompleteArgs1;
-    LogicSystem::QueueLogicActionWithDelegation(
-        MyAction<>([npc] { WorldSystem::Instance().PlayerSelfMoveToNpc(npc); }), {});
+    LogicSystem::QueueLogicActionWithDelegation(MyAction<>([npc] { WorldSystem::Instance().PlayerSelfMoveToNpc(npc); }),
+                                                {});
     CloseGameTask();
 }
 

@@ -141,8 +141,7 @@ void TaskAward::SetSellGain(const std::string& money, const std::string& diamond
     Engine::Transform* parent = back.Resolve(*this);
     if (!parent)
         return;
-    const std::pair<const std::string*, const char*> gains[] = {{&money, c_MoneyPicture},
-                                                                {&diamond, c_DiamondPicture}};
+    const std::pair<const std::string*, const char*> gains[] = {{&money, c_MoneyPicture}, {&diamond, c_DiamondPicture}};
     for (const auto& [text, picture] : gains) {
         if (text->empty())
             continue;
@@ -394,9 +393,8 @@ bool OnAward(Engine::GameObject& awardWindow, Call&& call)
 
 bool TaskAwardCalls::InitTaskId(Engine::GameObject& awardWindow, std::int32_t taskId, std::int32_t completeType)
 {
-    return OnAward(awardWindow, [&](TaskAward& award) {
-        award.InitTaskId(taskId, static_cast<TaskCompleteType>(completeType));
-    });
+    return OnAward(awardWindow,
+                   [&](TaskAward& award) { award.InitTaskId(taskId, static_cast<TaskCompleteType>(completeType)); });
 }
 
 std::int32_t TaskAwardCalls::TaskId(Engine::GameObject& awardWindow)

@@ -124,8 +124,8 @@ public:
     bool SetAwardForMermanKing(Engine::GameObject& awardWindow, std::int32_t money, std::int32_t diamond,
                                std::int32_t exp, const std::vector<std::int32_t>* itemIds,
                                const std::vector<std::int32_t>* itemCounts, std::int32_t index) override;
-    bool SetAwardForTrial(Engine::GameObject& awardWindow, std::int32_t money, std::int32_t diamond,
-                          std::int32_t exp, const std::vector<std::int32_t>& itemIds,
+    bool SetAwardForTrial(Engine::GameObject& awardWindow, std::int32_t money, std::int32_t diamond, std::int32_t exp,
+                          const std::vector<std::int32_t>& itemIds,
                           const std::vector<std::int32_t>& itemCounts) override;
     bool SetAwardForActivity(Engine::GameObject& awardWindow, const std::vector<std::int32_t>& items,
                              const std::vector<std::int32_t>& nums) override;

@@ -167,9 +167,8 @@ void TrialIntro::OnInit()
     });
     Subscribe(GfxTopics::GeMpveAward,
               [this](std::int32_t scene, std::int32_t index, std::int32_t money, const std::vector<std::int32_t>& items,
-                     const std::vector<std::int32_t>& nums, MpveAwardResult result) {
-                  OnAwardResult(scene, index, money, items, nums, result);
-              });
+                     const std::vector<std::int32_t>& nums,
+                     MpveAwardResult result) { OnAwardResult(scene, index, money, items, nums, result); });
     boxGoList.clear();
     if (Engine::Transform* holder = boxes.Resolve(*this))
         for (Engine::Transform* box : holder->Children()) {
@@ -193,8 +192,8 @@ void TrialIntro::OnInit()
                    {"Close", "OnClickClose", &TrialIntro::OnClickClose}};
     for (const auto& b : buttons)
         if (Engine::Transform* node = GetGameObject().GetTransform().Find(b.Path))
-            Ui::UIEventListener::Get(node->GetGameObject())->onClick.Add(
-                [this, site = b.Site, click = b.Click](Engine::GameObject*) {
+            Ui::UIEventListener::Get(node->GetGameObject())
+                ->onClick.Add([this, site = b.Site, click = b.Click](Engine::GameObject*) {
                     Guarded(site, [this, click] { (this->*click)(); });
                 });
 }

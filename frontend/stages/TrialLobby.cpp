@@ -230,9 +230,8 @@ void TrialLobby::OnInit()
         for (int i = 0; i < c_CellCount && i < holder->ChildCount(); ++i) {
             Engine::GameObject& cell = holder->GetChild(i)->GetGameObject();
             buttons.emplace_back(&cell);
-            Ui::UIEventListener::Get(cell)->onClick.Add([this](Engine::GameObject* go) {
-                Guarded("OnButtonClick", [this, go] { OnButtonClick(go); });
-            });
+            Ui::UIEventListener::Get(cell)->onClick.Add(
+                [this](Engine::GameObject* go) { Guarded("OnButtonClick", [this, go] { OnButtonClick(go); }); });
         }
         if (static_cast<int>(buttons.size()) < c_CellCount)
             LogicSystem::LogicErrorLog("TrialLobby: {0} cells found of {1}", static_cast<int>(buttons.size()),

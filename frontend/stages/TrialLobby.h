@@ -90,7 +90,7 @@ public:
     // One row of the unit table.
     struct Unit {
         std::string_view Name;
-        int LockRow;  // 0: open at any level
+        int LockRow;   // 0: open at any level
         int NameText;  // 0: the literal below
         std::string_view NameLiteral;
         std::string_view OpenTime;

@@ -82,7 +82,8 @@ void UITaskGuide::SetTaskInfo(int taskid, MissionOperationType type)
     Ui::UILabel* progress = mainLable.Resolve(*this);
     if (!row || row->MissionType != c_MainLine || !button || !name || !progress)
         return;
-    const std::string text = TaskProgress::Instance().TransProgress(taskid, false, TaskState.Resolve(*this)).value_or("");
+    const std::string text =
+        TaskProgress::Instance().TransProgress(taskid, false, TaskState.Resolve(*this)).value_or("");
     button->GetGameObject().SetActive(true);
     name->SetText(c_MainPrefix + row->Name);
     progress->SetText(text);

@@ -60,9 +60,8 @@ void WorldMap::OnInit()
     citys.clear();
     for (Engine::Transform* city : holder->Children()) {
         citys.emplace_back(&city->GetGameObject());
-        OnClick(city->GetGameObject(), [this](Engine::GameObject* go) {
-            Guarded("OnButtonClick", [this, go] { OnButtonClick(go); });
-        });
+        OnClick(city->GetGameObject(),
+                [this](Engine::GameObject* go) { Guarded("OnButtonClick", [this, go] { OnButtonClick(go); }); });
     }
 }
 
@@ -124,7 +123,8 @@ void FieldMapManager::OnShow()
         return;
     m_GuideMade = true;
     if (Engine::GameObject* entry = CopyUnder(*item, *grid))
-        OnClick(*entry, [this](Engine::GameObject* go) { Guarded("GuideItemClick", [this, go] { GuideItemClick(go); }); });
+        OnClick(*entry,
+                [this](Engine::GameObject* go) { Guarded("GuideItemClick", [this, go] { GuideItemClick(go); }); });
 }
 
 void FieldMapManager::GuideItemClick(Engine::GameObject* go)
@@ -161,13 +161,15 @@ void FieldMapManager::ShowPlayerMapFlag()
     }
     const auto* sprite = flag->GetGameObject().GetComponent<Ui::UISprite>();
     const float c = sprite ? static_cast<float>(sprite->Height()) * 0.5f : 0.0f;
-    current->GetTransform().SetLocalPosition(FlagPosition(static_cast<float>(texture->Width()),
-                                                          static_cast<float>(texture->Height()), position.x,
-                                                          position.z, c));
+    current->GetTransform().SetLocalPosition(FlagPosition(
+        static_cast<float>(texture->Width()), static_cast<float>(texture->Height()), position.x, position.z, c));
     current->GetTransform().SetLocalEulerAngles(Engine::Vector3(0.0f, 0.0f, 90.0f));
 }
 
-void FieldMapButtonEvents::OnCloseButtonClick() { UIManager::Instance().HideWindowByName(FieldMapManager::c_WindowName); }
+void FieldMapButtonEvents::OnCloseButtonClick()
+{
+    UIManager::Instance().HideWindowByName(FieldMapManager::c_WindowName);
+}
 
 void FieldMapButtonEvents::DeclareMethods(Engine::MethodTable& methods)
 {

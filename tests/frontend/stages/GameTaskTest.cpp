@@ -9,11 +9,11 @@
 #include "../Support/TemplateCheck.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/LogicTopics.h"
-#include "Platform/Engine/Core/GameObject.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UIToggle.h"
@@ -79,8 +79,8 @@ protected:
 
 TEST_F(GameTaskTest, LargeAmountsReadInTenThousands)
 {
-    const std::pair<int, const char*> cases[] = {
-        {10000, "X10000"}, {10001, "X1.0001万"}, {12345, "X1.2345万"}, {15000, "X1.5万"}, {20000, "X2万"}, {7, "X7"}};
+    const std::pair<int, const char*> cases[] = {{10000, "X10000"}, {10001, "X1.0001万"}, {12345, "X1.2345万"},
+                                                 {15000, "X1.5万"}, {20000, "X2万"},      {7, "X7"}};
     for (const auto& [num, text] : cases) {
         EXPECT_EQ(GameTask::AmountText(num, true), text) << num;
         EXPECT_EQ(GameTask::AmountText(num, false), std::string(text).substr(1)) << num;
@@ -276,8 +276,8 @@ TEST_F(GameTaskTest, EveryPathTheCodeLooksUpExists)
     auto card = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(GameTask::c_CardTemplate, true);
     ASSERT_NE(card, nullptr);
     Engine::GameObject* copy = Engine::Instantiate(*card);
-    for (const char* path : {"Name", "TaskType", "Schedule", "New", "Award/Money/Label", "Award/Exp/Label",
-                             "Award/Diamond/Label"})
+    for (const char* path :
+         {"Name", "TaskType", "Schedule", "New", "Award/Money/Label", "Award/Exp/Label", "Award/Diamond/Label"})
         EXPECT_NE(copy->GetTransform().Find(path), nullptr) << path;
     auto item = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(GameTask::c_ItemTemplate, true);
     ASSERT_NE(item, nullptr);

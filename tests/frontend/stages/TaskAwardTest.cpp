@@ -11,8 +11,8 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "TaskFixture.h"
 #include "frontend/stages/TaskAward.h"
 
@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         TaskFixture::SetUp();
-        LoadMissions({{.Id = 10, .DropId = 1}, {.Id = 11, .DropId = 1}, {.Id = 12, .DropId = 1}, {.Id = 20, .DropId = 99}});
+        LoadMissions(
+            {{.Id = 10, .DropId = 1}, {.Id = 11, .DropId = 1}, {.Id = 12, .DropId = 1}, {.Id = 20, .DropId = 99}});
         LoadDrops({{.Id = 1, .Gold = 200, .Exp = 100, .Items = {{2001, 2}}}});
         EnterTaskRole(12);
     }
@@ -56,11 +57,7 @@ TEST_F(TaskAwardTest, CellsSitInACentredRow)
         std::vector<float> Xs;
     };
     const Case cases[] = {
-        {1, {0}},
-        {2, {60, -60}},
-        {3, {0, 170, -170}},
-        {4, {60, -60, 180, -180}},
-        {5, {0, 170, -170, 290, -290}},
+        {1, {0}}, {2, {60, -60}}, {3, {0, 170, -170}}, {4, {60, -60, 180, -180}}, {5, {0, 170, -170, 290, -290}},
     };
     TaskAward* award = Award();
     ASSERT_NE(award, nullptr);
@@ -93,13 +90,29 @@ TEST_F(TaskAwardTest, EachVariantTitlesItsPopUp)
         std::vector<std::string> Counts;
     };
     const Case cases[] = {
-        {"activity", [&] { award->SetAwardForActivity(&one, &five); }, TaskAwardOpenForWindow::W_Activity, "Gifts",
-         false, {"X5"}},
-        {"treasure entry 0", [&] { award->SetAwardForMermanKing(30, 0, 0, nullptr, nullptr, 0); },
-         TaskAwardOpenForWindow::W_MermanKing, "Chest 1", false, {"X30"}},
-        {"trial", [&] { award->SetAwardForTrial(10, 2, 3, &one, &five); }, TaskAwardOpenForWindow::W_Trial,
-         "Trial won", true, {"X10", "X2", "X3", "X5"}},
-        {"task", [&] { award->SetAwardProperty(10); }, TaskAwardOpenForWindow::W_GameTask, "Task 10", true,
+        {"activity",
+         [&] { award->SetAwardForActivity(&one, &five); },
+         TaskAwardOpenForWindow::W_Activity,
+         "Gifts",
+         false,
+         {"X5"}},
+        {"treasure entry 0",
+         [&] { award->SetAwardForMermanKing(30, 0, 0, nullptr, nullptr, 0); },
+         TaskAwardOpenForWindow::W_MermanKing,
+         "Chest 1",
+         false,
+         {"X30"}},
+        {"trial",
+         [&] { award->SetAwardForTrial(10, 2, 3, &one, &five); },
+         TaskAwardOpenForWindow::W_Trial,
+         "Trial won",
+         true,
+         {"X10", "X2", "X3", "X5"}},
+        {"task",
+         [&] { award->SetAwardProperty(10); },
+         TaskAwardOpenForWindow::W_GameTask,
+         "Task 10",
+         true,
          {"X200", "X100", "X2"}},
     };
     for (const Case& c : cases) {

@@ -73,7 +73,7 @@ protected:
 
     static void LoadTexts(const std::map<int, std::string>& extra)
     {
-        std::map<int, std::string> texts = {{32, "({0})"},      {124, "Main"},   {125, "Side"},    {148, "Daily"},
+        std::map<int, std::string> texts = {{32, "({0})"},      {124, "Main"},   {125, "Side"},  {148, "Daily"},
                                             {874, "Trial won"}, {881, "Chest "}, {1157, "Gifts"}};
         for (const auto& [id, text] : extra)
             texts[id] = text;
