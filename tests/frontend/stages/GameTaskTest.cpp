@@ -226,6 +226,23 @@ TEST_F(GameTaskTest, ATaskAboveTheRolesLevelIsIgnored)
     EXPECT_TRUE(RedMarks().empty());
 }
 
+TEST_F(GameTaskTest, ADailyDeleteTakesItsCardAndNoHint)
+{
+    GameTask* window = Open();
+    ASSERT_NE(window, nullptr);
+    Task(3, Op::ADD);
+    Engine::Transform* daily = window->GetGameObject().GetTransform().Find(GameTask::c_DailyGrid);
+    ASSERT_EQ(daily->ChildCount(), 1);
+    Recorder().Clear();
+    Task(3, Op::DELETE, "");
+    EXPECT_EQ(window->CardOf(3), nullptr);
+    EXPECT_EQ(daily->ChildCount(), 0);
+    // The task was not marked finished: no wait hint to take down, no pop-up.
+    EXPECT_TRUE(Recorder().Of(GfxTopics::GeUiConnectHint).empty());
+    EXPECT_TRUE(GameTask::awardtask.empty());
+    EXPECT_EQ(RedMarks(), std::vector<bool>{false});
+}
+
 TEST_F(GameTaskTest, TheTabsParkTheOtherList)
 {
     GameTask* window = Open();
