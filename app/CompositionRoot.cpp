@@ -37,6 +37,8 @@
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/social/DynamicFriend.h"
+#include "frontend/stages/TaskAward.h"
+#include "frontend/stages/UITaskGuide.h"
 #include "frontend/toolkitui/OverheadWidgets.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -240,6 +242,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
     static PvpOverlays s_PvpOverlays;
     env.PvpOverlays.Wire(&s_PvpOverlays);
+    env.TaskAward.Wire(&TaskAwardCalls::Instance());
+    env.TaskGuide.Wire(&TaskGuideCalls::Instance());
 }
 
 void CompositionRoot::Unwire()

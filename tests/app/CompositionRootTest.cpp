@@ -26,14 +26,12 @@ const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
         {"IAdsController", "the shops' ads controller"},
-        {"ITaskGuide", "the stages' task guide"},
         {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"ICorpsWarResult", "the corps-war stage result window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},
         {"IMallPanel", "the shops' mall window"},
-        {"ITaskAward", "the stages' award pop-up"},
         {"IShowRoleProperty", "the bag's property window of another player"},
     };
     return s_Entries;

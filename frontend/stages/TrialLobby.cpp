@@ -1,0 +1,382 @@
+#include "frontend/stages/TrialLobby.h"
+
+#include <mutex>
+#include <set>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Activity/LevelLockProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "Common/Foundation/LogSystem.h"
+#include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/UIEventListener.h"
+#include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/Interfaces/IMallPanel.h"
+#include "frontend/hallui/MatchStateChange.h"
+#include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "frontend/toolkitui/UINewbieGuideTriggerType.h"
+#include "frontend/toolkitui/UIScreenTipPosEnum.h"
+
+std::string TrialLobby::s_SelectedMode;
+
+namespace {
+
+constexpr const char* c_AllDay = "00:00-24:00";
+
+constexpr TrialLobby::Unit c_Units[] = {
+    {TrialLobby::NAME_TREASURE, 13, TrialLobby::c_TreasureName, "", c_AllDay, 3, "cangbaotu", true},
+    {TrialLobby::NAME_DEFENSIVE, 27, 0, "防御战", c_AllDay, 6, "TrialIntro", false},
+    {TrialLobby::NAME_SIEGE, 26, 0, "攻城战", c_AllDay, 7, "TrialIntro", false},
+    {TrialLobby::NAME_GOLD, 0, 0, "", "", -1, "TrialIntro", false},
+    {TrialLobby::NAME_TRIAL, 0, 0, "", "", -1, "TrialIntro", false},
+    {TrialLobby::NAME_KILL, 0, 0, "", "", -1, "TrialIntro", false},
+};
+// Any other name: locked from level 0, no texts, no click.
+constexpr TrialLobby::Unit c_OtherUnit = {"", 0, 0, "", "", -1, nullptr, false};
+
+}
+
+// ---- the entry cell
+
+TrialUnit::TrialUnit()
+{
+    goLock.SetPath("Lock");
+    lblName.SetPath("Name");
+    lblLock.SetPath("Lock/Label");
+    lblTime.SetPath("Time");
+}
+
+TrialUnit::TrialUnit(const TrialUnit& other)
+    : Engine::Component(other)
+    , goLock(other.goLock)
+    , lblName(other.lblName)
+    , lblLock(other.lblLock)
+    , lblTime(other.lblTime)
+    , colorNameLock(other.colorNameLock)
+    , colorNameUnLock(other.colorNameUnLock)
+    , colorTimeLock(other.colorTimeLock)
+    , colorTimeUnLock(other.colorTimeUnLock)
+{ }
+
+void TrialUnit::ReadFields(Engine::FieldReader& fields)
+{
+    goLock.Read(fields, "goLock");
+    lblName.Read(fields, "lblName");
+    lblLock.Read(fields, "lblLock");
+    lblTime.Read(fields, "lblTime");
+    fields.Read("colorNameLock", colorNameLock);
+    fields.Read("colorNameUnLock", colorNameUnLock);
+    fields.Read("colorTimeLock", colorTimeLock);
+    fields.Read("colorTimeUnLock", colorTimeUnLock);
+}
+
+void TrialUnit::DeclareMethods(Engine::MethodTable& methods) { methods.Add("UnLockFinish", &TrialUnit::UnLockFinish); }
+
+void TrialUnit::UpdateData(const std::string& name, bool open, const std::string& openTime, int lv)
+{
+    if (Ui::UILabel* label = lblName.Resolve(*this))
+        label->SetText(name);
+    UpdateOpen(open);
+    SetLblLock(lv);
+    SetLblTime(openTime);
+}
+
+void TrialUnit::UpdateOpen(bool open)
+{
+    hasOpen = open;
+    if (Ui::UILabel* label = lblName.Resolve(*this))
+        label->SetColor(open ? colorNameUnLock : colorNameLock);
+    if (Ui::UILabel* label = lblTime.Resolve(*this))
+        label->SetColor(open ? colorTimeUnLock : colorTimeLock);
+    if (Engine::Transform* lock = goLock.Resolve(*this))
+        lock->GetGameObject().SetActive(!open);
+}
+
+void TrialUnit::SetLblLock(int lv)
+{
+    openLv = lv;
+    if (Ui::UILabel* label = lblLock.Resolve(*this))
+        label->SetText(Dict::Format(c_LockText, lv));
+}
+
+void TrialUnit::SetLblTime(const std::string& openTime)
+{
+    if (Ui::UILabel* label = lblTime.Resolve(*this))
+        label->SetText(openTime);
+}
+
+void TrialUnit::SetButtonEnable(bool enable)
+{
+    auto* button = GetGameObject().GetComponent<Ui::UIButton>();
+    auto* collider = GetGameObject().GetComponent<Engine::Collider>();
+    if (!button || !collider)
+        return;
+    button->SetIsEnabled(enable);
+    button->SetEnabled(enable);
+    collider->SetEnabled(enable);
+}
+
+void TrialUnit::PlayUnLock()
+{
+    CancelInvoke("UnLockFinish");
+    if (Engine::GameObject* effect = unLockEffect.Get())
+        Engine::DestroyNow(effect);
+    unLockEffect = nullptr;
+    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_UnlockEffect, true);
+    if (!original) {
+        static std::once_flag s_Logged;
+        std::call_once(s_Logged, [] { LogSystem::Warn("TrialUnit: no unlock effect {0}", c_UnlockEffect); });
+        return;
+    }
+    Engine::GameObject* effect = Engine::Instantiate(*original, &GetGameObject().GetTransform());
+    if (!effect)
+        return;
+    unLockEffect = effect;
+    effect->SetActive(true);
+    // The effect's unlock label shows the lock text.  An effect whose
+    // label gives no length ends at the next frame.
+    Ui::UILabel* lock = lblLock.Resolve(*this);
+    effect->SendMessage("SetLblLv", std::string(lock ? lock->Text() : std::string()),
+                        Engine::MessageOptions::DontRequireReceiver);
+    SetButtonEnable(false);
+    InvokeLater("UnLockFinish", m_EffectSeconds);
+}
+
+void TrialUnit::UnLockFinish()
+{
+    if (Engine::GameObject* effect = unLockEffect.Get())
+        Engine::DestroyNow(effect);
+    unLockEffect = nullptr;
+    SetButtonEnable(true);
+}
+
+void TrialUnit::OnDisable()
+{
+    if (Engine::GameObject* effect = unLockEffect.Get())
+        effect->SetActive(false);
+}
+
+// ---- the lobby
+
+std::span<const WidgetPath> TrialLobby::WidgetPaths() const
+{
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&TrialLobby::scrollView>("Scroll", WidgetNeed::Required, "scrollView"),
+        Widget<&TrialLobby::grid>("Scroll", WidgetNeed::Optional, "grid"),
+        Widget<&TrialLobby::coinNumUl>("Currency/Num", WidgetNeed::Optional, "coinNumUl"),
+        Widget<&TrialLobby::btnCurrency>("Currency/Button", WidgetNeed::Optional, "btnCurrency"),
+        Widget<&TrialLobby::btnStore>("Store", WidgetNeed::Optional, "btnStore"),
+        Widget<&TrialLobby::btnClose>("Close", WidgetNeed::Optional, "btnClose"),
+    };
+    return s_Widgets;
+}
+
+std::string_view TrialLobby::StripDigits(std::string_view name)
+{
+    const std::size_t first = name.find_first_not_of("1234567890");
+    return first == std::string_view::npos ? std::string_view() : name.substr(first);
+}
+
+const TrialLobby::Unit* TrialLobby::UnitOf(std::string_view objectName)
+{
+    const std::string_view name = StripDigits(objectName);
+    for (const Unit& unit : c_Units)
+        if (unit.Name == name)
+            return &unit;
+    return nullptr;
+}
+
+int TrialLobby::UnlockLevel(int lockRow)
+{
+    if (lockRow == 0)
+        return 0;
+    if (const LevelLock* row = LevelLockProvider::Instance().GetDataById(lockRow))
+        return row->m_Level;
+    static std::set<int> s_Logged;
+    if (s_Logged.insert(lockRow).second)
+        LogSystem::Warn("TrialLobby: no level-lock row {0}; its mode is open at any level", lockRow);
+    return 0;
+}
+
+float TrialLobby::CentreOffset(float viewWidth, int count, float cellWidth, float firstWidth)
+{
+    return viewWidth * 0.5f - (static_cast<float>(count) * cellWidth - (cellWidth - firstWidth)) * 0.5f - 25.0f;
+}
+
+std::string TrialLobby::GetOpenTime(int sceneId)
+{
+    (void)sceneId;
+    return c_AllDay;
+}
+
+void TrialLobby::OnInit()
+{
+    Subscribe(GfxTopics::GeMatchStateChange, [this](MatchingType kind, bool show) { OnMatchStateChange(kind, show); });
+    buttons.clear();
+    if (Ui::UIScrollView* view = scrollView.Resolve(*this)) {
+        Engine::Transform* holder = &view->GetGameObject().GetTransform();
+        for (int i = 0; i < c_CellCount && i < holder->ChildCount(); ++i) {
+            Engine::GameObject& cell = holder->GetChild(i)->GetGameObject();
+            buttons.emplace_back(&cell);
+            Ui::UIEventListener::Get(cell)->onClick.Add(
+                [this](Engine::GameObject* go) { Guarded("OnButtonClick", [this, go] { OnButtonClick(go); }); });
+        }
+        if (static_cast<int>(buttons.size()) < c_CellCount)
+            LogicSystem::LogicErrorLog("TrialLobby: {0} cells found of {1}", static_cast<int>(buttons.size()),
+                                       c_CellCount);
+    }
+    const auto bind = [this](Ui::UIButton* button, const char* site, void (TrialLobby::*click)()) {
+        if (button)
+            button->onClick.Add([this, site, click] { Guarded(site, [this, click] { (this->*click)(); }); });
+    };
+    bind(btnClose.Resolve(*this), "OnClickCloseButton", &TrialLobby::OnClickCloseButton);
+    bind(btnStore.Resolve(*this), "ClickStore", &TrialLobby::ClickStore);
+    bind(btnCurrency.Resolve(*this), "CurrencyButton", &TrialLobby::CurrencyButton);
+}
+
+void TrialLobby::OnShow() { Refresh(); }
+
+void TrialLobby::Refresh()
+{
+    OnMatchStateChange(MatchingType::PVP, false);
+    std::optional<int> level;
+    std::uint64_t done = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        level = role.m_Level;
+        for (int bit = 0; bit < 64; ++bit)
+            if (role.IsDoneAction(bit))
+                done |= std::uint64_t(1) << bit;
+    });
+    for (const auto& ref : buttons) {
+        Engine::GameObject* cell = ref.Get();
+        if (!cell)
+            continue;
+        const Unit* found = UnitOf(cell->Name());
+        const Unit& unit = found ? *found : c_OtherUnit;
+        const int lv = UnlockLevel(unit.LockRow);
+        const bool open = level && *level >= lv;
+        const unsigned bit = static_cast<unsigned>(unit.ActionBit) & 63u;
+        if (open && ((done >> bit) & 1u) == 0)
+            PlayUnLock(cell);
+        if (auto* trialUnit = cell->GetComponent<TrialUnit>())
+            trialUnit->UpdateData(unit.NameText ? Dict::Get(unit.NameText) : std::string(unit.NameLiteral), open,
+                                  std::string(unit.OpenTime), lv);
+    }
+    if (Ui::UIGrid* layout = grid.Resolve(*this))
+        layout->Reposition();
+    if (Ui::UIScrollView* view = scrollView.Resolve(*this)) {
+        const int count = static_cast<int>(buttons.size());
+        const bool centred = count >= 1 && count <= 4;
+        view->SetEnabled(!centred);
+        auto* panel = view->GetGameObject().GetComponent<Ui::UIPanel>();
+        Ui::UIGrid* layout = grid.Resolve(*this);
+        if (centred && panel && panel->HasClipping() && layout && buttons.front().Get()) {
+            const auto* sprite = buttons.front().Get()->GetComponent<Ui::UISprite>();
+            const float d = CentreOffset(panel->ViewWidth(), count, layout->CellWidth(),
+                                         sprite ? static_cast<float>(sprite->Width()) : 0.0f);
+            panel->SetClipOffset(Engine::Vector2(-d, panel->ClipOffset().y));
+            Engine::Transform& t = view->GetGameObject().GetTransform();
+            const Engine::Vector3 p = t.LocalPosition();
+            t.SetLocalPosition(Engine::Vector3(d, p.y, p.z));
+        }
+    }
+    SetCoin();
+    if (!UIBeginnerGuideManager::Instance().IsGuideFinished(c_GuideId))
+        UIBeginnerGuideManager::Instance().TriggerNewbieGuide(UINewbieGuideTriggerType::T_PVE, &GetGameObject());
+}
+
+void TrialLobby::OnMatchStateChange(MatchingType kind, bool show)
+{
+    (void)kind;
+    (void)show;
+    for (const auto& ref : buttons)
+        if (Engine::GameObject* cell = ref.Get())
+            if (auto* marker = cell->GetComponent<MatchStateChange>())
+                marker->SetState(false);
+}
+
+void TrialLobby::OnButtonClick(Engine::GameObject* cell)
+{
+    if (!cell)
+        return;
+    auto* unit = cell->GetComponent<TrialUnit>();
+    if (!unit)
+        return;
+    if (!unit->HasOpen()) {
+        SendScreeTipCenter(c_LockedTip, std::to_string(unit->OpenLv()));
+        return;
+    }
+    const Unit* found = UnitOf(cell->Name());
+    if (!found || !found->Opens)
+        return;
+    if (found->Toggles)
+        UIManager::Instance().ToggleWindowVisible(found->Opens);
+    else
+        OpenWindow(std::string(found->Name));
+}
+
+void TrialLobby::OpenWindow(const std::string& unitName)
+{
+    s_SelectedMode = unitName;
+    UIManager::Instance().ShowWindowByName("TrialIntro");
+}
+
+void TrialLobby::PlayUnLock(Engine::GameObject* cell)
+{
+    if (auto* unit = cell ? cell->GetComponent<TrialUnit>() : nullptr)
+        unit->PlayUnLock();
+}
+
+void TrialLobby::SendScreeTipCenter(int id, const std::string& text)
+{
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeScreenTipAligned, Dict::Format(id, text),
+                                                       UIScreenTipPosEnum::AlignCenter, ScriptRuntime::Vector3());
+}
+
+void TrialLobby::SetCoin()
+{
+    if (Ui::UILabel* label = coinNumUl.Resolve(*this))
+        label->SetText(std::to_string(GetItemNum(currencyId)));
+}
+
+int TrialLobby::GetItemNum(int itemId) const
+{
+    int count = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (itemId == ItemConfigProvider::GetDiamondId())
+            count = role.m_Gold;
+        else if (itemId == ItemConfigProvider::GetGoldId())
+            count = role.m_Money;
+        else
+            // Every bag entry of the item counts.
+            count = role.GetItemNumByItemId(itemId);
+    });
+    return count;
+}
+
+void TrialLobby::ClickStore()
+{
+    UIManager::Instance().HideWindowByName(c_WindowName);
+    UIManager::Instance().ShowWindowByName("Mall");
+    if (Engine::GameObject* mall = UIManager::Instance().GetWindowGoByName("Mall"))
+        Environment::Instance().MallPanel->InitPanel(*mall, c_MallExperience);
+}
+
+void TrialLobby::CurrencyButton()
+{
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeItemComeFrom, currencyId);
+}
+
+void TrialLobby::OnClickCloseButton() { UIManager::Instance().HideWindowByName(c_WindowName); }

@@ -1,0 +1,160 @@
+#pragma once
+// The world map ("WorldMap": the cities, the one the player is in marked,
+// a click opening the map tip "Maptips" for its scene), the field map
+// ("FieldMapUI": the player's flag placed from the player's world position
+// every frame, and a guide entry that walks the player to a fixed point),
+// the field boss panel ("FieldBossInfoUI": ten boss cells and six award
+// cells) and the field's button that switches between the main-city
+// interface and "FightUI".  Main thread.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/MethodTable.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Engine/Math/Vector3.h"
+#include "Platform/Ui/WidgetRef.h"
+#include "frontend/windows/WindowBase.h"
+
+namespace Engine {
+class Collider;
+}
+class MainCityTopTween;
+
+class WorldMap : public WindowBase {
+public:
+    static constexpr const char* c_WindowName = "WorldMap";
+    static constexpr const char* c_WrongName = "[worldmap] wrong name";
+
+    WorldMap()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    WorldMap(const WorldMap& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void OnButtonClick(Engine::GameObject* go);
+    void OnCloseClick();
+    const std::vector<Engine::ObjectRef<Engine::GameObject>>& Citys() const { return citys; }
+
+    Ui::WidgetRef<Engine::Transform> goCitys;
+
+protected:
+    void OnInit() override;
+    void OnShow() override;
+
+private:
+    std::vector<Engine::ObjectRef<Engine::GameObject>> citys;
+    bool m_Marked = false;
+};
+
+class FieldMapManager : public WindowBase {
+public:
+    static constexpr const char* c_WindowName = "FieldMapUI";
+    static constexpr float c_FieldSize = 128.0f;
+
+    FieldMapManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    FieldMapManager(const FieldMapManager& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void GuideItemClick(Engine::GameObject* go);
+    void ShowPlayerMapFlag();
+    // The flag's local position on a w × h map for a player at world x, z,
+    // c being half the flag sprite's height.
+    static Engine::Vector3 FlagPosition(float w, float h, float px, float pz, float c);
+    Engine::GameObject* CurrentPlayerMapFlag() const { return currentPlayerMapFlag.Get(); }
+
+    Ui::WidgetRef<Engine::Transform> guideGrid;
+    Ui::WidgetRef<Engine::Transform> guideItem;
+    Ui::WidgetRef<Engine::Transform> map;
+    Ui::WidgetRef<Engine::Transform> playerMapFlag;
+
+protected:
+    void OnShow() override;
+    void OnFrame() override;
+
+private:
+    Engine::ObjectRef<Engine::GameObject> currentPlayerMapFlag;
+    bool m_GuideMade = false;
+};
+
+class FieldMapButtonEvents : public Engine::Component {
+public:
+    void OnCloseButtonClick();
+    static void DeclareMethods(Engine::MethodTable& methods);
+};
+
+class FieldBossInfoManager : public WindowBase {
+public:
+    static constexpr const char* c_WindowName = "FieldBossInfoUI";
+    static constexpr int c_BossCells = 10;
+    static constexpr int c_AwardCells = 6;
+
+    FieldBossInfoManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    FieldBossInfoManager(const FieldBossInfoManager& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void BossItemClick(Engine::GameObject* go);
+    void AwardItemClick(Engine::GameObject* go);
+    int BossCellCount() const { return static_cast<int>(m_Bosses.size()); }
+    int AwardCellCount() const { return static_cast<int>(m_Awards.size()); }
+
+    Ui::WidgetRef<Engine::Transform> bossItem;
+    Ui::WidgetRef<Engine::Transform> bossGrid;
+    Ui::WidgetRef<Engine::Transform> awardItem;
+    Ui::WidgetRef<Engine::Transform> awardTable;
+
+protected:
+    void OnShow() override;
+
+private:
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Bosses;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Awards;
+    bool m_Made = false;
+};
+
+class FieldBossInfoButtonEvents : public Engine::Component {
+public:
+    void OnCloseButtonClick();
+    static void DeclareMethods(Engine::MethodTable& methods);
+};
+
+// The field's interface switch.  From a click until ColliderEnable runs the
+// button takes no click.
+class FieldChangeButtonEvents : public Engine::Component {
+public:
+    FieldChangeButtonEvents() = default;
+    FieldChangeButtonEvents(const FieldChangeButtonEvents& other)
+        : Engine::Component(other)
+    { }
+
+    void FieldChangeClick();
+    void Show();
+    void Hide();
+    void ColliderEnable();
+    // Hide, then Show: the delayed step after the hidden interface's tween.
+    void HideThenShow();
+    bool NextShowsMainCity() const { return show; }
+
+    void OnStart() override;
+    static void DeclareMethods(Engine::MethodTable& methods);
+
+private:
+    static Engine::GameObject* MainCityWindow();
+    static MainCityTopTween* TopTweenOf(Engine::GameObject* window);
+    static void SetTopAnchors(Engine::GameObject* window, bool active);
+
+    Engine::ObjectRef<Engine::GameObject> showUI;
+    Engine::ObjectRef<Engine::GameObject> closeUI;
+    Engine::ObjectRef<Engine::Collider> collider;
+    bool show = true;
+};
