@@ -6,6 +6,7 @@
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/WorldRoomClient.h"
+#include "Client/StageResultRelay.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/WorldViews.h"
 #include "GfxLogicBridge/Environment.h"
@@ -246,11 +247,13 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.SystemTips.Wire(&UISystemTipRegistry::Instance());
     env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
+    StageResultRelay::Instance().Install();
 }
 
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
+    StageResultRelay::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }

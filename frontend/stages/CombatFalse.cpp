@@ -107,11 +107,12 @@ void CombatFalse::OnFrame()
 {
     const float dt = Engine::Time::UnscaledDeltaTime();
     if (IsWaitingForRelive()) {
-        m_ReliveWait -= dt;
-        if (m_ReliveWait <= 0.0f) {
+        if (m_ReliveWait - dt <= 0.0f) {
             LogicSystem::LogicLog("CombatFalse: no relive answer within {0} s", c_ReliveAnswerTimeout);
             EndReliveWait();
             SetReliveEnabled(!isInMpve || !isRun);
+        } else {
+            m_ReliveWait -= dt;
         }
         return;
     }

@@ -366,8 +366,8 @@ void UISceneIntroduce::Sweep(int wanted)
 void UISceneIntroduce::SendWipeOut(int sceneId, int times)
 {
     UIManager& windows = UIManager::Instance();
+    Engine::GameObject* object = windows.TryGetWindowGameObject("WipeoutAward");
     windows.ShowWindowByName("WipeoutAward");
-    Engine::GameObject* object = windows.GetWindowGoByName("WipeoutAward");
     WipeoutAward* sweep = object ? object->GetComponent<WipeoutAward>() : nullptr;
     if (!sweep) {
         LogicSystem::LogicErrorLog("UISceneIntroduce: no sweep window to sweep {0}", sceneId);

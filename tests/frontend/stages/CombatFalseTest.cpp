@@ -77,10 +77,11 @@ TEST_F(CombatFalseTest, ASinglePlayerCountDownGivesUpAtZero)
     EXPECT_TRUE(Windows().IsWindowVisible("CombatFalse"));
     RunFrames(1, 0.02f);
     EXPECT_EQ(Clock(), "00:15");
-    RunFrames(795, 0.02f);  // 15.92 s
-    EXPECT_EQ(Clock(), "00:00");
+    RunFrames(740, 0.02f);  // 14.82 s
+    EXPECT_EQ(Clock(), "00:01");
     EXPECT_TRUE(Requests().empty());
-    RunFrames(5, 0.02f);
+    RunFrames(20, 0.02f);
+    EXPECT_EQ(Clock(), "00:00");
     EXPECT_EQ(Requests(), std::vector<bool>{false});
     EXPECT_FALSE(Windows().IsWindowVisible("CombatFalse"));
 }

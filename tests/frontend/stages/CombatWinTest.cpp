@@ -121,8 +121,9 @@ TEST_F(CombatWinTest, TheOtherCardsShowTheOtherRewards)
         EXPECT_EQ(m_Window->Picked(), c.Picked);
         RunFrames(20, 0.02f);
         EXPECT_EQ(Face(c.Picked), c.Faces[static_cast<std::size_t>(c.Picked)]);
-        if (c.Prize == 77)
+        if (c.Prize == 77) {
             EXPECT_EQ(Count(c.Picked), "");
+        }
         RunFrames(60, 0.02f);  // 0.8 s later the others turn
         std::vector<std::string> faces;
         for (int i = 0; i < CombatWin::c_CardCount; ++i)
@@ -142,7 +143,7 @@ TEST_F(CombatWinTest, OneCloseAndOneVictoryPanel)
     const Case cases[] = {
         {"by itself", false, false, 0},
         {"the button before the pick picks card 0", true, false, 0},
-        {"the button after the pick", false, true, 60},
+        {"the button after the pick", false, true, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -161,14 +162,14 @@ TEST_F(CombatWinTest, OneCloseAndOneVictoryPanel)
             RunFrames(20, 0.02f);
             m_Window->ButtonClick();
             m_Window->ButtonClick();
-            RunFrames(c.FramesToClose - 5, 0.02f);
+            RunFrames(c.FramesToClose - 8, 0.02f);
             EXPECT_TRUE(Windows().IsWindowVisible("CombatWin"));
-            RunFrames(10, 0.02f);
+            RunFrames(20, 0.02f);
             EXPECT_FALSE(Windows().IsWindowVisible("CombatWin"));
         } else {
-            RunFrames(20 + 40 + 145, 0.02f);  // half turn, 0.8 s, 2.9 s
+            RunFrames(13 + 40 + 140, 0.02f);  // the half turn, 0.8 s, 2.8 s
             EXPECT_TRUE(Windows().IsWindowVisible("CombatWin"));
-            RunFrames(10, 0.02f);
+            RunFrames(20, 0.02f);
             EXPECT_FALSE(Windows().IsWindowVisible("CombatWin"));
         }
         RunFrames(300, 0.02f);

@@ -29,8 +29,8 @@ protected:
         ItemConfigProvider::Instance().Load(&items);
         std::istringstream drops("Id\tItemCount\tWarriorItem0\tCount0\tWarriorItem1\tCount1\tWarriorItem2\tCount2\n"
                                  "500\t3\t2001\t1\t2002\t2\t0\t3\n");
-        SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         LoadStages(Chapters(1, 3));
+        SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
         EnterRole({});
         {
             auto lock = LobbyClient::Instance().LockForWrite();

@@ -18,9 +18,11 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
 #include "StageFixture.h"
 #include "frontend/Interfaces/IDynamicFriend.h"
 #include "frontend/Interfaces/ITaskAward.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/stages/JieSuoDa.h"
 #include "frontend/stages/SceneSelect.h"
@@ -65,11 +67,12 @@ protected:
     void SetUp() override
     {
         StageFixture::SetUp();
+        RegisterMainCityComponents();
         UseRows("9\tSceneSelect\tUI/Stage/SceneSelect\t\t\t\t\t\t\t\t-1\t\t2\n"
                 "93\tTaskAward\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                 "94\tGameTask\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
                 "95\tDynamicFriend\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
-                "96\tSceneSelectButtons\tUI/Stage/SceneSelectButtons\t\t\t\t\t\t\t\t-1\t\t\n");
+                "96\tSceneSelectButtons\tUI/Stage/SceneSelectButtons\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         std::istringstream missions("Id\tType\tLevelLimit\n1\t1\t0\n2\t2\t0\n3\t1\t30\n");
         MissionConfigProvider::Instance().Load(&missions);
         std::istringstream dictionary("Id\tString\n4\tFriends\n553\tAdded\n554\t asks to be your friend\n"
@@ -88,8 +91,8 @@ protected:
     }
     UICopyButtonClick* StageButton()
     {
-        Engine::GameObject* button = LoadTemplate("UI/MainCity/MainCityUI");
-        Engine::Transform* node = button ? button->GetTransform().Find("UIPanel_1/UIAnchor-BottomRight/StageButton")
+        m_City = LoadTemplate("UI/MainCity/MainCityUI");
+        Engine::Transform* node = m_City ? m_City->GetTransform().Find("UIPanel_1/UIAnchor-BottomRight/StageButton")
                                          : nullptr;
         return node ? node->GetGameObject().GetComponent<UICopyButtonClick>() : nullptr;
     }
@@ -107,6 +110,7 @@ protected:
 
     RecordedTaskAward m_Award;
     RecordedDynamicFriend m_Friend;
+    Engine::GameObject* m_City = nullptr;
 };
 
 TEST_F(StageButtonsTest, FinishedMissions)
@@ -127,6 +131,8 @@ TEST_F(StageButtonsTest, FinishedMissions)
         SCOPED_TRACE(c.Name);
         UICopyButtonClick* button = StageButton();
         ASSERT_NE(button, nullptr);
+        // The main city loads the chapter map hidden.
+        Windows().TryGetWindowGameObject("SceneSelect");
         EXPECT_EQ(Recorder().Of(LogicTopics::GeReloadMissions).size(), 1u);
         Recorder().Clear();
         m_Award.Calls.clear();
@@ -143,7 +149,7 @@ TEST_F(StageButtonsTest, FinishedMissions)
         GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiAwardFinished);
         EXPECT_TRUE(button->IsCopy());
         Windows().UnLoadAllWindow();
-        Engine::DestroyNow(&button->GetTransform().Root().GetGameObject());
+        Engine::DestroyNow(m_City);
     }
 }
 
@@ -228,8 +234,9 @@ TEST_F(StageButtonsTest, AddFriendResults)
                                                            static_cast<AddFriendResult>(c.Result));
         const auto tips = Recorder().Of(GfxTopics::GeScreenTipAligned);
         ASSERT_EQ(tips.size(), c.Tip ? 1u : 0u);
-        if (c.Tip)
+        if (c.Tip) {
             EXPECT_EQ(tips.front()->Arg<std::string>(0), c.Tip);
+        }
         const auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
         ASSERT_EQ(dialogs.size(), c.Dialog ? 1u : 0u);
         if (c.Dialog) {

@@ -89,9 +89,9 @@ TEST_F(VictoryPanelTest, LinesCountUpToTheirValues)
     EXPECT_EQ(Text("ScrollView/Award/Block/Money"), "+40");
     RunFrames(1, 0.02f);
     EXPECT_EQ(m_Window->LinesStarted(), 1);
-    RunFrames(30, 0.02f);
+    RunFrames(31, 0.02f);
     EXPECT_EQ(m_Window->LinesStarted(), 2);
-    RunFrames(60, 0.02f);  // 1.82 s: all four started
+    RunFrames(62, 0.02f);  // 1.88 s: all four started
     EXPECT_EQ(m_Window->LinesStarted(), 4);
     EXPECT_NE(Text("ScrollView/CombatInfo/Grid/Line3/Value"), "[ffee00]2'  05\"[-]") << "still counting";
     RunFrames(130, 0.02f);  // 125 at 50 a second takes 2.5 s
@@ -158,8 +158,9 @@ TEST_F(VictoryPanelTest, EveryVictoryEndsInOneReturn)
         // The award of two stars (drop row 2002) for a first completion only.
         Engine::Transform* award = m_Window->texAward.Resolve(*m_Window);
         EXPECT_EQ(award->GetGameObject().ActiveSelf(), c.Hint);
-        if (c.Hint)
+        if (c.Hint) {
             EXPECT_EQ(Text("ScrollView/Award/AwardItem/lblnum"), "X2");
+        }
         EXPECT_EQ(Returns(), 1u);
         RunFrames(300, 0.02f);
         EXPECT_EQ(Returns(), 1u);

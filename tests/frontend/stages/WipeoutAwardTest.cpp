@@ -55,8 +55,8 @@ protected:
     // Shows the sweep window and asks for a sweep of stage 1001.
     WipeoutAward* Start(int times = 1)
     {
-        Windows().ShowWindowByName("WipeoutAward");
         WipeoutAward* sweep = Sweep();
+        Windows().ShowWindowByName("WipeoutAward");
         EXPECT_NE(sweep, nullptr);
         if (sweep)
             sweep->SendWipeOut(1001, times);
@@ -198,12 +198,14 @@ TEST_F(WipeoutAwardTest, TheWindowNeverWaitsForEver)
         EXPECT_FALSE(Windows().IsWindowVisible("WipeoutAward"));
         const auto tips = Recorder().Of(GfxTopics::GeScreenTipAligned);
         ASSERT_EQ(tips.size(), c.Tip ? 1u : 0u);
-        if (c.Tip)
+        if (c.Tip) {
             EXPECT_EQ(tips.front()->Arg<std::string>(0), c.Tip);
+        }
         const auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
         ASSERT_EQ(dialogs.size(), c.Dialog ? 1u : 0u);
-        if (c.Dialog)
+        if (c.Dialog) {
             EXPECT_EQ(dialogs.front()->Arg<std::string>(0), "Nothing gained");
+        }
     }
 }
 
