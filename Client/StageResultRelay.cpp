@@ -12,7 +12,6 @@
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 
 namespace {
 

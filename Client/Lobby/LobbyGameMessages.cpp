@@ -30,7 +30,6 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 
 namespace {

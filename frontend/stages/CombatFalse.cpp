@@ -10,7 +10,6 @@
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"

@@ -8,7 +8,6 @@
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Text/Dict.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"

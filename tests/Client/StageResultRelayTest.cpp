@@ -12,7 +12,6 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/StageResultRelay.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "World/WorldFixture.h"
 
 using namespace WorldTests;

@@ -24,7 +24,6 @@
 #include "Common/Foundation/ClientException.h"
 #include "GameObjects/Skills/PresetInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "LobbyLoginTestSupport.h"
 #include "LobbyPeerProcess.h"
 #include "LogicPublication.h"

@@ -12,7 +12,6 @@
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "StageFixture.h"
 #include "frontend/stages/CombatFalse.h"

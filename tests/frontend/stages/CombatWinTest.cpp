@@ -11,7 +11,6 @@
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UILabel.h"
 #include "StageFixture.h"

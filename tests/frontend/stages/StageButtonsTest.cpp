@@ -14,7 +14,6 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/RobotLogicSystem.h"
 #include "Platform/Engine/Core/Transform.h"

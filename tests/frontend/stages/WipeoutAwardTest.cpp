@@ -13,7 +13,6 @@
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
-#include "GfxLogicBridge/StagePendingTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/Transform.h"
