@@ -127,21 +127,26 @@ void UICopyButtonClick::CheckHasFinish()
 
 void UICopyButtonClick::OnCheckPlayerInfo(int actorId)
 {
-    const std::vector<GfxUserInfo>& users = QORUiRoot::GfxUserInfoListForUI;
-    auto user = std::find_if(users.begin(), users.end(),
-                             [actorId](const GfxUserInfo& info) { return info.m_ActorId == actorId; });
-    if (user == users.end()) {
+    auto find = [actorId]() -> const GfxUserInfo* {
+        const std::vector<GfxUserInfo>& users = QORUiRoot::GfxUserInfoListForUI;
+        auto user = std::find_if(users.begin(), users.end(),
+                                 [actorId](const GfxUserInfo& info) { return info.m_ActorId == actorId; });
+        return user == users.end() ? nullptr : &*user;
+    };
+    if (!find()) {
         GfxSystem::PublishGfxEvent(GfxTopics::GeScreenTipAligned, Dict::Get(c_NoSuchPlayerText),
                                    UIScreenTipPosEnum::AlignCenter, ScriptRuntime::Vector3());
         return;
     }
-    // The record is copied: showing the pop-up may change the list.
-    const GfxUserInfo info = *user;
     UIManager& windows = UIManager::Instance();
     windows.ShowWindowByName("DynamicFriend");
+    // Looked up again: showing the pop-up may have changed the list.
+    const GfxUserInfo* user = find();
+    if (!user)
+        return;
     if (Engine::GameObject* pop = windows.GetWindowGoByName("DynamicFriend"))
-        Environment::Instance().DynamicFriend->InitPanel(*pop, info, 0, IDynamicFriend::DynamicFriendType::Map);
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestPlayerInfo, info.m_Nick);
+        Environment::Instance().DynamicFriend->InitPanel(*pop, *user, 0, IDynamicFriend::DynamicFriendType::Map);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestPlayerInfo, user->m_Nick);
 }
 
 void UICopyButtonClick::BackPlayerInfo(const std::string& name, int level, int score)

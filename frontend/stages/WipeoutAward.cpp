@@ -223,7 +223,9 @@ float WipeoutAward::CellX(int index, int count)
         step = index - 1;
         first = 170.0f;
     }
-    const float x = first + 120.0f * static_cast<float>(step / 2);
+    // Pairs of cells, one right and one left, move out by 120 each.
+    const int pair = step / 2;
+    const float x = first + 120.0f * static_cast<float>(pair);
     return step % 2 == 0 ? x : -x;
 }
 
