@@ -90,9 +90,8 @@ protected:
     }
     UICopyButtonClick* StageButton()
     {
-        m_City = LoadTemplate("UI/MainCity/MainCityUI");
-        Engine::Transform* node = m_City ? m_City->GetTransform().Find("UIPanel_1/UIAnchor-BottomRight/StageButton")
-                                         : nullptr;
+        m_City = LoadTemplate("UI/Stage/StageButton");
+        Engine::Transform* node = m_City ? m_City->GetTransform().Find("Button") : nullptr;
         return node ? node->GetGameObject().GetComponent<UICopyButtonClick>() : nullptr;
     }
     static void Task(int id, MissionOperationType op)
@@ -268,9 +267,7 @@ TEST_F(StageButtonsTest, SceneSelectButtonsSendOnlyStages)
 
 TEST_F(StageButtonsTest, EveryPathTheCodeLooksUpExists)
 {
-    EXPECT_EQ(CheckWindowTemplate<UICopyButtonClick>("UI/MainCity/MainCityUI",
-                                                     "UIPanel_1/UIAnchor-BottomRight/StageButton"),
-              std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<UICopyButtonClick>("UI/Stage/StageButton", "Button"), std::vector<std::string>{});
     EXPECT_EQ(CheckWindowTemplate<SceneSelect>("UI/Stage/SceneSelectButtons"), std::vector<std::string>{});
     Engine::GameObject* effect = LoadTemplate("UI/Trial/JieSuoDa");
     ASSERT_NE(effect, nullptr);
