@@ -119,6 +119,8 @@ inline constexpr Topic<> GeSetIndicatorVisible{"ge_set_indicator_visible", "indi
 // ---- "info"
 inline constexpr Topic<> GeSyncMpveInfo{"ge_sync_mpve_info", "info"};
 inline constexpr Topic<std::int32_t> GeSyncPlayerVigor{"ge_sync_player_vigor", "info"};
+// The lobby's answer on a player's score line: name, level, score.
+inline constexpr Topic<std::string, std::int32_t, std::int32_t> GeSyncPlayerInfo{"ge_sync_player_info", "info"};
 
 // ---- "item"
 inline constexpr Topic<> GeItemChange{"ge_item_change", "item"};
@@ -300,6 +302,13 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> G
 // Sent only by scene stories and the room's publish-event message: the
 // values stay boxed and their handlers check them.
 inline constexpr Topic<> GeRoleDead{"ge_role_dead", "ui"};
+inline constexpr Topic<> GeMpveRoleDead{"ge_mpve_role_dead", "ui"};
+// A won single-player stage's card turn: the prize item and its count.
+inline constexpr Topic<std::int32_t, std::int32_t> GeTurnoverCard{"ge_turnover_card", "ui"};
+// The card turn has ended: the victory panel comes up.
+inline constexpr Topic<> GeUiShowVictoryPanel{"ge_ui_show_victory_panel", "ui"};
+// The shared award pop-up has closed.
+inline constexpr Topic<> GeUiAwardFinished{"ge_ui_award_finished", "ui"};
 inline constexpr Topic<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any> GeVictoryPanel{"ge_victory_panel", "ui"};
 inline constexpr Topic<std::any, std::any, std::any, std::any, std::any> GeMpveTollgateSucceed{"ge_mpve_tollgate_succeed", "ui"};
 inline constexpr Topic<std::any, std::any> GeMpveProgress{"ge_mpve_progress", "ui"};
@@ -493,6 +502,9 @@ inline constexpr Topic<std::int32_t> GeRecentServer{"ge_recent_server", "ui"};
 
 // ---- "wipeout"
 inline constexpr Topic<std::int32_t, std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeSyncWipeoutBackInfo{"ge_sync_wipeout_backInfo", "wipeout"};
+// A sweep the lobby refused (its result code), or one it answered without a
+// ticket cost (0): the sweep window stops waiting.
+inline constexpr Topic<std::int32_t> GeSweepStageFailed{"ge_sweep_stage_failed", "wipeout"};
 
 // ---- the bag's pop-ups (ItemSourceTips, GoldEquipUI)
 // Another window asks where an item comes from: its item id.

@@ -6,6 +6,7 @@
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/WorldRoomClient.h"
+#include "Client/StageResultRelay.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/WorldViews.h"
 #include "GfxLogicBridge/Environment.h"
@@ -244,11 +245,13 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.PvpOverlays.Wire(&s_PvpOverlays);
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
+    StageResultRelay::Instance().Install();
 }
 
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
+    StageResultRelay::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }

@@ -694,8 +694,9 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
             Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
             SendGameRequest(BuildQuitPve());
         } else if (world.IsFieldScene()) {
-            QuitBattle(true);
+            // The room hears of the give-up while the player is still in it.
             NetworkSystem::Instance().SyncFieldRelive();
+            QuitBattle(true);
         } else {
             NetworkSystem::Instance().SyncGiveUpCombat();
         }
@@ -1068,13 +1069,19 @@ void LobbyGameMessages::HandleSweepStageResult(const JsonMessage& msg)
 {
     const auto* body = BodyOf<Msg::Msg_LC_SweepStageResult>(msg);
     RoleInfo* role = Role();
-    if (body == nullptr || role == nullptr || body->m_Result() != 0)
+    if (body == nullptr || role == nullptr)
         return;
+    // The sweep window waits for an answer: a refusal tells it so.
+    if (body->m_Result() != 0) {
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSweepStageFailed, body->m_Result());
+        return;
+    }
     const std::int32_t cost = body->m_SweepItemCost();
     role->StageSwept(body->m_SceneId(), c_SweepTicketItemId, cost, body->m_Gold(), body->m_Exp());
     if (cost == 0) {
         LogSystem::Error("HandleSweepStageResult: sweep of scene {0} with no ticket cost, nothing to show per sweep",
                          body->m_SceneId());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeSweepStageFailed, std::int32_t(0));
         return;
     }
     std::vector<int> ids;

@@ -906,11 +906,15 @@ void RoleInfo::LifeBought(int gold)
     constexpr int c_ReliveStoneItemId = 104;
     auto lock = LobbyClient::Instance().LockForWrite();
     m_Gold = gold;
-    for (auto& item : m_Items) {
+    // The life was paid with a stone when the bag held one: that stone is
+    // gone, the last one too.
+    for (auto it = m_Items.begin(); it != m_Items.end(); ++it) {
+        auto& item = *it;
         if (item != nullptr && item->ItemId() == c_ReliveStoneItemId) {
-            // A last stone stays: the lobby's next bag push settles it.
             if (item->ItemNum() >= 2)
                 item->SetItemNum(item->ItemNum() - 1);
+            else
+                m_Items.erase(it);
             break;
         }
     }

@@ -10,7 +10,10 @@
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Ui/UIEventListener.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
+#include "frontend/stages/ReviewAward.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
+#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
@@ -144,6 +147,40 @@ void UICurrentChapter::AddGetRewardEvent(Engine::GameObject* obj, int chapterID,
             LogicSystem::PublishLogicEvent(LogicTopics::GeGetChapterReward, chapterID, boxIndex, sceneSubType);
         });
     });
+}
+
+void UICurrentChapter::AddReviewRewardEvent(Engine::GameObject* obj, int chapterID, int boxIndex, int sceneSubType,
+                                            int dropId)
+{
+    (void)chapterID;
+    (void)sceneSubType;
+    if (!obj)
+        return;
+    Ui::UIEventListener::Get(*obj)->onClick.Add([this, boxIndex, dropId](Engine::GameObject*) {
+        Guarded("ReviewReward", [&] { ReviewReward(boxIndex, dropId); });
+    });
+}
+
+void UICurrentChapter::ReviewReward(int boxIndex, int dropId)
+{
+    const Data_SceneDropOut* drop = SceneConfigProvider::Instance().GetSceneDropOutById(dropId);
+    if (!drop) {
+        LogicSystem::LogicLog("UICurrentChapter: chest {0} has no drop row {1} to review", boxIndex, dropId);
+        return;
+    }
+    int heroId = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { heroId = role.m_HeroId; });
+    const std::vector<int>* items = drop->GetRewardItemByHeroId(heroId);
+    UIManager& windows = UIManager::Instance();
+    Engine::GameObject* window = windows.TryGetWindowGameObject("ReviewAward");
+    if (!window)
+        return;
+    if (auto* review = window->GetComponent<ReviewAward>()) {
+        Ui::UISprite* chest = Box(boxIndex);
+        review->InitReviewAward(items, items ? &drop->m_ItemCountList : nullptr,
+                                chest ? &chest->GetGameObject() : nullptr);
+        windows.ShowWindowByName("ReviewAward");
+    }
 }
 
 void UICurrentChapter::HandleGetRewardResult(int result, int chapterID, int boxIndex, int sceneSubType)

@@ -20,6 +20,8 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/Time.h"
+#include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/stages/WipeoutAward.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -67,6 +69,12 @@ std::span<const WidgetPath> UISceneIntroduce::WidgetPaths() const
         Widget<&UISceneIntroduce::btnMatch>("Match", WidgetNeed::Optional, "btnMatch"),
         Widget<&UISceneIntroduce::btnClose>("Close", WidgetNeed::Optional, "btnClose"),
         Widget<&UISceneIntroduce::btnBackground>("Background", WidgetNeed::Optional, "btnBackground"),
+        Widget<&UISceneIntroduce::uiSceneAward>("Award", WidgetNeed::Optional, "uiSceneAward"),
+        Widget<&UISceneIntroduce::lblAwardItem>("AwardItem", WidgetNeed::Optional, "lblAwardItem"),
+        Widget<&UISceneIntroduce::lblAwardItemName>("AwardItem/Name", WidgetNeed::Optional, "lblAwardItemName"),
+        Widget<&UISceneIntroduce::texAwardItem>("AwardItem", WidgetNeed::Optional, "texAwardItem"),
+        Widget<&UISceneIntroduce::wipeBtnOnce>("Wipe/Once", WidgetNeed::Optional, "wipeBtnOnce"),
+        Widget<&UISceneIntroduce::wipeBtnTen>("Wipe/Ten", WidgetNeed::Optional, "wipeBtnTen"),
     };
     return s_Widgets;
 }
@@ -102,6 +110,8 @@ void UISceneIntroduce::OnInit()
         {&UISceneIntroduce::btnMatch, "OnMatchBtnClick", &UISceneIntroduce::OnMatchBtnClick},
         {&UISceneIntroduce::btnClose, "OnCloseBtnClick", &UISceneIntroduce::OnCloseBtnClick},
         {&UISceneIntroduce::btnBackground, "OnBackgroundButtonClick", &UISceneIntroduce::OnBackgroundButtonClick},
+        {&UISceneIntroduce::wipeBtnOnce, "OnWipeoutBtnClick", &UISceneIntroduce::OnWipeoutBtnClick},
+        {&UISceneIntroduce::wipeBtnTen, "OnWipeoutTenBtnClick", &UISceneIntroduce::OnWipeoutTenBtnClick},
     };
     for (const auto& binding : bindings)
         if (Ui::UIButton* button = (this->*binding.Button).Resolve(*this))
@@ -137,6 +147,29 @@ void UISceneIntroduce::InitSceneIntroduce(int sceneId, int grade, SubSceneType s
     SetRecommendFight(row->m_RecommendFighting);
     SetFightingScore(std::isfinite(fighting) ? static_cast<int>(fighting) : 0);
     InitWipeNum();
+    if (UISceneAward* award = uiSceneAward.Resolve(*this))
+        award->ShowAwardInfo(sceneId, static_cast<int>(subType), grade);
+    int heroId = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { heroId = role.m_HeroId; });
+    if (const Data_SceneDropOut* drop = SceneConfigProvider::Instance().GetSceneDropOutById(row->m_DropId))
+        SetAwardItem(drop->GetRewardItemByHeroId(heroId), &drop->m_ItemCountList);
+}
+
+void UISceneIntroduce::SetAwardItem(const std::vector<int>* items, const std::vector<int>* counts)
+{
+    if (!items || !counts || items->empty() || counts->empty())
+        return;
+    const int id = items->front();
+    if (Engine::Transform* cell = lblAwardItem.Resolve(*this))
+        QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Scene_Award2, &cell->GetGameObject(), id,
+                                                 counts->front());
+    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(id);
+    if (!item)
+        return;
+    if (UISceneIntroduceSlot* slot = texAwardItem.Resolve(*this))
+        slot->SetId(id);
+    if (Ui::UILabel* label = lblAwardItemName.Resolve(*this))
+        label->SetText(item->m_ItemName);
 }
 
 void UISceneIntroduce::SetName(const std::string& name)
@@ -296,3 +329,49 @@ void UISceneIntroduce::OnHide()
 void UISceneIntroduce::OnMatchBtnClick() { UIManager::Instance().ShowWindowByName("Friend"); }
 
 void UISceneIntroduce::OnCloseBtnClick() { UIManager::Instance().HideWindowByName("SceneIntroduce"); }
+
+// ---- sweeps
+
+void UISceneIntroduce::OnWipeoutBtnClick() { Sweep(1); }
+
+void UISceneIntroduce::OnWipeoutTenBtnClick() { Sweep(c_TenSweeps); }
+
+void UISceneIntroduce::Sweep(int wanted)
+{
+    const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(m_SceneId);
+    std::optional<int> stamina;
+    int tickets = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        stamina = role.m_CurStamina;
+        auto item = role.GetItemData(ItemConfigProvider::GetSweepStageItemId(), 0);
+        tickets = item ? item->ItemNum() : 0;
+    });
+    if (!row || !stamina) {
+        LogicSystem::LogicErrorLog("UISceneIntroduce: no role or stage row to sweep {0}", m_SceneId);
+        return;
+    }
+    if (m_Grade < 1 || tickets < 1) {
+        LogicSystem::LogicLog("UISceneIntroduce: stage {0} cannot be swept (grade {1}, tickets {2})", m_SceneId,
+                              m_Grade, tickets);
+        return;
+    }
+    const int times = std::min(wanted, tickets);
+    if (static_cast<long long>(times) * row->m_CostStamina > *stamina) {
+        ShowStaminaDialog();
+        return;
+    }
+    SendWipeOut(m_SceneId, times);
+}
+
+void UISceneIntroduce::SendWipeOut(int sceneId, int times)
+{
+    UIManager& windows = UIManager::Instance();
+    Engine::GameObject* object = windows.TryGetWindowGameObject("WipeoutAward");
+    windows.ShowWindowByName("WipeoutAward");
+    WipeoutAward* sweep = object ? object->GetComponent<WipeoutAward>() : nullptr;
+    if (!sweep) {
+        LogicSystem::LogicErrorLog("UISceneIntroduce: no sweep window to sweep {0}", sceneId);
+        return;
+    }
+    sweep->SendWipeOut(sceneId, times);
+}

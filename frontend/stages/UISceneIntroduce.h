@@ -13,12 +13,15 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/stages/SubSceneType.h"
+#include "frontend/stages/UISceneAward.h"
+#include "frontend/stages/UISceneIntroduceSlot.h"
 #include "frontend/windows/WindowBase.h"
 
 class Data_SceneConfig;
@@ -33,6 +36,7 @@ public:
     static constexpr int c_StaminaShortText = 306;
     static constexpr int c_BuyStaminaText = 908;
     static constexpr int c_CancelText = 4;
+    static constexpr int c_TenSweeps = 10;
 
     UISceneIntroduce()
         : WindowBase(WindowFamily::Toolkit)
@@ -56,6 +60,16 @@ public:
     // The text of star condition index of a row; none when the row lacks it.
     static bool StarConditionText(const Data_SceneConfig& row, int index, std::string& text);
     void InitWipeNum();
+    // Paints the award item: the first id with the first count.
+    void SetAwardItem(const std::vector<int>* items, const std::vector<int>* counts);
+    // Shows "WipeoutAward" and hands it the stage and the count, which it
+    // asks the lobby for.
+    void SendWipeOut(int sceneId, int times);
+    // The sweep buttons: once, or ten times capped at the tickets held.  A
+    // sweep needs a star on the stage, a ticket, and the stamina of every
+    // sweep asked for (the stamina dialog otherwise, and nothing sent).
+    void OnWipeoutBtnClick();
+    void OnWipeoutTenBtnClick();
 
     void OnChallengeBtnClick();
     void OnMatchBtnClick();
@@ -77,6 +91,12 @@ public:
     Ui::WidgetRef<Ui::UIButton> btnMatch;
     Ui::WidgetRef<Ui::UIButton> btnClose;
     Ui::WidgetRef<Ui::UIButton> btnBackground;
+    Ui::WidgetRef<UISceneAward> uiSceneAward;
+    Ui::WidgetRef<Engine::Transform> lblAwardItem;
+    Ui::WidgetRef<Ui::UILabel> lblAwardItemName;
+    Ui::WidgetRef<UISceneIntroduceSlot> texAwardItem;
+    Ui::WidgetRef<Ui::UIButton> wipeBtnOnce;
+    Ui::WidgetRef<Ui::UIButton> wipeBtnTen;
 
     Ui::UISprite* StarSprite(int index);
     Ui::UILabel* ConditionLabel(int index);
@@ -88,6 +108,7 @@ protected:
 
 private:
     void ShowStaminaDialog();
+    void Sweep(int wanted);
     void EndStartWait();
 
     int m_SceneId = -1;

@@ -151,6 +151,7 @@ protected:
         Record(GfxTopics::GeStartgameFailure);
         Record(GfxTopics::GeGetChapterRewardResult);
         Record(GfxTopics::GeSyncWipeoutBackInfo);
+        Record(GfxTopics::GeSweepStageFailed);
         Record(GfxTopics::GeMpveAward);
         Record(GfxTopics::GeSyncGowstarList);
         Record(GfxTopics::GeSyncGoldTollgateInfo);
@@ -898,7 +899,7 @@ TEST_F(LobbyGameResults, CityUsersComeAndGoWithTheirResults)
     EXPECT_EQ(World().GetMechaInfoById(2), nullptr) << "left";
 }
 
-TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneButTheLast)
+TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneTheLastIncluded)
 {
     RoleInfo& role = MakeRole();
     role.m_Gold = 50;
@@ -915,7 +916,9 @@ TEST_F(LobbyGameResults, BoughtLifeSetsTheDiamondsAndTakesAStoneButTheLast)
     Receive(JsonMessageID::BuyLifeResult, bought(true));
     EXPECT_EQ(role.m_Items[0]->ItemNum(), 1);
     Receive(JsonMessageID::BuyLifeResult, bought(true));
-    EXPECT_EQ(role.m_Items[0]->ItemNum(), 1);
+    EXPECT_TRUE(role.m_Items.empty()) << "the last stone paid for the life";
+    Receive(JsonMessageID::BuyLifeResult, bought(true));
+    EXPECT_TRUE(role.m_Items.empty());
 
     role.m_Gold = 50;
     Receive(JsonMessageID::BuyLifeResult, bought(false));
@@ -1101,8 +1104,8 @@ TEST_F(LobbyGameResults, SweepResultPaysAndShowsOneSweep)
     };
     const Case cases[] = {
         {"three sweeps", 0, 3, 190, 2, {"ge_sync_wipeout_backInfo/wipeout(30,5,[7,8],[1,2])"}},
-        {"refused", 6, 3, 100, 5, {}},
-        {"no cost: paid, nothing to show per sweep", 0, 0, 190, 5, {}},
+        {"refused", 6, 3, 100, 5, {"ge_sweep_stage_failed/wipeout(6)"}},
+        {"no cost: paid, nothing to show per sweep", 0, 0, 190, 5, {"ge_sweep_stage_failed/wipeout(0)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

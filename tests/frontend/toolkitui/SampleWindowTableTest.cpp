@@ -30,7 +30,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",    "VictoryPanel",
+        "SceneListenUI", "ItemProperty", "SkillPanel",
         "TiliBuy",       "NewRechargeUI", "CorpsFight",
     };
     return s_Names;

@@ -1,0 +1,39 @@
+#pragma once
+// The result of a single-player stage for its result windows.  A won
+// battle ("ge_battle_result" true, on the graphics channel) becomes a step
+// queued onto the logic thread, which reads the player's combat statistics,
+// the stage's drop row and the role's record of the stage and publishes the
+// card turn's prize ("ge_turnover_card": the drop row's first item for the
+// player's hero class) and then the victory panel's data
+// ("ge_victory_panel": values the client does not count are 0; the new
+// stars are the old ones plus the first).  Nothing is sent outside a
+// single-player stage.  Install on the main thread; the step runs on the
+// logic thread.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "GfxLogicBridge/PublishSubscribeSystem.h"
+
+class StageResultRelay {
+public:
+    static StageResultRelay& Instance();
+
+    // Subscribes the battle result (again: an earlier subscription ends).
+    void Install();
+    void Uninstall();
+    bool IsInstalled() const { return m_Installed; }
+
+    // The logic step: publishes both results of the current stage; false,
+    // with nothing published, outside a single-player stage.
+    static bool PublishResult();
+    // The victory panel's stars: the old ones with the first added.
+    static std::vector<bool> NewStars(const std::optional<std::vector<bool>>& oldStars);
+
+private:
+    StageResultRelay() = default;
+
+    ScopedReceipts m_Receipts;
+    bool m_Installed = false;
+};

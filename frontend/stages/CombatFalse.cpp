@@ -1,0 +1,200 @@
+#include "frontend/stages/CombatFalse.h"
+
+#include <cstdio>
+#include <string>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Text/Dict.h"
+#include "GameObjects/Partners/ItemDataInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
+#include "frontend/hud/PveFightInfo.h"
+#include "frontend/toolkitui/UIManager.h"
+
+namespace {
+
+constexpr const char* c_WindowName = "CombatFalse";
+
+std::string TwoDigits(int value)
+{
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+void SetActive(Ui::UIWidget* widget, bool active)
+{
+    if (widget)
+        widget->GetGameObject().SetActive(active);
+}
+
+}
+
+std::span<const WidgetPath> CombatFalse::WidgetPaths() const
+{
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&CombatFalse::timelabel>("Time/Label", WidgetNeed::Required, "timelabel"),
+        Widget<&CombatFalse::stoneCount>("FightBack/shiNum", WidgetNeed::Optional, "stoneCount"),
+        Widget<&CombatFalse::m_ReliveStoneIcon>("FightBack/StoneIcon", WidgetNeed::Optional, "m_ReliveStoneIcon"),
+        Widget<&CombatFalse::m_ReliveStoneNum>("FightBack/StoneNum", WidgetNeed::Optional, "m_ReliveStoneNum"),
+        Widget<&CombatFalse::m_DiamondIcon>("FightBack/DiamondIcon", WidgetNeed::Optional, "m_DiamondIcon"),
+        Widget<&CombatFalse::m_DiamondNum>("FightBack/DiamondNum", WidgetNeed::Optional, "m_DiamondNum"),
+        Widget<&CombatFalse::m_ReLiveButton>("FightBack", WidgetNeed::Required, "m_ReLiveButton"),
+        Widget<&CombatFalse::m_GiveUpButton>("GiveUp", WidgetNeed::Optional, "m_GiveUpButton"),
+        Widget<&CombatFalse::m_DescLabel>("Desc", WidgetNeed::Optional, "m_DescLabel"),
+    };
+    return s_Widgets;
+}
+
+void CombatFalse::OnInit()
+{
+    Subscribe(GfxTopics::GeRoleDead, [this] { RoleDead(); });
+    Subscribe(GfxTopics::GeOnRoleRelive, [this] { OnRoleRelive(); });
+    Subscribe(GfxTopics::GeMpveRoleDead, [this] { MpveRoleDead(); });
+    if (Ui::UILabel* label = timelabel.Resolve(*this))
+        label->SetText("00:16");
+    time = 0.0f;
+    if (Ui::UIButton* relive = m_ReLiveButton.Resolve(*this))
+        relive->onClick.Add([this] { Guarded("HeroRelive", [this] { HeroRelive(); }); });
+    if (Ui::UIButton* giveUp = m_GiveUpButton.Resolve(*this))
+        giveUp->onClick.Add([this] { Guarded("GoBack", [this] { GoBack(); }); });
+}
+
+void CombatFalse::RoleDead() { Died(false); }
+
+void CombatFalse::MpveRoleDead() { Died(true); }
+
+void CombatFalse::Died(bool mpve)
+{
+    EndReliveWait();
+    isInMpve = mpve;
+    CD = mpve ? c_MpveCountDown : c_SingleCountDown;
+    time = 0.0f;
+    isRun = true;
+    SetReliveEnabled(!mpve);
+    if (mpve)
+        if (Ui::UILabel* desc = m_DescLabel.Resolve(*this))
+            desc->SetText(Dict::Get(c_MpveDescText));
+    ShowRemaining();
+    UIManager::Instance().ShowWindowByName(c_WindowName);
+    LobbyClient::Instance().ReadRole([this](const RoleInfo& role) {
+        auto stone = role.GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
+        const int stones = stone ? stone->ItemNum() : 0;
+        SetDiamondActive(stones < 1);
+        SetReliveStoneActive(stones >= 1);
+        if (Ui::UILabel* label = stoneCount.Resolve(*this))
+            label->SetText(std::to_string(stones));
+        if (Ui::UILabel* label = m_ReliveStoneNum.Resolve(*this))
+            label->SetText("1");
+    });
+}
+
+void CombatFalse::ShowRemaining()
+{
+    const int remaining = static_cast<int>(CD - time);
+    const int shown = remaining > 0 ? remaining : 0;
+    if (Ui::UILabel* label = timelabel.Resolve(*this))
+        label->SetText(TwoDigits(shown / 60) + ":" + TwoDigits(shown % 60));
+}
+
+void CombatFalse::OnFrame()
+{
+    const float dt = Engine::Time::UnscaledDeltaTime();
+    if (IsWaitingForRelive()) {
+        if (m_ReliveWait - dt <= 0.0f) {
+            LogicSystem::LogicLog("CombatFalse: no relive answer within {0} s", c_ReliveAnswerTimeout);
+            EndReliveWait();
+            SetReliveEnabled(!isInMpve || !isRun);
+        } else {
+            m_ReliveWait -= dt;
+        }
+        return;
+    }
+    if (!isRun)
+        return;
+    time += dt;
+    ShowRemaining();
+    if (static_cast<int>(CD - time) > 0)
+        return;
+    isRun = false;
+    if (!isInMpve)
+        GoBack();
+    else
+        SetReliveEnabled(true);
+}
+
+void CombatFalse::GoBack()
+{
+    isRun = false;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRelive, false);
+    UIManager::Instance().HideWindowByName(c_WindowName);
+}
+
+void CombatFalse::HeroRelive()
+{
+    if (IsWaitingForRelive())
+        return;
+    int stones = 0;
+    int diamonds = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            auto stone = role.GetItemData(ItemConfigProvider::GetReliveStoneId(), 0);
+            stones = stone ? stone->ItemNum() : 0;
+            diamonds = role.m_Gold;
+        }))
+        return;
+    GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+    if (stones < 1 && diamonds < c_ReliveDiamonds) {
+        channel.Publish(GfxTopics::GeShowDialog, Dict::Get(c_NotPayableText), Dict::Get(c_OkText), std::any(),
+                        std::any(), MyAction<std::int32_t>(), false);
+        return;
+    }
+    if (Engine::GameObject* fight = UIManager::Instance().GetWindowGoByName("FightUI"))
+        if (PveFightInfo* info = fight->GetComponent<PveFightInfo>())
+            info->AboutHeroDead();
+    // The count-down starts again and holds while the answer is awaited.
+    time = 0.0f;
+    ShowRemaining();
+    m_ReliveWait = c_ReliveAnswerTimeout;
+    SetReliveEnabled(false);
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRelive, true);
+    channel.Publish(GfxTopics::GeUiConnectHint, true, true);
+}
+
+void CombatFalse::OnRoleRelive()
+{
+    UIManager::Instance().HideWindowByName(c_WindowName);
+    EndReliveWait();
+}
+
+void CombatFalse::OnHide() { EndReliveWait(); }
+
+void CombatFalse::EndReliveWait()
+{
+    if (!IsWaitingForRelive())
+        return;
+    m_ReliveWait = 0.0f;
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeUiConnectHint, true, false);
+}
+
+void CombatFalse::SetReliveEnabled(bool enabled)
+{
+    if (Ui::UIButton* relive = m_ReLiveButton.Resolve(*this))
+        relive->SetIsEnabled(enabled);
+}
+
+void CombatFalse::SetDiamondActive(bool active)
+{
+    SetActive(m_DiamondNum.Resolve(*this), active);
+    SetActive(m_DiamondIcon.Resolve(*this), active);
+}
+
+void CombatFalse::SetReliveStoneActive(bool active)
+{
+    SetActive(m_ReliveStoneIcon.Resolve(*this), active);
+    SetActive(m_ReliveStoneNum.Resolve(*this), active);
+}

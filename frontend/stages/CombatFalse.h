@@ -1,0 +1,77 @@
+#pragma once
+// The defeat window ("CombatFalse"): the player's character died in a PvE
+// battle ("ge_role_dead", or "ge_mpve_role_dead" in a multi-player one).
+// It offers a relive, paid with a relive stone when the player holds one,
+// else with c_ReliveDiamonds diamonds, and counts down: a single-player
+// battle is given up at zero, a multi-player one enables the relive button
+// only then.  Each death counts from the start of its own length (CD, 16 s,
+// or 11 s for a multi-player death).  One relive request at a time: the
+// button stays disabled and the count-down holds until "ge_on_role_relive"
+// closes the window, the window closes, or c_ReliveAnswerTimeout seconds
+// pass.  Main thread.
+
+#include <span>
+
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/WidgetRef.h"
+#include "frontend/windows/WindowBase.h"
+
+class CombatFalse : public WindowBase {
+public:
+    static constexpr float c_SingleCountDown = 16.0f;
+    static constexpr float c_MpveCountDown = 11.0f;
+    static constexpr float c_ReliveAnswerTimeout = 10.0f;
+    static constexpr int c_ReliveDiamonds = 50;
+    static constexpr int c_NotPayableText = 149;
+    static constexpr int c_OkText = 140;
+    static constexpr int c_MpveDescText = 871;
+
+    CombatFalse()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    CombatFalse(const CombatFalse& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void RoleDead();
+    void MpveRoleDead();
+    void OnRoleRelive();
+    void HeroRelive();
+    void GoBack();
+    void SetDiamondActive(bool active);
+    void SetReliveStoneActive(bool active);
+
+    bool IsRunning() const { return isRun; }
+    bool IsInMpve() const { return isInMpve; }
+    bool IsWaitingForRelive() const { return m_ReliveWait > 0.0f; }
+    float CountDownLength() const { return CD; }
+
+    Ui::WidgetRef<Ui::UILabel> timelabel;
+    Ui::WidgetRef<Ui::UILabel> stoneCount;
+    Ui::WidgetRef<Ui::UISprite> m_ReliveStoneIcon;
+    Ui::WidgetRef<Ui::UILabel> m_ReliveStoneNum;
+    Ui::WidgetRef<Ui::UISprite> m_DiamondIcon;
+    Ui::WidgetRef<Ui::UILabel> m_DiamondNum;
+    Ui::WidgetRef<Ui::UIButton> m_ReLiveButton;
+    Ui::WidgetRef<Ui::UIButton> m_GiveUpButton;
+    Ui::WidgetRef<Ui::UILabel> m_DescLabel;
+
+protected:
+    void OnInit() override;
+    void OnHide() override;
+    void OnFrame() override;
+
+private:
+    void Died(bool mpve);
+    void ShowRemaining();
+    void EndReliveWait();
+    void SetReliveEnabled(bool enabled);
+
+    bool isInMpve = false;
+    bool isRun = false;
+    float CD = c_SingleCountDown;
+    float time = 0.0f;
+    float m_ReliveWait = 0.0f;
+};

@@ -1,0 +1,94 @@
+// The result relay of a single-player stage: a won battle's prize and
+// victory panel data, and nothing outside such a stage.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Client/StageResultRelay.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "World/WorldFixture.h"
+
+using namespace WorldTests;
+
+namespace {
+
+class StageResultRelayTest : public WorldFixture {
+protected:
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        SceneConfigProvider::Instance().Reset();
+        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n2001\tStage\t1\tstage\t7\n");
+        SceneConfigProvider::Instance().Load(&scenes);
+        std::istringstream drops("Id\tGoldSum\tExp\tItemCount\tWarriorItem0\tCount0\tWarriorItem1\tCount1\n"
+                                 "7\t100\t60\t2\t2001\t3\t2002\t1\n");
+        SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
+        auto role = std::make_unique<RoleInfo>();
+        role->m_HeroId = 1;
+        role->m_SceneInfo = m_Record;
+        LobbyClient::Instance().SetCurrentRole(std::move(role));
+        GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
+        channel.Subscribe(GfxTopics::GeTurnoverCard, MyAction<std::int32_t, std::int32_t>([this](std::int32_t id, std::int32_t n) {
+                              m_Prizes.push_back(std::to_string(id) + "x" + std::to_string(n));
+                          }));
+        using Any = const std::any&;
+        channel.Subscribe(GfxTopics::GeVictoryPanel,
+                          MyAction<std::any, std::any, std::any, std::any, std::any, std::any, std::any, std::any,
+                                   std::any, std::any>([this](Any scene, Any, Any, Any, Any, Any exp, Any gold,
+                                                              Any first, Any now, Any before) {
+                              m_Panels.push_back(std::to_string(std::any_cast<std::int32_t>(scene)) + " exp " +
+                                                 std::to_string(std::any_cast<std::int32_t>(exp)) + " gold " +
+                                                 std::to_string(std::any_cast<std::int32_t>(gold)) +
+                                                 (std::any_cast<bool>(first) ? " first" : " again"));
+                              m_Now = std::any_cast<std::vector<bool>>(now);
+                              m_Before = std::any_cast<std::vector<bool>>(before);
+                          }));
+    }
+    void TearDown() override
+    {
+        LobbyClient::Instance().Reset();
+        WorldFixture::TearDown();
+    }
+
+    std::map<int, int> m_Record;
+    std::vector<std::string> m_Prizes;
+    std::vector<std::string> m_Panels;
+    std::vector<bool> m_Now;
+    std::vector<bool> m_Before;
+};
+
+TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
+{
+    ASSERT_NE(LoadScene(2001), nullptr);
+    ASSERT_NE(World().CreatePlayerSelf(1, 0), nullptr);
+    EXPECT_TRUE(StageResultRelay::PublishResult());
+    RunGfx();
+    EXPECT_EQ(m_Prizes, std::vector<std::string>{"2001x3"});
+    EXPECT_EQ(m_Panels, std::vector<std::string>{"2001 exp 60 gold 100 first"});
+    EXPECT_EQ(m_Now, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(m_Before, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(StageResultRelayTest, NothingOutsideASinglePlayerStage)
+{
+    ASSERT_NE(LoadScene(1), nullptr);
+    EXPECT_FALSE(StageResultRelay::PublishResult());
+    RunGfx();
+    EXPECT_TRUE(m_Prizes.empty());
+    EXPECT_TRUE(m_Panels.empty());
+}
+
+TEST_F(StageResultRelayTest, TheNewStarsAreTheOldOnesWithTheFirst)
+{
+    EXPECT_EQ(StageResultRelay::NewStars(std::nullopt), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{false, true, false}), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{}), (std::vector<bool>{true, false, false}));
+}
+
+}
