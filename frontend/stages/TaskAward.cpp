@@ -208,7 +208,7 @@ void TaskAward::CloseTaskAward()
         if (taskType == TaskCompleteType::T_common) {
             LogicSystem::PublishLogicEvent(LogicTopics::GeReadFinish, shown);
             GfxEventChannel& channel = GfxSystem::Instance().EventChannelForGfx();
-            channel.Publish(c_AwardFinishedTopic, c_AwardFinishedGroup);
+            channel.Publish(GfxTopics::GeUiAwardFinished);
             channel.Publish(GfxTopics::GeUiConnectHint, true, true);
         }
         bool levelUp = false;

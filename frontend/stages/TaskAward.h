@@ -43,9 +43,8 @@ public:
     static constexpr int c_TrialText = 874;
     static constexpr int c_ActivityText = 1157;
     static constexpr float c_CellY = 25.0f;
-    // "ge_ui_award_finished" in group "ui", no arguments: the main-city task
-    // button drops its award hint.  Published by name until the topic
-    // catalogue holds it.
+    // "ge_ui_award_finished" in group "ui", no arguments, published on a
+    // close: the main-city task button drops its award hint.
     static constexpr const char* c_AwardFinishedTopic = "ge_ui_award_finished";
     static constexpr const char* c_AwardFinishedGroup = "ui";
 
