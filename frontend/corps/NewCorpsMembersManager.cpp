@@ -134,9 +134,10 @@ void NewCorpsMembersManager::HandleMemberInfo(const CorpsInfo& info)
         Engine::GameObject* row = Engine::Instantiate(*original, &rows->GetTransform());
         if (!row)
             continue;
-        if (member.Guid != own)
-            if (Ui::UIButton* button = row->GetComponent<Ui::UIButton>())
-                button->onClick.Add([this, row] { Guarded("MemberInfoClick", [&] { MemberInfoClick(*row); }); });
+        // The player's own row does not react to taps.
+        Ui::UIButton* button = row->GetComponent<Ui::UIButton>();
+        if (button && member.Guid != own)
+            button->onClick.Add([this, row] { Guarded("MemberInfoClick", [&] { MemberInfoClick(*row); }); });
         if (NewCorpsMemberListManager* item = row->GetComponent<NewCorpsMemberListManager>()) {
             item->Init(member);
             memberList.push_back(item);

@@ -178,8 +178,9 @@ TEST_F(CorpsDialogsTest, TypedFriendNamesAreCheckedBeforeTheyAreSent)
         EXPECT_EQ(Tips(), c.Tip ? std::vector<std::string>{c.Tip} : std::vector<std::string>());
         const auto sent = Recorder().Of(LogicTopics::GeAddFriend);
         ASSERT_EQ(sent.size(), c.Sent ? 1u : 0u);
-        if (c.Sent)
+        if (c.Sent) {
             EXPECT_EQ(sent[0]->Arg<std::string>(0), c.Sent);
+        }
         // Whatever happened, the dialog closes with its input emptied.
         EXPECT_FALSE(Windows().IsWindowVisible(UIVerification::c_WindowName));
         EXPECT_EQ(Input(dialog->GetGameObject(), "InputField")->Value(), "");
