@@ -2,11 +2,13 @@
 // five questions (what each panel shows, what each confirmation sends or
 // refuses with which tip, the corps name rule, cancel keeping the typed
 // text); the key confirmation (the exact key, one action per opening); and
-// the notice and declaration editor (what each text sends, as typed).
+// the notice and declaration editor (what each text sends, as typed); and
+// the listener of corps pushes (invitations asked one at a time, news tips).
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <any>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -26,16 +28,20 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsNameRule.h"
 #include "frontend/corps/NewCorpsChangeDialogManager.h"
 #include "frontend/corps/NewCorpsDialogManager.h"
+#include "frontend/corps/NewCorpsEventListner.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "frontend/corps/UIVerification.h"
 
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_DialogRows = "3300\tVerification\tUI/Corps/Verification\t\t\t\t\t\t\t\t0\t1\t\n"
+constexpr const char* c_DialogRows = "3304\tNewCorpsEventListner\tUI/Corps/NewCorpsEventListner\t\t\t\t\t\t\t\t1\t1\t\n"
+                                     "3300\tVerification\tUI/Corps/Verification\t\t\t\t\t\t\t\t0\t1\t\n"
                                      "3301\tNewCorpsDialog\tUI/Corps/NewCorpsDialog\t\t\t\t\t\t\t\t0\t1\t\n"
                                      "3302\tNewCorpsChangeDialog\tUI/Corps/NewCorpsChangeDialog\t\t\t\t\t\t\t\t0\t1\t\n";
 
@@ -51,7 +57,7 @@ protected:
         std::string rows = "Id\tString\n";
         for (int id : {550, 551, 552, 556, 1700, 1701, 1712, 1713})
             rows += std::to_string(id) + "\tT" + std::to_string(id) + "\n";
-        rows += "1715\tT1715 {0}\n";
+        rows += "1715\tT1715 {0}\n1706\tJoined {0}\\nwelcome\n17294\t{0} asks\\nyou to {1}\n17295\tLeft\n4\tYes\n9\tNo\n";
         std::istringstream texts(rows);
         StrDictionaryProvider::Instance().Load(&texts);
         UseRows(c_DialogRows);
@@ -420,6 +426,56 @@ TEST_F(CorpsDialogsTest, TheEditorsReturnSendsNothingAndAnUnknownTypeChangesNoth
     EXPECT_EQ(sent[0]->Arg<std::uint64_t>(0), c_Corps);
     EXPECT_EQ(sent[0]->Arg<std::string>(1), "Notice");
     EXPECT_EQ(sent[0]->Arg<std::string>(2), "Words");
+}
+
+TEST_F(CorpsDialogsTest, InvitationsAreAskedOneAtATimeAndNewsBecomesTips)
+{
+    EXPECT_EQ(CheckWindowTemplate<NewCorpsEventListner>("UI/Corps/NewCorpsEventListner"), std::vector<std::string>());
+    Engine::GameObject* object = Windows().TryGetWindowGameObject(NewCorpsEventListner::c_WindowName);
+    ASSERT_NE(object, nullptr);
+    Windows().ShowWindowByName(NewCorpsEventListner::c_WindowName);
+    NewCorpsEventListner* listener = object->GetComponent<NewCorpsEventListner>();
+    ASSERT_NE(listener, nullptr);
+    // It hides itself at its first frame, and hears the pushes hidden.
+    RunFrames(1);
+    EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsEventListner::c_WindowName));
+
+    auto& gfx = LogicSystem::EventChannelForGfx();
+    auto questions = [&] { return Recorder().Of(GfxTopics::GeShowDialog); };
+    Recorder().Clear();
+    gfx.Publish(GfxTopics::GeCorpsBeingInvited, std::uint64_t{100}, std::uint64_t{7}, std::string("[ff0000]X"),
+                std::string("Iron"));
+    gfx.Publish(GfxTopics::GeCorpsBeingInvited, std::uint64_t{100}, std::uint64_t{8}, std::string("Dup"),
+                std::string("Iron"));
+    gfx.Publish(GfxTopics::GeCorpsBeingInvited, std::uint64_t{200}, std::uint64_t{9}, std::string("Wren"),
+                std::string("Gold"));
+    gfx.Publish(GfxTopics::GeCorpsBeingInvited, std::uint64_t{300}, std::uint64_t{10}, std::string("Ola"),
+                std::string("Sea"));
+    // One question for the head; the same corps again is dropped.
+    ASSERT_EQ(questions().size(), 1u);
+    EXPECT_EQ(listener->QueuedInvitations(), 3u);
+    EXPECT_EQ(questions()[0]->Arg<std::string>(0), Ui::Markup::Escape("[ff0000]X") + " asks\nyou to Iron");
+
+    // Refusing asks about the next, with its names; nothing goes to the lobby.
+    questions()[0]->Arg<MyAction<std::int32_t>>(4)(2);
+    ASSERT_EQ(questions().size(), 2u);
+    EXPECT_EQ(questions()[1]->Arg<std::string>(0), "Wren asks\nyou to Gold");
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeAnswerCorpsInvite).empty());
+
+    // Accepting answers the head once and drops the rest unasked.
+    questions()[1]->Arg<MyAction<std::int32_t>>(4)(1);
+    const auto answers = Recorder().Of(LogicTopics::GeAnswerCorpsInvite);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]->Arg<std::uint64_t>(0), 200u);
+    EXPECT_EQ(answers[0]->Arg<std::uint64_t>(1), 9u);
+    EXPECT_EQ(answers[0]->Arg<std::int32_t>(2), 0);
+    EXPECT_EQ(listener->QueuedInvitations(), 0u);
+    EXPECT_EQ(questions().size(), 2u);
+
+    Recorder().Clear();
+    gfx.Publish(GfxTopics::GePlayerJoinCoprsResult, std::string("Iron"));
+    gfx.Publish(GfxTopics::GePlayerLeaveCoprsResult);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Joined \"Iron\"\nwelcome", "Left"}));
 }
 
 }
