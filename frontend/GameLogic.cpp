@@ -36,6 +36,7 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/LoadingWidgets.h"
 #include "frontend/bag/BagComponents.h"
+#include "frontend/corps/CorpsComponents.h"
 #include "frontend/hallui/HallTextComponents.h"
 #include "frontend/hallui/OpenAndCloseUi.h"
 #include "frontend/hallui/WalkState.h"
@@ -146,6 +147,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterBagComponents();
     RegisterSkillComponents();
     RegisterPvpComponents();
+    RegisterCorpsComponents();
     RegisterStageComponents();
     RegisterSceneComponents();
     DefineProjectLayers();
