@@ -131,7 +131,18 @@ BattleWindowRouting& BattleWindowRouting::Instance()
     return s_Instance;
 }
 
-void BattleWindowRouting::Show(bool showExit) { Battle().Show(showExit); }
+void BattleWindowRouting::Show(bool showExit)
+{
+    // As the weapon panel: the city's local game start raises the battle's
+    // showing too, and there the full-screen battle window would take the
+    // entrances' taps.
+    if (Ui::VirtualJoystick::FindTouchPad(MechaWindows::c_CameraPad) == nullptr) {
+        LogicSystem::LogicLog("MechaWindows: no camera pad \"{0}\" in this scene, the battle window stays closed",
+                              std::string(MechaWindows::c_CameraPad));
+        return;
+    }
+    Battle().Show(showExit);
+}
 void BattleWindowRouting::OnMechaSelected(float hp) { Battle().OnMechaSelected(hp); }
 
 void BattleWindowRouting::OnSetBattleTime(std::int32_t startTime, std::int32_t endTime, std::int32_t mode)

@@ -36,6 +36,7 @@ protected:
         MechaBattleFixture::SetUp();
         BattleWindow::tipIndex = 0;
         Battle(true, 3);
+        AddJoystickCanvas();
     }
     void TearDown() override
     {
@@ -339,6 +340,16 @@ TEST_F(BattleWindowTest, NameBarsArePooledPerActorAndTheirNamesEscaped)
     Publish(GfxTopics::GeShowNamePlate, User(9, "Di", 0));
     EXPECT_EQ(window.CurBar(9), seven);
     EXPECT_EQ(window.IdleBarCount(), 0u);
+}
+
+TEST_F(BattleWindowTest, TheCitysLocalGameStartLeavesTheBattleWindowClosed)
+{
+    // The city's local game start raises the battle's showing; without the
+    // battle's controls the window is not built, so it cannot cover the
+    // city's entrances.
+    Engine::DestroyNow(Engine::GameObject::FindActive(Ui::VirtualJoystick::CanvasName));
+    Publish(GfxTopics::GeShowBattle, true);
+    EXPECT_FALSE(Controller().isUIAviable<BattleWindow>() && Window().TransUIContainer() != nullptr);
 }
 
 TEST_F(BattleWindowTest, TheExitFollowsTheBattleKindTheSettingsAndTheObserver)

@@ -19,6 +19,8 @@
 #include "GfxLogicBridge/Support/BridgeFixture.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/Joystick/TouchPad.h"
+#include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/mecha/MechaMotionFixture.h"
 #include "frontend/mecha/MechaWindows.h"
 
@@ -51,6 +53,16 @@ protected:
         GfxSystem::SetLogicInvoker(nullptr);
         GfxSystem::Instance().ResetForTests();
         HallFixture::TearDown();
+    }
+    // A battle scene's joystick canvas, reduced to its camera pad (the city has none).
+    static Engine::GameObject* AddJoystickCanvas()
+    {
+        Engine::GameObject* canvas = Engine::CreateGameObject(Ui::VirtualJoystick::CanvasName);
+        canvas->AddComponent<Ui::VirtualJoystick>();
+        Engine::GameObject* pad = Engine::CreateGameObject(MechaWindows::c_CameraPad);
+        pad->GetTransform().SetParent(&canvas->GetTransform());
+        pad->AddComponent<Ui::TouchPad>();
+        return canvas;
     }
     // Queued for the main thread as the world does, then delivered.
     template <class Topic, class... Args>

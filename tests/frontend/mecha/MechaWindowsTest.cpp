@@ -50,16 +50,6 @@ protected:
     {
         return Controller().isUIAviable<SkillWindow>() && Controller().getUI<SkillWindow>().TransUIContainer() != nullptr;
     }
-    // A battle scene's joystick canvas, reduced to its camera pad.
-    static Engine::GameObject* AddJoystickCanvas()
-    {
-        Engine::GameObject* canvas = Engine::CreateGameObject(Ui::VirtualJoystick::CanvasName);
-        canvas->AddComponent<Ui::VirtualJoystick>();
-        Engine::GameObject* pad = Engine::CreateGameObject(MechaWindows::c_CameraPad);
-        pad->GetTransform().SetParent(&canvas->GetTransform());
-        pad->AddComponent<Ui::TouchPad>();
-        return canvas;
-    }
     // The screen point at an element's pivot: the map from screen to the
     // element's space is affine, so three points give it.
     Engine::Vector2 ScreenPointAtPivot(Ui::RectTransform& rect)

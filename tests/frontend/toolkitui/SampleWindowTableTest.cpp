@@ -14,6 +14,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UITweener.h"
 #include "ToolkitFixture.h"
+#include "frontend/corps/CorpsComponents.h"
 #include "frontend/bag/BagComponents.h"
 #include "frontend/input/binding/BindingComponents.h"
 #include "frontend/input/gestures/GestureComponents.h"
@@ -57,6 +58,8 @@ protected:
         RegisterPvpComponents();
         // The chapter map's.
         RegisterStageComponents();
+        // The corps windows'.
+        RegisterCorpsComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
