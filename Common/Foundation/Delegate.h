@@ -119,20 +119,16 @@ public:
     bool IsEmpty() const { return m_Entries.empty(); }
     std::size_t Count() const { return m_Entries.size(); }
 
-    // Calls every callable in order; the result is the last one's.
+    // Calls every callable in order; the result is the last one's.  A
+    // callable may change or clear the delegate it was called through: the
+    // call goes on over the callables the delegate held when it began, and
+    // none of them is freed before the call returns.
     R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
     R Invoke(Args... args) const
     {
         if (m_Entries.empty())
             throw InvalidOperationException("Delegate is empty.");
-        const std::size_t n = m_Entries.size();
-        if (n == 1)
-            return m_Entries[0].m_Function(std::forward<Args>(args)...);
-        // Copy: a callable may change the delegate it was called through.
-        auto entries = m_Entries;
-        for (std::size_t i = 0; i + 1 < n; ++i)
-            entries[i].m_Function(args...);
-        return entries[n - 1].m_Function(std::forward<Args>(args)...);
+        return m_Entries.Call(std::forward<Args>(args)...);
     }
     // For optional hooks: an empty delegate does nothing instead of throwing.
     void InvokeIfAny(Args... args) const requires std::is_void_v<R>
@@ -233,12 +229,28 @@ private:
 
     // The callables in order.  Most delegates hold one, which is kept in
     // place, so that making, moving and freeing such a delegate allocates
-    // nothing beyond what its std::function needs; two or more live on the heap.
+    // nothing beyond what its std::function needs; two or more live in a
+    // shared list that is never changed while anyone holds it (a call holds
+    // it, so does a copy of the delegate: a change then makes a new list), so
+    // calling a delegate allocates nothing.  While a call runs through the
+    // entry kept in place, a change retires that entry instead of freeing it
+    // and keeps the new entries in a list, so the running callable and its
+    // storage stay as they were until the outermost call returns.
     class EntryList {
     public:
         EntryList() = default;
-        EntryList(const EntryList&) = default;
-        EntryList& operator=(const EntryList&) = default;
+        EntryList(const EntryList& other)
+            : m_One(other.m_One)
+            , m_Many(other.m_Many)
+        { }
+        EntryList& operator=(const EntryList& other)
+        {
+            if (this != &other) {
+                std::optional<Entry> one = other.m_One;
+                Take(std::move(one), other.m_Many);
+            }
+            return *this;
+        }
         // A moved-from list is empty (an engaged optional would keep a moved-from entry).
         EntryList(EntryList&& other) noexcept
             : m_One(std::move(other.m_One))
@@ -249,20 +261,36 @@ private:
         EntryList& operator=(EntryList&& other) noexcept
         {
             if (this != &other) {
-                m_One = std::move(other.m_One);
-                m_Many = std::move(other.m_Many);
+                std::optional<Entry> one = std::move(other.m_One);
+                std::shared_ptr<std::vector<Entry>> many = std::move(other.m_Many);
                 other.Reset();
+                Take(std::move(one), std::move(many));
             }
             return *this;
         }
         ~EntryList() = default;
 
-        bool empty() const { return !m_One && m_Many.empty(); }
-        std::size_t size() const { return m_One ? 1 : m_Many.size(); }
-        const Entry* begin() const { return m_One ? &*m_One : m_Many.data(); }
+        bool empty() const { return !m_One && !m_Many; }
+        std::size_t size() const { return m_One ? 1 : (m_Many ? m_Many->size() : 0); }
+        const Entry* begin() const { return m_One ? &*m_One : (m_Many ? m_Many->data() : nullptr); }
         const Entry* end() const { return begin() + size(); }
         const Entry& operator[](std::size_t index) const { return begin()[index]; }
         const Entry& back() const { return end()[-1]; }
+
+        // Calls every entry; the list is not empty.
+        R Call(Args... args) const
+        {
+            if (m_One) {
+                CallGuard guard(*this);
+                return m_One->m_Function(std::forward<Args>(args)...);
+            }
+            const std::shared_ptr<std::vector<Entry>> held = m_Many;
+            const std::vector<Entry>& entries = *held;
+            const std::size_t n = entries.size();
+            for (std::size_t i = 0; i + 1 < n; ++i)
+                entries[i].m_Function(args...);
+            return entries[n - 1].m_Function(std::forward<Args>(args)...);
+        }
 
         // The first entry of a list that is empty (a new delegate's callable).
         void SetFirst(Entry entry) { m_One.emplace(std::move(entry)); }
@@ -272,54 +300,118 @@ private:
         {
             if (other.empty())
                 return;
-            if (m_Many.empty() || &other == this) {
-                std::vector<Entry> all;
-                all.reserve(size() + other.size());
-                all.insert(all.end(), begin(), end());
-                all.insert(all.end(), other.begin(), other.end());
-                Assign(std::move(all));
+            if (m_Many && m_Many.use_count() == 1 && &other != this) {
+                // Room first: copying the entries in at the end then either
+                // completes or leaves the list as it was.
+                m_Many->reserve(m_Many->size() + other.size());
+                m_Many->insert(m_Many->end(), other.begin(), other.end());
                 return;
             }
-            // Room first: copying the entries in at the end then either
-            // completes or leaves the list as it was.
-            m_Many.reserve(m_Many.size() + other.size());
-            m_Many.insert(m_Many.end(), other.begin(), other.end());
+            std::vector<Entry> all;
+            all.reserve(size() + other.size());
+            all.insert(all.end(), begin(), end());
+            all.insert(all.end(), other.begin(), other.end());
+            Assign(std::move(all));
         }
         void Erase(std::size_t start, std::size_t count)
         {
             if (count == 0)
                 return;
             if (m_One) {
-                m_One.reset();
+                RetireOne();
                 return;
             }
-            m_Many.erase(m_Many.begin() + std::ptrdiff_t(start), m_Many.begin() + std::ptrdiff_t(start + count));
-            if (m_Many.size() == 1) {
-                m_One.emplace(std::move(m_Many.front()));
-                m_Many = std::vector<Entry>();
+            if (m_Many.use_count() == 1) {
+                m_Many->erase(m_Many->begin() + std::ptrdiff_t(start),
+                              m_Many->begin() + std::ptrdiff_t(start + count));
+                if (m_Many->empty()) {
+                    m_Many.reset();
+                } else if (m_Many->size() == 1 && m_Calling == 0) {
+                    m_One.emplace(std::move(m_Many->front()));
+                    m_Many.reset();
+                }
+                return;
             }
+            std::vector<Entry> rest;
+            rest.reserve(m_Many->size() - count);
+            rest.insert(rest.end(), m_Many->begin(), m_Many->begin() + std::ptrdiff_t(start));
+            rest.insert(rest.end(), m_Many->begin() + std::ptrdiff_t(start + count), m_Many->end());
+            Assign(std::move(rest));
         }
 
     private:
+        // Counts the calls running through the entry kept in place; the
+        // outermost one frees what changes retired meanwhile.  Several
+        // threads may call one delegate at once (a call changes nothing
+        // else), so the count is atomic; changes still come from one thread.
+        class CallGuard {
+        public:
+            explicit CallGuard(const EntryList& list)
+                : m_List(list)
+            {
+                ++m_List.m_Calling;
+            }
+            ~CallGuard()
+            {
+                if (--m_List.m_Calling == 0 && !m_List.m_Retired.empty())
+                    m_List.m_Retired.clear();
+            }
+            CallGuard(const CallGuard&) = delete;
+            CallGuard& operator=(const CallGuard&) = delete;
+
+        private:
+            const EntryList& m_List;
+        };
+
         void Reset() noexcept
         {
-            m_One.reset();
-            m_Many.clear();
+            RetireOne();
+            m_Many.reset();
         }
-        // Keeps the invariant: one entry in place, none or two and more in m_Many.
+        // Drops the entry kept in place, or keeps it until the running call returns.
+        void RetireOne() noexcept
+        {
+            if (!m_One)
+                return;
+            if (m_Calling > 0)
+                m_Retired.push_back(std::move(*m_One));
+            m_One.reset();
+        }
+        void Take(std::optional<Entry> one, std::shared_ptr<std::vector<Entry>> many)
+        {
+            RetireOne();
+            m_Many = std::move(many);
+            if (one) {
+                if (m_Calling > 0)
+                    m_Many = std::make_shared<std::vector<Entry>>(1, std::move(*one));
+                else
+                    m_One.emplace(std::move(*one));
+            }
+        }
+        // Keeps the invariant: one entry in place (unless a call runs through
+        // that place), none or two and more in the shared list.
         void Assign(std::vector<Entry> all)
         {
-            if (all.size() == 1) {
-                m_One.emplace(std::move(all.front()));
-                m_Many.clear();
+            if (all.empty()) {
+                Reset();
                 return;
             }
-            m_One.reset();
-            m_Many = std::move(all);
+            std::shared_ptr<std::vector<Entry>> many;
+            if (all.size() > 1 || m_Calling > 0)
+                many = std::make_shared<std::vector<Entry>>(std::move(all));
+            RetireOne();
+            if (many) {
+                m_Many = std::move(many);
+                return;
+            }
+            m_Many.reset();
+            m_One.emplace(std::move(all.front()));
         }
 
         std::optional<Entry> m_One;
-        std::vector<Entry> m_Many;
+        std::shared_ptr<std::vector<Entry>> m_Many;
+        mutable std::atomic<unsigned> m_Calling{0};
+        mutable std::vector<Entry> m_Retired;
     };
 
     template <std::size_t... I>

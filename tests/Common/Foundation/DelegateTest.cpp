@@ -148,6 +148,108 @@ TEST(Delegate, HandlerMayRemoveItselfWhileCalled)
     EXPECT_EQ(event.Count(), 1u);
 }
 
+// A delegate of one callable that the callable itself clears, replaces or
+// grows while it runs: the running callable keeps its captured state until
+// it returns (under ASan a freed capture fails the run), and the delegate
+// then holds what the change left.  Large captures live outside
+// std::function's own storage, small ones inside it: both are run.
+TEST(Delegate, ACallableMayChangeTheDelegateOfOneItRunsThrough)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MyAction<>& event, const MyAction<>& self, const MyAction<>& other)> change;
+        const char* after;  // what a second call runs; nullptr: the delegate is empty
+    };
+    std::string order;
+    const MyAction<> other([&] { order += "o"; });
+    const std::vector<Case> cases = {
+        {"removes itself", [](MyAction<>& e, const MyAction<>& self, const MyAction<>&) { e -= self; }, nullptr},
+        {"is cleared", [](MyAction<>& e, const MyAction<>&, const MyAction<>&) { e = nullptr; }, nullptr},
+        {"is replaced", [](MyAction<>& e, const MyAction<>&, const MyAction<>& o) { e = o; }, "o"},
+        {"is moved over", [](MyAction<>& e, const MyAction<>&, const MyAction<>& o) { e = MyAction<>(o); }, "o"},
+        {"removes itself, then one comes",
+         [](MyAction<>& e, const MyAction<>& self, const MyAction<>& o) {
+             e -= self;
+             e += o;
+         },
+         "o"},
+        {"gains one, then removes itself",
+         [](MyAction<>& e, const MyAction<>& self, const MyAction<>& o) {
+             e += o;
+             e -= self;
+         },
+         "o"},
+        {"gains one", [](MyAction<>& e, const MyAction<>&, const MyAction<>& o) { e += o; }, "so"},
+    };
+    // Reached through one pointer, the small callable fits inside std::function.
+    struct Context {
+        bool* First;
+        const Case* Change;
+        MyAction<>* Event;
+        const MyAction<>* Self;
+        const MyAction<>* Other;
+        std::string* Order;
+    } context{};
+    for (const Case& c : cases) {
+        for (const bool large : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (large ? ", large capture" : ", small capture"));
+            MyAction<> event;
+            MyAction<> self;
+            bool first = true;
+            const std::string label(64, 's');
+            if (large) {
+                self = MyAction<>([&, label] {
+                    if (first) {
+                        first = false;
+                        c.change(event, self, other);
+                    }
+                    order += label.substr(0, 1);
+                });
+            } else {
+                context = {&first, &c, &event, &self, &other, &order};
+                self = MyAction<>([ctx = &context] {
+                    if (*ctx->First) {
+                        *ctx->First = false;
+                        ctx->Change->change(*ctx->Event, *ctx->Self, *ctx->Other);
+                    }
+                    *ctx->Order += "s";
+                });
+            }
+            event += self;
+            order.clear();
+            event();
+            EXPECT_EQ(order, "s");
+            order.clear();
+            if (c.after) {
+                event();
+                EXPECT_EQ(order, c.after);
+                EXPECT_EQ(event.Count(), std::string(c.after).size());
+            } else {
+                EXPECT_TRUE(event.IsEmpty());
+            }
+        }
+    }
+}
+
+// A callable that calls its delegate again and clears it there: the outer
+// call still returns through a live callable.
+TEST(Delegate, ANestedCallThatClearsTheDelegateLeavesTheOuterCallRunning)
+{
+    MyAction<int> event;
+    std::vector<int> depths;
+    const std::string big(100, 'x');
+    event = MyAction<int>([&, big](int depth) {
+        if (depth == 0)
+            event(1);
+        else
+            event = nullptr;
+        depths.push_back(depth + int(big.size()) - 100);
+    });
+    event(0);
+    EXPECT_EQ(depths, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(event.IsEmpty());
+}
+
 // One callable is kept inside the delegate and two or more elsewhere: every
 // change between the two keeps the callables and their order, and copies
 // stay apart from their originals.
