@@ -50,6 +50,7 @@ class IMallPanel;
 class ITaskAward;
 class IDynamicFriend;
 class IShowRoleProperty;
+class IVerificationDialog;
 
 class Environment {
     // First: every entry below adds itself to it.
@@ -121,6 +122,9 @@ public:
     Seam<IDynamicFriend> DynamicFriend{m_Seams, "IDynamicFriend"};
     // Called by the social windows' player pop-up (another player's properties).
     Seam<IShowRoleProperty> ShowRoleProperty{m_Seams, "IShowRoleProperty"};
+    // Called by the older friend window (the add-friend question of the
+    // corps windows' typed confirmation).
+    Seam<IVerificationDialog> VerificationDialog{m_Seams, "IVerificationDialog"};
 
     // Every entry's interface, in the order above.
     std::vector<std::string> Names() const;

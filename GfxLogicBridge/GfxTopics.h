@@ -84,6 +84,12 @@ inline constexpr Topic<std::int32_t> GeRejectFriendRequest{"ge_reject_friend_req
 inline constexpr Topic<FriendInfo> GeSearchFriendResult{"ge_search_friend_result", "friend"};
 inline constexpr Topic<> GeSyncFriendList{"ge_sync_friend_list", "friend"};
 inline constexpr Topic<std::vector<FriendInfo>> GeSyncRecommendFriendList{"ge_sync_recommend_friend_list", "friend"};
+// A row of the older friend window, published by the row itself.
+inline constexpr Topic<Engine::GameObject*> GeClickChatFriend{"ge_click_chat_friend", "friend"};
+inline constexpr Topic<Engine::GameObject*> GeClickDeleteFriend{"ge_click_Delete_friend", "friend"};
+inline constexpr Topic<Engine::GameObject*> GeClickItemFriend{"ge_click_Item_friend", "friend"};
+inline constexpr Topic<Engine::GameObject*> GeClickTeamFriend{"ge_click_Team_friend", "friend"};
+inline constexpr Topic<Engine::GameObject*> GeDragItemFriend{"ge_drag_Item_friend", "friend"};
 
 // ---- "game"
 // The common-attack button is pressed (true) or released (false).

@@ -22,6 +22,7 @@
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
+#include "frontend/corps/VerificationEntry.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
@@ -231,6 +232,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.BattleWindow.Wire(&BattleWindowRouting::Instance());
     env.BattleResultWindow.Wire(&BattleResultRouting::Instance());
     env.DynamicFriend.Wire(&DynamicFriendEntry::Instance());
+    env.VerificationDialog.Wire(&VerificationEntry::Instance());
     static StoryDialogsEntry s_StoryDialogs;
     env.StoryDialogs.Wire(&s_StoryDialogs);
     MainCityFrontend::Instance().SetToolkitLogin(toolkitLogin);

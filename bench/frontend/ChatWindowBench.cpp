@@ -51,7 +51,7 @@ public:
                 chat->OutShowChtGoClick();
         }
         if (withFriendAndTeam)
-            for (const char* path : {"UI/Friend/Friend", "UI/Team/Team"})
+            for (const char* path : {"UI/Friend/NewFriendUI", "UI/Team/Team"})
                 if (auto original = Engine::Resources::Load<Engine::ObjectTemplate>(path))
                     Engine::Instantiate(*original, nullptr);
         Engine::RunFrame(c_FrameSeconds);

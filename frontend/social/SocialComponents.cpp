@@ -7,6 +7,7 @@
 #include "frontend/social/ChatTabButton.h"
 #include "frontend/social/ContactManItem.h"
 #include "frontend/social/DynamicFriend.h"
+#include "frontend/social/FriendManage.h"
 #include "frontend/social/InviteToPartyUI.h"
 #include "frontend/social/MailManage.h"
 #include "frontend/social/MainCityTeamUI.h"
@@ -32,6 +33,8 @@ void RegisterSocialComponents()
     Engine::ComponentRegistry::Register<NewFriendUI>("NewFriendUI");
     Engine::ComponentRegistry::Register<MailManage>("MailManage");
     Engine::ComponentRegistry::Register<NewFriendItem>("NewFriendItem");
+    Engine::ComponentRegistry::Register<FriendManage>("FriendManage");
+    Engine::ComponentRegistry::Register<FriendItem>("FriendItem");
     Engine::ComponentRegistry::Register<PlayerNameClickInfoUI2>("PlayerNameClickInfoUI2");
     Engine::ComponentRegistry::Register<TeamManager>("TeamManager");
     Engine::ComponentRegistry::Register<TeamItem>("TeamItem");

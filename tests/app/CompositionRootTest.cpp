@@ -84,7 +84,8 @@ TEST_F(CompositionRootTest, TheEnvironmentHoldsTheUpwardCallsOnly)
             "ISystemTips",       "IForgeChecks",        "ISkillSetting", "IInputSwitches",       "IToolkitRootHost",
             "INewbieGuide",      "IToolkitHudHandlers", "IPvpOverlays",  "ICorpsWarResult",      "IPlayerBadges",
             "IBattleWindow",     "IBattleResultWindow", "IReportWindow", "IMechaWindows",
-            "IMallPanel",        "ITaskAward",          "IDynamicFriend", "IShowRoleProperty"}));
+            "IMallPanel",        "ITaskAward",          "IDynamicFriend", "IShowRoleProperty",
+            "IVerificationDialog"}));
 }
 
 TEST_F(CompositionRootTest, UnwireReturnsEveryEntryToItsNullImplementation)

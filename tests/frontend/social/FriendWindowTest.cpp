@@ -36,7 +36,7 @@
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_Rows = "3213\tFriend\tUI/Friend/Friend\t\t\t\t\t\ttrue\t\t0\t1\t\n";
+constexpr const char* c_Rows = "3213\tFriend\tUI/Friend/NewFriendUI\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 FriendInfo Friend(std::uint64_t guid, std::string nick, FriendType type, bool online = true)
 {
@@ -141,8 +141,8 @@ protected:
 
 TEST_F(FriendWindowTest, TemplatesHoldEveryPathTheWindowAndItsRowsLookUp)
 {
-    EXPECT_EQ(CheckWindowTemplate<NewFriendUI>("UI/Friend/Friend"), std::vector<std::string>());
-    EXPECT_EQ(CheckWindowTemplate<PlayerNameClickInfoUI2>("UI/Friend/Friend", "NamePopup"),
+    EXPECT_EQ(CheckWindowTemplate<NewFriendUI>("UI/Friend/NewFriendUI"), std::vector<std::string>());
+    EXPECT_EQ(CheckWindowTemplate<PlayerNameClickInfoUI2>("UI/Friend/NewFriendUI", "NamePopup"),
               std::vector<std::string>());
     Engine::GameObject* row = LoadTemplate(NewFriendUI::c_ItemPath);
     ASSERT_NE(row, nullptr);
