@@ -70,7 +70,7 @@ TEST_F(ClientRunTest, TheSampleFriendScriptAddsWrenfieldAndInvitesHimIntoTheNewT
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-friend.txt",
                          "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-friend.txt: 28 lines done\n"), std::string::npos)
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-friend.txt: 30 lines done\n"), std::string::npos)
         << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 301), 1);
