@@ -64,6 +64,12 @@ inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeFitonEquipment{"ge_fiton_equipment", "equipment"};
 
 // ---- "expedition"
+// The expedition service's answers: a reset or start (the result alone), an
+// award (money, item ids and counts when the service names items, result),
+// and a finished stage (stage, won, health, energy, their maxima, rage).
+inline constexpr Topic<std::int32_t, std::optional<std::vector<std::int32_t>>, std::optional<std::vector<std::int32_t>>, GeneralOperationResult> GeExpeditionAward{"ge_expedition_award", "expedition"};
+inline constexpr Topic<GeneralOperationResult> GeExpeditionInfo{"ge_expedition_info", "expedition"};
+inline constexpr Topic<std::int32_t, bool, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeFinishExpedition{"ge_finish_expedition", "expedition"};
 inline constexpr Topic<GeneralOperationResult> GeRequestExpeditionFailure{"ge_request_expedition_failure", "expedition"};
 // ---- "effect"
 // The skill unlock effect has shown its two pictures.

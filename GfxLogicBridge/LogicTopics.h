@@ -83,6 +83,9 @@ inline constexpr Topic<std::uint64_t> GeDissolveCorps{"ge_dissolve_corps", "lobb
 inline constexpr Topic<std::uint64_t> GeDrinkWine{"ge_drink_wine", "lobby"};
 inline constexpr Topic<> GeEnterMatch{"ge_enter_match", "lobby"};
 inline constexpr Topic<> GeEnterTrain{"ge_enter_train", "lobby"};
+// To the expedition service: reset (1000, 1000, 0, 0, true, false as the
+// treasure map sends it) and start a level (mode 4001, level index).
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool, bool> GeExpeditionReset{"ge_expedition_reset", "lobby"};
 inline constexpr Topic<std::string> GeExchangeGift{"ge_exchange_gift", "lobby"};
 inline constexpr Topic<std::int32_t, bool> GeExchangeGoods{"ge_exchange_goods", "lobby"};
 inline constexpr Topic<> GeExtendBag{"ge_extend_bag", "lobby"};
@@ -142,6 +145,7 @@ inline constexpr Topic<std::int32_t> GeRequestCorpsChallengeDetail{"ge_request_c
 inline constexpr Topic<> GeRequestCorpsTavern{"ge_request_corps_tavern", "lobby"};
 inline constexpr Topic<> GeRequestCorpsTrainingInfo{"ge_request_corps_training_info", "lobby"};
 inline constexpr Topic<std::string> GeRequestDareByNickname{"ge_request_dare_by_nickname", "lobby"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeRequestExpedition{"ge_request_expedition", "lobby"};
 inline constexpr Topic<> GeRequestFriends{"ge_request_friends", "lobby"};
 inline constexpr Topic<std::int64_t> GeRequestGetPlayerInfo{"ge_request_get_player_info", "lobby"};
 inline constexpr Topic<> GeRequestGodAsylumInfo{"ge_request_god_asylum_info", "lobby"};

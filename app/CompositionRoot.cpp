@@ -6,6 +6,7 @@
 
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/WorldRoomClient.h"
+#include "Client/NullExpeditionService.h"
 #include "Client/StageResultRelay.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/WorldViews.h"
@@ -248,12 +249,14 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
     StageResultRelay::Instance().Install();
+    NullExpeditionService::Instance().Install();
 }
 
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
     StageResultRelay::Instance().Uninstall();
+    NullExpeditionService::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }

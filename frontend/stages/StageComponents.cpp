@@ -21,6 +21,8 @@
 #include "frontend/stages/UISceneSelect.h"
 #include "frontend/stages/UITaskGuide.h"
 #include "frontend/stages/WorldMap.h"
+#include "frontend/stages/UITreasureEnding.h"
+#include "frontend/stages/UITreasureMap.h"
 #include "frontend/stages/UIVictoryItem.h"
 #include "frontend/stages/UIVictoryPanel.h"
 #include "frontend/stages/WipeoutAward.h"
@@ -65,4 +67,9 @@ void RegisterStageComponents()
     Engine::ComponentRegistry::Register<SceneSelect>("SceneSelect");
     Engine::ComponentRegistry::Register<JieSuoDa>("JieSuoDa");
     Engine::ComponentRegistry::Register<UICopyButtonClick>("UICopyButtonClick");
+    Engine::ComponentRegistry::Register<UITreasureMap>("UITreasureMap");
+    Engine::ComponentRegistry::Register<UITreasureButton>("UITreasureButton");
+    Engine::ComponentRegistry::Register<UITreasurePlayerInfo>("UITreasurePlayerInfo");
+    Engine::ComponentRegistry::Register<UITreasureSlot>("UITreasureSlot");
+    Engine::ComponentRegistry::Register<UITreasureEnding>("UITreasureEnding");
 }
