@@ -369,14 +369,8 @@ void UITreasureMap::HandlerAwardResult(std::int32_t money, const std::optional<s
         ++m_ChestSounds;
     }
     const bool both = items && nums;
-    UIManager& windows = UIManager::Instance();
-    Engine::GameObject* award = windows.GetWindowGoByName(TaskAward::c_WindowName);
-    if (!award) {
-        windows.ShowWindowByName(TaskAward::c_WindowName);
-        award = windows.GetWindowGoByName(TaskAward::c_WindowName);
-    }
-    if (award)
-        TaskAwardCalls::Instance().SetAwardForMermanKing(*award, money, 0, 0, both ? &*items : nullptr,
-                                                         both ? &*nums : nullptr, m_CurrentClickIndex);
+    if (TaskAward* award = FindOrShowTaskAward())
+        award->SetAwardForMermanKing(money, 0, 0, both ? &*items : nullptr, both ? &*nums : nullptr,
+                                     m_CurrentClickIndex);
     InitTreasureMap();
 }

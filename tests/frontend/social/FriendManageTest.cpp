@@ -30,14 +30,15 @@
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/Interfaces/IVerificationDialog.h"
+#include "frontend/corps/CorpsComponents.h"
 #include "frontend/social/FriendManage.h"
 #include "frontend/social/SocialComponents.h"
 
 namespace FrontendTests {
 namespace {
 
-constexpr const char* c_Rows = "3215\tFriendManage\tUI/Friend/FriendManage\t\t\t\t\ttrue\t\t\t0\t1\t\n"
-                               "3300\tVerification\tUI/Corps/Verification\t\t\t\t\t\t\t\t0\t1\t\n";
+constexpr const char* c_Rows = "3215\tFriendManage\tUI/Friend/FriendManage\t\t\t\t\t\ttrue\t\t0\t1\t\n"
+                               "3300\tVerification\tUI/Corps/Verification\t\t\t\t\t\ttrue\t\t0\t1\t\n";
 
 FriendInfo Friend(std::uint64_t guid, std::string nick, bool online, int score,
                   FriendType type = FriendType::FRIEND)
@@ -69,6 +70,8 @@ protected:
     {
         ToolkitFixture::SetUp();
         RegisterSocialComponents();
+        // The typed confirmation the add button opens.
+        RegisterCorpsComponents();
         ResetAllDataTables();
         std::string rows = "Id\tString\n";
         for (int id : {4, 9, 559, 560, 574, 575, 577})
@@ -258,8 +261,8 @@ TEST_F(FriendManageTest, OnlyTheConfirmButtonDeletesAndASuccessRemovesTheRowItNa
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->Arg<std::string>(0), "T559 {0}");
     EXPECT_EQ(dialogs[0]->Arg<std::string>(1), "");
-    EXPECT_EQ(std::any_cast<std::string>(dialogs[0]->Arg<std::any>(2)), "T9 {0}");
-    EXPECT_EQ(std::any_cast<std::string>(dialogs[0]->Arg<std::any>(3)), "T4 {0}");
+    EXPECT_EQ(dialogs[0]->Arg<std::string>(2), "T9 {0}");
+    EXPECT_EQ(dialogs[0]->Arg<std::string>(3), "T4 {0}");
     EXPECT_FALSE(dialogs[0]->Arg<bool>(5));
     const MyAction<std::int32_t> answer = dialogs[0]->Arg<MyAction<std::int32_t>>(4);
     for (std::int32_t button : {0, 1})

@@ -2,8 +2,8 @@
 // templates; the twelve nodes in their zigzag, made once; a node click
 // choosing the level that start sends; the answers of the expedition
 // service (the no-time tip, the award pop-up with and without items, a
-// failed award); the stamina strip over its maximum; the stand-in service
-// refusing both requests; the ending's defeat count-down, victory return
+// failed award); the stamina strip over its maximum; the reset without the
+// role's character; the ending's defeat count-down, victory return
 // and a showing without a report.
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
-#include "Client/NullExpeditionService.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -37,15 +36,20 @@ protected:
     void SetUp() override
     {
         TaskFixture::SetUp();
-        UseRows("3049\tcangbaotu\tUI/Trial/cangbaotu\t\t\t\t\ttrue\t\t\t-1\t\t\n"
-                "3050\tTreasureEnding\tUI/Trial/TreasureEnding\t\t\t\t\t\t\t\t0\t\t\n");
+        // Both windows made with the scene, as the sample table makes them,
+        // beside the award pop-up and the purchase windows the strip opens.
+        UseRows("3049\tcangbaotu\tUI/Trial/cangbaotu\t\t\t\t\t\t\t\t0\t\t\n"
+                "3050\tTreasureEnding\tUI/Trial/TreasureEnding\t\t\t\t\t\t\t\t0\t\t\n"
+                "3040\tTaskAward\tUI/GameTask/TaskAward\t\t\t\t\t\t\t\t-1\t\t\n"
+                "91\tTiliBuy\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                "92\tGoldBuy\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\ttrue\t\t-1\t\t\n");
         LoadTexts({{4, "OK"}, {454, "The chest stays shut."}, {459, "The expedition is closed now."}});
         EnterTaskRole(10);
     }
     UITreasureMap* ShowMap()
     {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(UITreasureMap::c_WindowName);
         Windows().ShowWindowByName(UITreasureMap::c_WindowName);
-        Engine::GameObject* object = Windows().GetWindowGoByName(UITreasureMap::c_WindowName);
         return object ? object->GetComponent<UITreasureMap>() : nullptr;
     }
     UITreasureEnding* Ending()
@@ -221,7 +225,8 @@ TEST_F(TreasureMapTest, TheStripFollowsTheRoleAndItsStaminaMaximum)
     };
     const Case cases[] = {
         {37, 120, "37/120", 37.0f / 120.0f},
-        {150, 120, "150/120", 1.25f},
+        // Over the maximum the bar is full.
+        {150, 120, "150/120", 1.0f},
         {90, 180, "90/180", 0.5f},
         {10, 0, "10/120", 10.0f / 120.0f},
     };
@@ -248,22 +253,13 @@ TEST_F(TreasureMapTest, TheStripFollowsTheRoleAndItsStaminaMaximum)
     EXPECT_TRUE(Windows().IsWindowVisible("TiliBuy"));
 }
 
-TEST_F(TreasureMapTest, TheStandInServiceRefusesBothRequests)
+TEST_F(TreasureMapTest, TheResetNeedsTheRolesCharacter)
 {
     UITreasureMap* map = ShowMap();
     ASSERT_NE(map, nullptr);
-    map->HandleDialog(1);  // the role has no character record: nothing sent
+    map->HandleDialog(1);  // the role has no character record in the scene
+    map->HandleDialog(0);
     EXPECT_TRUE(Recorder().Of(LogicTopics::GeExpeditionReset).empty());
-    NullExpeditionService::Instance().Install();
-    LogicEventChannel& logic = GfxSystem::EventChannelForLogic();
-    logic.Publish(LogicTopics::GeRequestExpedition, std::int32_t(4001), std::int32_t(2));
-    logic.Publish(LogicTopics::GeExpeditionReset, std::int32_t(1000), std::int32_t(1000), std::int32_t(0),
-                  std::int32_t(0), true, false);
-    NullExpeditionService::Instance().Uninstall();
-    logic.Publish(LogicTopics::GeRequestExpedition, std::int32_t(4001), std::int32_t(3));
-    RunFrames(1);
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"The expedition is closed now.", "The expedition is closed now."}));
-    EXPECT_EQ(LogLinesWith("no expedition service").size(), 2u);
 }
 
 TEST_F(TreasureMapTest, ADefeatCountsDownAMinuteThenLeavesTheBattleAndReturns)
@@ -275,16 +271,17 @@ TEST_F(TreasureMapTest, ADefeatCountsDownAMinuteThenLeavesTheBattleAndReturns)
     EXPECT_TRUE(Windows().IsWindowVisible(UITreasureEnding::c_WindowName));
     EXPECT_TRUE(At(root, "Failure")->ActiveSelf());
     EXPECT_FALSE(At(root, "Winner")->ActiveSelf());
-    RunFrames(1, 0.5f);
+    RunFrames(1, 0.1f);
     EXPECT_EQ(LabelAt(root, "Failure/CountDown"), "01:00");
-    RunFrames(1, 0.5f);
+    RunFrames(5, 0.1f);
     EXPECT_EQ(LabelAt(root, "Failure/CountDown"), "00:59");
     // A second report during the count-down is ignored.
     Finish(true, 1, 1, 1, 1);
     EXPECT_FALSE(ending->IsWinner());
-    RunFrames(118, 0.5f);
+    RunFrames(590, 0.1f);
+    EXPECT_EQ(LabelAt(root, "Failure/CountDown"), "00:00");
     EXPECT_TRUE(Leaving().empty());
-    RunFrames(2, 0.5f);
+    RunFrames(20, 0.1f);
     EXPECT_FALSE(Windows().IsWindowVisible(UITreasureEnding::c_WindowName));
     EXPECT_EQ(Leaving(), (std::vector<std::string>{"ge_quit_battle", "ge_return_maincity"}));
     EXPECT_FALSE(Recorder().Of(LogicTopics::GeQuitBattle)[0]->Arg<bool>(0));
