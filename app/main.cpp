@@ -430,6 +430,9 @@ int main(int argc, char** argv)
             }
             if (stageStarted)
                 GameControler::LogicThread().QueueAction(MyAction<>([] { OfflineBattle::Instance().Tick(); }));
+        } else if (GameControler::IsLogicRunning() && OfflineBattle::Instance().IsRunning()) {
+            // A stage the lobby started is fought as the offline battle too.
+            GameControler::LogicThread().QueueAction(MyAction<>([] { OfflineBattle::Instance().Tick(); }));
         }
         if (stepped) {
             TimeUtility::FreezeLocalMilliseconds(static_cast<std::int64_t>(Engine::Time::GameTimeAsDouble() * 1000.0));

@@ -21,6 +21,7 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"
 #include "Client/Network/NetworkSystem.h"
+#include "Client/World/OfflineBattle.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
@@ -765,8 +766,9 @@ void LobbyGameMessages::HandleStartGameResult(const JsonMessage& msg)
         }));
         return;
     }
-    // A stage the client simulates itself needs no room.
-    world.QueueAction(MyAction<>([sceneId] { WorldSystem::Instance().ChangeScene(sceneId); }));
+    // A stage needs no room server: the client fights it as its offline
+    // battle, the simulated room fielding the others, under auto fight.
+    world.QueueAction(MyAction<>([sceneId] { OfflineBattle::Instance().Start(sceneId); }));
 }
 
 void LobbyGameMessages::HandleEnterFieldResult(const JsonMessage& msg)

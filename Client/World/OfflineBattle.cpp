@@ -45,6 +45,7 @@ void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
     m_Finished.store(false, std::memory_order_release);
     m_SceneId = sceneId;
     m_Started = true;
+    m_Running.store(true, std::memory_order_release);
     LogSystem::Info("offline battle: entering stage {0}", sceneId);
     if (!WorldSystem::Instance().ChangeScene(sceneId, true))
         Finish(StringFormat("the stage {0} could not be entered", sceneId));
@@ -56,8 +57,16 @@ void OfflineBattle::Tick()
         return;
     WorldSystem& world = WorldSystem::Instance();
     SceneResource* scene = world.GetCurScene();
-    if (scene == nullptr || scene->ResId() != m_SceneId)
+    if (scene == nullptr || scene->ResId() != m_SceneId) {
+        // Left for another scene (given up, back to the city) after the
+        // player was fielded: nothing more to fight or to sum up.
+        if (m_EnterTime >= 0 && scene != nullptr && scene->IsSuccessEnter()) {
+            LogSystem::Info("offline battle: stage {0} left before its end", m_SceneId);
+            m_Started = false;
+            m_Running.store(false, std::memory_order_release);
+        }
         return;
+    }
     if (!scene->IsPve()) {
         Finish(StringFormat("stage {0} is not a PvE stage", m_SceneId));
         return;
@@ -202,6 +211,7 @@ void OfflineBattle::Finish(std::string failure)
         LogSystem::Info("{0}", FormatStories(summary));
     }
     m_Finished.store(true, std::memory_order_release);
+    m_Running.store(false, std::memory_order_release);
 }
 
 OfflineBattle::Summary OfflineBattle::GetSummary() const

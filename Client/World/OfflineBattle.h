@@ -64,6 +64,8 @@ public:
     void Tick();
 
     bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
+    // Started and not finished yet: the host ticks it (any thread).
+    bool IsRunning() const { return m_Running.load(std::memory_order_acquire); }
     Summary GetSummary() const;
     // The summary as the client prints it.
     static std::string Format(const Summary& summary);
@@ -90,6 +92,7 @@ private:
     std::int64_t m_Ticks = 0;
     std::int64_t m_WorstUs = 0;
     std::atomic<bool> m_Finished{false};
+    std::atomic<bool> m_Running{false};
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
     SceneStoryTrace m_StoryTrace;

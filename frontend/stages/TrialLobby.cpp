@@ -25,6 +25,7 @@
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
+#include "frontend/stages/JieSuoDa.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UINewbieGuideTriggerType.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
@@ -145,13 +146,16 @@ void TrialUnit::PlayUnLock()
         return;
     unLockEffect = effect;
     effect->SetActive(true);
-    // The effect's unlock label shows the lock text.  An effect whose
-    // label gives no length ends at the next frame.
-    Ui::UILabel* lock = lblLock.Resolve(*this);
-    effect->SendMessage("SetLblLv", std::string(lock ? lock->Text() : std::string()),
-                        Engine::MessageOptions::DontRequireReceiver);
+    // The effect's unlock label shows the lock text and says how long the
+    // effect plays; an effect without it ends at the next frame.
+    float wait = 0.0f;
+    if (JieSuoDa* label = effect->GetComponent<JieSuoDa>()) {
+        wait = label->finishiTime > 0.0f ? label->finishiTime : 0.0f;
+        Ui::UILabel* lock = lblLock.Resolve(*this);
+        label->SetLblLv(lock ? lock->Text() : std::string());
+    }
     SetButtonEnable(false);
-    InvokeLater("UnLockFinish", m_EffectSeconds);
+    InvokeLater("UnLockFinish", wait);
 }
 
 void TrialUnit::UnLockFinish()

@@ -68,7 +68,6 @@ private:
     bool hasOpen = false;
     int openLv = 0;
     Engine::ObjectRef<Engine::GameObject> unLockEffect;
-    float m_EffectSeconds = 0.0f;
 };
 
 class TrialLobby : public WindowBase {

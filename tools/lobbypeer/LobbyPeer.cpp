@@ -95,6 +95,9 @@ constexpr int c_DeleteRole = 288;
 // The start of a game (JsonMessageID StartGame, StartGameResult).
 constexpr int c_StartGame = 5;
 constexpr int c_StartGameResult = 6;
+// A single-player stage's start (JsonMessageID SinglePVE): answered with a
+// start-game result for the stage, which needs no room server.
+constexpr int c_SinglePve = 26;
 // GeneralOperationResult: what a start-game without a room gets (LC_Failure_Unknown).
 constexpr int c_StartGameNoRoom = 8;
 // The role's base values as the lobby pushes them (JsonMessageID SyncUserBaseInfo).
@@ -547,6 +550,7 @@ private:
     void OnRoleEnter(const JsonMessage& msg);
     void OnDeleteRole(const JsonMessage& msg);
     void OnStartGame(const JsonMessage& msg);
+    void OnSinglePve(const JsonMessage& msg);
     void OnSendChat(const JsonMessage& msg);
     void OnCreateGroup(const JsonMessage& msg);
     void OnPinviteTeam(const JsonMessage& msg);
@@ -946,6 +950,8 @@ void Session::Handle(const std::string& frame)
         return OnDeleteRole(msg);
     case c_StartGame:
         return OnStartGame(msg);
+    case c_SinglePve:
+        return OnSinglePve(msg);
     case c_SendChat:
         return OnSendChat(msg);
     case c_CreateGroup:
@@ -1207,6 +1213,31 @@ void Session::OnStartGame(const JsonMessage& msg)
     if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
         return Send(*reply);
     SendStartGameResult();
+}
+
+// A single-player stage starts at once: the client fights it alone, so the
+// answer names the stage and no room.  A "reply" set for the request
+// answers instead.
+void Session::OnSinglePve(const JsonMessage& msg)
+{
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    auto scene = msg.m_JsonData.find("m_SceneType");
+    if (scene == msg.m_JsonData.end() || !scene->is_number_integer()) {
+        m_Server.Reject(Number(), msg.m_ID, "no stage named");
+        return;
+    }
+    JsonMessage answer(c_StartGameResult);
+    auto body = std::make_unique<Msg_LC_StartGameResult>();
+    body->set_result(0);
+    body->set_scene_id(scene->get<int>());
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
 }
 
 // The chat result goes to the sender; world chat to every entered role as

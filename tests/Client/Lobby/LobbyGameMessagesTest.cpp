@@ -19,6 +19,7 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"
 #include "Client/Network/NetworkSystem.h"
+#include "Client/World/OfflineBattle.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
@@ -965,14 +966,17 @@ TEST_F(LobbyGameResults, StartGameResultStartsTheRoomForAPvpScene)
     EXPECT_EQ(NetworkSystem::Instance().HeroId(), 1);
 }
 
-TEST_F(LobbyGameResults, StartGameResultOfAStageLoadsItWithoutARoom)
+TEST_F(LobbyGameResults, StartGameResultOfAStageFightsItAsTheOfflineBattle)
 {
     auto body = std::make_unique<Msg::Msg_LC_StartGameResult>();
     body->set_result(0);
     body->set_scene_id(c_Stage);
     Receive(JsonMessageID::StartGameResult, std::move(body));
+    EXPECT_FALSE(OfflineBattle::Instance().IsRunning()) << "queued for the world's next tick";
     World().Tick();
+    // No room server: the simulated room fights the stage.
     EXPECT_TRUE(NetworkSystem::Instance().IsWaitStart());
+    EXPECT_TRUE(OfflineBattle::Instance().IsRunning());
     ASSERT_NE(World().GetCurScene(), nullptr);
     EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
 }

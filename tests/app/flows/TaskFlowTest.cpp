@@ -47,7 +47,7 @@ TEST_F(ClientRunTest, TheSampleTrialScriptTipsALockedCellAndStartsTheGoldTrialOn
     const std::string script = "data/sample/UiScripts/tasks-trial.txt";
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 15 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 16 lines done\n"), std::string::npos) << run.Out;
     // One start, of the gold trial's scene.
     const auto starts = peer.Received(122);
     ASSERT_EQ(starts.size(), 1u) << run.Out;

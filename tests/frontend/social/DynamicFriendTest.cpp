@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
+#include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
@@ -102,23 +103,6 @@ protected:
         popup->InitPanel(info, guid, ScriptRuntime::Vector3(), type);
         popup->SetScoreInfo(name, 12, 3400);
         return popup;
-    }
-    static Engine::GameObject* At(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::Transform* found = root.GetTransform().Find(path);
-        return found ? &found->GetGameObject() : nullptr;
-    }
-    static std::string Text(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        Ui::UILabel* label = object ? object->GetComponent<Ui::UILabel>() : nullptr;
-        return label ? label->PrintedText() : "<none>";
-    }
-    static void Click(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<Ui::UIButton>()->OnClick();
     }
     std::vector<std::string> Tips()
     {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
+#include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
@@ -109,24 +110,7 @@ protected:
     {
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeClientFriends, table);
     }
-    static Engine::GameObject* At(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::Transform* found = root.GetTransform().Find(path);
-        return found ? &found->GetGameObject() : nullptr;
-    }
-    static std::string Text(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        Ui::UILabel* label = object ? object->GetComponent<Ui::UILabel>() : nullptr;
-        return label ? label->Text() : "<none>";
-    }
     static bool Shown(Engine::GameObject& row, const std::string& path) { return At(row, path)->ActiveSelf(); }
-    static void Click(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<Ui::UIButton>()->OnClick();
-    }
     static std::vector<std::string> Names(const std::vector<Engine::GameObject*>& rows)
     {
         std::vector<std::string> names;
@@ -181,7 +165,8 @@ TEST_F(FriendManageTest, TheListHoldsEveryEntryOnlineFirstThenByScoreAndCountsTh
     Publish(Table({Friend(5, "[ff0000]Bob", false, 900), Friend(6, "Cid", true, 100),
                    Friend(7, "Dee", true, 300, FriendType::REQUEST), Friend(8, "Eve", false, 50, FriendType::BLACK),
                    Friend(1, "Ann", true, 200)}));
-    const std::string bob = Ui::Markup::Escape("[ff0000]Bob");
+    // Shown as typed: the markup reaches the label escaped.
+    const std::string bob = "[ff0000]Bob";
     EXPECT_EQ(Names(window->Rows()), (std::vector<std::string>{"Dee", "Ann", "Cid", bob, "Eve"}));
     EXPECT_EQ(Text(root, "shangxian/Label"), "5/40");
     EXPECT_TRUE(window->HaveThisFriend(8));
@@ -306,12 +291,13 @@ TEST_F(FriendManageTest, TheTeamButtonChecksTheTeamBeforeInviting)
         std::string Tip;
         bool Sent;
     };
-    const std::string bob = Ui::Markup::Escape("[ff0000]Bob");
+    const std::string bob = "[ff0000]Bob";
+    const std::string escaped = Ui::Markup::Escape(bob);
     const Case cases[] = {
-        {"in a team led by another", 2, 3, {3, 1}, "T574 " + bob, false},
-        {"the friend is already a mate", 2, 1, {1, 5}, "T575 " + bob, false},
-        {"leading a team", 2, 1, {1, 3}, "T560 " + bob, true},
-        {"in no team", 0, 0, {}, "T577 " + bob, true},
+        {"in a team led by another", 2, 3, {3, 1}, "T574 " + escaped, false},
+        {"the friend is already a mate", 2, 1, {1, 5}, "T575 " + escaped, false},
+        {"leading a team", 2, 1, {1, 3}, "T560 " + escaped, true},
+        {"in no team", 0, 0, {}, "T577 " + escaped, true},
     };
     FriendManage* window = Open();
     ASSERT_NE(window, nullptr);

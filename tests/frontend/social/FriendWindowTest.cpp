@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
+#include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
@@ -94,23 +95,6 @@ protected:
         Windows().ShowWindowByName(NewFriendUI::c_WindowName);
         Engine::GameObject* object = Windows().GetWindowGoByName(NewFriendUI::c_WindowName);
         return object ? object->GetComponent<NewFriendUI>() : nullptr;
-    }
-    static Engine::GameObject* At(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::Transform* found = root.GetTransform().Find(path);
-        return found ? &found->GetGameObject() : nullptr;
-    }
-    static std::string Text(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        Ui::UILabel* label = object ? object->GetComponent<Ui::UILabel>() : nullptr;
-        return label ? label->PrintedText() : "<none>";
-    }
-    static void Click(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        ASSERT_NE(object, nullptr) << path;
-        object->GetComponent<Ui::UIButton>()->OnClick();
     }
     static std::vector<std::string> Names(const std::vector<Engine::GameObject*>& rows)
     {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../Common/Support/FreshDataTables.h"
+#include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
@@ -78,17 +79,6 @@ protected:
     static void Sync(const std::vector<MailInfo>& mails)
     {
         LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeSyncMailList, mails);
-    }
-    static Engine::GameObject* At(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::Transform* found = root.GetTransform().Find(path);
-        return found ? &found->GetGameObject() : nullptr;
-    }
-    static std::string Text(Engine::GameObject& root, const std::string& path)
-    {
-        Engine::GameObject* object = At(root, path);
-        Ui::UILabel* label = object ? object->GetComponent<Ui::UILabel>() : nullptr;
-        return label ? label->PrintedText() : "<none>";
     }
     static void Press(Engine::GameObject& row) { Ui::UIEventListener::Get(row)->OnClick(); }
     bool Scrolls(MailManage& window)

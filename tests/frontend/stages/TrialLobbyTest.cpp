@@ -17,10 +17,14 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/UIButton.h"
 #include "StageFixture.h"
 #include "frontend/hallui/HallComponents.h"
 #include "frontend/hallui/MatchStateChange.h"
 #include "frontend/maincity/SystemNewTipType.h"
+#include "frontend/stages/JieSuoDa.h"
 #include "frontend/stages/TrialLobby.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
@@ -141,6 +145,42 @@ TEST_F(TrialLobbyTest, TheGoldTrialAndKillCellsAreOpenForAnyRole)
     LobbyClient::Instance().Reset();
     lobby->Refresh();
     EXPECT_FALSE(Cell(*lobby, TrialLobby::NAME_GOLD)->GetComponent<TrialUnit>()->HasOpen());
+}
+
+TEST_F(TrialLobbyTest, AnUnlockEffectHoldsItsCellForItsLengthAndRestartsWithTheNextShowing)
+{
+    EnterAt(1);
+    TrialLobby* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    Engine::GameObject* gold = Cell(*lobby, TrialLobby::NAME_GOLD);
+    ASSERT_NE(gold, nullptr);
+    // Taps reach a cell through its collider: off while the effect plays.
+    auto enabled = [gold] {
+        const bool button = gold->GetComponent<Ui::UIButton>()->IsEnabled();
+        EXPECT_EQ(gold->GetComponent<Engine::Collider>()->Enabled(), button);
+        return button;
+    };
+    auto effects = [gold] {
+        int count = 0;
+        for (Engine::Transform* child : gold->GetTransform().Children())
+            count += child && child->GetGameObject().GetComponent<JieSuoDa>() ? 1 : 0;
+        return count;
+    };
+    // The sample effect plays 1.5 s.
+    EXPECT_FALSE(enabled());
+    EXPECT_EQ(effects(), 1);
+    RunFrames(10, 0.1f);
+    EXPECT_FALSE(enabled());
+    // Shown again after 1 s: the pending end is dropped and the effect
+    // starts over, so 1.5 s after the first showing the cell still waits.
+    Windows().HideWindowByName("Trial");
+    Windows().ShowWindowByName("Trial");
+    EXPECT_EQ(effects(), 1);
+    RunFrames(8, 0.1f);
+    EXPECT_FALSE(enabled());
+    RunFrames(8, 0.1f);
+    EXPECT_TRUE(enabled());
+    EXPECT_EQ(effects(), 0);
 }
 
 TEST_F(TrialLobbyTest, AMissingLevelLockRowOpensItsModeAndTheRefreshGoesOn)
