@@ -701,6 +701,8 @@ void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
     if (!body)
         return;
+    // The purchase's waiting hint goes on every answer, in every scene.
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
     RoleInfo* role = Role();
     if (body->m_Result() == 0 && role && row)
