@@ -66,6 +66,9 @@ void ItemPropertyManager::OpenFor(int itemId, int propertyId, int count)
         return;
     std::unique_ptr<ItemDataInfo> data;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { data = role.GetItemDataInAll(itemId, propertyId); });
+    // The role's copy leaves the property out; it is the one the entry was found by.
+    if (data)
+        data->SetRandomProperty(propertyId);
     auto* popup = WindowOf<ItemPropertyManager>(c_WindowName);
     if (!popup)
         return;
@@ -334,7 +337,7 @@ void CalculaterManage::OnInit()
             const std::string& keyName = key.Name();
             if (!button || keyName == "Back" || keyName == "OK" || keyName == "Add" || keyName == "Sub")
                 continue;
-            button->onClick.Add([this, keyName] { Guarded("NumberClick", [&] { NumberClick(keyName); }); });
+            button->onClick.Add([this, keyName] { NumberClick(keyName); });
         }
     }
     auto wire = [this](Ui::WidgetRef<Ui::UIButton>& ref, const char* site, void (CalculaterManage::*action)()) {
@@ -365,13 +368,15 @@ void CalculaterManage::NumberClick(const std::string& digitName)
 {
     // A key whose name is no digit throws here; the window's boundary logs it
     // and nothing changes.
-    std::size_t used = 0;
-    const int digit = std::stoi(digitName, &used);
-    if (used != digitName.size() || digit < 0 || digit > 9)
-        throw std::invalid_argument("not a digit key: " + digitName);
-    const long long next = static_cast<long long>(currentNum) * 10 + digit;
-    currentNum = static_cast<int>(std::min<long long>(limitNum, next));
-    ShowInput();
+    Guarded("NumberClick", [&] {
+        std::size_t used = 0;
+        const int digit = std::stoi(digitName, &used);
+        if (used != digitName.size() || digit < 0 || digit > 9)
+            throw std::invalid_argument("not a digit key: " + digitName);
+        const long long next = static_cast<long long>(currentNum) * 10 + digit;
+        currentNum = static_cast<int>(std::min<long long>(limitNum, next));
+        ShowInput();
+    });
 }
 
 void CalculaterManage::BackClick()

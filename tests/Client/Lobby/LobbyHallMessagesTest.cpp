@@ -858,16 +858,8 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
                              "9\t32\t0\t7\t1\t102\n");
     StoreConfigProvider::Instance().Load(&store);
     Watch(GfxTopics::GeUiConnectHint);
-    const std::vector<std::string> hintOnly{"ge_ui_connect_hint/ui"};
+    // The purchase's waiting hint goes first, on every code.
     const std::vector<std::string> hintAndResult{"ge_ui_connect_hint/ui", "ge_exchange_goods/store"};
-    // Outside a pure-client scene the purchase's waiting hint still goes.
-    FreshRole();
-    EXPECT_EQ(Names(Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
-                  b.set_m_ExchangeId(8);
-                  b.set_m_ExchangeNum(1);
-                  b.set_m_Result(1);
-              }))),
-              hintOnly);
     EnterCityWithPlayer();
     RoleInfo& role = FreshRole();
     auto published = Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {

@@ -12,6 +12,7 @@
 #include "BagFixture.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -41,9 +42,9 @@ protected:
         BagFixture::SetUp();
         UseRows("7\tItemProperty\tUI/Bag/ItemProperty\t\t\t\t\t\t\t\t0\t1\t3\n"
                 "667\tGodEquipUI\tUI/Bag/GodEquipUI\t\t\t\t\ttrue\t\t\t0\t1\t3\n"
-                "3550\tKnapsackItemProperty\tUI/Bag/KnapsackItemProperty\t\t\t\t\t\t\t\t0\t1\t3\n"
-                "3551\tCalculaterUI\tUI/Bag/CalculaterUI\t\t\t\t\t\t\t\t0\t1\t3\n"
-                "3552\tItemGetWayUI\tUI/Bag/ItemGetWayUI\t\t\t\t\t\t\t\t0\t1\t3\n"
+                "3550\tKnapsackItemProperty\tUI/Bag/KnapsackItemProperty\t\t\t\t\t\t\t\t0\t1\t\n"
+                "3551\tCalculaterUI\tUI/Bag/CalculaterUI\t\t\t\t\t\t\t\t0\t1\t\n"
+                "3552\tItemGetWayUI\tUI/Bag/ItemGetWayUI\t\t\t\t\t\t\t\t0\t1\t\n"
                 "665\tItemSourceTips\tUI/Bag/ItemSourceTips\t\t\t\t\t\t\t\t0\t1\t3\n");
         std::istringstream texts("Id\tString\n46\tInlaid\n116\tWear\n121\tUpgrade\n152\tWorn\n153\tNot worn\n"
                                  "161\tCompare goods\n162\tGoods\n163\tNot enough\n170\tAt your level\n"
@@ -93,9 +94,10 @@ protected:
         auto* label = node ? node->GetGameObject().GetComponent<Ui::UILabel>() : nullptr;
         return label ? label->Text() : "<none>";
     }
+    // The queued tips and hints are delivered by the main thread's tick.
     std::vector<std::string> Tips()
     {
-        RunFrames(1);
+        GfxSystem::Tick();
         std::vector<std::string> texts;
         for (const RecordedEvent* event : Recorder().Of(GfxTopics::GeScreenTipAligned))
             texts.push_back(event->Arg<std::string>(0));
@@ -103,7 +105,7 @@ protected:
     }
     std::vector<bool> Hints()
     {
-        RunFrames(1);
+        GfxSystem::Tick();
         std::vector<bool> shown;
         for (const RecordedEvent* event : Recorder().Of(GfxTopics::GeUiConnectHint))
             shown.push_back(event->Arg<bool>(1));
@@ -430,7 +432,9 @@ TEST_F(ItemActionsTest, ACountOfOneActsAtOnceWithoutTheNumberEntry)
     ItemPropertyManager* actions = Actions();
     ASSERT_NE(actions, nullptr);
     const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(105);
+    // The copy of the entry found by id and property, as the bag cell hands it.
     auto data = role.GetItemDataInAll(105, 4);
+    data->SetRandomProperty(4);
 
     actions->SetItemInfo(row, data.get(), 1);
     actions->InitConsumablesButton();
@@ -519,6 +523,7 @@ TEST_F(ItemActionsTest, AKeyedInSaleSellsThatCountOfTheItemsProperty)
     ASSERT_NE(actions, nullptr);
     ASSERT_NE(entry, nullptr);
     auto data = role.GetItemDataInAll(105, 7);
+    data->SetRandomProperty(7);
     actions->SetItemInfo(ItemConfigProvider::Instance().GetDataById(105), data.get(), 3);
     EXPECT_EQ(actions->LimitNum(), 7);
     actions->InitConsumablesButton();
@@ -528,7 +533,7 @@ TEST_F(ItemActionsTest, AKeyedInSaleSellsThatCountOfTheItemsProperty)
     RunFrames(1);
     EXPECT_TRUE(Visible(CalculaterManage::c_WindowName));
     EXPECT_EQ(entry->limitNum, 7);
-    for (const char* key : {"1", "2", "Back", "Add", "OK"})
+    for (const char* key : {"1", "9", "Back", "Add", "Add", "Sub", "Add", "OK"})
         ASSERT_TRUE(Key(key)) << key;
     const auto sales = Recorder().Of(LogicTopics::GeDiscardItem);
     ASSERT_EQ(sales.size(), 1u);
