@@ -897,6 +897,34 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
     EXPECT_EQ(role.m_Money, 980);
 }
 
+TEST_F(LobbyHallResultsTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAnswerStopsTheWait)
+{
+    Watch(GfxTopics::GeUiConnectHint);
+    EnterCityWithPlayer();
+    FreshRole();
+    const std::vector<std::string> hint{"ge_ui_connect_hint/ui"};
+    // Unanswered: the tick after the time-out hides the hint, once.
+    Lobby().Hall().SetExchangeTimeout(0);
+    TakePublished();
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    EXPECT_TRUE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    Lobby().Link().Tick();
+    EXPECT_EQ(Names(TakePublished()), hint);
+    Lobby().Link().Tick();
+    EXPECT_TRUE(TakePublished().empty());
+    // Answered in time: the answer hides it and nothing more comes later.
+    Lobby().Hall().SetExchangeTimeout(60000);
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
+        b.set_m_ExchangeId(8);
+        b.set_m_ExchangeNum(1);
+        b.set_m_Result(1);
+    }));
+    EXPECT_FALSE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
+    Lobby().Hall().SetExchangeTimeout(LobbyHallMessages::c_ExchangeTimeout);
+}
+
 TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCount)
 {
     std::istringstream ads("Id\tWatchNum\tUpgradeReduceTime\tTimeInterval\n1\t2\t60000\t0\n");
