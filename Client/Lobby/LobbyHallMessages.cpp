@@ -276,7 +276,15 @@ bool LobbyHallMessages::ExchangeGoods(std::int32_t exchangeId, bool)
 {
     if (!HasPlayerSelf())
         return false;
-    return SendHallMessage(BuildExchangeGoods(exchangeId));
+    if (!SendHallMessage(BuildExchangeGoods(exchangeId)))
+        return false;
+    // The window waits under the hint; an answer that never comes must not
+    // leave the player there.
+    Link().StartRequestTimeout(c_ExchangeTimeoutName, m_ExchangeTimeout, [] {
+        LogSystem::Warn("ExchangeGoods unanswered; the waiting hint goes");
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
+    });
+    return true;
 }
 
 bool LobbyHallMessages::OnItemUse(std::int32_t itemId, std::int32_t count)
@@ -701,6 +709,9 @@ void LobbyHallMessages::HandleExchangeGoodsResult(const JsonMessage& msg)
     const auto* body = BodyOf<Msg::Msg_LC_ExchangeGoodsResult>(msg, "HandleExchangeGoodsResult");
     if (!body)
         return;
+    // The purchase's waiting hint goes on every answer, in every scene.
+    Link().StopRequestTimeout(c_ExchangeTimeoutName);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false);
     const StoreConfig* row = StoreConfigProvider::Instance().GetDataById(body->m_ExchangeId());
     RoleInfo* role = Role();
     if (body->m_Result() == 0 && role && row)

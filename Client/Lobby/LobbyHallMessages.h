@@ -24,6 +24,10 @@ public:
     // The scene ids of the match kinds.
     static constexpr std::int32_t c_GowSceneId = 3001;
     static constexpr std::int32_t c_SinglePveSceneId = 2001;
+    // An exchange unanswered this long hides its waiting hint.
+    static constexpr const char* c_ExchangeTimeoutName = "ExchangeGoods";
+    static constexpr std::int64_t c_ExchangeTimeout = 15000;
+    void SetExchangeTimeout(std::int64_t ms) { m_ExchangeTimeout = ms; }
 
     // The hall's requests as frames (no socket needed).
     JsonMessage BuildChangeInformation(const std::string& nickName, const std::string& country) const;
@@ -120,4 +124,6 @@ public:
 
 private:
     void Init() override;
+
+    std::int64_t m_ExchangeTimeout = c_ExchangeTimeout;
 };

@@ -217,6 +217,11 @@ void LobbyLink::SetReconnectJitter(double fraction, std::uint32_t seed)
     m_JitterRandom.seed(seed);
 }
 
+void LobbyLink::StartRequestTimeout(const std::string& name, std::int64_t delayMs, LobbyTimeout::Action action)
+{
+    m_Timeout.Add(name, delayMs, std::move(action), TimeUtility::GetLocalMilliseconds());
+}
+
 void LobbyLink::Tick()
 {
     try {

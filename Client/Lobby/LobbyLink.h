@@ -215,6 +215,10 @@ public:
     void SetReconnectJitter(double fraction, std::uint32_t seed);
     void SetStableSession(std::int64_t ms) { m_StableSession = ms; }
     void SetLoginStepTimeout(std::int64_t ms) { m_LoginStepTimeout = std::max<std::int64_t>(1, ms); }
+    // A feature request's named time-out: the action runs on the first tick
+    // at or after delayMs from now, unless its answer stops it first.
+    void StartRequestTimeout(const std::string& name, std::int64_t delayMs, LobbyTimeout::Action action);
+    bool StopRequestTimeout(const std::string& name) { return m_Timeout.Remove(name); }
 
 private:
     template <class Body>

@@ -1,6 +1,7 @@
 #include "frontend/bag/BagComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/bag/BagItemActions.h"
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
@@ -9,6 +10,8 @@
 #include "frontend/bag/GoldBuy.h"
 #include "frontend/bag/GoldEquipRecords.h"
 #include "frontend/bag/GoldEquipUI.h"
+#include "frontend/bag/ItemGetWay.h"
+#include "frontend/bag/ItemProperty.h"
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
@@ -38,4 +41,14 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<WingItem>("WingItem");
     // The gold purchase's floating gain; the HUD registers it too.
     Engine::ComponentRegistry::Register<BloodAnimation>("BloodAnimation");
+    // The item pop-ups, the number entry and the item sources.
+    Engine::ComponentRegistry::Register<ItemProperty>("ItemProperty");
+    Engine::ComponentRegistry::Register<ItemPropertyManager>("ItemPropertyManager");
+    Engine::ComponentRegistry::Register<ItemPropertyButtonEvents>("ItemPropertyButtonEvents");
+    Engine::ComponentRegistry::Register<CalculaterManage>("CalculaterManage");
+    Engine::ComponentRegistry::Register<CalculaterButtonEvents>("CalculaterButtonEvents");
+    Engine::ComponentRegistry::Register<ItemGetWayManager>("ItemGetWayManager");
+    Engine::ComponentRegistry::Register<ItemGetWayItem>("ItemGetWayItem");
+    Engine::ComponentRegistry::Register<KnapsackItemToggle>("KnapsackItemToggle");
+    Engine::ComponentRegistry::Register<RankEquipItem>("RankEquipItem");
 }

@@ -5,6 +5,7 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -15,6 +16,8 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/bag/UIItemSourceTips.h"
+#include "frontend/toolkitui/UIManager.h"
 
 namespace {
 
@@ -48,7 +51,31 @@ void ChipItem::ReadFields(Engine::FieldReader& fields)
     fields.Read("maxNum", maxNum);
 }
 
-void ChipItem::OnStart() { UpdateBtnState(); }
+void ChipItem::OnStart()
+{
+    UpdateBtnState();
+    if (Ui::UIButton* button = btnCompound.Resolve(*this)) {
+        Engine::ObjectRef<ChipItem> self(this);
+        button->onClick.Add([self] {
+            if (ChipItem* live = self.Get())
+                live->OnClickCompound();
+        });
+    }
+}
+
+void ChipItem::OnClickCompound()
+{
+    if (!m_CanCompound) {
+        Engine::GameObject* tips = UIManager::Instance().GetWindowGoByName(UIItemSourceTips::c_WindowName);
+        if (!tips || tips->ActiveSelf())
+            return;
+        if (auto* window = tips->GetComponent<UIItemSourceTips>())
+            window->InitSourceTips(id);
+        return;
+    }
+    // The lobby has no request for an equipment compound in this client yet.
+    LogSystem::Warn("ChipItem: the compound of chip {0} has no lobby request; nothing sent", id);
+}
 
 void ChipItem::SetItemInformation(int itemId, int chipProperty, int itemNum)
 {
@@ -75,14 +102,14 @@ void ChipItem::ShowCount()
     if (Ui::UILabel* label = lblNum.Resolve(*this))
         label->SetText(std::to_string(hasNum) + "/" + std::to_string(maxNum));
     if (Ui::UIProgressBar* bar = progress.Resolve(*this))
-        // Nothing needed is a full bar, not a division by nothing.
-        bar->SetValue(maxNum > 0 ? std::min(1.0f, static_cast<float>(hasNum) / static_cast<float>(maxNum)) : 1.0f);
+        // A need not known is an empty bar, not a division by nothing.
+        bar->SetValue(maxNum > 0 ? std::min(1.0f, static_cast<float>(hasNum) / static_cast<float>(maxNum)) : 0.0f);
     UpdateBtnState();
 }
 
 void ChipItem::UpdateBtnState()
 {
-    m_CanCompound = hasNum >= maxNum;
+    m_CanCompound = maxNum > 0 && hasNum >= maxNum;
     if (Ui::UIButton* button = btnCompound.Resolve(*this))
         button->GetGameObject().SetActive(m_CanCompound);
 }

@@ -5,9 +5,11 @@
 // Equip_List cell), the count held over the count one compound needs, a bar
 // of their ratio capped at 1 and, at or above the need, its compound button.
 // The bag window fills it and, after a compound, refreshes its count from
-// the role's bag.  Template fields: "lblNum", "btnCompound", "progress"
-// (paths under the cell) and "maxNum" (the count one compound needs; 0, the
-// default, counts every chip as ready).
+// the role's bag.  Its compound button asks for the compound; a chip short of
+// its need opens the item source tips instead.  Template fields: "lblNum",
+// "btnCompound", "progress" (paths under the cell) and "maxNum" (the count
+// one compound needs; 0, the default, is a need not known: an empty bar and
+// never ready, so a tap shows where to get the chip).
 //
 // WingItem: one wing: icon, rank frame, name in its rank's colour, fighting
 // score, the equip button (it asks the lobby to wear the wing at position 7)
@@ -33,6 +35,9 @@ public:
     // The count from the role's bag; a chip no longer held keeps its last count.
     void UpdateView(int itemNum);
     void UpdateBtnState();
+    // Below the need (or with none known): the item source tips for the chip,
+    // when that window is loaded and hidden.  Ready: the compound request.
+    void OnClickCompound();
 
     bool CanCompound() const { return m_CanCompound; }
     int Id() const { return id; }

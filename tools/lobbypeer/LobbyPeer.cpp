@@ -174,6 +174,12 @@ constexpr int c_UnMountLegacyStone = 276;
 constexpr int c_UnMountLegacyStoneResult = 277;
 constexpr int c_LegacyArtifacts = 3;
 constexpr int c_LegacyRuneSlots = 4;
+// The bag's sale (JsonMessageID DiscardItem and its result): each item sold
+// brings this many coins; a count beyond what the bag holds of the id
+// (property 0) is LC_Failuer_NotFindItem and sells nothing.
+constexpr int c_DiscardItem = 29;
+constexpr int c_DiscardItemResult = 30;
+constexpr int c_SaleCoinsPerItem = 10;
 // The wallet at role enter.
 constexpr int c_RoleMoney = 5000;
 constexpr int c_RoleGold = 120;
@@ -555,6 +561,7 @@ private:
     void OnCreateGroup(const JsonMessage& msg);
     void OnPinviteTeam(const JsonMessage& msg);
     void OnMountHeroEquipment(const JsonMessage& msg);
+    void OnDiscardItem(const JsonMessage& msg);
     void OnUpgradeSkill(const JsonMessage& msg);
     void OnMountSkill(const JsonMessage& msg);
     void OnUnmountSkill(const JsonMessage& msg);
@@ -960,6 +967,8 @@ void Session::Handle(const std::string& frame)
         return OnPinviteTeam(msg);
     case c_MountHeroEquipment:
         return OnMountHeroEquipment(msg);
+    case c_DiscardItem:
+        return OnDiscardItem(msg);
     case c_UpgradeSkill:
         return OnUpgradeSkill(msg);
     case c_MountSkill:
@@ -1372,6 +1381,61 @@ void Session::OnMountHeroEquipment(const JsonMessage& msg)
     answer.m_JsonData["m_ItemId"] = itemId;
     answer.m_JsonData["m_PropertyId"] = propertyId;
     answer.m_JsonData["m_Position"] = position;
+    Send(answer);
+}
+
+// A sale of bag items by id, property and count: every one held (property
+// 0) leaves the bag for its coins, or nothing is sold.  A "reply" set for the
+// request answers instead.
+void Session::OnDiscardItem(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_DiscardItem*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no sale body");
+        return;
+    }
+    const auto& ids = request->m_ItemId();
+    const auto& properties = request->m_PropertyId();
+    const auto& counts = request->m_Num();
+    int result = c_ResultSucceed;
+    if (counts.size() != ids.size())
+        result = c_ResultNotFindItem;
+    std::map<int, int> wanted;
+    for (std::size_t i = 0; result == c_ResultSucceed && i < ids.size(); ++i) {
+        if ((i < properties.size() && properties[i] != 0) || counts[i] < 1)
+            result = c_ResultNotFindItem;
+        else
+            wanted[ids[i]] += counts[i];
+    }
+    for (const auto& [itemId, count] : wanted) {
+        auto held = m_Bag.find(itemId);
+        if (held == m_Bag.end() || held->second < count)
+            result = c_ResultNotFindItem;
+    }
+    int income = 0;
+    if (result == c_ResultSucceed) {
+        for (const auto& [itemId, count] : wanted) {
+            if ((m_Bag[itemId] -= count) == 0)
+                m_Bag.erase(itemId);
+            income += count * c_SaleCoinsPerItem;
+        }
+        m_Money += income;
+    }
+    JsonMessage answer(c_DiscardItemResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_DiscardItemResult>();
+    if (result == c_ResultSucceed) {
+        body->m_ItemId() = ids;
+        body->m_PropertyId() = properties;
+        body->m_Num() = counts;
+    }
+    body->set_m_TotalIncome(income);
+    body->set_m_Gold(m_Gold);
+    body->set_m_Money(m_Money);
+    body->set_m_Result(result);
+    answer.m_ProtoData = std::move(body);
     Send(answer);
 }
 

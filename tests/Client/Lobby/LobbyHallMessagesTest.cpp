@@ -857,6 +857,9 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
                              "8\t31\t3\t10,20,30\t1\t101\n"
                              "9\t32\t0\t7\t1\t102\n");
     StoreConfigProvider::Instance().Load(&store);
+    Watch(GfxTopics::GeUiConnectHint);
+    // The purchase's waiting hint goes first, on every code.
+    const std::vector<std::string> hintAndResult{"ge_ui_connect_hint/ui", "ge_exchange_goods/store"};
     EnterCityWithPlayer();
     RoleInfo& role = FreshRole();
     auto published = Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
@@ -864,15 +867,16 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
                                  b.set_m_ExchangeNum(2);
                                  b.set_m_Result(0);
                              }));
-    ASSERT_EQ(Names(published), std::vector<std::string>{"ge_exchange_goods/store"});
+    ASSERT_EQ(Names(published), hintAndResult);
+    EXPECT_FALSE(Arg<bool>(published, 0, 1));
     EXPECT_EQ(role.m_Money, 980);
     ASSERT_NE(role.m_ExchangeGoodsDic.Find(8), nullptr);
     EXPECT_EQ(*role.m_ExchangeGoodsDic.Find(8), 2);
-    EXPECT_EQ(Arg<int>(published, 0, 0), 101);
-    EXPECT_FALSE(Arg<bool>(published, 0, 1));
-    EXPECT_EQ(Arg<GeneralOperationResult>(published, 0, 2), GeneralOperationResult::LC_Succeed);
-    EXPECT_EQ(Arg<std::int32_t>(published, 0, 3), 8);
-    EXPECT_EQ(Arg<std::int32_t>(published, 0, 4), 2);
+    EXPECT_EQ(Arg<int>(published, 1, 0), 101);
+    EXPECT_FALSE(Arg<bool>(published, 1, 1));
+    EXPECT_EQ(Arg<GeneralOperationResult>(published, 1, 2), GeneralOperationResult::LC_Succeed);
+    EXPECT_EQ(Arg<std::int32_t>(published, 1, 3), 8);
+    EXPECT_EQ(Arg<std::int32_t>(published, 1, 4), 2);
 
     // Without a day limit the first price, in diamonds.
     Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
@@ -888,9 +892,37 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
                             b.set_m_ExchangeNum(3);
                             b.set_m_Result(1);
                         }));
-    EXPECT_EQ(Names(published), std::vector<std::string>{"ge_exchange_goods/store"});
+    EXPECT_EQ(Names(published), hintAndResult);
     EXPECT_EQ(*role.m_ExchangeGoodsDic.Find(8), 2);
     EXPECT_EQ(role.m_Money, 980);
+}
+
+TEST_F(LobbyHallResultsTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAnswerStopsTheWait)
+{
+    Watch(GfxTopics::GeUiConnectHint);
+    EnterCityWithPlayer();
+    FreshRole();
+    const std::vector<std::string> hint{"ge_ui_connect_hint/ui"};
+    // Unanswered: the tick after the time-out hides the hint, once.
+    Lobby().Hall().SetExchangeTimeout(0);
+    TakePublished();
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    EXPECT_TRUE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    Lobby().Link().Tick();
+    EXPECT_EQ(Names(TakePublished()), hint);
+    Lobby().Link().Tick();
+    EXPECT_TRUE(TakePublished().empty());
+    // Answered in time: the answer hides it and nothing more comes later.
+    Lobby().Hall().SetExchangeTimeout(60000);
+    ASSERT_TRUE(Lobby().Hall().ExchangeGoods(8, false));
+    Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
+        b.set_m_ExchangeId(8);
+        b.set_m_ExchangeNum(1);
+        b.set_m_Result(1);
+    }));
+    EXPECT_FALSE(Lobby().Link().StopRequestTimeout(LobbyHallMessages::c_ExchangeTimeoutName));
+    Lobby().Hall().SetExchangeTimeout(LobbyHallMessages::c_ExchangeTimeout);
 }
 
 TEST_F(LobbyHallResultsTest, WatchedAdsAreCountedAndReportedFromTheConfiguredCount)

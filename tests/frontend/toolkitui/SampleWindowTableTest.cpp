@@ -31,8 +31,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",
-        "TiliBuy",       "NewRechargeUI", "CorpsFight",
+        "SceneListenUI", "SkillPanel", "TiliBuy", "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
