@@ -31,7 +31,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",
+        "SceneListenUI", "ItemProperty",
         "TiliBuy",       "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
