@@ -10,10 +10,11 @@
 
 namespace {
 
-// Unlocked and not placed in the first preset.
+// Unlocked, listed by the panel, and not placed in the first preset.
 bool CouldEquip(const SkillInfo& skill)
 {
-    return skill.SkillLevel >= 1 && skill.Postions.Presets[0] == SlotPosition::SP_None;
+    const bool listed = skill.Category != SkillCategory::kCombat2Idle && skill.Category != SkillCategory::kBeCool;
+    return listed && skill.SkillLevel >= 1 && skill.Postions.Presets[0] == SlotPosition::SP_None;
 }
 
 }

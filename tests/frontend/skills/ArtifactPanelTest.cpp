@@ -15,6 +15,7 @@
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/SceneObjects.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -22,6 +23,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "SkillFixture.h"
+#include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/skills/UIArtifactPanel.h"
 
 namespace FrontendTests {
@@ -117,7 +119,7 @@ TEST_F(ArtifactPanelTest, TheLevelUpResultShowsADialogOrTheEffectOfItsPosition)
         if (c.Dialog) {
             EXPECT_EQ(dialogs[0]->Arg<std::string>(0), "level-up failed");
             EXPECT_EQ(dialogs[0]->Arg<std::string>(1), "OK");
-            EXPECT_FALSE(dialogs[0]->Arg<std::any>(2).has_value());
+            EXPECT_FALSE(dialogs[0]->Args.at(2).has_value());
         }
         const auto tips = Recorder().Of(GfxTopics::GeSystemNewTipStateChange);
         ASSERT_EQ(tips.size(), c.RedDotOff ? 1u : 0u);
@@ -127,8 +129,13 @@ TEST_F(ArtifactPanelTest, TheLevelUpResultShowsADialogOrTheEffectOfItsPosition)
         }
         EXPECT_EQ(EffectCount(), c.Effects);
     }
-    // The effect goes after 2 s.
-    RunFrames(60, 0.05f);
+    // The effect goes back to the pool after 2 s (the pool's tick is the game loop's).
+    RunFrames(30, 0.05f);
+    ResourceManager::Instance().Tick();
+    EXPECT_EQ(EffectCount(), 1);
+    RunFrames(15, 0.05f);
+    ResourceManager::Instance().Tick();
+    RunFrames(1);
     EXPECT_EQ(EffectCount(), 0);
 }
 

@@ -15,7 +15,7 @@
 #include "Platform/Engine/Core/Preferences.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "SkillFixture.h"
-#include "frontend/hud/HudComponents.h"
+#include "frontend/maincity/MainCityComponents.h"
 #include "frontend/skills/UISkillGuide.h"
 #include "frontend/skills/UISkillInfo.h"
 #include "frontend/skills/UISkillPanel.h"
@@ -28,15 +28,14 @@ class SkillPanelFixture : public SkillFixture {
 protected:
     static constexpr const char* c_PanelRows = "8\tSkillPanel\tUI/Skill/SkillPanel\t\t\t\t\t\t\t\t0\t1\t\n"
                                                "16\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n"
-                                               "17\tPointing\tUI/Guide/Pointing\t\t\t\t\t\t\t\t-1\t\t\n"
-                                               "21\tGoldBuy\tUI/Shop/GoldBuy\t\t\t\t\t\t\t\t-1\t\t\n";
+                                               "17\tPointing\tUI/Guide/Pointing\t\t\t\t\t\t\t\t-1\t\t\n";
     static constexpr const char* c_PanelPath = "UIRoot/SkillPanel(Clone)";
 
     void SetUp() override
     {
         SkillFixture::SetUp();
-        // The unlock effect's component.
-        RegisterHudComponents();
+        // The guide hand's.
+        RegisterMainCityComponents();
         UseRows(c_PanelRows);
         std::istringstream texts("Id\tString\n363\tmount failed\n364\tswap failed\n366\tunlock failed\n"
                                  "367\tlift failed\n404\tLevel up\n");

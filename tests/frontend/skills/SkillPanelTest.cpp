@@ -127,6 +127,7 @@ TEST_F(SkillPanelTest, TheStripCountsSevenInViewAndTurnsThreeSlotsAPress)
         EXPECT_EQ(storage->btnRight.Resolve(*storage)->GetGameObject().ActiveSelf(), c.Right > 0);
         Engine::DestroyNow(&panel->GetGameObject());
         Windows().Reset();
+        Windows().Init(UIRoot());
         UseRows(c_PanelRows);
         RunFrames(1);
     }
@@ -294,7 +295,7 @@ TEST_F(SkillPanelTest, TheSettingAnswersTheMainCityForTheLoadedPanel)
     SkillWindowsSetting& setting = SkillWindowsSetting::Instance();
     EXPECT_EQ(setting.CurrentPresetIndex(), std::nullopt);
     EXPECT_EQ(setting.GetIdleSkillSlot(), 0);
-    UISkillPanel* panel = Open({{2001, 1, A, SP_A, 1}, {2002, 1, A, SP_C, 1}});
+    UISkillPanel* panel = Open({{2001, 1, A, SP_A, 1}, {2002, 1, A, SlotPosition::SP_C, 1}});
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(setting.CurrentPresetIndex(), 0);
     EXPECT_EQ(setting.GetIdleSkillSlot(), 2);
@@ -342,8 +343,8 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
             topic == "mount" ? mounts[0] : topic == "swap" ? swaps[0] : topic == "unmount" ? unmounts[0] : nullptr;
         if (request) {
             std::vector<int> args;
-            for (std::size_t i = 0; i < request->Args().size(); ++i) {
-                const auto& value = request->Args()[i];
+            for (std::size_t i = 0; i < request->Args.size(); ++i) {
+                const auto& value = request->Args[i];
                 args.push_back(value.type() == typeid(SlotPosition)
                                    ? static_cast<int>(std::any_cast<SlotPosition>(value))
                                    : std::any_cast<int>(value));
@@ -402,7 +403,7 @@ TEST_F(SkillPanelTest, TheLevelUpAndLiftButtonsSendTheSelectedSkill)
     info->SetSkillInfo(2002);
     info->OnLevelUpButtonClick();
     ASSERT_EQ(Recorder().Of(LogicTopics::GeUnlockSkill).size(), 1u);
-    EXPECT_EQ(Recorder().Of(LogicTopics::GeUnlockSkill)[0]->Args().size(), 2u);
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeUnlockSkill)[0]->Args.size(), 2u);
 
     info->SetSkillInfo(2001);
     UiDriver levelUp;
