@@ -500,6 +500,16 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperatio
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUpgradeSkill{"ge_upgrade_skill", "skill"};
 // A skill unlock's result: preset, skill, the role's level, the result.
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUnlockSkill{"ge_unlock_skill", "skill"};
+// A skill lift's result for the older skill panel: the source skill, the skill
+// it became, the result.  The lobby's lift result names one skill only, so
+// nothing publishes it yet.
+inline constexpr Topic<std::int32_t, std::int32_t, GeneralOperationResult> GeLiftSkillResult{"ge_lift_skill", "skill"};
+// The can-upgrade tip of the older skill panel's slots: skill, shown.
+inline constexpr Topic<std::int32_t, bool> GeSkillSlotStateChange{"ge_skillslot_state_change", "skill"};
+// The artifact panel: a level-up result (position 1 to 4, artifact, result)
+// and a click of an artifact's button (its item id).
+inline constexpr Topic<std::int32_t, std::int32_t, GeneralOperationResult> GeUpgradeLegacy{"ge_upgrade_legacy", "legacy"};
+inline constexpr Topic<std::int32_t> ArtifactClickButton{"artifact_click_button", "artifact"};
 
 // ---- "wine"
 inline constexpr Topic<std::int32_t> GeHideWine{"ge_hide_wine", "wine"};

@@ -39,6 +39,7 @@
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
+#include "frontend/skills/SkillWindowsSetting.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/UITaskGuide.h"
@@ -244,6 +245,7 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.SystemTips.Wire(&UISystemTipRegistry::Instance());
     env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
+    env.SkillSetting.Wire(&SkillWindowsSetting::Instance());
     static PvpOverlays s_PvpOverlays;
     env.PvpOverlays.Wire(&s_PvpOverlays);
     env.TaskAward.Wire(&TaskAwardCalls::Instance());

@@ -31,7 +31,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "SkillPanel", "TiliBuy", "NewRechargeUI", "CorpsFight",
+        "SceneListenUI", "TiliBuy", "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
