@@ -211,9 +211,10 @@ void ActivityButtonEvents::OnCloseButtonClick()
 void ActivityWindow::OnFrame()
 {
     UIManager& windows = UIManager::Instance();
+    // Loaded hidden first when the scene did not make it.
+    Engine::GameObject* object = windows.TryGetWindowGameObject(Recharge::c_WindowName);
     windows.ShowWindowByName(Recharge::c_WindowName);
-    if (Engine::GameObject* object = windows.GetWindowGoByName(Recharge::c_WindowName))
-        if (auto* window = object->GetComponent<Recharge>())
-            window->OpenType(RechargeOpenType::Activity_t);
+    if (auto* window = object ? object->GetComponent<Recharge>() : nullptr)
+        window->OpenType(RechargeOpenType::Activity_t);
     windows.HideWindowByName(c_WindowName);
 }

@@ -153,9 +153,9 @@ TEST_F(ActivityRechargePanelTest, TheActivityRowOpensRechargeOnThisTabAndItsClos
     EXPECT_TRUE(recharge->ActiveSelf());
     EXPECT_TRUE(Active(recharge, "ActivityPanel"));
     EXPECT_FALSE(Active(recharge, "RechargePanel"));
+    // "Activity" itself is gone again (a dynamic window goes when hidden).
     Engine::GameObject* activity = Windows().GetWindowGoByName("Activity");
-    ASSERT_NE(activity, nullptr);
-    EXPECT_FALSE(activity->ActiveSelf());
+    EXPECT_TRUE(activity == nullptr || !activity->ActiveSelf());
     UiDriver driver;
     driver.Click("UIRoot/Recharge(Clone)/ActivityPanel/Close");
     ASSERT_TRUE(RunPlan(driver));

@@ -105,6 +105,8 @@ protected:
     }
     Recharge* ShowRecharge()
     {
+        // The main city makes it hidden when it loads.
+        Windows().TryGetWindowGameObject(Recharge::c_WindowName);
         Windows().ShowWindowByName(Recharge::c_WindowName);
         RunFrames(1);
         Engine::GameObject* object = Windows().GetWindowGoByName(Recharge::c_WindowName);
