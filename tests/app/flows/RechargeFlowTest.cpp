@@ -15,7 +15,11 @@ TEST_F(ClientRunTest, TheSampleRechargeScriptWalksTheTabsAndAsksTheLobbyNothing)
     EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 15 lines done\n"), std::string::npos)
         << run.Out;
     // The offers tab is the one shown at exit, with the seven offers.
-    EXPECT_NE(run.Out.find("RechargePanel/ScrollView/Grid/00000/Price: 25\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("Recharge(Clone)/RechargePanel/ScrollView\n"
+                           "  Grid/00000/Note: 0 diamonds a day for 30 days\n  Grid/00000/Price: 25\n"),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("  Grid/00007/Price: 648\n"), std::string::npos) << run.Out;
     EXPECT_EQ(run.Out.find("VipPanel/VipLevel:"), std::string::npos) << "the VIP tab is hidden again\n" << run.Out;
     std::vector<int> ids = peer.ReceivedIds();
     for (int id : {314, 318})
