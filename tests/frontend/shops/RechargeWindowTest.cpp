@@ -15,6 +15,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
 #include "RechargeTestSupport.h"
 #include "frontend/shops/ActivityRechargePanel.h"
@@ -172,6 +173,16 @@ TEST_F(RechargeWindowTest, PanelsTurnEvenAHiddenWindowToItsOffersUntilUnsubscrib
     window->OpenType(RechargeOpenType::Vip_t);
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::FirstpayToRecharge);
     EXPECT_EQ(Shown(*window), (std::vector<bool>{false, true, false, false})) << "unsubscribed";
+
+    // A destroyed copy's subscriptions go with it.
+    auto* copy = LoadWindow<Recharge>("UI/Recharge/Recharge");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ReceiptCount(), 1u);
+    Engine::DestroyNow(&copy->GetGameObject());
+    ClearLog();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::FirstpayToRecharge);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::ClickVipRecharge, 5);
+    EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
 }
 
 TEST_F(RechargeWindowTest, OffersAreSevenFixedCellsThatSendNothing)

@@ -79,6 +79,16 @@ TEST_F(VipPanelTest, EachShowingSelectsLevelFiveWhateverWasSelected)
     }
     EXPECT_EQ(Recorder().Of(GfxTopics::ClickVipRecharge).size(), 3u);
     EXPECT_TRUE(LogLines(Log_Type::LT_Error).empty());
+    // Twenty more showings and closings make nothing new.
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        Windows().HideWindowByName(Recharge::c_WindowName);
+        ShowRecharge();
+        window->OpenType(RechargeOpenType::Vip_t);
+    }
+    EXPECT_EQ(panel->Cells().size(), 7u);
+    EXPECT_EQ(At(*panel, "ScrollView/Grid")->GetTransform().ChildCount(), 7);
+    EXPECT_EQ(panel->ReceiptCount(), 1u);
+    EXPECT_EQ(Marked(*panel), std::vector<int>{5});
 }
 
 TEST_F(VipPanelTest, PrivilegeListsNumberThePrivilegesPresent)
