@@ -197,6 +197,11 @@ inline constexpr Topic<std::string, std::int32_t> GeNotice{"ge_notice", "notice"
 inline constexpr Topic<CharacterProperty, GeneralOperationResult> GeRequestRoleProperty{"ge_request_role_property", "property"};
 inline constexpr Topic<std::int32_t> GeUserLevelup{"ge_user_levelup", "property"};
 
+// ---- "recharge" (the recharge and rebate windows' own topics)
+inline constexpr Topic<std::int32_t> ClickActivityRecharge{"click_activity_recharge", "recharge"};
+inline constexpr Topic<std::int32_t> ClickVipRecharge{"click_vip_recharge", "recharge"};
+inline constexpr Topic<> FirstpayToRecharge{"firstpay_to_recharge", "recharge"};
+
 // ---- "skill"
 inline constexpr Topic<> ExSkillEnd{"ex_skill_end", "skill"};
 inline constexpr Topic<> ExSkillStart{"ex_skill_start", "skill"};

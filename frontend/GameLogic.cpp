@@ -51,6 +51,7 @@
 #include "frontend/mecha/ShadowMark.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/shops/RechargeComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
@@ -148,6 +149,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterSkillComponents();
     RegisterPvpComponents();
     RegisterCorpsComponents();
+    RegisterRechargeComponents();
     RegisterStageComponents();
     RegisterSceneComponents();
     DefineProjectLayers();

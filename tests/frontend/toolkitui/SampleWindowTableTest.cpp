@@ -21,6 +21,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/pvp/PvpComponents.h"
+#include "frontend/shops/RechargeComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
@@ -59,6 +60,8 @@ protected:
         RegisterStageComponents();
         // The corps windows'.
         RegisterCorpsComponents();
+        // The recharge windows'.
+        RegisterRechargeComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
