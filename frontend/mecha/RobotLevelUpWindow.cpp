@@ -96,7 +96,7 @@ void RobotLevelUpWindow::OnInitMenu()
                                 [this] { Guarded("OnClickFinishedBtn", [this] { OnClickFinishedBtn(); }); });
     if (Ui::Button* button = closeBtn.Resolve(*this))
         Extensions::SetListener(button->OnClick(), [this] { Close(); });
-    UISubscribe(GfxTopics::GeUpgradeItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
+    Subscribe(GfxTopics::GeUpgradeItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
         OnRobotLevelUpResult(result, type, guid);
     });
 }

@@ -156,7 +156,7 @@ void SlotShowWindow::OnInitMenu()
             if (SlotSliding* slide = m_Sliding.Get())
                 slide->MovePrev();
         });
-    UISubscribe(GfxTopics::GeBuySlotResult,
+    Subscribe(GfxTopics::GeBuySlotResult,
                 [this](std::int32_t result, std::int32_t slotIndex) { OnBuySlotResoult(result, slotIndex); });
 }
 

@@ -251,7 +251,7 @@ void WareHouseWindow::OnInitMenu()
         Extensions::SetListener(filter->OnValueChanged(),
                                 [this](int type) { Guarded("OnEquipTypeChanged", [&] { OnEquipTypeChanged(type); }); });
     }
-    UISubscribe(GfxTopics::GeSellItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
+    Subscribe(GfxTopics::GeSellItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
         OnSellItemResult(result, type, guid);
     });
 }
