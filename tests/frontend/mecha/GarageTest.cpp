@@ -1,31 +1,44 @@
 // The garage: its template and assets, the state of each battle slot on a
 // refresh (robot, select button, buy panel), the slot purchase with and
 // without a price, the drag paging with its bounds, and where its buttons
-// lead.
+// lead; then, against the lobby server test peer, a bought slot getting its
+// select button from the lobby's answer and that button's warehouse
+// mounting the depot robot there (the test thread plays the logic thread
+// between frames).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../../Client/Lobby/LobbyPeerProcess.h"
 #include "../../Common/Support/FreshDataTables.h"
 #include "../Support/TemplateCheck.h"
+#include "../Support/WindowDriver.h"
 #include "../hallui/HallFixture.h"
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Character/PLBPlayerConfigProvider.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Item/RobotConfigProvider.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/DataTable/Shop/SlotShopConfigProvider.h"
+#include "Common/DataTable/Ui/ServerConfigProvider.h"
+#include "Common/Foundation/ClientConcurrentActionProcessor.h"
 #include "GfxLogicBridge/Environment.h"
-#include "GfxModule/Scene/SceneComponents.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
+#include "GfxModule/Scene/SceneComponents.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -33,6 +46,7 @@
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/RobotBgModel.h"
@@ -371,6 +385,154 @@ TEST_F(GarageTest, TwentyOpeningsLeaveOneButtonPerEmptySlotAndOneEffect)
     EXPECT_EQ(Child("selectRobotParent")->GetTransform().ChildCount(), buttons);
     EXPECT_EQ(SelectButtons(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ModelShowManager::Instance().BayCount(), 13);
+}
+
+// ---- against the lobby test peer
+
+using namespace std::chrono_literals;
+
+constexpr const char* c_GarageLogin = "UIRoot/Normal/LoginWindow/";
+constexpr int c_GarageBuySlot = 335;
+constexpr int c_GarageMountRobot = 331;
+
+class GarageLobbyPeerTest : public HallFixture {
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        DefineProjectLayers();
+        ModelShowManager::ResetForTests();
+        Environment::Instance().MechaWindows.Wire(&MechaWindows::Instance());
+        SetUpDriverCamera(*UICameraObject());
+        GfxSystem::SetLogicInvoker(&m_Logic);
+        WorldSystem::Instance().ResetForTests();
+        LobbyClient::Instance().Reset();
+        Lobby().Init(m_Logic);
+        Lobby().Reset();
+        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n"
+                                  "1\tCity\t0\tcity\t0\n"
+                                  "9\tHall\t4\thall\t0\n");
+        SceneConfigProvider::Instance().Load(&scenes);
+        std::istringstream player("Id\tInitLevel\tInitGold\tInitSilver\tInitRobotId\tInitRobotSlotNum\n"
+                                  "1\t1\t0\t0\t1001\t3\n");
+        PLBPlayerConfigProvider::Instance().Load(&player);
+        std::istringstream slots("Id\tDesc\tCurrency\tPrice\tRequireLevel\tSlot\n"
+                                 "1\tfourth\t104\t50\t1\t1\n"
+                                 "2\tfifth\t104\t80\t1\t2\n");
+        SlotShopConfigProvider::Instance().Load(&slots);
+        std::istringstream robots("Id\tName\tLevel\tModel\n"
+                                  "1001\tVanguard\t1\tRobot/Vanguard\n"
+                                  "1002\tStrider\t1\tRobot/Strider\n"
+                                  "1003\tBulwark\t1\tRobot/Bulwark\n");
+        RobotConfigProvider::Instance().Load(&robots);
+        m_Peer = std::make_unique<LobbyPeerProcess>();
+        std::istringstream servers("ServerId\tServerName\tNodeIp\tNodePort\n3\tPeer\t127.0.0.1\t" +
+                                   std::to_string(m_Peer->Port()) + "\n");
+        ServerConfigProvider::Instance().Load(&servers);
+        LoginWindow::SetIdentitySources({[] { return std::string(); }, [] { return std::string("pilot-hangar-3"); }});
+    }
+    void TearDown() override
+    {
+        if (m_Peer) {
+            EXPECT_EQ(m_Peer->Rejected(), 0);
+        }
+        ModelShowManager::ResetForTests();
+        Lobby().Reset();
+        RunLogic();
+        LobbyClient::Instance().Reset();
+        WorldSystem::Instance().ResetForTests();
+        m_Peer.reset();
+        LoginWindow::ResetIdentitySources();
+        GfxSystem::SetLogicInvoker(&Recorder());
+        HallFixture::TearDown();
+    }
+    static LobbyNetworkSystem& Lobby() { return LobbyNetworkSystem::Instance(); }
+    void RunLogic() { m_Logic.HandleActions(100000); }
+    // Plays the logic thread and the main thread's queue until the condition
+    // holds; false after ten seconds of real time.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until) {
+            RunLogic();
+            Lobby().Tick();
+            RunLogic();
+            GfxSystem::Tick();
+            RunFrames(1);
+            if (done())
+                return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+    SlotShowWindow& Garage() { return Controller().getUI<SlotShowWindow>(); }
+    static void Press(Engine::Transform* under, std::string_view path)
+    {
+        ASSERT_NE(under, nullptr);
+        Engine::Transform* found = under->Find(path);
+        ASSERT_NE(found, nullptr) << path;
+        found->GetGameObject().GetComponent<Ui::Button>()->OnClick().Invoke();
+    }
+    static int SlotOf(int robotId)
+    {
+        int slot = -2;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            for (int s = 0; s < RoleInfo::GetBattleRobotsSlotMaxCount(); ++s)
+                if (const ::RobotInfo* robot = role.GetBattleRobotsByIndex(s); robot && robot->robotId == robotId)
+                    slot = s;
+        });
+        return slot;
+    }
+
+    FreshDataTables m_Tables;
+    ClientAsyncActionProcessor m_Logic;
+    std::unique_ptr<LobbyPeerProcess> m_Peer;
+};
+
+TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepotRobot)
+{
+    m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
+    RunLogic();
+    UiDriver driver;
+    driver.Click(std::string(c_GarageLogin) + "curSelectServerPanel");
+    driver.Click(std::string(c_GarageLogin) + "selectServerPanel/bg/serverListPanel/serverItem(Clone)");
+    driver.Click(std::string(c_GarageLogin) + "playBtn");
+    ASSERT_TRUE(RunPlan(driver));
+    ASSERT_TRUE(PumpUntil([] { return SlotOf(1002) == 1; }));
+    // The role's entry opens the garage; a scene that loads over it may clear it.
+    if (!Garage().IsOpen())
+        Garage().Open();
+    RunFrames(1);
+    EXPECT_EQ(Garage().SelectedSlot(), 0);
+    ASSERT_EQ(Garage().selectRobotItemList().size(), 1u);
+    EXPECT_EQ(Garage().selectRobotItemList()[0].id, 2);
+    ASSERT_NE(Garage().curCanBuySlot(), nullptr);
+    EXPECT_EQ(Garage().curCanBuySlot()->id, 3);
+
+    // The slot for sale, confirmed: one request, and the answer's refresh.
+    Press(Garage().TransUIContainer(), "slotOpenPanel/openSlotBtn");
+    Press(Controller().ConfirmWindow().TransUIContainer(), "SureCancelPanel/sureBtn");
+    ASSERT_TRUE(PumpUntil([this] { return Garage().selectRobotItemList().size() == 2; }));
+    EXPECT_EQ(m_Peer->Received(c_GarageBuySlot).size(), 1u);
+    ASSERT_NE(Garage().curCanBuySlot(), nullptr);
+    EXPECT_EQ(Garage().curCanBuySlot()->id, 4);
+
+    // Slot 2's button: the depot holds 1003, so the warehouse opens for slot 2.
+    Press(Garage().TransUIContainer(), std::string("selectRobotParent/") + SlotShowWindow::c_SelectButton + "2/" +
+                                           SlotShowWindow::c_SelectButton);
+    WareHouseWindow& warehouse = Controller().getUI<WareHouseWindow>();
+    ASSERT_TRUE(warehouse.IsOpen());
+    EXPECT_EQ(warehouse.curCheckedSlotId(), 2);
+    Press(warehouse.TransUIContainer(), "robotBottomPanel/replaceBtn");
+    ASSERT_TRUE(PumpUntil([&] { return !warehouse.IsOpen() && Garage().IsOpen(); }));
+    EXPECT_EQ(m_Peer->Received(c_GarageMountRobot).size(), 1u);
+    EXPECT_EQ(SlotOf(1003), 2);
+    RobotBgModel* bay = ModelShowManager::Instance().Bay(2 + ModelShowManager::CompensationModelNum);
+    ASSERT_NE(bay, nullptr);
+    ASSERT_TRUE(bay->robotInfo());
+    EXPECT_EQ(bay->robotInfo()->ConfigId, 1003);
+    EXPECT_NE(bay->robot(), nullptr);
 }
 
 }
