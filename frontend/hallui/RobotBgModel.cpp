@@ -35,8 +35,7 @@ std::string ItemModel(int itemId)
 
 bool IsResourcePath(const std::string& path, const char* what)
 {
-    bool sound = !path.empty() && path.front() != '/' && path.front() != '\\' &&
-                 path.find(':') == std::string::npos;
+    bool sound = !path.empty() && path.front() != '/' && path.front() != '\\' && path.find(':') == std::string::npos;
     // No ".." part, whichever separator comes around it.
     for (std::size_t at = path.find(".."); sound && at != std::string::npos; at = path.find("..", at + 1)) {
         const bool startsPart = at == 0 || path[at - 1] == '/' || path[at - 1] == '\\';

@@ -178,8 +178,7 @@ void RobotLevelUpWindow::Refresh()
         LevelFill(hpSlider.Resolve(*this), static_cast<float>(row->m_AddHpMax), maxHp);
         LevelFill(hpAddSlider.Resolve(*this), static_cast<float>(next->m_AddHpMax), maxHp);
         LevelText(speedNum.Resolve(*this), GeneralDouble(row->m_AddSpd * 0.36) + "KM/H" + c_Green + "+" +
-                                               GeneralDouble((next->m_AddSpd - row->m_AddSpd) * 0.36) +
-                                               "KM/H</color>");
+                                               GeneralDouble((next->m_AddSpd - row->m_AddSpd) * 0.36) + "KM/H</color>");
         LevelFill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
         LevelFill(speedAddSlider.Resolve(*this), static_cast<float>(next->m_AddSpd), maxSpeed);
     } else {

@@ -132,7 +132,8 @@ void SlotShowWindow::OnInitMenu()
         m_Sliding = area->GetGameObject().GetOrAddComponent<SlotSliding>();
     auto bind = [this](Ui::WidgetRef<Ui::Button>& ref, const char* site, void (SlotShowWindow::*handler)()) {
         if (Ui::Button* button = ref.Resolve(*this))
-            Extensions::SetListener(button->OnClick(), [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); });
+            Extensions::SetListener(button->OnClick(),
+                                    [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); });
     };
     bind(developBtn, "OnClickDevelopBtn", &SlotShowWindow::OnClickDevelopBtn);
     bind(replaceBtn, "OnClickReplaceBtn", &SlotShowWindow::OnClickReplaceBtn);
@@ -157,7 +158,7 @@ void SlotShowWindow::OnInitMenu()
                 slide->MovePrev();
         });
     Subscribe(GfxTopics::GeBuySlotResult,
-                [this](std::int32_t result, std::int32_t slotIndex) { OnBuySlotResoult(result, slotIndex); });
+              [this](std::int32_t result, std::int32_t slotIndex) { OnBuySlotResoult(result, slotIndex); });
 }
 
 void SlotShowWindow::OnOpened() { Refresh(); }
@@ -268,8 +269,8 @@ void SlotShowWindow::SetRobotItem(Engine::GameObject& bayObject, int slot)
         Ui::RectTransform* model = selectRobotBtnModel.Resolve(*this);
         if (parent == nullptr || model == nullptr)
             return;
-        Engine::GameObject* made = Extensions::AddItemToTransform(parent->GetGameObject().GetTransform(),
-                                                                  model->GetGameObject());
+        Engine::GameObject* made =
+            Extensions::AddItemToTransform(parent->GetGameObject().GetTransform(), model->GetGameObject());
         if (made == nullptr)
             return;
         made->SetName(c_SelectButton + std::to_string(slot));
@@ -373,7 +374,8 @@ Engine::Vector3 SlotShowWindow::ScenePositionToUIPosition(const Engine::Vector3&
     return Engine::Vector3(v.x * r.width + r.x, v.y * r.height + r.y, v.z) + offset;
 }
 
-void SlotShowWindow::Place(Engine::GameObject& control, const Engine::GameObject& at, const Engine::Vector3& offset) const
+void SlotShowWindow::Place(Engine::GameObject& control, const Engine::GameObject& at,
+                           const Engine::Vector3& offset) const
 {
     control.GetTransform().SetLocalPosition(ScenePositionToUIPosition(at.GetTransform().Position(), offset));
 }

@@ -149,9 +149,8 @@ void WareHouseWindow::OnInitMenu()
         m_Sliding = area->GetGameObject().GetOrAddComponent<ModelSliding>();
         m_Sliding->slidingDis = 10.0f;
         m_Sliding->SlidingEndCallBack.RemoveAllListeners();
-        m_Sliding->SlidingEndCallBack.AddListener([this](bool isLeft) {
-            Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); });
-        });
+        m_Sliding->SlidingEndCallBack.AddListener(
+            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
     }
     auto guarded = [this](const char* site, void (WareHouseWindow::*handler)()) {
         return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
@@ -585,8 +584,8 @@ void WareHouseWindow::OnClickEquipHelpBtn()
     if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
         WarehouseText(equipHelpName.Resolve(*this), item->m_ItemName);
     if (const EquipConfig* row = EquipRowOf(m_Item->ItemId)) {
-        WarehouseText(equipHelpType.Resolve(*this),
-                      Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(row->m_Type))));
+        WarehouseText(equipHelpType.Resolve(*this), Extensions::ToLocalization(UIStringValues::GetEquipTypeName(
+                                                        static_cast<EquipmentType>(row->m_Type))));
         WarehouseText(equipHelpDec.Resolve(*this), row->m_Desc);
     }
 }

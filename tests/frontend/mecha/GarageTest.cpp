@@ -125,7 +125,10 @@ protected:
         ASSERT_NE(object->GetComponent<Ui::Button>(), nullptr) << path;
         object->GetComponent<Ui::Button>()->OnClick().Invoke();
     }
-    std::string PriceText() { return Child("slotOpenPanel/openSlotBtn/needMoney/num")->GetComponent<Ui::Text>()->GetText(); }
+    std::string PriceText()
+    {
+        return Child("slotOpenPanel/openSlotBtn/needMoney/num")->GetComponent<Ui::Text>()->GetText();
+    }
     bool IconShown() { return Child("slotOpenPanel/openSlotBtn/needMoney/glodIcon")->ActiveSelf(); }
     std::vector<int> SelectButtons()
     {
@@ -180,8 +183,8 @@ TEST_F(GarageTest, EachSlotShowsItsStateOnARefresh)
         int open;
         std::vector<int> robots;
         std::vector<int> buttons;
-        int forSale;  // -1: none
-        int selected; // -1: none
+        int forSale;   // -1: none
+        int selected;  // -1: none
         const char* price;
     };
     const Case cases[] = {
@@ -294,10 +297,14 @@ TEST_F(GarageTest, PagingStepsBetweenTheBoundsAndADragPastOneIsNotUndone)
         float rigAfter;
     };
     const Step steps[] = {
-        {"next from 2", -2.0f, 2.0f, 4.0f},  {"next from 4", -2.0f, 4.0f, 6.0f},
-        {"next at 6 refused", -2.0f, 6.0f, 6.0f}, {"prev at 2 refused", 2.0f, 2.0f, 2.0f},
-        {"a long drag from 5", -3.0f, 5.0f, 8.0f}, {"next past the bound", -2.0f, 8.0f, 8.0f},
-        {"prev from past the bound", 2.0f, 8.0f, 6.0f}, {"zero counts as next", 0.0f, 5.0f, 5.0f},
+        {"next from 2", -2.0f, 2.0f, 4.0f},
+        {"next from 4", -2.0f, 4.0f, 6.0f},
+        {"next at 6 refused", -2.0f, 6.0f, 6.0f},
+        {"prev at 2 refused", 2.0f, 2.0f, 2.0f},
+        {"a long drag from 5", -3.0f, 5.0f, 8.0f},
+        {"next past the bound", -2.0f, 8.0f, 8.0f},
+        {"prev from past the bound", 2.0f, 8.0f, 6.0f},
+        {"zero counts as next", 0.0f, 5.0f, 5.0f},
     };
     Engine::Transform& rig = ModelShowManager::Instance().cameraObj()->GetTransform();
     for (const Step& s : steps) {
@@ -519,8 +526,8 @@ TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepo
     EXPECT_EQ(Garage().curCanBuySlot()->id, 4);
 
     // Slot 2's button: the depot holds 1003, so the warehouse opens for slot 2.
-    Press(Garage().TransUIContainer(), std::string("selectRobotParent/") + SlotShowWindow::c_SelectButton + "2/" +
-                                           SlotShowWindow::c_SelectButton);
+    Press(Garage().TransUIContainer(),
+          std::string("selectRobotParent/") + SlotShowWindow::c_SelectButton + "2/" + SlotShowWindow::c_SelectButton);
     WareHouseWindow& warehouse = Controller().getUI<WareHouseWindow>();
     ASSERT_TRUE(warehouse.IsOpen());
     EXPECT_EQ(warehouse.curCheckedSlotId(), 2);

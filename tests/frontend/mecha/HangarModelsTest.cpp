@@ -161,9 +161,9 @@ TEST_F(HangarModelsTest, TablePathsOutsideTheResourcesAreRefusedWithOneLine)
         const char* path;
         bool sound;
     };
-    const Case paths[] = {{"Robot/Vanguard", true},  {"../x", false},       {"Robot/../../x", false},
-                          {"/abs/Robot", false},     {"C:/x", false},       {"Robot/a..b", true},
-                          {"..", false},             {"Robot\\..\\x", false}};
+    const Case paths[] = {
+        {"Robot/Vanguard", true}, {"../x", false}, {"Robot/../../x", false}, {"/abs/Robot", false}, {"C:/x", false},
+        {"Robot/a..b", true},     {"..", false},   {"Robot\\..\\x", false}};
     for (const Case& c : paths) {
         ClearLog();
         EXPECT_EQ(IsResourcePath(c.path, "robot"), c.sound) << c.path;

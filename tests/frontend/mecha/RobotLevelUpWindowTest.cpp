@@ -20,10 +20,10 @@
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Item/RobotConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
-#include "GfxModule/Scene/SceneComponents.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxModule/Scene/SceneComponents.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/Layer/RawImage.h"
@@ -127,8 +127,8 @@ TEST_F(RobotLevelUpWindowTest, TheTemplateHoldsEveryPathAndARowShowsItsNextLevel
         const char* price;
     };
     const Case cases[] = {
-        {"a next level", c_Battle, "Vanguard<color=#09FF00FF>Upgrade2</color>", "180KM/H<color=#09FF00FF>+36KM/H</color>",
-         "2K"},
+        {"a next level", c_Battle, "Vanguard<color=#09FF00FF>Upgrade2</color>",
+         "180KM/H<color=#09FF00FF>+36KM/H</color>", "2K"},
         {"the top row", c_Depot, "<color=#09FF00FF>Top Level</color>", "600", "0"},
     };
     for (const Case& c : cases) {
@@ -160,7 +160,11 @@ TEST_F(RobotLevelUpWindowTest, ALevelUpShortOfItsMoneyOffersTheMoneyShopAndSends
     EXPECT_TRUE(Sent().empty());
     ConfirmWindow& confirm = Controller().ConfirmWindow();
     ASSERT_TRUE(confirm.IsOpen());
-    EXPECT_EQ(confirm.TransUIContainer()->Find("SureCancelPanel/content")->GetGameObject().GetComponent<Ui::Text>()->GetText(),
+    EXPECT_EQ(confirm.TransUIContainer()
+                  ->Find("SureCancelPanel/content")
+                  ->GetGameObject()
+                  .GetComponent<Ui::Text>()
+                  ->GetText(),
               "Need More Silver");
     EXPECT_EQ(confirm.TransUIContainer()
                   ->Find("SureCancelPanel/sureBtn/Text")
