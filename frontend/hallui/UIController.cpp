@@ -67,6 +67,9 @@ constexpr char c_BattleWindow[] = "BattleWindow";
 constexpr char c_RobotNameWindow[] = "RobotNameWindow";
 constexpr char c_ReportWindow[] = "ReportWindow";
 constexpr char c_BadgeWindow[] = "BadgeWindow";
+constexpr char c_SlotShowWindow[] = "SlotShowWindow";
+constexpr char c_WareHouseWindow[] = "WareHouseWindow";
+constexpr char c_RobotLevelUpWindow[] = "RobotLevelUpWindow";
 
 using L = UISortingLayer;
 
@@ -81,18 +84,18 @@ constexpr HallWindowProperty s_Properties[] = {
     {"LoadingWindow", "LoadingWindow", L::AlwaysFirst, false, &Property<LoadingWindow>},
     {"SkillWindow", "SkillWindow", L::Default, true, &MechaProperty<c_SkillWindow>},
     {"controlerWindow", "ControlerWindow", L::MapUI, true, &Property<ControlerWindow>},
-    {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, nullptr},
+    {"SlotShowWindow", "SlotShowWindow", L::MapUI, true, &MechaProperty<c_SlotShowWindow>},
     {"MatchWindow", "MatchWindow", L::Default, true, &Property<MatchWindow>},
     {"BattleResultWindow", "BattleResultWindow", L::Default, true, &MechaProperty<c_BattleResultWindow>},
     {"BattleWindow", "BattleWindow", L::Default, true, &MechaProperty<c_BattleWindow>},
     {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},
     {"BadgeWindow", "BadgeWindow", L::Default, true, &MechaProperty<c_BadgeWindow>},
     {"MoneyWindow", "MoneyWindow", L::Default, true, &Property<MoneyWindow>},
-    {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, nullptr},
+    {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, &MechaProperty<c_WareHouseWindow>},
     {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
     {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, &MechaProperty<c_RobotNameWindow>},
     {"ReportWindow", "ReportWindow", L::Default, true, &MechaProperty<c_ReportWindow>},
-    {"RobotLevelUpWindow", "RobotLevelUpWindow", L::Default, true, nullptr},
+    {"RobotLevelUpWindow", "RobotLevelUpWindow", L::Default, true, &MechaProperty<c_RobotLevelUpWindow>},
     {"EquipLevelUpWindow", "EquipLevelUpWindow", L::Default, true, &Property<EquipLevelUpWindow>},
     {"FloatTipsWindow", "FloatTipsWindow", L::AlwaysFirst, true, &Property<FloatTipsWindow>},
     {"PlayerCenterWindow", "PlayerCenterWindow", L::Default, true, &Property<PlayerCenterWindow>},

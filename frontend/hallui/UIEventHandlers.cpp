@@ -1,7 +1,10 @@
 #include "frontend/hallui/UIEventHandlers.h"
 
+#include <memory>
 #include <string_view>
 
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -13,6 +16,9 @@
 #include "frontend/Interfaces/IReportWindow.h"
 #include "frontend/hallui/ConfirmWindow.h"
 #include "frontend/hallui/ControlerWindow.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
+#include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoadingWindow.h"
 #include "frontend/hallui/MainWindow.h"
 #include "frontend/hallui/UIController.h"
@@ -29,13 +35,6 @@ void CloseIfOpen(std::string_view name)
 {
     if (auto* window = dynamic_cast<UIWindow*>(Controller().GetUI(name)); window && window->IsOpen())
         window->Close();
-}
-
-// A step on a hall window whose class comes with a later window: said in
-// the log, so that the missing window is never a silent no-op.
-void NotBuiltYet(std::string_view window, std::string_view step)
-{
-    LogicSystem::LogicLog("UIGlobalEventManager: {0}.{1} has no window yet", std::string(window), std::string(step));
 }
 
 Engine::Routine AfterSeconds(float seconds, MyAction<> step)
@@ -96,8 +95,15 @@ void LoadingEventHandler::EndLoading() { Controller().LoadingWindow().Close(); }
 
 // ---- HallEventHandler ----
 
-void HallEventHandler::ChangedRobotResult(std::int32_t, std::int32_t)
+// Only a mounted robot leaves the warehouse and the development window: a
+// refusal keeps them open, with a tip naming the answer.
+void HallEventHandler::ChangedRobotResult(std::int32_t result, std::int32_t battleSlot)
 {
+    if (result != 0) {
+        FloatTipsWindow::AddMessage(
+            Extensions::ToLocalization(c_MountFailedText, MakeArgs(static_cast<int>(result), battleSlot + 1)));
+        return;
+    }
     CloseIfOpen("RobotsDevelopWindow");
     CloseIfOpen("WareHouseWindow");
     LoginEventHandler::Instance().ShowMainWindow();
@@ -180,9 +186,29 @@ void UpGradeEventHandler::OnRobotUpGradeSuccess(std::int64_t robotGuid)
     Env().MechaWindows->OnRobotUpGradeSuccess(robotGuid);
 }
 
-void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t, bool, std::int64_t)
+// The piece is the robot's (guid on robotGuid) or the role's own; the
+// window gets a copy made under the read lock.
+void UpGradeEventHandler::OnEquipUpGradeSuccess(std::int64_t guid, bool robotEquip, std::int64_t robotGuid)
 {
-    NotBuiltYet("EquipLevelUpWindow", "OpenRobotLevelUpWindow");
+    std::unique_ptr<ItemDataInfo> piece;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const auto id = static_cast<std::uint64_t>(guid);
+        if (robotEquip) {
+            if (const RobotEquipInfo* held = role.GetRobotEquipByGuid(id, static_cast<std::uint64_t>(robotGuid))) {
+                auto copy = std::make_unique<RobotEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
+                copy->robotId = held->robotId;
+                copy->slot = held->slot;
+                piece = std::move(copy);
+            }
+        } else if (const RoleEquipInfo* held = role.GetRoleEquipByGuid(id)) {
+            piece = std::make_unique<RoleEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
+        }
+    });
+    if (!piece) {
+        LogicSystem::LogicLog("UpGradeEventHandler: the upgraded piece {0} is not the role's", guid);
+        return;
+    }
+    Controller().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, true);
 }
 
 // The ads count arrived with the role data: the main hall's ads button and

@@ -61,8 +61,12 @@ public:
 
 class HallEventHandler : public UIEventHandler<HallEventHandler> {
 public:
-    // Whatever the result: the development and warehouse windows close, the
-    // main window and the garage slots open.
+    // The tip of a refused mount: the lobby's code, then the slot's number.
+    static constexpr const char* c_MountFailedText = "Mount Failed {0} (hangar {1})";
+
+    // On success the development and warehouse windows close and the main
+    // window and the garage slots open; a refusal leaves them open with a
+    // floating tip naming the code.
     void ChangedRobotResult(std::int32_t result, std::int32_t battleSlot);
 };
 

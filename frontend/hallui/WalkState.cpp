@@ -1,6 +1,8 @@
 #include "frontend/hallui/WalkState.h"
 
+#include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Animation/Animator.h"
+#include "Platform/Engine/Core/GameObject.h"
 
 void WalkState::Register() { Engine::StateMachineBehaviour::Register<WalkState>(c_Name); }
 
@@ -18,4 +20,12 @@ void WalkState::OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo&)
 {
     if (Engine::AudioSource* source = audio.Get())
         source->Stop();
+}
+
+WalkState::~WalkState()
+{
+    if (Engine::AudioSource* source = audio.Get()) {
+        source->Stop();
+        ResourceSystem::RecycleObject(&source->GetGameObject());
+    }
 }

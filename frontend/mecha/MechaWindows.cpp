@@ -1,5 +1,9 @@
 #include "frontend/mecha/MechaWindows.h"
 
+#include <optional>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
@@ -8,9 +12,12 @@
 #include "frontend/mecha/BattleResultWindow.h"
 #include "frontend/mecha/BattleWindow.h"
 #include "frontend/mecha/ReportWindow.h"
+#include "frontend/mecha/RobotLevelUpWindow.h"
 #include "frontend/mecha/RobotNameWindow.h"
 #include "frontend/mecha/SelectRobotsWindow.h"
 #include "frontend/mecha/SkillWindow.h"
+#include "frontend/mecha/SlotShowWindow.h"
+#include "frontend/mecha/WareHouseWindow.h"
 
 namespace {
 
@@ -50,6 +57,9 @@ constexpr MechaProperty s_Properties[] = {
     {"RobotNameWindow", &Property<RobotNameWindow>},
     {"ReportWindow", &Property<ReportWindow>},
     {"BadgeWindow", &Property<BadgeWindow>},
+    {"SlotShowWindow", &Property<SlotShowWindow>},
+    {"WareHouseWindow", &Property<WareHouseWindow>},
+    {"RobotLevelUpWindow", &Property<RobotLevelUpWindow>},
 };
 
 BattleWindow& Battle() { return UIController::Instance().getUI<BattleWindow>(); }
@@ -113,7 +123,19 @@ BattleTargetInfo MechaWindows::CurrentTarget() const
     return driver != nullptr ? driver->CurrentTarget() : BattleTargetInfo{};
 }
 
-void MechaWindows::OnRobotUpGradeSuccess(std::int64_t robotGuid) { RobotNameManager::Instance().RefreshLevelInfo(robotGuid); }
+void MechaWindows::OnRobotUpGradeSuccess(std::int64_t robotGuid)
+{
+    std::optional<::RobotInfo> robot;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const ::RobotInfo* held = role.GetRobotByGuid(static_cast<std::uint64_t>(robotGuid)))
+            robot.emplace(held->guId, held->robotId, held->slotPosition);
+    });
+    if (robot)
+        UIController::Instance().getUI<RobotLevelUpWindow>().OpenRobotLevelUpWindow(*robot, true);
+    else
+        LogicSystem::LogicLog("MechaWindows: the upgraded robot {0} is not the role's", robotGuid);
+    RobotNameManager::Instance().RefreshLevelInfo(robotGuid);
+}
 
 UIBase* MechaWindows::HallWindow(std::string_view windowClass, UIController& controller)
 {

@@ -33,8 +33,8 @@ public:
     // opening ends with it); shown now or after the delay.
     void CloseSelectRobotsWindow() override;
     void ShowSelectRobots(float delay) override;
-    // The name plate of the robot shows its new level.  The level-up window
-    // comes with the hangar's windows; until then the plate is all there is.
+    // The level-up window opens (or refreshes) on the role's robot with the
+    // success mark, and its name plate shows the new level.
     void OnRobotUpGradeSuccess(std::int64_t robotGuid) override;
     // The battle driver's target of this frame; none (actor -1) without a
     // driver.

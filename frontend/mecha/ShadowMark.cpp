@@ -158,12 +158,24 @@ void ShadowMark::OnCreate()
     });
 }
 
+// What the marker made outside its own object goes with it: the shadow
+// camera under the view camera and the view camera's composite, which reads
+// the marker's mask.
 void ShadowMark::OnDestroy()
 {
     if (s_shadowMarsk == this) {
         s_shadowMarsk = nullptr;
         BattlePlayerUpdate::SetThirdCameraListener(nullptr);
     }
+    if (Engine::Camera* camera = shadowCamera.Get()) {
+        Engine::GameObject& object = camera->GetGameObject();
+        object.SetActive(false);
+        Engine::Destroy(&object);
+    }
+    shadowCamera = nullptr;
+    if (Engine::Camera* view = viewCamera.Get())
+        if (auto* composite = view->GetGameObject().GetComponent<ScreenShadowRender>())
+            Engine::Destroy(composite);
 }
 
 void ShadowMark::ReadFields(Engine::FieldReader& fields)

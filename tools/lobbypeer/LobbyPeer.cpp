@@ -142,6 +142,14 @@ constexpr int c_FriendTypeFriend = 1;
 constexpr int c_MountHeroEquipment = 355;
 constexpr int c_MountHeroEquipmentResult = 356;
 constexpr int c_HeroEquipmentPositions = 9;
+// The hangar: a battle slot bought (BuySlot) and a depot robot mounted in a
+// battle slot (MountBattleRobot), with their results.
+constexpr int c_MountBattleRobot = 331;
+constexpr int c_MountBattleRobotResult = 332;
+constexpr int c_BuySlot = 335;
+constexpr int c_BuySlotResult = 336;
+constexpr int c_HangarSlotsAtEnter = 3;
+constexpr int c_HangarSlotsMax = 5;
 constexpr int c_ResultSucceed = 0;
 constexpr int c_ResultPosition = 2;
 constexpr int c_ResultNotFindItem = 24;
@@ -562,6 +570,9 @@ private:
     void OnPinviteTeam(const JsonMessage& msg);
     void OnMountHeroEquipment(const JsonMessage& msg);
     void OnDiscardItem(const JsonMessage& msg);
+    void HangarEntered(std::uint64_t roleGuid);
+    void OnBuySlot(const JsonMessage& msg);
+    void OnMountBattleRobot(const JsonMessage& msg);
     void OnUpgradeSkill(const JsonMessage& msg);
     void OnMountSkill(const JsonMessage& msg);
     void OnUnmountSkill(const JsonMessage& msg);
@@ -643,6 +654,9 @@ private:
     std::map<int, PartnerState> m_Partners;
     int m_ActivePartner = 0;
     std::uint64_t m_NextItemGuid = 0;
+    // The entered role's open battle slots and each robot's slot (-1 in the depot).
+    int m_HangarSlots = 0;
+    std::map<std::uint64_t, int> m_HangarRobots;
 };
 
 class Server {
@@ -969,6 +983,10 @@ void Session::Handle(const std::string& frame)
         return OnMountHeroEquipment(msg);
     case c_DiscardItem:
         return OnDiscardItem(msg);
+    case c_BuySlot:
+        return OnBuySlot(msg);
+    case c_MountBattleRobot:
+        return OnMountBattleRobot(msg);
     case c_UpgradeSkill:
         return OnUpgradeSkill(msg);
     case c_MountSkill:
@@ -1206,6 +1224,7 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     m_Partners = {{1, PartnerState{}}};
     m_ActivePartner = 1;
     m_NextItemGuid = (guid & 0xFFFFFFFFu) * 100 + 50;
+    HangarEntered(guid);
     answer.m_JsonData["m_Result"] = 0;
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", guid);
     answer.m_ProtoData = RoleEnterBody(*role);
@@ -2483,6 +2502,70 @@ void PrintHelp()
                  "  rejected                 \"rejected <n>\": requests refused for their identity\n"
                  "  clear                    forget the received frames and the refused count\n"
                  "  quit                     stop the peer\n";
+}
+
+// ---- the hangar: the entered role's line-up as the role enter sends it
+// (three open slots, mechas 1001 and 1002 in slots 0 and 1, 1003 in the
+// depot).  A slot is bought while fewer than five are open; a depot robot
+// goes into an open slot, the robot there back to the depot.  Anything else
+// is answered 1 (LC_Failure_Unknown) and changes nothing.  A "reply" set for
+// the request answers instead.
+
+void Session::HangarEntered(std::uint64_t roleGuid)
+{
+    const std::uint64_t base = (roleGuid & 0xFFFFFFFFu) * 100;
+    m_HangarSlots = c_HangarSlotsAtEnter;
+    m_HangarRobots = {{base + 1, 0}, {base + 2, 1}, {base + 3, -1}};
+}
+
+void Session::OnBuySlot(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_BuySlot*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no buy-slot body");
+        return;
+    }
+    const bool open = m_HangarSlots < c_HangarSlotsMax;
+    if (open)
+        ++m_HangarSlots;
+    JsonMessage answer(c_BuySlotResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_BuySlotResult>();
+    body->set_m_Result(open ? c_ResultSucceed : 1);
+    body->set_m_SlotIndex(m_HangarSlots - 1);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnMountBattleRobot(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_MountBattleRobot*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount-robot body");
+        return;
+    }
+    const auto guid = static_cast<std::uint64_t>(request->m_RobotGuid());
+    const int slot = request->m_BattleSlot();
+    auto robot = m_HangarRobots.find(guid);
+    const bool mounts = robot != m_HangarRobots.end() && robot->second == -1 && slot >= 0 && slot < m_HangarSlots;
+    if (mounts) {
+        for (auto& [other, at] : m_HangarRobots)
+            if (at == slot)
+                at = -1;
+        robot->second = slot;
+    }
+    JsonMessage answer(c_MountBattleRobotResult);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_MountBattleRobotResult>();
+    body->set_m_Result(mounts ? c_ResultSucceed : 1);
+    body->set_m_RobotGuid(static_cast<std::int64_t>(guid));
+    body->set_m_BattleSlot(slot);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
 }
 
 }  // namespace

@@ -401,7 +401,7 @@ TEST_F(HallMatchAndMainTest, TheReportTabShowsOnTheFirstOpeningAfterABattleOnly)
     EXPECT_FALSE(WorldSystem::Instance().needAskBattleResult);
 }
 
-TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAfterAnyMountResult)
+TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAfterAMountedRobot)
 {
     auto& channel = GfxSystem::Instance().EventChannelForGfx();
     const std::pair<std::int32_t, bool> scenes[] = {{5, false}, {404, false}, {1, true}};
@@ -411,7 +411,10 @@ TEST_F(HallMatchAndMainTest, TheHallHandlersOpenTheMainHallForTheHallSceneAndAft
         EXPECT_EQ(Main().IsOpen(), opens);
     }
     Main().Close();
+    // A refused mount keeps the window that asked; a mounted robot opens the hall.
     channel.Publish(GfxTopics::GeMountBattleRobotResult, std::int32_t(17), std::int32_t(2));
+    EXPECT_FALSE(Main().IsOpen());
+    channel.Publish(GfxTopics::GeMountBattleRobotResult, std::int32_t(0), std::int32_t(2));
     EXPECT_TRUE(Main().IsOpen());
     // A scene load clears the hall windows before the loading window opens.
     channel.Publish(GfxTopics::GeLoadingStart);

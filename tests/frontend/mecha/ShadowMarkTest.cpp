@@ -311,4 +311,36 @@ TEST_F(ShadowMarkTest, NothingIsMadeOrFittedBeforeAViewCameraAndTheMarkerLeavesW
     EXPECT_EQ(ShadowMark::Live(), nullptr);
 }
 
+// Twenty restarts on two cameras in turn, and twenty markers made and
+// destroyed, leave the objects of one: one light camera, one shadow camera
+// on the camera in use and one composite in the scene.
+TEST_F(ShadowMarkTest, TwentyRestartsAndTwentyMarkersLeaveWhatOneLeaves)
+{
+    Engine::Camera* second = MakeView("SecondView");
+    auto composites = [] { return Engine::FindObjectsOfType<ScreenShadowRender>().size(); };
+    m_Mark->StartWithViewCamera(*m_View);
+    Engine::RunFrame(0.016f);
+    const std::size_t objects = Engine::SceneObjectCount();
+    for (int i = 0; i < 20; ++i) {
+        m_Mark->StartWithViewCamera(i % 2 == 0 ? *second : *m_View);
+        Engine::RunFrame(0.016f);
+    }
+    EXPECT_EQ(Engine::SceneObjectCount(), objects);
+    EXPECT_EQ(Cameras("Light Camera").size(), 1u);
+    EXPECT_EQ(Named("Shadow Camera"), std::vector<std::string>{"View"});
+    EXPECT_EQ(composites(), 1u);
+
+    for (int i = 0; i < 20; ++i) {
+        Engine::DestroyNow(&m_Mark->GetGameObject());
+        Engine::GameObject* light = Engine::CreateGameObject("ShadowLight");
+        m_Mark = light->AddComponent<ShadowMark>();
+        m_Mark->StartWithViewCamera(*m_View);
+        Engine::RunFrame(0.016f);
+    }
+    EXPECT_EQ(Engine::SceneObjectCount(), objects);
+    EXPECT_EQ(Cameras("Light Camera").size(), 1u);
+    EXPECT_EQ(Named("Shadow Camera"), std::vector<std::string>{"View"});
+    EXPECT_EQ(composites(), 1u);
+}
+
 }  // namespace

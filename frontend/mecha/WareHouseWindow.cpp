@@ -1,0 +1,601 @@
+#include "frontend/mecha/WareHouseWindow.h"
+
+#include <cstdio>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Item/EquipConfig.h"
+#include "Common/DataTable/Item/EquipConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Item/RobotConfig.h"
+#include "Common/DataTable/Item/RobotConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
+#include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/ModelControls.h"
+#include "frontend/hallui/ModelShowManager.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIStringValues.h"
+#include "frontend/mecha/WeaponScrollRect.h"
+
+namespace {
+
+void WarehouseShow(Engine::Component* widget, bool shown)
+{
+    if (widget != nullptr && widget->GetGameObject().ActiveSelf() != shown)
+        widget->GetGameObject().SetActive(shown);
+}
+
+void WarehouseText(Ui::Text* label, const std::string& text)
+{
+    if (label != nullptr)
+        Extensions::SetText(*label, text);
+}
+
+const Engine::Color c_TabOn(0.0f, 0.0f, 0.0f, 1.0f);
+const Engine::Color c_TabOff(1.0f, 120.0f / 255.0f, 0.0f, 1.0f);
+
+// The equipment row of an item, by its item row's exact id.
+const EquipConfig* EquipRowOf(int itemId)
+{
+    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId);
+    return item != nullptr ? EquipConfigProvider::Instance().GetEquipConfigById(item->m_ExactId) : nullptr;
+}
+
+void BindClick(Ui::Button* button, std::function<void()> call)
+{
+    if (button != nullptr)
+        Extensions::SetListener(button->OnClick(), std::move(call));
+}
+
+}
+
+std::span<const WidgetPath> WareHouseWindow::WidgetPaths() const
+{
+    using W = WareHouseWindow;
+    constexpr WidgetNeed R = WidgetNeed::Required;
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&W::tglPanel>("topTglPanel", R),
+        Widget<&W::robotTgl>("topTglPanel/mechTgl", R),
+        Widget<&W::robotTglTxt>("topTglPanel/mechTgl/Label", R),
+        Widget<&W::robotTglLine>("topTglPanel/mechTgl/line", R),
+        Widget<&W::equipTgl>("topTglPanel/equipment", R),
+        Widget<&W::equipTglTxt>("topTglPanel/equipment/Label", R),
+        Widget<&W::equipTglLine>("topTglPanel/equipment/line", R),
+        Widget<&W::bg>("bg", R),
+        Widget<&W::returnBtn>("returnBtn", R),
+        Widget<&W::robotInfoPanel>("robotBottomPanel", R),
+        Widget<&W::replaceBtn>("robotBottomPanel/replaceBtn", R),
+        Widget<&W::replaceTxt>("robotBottomPanel/replaceBtn/Text", R),
+        Widget<&W::developBtn>("robotBottomPanel/developBtn", R),
+        Widget<&W::robotSellBtn>("robotBottomPanel/sellBtn", R),
+        Widget<&W::robotHelpBtn>("robotBottomPanel/helpBtn", R),
+        Widget<&W::hpNum>("robotBottomPanel/hpNum/num", R),
+        Widget<&W::speedNum>("robotBottomPanel/speedNum/num", R),
+        Widget<&W::robotHelpPanel>("robotHelpPanel", R),
+        Widget<&W::robotHelpClose>("robotHelpPanel/bg/closeBtn", R),
+        Widget<&W::robotHelpName>("robotHelpPanel/bg/name", R),
+        Widget<&W::robotHelpDec>("robotHelpPanel/bg/content1", R),
+        Widget<&W::robotHelpDec2>("robotHelpPanel/bg/content2", R),
+        Widget<&W::robotSellPanel>("robotSellPanel", R),
+        Widget<&W::robotSellImg>("robotSellPanel/bg/robot", R),
+        Widget<&W::robotSellName>("robotSellPanel/bg/contentPanel/name", R),
+        Widget<&W::robotSellLevel>("robotSellPanel/bg/contentPanel/level", R),
+        Widget<&W::robotSellPrice>("robotSellPanel/bg/contentPanel/price/num", R),
+        Widget<&W::robotSellClose>("robotSellPanel/bg/closeBtn", R),
+        Widget<&W::robotSellSure>("robotSellPanel/bg/sureBtn", R),
+        Widget<&W::robotSellCancel>("robotSellPanel/bg/cancelBtn", R),
+        Widget<&W::equipInfoPanel>("equipBottomPanel", R),
+        Widget<&W::equipSellBtn>("equipBottomPanel/sellBtn", R),
+        Widget<&W::equipHelpBtn>("equipBottomPanel/helpBtn", R),
+        Widget<&W::equipLevelUpBtn>("equipBottomPanel/levelUpBtn", R),
+        Widget<&W::damageNum>("equipBottomPanel/damageNum/num", R),
+        Widget<&W::reloadTimeNum>("equipBottomPanel/reloadTime/num", R),
+        Widget<&W::attackDisNum>("equipBottomPanel/attackDis/num", R),
+        Widget<&W::equipSellPanel>("equipSellPanel", R),
+        Widget<&W::equipSellIcon>("equipSellPanel/bg/icon", R),
+        Widget<&W::equipSellName>("equipSellPanel/bg/contentPanel/name", R),
+        Widget<&W::equipSellLevel>("equipSellPanel/bg/contentPanel/level", R),
+        Widget<&W::equipSellPrice>("equipSellPanel/bg/contentPanel/price/num", R),
+        Widget<&W::equipSellClose>("equipSellPanel/bg/closeBtn", R),
+        Widget<&W::equipSellSure>("equipSellPanel/bg/sureBtn", R),
+        Widget<&W::equipSellCancel>("equipSellPanel/bg/cancelBtn", R),
+        Widget<&W::equipHelpPanel>("equipHelpPanel", R),
+        Widget<&W::equipHelpClose>("equipHelpPanel/bg/closeBtn", R),
+        Widget<&W::equipHelpName>("equipHelpPanel/bg/name", R),
+        Widget<&W::equipHelpType>("equipHelpPanel/bg/type", R),
+        Widget<&W::equipHelpDec>("equipHelpPanel/bg/content", R),
+        Widget<&W::robotsPanel>("robotsPanel", R),
+        Widget<&W::robotsNextBtn>("robotsPanel/nextBtn", R),
+        Widget<&W::robotsPrevBtn>("robotsPanel/prevBtn", R),
+        Widget<&W::weaponPanel>("equipListPanel", R),
+        Widget<&W::weaponScroll>("equipListPanel/Scroll View", R),
+        Widget<&W::equipList>("equipListPanel/Scroll View/Viewport/equipList", R),
+        Widget<&W::equipFilter>("equipListPanel/Dropdown", R),
+        Widget<&W::weaponNextBtn>("equipListPanel/nextBtn", R),
+        Widget<&W::weaponPrevBtn>("equipListPanel/prevBtn", R),
+    };
+    return s_Widgets;
+}
+
+std::string WareHouseWindow::ShortFloat(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return text;
+}
+
+std::string WareHouseWindow::SpeedText(int addSpd)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(addSpd) * 0.36);
+    return std::string(text) + "KM/H";
+}
+
+void WareHouseWindow::ShowPanel(Ui::WidgetRef<Ui::RectTransform>& panel, bool shown)
+{
+    WarehouseShow(panel.Resolve(*this), shown);
+}
+
+void WareHouseWindow::OnInitMenu()
+{
+    if (Ui::RectTransform* area = bg.Resolve(*this)) {
+        m_Sliding = area->GetGameObject().GetOrAddComponent<ModelSliding>();
+        m_Sliding->slidingDis = 10.0f;
+        m_Sliding->SlidingEndCallBack.RemoveAllListeners();
+        m_Sliding->SlidingEndCallBack.AddListener(
+            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
+    }
+    auto guarded = [this](const char* site, void (WareHouseWindow::*handler)()) {
+        return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
+    };
+    BindClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &WareHouseWindow::OnClickReturnBtn));
+    BindClick(replaceBtn.Resolve(*this), guarded("OnClickReplaceBtn", &WareHouseWindow::OnClickReplaceBtn));
+    BindClick(developBtn.Resolve(*this), guarded("OnClickDevelopBtn", &WareHouseWindow::OnClickDevelopBtn));
+    BindClick(robotSellBtn.Resolve(*this), guarded("OnClickRobotSellBtn", &WareHouseWindow::OnClickRobotSellBtn));
+    BindClick(robotHelpBtn.Resolve(*this), guarded("OnClickRobotHelpBtn", &WareHouseWindow::OnClickRobotHelpBtn));
+    BindClick(robotSellSure.Resolve(*this),
+              guarded("OnClickRobotSellSureBtn", &WareHouseWindow::OnClickRobotSellSureBtn));
+    BindClick(equipSellBtn.Resolve(*this), guarded("OnClickEquipSellBtn", &WareHouseWindow::OnClickEquipSellBtn));
+    BindClick(equipHelpBtn.Resolve(*this), guarded("OnClickEquipHelpBtn", &WareHouseWindow::OnClickEquipHelpBtn));
+    BindClick(equipSellSure.Resolve(*this),
+              guarded("OnClickEquipSellSureBtn", &WareHouseWindow::OnClickEquipSellSureBtn));
+    // The equipment's level-up, as the development window's: busy and top
+    // level answer with a tip, else the hall's equipment level-up opens.
+    BindClick(equipLevelUpBtn.Resolve(*this), [this] {
+        Guarded("OnClickEquipLevelUpBtn", [this] {
+            if (!m_Item)
+                return;
+            bool busy = false;
+            std::unique_ptr<RoleEquipInfo> piece;
+            bool top = false;
+            const std::uint64_t guid = m_Item->Guid;
+            LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+                busy = role.GetCurIsHaveUpGradeItem();
+                if (const RoleEquipInfo* held = role.GetRoleEquipByGuid(guid)) {
+                    top = held->GetLevel() >= held->GetMaxLevel();
+                    piece = std::make_unique<RoleEquipInfo>(held->ItemId(), held->ItemGuid(), held->ItemNum());
+                }
+            });
+            if (busy) {
+                FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
+                return;
+            }
+            if (!piece)
+                return;
+            if (top) {
+                FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
+                return;
+            }
+            UIController::Instance().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, false);
+        });
+    });
+    for (auto* close : {&robotHelpClose}) {
+        BindClick(close->Resolve(*this), [this] { ShowPanel(robotHelpPanel, false); });
+    }
+    BindClick(robotSellClose.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
+    BindClick(robotSellCancel.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
+    BindClick(equipSellClose.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
+    BindClick(equipSellCancel.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
+    BindClick(equipHelpClose.Resolve(*this), [this] { ShowPanel(equipHelpPanel, false); });
+    BindClick(robotsNextBtn.Resolve(*this), [this] {
+        if (ModelSliding* slide = m_Sliding.Get())
+            slide->MoveNext();
+    });
+    BindClick(robotsPrevBtn.Resolve(*this), [this] {
+        if (ModelSliding* slide = m_Sliding.Get())
+            slide->MovePrev();
+    });
+    if (Ui::Toggle* toggle = robotTgl.Resolve(*this))
+        Extensions::SetListener(toggle->OnValueChanged(),
+                                [this](bool isOn) { Guarded("OnRobotTab", [&] { OnRobotTab(isOn); }); });
+    if (Ui::Toggle* toggle = equipTgl.Resolve(*this))
+        Extensions::SetListener(toggle->OnValueChanged(),
+                                [this](bool isOn) { Guarded("OnEquipTab", [&] { OnEquipTab(isOn); }); });
+    // The weapon list: its row template moves under the panel, hidden.
+    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this)) {
+        m_Scroll = view->GetGameObject().GetOrAddComponent<WeaponScrollRect>();
+        m_Scroll->OnPositionChanged.RemoveAllListeners();
+        m_Scroll->OnPositionChanged.AddListener(
+            [this](int index) { Guarded("OnWeaponScrollPosChanged", [&] { SetCurCheckedEquipIndex(index); }); });
+    }
+    if (Ui::RectTransform* content = equipList.Resolve(*this)) {
+        Engine::Transform& list = content->GetGameObject().GetTransform();
+        if (list.ChildCount() > 0) {
+            Engine::GameObject& row = list.GetChild(0)->GetGameObject();
+            if (Ui::RectTransform* panel = weaponPanel.Resolve(*this))
+                row.GetTransform().SetParent(&panel->GetGameObject().GetTransform(), false);
+            row.SetActive(false);
+            m_RowTemplate = &row;
+        } else {
+            LogicSystem::LogicErrorLog("WareHouseWindow: the equipment list has no row template");
+        }
+    }
+    BindClick(weaponNextBtn.Resolve(*this), [this] {
+        if (WeaponScrollRect* scroll = m_Scroll.Get())
+            scroll->MoveNext();
+    });
+    BindClick(weaponPrevBtn.Resolve(*this), [this] {
+        if (WeaponScrollRect* scroll = m_Scroll.Get())
+            scroll->MovePrev();
+    });
+    if (Ui::Dropdown* filter = equipFilter.Resolve(*this)) {
+        m_EquipType = filter->Value();
+        Extensions::SetListener(filter->OnValueChanged(),
+                                [this](int type) { Guarded("OnEquipTypeChanged", [&] { OnEquipTypeChanged(type); }); });
+    }
+    Subscribe(GfxTopics::GeSellItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
+        OnSellItemResult(result, type, guid);
+    });
+}
+
+void WareHouseWindow::OnDestroyUIContainer()
+{
+    ModelShowManager::Instance().Destroy();
+    m_Rows.clear();
+    m_Listed.clear();
+    m_RowTemplate = nullptr;
+    m_Scroll = nullptr;
+    m_Sliding = nullptr;
+}
+
+// Opened again while open (the garage names another slot): the opening's
+// reset runs once more, so the bar follows the new slot.
+void WareHouseWindow::OpenWarehouseWindow(int slotId)
+{
+    m_SlotId = slotId;
+    if (IsOpen())
+        Guarded("OnOpened", [this] { OnOpened(); });
+    else
+        Open();
+}
+
+void WareHouseWindow::OnOpened()
+{
+    ShowPanel(robotHelpPanel, false);
+    ShowPanel(robotSellPanel, false);
+    ShowPanel(equipSellPanel, false);
+    ShowPanel(equipHelpPanel, false);
+    // The list is the bag's of this opening; the filter stays.
+    RefreshEquipList();
+    Ui::Toggle* robotTab = robotTgl.Resolve(*this);
+    Ui::Toggle* equipTab = equipTgl.Resolve(*this);
+    if (equipTab != nullptr)
+        equipTab->SetIsOn(false);
+    if (robotTab != nullptr) {
+        // A toggle already on hears nothing: the tab is laid out either way.
+        robotTab->SetIsOnWithoutNotify(true);
+    }
+    OnEquipTab(false);
+    OnRobotTab(true);
+    RefreshRobotWarehousePanel();
+}
+
+int WareHouseWindow::maxRobotsIndex() const
+{
+    int count = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { count = role.GetDepotRobotsCount(); }))
+        return 0;
+    return count - 1;
+}
+
+void WareHouseWindow::SetCurCheckedRobotIndex(int index)
+{
+    m_RobotIndex = index;
+    std::optional<DepotRobot> robot;
+    const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const ::RobotInfo* held = role.GetDepotRobotByIndex(index))
+            robot = DepotRobot{held->guId, held->robotId};
+    });
+    if (!hasRole)
+        return;
+    m_Robot = robot;
+    RefreshRobotInfoPanel();
+}
+
+void WareHouseWindow::RefreshRobotWarehousePanel()
+{
+    int depot = 0;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.GetDepotRobotsCount(); }))
+        return;
+    ModelShowManager& hangar = ModelShowManager::Instance();
+    hangar.SetWarehouseShow();
+    SetCurCheckedRobotIndex(0);
+    if (Engine::GameObject* rig = hangar.cameraObj())
+        rig->GetTransform().SetPosition(Engine::Vector3(2.0f * static_cast<float>(m_RobotIndex), 0.0f, 0.0f));
+    if (depot == 0) {
+        ShowPanel(robotInfoPanel, false);
+        return;
+    }
+    Ui::Toggle* equipTab = equipTgl.Resolve(*this);
+    ShowPanel(robotInfoPanel, equipTab == nullptr || !equipTab->IsOn());
+    RefreshRobotInfoPanel();
+}
+
+void WareHouseWindow::RefreshRobotInfoPanel()
+{
+    const bool browsing = m_SlotId == -1;
+    ShowPanel(tglPanel, browsing);
+    WarehouseShow(developBtn.Resolve(*this), browsing);
+    WarehouseShow(replaceBtn.Resolve(*this), !browsing);
+    if (!browsing)
+        WarehouseText(replaceTxt.Resolve(*this), Extensions::ToLocalization(c_AssignFormat, MakeArgs(m_SlotId + 1)));
+    if (!m_Robot)
+        return;
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr)
+        return;
+    WarehouseText(speedNum.Resolve(*this), SpeedText(row->m_AddSpd));
+    WarehouseText(hpNum.Resolve(*this),
+                  Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+}
+
+void WareHouseWindow::SetTabLook(Ui::Text* label, Ui::RectTransform* line, bool isOn) const
+{
+    if (label != nullptr)
+        label->SetColor(isOn ? c_TabOn : c_TabOff);
+    WarehouseShow(line, isOn);
+}
+
+void WareHouseWindow::OnRobotTab(bool isOn)
+{
+    SetTabLook(robotTglTxt.Resolve(*this), robotTglLine.Resolve(*this), isOn);
+    if (!isOn)
+        return;
+    ShowPanel(weaponPanel, false);
+    ShowPanel(equipInfoPanel, false);
+    ShowPanel(robotsPanel, true);
+    int depot = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { depot = role.GetDepotRobotsCount(); });
+    ShowPanel(robotInfoPanel, depot > 0);
+    if (depot > 0)
+        RefreshRobotInfoPanel();
+}
+
+void WareHouseWindow::OnEquipTab(bool isOn)
+{
+    SetTabLook(equipTglTxt.Resolve(*this), equipTglLine.Resolve(*this), isOn);
+    if (!isOn)
+        return;
+    ShowPanel(weaponPanel, true);
+    ShowPanel(equipInfoPanel, true);
+    ShowPanel(robotInfoPanel, false);
+    ShowPanel(robotsPanel, false);
+}
+
+void WareHouseWindow::OnRobotsSlidingEnd(bool isLeft)
+{
+    Engine::GameObject* rig = ModelShowManager::Instance().cameraObj();
+    auto moveRig = [rig](float dx) {
+        if (rig == nullptr)
+            return;
+        const Engine::Vector3 at = rig->GetTransform().Position();
+        rig->GetTransform().SetPosition(Engine::Vector3(at.x + dx, at.y, at.z));
+    };
+    if (isLeft) {
+        if (m_RobotIndex < maxRobotsIndex()) {
+            SetCurCheckedRobotIndex(m_RobotIndex + 1);
+            moveRig(2.0f);
+        }
+    } else if (m_RobotIndex >= 1) {
+        SetCurCheckedRobotIndex(m_RobotIndex - 1);
+        moveRig(-2.0f);
+    }
+}
+
+void WareHouseWindow::OnClickRobotHelpBtn()
+{
+    ShowPanel(robotHelpPanel, true);
+    if (!m_Robot)
+        return;
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr)
+        return;
+    WarehouseText(robotHelpName.Resolve(*this), row->m_Name);
+    WarehouseText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
+    WarehouseText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+}
+
+void WareHouseWindow::OnClickRobotSellBtn()
+{
+    ShowPanel(robotSellPanel, true);
+    if (!m_Robot)
+        return;
+    if (Ui::RawImage* image = robotSellImg.Resolve(*this))
+        ModelShowManager::Instance().SetBakeRenderTexture(m_RobotIndex, *image);
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr)
+        return;
+    WarehouseText(robotSellName.Resolve(*this), row->m_Name);
+    WarehouseText(robotSellLevel.Resolve(*this), "Lv." + std::to_string(row->m_Level));
+    WarehouseText(robotSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
+}
+
+void WareHouseWindow::OnClickRobotSellSureBtn()
+{
+    ShowPanel(robotSellPanel, false);
+    if (m_Robot)
+        LogicSystem::PublishLogicEvent(LogicTopics::GeSellItem, 1, static_cast<std::int64_t>(m_Robot->Guid));
+}
+
+void WareHouseWindow::OnClickReplaceBtn()
+{
+    std::optional<std::uint64_t> guid;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const ::RobotInfo* robot = role.GetDepotRobotByIndex(m_RobotIndex))
+            guid = robot->guId;
+    });
+    if (!guid)
+        return;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeMountBattleRobot, static_cast<std::int64_t>(*guid),
+                                   static_cast<std::int32_t>(m_SlotId));
+}
+
+void WareHouseWindow::OnClickDevelopBtn()
+{
+    Close();
+    // By name: the controller writes a line while it holds no such window.
+    UIController::Instance().OpenUI("RobotsDevelopWindow");
+}
+
+void WareHouseWindow::OnClickReturnBtn()
+{
+    Close();
+    UIController::Instance().OpenUI("MainWindow");
+    UIController::Instance().OpenUI("SlotShowWindow");
+}
+
+std::vector<WareHouseWindow::BagPiece> WareHouseWindow::curCheckedEquipList() const
+{
+    std::vector<BagPiece> pieces;
+    const int type = m_EquipType;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const std::vector<RoleEquipInfo*> held =
+            type == 0 ? role.GetAllEquipItemInfo() : role.GetEquipItemsByEquipType(type);
+        for (const RoleEquipInfo* piece : held)
+            if (piece != nullptr)
+                pieces.push_back(BagPiece{piece->ItemGuid(), piece->ItemId(), piece->GetLevel()});
+    });
+    return pieces;
+}
+
+void WareHouseWindow::RefreshEquipList()
+{
+    for (auto& row : m_Rows)
+        if (Engine::GameObject* made = row.Get()) {
+            made->SetActive(false);
+            Engine::Destroy(made);
+        }
+    m_Rows.clear();
+    m_Listed = curCheckedEquipList();
+    Ui::RectTransform* content = equipList.Resolve(*this);
+    Engine::GameObject* model = m_RowTemplate.Get();
+    if (content == nullptr || model == nullptr)
+        return;
+    Engine::Vector2 size = content->SizeDelta();
+    size.x = 0.0f;
+    std::vector<BagPiece> shown;
+    for (const BagPiece& piece : m_Listed) {
+        const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(piece.ItemId);
+        if (item == nullptr)
+            continue;
+        size.x += c_RowWidth;
+        Engine::GameObject* made = Extensions::AddItemToTransform(content->GetGameObject().GetTransform(), *model);
+        if (made == nullptr)
+            continue;
+        if (Engine::Transform* icon = made->GetTransform().Find("icon"))
+            if (auto* image = icon->GetGameObject().GetComponent<Ui::Image>())
+                Extensions::SetSprite(*image, item->m_ItemTrueName, false);
+        if (Engine::Transform* name = made->GetTransform().Find("name"))
+            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
+                Extensions::SetText(*label, "Lv." + std::to_string(piece.Level) + "  " + c_OrangeOpen +
+                                                item->m_ItemName + "</color>");
+        m_Rows.emplace_back(made);
+        shown.push_back(piece);
+    }
+    m_Listed = std::move(shown);
+    content->SetSizeDelta(size);
+    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
+        view->SetHorizontalNormalizedPosition(0.0f);
+    SetCurCheckedEquipIndex(0);
+}
+
+void WareHouseWindow::SetCurCheckedEquipIndex(int index)
+{
+    m_EquipIndex = index;
+    if (index < 0 || index >= static_cast<int>(m_Listed.size()))
+        return;
+    m_Item = m_Listed[static_cast<std::size_t>(index)];
+    RefreshEquipInfoPanel();
+}
+
+void WareHouseWindow::OnEquipTypeChanged(int type)
+{
+    m_EquipType = type;
+    RefreshEquipList();
+}
+
+void WareHouseWindow::RefreshEquipInfoPanel()
+{
+    if (!m_Item)
+        return;
+    const EquipConfig* row = EquipRowOf(m_Item->ItemId);
+    if (row == nullptr)
+        return;
+    WarehouseText(damageNum.Resolve(*this), ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
+    WarehouseText(attackDisNum.Resolve(*this), ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
+    WarehouseText(reloadTimeNum.Resolve(*this), ShortFloat(row->m_ReloadDuration) + "s");
+}
+
+void WareHouseWindow::OnClickEquipSellBtn()
+{
+    ShowPanel(equipSellPanel, true);
+    if (!m_Item)
+        return;
+    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId);
+    if (item != nullptr) {
+        if (Ui::Image* icon = equipSellIcon.Resolve(*this))
+            Extensions::SetSprite(*icon, item->m_ItemTrueName, false);
+        WarehouseText(equipSellName.Resolve(*this), item->m_ItemName);
+    }
+    WarehouseText(equipSellLevel.Resolve(*this), "Lv." + std::to_string(m_Item->Level));
+    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId))
+        WarehouseText(equipSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
+}
+
+void WareHouseWindow::OnClickEquipSellSureBtn()
+{
+    ShowPanel(equipSellPanel, false);
+    if (m_Item)
+        LogicSystem::PublishLogicEvent(LogicTopics::GeSellItem, 2, static_cast<std::int64_t>(m_Item->Guid));
+}
+
+void WareHouseWindow::OnClickEquipHelpBtn()
+{
+    ShowPanel(equipHelpPanel, true);
+    if (!m_Item)
+        return;
+    if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
+        WarehouseText(equipHelpName.Resolve(*this), item->m_ItemName);
+    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId)) {
+        WarehouseText(equipHelpType.Resolve(*this), Extensions::ToLocalization(UIStringValues::GetEquipTypeName(
+                                                        static_cast<EquipmentType>(row->m_Type))));
+        WarehouseText(equipHelpDec.Resolve(*this), row->m_Desc);
+    }
+}
+
+void WareHouseWindow::OnSellItemResult(std::int32_t result, OperationItemType type, std::int64_t)
+{
+    if (result != 0 || !IsOpen())
+        return;
+    if (type == OperationItemType::equip)
+        RefreshEquipList();
+    else if (type == OperationItemType::robot)
+        RefreshRobotWarehousePanel();
+}
