@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -14,7 +15,9 @@
 #include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/UITexture.h"
 #include "Platform/Ui/UIWidget.h"
+#include "frontend/bag/GamePokeyManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/social/TeamWidgets.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
@@ -222,8 +225,15 @@ void MailManage::NewSetMailIntroduceInfo(const MailInfo& mail)
 
 void MailManage::SetAttachmentInfo(Engine::GameObject& cell, const MailItem& item)
 {
-    // The icon is the picture loader's; the cell keeps its template icon
-    // until that loader is reachable from here.
+    // The item's picture when its row names one that exists; otherwise the
+    // cell keeps its template icon.  The count shows either way.
+    if (const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(item.m_ItemId)) {
+        Engine::GameObject* icon = TeamWidgets::Child(cell, "Icon");
+        Ui::UITexture* texture = icon ? icon->GetComponent<Ui::UITexture>() : nullptr;
+        if (texture)
+            if (std::shared_ptr<Engine::Texture> picture = GamePokeyManager::GetTextureByPicName(row->m_ItemTrueName))
+                texture->SetMainTexture(std::move(picture));
+    }
     TeamWidgets::SetChildText(cell, "Amount", "X" + std::to_string(item.m_ItemNum));
 }
 

@@ -17,6 +17,7 @@
 #include "../toolkitui/ToolkitFixture.h"
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -28,6 +29,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/UITexture.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/social/MailManage.h"
 #include "frontend/social/SocialComponents.h"
@@ -59,6 +61,8 @@ protected:
         ToolkitFixture::SetUp();
         RegisterSocialComponents();
         ResetAllDataTables();
+        std::istringstream items("ItemId\tItemName\tItemTrueName\n104\tRelive Stone\ticon_relive_stone\n");
+        ItemConfigProvider::Instance().Load(&items);
         std::istringstream texts("Id\tString\n4103\tT4103\n");
         StrDictionaryProvider::Instance().Load(&texts);
         UseRows(c_Rows);
@@ -208,6 +212,16 @@ TEST_F(MailWindowTest, AttachmentsStandAroundTheCentreAndReceiveWaitsForTheLobby
         EXPECT_FLOAT_EQ(cell->LocalPosition().x, xs[i]) << i;
     }
     EXPECT_EQ(Text(cells->GetTransform().GetChild(0)->GetGameObject(), "Amount"), "X2");
+    // The picture of the item's row; an item without a row keeps the
+    // template's icon and still shows its count.
+    auto icon = [cells](int i) {
+        return At(cells->GetTransform().GetChild(i)->GetGameObject(), "Icon")->GetComponent<Ui::UITexture>();
+    };
+    ASSERT_NE(icon(0)->MainTexture(), nullptr);
+    EXPECT_EQ(icon(0)->MainTexture()->Name(), "icon_relive_stone");
+    Engine::GameObject* plain = LoadTemplate("UI/Mail/MailAttachment");
+    EXPECT_EQ(icon(2)->MainTexture(), At(*plain, "Icon")->GetComponent<Ui::UITexture>()->MainTexture());
+    EXPECT_EQ(Text(cells->GetTransform().GetChild(2)->GetGameObject(), "Amount"), "X7");
 
     // The receive asks; the row stays until the lobby answers.
     Recorder().Clear();
