@@ -22,6 +22,8 @@
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
+#include "frontend/corps/CorpsIdentifier.h"
+#include "frontend/corps/NewCorpsFightVictory.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
@@ -243,6 +245,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
     static PvpOverlays s_PvpOverlays;
     env.PvpOverlays.Wire(&s_PvpOverlays);
+    env.CorpsWarResult.Wire(&CorpsWarResultEntry::Instance());
+    env.PlayerBadges.Wire(&CorpsPlayerBadges::Instance());
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
     StageResultRelay::Instance().Install();

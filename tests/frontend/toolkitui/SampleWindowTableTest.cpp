@@ -32,7 +32,7 @@ const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
         "SceneListenUI", "ItemProperty", "SkillPanel",
-        "TiliBuy",       "NewRechargeUI", "CorpsFight",
+        "TiliBuy",       "NewRechargeUI",
     };
     return s_Names;
 }
