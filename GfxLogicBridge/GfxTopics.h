@@ -233,19 +233,10 @@ inline constexpr Topic<std::string, std::int32_t> GeCastSkillCd{"ge_cast_skill_c
 inline constexpr Topic<std::any, std::any> GeCastInputTime{"ge_cast_input_time", "ui"};
 inline constexpr Topic<std::int32_t, std::string, std::string> GeChangeNickName{"ge_change_nick_name", "ui"};
 inline constexpr Topic<std::int32_t> GeCheckCorpsName{"ge_check_corps_name", "ui"};
-inline constexpr Topic<> GeCorpsAppointResult{"ge_corps_appoint_result", "ui"};
 inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_corps_auto_accept_claimer_result", "ui"};
 inline constexpr Topic<std::uint64_t, std::uint64_t, std::string, std::string> GeCorpsBeingInvited{"ge_corps_being_invited", "ui"};
-// The older corps window's own: an applicant whose application was settled.
-inline constexpr Topic<std::uint64_t> GeCorpsClaimerDelete{"ge_corps_claimer_delete", "ui"};
-inline constexpr Topic<> GeCorpsContributeResult{"ge_corps_contribute_result", "ui"};
-// Kill count, reward item ids and counts of a multi-player corps fight.
-inline constexpr Topic<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeCorpsMpveStatistics{"ge_corps_mpve_statistics", "ui"};
 inline constexpr Topic<CorpsOpResult> GeCorpsOpResult{"ge_corps_op_result", "ui"};
 inline constexpr Topic<std::int32_t> GeCorpsTrainingChallengeResult{"ge_corps_training_challenge_result", "ui"};
-// Damage, rank and whether the boss was killed, at the end of a training challenge.
-inline constexpr Topic<std::int32_t, std::int32_t, bool> GeCorpsTrainingStatistics{"ge_corps_training_statistics", "ui"};
-inline constexpr Topic<> GeCorpsUpgradeResult{"ge_corps_upgrade_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeCreateCorpsResult{"ge_create_corps_result", "ui"};
 inline constexpr Topic<> GeCurMechaDead{"ge_CurMechaDead", "ui"};
 inline constexpr Topic<std::int32_t> GeDelNpcHpbar{"ge_del_npc_hpbar", "ui"};

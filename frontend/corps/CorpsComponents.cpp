@@ -3,6 +3,7 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/corps/CorpsFightUI.h"
 #include "frontend/corps/CorpsIdentifier.h"
+#include "frontend/corps/CorpsMallManager.h"
 #include "frontend/corps/CorpsManager.h"
 #include "frontend/corps/NewCorpsWarRankItem.h"
 #include "frontend/corps/NewCorpsFightVictory.h"
@@ -53,4 +54,5 @@ void RegisterCorpsComponents()
     Engine::ComponentRegistry::Register<CorpItem>("CorpItem");
     Engine::ComponentRegistry::Register<CorpsClaimerUI>("CorpsClaimerUI");
     Engine::ComponentRegistry::Register<Claimer>("Claimer");
+    Engine::ComponentRegistry::Register<CorpsMallManager>("CorpsMallManager");
 }

@@ -29,16 +29,15 @@ void CorpsFightUI::BindPanelPaths()
     AwardRankingInfoPos.SetPath("AwardRankingInfo");
     AwardTable.SetPath("AwardRankingInfo/AwardTable");
     for (int i = 0; i < c_AwardRows; ++i)
-        m_AwardRankItemList[static_cast<std::size_t>(i)].SetPath("AwardRankingInfo/AwardTable/Row" +
-                                                                 std::to_string(i));
+        m_AwardRankItemList[static_cast<std::size_t>(i)].SetPath("AwardRankingInfo/AwardTable/Row" + std::to_string(i));
     LastFightInfoGo.SetPath("LastFightInfo");
     lastLeftCorpsName.SetPath("LastFightInfo/LeftName");
     lastRightCorpsName.SetPath("LastFightInfo/RightName");
     for (int i = 0; i < c_Rooms; ++i) {
         LastBattleLeftCorpsScoreLable[static_cast<std::size_t>(i)].SetPath("LastFightInfo/Left/Room" +
-                                                                            std::to_string(i));
+                                                                           std::to_string(i));
         LastBattleRightCorpsScoreLabel[static_cast<std::size_t>(i)].SetPath("LastFightInfo/Right/Room" +
-                                                                             std::to_string(i));
+                                                                            std::to_string(i));
     }
     lastLeftTotal.SetPath("LastFightInfo/LeftTotal");
     lastRightTotal.SetPath("LastFightInfo/RightTotal");
@@ -66,7 +65,8 @@ void CorpsFightUI::OnButtonsClick(Engine::GameObject* clicked)
     case CloseRanking:
         if (Ui::TweenPosition* tween = RankingInfoPos.Resolve(*this)) {
             if (m_HideRankingId == Ui::CallbackList::kNone)
-                m_HideRankingId = tween->OnFinished().Add([this] { Guarded("HideRankingInfo", [this] { HideRankingInfo(); }); });
+                m_HideRankingId =
+                    tween->OnFinished().Add([this] { Guarded("HideRankingInfo", [this] { HideRankingInfo(); }); });
             tween->PlayReverse();
         } else {
             HideRankingInfo();
@@ -109,9 +109,11 @@ void CorpsFightUI::ShowRankingInfo()
     // Opened again without closing: the rows of the last opening go first.
     ClearRankRows();
     Engine::Transform* table = RankTable.Resolve(*this);
-    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(NewCorpsWarRankItem::c_TemplatePath, true);
+    auto original =
+        ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(NewCorpsWarRankItem::c_TemplatePath, true);
     if (!original)
-        LogicSystem::LogicErrorLog("CorpsFightUI: the ranking row \"{0}\" did not load", NewCorpsWarRankItem::c_TemplatePath);
+        LogicSystem::LogicErrorLog("CorpsFightUI: the ranking row \"{0}\" did not load",
+                                   NewCorpsWarRankItem::c_TemplatePath);
     if (table && original) {
         for (const CorpsBattleRankInfo& info : RankList()) {
             Engine::GameObject* row = Engine::Instantiate(*original, table);

@@ -155,14 +155,21 @@ void CorpsFightUI::OnShow()
     Subscribe(GfxTopics::GeSignUpBattleResult, [this](std::int32_t result) { HandleSignUpResult(result); });
     Subscribe(GfxTopics::GeHandleRequestBattleRoomInfo,
               [this](const std::vector<CorpsBattleRoomInfo>& list) { HandleRequestBattleRoomResult(list); });
-    Subscribe(GfxTopics::GeHandleRequestCorpsBattleInfo,
-              [this](std::int32_t state, const std::string& name, std::int32_t result, const CorpsBattleRankInfo& vs,
-                     const CorpsBattleRankInfo& my, const std::vector<CorpsBattleRankInfo>& ranks,
-                     std::int32_t seconds) { HandleRequestCorpsBattleInfo(state, name, result, vs, my, ranks, seconds); });
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsBattleInfo);
+    Subscribe(
+        GfxTopics::GeHandleRequestCorpsBattleInfo,
+        [this](std::int32_t state, const std::string& name, std::int32_t result, const CorpsBattleRankInfo& vs,
+               const CorpsBattleRankInfo& my, const std::vector<CorpsBattleRankInfo>& ranks,
+               std::int32_t seconds) { HandleRequestCorpsBattleInfo(state, name, result, vs, my, ranks, seconds); });
+    // Asked in the first frame shown: a window loaded hidden passes through
+    // a showing that no player saw.
+    m_AskOnFrame = true;
 }
 
-void CorpsFightUI::OnHide() { DropSubscriptions(); }
+void CorpsFightUI::OnHide()
+{
+    DropSubscriptions();
+    m_AskOnFrame = false;
+}
 
 void CorpsFightUI::FillRewardPreview()
 {
@@ -273,6 +280,10 @@ void CorpsFightUI::CheckRemainTime()
 
 void CorpsFightUI::OnFrame()
 {
+    if (m_AskOnFrame) {
+        m_AskOnFrame = false;
+        LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsBattleInfo);
+    }
     if (!IsActive(vsPanel, *this) || m_remainTime < 0.0f)
         return;
     m_remainTime -= Engine::Time::UnscaledDeltaTime();

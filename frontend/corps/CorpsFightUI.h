@@ -27,10 +27,10 @@
 #include "Client/Lobby/RoleRecords.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
-#include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIToggle.h"
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/windows/WindowBase.h"
@@ -162,6 +162,7 @@ private:
     std::int32_t m_RoomIndex = -1;
     // The whole second the timer shows, so a frame writes only a change.
     std::int64_t m_TimerSecond = -1;
+    bool m_AskOnFrame = false;
     // The finish callbacks of the closing tweens, while added.
     Ui::CallbackList::Id m_HideRankingId = Ui::CallbackList::kNone;
     Ui::CallbackList::Id m_HideAwardId = Ui::CallbackList::kNone;

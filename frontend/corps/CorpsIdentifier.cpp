@@ -31,8 +31,7 @@ void CorpsIdentifier::ReadWindowFields(Engine::FieldReader& fields)
     fields.Read("offset", offset);
 }
 
-bool CorpsIdentifier::SetCorpsInfo(Engine::GameObject* playerObj, const std::string& corpsName,
-                                   std::int32_t corpsIndex)
+bool CorpsIdentifier::SetCorpsInfo(Engine::GameObject* playerObj, const std::string& corpsName, std::int32_t corpsIndex)
 {
     if (corpsIndex == 0 || corpsName.empty() || !playerObj) {
         Remove();

@@ -75,6 +75,5 @@ public:
 
     bool SetCorpsInfo(Engine::GameObject& badge, Engine::GameObject& player, const std::string& corpsName,
                       std::int32_t iconIndex) override;
-    bool SetWineInfo(Engine::GameObject& badge, std::uint64_t guid, Engine::GameObject& player,
-                     bool visible) override;
+    bool SetWineInfo(Engine::GameObject& badge, std::uint64_t guid, Engine::GameObject& player, bool visible) override;
 };

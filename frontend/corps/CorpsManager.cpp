@@ -19,6 +19,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
+#include "frontend/corps/CorpsTopics.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -35,10 +36,7 @@ void Tip(const std::string& text)
 // A tip that names someone: the name, escaped, between straight quotes.
 void NamedTip(int id, const std::string& name) { Tip(Dict::Format(id, "\"" + Ui::Markup::Escape(name) + "\"")); }
 
-Engine::Transform* Child(Engine::GameObject& root, const std::string& path)
-{
-    return root.GetTransform().Find(path);
-}
+Engine::Transform* Child(Engine::GameObject& root, const std::string& path) { return root.GetTransform().Find(path); }
 
 void SetActive(Engine::GameObject& root, const std::string& path, bool active)
 {
@@ -117,9 +115,11 @@ void CorpsManager::OnInit()
     BindButton(root, "ViewAllCorps/NextPage", [this] { Guarded("OnClickNextPage", [this] { OnClickNextPage(); }); });
     BindButton(root, "Close", [this] { Guarded("CloseCorpsUI", [this] { CloseCorpsUI(); }); });
     BindButton(root, "ViewMyCorpsEmpty/Create", [this] { Guarded("TypeCorpsName", [this] { TypeCorpsName(); }); });
-    BindButton(root, "ViewMyCorps/BottomLeft/Disslove", [this] { Guarded("DissloveCorps", [this] { DissloveCorps(); }); });
+    BindButton(root, "ViewMyCorps/BottomLeft/Disslove",
+               [this] { Guarded("DissloveCorps", [this] { DissloveCorps(); }); });
     BindButton(root, "ViewMyCorps/BottomLeft/Quit", [this] { Guarded("QuitCorps", [this] { QuitCorps(); }); });
-    BindButton(root, "ViewMyCorps/BottomLeft/Claimer", [this] { Guarded("ShowClaimerUI", [this] { ShowClaimerUI(); }); });
+    BindButton(root, "ViewMyCorps/BottomLeft/Claimer",
+               [this] { Guarded("ShowClaimerUI", [this] { ShowClaimerUI(); }); });
 }
 
 void CorpsManager::SubscribeAll()
@@ -137,8 +137,19 @@ void CorpsManager::OnShow()
 {
     // The first showing, and the first after "ge_ui_unsubscribe", hear again
     // and start on the own corps.
-    if (m_Subscribed)
+    // In the first frame shown: a window loaded hidden passes through a
+    // showing that no player saw.
+    if (!m_Subscribed)
+        m_StartOnFrame = true;
+}
+
+void CorpsManager::OnHide() { m_StartOnFrame = false; }
+
+void CorpsManager::OnFrame()
+{
+    if (!m_StartOnFrame)
         return;
+    m_StartOnFrame = false;
     SubscribeAll();
     ShowMyCorps();
 }
@@ -403,11 +414,11 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         break;
     case Upgrade:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsUpgradeResult);
+            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsUpgradeResult);
         break;
     case Contribute:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsContributeResult);
+            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsContributeResult);
         break;
     case Kickout:
         if (notice.m_Result == 0) {
@@ -429,7 +440,7 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         if (notice.m_Result == 0) {
             // The name first: the list lets the applicant go with the delete.
             NamedTip(notice.m_Type == AgreeClaim ? c_AgreedTip : c_RefusedTip, ClaimerName(notice.m_Targetid));
-            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsClaimerDelete, notice.m_Targetid);
+            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsClaimerDelete, notice.m_Targetid);
         }
         break;
     case Quit:
@@ -444,7 +455,7 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         break;
     case Appoint:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsAppointResult);
+            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsAppointResult);
         break;
     default:
         break;
@@ -471,7 +482,8 @@ void CorpsMember::onButtonKickout()
 void CorpItem::OnInit()
 {
     SetActive(GetGameObject(), "join", false);
-    BindButton(GetGameObject(), ".", [this] { Guarded("JoinCorps", [this] { JoinCorps(); }); });
+    if (auto* button = GetGameObject().GetComponent<Ui::UIButton>())
+        button->onClick.Add([this] { Guarded("JoinCorps", [this] { JoinCorps(); }); });
 }
 
 void CorpItem::JoinCorps()
@@ -484,7 +496,7 @@ void CorpItem::JoinCorps()
 
 void CorpsClaimerUI::OnInit()
 {
-    Subscribe(GfxTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
+    Subscribe(CorpsTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
     std::vector<CorpsClaimerInfo> applicants;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         if (role.m_Corps.Guid != 0)

@@ -126,6 +126,8 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
     void OnUnsubscribe() override;
 
 private:
@@ -150,6 +152,7 @@ private:
     std::optional<CorpsInfo> m_corpsInfo;
     LegionTitle myTitle{};
     bool m_Subscribed = false;
+    bool m_StartOnFrame = false;
     std::map<int, Engine::ObjectRef<Engine::GameObject>> corpsDic;
     std::map<int, std::pair<Engine::ObjectRef<Engine::GameObject>, CorpsMemberInfo>> myCorpsMem;
 };

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITable.h"
 #include "frontend/bag/QORItemIconUtils.h"
+#include "frontend/corps/CorpsTopics.h"
 #include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> NewCorpsTrainingStatistics::WidgetPaths() const
@@ -27,7 +28,7 @@ std::span<const WidgetPath> NewCorpsTrainingStatistics::WidgetPaths() const
 
 void NewCorpsTrainingStatistics::OnInit()
 {
-    Subscribe(GfxTopics::GeCorpsTrainingStatistics,
+    Subscribe(CorpsTopics::GeCorpsTrainingStatistics,
               [this](std::int32_t damage, std::int32_t rank, bool killed) { InitStatistics(damage, rank, killed); });
     if (Ui::UIButton* button = okButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("OnOkButtonClick", [this] { OnOkButtonClick(); }); });
@@ -63,12 +64,11 @@ std::span<const WidgetPath> NewCorpsMultiPveStatistics::WidgetPaths() const
 
 void NewCorpsMultiPveStatistics::OnInit()
 {
-    Subscribe(GfxTopics::GeCorpsMpveStatistics,
+    Subscribe(CorpsTopics::GeCorpsMpveStatistics,
               [this](std::int32_t kills, const std::vector<std::int32_t>& items,
                      const std::vector<std::int32_t>& counts) { HandleCorpsMpveStatistcs(kills, items, counts); });
     if (Ui::UIButton* button = closeButton.Resolve(*this))
-        button->onClick.Add(
-            [this] { Guarded("Close", [] { UIManager::Instance().HideWindowByName(c_WindowName); }); });
+        button->onClick.Add([this] { Guarded("Close", [] { UIManager::Instance().HideWindowByName(c_WindowName); }); });
 }
 
 void NewCorpsMultiPveStatistics::DestroyRows()
@@ -83,8 +83,9 @@ void NewCorpsMultiPveStatistics::HandleCorpsMpveStatistcs(std::int32_t kills, co
                                                           const std::vector<std::int32_t>& counts)
 {
     if (items.empty() || items.size() != counts.size()) {
-        LogicSystem::LogicErrorLog("NewCorpsMultiPveStatistics: {0} reward items with {1} counts; the result is ignored",
-                                   static_cast<int>(items.size()), static_cast<int>(counts.size()));
+        LogicSystem::LogicErrorLog(
+            "NewCorpsMultiPveStatistics: {0} reward items with {1} counts; the result is ignored",
+            static_cast<int>(items.size()), static_cast<int>(counts.size()));
         return;
     }
     DestroyRows();
@@ -98,8 +99,7 @@ void NewCorpsMultiPveStatistics::HandleCorpsMpveStatistcs(std::int32_t kills, co
             if (!row)
                 continue;
             row->SetActive(true);
-            QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Task_Award, row, items[i],
-                                                     counts[objs.size()]);
+            QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Task_Award, row, items[i], counts[objs.size()]);
             objs.emplace_back(row);
         }
         if (auto* layout = table->GetGameObject().GetComponent<Ui::UITable>())

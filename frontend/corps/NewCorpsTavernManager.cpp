@@ -44,8 +44,12 @@ void NewCorpsTavernManager::OnShow()
         tween->ResetToBeginning();
         tween->PlayForward();
     }
-    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsTavern);
+    // Asked in the first frame shown: a window loaded hidden passes through
+    // a showing that no player saw.
+    m_AskOnFrame = true;
 }
+
+void NewCorpsTavernManager::OnHide() { m_AskOnFrame = false; }
 
 void NewCorpsTavernManager::SetTime(std::int32_t m, std::int32_t s)
 {
@@ -79,6 +83,10 @@ void NewCorpsTavernManager::CloseMe()
 
 void NewCorpsTavernManager::OnFrame()
 {
+    if (m_AskOnFrame) {
+        m_AskOnFrame = false;
+        LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsTavern);
+    }
     if (m_CloseIn >= 0.0f) {
         m_CloseIn -= Engine::Time::DeltaTime();
         if (m_CloseIn < 0.0f) {

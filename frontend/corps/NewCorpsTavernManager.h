@@ -61,6 +61,7 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnHide() override;
     void OnFrame() override;
 
 private:
@@ -73,6 +74,7 @@ private:
     float currtimer = 1.0f;
     // Seconds until a close hides the window; below 0 while none is under way.
     float m_CloseIn = -1.0f;
+    bool m_AskOnFrame = false;
     // What the timer label shows, so a frame writes only a change.
     std::int32_t m_ShownMinute = -2;
     std::int32_t m_ShownSecond = -2;

@@ -161,8 +161,17 @@ void NewCorpsTrainingDetailManager::OnInit()
               [this](std::int32_t result) { HandleCorpsTrainingChallenge(result); });
 }
 
-void NewCorpsTrainingDetailManager::OnShow()
+// Asked in the first frame shown: a window loaded hidden passes through a
+// showing that no player saw.
+void NewCorpsTrainingDetailManager::OnShow() { m_AskOnFrame = true; }
+
+void NewCorpsTrainingDetailManager::OnHide() { m_AskOnFrame = false; }
+
+void NewCorpsTrainingDetailManager::OnFrame()
 {
+    if (!m_AskOnFrame)
+        return;
+    m_AskOnFrame = false;
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsChallengeDetail, m_index);
 }
 
@@ -224,9 +233,9 @@ void NewCorpsTrainingDetailManager::HandleCorpsTrainingChallenge(std::int32_t re
 }
 
 void NewCorpsTrainingDetailManager::HandleRequestTrainingDetailInfo(std::int32_t index, std::uint64_t,
-                                                                     std::int32_t remain, std::int32_t total,
-                                                                     std::int32_t status,
-                                                                     const std::vector<CorpsDamageRank>& ranks)
+                                                                    std::int32_t remain, std::int32_t total,
+                                                                    std::int32_t status,
+                                                                    const std::vector<CorpsDamageRank>& ranks)
 {
     if (index != m_index)
         return;
@@ -257,7 +266,8 @@ void NewCorpsTrainingDetailManager::RefreshRankList(int count)
     std::string nickname;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { nickname = role.m_Nickname; });
     Engine::Transform* grid = GetGameObject().GetTransform().Find(c_GridPath);
-    auto original = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(NewCorpsTrainingRankItem::c_TemplatePath, true);
+    auto original =
+        ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(NewCorpsTrainingRankItem::c_TemplatePath, true);
     bool mineShown = false;
     for (std::size_t i = 0; i < m_rankList.size(); ++i) {
         const CorpsDamageRank& record = m_rankList[i];

@@ -129,6 +129,8 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
 
 private:
     void RefreshRankList(int count);
@@ -140,5 +142,5 @@ private:
     bool isTweenForward = true;
     int m_PanelCount = smallPanelRankItemCount;
     std::optional<CorpsDamageRank> m_myRankData;
-    bool m_FirstShowDone = false;
+    bool m_AskOnFrame = false;
 };

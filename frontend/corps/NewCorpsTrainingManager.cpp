@@ -150,8 +150,19 @@ void NewCorpsSingleTrainingManager::OnInit()
     }
 }
 
-// Asked at each showing, the first included.
-void NewCorpsSingleTrainingManager::OnShow() { LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsTrainingInfo); }
+// Asked at each showing, the first included, in its first frame shown: a
+// window loaded hidden passes through a showing that no player saw.
+void NewCorpsSingleTrainingManager::OnShow() { m_AskOnFrame = true; }
+
+void NewCorpsSingleTrainingManager::OnHide() { m_AskOnFrame = false; }
+
+void NewCorpsSingleTrainingManager::OnFrame()
+{
+    if (!m_AskOnFrame)
+        return;
+    m_AskOnFrame = false;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestCorpsTrainingInfo);
+}
 
 void NewCorpsSingleTrainingManager::OpenChallenge(int index)
 {

@@ -92,6 +92,11 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
+
+private:
+    bool m_AskOnFrame = false;
 };
 
 class NewCorpsMultiTrainingManager final : public WindowBase {

@@ -65,13 +65,13 @@ void NewCorpsWarAwardRankItem::SetAwardRankItem(std::int32_t rank, std::int32_t 
         // Another hero has no list: nothing to show, nothing to report.
         if (items.empty())
             return;
-        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items and {3} counts",
-                                   rank, dropId, static_cast<int>(items.size()), static_cast<int>(counts.size()));
+        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items and {3} counts", rank,
+                                   dropId, static_cast<int>(items.size()), static_cast<int>(counts.size()));
         return;
     }
     if (items.size() > awardItem.size())
-        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items for {3} slots",
-                                   rank, dropId, static_cast<int>(items.size()), static_cast<int>(awardItem.size()));
+        LogicSystem::LogicErrorLog("NewCorpsWarAwardRankItem: rank {0}'s drop {1} has {2} items for {3} slots", rank,
+                                   dropId, static_cast<int>(items.size()), static_cast<int>(awardItem.size()));
     for (std::size_t i = 0; i < awardItem.size(); ++i) {
         Engine::Transform* slot = awardItem[i].Resolve(*this);
         if (!slot)

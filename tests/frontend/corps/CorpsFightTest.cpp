@@ -163,7 +163,7 @@ TEST_F(CorpsFightTest, EachBattleStateShowsItsPanelTextAndButton)
         EXPECT_EQ(Printed("MainPanel/RankNum"), "4");
         const float before = window->RemainTime();
         RunFrames(3);
-        EXPECT_EQ(window->RemainTime() < before, c.Versus && c.Seconds > 0) << "the countdown runs on the versus panel";
+        EXPECT_EQ(window->RemainTime() < before, c.Versus) << "the countdown runs on the versus panel";
     }
 }
 
@@ -246,12 +246,9 @@ struct RoomCase {
 TEST_F(CorpsFightTest, TheRoomPanelShowsEachRoomsFillAndResult)
 {
     const RoomCase cases[] = {
-        {"full, no result", {5, 5, 0}, true, "", "5 /5"},
-        {"5 of 6", {5, 6, 0}, false, "", "5 /6"},
-        {"4 of 4", {4, 4, 0}, false, "", "4 /4"},
-        {"won", {1, 5, 1}, true, "T5209", "1 /5"},
-        {"lost", {0, 5, 2}, true, "T5210", "0 /5"},
-        {"drawn", {3, 5, 3}, true, "T5211", "3 /5"},
+        {"full, no result", {5, 5, 0}, true, "", "5 /5"}, {"5 of 6", {5, 6, 0}, false, "", "5 /6"},
+        {"4 of 4", {4, 4, 0}, false, "", "4 /4"},         {"won", {1, 5, 1}, true, "T5209", "1 /5"},
+        {"lost", {0, 5, 2}, true, "T5210", "0 /5"},       {"drawn", {3, 5, 3}, true, "T5211", "3 /5"},
     };
     Open();
     std::vector<CorpsBattleRoomInfo> list;
@@ -333,12 +330,30 @@ struct LastResultCase {
 TEST_F(CorpsFightTest, TheLastResultShowsEachRoomsScoresAndWhoWon)
 {
     const LastResultCase cases[] = {
-        {"the own corps in rooms 0 and 1", 0b000000000101, {"1", "1", "0", "0", "0", "0"},
-         {"0", "0", "0", "0", "0", "0"}, "2", "0", "zdsl", "shib"},
-        {"the opponent everywhere", 0b101010101010, {"0", "0", "0", "0", "0", "0"},
-         {"1", "1", "1", "1", "1", "1"}, "0", "6", "shib", "zdsl"},
-        {"3 and 3", 0b101010010101, {"1", "1", "1", "0", "0", "0"}, {"0", "0", "0", "1", "1", "1"}, "3", "3",
-         nullptr, nullptr},
+        {"the own corps in rooms 0 and 1",
+         0b000000000101,
+         {"1", "1", "0", "0", "0", "0"},
+         {"0", "0", "0", "0", "0", "0"},
+         "2",
+         "0",
+         "zdsl",
+         "shib"},
+        {"the opponent everywhere",
+         0b101010101010,
+         {"0", "0", "0", "0", "0", "0"},
+         {"1", "1", "1", "1", "1", "1"},
+         "0",
+         "6",
+         "shib",
+         "zdsl"},
+        {"3 and 3",
+         0b101010010101,
+         {"1", "1", "1", "0", "0", "0"},
+         {"0", "0", "0", "1", "1", "1"},
+         "3",
+         "3",
+         nullptr,
+         nullptr},
     };
     {
         auto lock = LobbyClient::Instance().LockForWrite();
@@ -486,8 +501,8 @@ TEST_F(CorpsFightTest, EveryPathTheBattleWindowLooksUpExists)
         EXPECT_NE(window->LastBattleLeftCorpsScoreLable[i].Resolve(*window), nullptr);
         EXPECT_NE(window->LastBattleRightCorpsScoreLabel[i].Resolve(*window), nullptr);
     }
-    for (auto* label : {&window->lastLeftCorpsName, &window->lastRightCorpsName, &window->lastLeftTotal,
-                        &window->lastRightTotal})
+    for (auto* label :
+         {&window->lastLeftCorpsName, &window->lastRightCorpsName, &window->lastLeftTotal, &window->lastRightTotal})
         EXPECT_NE(label->Resolve(*window), nullptr);
     EXPECT_NE(window->lastLeftResult.Resolve(*window), nullptr);
     EXPECT_NE(window->lastRightResult.Resolve(*window), nullptr);

@@ -53,6 +53,9 @@ protected:
         std::istringstream texts("Id\tString\n1746\tLeave?\n1747\tClosed\n4\tYes\n9\tNo\n");
         StrDictionaryProvider::Instance().Load(&texts);
         UseRows(c_TavernRows);
+        // Loaded hidden, as a scene loads its windows.
+        for (const char* name : {"Tavern", "TavernExpShowUI"})
+            Windows().TryGetWindowGameObject(name);
         Environment::Instance().WorldViews.Wire(&m_Views);
         QORUiRoot::TotalTavernExp = 0;
     }
@@ -68,6 +71,8 @@ protected:
     {
         Engine::GameObject* object = Windows().TryGetWindowGameObject(name);
         Windows().ShowWindowByName(name);
+        // The requests of a showing go in its first frame.
+        RunFrames(1);
         return object ? object->GetComponent<W>() : nullptr;
     }
     static std::string Printed(WindowBase& window, const std::string& path)
@@ -137,9 +142,11 @@ TEST_F(CorpsTavernTest, TenShowingsHoldTwoReceiptsAndAskEachTime)
     for (int i = 0; i < 10; ++i) {
         tavern = Open<NewCorpsTavernManager>(NewCorpsTavernManager::c_WindowName);
         ASSERT_NE(tavern, nullptr);
+        RunFrames(1);
         Windows().HideWindowByName(NewCorpsTavernManager::c_WindowName);
     }
     tavern = Open<NewCorpsTavernManager>(NewCorpsTavernManager::c_WindowName);
+    RunFrames(1);
     EXPECT_EQ(tavern->ReceiptCount(), 2u);
     EXPECT_EQ(Recorder().Of(LogicTopics::GeRequestCorpsTavern).size(), 11u);
     // A result heard once, however often the window was shown.
@@ -179,9 +186,8 @@ struct RateCase {
 TEST_F(CorpsTavernTest, ThePanelShowsPeopleExperienceAndTheMultiplierForThem)
 {
     const RateCase cases[] = {
-        {"2,5,10", "110,150,200", 1, "1"},   {"2,5,10", "110,150,200", 2, "1.1"},
-        {"2,5,10", "110,150,200", 7, "1.5"}, {"2,5,10", "110,150,200", 12, "2"},
-        {"5,2", "150,110", 3, "1"},           {"2", "225", 4, "2.25"},
+        {"2,5,10", "110,150,200", 1, "1"},  {"2,5,10", "110,150,200", 2, "1.1"}, {"2,5,10", "110,150,200", 7, "1.5"},
+        {"2,5,10", "110,150,200", 12, "2"}, {"5,2", "150,110", 3, "1"},          {"2", "225", 4, "2.25"},
     };
     auto* panel = Open<TavernExpShowUI>("TavernExpShowUI");
     ASSERT_NE(panel, nullptr);
@@ -214,8 +220,8 @@ TEST_F(CorpsTavernTest, LeavingIsAskedAndTheClosedTavernIsReportedOnce)
     auto dialogs = Recorder().Of(GfxTopics::GeShowDialog);
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->Arg<std::string>(0), "Leave?");
-    EXPECT_EQ(std::any_cast<std::string>(dialogs[0]->Arg<std::any>(2)), "Yes");
-    EXPECT_EQ(std::any_cast<std::string>(dialogs[0]->Arg<std::any>(3)), "No");
+    EXPECT_EQ(dialogs[0]->Arg<std::string>(2), "Yes");
+    EXPECT_EQ(dialogs[0]->Arg<std::string>(3), "No");
     auto answer = dialogs[0]->Arg<MyAction<std::int32_t>>(4);
     answer(2);
     EXPECT_TRUE(Recorder().Of(LogicTopics::GeQuitBattle).empty()) << "button 2 does nothing";
@@ -232,7 +238,7 @@ TEST_F(CorpsTavernTest, LeavingIsAskedAndTheClosedTavernIsReportedOnce)
     dialogs = Recorder().Of(GfxTopics::GeShowDialog);
     ASSERT_EQ(dialogs.size(), 1u) << "once";
     EXPECT_EQ(dialogs[0]->Arg<std::string>(0), "Closed");
-    EXPECT_FALSE(dialogs[0]->Arg<std::any>(3).has_value()) << "one button";
+    EXPECT_FALSE(dialogs[0]->Args.at(3).has_value()) << "one button";
 
     Windows().HideWindowByName("TavernExpShowUI");
     EXPECT_EQ(panel->ReceiptCount(), 0u);

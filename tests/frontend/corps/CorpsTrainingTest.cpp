@@ -30,6 +30,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "frontend/corps/CorpsComponents.h"
+#include "frontend/corps/CorpsTopics.h"
 #include "frontend/corps/NewCorpsStatistics.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
 #include "frontend/corps/NewCorpsTrainingManager.h"
@@ -54,9 +55,15 @@ protected:
         ResetAllDataTables();
         std::istringstream texts("Id\tString\n17296\tLevel {0}\\nneeded\n1752\tLeaving\n");
         StrDictionaryProvider::Instance().Load(&texts);
-        std::istringstream challenges("Id\tName\tTrainingLevel\tBossIdList\n1\tCave\t1\t\n2\tPeak\t2\t\n3\tVoid\t3\t\n");
+        std::istringstream challenges(
+            "Id\tName\tTrainingLevel\tBossIdList\n1\tCave\t1\t\n2\tPeak\t2\t\n3\tVoid\t3\t\n");
         CorpsChallengeConfigProvider::Instance().Load(&challenges);
         UseRows(c_TrainingRows);
+        // Loaded hidden, as a scene loads its windows.
+        for (const char* name :
+             {"NewCorpsTrainingUI", "NewCorpsSingleTrainingUI", "NewCorpsMultiTrainingUI", "NewCorpsTrainingDetailUI",
+              "NewCorpsTrainingStatistics", "NewCorpsMuiltPveStatistics"})
+            Windows().TryGetWindowGameObject(name);
         LobbyClient::Instance().Reset();
         auto role = std::make_unique<RoleInfo>();
         role->m_Nickname = "Ann";
@@ -74,6 +81,8 @@ protected:
     {
         Engine::GameObject* object = Windows().TryGetWindowGameObject(name);
         Windows().ShowWindowByName(name);
+        // The requests of a showing go in its first frame.
+        RunFrames(1);
         return object ? object->GetComponent<W>() : nullptr;
     }
     static Engine::Transform* At(WindowBase& window, const std::string& path)
@@ -161,7 +170,10 @@ TEST_F(CorpsTrainingTest, TheSingleTrainingShowsUnlockStateAndProgress)
     }
 
     const ProgressCase cases[] = {
-        {"5|10", 0.5f, "50%"}, {"7|8", 0.875f, "87%"}, {"x|10", 0.0f, "0%"}, {"3|0", 0.0f, "0%"},
+        {"5|10", 0.5f, "50%"},
+        {"7|8", 0.875f, "87%"},
+        {"x|10", 0.0f, "0%"},
+        {"3|0", 0.0f, "0%"},
     };
     auto* bar = At(*single, "Challenges/Challenge0/ExpProgressBar")->GetGameObject().GetComponent<Ui::UIProgressBar>();
     for (const ProgressCase& c : cases) {
@@ -189,6 +201,7 @@ TEST_F(CorpsTrainingTest, TheSingleTrainingShowsUnlockStateAndProgress)
     // A challenge opens its window on it.
     Recorder().Clear();
     Click(*single, "Challenges/Challenge1");
+    RunFrames(1);
     EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsTrainingDetailManager::c_WindowName));
     const auto asked = Recorder().Of(LogicTopics::GeRequestCorpsChallengeDetail);
     ASSERT_EQ(asked.size(), 1u);
@@ -197,7 +210,8 @@ TEST_F(CorpsTrainingTest, TheSingleTrainingShowsUnlockStateAndProgress)
 
 TEST_F(CorpsTrainingTest, TheChallengeWindowShowsItsOwnDetailsOnly)
 {
-    auto* detail = Windows().TryGetWindowGameObject(NewCorpsTrainingDetailManager::c_WindowName)
+    auto* detail = Windows()
+                       .TryGetWindowGameObject(NewCorpsTrainingDetailManager::c_WindowName)
                        ->GetComponent<NewCorpsTrainingDetailManager>();
     ASSERT_NE(detail, nullptr);
     Recorder().Clear();
@@ -213,7 +227,8 @@ TEST_F(CorpsTrainingTest, TheChallengeWindowShowsItsOwnDetailsOnly)
     EXPECT_TRUE(Shown(*detail, "IsFight"));
     // Challenge 2's details while challenge 1 is shown.
     Channel().Publish(GfxTopics::GeRequestCorpsChallengeDetailResult, std::int32_t(2), std::uint64_t(0),
-                      std::int32_t(5), std::int32_t(5), std::int32_t(1), std::vector<CorpsDamageRank>{Record(1, "X", 1)});
+                      std::int32_t(5), std::int32_t(5), std::int32_t(1),
+                      std::vector<CorpsDamageRank>{Record(1, "X", 1)});
     EXPECT_EQ(Printed(*detail, "Count"), "0/3");
     EXPECT_TRUE(Shown(*detail, "IsFight"));
     EXPECT_EQ(detail->RowCount(), 0u) << "an empty ranking leaves the grid empty";
@@ -251,12 +266,12 @@ TEST_F(CorpsTrainingTest, TheRankingHighlightsThePlayerAndShowsTheRewardsOfThisC
     std::istringstream items("ItemId\tItemName\tItemTrueName\n2001\tGem\tgem\n2002\tOre\tore\n");
     ItemConfigProvider::Instance().Load(&items);
 
-    auto* detail = Windows().TryGetWindowGameObject(NewCorpsTrainingDetailManager::c_WindowName)
+    auto* detail = Windows()
+                       .TryGetWindowGameObject(NewCorpsTrainingDetailManager::c_WindowName)
                        ->GetComponent<NewCorpsTrainingDetailManager>();
     detail->SetDetail(2);
     Windows().ShowWindowByName(NewCorpsTrainingDetailManager::c_WindowName);
-    std::vector<CorpsDamageRank> ranks = {Record(1, "[ff0000]Rust", 900), Record(2, "Bob", 800),
-                                          Record(3, "Ann", 700)};
+    std::vector<CorpsDamageRank> ranks = {Record(1, "[ff0000]Rust", 900), Record(2, "Bob", 800), Record(3, "Ann", 700)};
     Channel().Publish(GfxTopics::GeRequestCorpsChallengeDetailResult, std::int32_t(2), std::uint64_t(0),
                       std::int32_t(1), std::int32_t(3), std::int32_t(1), ranks);
     Engine::Transform* grid = At(*detail, NewCorpsTrainingDetailManager::c_GridPath);
@@ -303,8 +318,9 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     Windows().ShowWindowByName(NewCorpsMultiPveStatistics::c_WindowName);
     Windows().HideWindowByName(NewCorpsMultiPveStatistics::c_WindowName);
 
-    Channel().Publish(GfxTopics::GeCorpsTrainingStatistics, std::int32_t(12345), std::int32_t(3), false);
-    auto* training = Windows().TryGetWindowGameObject(NewCorpsTrainingStatistics::c_WindowName)
+    Channel().Publish(CorpsTopics::GeCorpsTrainingStatistics, std::int32_t(12345), std::int32_t(3), false);
+    auto* training = Windows()
+                         .TryGetWindowGameObject(NewCorpsTrainingStatistics::c_WindowName)
                          ->GetComponent<NewCorpsTrainingStatistics>();
     EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsTrainingStatistics::c_WindowName));
     EXPECT_EQ(Printed(*training, "DamageValue"), "12345");
@@ -315,15 +331,15 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     EXPECT_EQ(Recorder().Of(LogicTopics::GeReturnMaincity).size(), 1u);
 
     auto* multi = multiObject->GetComponent<NewCorpsMultiPveStatistics>();
-    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
+    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
                       std::vector<std::int32_t>{1});
     EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMultiPveStatistics::c_WindowName)) << "unequal lists";
-    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
+    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
                       std::vector<std::int32_t>{1, 5});
     EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsMultiPveStatistics::c_WindowName));
     EXPECT_EQ(multi->RowCount(), 2u);
     EXPECT_EQ(Printed(*multi, "KillCount"), "4");
-    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
+    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
                       std::vector<std::int32_t>{2});
     EXPECT_EQ(multi->RowCount(), 1u) << "the rows of the first are replaced";
     EXPECT_EQ(At(*multi, "Table")->ChildCount(), 1);
@@ -337,7 +353,7 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     ASSERT_EQ(quits.size(), 1u) << "once";
     EXPECT_FALSE(quits[0]->Arg<bool>(0));
     // A new result gives ten seconds again.
-    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
+    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
                       std::vector<std::int32_t>{2});
     EXPECT_FLOAT_EQ(multi->RemainTime(), 10.0f);
 }

@@ -26,8 +26,10 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIMarkup.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsManager.h"
+#include "frontend/corps/CorpsTopics.h"
 
 namespace FrontendTests {
 namespace {
@@ -47,9 +49,12 @@ protected:
         std::istringstream texts("Id\tString\n1703\tCreated\n1704\tDissolved\n1705\tJoining {0}\n1707\tTook {0}\n"
                                  "1708\tRefused {0}\n1710\tNo applicants\n1711\tIn confirmation\n1714\tLeft\n");
         StrDictionaryProvider::Instance().Load(&texts);
-        std::istringstream levels("Id\tCapacity\n1\t20\n2\t30\n");
+        std::istringstream levels("Id\tLevel\tCapacity\n1\t1\t20\n2\t2\t30\n");
         CorpsLevelConfigProvider::Instance().Load(&levels);
         UseRows(c_WindowRows);
+        // Loaded hidden, as a scene loads its windows.
+        for (const char* name : {"CorpsUI", "Verification"})
+            Windows().TryGetWindowGameObject(name);
         LobbyClient::Instance().Reset();
         auto role = std::make_unique<RoleInfo>();
         role->m_Guid = c_Self;
@@ -67,6 +72,8 @@ protected:
     {
         Engine::GameObject* object = Windows().TryGetWindowGameObject(CorpsManager::c_WindowName);
         Windows().ShowWindowByName(CorpsManager::c_WindowName);
+        // It starts in its first frame shown.
+        RunFrames(1);
         return object ? object->GetComponent<CorpsManager>() : nullptr;
     }
     GfxEventChannel& Channel() { return GfxSystem::Instance().EventChannelForGfx(); }
@@ -201,7 +208,7 @@ TEST_F(CorpsWindowTest, PagesAskTheirRangeAndStayWithinTheTotal)
 
     Recorder().Clear();
     grid.GetChild(0)->GetGameObject().GetComponent<Ui::UIButton>()->OnClick();
-    EXPECT_EQ(Tips(), (std::vector<std::string>{std::string("Joining \"") + c_Rust + "\""}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Joining \"" + Ui::Markup::Escape(c_Rust) + "\""}));
     const auto joins = Recorder().Of(LogicTopics::GeJoinCorps);
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(joins[0]->Arg<std::uint64_t>(0), 5u);
@@ -280,9 +287,11 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
 
     Recorder().Clear();
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(6, 0, 40));
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"Took \"[ff0000]Eve\""})) << "named before the row goes, as typed";
-    ASSERT_EQ(Recorder().Of(GfxTopics::GeCorpsClaimerDelete).size(), 1u);
-    Channel().Publish(GfxTopics::GeCorpsClaimerDelete, std::uint64_t(40));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Took \"" + Ui::Markup::Escape("[ff0000]Eve") + "\""}))
+        << "named before the row goes, as typed";
+    // Queued to the main thread's next drain.
+    GfxSystem::Tick();
+    ASSERT_EQ(Recorder().Of(CorpsTopics::GeCorpsClaimerDelete).size(), 1u);
     EXPECT_EQ(list->RowCount(), 1u);
     EXPECT_EQ(list->getClaimerName(40), std::nullopt) << "the entry leaves with its row";
     EXPECT_EQ(list->getClaimerName(41), std::optional<std::string>("Fay"));
@@ -309,9 +318,10 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(3, 0, 0));
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(4, 0, 0));
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(10, 0, 0));
-    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsUpgradeResult).size(), 1u);
-    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsContributeResult).size(), 1u);
-    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsAppointResult).size(), 1u);
+    GfxSystem::Tick();
+    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsUpgradeResult).size(), 1u);
+    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsContributeResult).size(), 1u);
+    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsAppointResult).size(), 1u);
 
     // An applicant's buttons send their guid, then the corps'.
     Recorder().Clear();
@@ -332,11 +342,10 @@ TEST_F(CorpsWindowTest, ARecordWhileHiddenFillsTheLabelsOnlyAndUnsubscribingIsNo
 {
     CorpsManager* window = Open();
     ASSERT_NE(window, nullptr);
-    Click(*window, "ViewMyCorps/BottomLeft/Claimer");
     Recorder().Clear();
-    Windows().HideWindowByName(CorpsManager::c_WindowName);
     Click(*window, "ViewMyCorps/BottomLeft/Claimer");
     EXPECT_EQ(Tips(), (std::vector<std::string>{"No applicants"})) << "no record came while shown";
+    Windows().HideWindowByName(CorpsManager::c_WindowName);
 
     Recorder().Clear();
     Channel().Publish(GfxTopics::GeSyncMyCorpsInfo, Corps(LegionTitle::Leader, {Applicant(40, "Eve")}));
@@ -372,15 +381,33 @@ TEST_F(CorpsWindowTest, EveryPathTheOlderWindowLooksUpExists)
     Engine::GameObject* object = LoadTemplate("UI/Corps/CorpsUI");
     ASSERT_NE(object, nullptr);
     Engine::Transform& root = object->GetTransform();
-    for (const char* path :
-         {"TitleAllCorps", "TitleMyCorps", "TitleCorpsContribution", "ViewAllCorps", "ViewMyCorpsEmpty", "ViewMyCorps",
-          "ViewCorpsContribution", "ViewClaimer", "Close", "ViewAllCorps/Num", "ViewAllCorps/Title",
-          "ViewAllCorps/PrePage", "ViewAllCorps/NextPage", "ViewAllCorps/ScrollView/Grid", "ViewMyCorpsEmpty/Create",
-          "ViewMyCorps/TopLeft/CorpsNameValue", "ViewMyCorps/TopLeft/CorpsLevelValue",
-          "ViewMyCorps/TopLeft/CorpsMemberValue", "ViewMyCorps/TopLeft/CorpsFightScoreValue",
-          "ViewMyCorps/BottomLeft/Claimer", "ViewMyCorps/BottomLeft/Claimer/ClaimerCount",
-          "ViewMyCorps/BottomLeft/Disslove", "ViewMyCorps/BottomLeft/Notice", "ViewMyCorps/BottomLeft/Mail",
-          "ViewMyCorps/BottomLeft/Quit", "ViewMyCorps/ScrollView/Grid", "ViewClaimer/ScrollView/Grid"})
+    for (const char* path : {"TitleAllCorps",
+                             "TitleMyCorps",
+                             "TitleCorpsContribution",
+                             "ViewAllCorps",
+                             "ViewMyCorpsEmpty",
+                             "ViewMyCorps",
+                             "ViewCorpsContribution",
+                             "ViewClaimer",
+                             "Close",
+                             "ViewAllCorps/Num",
+                             "ViewAllCorps/Title",
+                             "ViewAllCorps/PrePage",
+                             "ViewAllCorps/NextPage",
+                             "ViewAllCorps/ScrollView/Grid",
+                             "ViewMyCorpsEmpty/Create",
+                             "ViewMyCorps/TopLeft/CorpsNameValue",
+                             "ViewMyCorps/TopLeft/CorpsLevelValue",
+                             "ViewMyCorps/TopLeft/CorpsMemberValue",
+                             "ViewMyCorps/TopLeft/CorpsFightScoreValue",
+                             "ViewMyCorps/BottomLeft/Claimer",
+                             "ViewMyCorps/BottomLeft/Claimer/ClaimerCount",
+                             "ViewMyCorps/BottomLeft/Disslove",
+                             "ViewMyCorps/BottomLeft/Notice",
+                             "ViewMyCorps/BottomLeft/Mail",
+                             "ViewMyCorps/BottomLeft/Quit",
+                             "ViewMyCorps/ScrollView/Grid",
+                             "ViewClaimer/ScrollView/Grid"})
         EXPECT_NE(root.Find(path), nullptr) << path;
     EXPECT_NE(root.Find("ViewClaimer")->GetGameObject().GetComponent<CorpsClaimerUI>(), nullptr);
     const struct {
