@@ -324,6 +324,8 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
     EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsAppointResult).size(), 1u);
 
     // An applicant's buttons send their guid, then the corps'.
+    Click(*window, "ViewMyCorps/BottomLeft/Claimer");
+    ASSERT_TRUE(Shown(*window, "ViewClaimer"));
     Recorder().Clear();
     Engine::Transform* row = At(*window, "ViewClaimer/ScrollView/Grid")->GetChild(0);
     ASSERT_NE(row, nullptr);
