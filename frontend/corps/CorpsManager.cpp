@@ -19,7 +19,6 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UISprite.h"
-#include "frontend/corps/CorpsTopics.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -414,11 +413,11 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         break;
     case Upgrade:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsUpgradeResult);
+            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsUpgradeResult);
         break;
     case Contribute:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsContributeResult);
+            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsContributeResult);
         break;
     case Kickout:
         if (notice.m_Result == 0) {
@@ -440,7 +439,7 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         if (notice.m_Result == 0) {
             // The name first: the list lets the applicant go with the delete.
             NamedTip(notice.m_Type == AgreeClaim ? c_AgreedTip : c_RefusedTip, ClaimerName(notice.m_Targetid));
-            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsClaimerDelete, notice.m_Targetid);
+            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsClaimerDelete, notice.m_Targetid);
         }
         break;
     case Quit:
@@ -455,7 +454,7 @@ void CorpsManager::opResult(const CorpsOpResult& notice)
         break;
     case Appoint:
         if (notice.m_Result == 0)
-            GfxSystem::PublishGfxEvent(CorpsTopics::GeCorpsAppointResult);
+            GfxSystem::PublishGfxEvent(GfxTopics::GeCorpsAppointResult);
         break;
     default:
         break;
@@ -496,7 +495,7 @@ void CorpItem::JoinCorps()
 
 void CorpsClaimerUI::OnInit()
 {
-    Subscribe(CorpsTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
+    Subscribe(GfxTopics::GeCorpsClaimerDelete, [this](std::uint64_t guid) { removeClaimer(guid); });
     std::vector<CorpsClaimerInfo> applicants;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
         if (role.m_Corps.Guid != 0)

@@ -11,7 +11,6 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UITable.h"
 #include "frontend/bag/QORItemIconUtils.h"
-#include "frontend/corps/CorpsTopics.h"
 #include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> NewCorpsTrainingStatistics::WidgetPaths() const
@@ -28,7 +27,7 @@ std::span<const WidgetPath> NewCorpsTrainingStatistics::WidgetPaths() const
 
 void NewCorpsTrainingStatistics::OnInit()
 {
-    Subscribe(CorpsTopics::GeCorpsTrainingStatistics,
+    Subscribe(GfxTopics::GeCorpsTrainingStatistics,
               [this](std::int32_t damage, std::int32_t rank, bool killed) { InitStatistics(damage, rank, killed); });
     if (Ui::UIButton* button = okButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("OnOkButtonClick", [this] { OnOkButtonClick(); }); });
@@ -64,7 +63,7 @@ std::span<const WidgetPath> NewCorpsMultiPveStatistics::WidgetPaths() const
 
 void NewCorpsMultiPveStatistics::OnInit()
 {
-    Subscribe(CorpsTopics::GeCorpsMpveStatistics,
+    Subscribe(GfxTopics::GeCorpsMpveStatistics,
               [this](std::int32_t kills, const std::vector<std::int32_t>& items,
                      const std::vector<std::int32_t>& counts) { HandleCorpsMpveStatistcs(kills, items, counts); });
     if (Ui::UIButton* button = closeButton.Resolve(*this))

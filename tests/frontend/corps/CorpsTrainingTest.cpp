@@ -30,7 +30,6 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "frontend/corps/CorpsComponents.h"
-#include "frontend/corps/CorpsTopics.h"
 #include "frontend/corps/NewCorpsStatistics.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
 #include "frontend/corps/NewCorpsTrainingManager.h"
@@ -318,7 +317,7 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     Windows().ShowWindowByName(NewCorpsMultiPveStatistics::c_WindowName);
     Windows().HideWindowByName(NewCorpsMultiPveStatistics::c_WindowName);
 
-    Channel().Publish(CorpsTopics::GeCorpsTrainingStatistics, std::int32_t(12345), std::int32_t(3), false);
+    Channel().Publish(GfxTopics::GeCorpsTrainingStatistics, std::int32_t(12345), std::int32_t(3), false);
     auto* training = Windows()
                          .TryGetWindowGameObject(NewCorpsTrainingStatistics::c_WindowName)
                          ->GetComponent<NewCorpsTrainingStatistics>();
@@ -331,15 +330,15 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     EXPECT_EQ(Recorder().Of(LogicTopics::GeReturnMaincity).size(), 1u);
 
     auto* multi = multiObject->GetComponent<NewCorpsMultiPveStatistics>();
-    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
+    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
                       std::vector<std::int32_t>{1});
     EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMultiPveStatistics::c_WindowName)) << "unequal lists";
-    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
+    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(4), std::vector<std::int32_t>{101, 102},
                       std::vector<std::int32_t>{1, 5});
     EXPECT_TRUE(Windows().IsWindowVisible(NewCorpsMultiPveStatistics::c_WindowName));
     EXPECT_EQ(multi->RowCount(), 2u);
     EXPECT_EQ(Printed(*multi, "KillCount"), "4");
-    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
+    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
                       std::vector<std::int32_t>{2});
     EXPECT_EQ(multi->RowCount(), 1u) << "the rows of the first are replaced";
     EXPECT_EQ(At(*multi, "Table")->ChildCount(), 1);
@@ -353,7 +352,7 @@ TEST_F(CorpsTrainingTest, TheStatisticsWindowsShowThemselvesAndLeaveOnce)
     ASSERT_EQ(quits.size(), 1u) << "once";
     EXPECT_FALSE(quits[0]->Arg<bool>(0));
     // A new result gives ten seconds again.
-    Channel().Publish(CorpsTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
+    Channel().Publish(GfxTopics::GeCorpsMpveStatistics, std::int32_t(6), std::vector<std::int32_t>{103},
                       std::vector<std::int32_t>{2});
     EXPECT_FLOAT_EQ(multi->RemainTime(), 10.0f);
 }

@@ -29,7 +29,6 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsManager.h"
-#include "frontend/corps/CorpsTopics.h"
 
 namespace FrontendTests {
 namespace {
@@ -291,7 +290,7 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
         << "named before the row goes, as typed";
     // Queued to the main thread's next drain.
     GfxSystem::Tick();
-    ASSERT_EQ(Recorder().Of(CorpsTopics::GeCorpsClaimerDelete).size(), 1u);
+    ASSERT_EQ(Recorder().Of(GfxTopics::GeCorpsClaimerDelete).size(), 1u);
     EXPECT_EQ(list->RowCount(), 1u);
     EXPECT_EQ(list->getClaimerName(40), std::nullopt) << "the entry leaves with its row";
     EXPECT_EQ(list->getClaimerName(41), std::optional<std::string>("Fay"));
@@ -319,9 +318,9 @@ TEST_F(CorpsWindowTest, NoticesKickRowsOutNameSettledApplicantsAndTip)
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(4, 0, 0));
     Channel().Publish(GfxTopics::GeCorpsOpResult, Notice(10, 0, 0));
     GfxSystem::Tick();
-    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsUpgradeResult).size(), 1u);
-    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsContributeResult).size(), 1u);
-    EXPECT_EQ(Recorder().Of(CorpsTopics::GeCorpsAppointResult).size(), 1u);
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsUpgradeResult).size(), 1u);
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsContributeResult).size(), 1u);
+    EXPECT_EQ(Recorder().Of(GfxTopics::GeCorpsAppointResult).size(), 1u);
 
     // An applicant's buttons send their guid, then the corps'.
     Click(*window, "ViewMyCorps/BottomLeft/Claimer");
