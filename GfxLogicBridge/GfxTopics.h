@@ -254,6 +254,16 @@ inline constexpr Topic<std::int32_t, bool> GeCorpsAutoAcceptClaimerResult{"ge_co
 inline constexpr Topic<std::uint64_t, std::uint64_t, std::string, std::string> GeCorpsBeingInvited{"ge_corps_being_invited", "ui"};
 inline constexpr Topic<CorpsOpResult> GeCorpsOpResult{"ge_corps_op_result", "ui"};
 inline constexpr Topic<std::int32_t> GeCorpsTrainingChallengeResult{"ge_corps_training_challenge_result", "ui"};
+// The older corps window's results for listeners outside it, an applicant
+// whose application was settled, and the statistics at the end of a
+// training challenge (damage, rank, boss killed) and of a multi-player
+// corps fight (kills, reward item ids and counts).
+inline constexpr Topic<> GeCorpsAppointResult{"ge_corps_appoint_result", "ui"};
+inline constexpr Topic<std::uint64_t> GeCorpsClaimerDelete{"ge_corps_claimer_delete", "ui"};
+inline constexpr Topic<> GeCorpsContributeResult{"ge_corps_contribute_result", "ui"};
+inline constexpr Topic<std::int32_t, std::vector<std::int32_t>, std::vector<std::int32_t>> GeCorpsMpveStatistics{"ge_corps_mpve_statistics", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, bool> GeCorpsTrainingStatistics{"ge_corps_training_statistics", "ui"};
+inline constexpr Topic<> GeCorpsUpgradeResult{"ge_corps_upgrade_result", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeCreateCorpsResult{"ge_create_corps_result", "ui"};
 inline constexpr Topic<> GeCurMechaDead{"ge_CurMechaDead", "ui"};
 inline constexpr Topic<std::int32_t> GeDelNpcHpbar{"ge_del_npc_hpbar", "ui"};

@@ -24,6 +24,8 @@
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
 #include "frontend/corps/VerificationEntry.h"
+#include "frontend/corps/CorpsIdentifier.h"
+#include "frontend/corps/NewCorpsFightVictory.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
@@ -248,6 +250,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.SkillSetting.Wire(&SkillWindowsSetting::Instance());
     static PvpOverlays s_PvpOverlays;
     env.PvpOverlays.Wire(&s_PvpOverlays);
+    env.CorpsWarResult.Wire(&CorpsWarResultEntry::Instance());
+    env.PlayerBadges.Wire(&CorpsPlayerBadges::Instance());
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
     StageResultRelay::Instance().Install();

@@ -1,6 +1,18 @@
 #include "frontend/corps/CorpsComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/corps/CorpsFightUI.h"
+#include "frontend/corps/CorpsIdentifier.h"
+#include "frontend/corps/CorpsMallManager.h"
+#include "frontend/corps/CorpsManager.h"
+#include "frontend/corps/NewCorpsWarRankItem.h"
+#include "frontend/corps/NewCorpsFightVictory.h"
+#include "frontend/corps/NewCorpsStatistics.h"
+#include "frontend/corps/NewCorpsTavernManager.h"
+#include "frontend/corps/NewCorpsTrainingDetailManager.h"
+#include "frontend/corps/NewCorpsTrainingManager.h"
+#include "frontend/corps/TavernExpShowUI.h"
+#include "frontend/corps/Wine.h"
 #include "frontend/corps/NewCorpsChangeDialogManager.h"
 #include "frontend/corps/NewCorpsDialogManager.h"
 #include "frontend/corps/NewCorpsEventListner.h"
@@ -17,4 +29,30 @@ void RegisterCorpsComponents()
     Engine::ComponentRegistry::Register<NewCorpsMembersManager>("NewCorpsMembersManager");
     Engine::ComponentRegistry::Register<NewCorpsEventListner>("NewCorpsEventListner");
     Engine::ComponentRegistry::Register<NewCorpsMemberListManager>("NewCorpsMemberListManager");
+    // The corps battle, training, tavern, older corps window and badges.
+    Engine::ComponentRegistry::Register<CorpsIdentifier>("CorpsIdentifier");
+    Engine::ComponentRegistry::Register<Wine>("Wine");
+    Engine::ComponentRegistry::Register<NewCorpsFightVictory>("NewCorpsFightVictory");
+    Engine::ComponentRegistry::Register<NewCorpsBattleBossHpBar>("NewCorpsBattleBossHpBar");
+    Engine::ComponentRegistry::Register<CorpsFightUI>("CorpsFightUI");
+    Engine::ComponentRegistry::Register<NewCorpsRoomItem>("NewCorpsRoomItem");
+    Engine::ComponentRegistry::Register<NewCorpsWarRankItem>("NewCorpsWarRankItem");
+    Engine::ComponentRegistry::Register<NewCorpsWarAwardRankItem>("NewCorpsWarAwardRankItem");
+    Engine::ComponentRegistry::Register<NewCorpsTavernManager>("NewCorpsTavernManager");
+    Engine::ComponentRegistry::Register<TavernExpShowUI>("TavernExpShowUI");
+    Engine::ComponentRegistry::Register<TavernExpShopUI>("TavernExpShopUI");
+    Engine::ComponentRegistry::Register<TavernExpShopItem>("TavernExpShopItem");
+    Engine::ComponentRegistry::Register<NewCorpsTrainingManager>("NewCorpsTrainingManager");
+    Engine::ComponentRegistry::Register<NewCorpsSingleTrainingManager>("NewCorpsSingleTrainingManager");
+    Engine::ComponentRegistry::Register<NewCorpsMultiTrainingManager>("NewCorpsMultiTrainingManager");
+    Engine::ComponentRegistry::Register<NewCorpsTrainingDetailManager>("NewCorpsTrainingDetailManager");
+    Engine::ComponentRegistry::Register<NewCorpsTrainingRankItem>("NewCorpsTrainingRankItem");
+    Engine::ComponentRegistry::Register<NewCorpsTrainingStatistics>("NewCorpsTrainingStatistics");
+    Engine::ComponentRegistry::Register<NewCorpsMultiPveStatistics>("NewCorpsMultiPveStatistics");
+    Engine::ComponentRegistry::Register<CorpsManager>("CorpsManager");
+    Engine::ComponentRegistry::Register<CorpsMember>("CorpsMember");
+    Engine::ComponentRegistry::Register<CorpItem>("CorpItem");
+    Engine::ComponentRegistry::Register<CorpsClaimerUI>("CorpsClaimerUI");
+    Engine::ComponentRegistry::Register<Claimer>("Claimer");
+    Engine::ComponentRegistry::Register<CorpsMallManager>("CorpsMallManager");
 }

@@ -27,8 +27,6 @@ const std::map<std::string, std::string>& NotBuiltYet()
     static const std::map<std::string, std::string> s_Entries = {
         {"IAdsController", "the shops' ads controller"},
         {"IStoreSwitch", "the shops' store window"},
-        {"IPlayerBadges", "the corps and wine badges over players"},
-        {"ICorpsWarResult", "the corps-war stage result window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"IMallPanel", "the shops' mall window"},
         {"IShowRoleProperty", "the bag's property window of another player"},

@@ -32,7 +32,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "TiliBuy", "NewRechargeUI", "CorpsFight",
+        "SceneListenUI", "TiliBuy", "NewRechargeUI",
     };
     return s_Names;
 }
