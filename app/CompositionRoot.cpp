@@ -36,6 +36,8 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/pvp/ArenaRecordStore.h"
+#include "frontend/pvp/NullArenaService.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/stages/TaskAward.h"
@@ -246,12 +248,18 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
     StageResultRelay::Instance().Install();
+    // No arena service exists yet: its requests are answered as refused or
+    // empty, and the records list this run's results.
+    NullArenaService::Instance().Install();
+    ArenaRecordStore::Instance().Install();
 }
 
 void CompositionRoot::Unwire()
 {
     Environment::Instance().UnwireAll();
     StageResultRelay::Instance().Uninstall();
+    NullArenaService::Instance().Uninstall();
+    ArenaRecordStore::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }
