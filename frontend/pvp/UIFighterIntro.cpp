@@ -76,9 +76,8 @@ void UIFighterIntro::FirstStart()
             const int pos = PositionOf(child.Name());
             if (pos >= 0 && pos < c_EquipNum && pos < count)
                 equiparry[static_cast<std::size_t>(pos)].equipSlot = &child;
-            Ui::UIEventListener::Get(child)->onClick.Add([this](Engine::GameObject* go) {
-                Guarded("SlotButtonClick", [this, go] { SlotButtonClick(go); });
-            });
+            Ui::UIEventListener::Get(child)->onClick.Add(
+                [this](Engine::GameObject* go) { Guarded("SlotButtonClick", [this, go] { SlotButtonClick(go); }); });
         }
     }
     if (Ui::UIGrid* grid = gridPartnersParent.Resolve(*this)) {

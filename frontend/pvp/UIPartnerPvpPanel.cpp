@@ -36,10 +36,10 @@ void UIPartnerPvpPanel::OnInit()
         right->InitArenaBaseInfo();
     Subscribe(GfxTopics::ArenaInfoResult, [this] { HandleArenaInfoResult(); });
     Subscribe(GfxTopics::MatchGroupResult, [this] { HandleRefreshMatchGroupInfo(); });
-    Subscribe(GfxTopics::BuyFightCountResult, [this](std::int32_t result, std::int32_t currentTime,
-                                                     std::int32_t curFightCount) {
-        HandleBuyFightCount(result, currentTime, curFightCount);
-    });
+    Subscribe(GfxTopics::BuyFightCountResult,
+              [this](std::int32_t result, std::int32_t currentTime, std::int32_t curFightCount) {
+                  HandleBuyFightCount(result, currentTime, curFightCount);
+              });
     Subscribe(GfxTopics::StartChallengeResult, [this](std::int32_t result) { HandleStartChallengeResult(result); });
     if (Ui::UIButton* hof = btnHOF.Resolve(*this))
         hof->onClick.Add([this] { Guarded("OnHOFButtonClick", [this] { OnHOFButtonClick(); }); });

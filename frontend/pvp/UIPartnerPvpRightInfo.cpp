@@ -75,8 +75,8 @@ void UIPartnerPvpRightInfo::RefreshAllPartners()
         partners.emplace();
         for (const auto& partner : role.m_PartnerStateInfo.GetAllPartners())
             if (partner)
-                partners->push_back({partner->Id(), partner->LinkId(), partner->CurAdditionLevel(),
-                                     partner->GetAppendAttrConfigId()});
+                partners->push_back(
+                    {partner->Id(), partner->LinkId(), partner->CurAdditionLevel(), partner->GetAppendAttrConfigId()});
     });
     if (!partners)
         return;
@@ -123,7 +123,8 @@ UIPartnerSlot* UIPartnerPvpRightInfo::TryGetPartnerItem(int index)
     UIPartnerSlot* original = goPartnerSlot.Resolve(*this);
     if (!container || !original)
         return nullptr;
-    Engine::GameObject* made = Engine::Instantiate(original->GetGameObject(), &container->GetGameObject().GetTransform());
+    Engine::GameObject* made =
+        Engine::Instantiate(original->GetGameObject(), &container->GetGameObject().GetTransform());
     UIPartnerSlot* slot = made ? made->GetComponent<UIPartnerSlot>() : nullptr;
     if (!slot)
         return nullptr;
@@ -199,7 +200,10 @@ void UIPartnerPvpRightInfo::CancelPartnerPlayed(int partnerId, UIParternSlotType
     ShowTotal();
 }
 
-bool UIPartnerPvpRightInfo::IsInPlayedParnters(int partnerId) { return GetPartnerSlotFromSetting(partnerId) != nullptr; }
+bool UIPartnerPvpRightInfo::IsInPlayedParnters(int partnerId)
+{
+    return GetPartnerSlotFromSetting(partnerId) != nullptr;
+}
 
 UIPartnerSlot* UIPartnerPvpRightInfo::GetPartnerSlotFromSetting(int partnerId)
 {
@@ -246,10 +250,7 @@ void UIPartnerPvpRightInfo::ShowTotal()
         total->SetText(std::to_string(CalculateTotleFighting()));
 }
 
-void UIPartnerPvpRightInfo::ResetPageStyle()
-{
-    OnConfirmButtonClick();
-}
+void UIPartnerPvpRightInfo::ResetPageStyle() { OnConfirmButtonClick(); }
 
 void UIPartnerPvpRightInfo::OnChangeButtonClick()
 {

@@ -37,11 +37,26 @@ public:
     static constexpr int c_BuyText = 1109;
     static constexpr const char* c_RuleWindow = "PPVPRuleIntro";
     static constexpr const char* c_RecordWindow = "Record";
-    static constexpr const char* c_Paths[] = {
-        "PartnerSlot",  "AllPartners", "AllPartners/Table", "MatchPlayers",     "MatchPlayers/Player0",
-        "MatchPlayers/Player1", "MatchPlayers/Player2", "Setting/Slot0", "Setting/Slot1", "Setting/Slot2",
-        "BtnChange", "BtnConfirm", "BtnRefresh", "BtnRefresh/Label", "BtnRefresh/BuyCount", "BuyDesc", "Cd",
-        "TotalFighting", "BtnRule", "BtnRecord"};
+    static constexpr const char* c_Paths[] = {"PartnerSlot",
+                                              "AllPartners",
+                                              "AllPartners/Table",
+                                              "MatchPlayers",
+                                              "MatchPlayers/Player0",
+                                              "MatchPlayers/Player1",
+                                              "MatchPlayers/Player2",
+                                              "Setting/Slot0",
+                                              "Setting/Slot1",
+                                              "Setting/Slot2",
+                                              "BtnChange",
+                                              "BtnConfirm",
+                                              "BtnRefresh",
+                                              "BtnRefresh/Label",
+                                              "BtnRefresh/BuyCount",
+                                              "BuyDesc",
+                                              "Cd",
+                                              "TotalFighting",
+                                              "BtnRule",
+                                              "BtnRecord"};
 
     enum class Button0Type : int { Change = 0, Buy = 1 };
 

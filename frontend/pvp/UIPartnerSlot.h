@@ -33,8 +33,8 @@ class UIPartnerSlot final : public Engine::Component {
 public:
     static constexpr const char* c_EmptyFrame = "SEquipFrame1";
     static constexpr int c_UnlockLevelText = 1107;
-    static constexpr const char* c_Paths[] = {"Frame",  "Portrait", "Lock",           "Lock/Sprite",
-                                              "Lock/Level", "Select", "Fighting", "Fighting/Value"};
+    static constexpr const char* c_Paths[] = {"Frame",      "Portrait", "Lock",     "Lock/Sprite",
+                                              "Lock/Level", "Select",   "Fighting", "Fighting/Value"};
 
     UIPartnerSlot();
     UIPartnerSlot(const UIPartnerSlot&) = default;

@@ -19,12 +19,9 @@ std::span<const WidgetPath> UIRecordData::WidgetPaths() const
     using W = UIRecordData;
     constexpr WidgetNeed O = WidgetNeed::Optional;
     static constexpr WidgetPath s_Widgets[] = {
-        Widget<&W::spHeadL>("Left/Head", O, "spHeadL"),
-        Widget<&W::spHeadR>("Right/Head", O, "spHeadR"),
-        Widget<&W::lblNameL>("Left/Name", O, "lblNameL"),
-        Widget<&W::lblNameR>("Right/Name", O, "lblNameR"),
-        Widget<&W::spWinOrLose>("WinOrLose", O, "spWinOrLose"),
-        Widget<&W::btnClose>("Close", O),
+        Widget<&W::spHeadL>("Left/Head", O, "spHeadL"),         Widget<&W::spHeadR>("Right/Head", O, "spHeadR"),
+        Widget<&W::lblNameL>("Left/Name", O, "lblNameL"),       Widget<&W::lblNameR>("Right/Name", O, "lblNameR"),
+        Widget<&W::spWinOrLose>("WinOrLose", O, "spWinOrLose"), Widget<&W::btnClose>("Close", O),
     };
     return s_Widgets;
 }
@@ -85,8 +82,8 @@ void UIRecordData::ShowRecord(const ChallengeInfo& cInfo)
     FillSide(rightItemList, right.HeroId, right.UserDamage, right.PartnerDamage.get());
 }
 
-void UIRecordData::FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId,
-                            int userDamage, const std::vector<DamageInfo>* partners)
+void UIRecordData::FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId, int userDamage,
+                            const std::vector<DamageInfo>* partners)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         Engine::GameObject* item = items[i].Get();

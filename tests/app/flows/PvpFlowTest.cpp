@@ -56,8 +56,7 @@ std::string PublishEventFrame(const std::string& name, const std::string& group,
 TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToItsResult)
 {
     RoomPeerProcess room;
-    LobbyPeerProcess peer(
-        {"--role", "local-player:2:Ann", "--room", "127.0.0.1:" + std::to_string(room.Port())});
+    LobbyPeerProcess peer({"--role", "local-player:2:Ann", "--room", "127.0.0.1:" + std::to_string(room.Port())});
     // Past the level of the ranked entries and the city's match entrance.
     peer.SetRoleLevel(20);
     const std::string script = "data/sample/UiScripts/pvp-match.txt";
@@ -71,8 +70,7 @@ TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToIts
         peer.Reply(2, "4|{}|CAA=");
     // The room: once the client has hand-shaken and loaded the arena, the
     // versus screen, the count-down and the result.
-    const bool inRoom =
-        WaitUntil([&] { return room.Command("clients") == "clients 1 1"; }, std::chrono::seconds(60));
+    const bool inRoom = WaitUntil([&] { return room.Command("clients") == "clients 1 1"; }, std::chrono::seconds(60));
     if (inRoom) {
         std::this_thread::sleep_for(std::chrono::seconds(4));
         room.Command("push " + PublishEventFrame("ge_show_marsloading", "ui", {}));
@@ -80,8 +78,17 @@ TEST_F(ClientRunTest, TheSamplePvpScriptMatchesCancelsAndPlaysARankedBattleToIts
         room.Command("push " + PublishEventFrame("ge_just_counttime", "ui", {{1, "90"}}));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         room.Command("push " + PublishEventFrame("ge_pvp_result", "ui",
-                                                 {{1, "0"}, {1, "2"}, {1, "100"}, {1, "132"}, {1, "100"}, {1, "85"},
-                                                  {1, "4397"}, {1, "3053"}, {1, "12"}, {1, "7"}, {3, "Nightjar"}}));
+                                                 {{1, "0"},
+                                                  {1, "2"},
+                                                  {1, "100"},
+                                                  {1, "132"},
+                                                  {1, "100"},
+                                                  {1, "85"},
+                                                  {1, "4397"},
+                                                  {1, "3053"},
+                                                  {1, "12"},
+                                                  {1, "7"},
+                                                  {3, "Nightjar"}}));
     }
     ClientRun run = Wait(client);
     EXPECT_TRUE(inRoom) << run.Out << run.Err;

@@ -84,9 +84,9 @@ TEST_F(ArenaRecordsTest, TemplatesHoldEveryPathTheWindowsLookUp)
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->GetComponent<RecordCell>(), nullptr);
     EXPECT_NE(cell->GetComponent<Ui::UIButton>(), nullptr);
-    for (const char* path : {RecordCell::c_Win, RecordCell::c_WinLabel, RecordCell::c_Fail, RecordCell::c_FailNum,
-                             RecordCell::c_PlayerName, RecordCell::c_PlayerLevel, RecordCell::c_PlayerScore,
-                             RecordCell::c_HeroHead})
+    for (const char* path :
+         {RecordCell::c_Win, RecordCell::c_WinLabel, RecordCell::c_Fail, RecordCell::c_FailNum,
+          RecordCell::c_PlayerName, RecordCell::c_PlayerLevel, RecordCell::c_PlayerScore, RecordCell::c_HeroHead})
         EXPECT_NE(cell->GetTransform().Find(path), nullptr) << path;
     Engine::GameObject* detail = LoadTemplate("UI/PartnerPvp/PPVPRecordData");
     ASSERT_NE(detail, nullptr);
@@ -263,7 +263,7 @@ TEST_F(ArenaRecordsTest, TheFighterIntroBindsPositionsByNameAndMakesThreeSlots)
     auto* intro = object->GetComponent<UIFighterIntro>();
     // Positions in any order, one name that is no number, two old slots.
     Engine::Transform* equips = object->GetTransform().Find("Equips");
-    const char* names[] = {"3", "0", "5", "x", "2", "4"};
+    const char* names[] = {"3", "x", "5", "1", "2", "4"};
     for (int i = 0; i < equips->ChildCount(); ++i)
         equips->GetChild(i)->GetGameObject().SetName(names[i]);
     Engine::Transform* partners = object->GetTransform().Find("Partners");
@@ -278,7 +278,7 @@ TEST_F(ArenaRecordsTest, TheFighterIntroBindsPositionsByNameAndMakesThreeSlots)
         const int pos = UIFighterIntro::PositionOf(names[i]);
         EXPECT_EQ(intro->Equip(pos).equipSlot.Get(), &equips->GetChild(i)->GetGameObject()) << names[i];
     }
-    EXPECT_EQ(intro->Equip(1).equipSlot.Get(), nullptr) << "no child is named 1";
+    EXPECT_EQ(intro->Equip(0).equipSlot.Get(), &equips->GetChild(1)->GetGameObject()) << "no number: position 0";
     EXPECT_EQ(UIFighterIntro::PositionOf("12"), 12);
     EXPECT_EQ(UIFighterIntro::PositionOf("7a"), 0);
 
@@ -289,12 +289,12 @@ TEST_F(ArenaRecordsTest, TheFighterIntroBindsPositionsByNameAndMakesThreeSlots)
     Ui::UIEventListener::Get(equips->GetChild(0)->GetGameObject())->OnClick();
     EXPECT_TRUE(Windows().IsWindowVisible(UIFighterIntro::c_ItemWindow));
     EXPECT_EQ(property->Calls, (std::vector<std::vector<int>>{{0, 3, 0, 0, 0, 1}}));
-    Ui::UIEventListener::Get(equips->GetChild(3)->GetGameObject())->OnClick();
+    Ui::UIEventListener::Get(equips->GetChild(2)->GetGameObject())->OnClick();
     EXPECT_EQ(property->Calls.size(), 1u) << "already shown: not refilled";
     intro->OnClickClose();
     EXPECT_FALSE(Windows().IsWindowVisible(UIFighterIntro::c_ItemWindow));
     EXPECT_FALSE(Windows().IsWindowVisible(UIFighterIntro::c_WindowName));
-    intro->SlotButtonClick(&equips->GetChild(3)->GetGameObject());
+    intro->SlotButtonClick(&equips->GetChild(1)->GetGameObject());
     EXPECT_EQ(property->Calls.back(), (std::vector<int>{0, 0, 0, 0, 0, 1})) << "no number: position 0";
     intro->SlotButtonClick(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "PvpTestSupport.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/pvp/ArenaRecordStore.h"
+#include "frontend/pvp/NullArenaService.h"
 #include "frontend/pvp/UIPartnerPvpRightInfo.h"
 
 namespace FrontendTests {
@@ -34,7 +35,7 @@ protected:
         std::string texts = "Id\tString\n";
         for (int id : {1101, 1102, 1109, 1110, 1114, 1118, 1119, 1120})
             texts += std::to_string(id) + "\tT" + std::to_string(id) + "\n";
-        texts += "1100\tT1100 {0}.\n1107\tLv \n1116\tline one\\nline two\n";
+        texts += "1100\tT1100 {0}.\n1107\tLv\n1116\tline one\\nline two\n";
         std::istringstream dictionary(texts);
         StrDictionaryProvider::Instance().Load(&dictionary);
         std::istringstream npcs("Id\tName\tPortrait\n2001\tAria\tnpc_aria\n2002\tBolt\tnpc_bolt\n"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override
     {
+        NullArenaService::Instance().Uninstall();
         ArenaRecordStore::Instance().Uninstall();
         ArenaRecordStore::Instance().Clear();
         UIDataCache::Instance().masterRecord = true;

@@ -73,7 +73,7 @@ TEST_F(ArenaWindowTest, TemplatesHoldEveryPathTheWindowsLookUp)
         auto* component = slot->GetGameObject().GetComponent<UIPartnerSlot>();
         ASSERT_NE(component, nullptr) << slotPath;
         EXPECT_EQ(component->SlotType(), std::string(slotPath) == "PartnerSlot" ? UIParternSlotType::StorageSlot
-                                                                                 : UIParternSlotType::SettingSlot);
+                                                                                : UIParternSlotType::SettingSlot);
         EXPECT_NE(slot->GetGameObject().GetComponent<Ui::UIButton>(), nullptr) << slotPath;
         for (const char* path : UIPartnerSlot::c_Paths)
             EXPECT_NE(slot->Find(path), nullptr) << slotPath << "/" << path;
@@ -176,7 +176,7 @@ TEST_F(ArenaWindowTest, SettingSlotsOpenAtLevelsOneTenAndTwenty)
             EXPECT_EQ(Active(*slot, "Lock"), !slot->IsUnlock()) << c.Level << " slot " << i;
             if (!slot->IsUnlock()) {
                 EXPECT_EQ(Text(&slot->GetGameObject(), "Lock/Level"),
-                          "Lv " + std::to_string(Right::UnlockLevelArr[static_cast<std::size_t>(i)]));
+                          "Lv" + std::to_string(Right::UnlockLevelArr[static_cast<std::size_t>(i)]));
             }
         }
         EXPECT_EQ(open, c.Open) << "level " << c.Level;
