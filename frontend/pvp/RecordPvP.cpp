@@ -131,8 +131,15 @@ void RecordPvP::OnInit()
         close->onClick.Add([this] { Guarded("ClosePanel", [this] { ClosePanel(); }); });
 }
 
-void RecordPvP::OnShow()
+void RecordPvP::OnShow() { m_ShowPending = true; }
+
+// The showing's steps run at its first frame: a window made hidden with the
+// scene is enabled for a moment while it is made, which is no showing.
+void RecordPvP::OnFrame()
 {
+    if (!m_ShowPending)
+        return;
+    m_ShowPending = false;
     UIDataCache& cache = UIDataCache::Instance();
     if (cache.masterRecord) {
         LogicSystem::PublishLogicEvent(LogicTopics::QueryHistory);

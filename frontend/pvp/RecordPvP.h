@@ -84,9 +84,11 @@ public:
 protected:
     void OnInit() override;
     void OnShow() override;
+    void OnFrame() override;
 
 private:
     // Cell object id to its record; the cells in the order they were made.
     std::map<std::int32_t, ChallengeInfo> recordDic;
     std::vector<Engine::ObjectRef<Engine::GameObject>> m_Cells;
+    bool m_ShowPending = false;
 };

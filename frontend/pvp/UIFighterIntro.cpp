@@ -61,6 +61,10 @@ void UIFighterIntro::OnInit()
 {
     if (Ui::UIButton* close = btnClose.Resolve(*this))
         close->onClick.Add([this] { Guarded("OnClickClose", [this] { OnClickClose(); }); });
+}
+
+void UIFighterIntro::OnStart()
+{
     // hasStart stays false when the start fails part-way.
     Guarded("Start", [this] { FirstStart(); });
 }

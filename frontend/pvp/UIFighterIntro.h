@@ -65,6 +65,8 @@ public:
 
 protected:
     void OnInit() override;
+    // The first frame the window is shown.
+    void OnStart() override;
 
 private:
     void FirstStart();

@@ -62,7 +62,12 @@ void UIRuleIntro::OnInit()
 {
     if (Ui::UIButton* close = btnClose.Resolve(*this))
         close->onClick.Add([this] { Guarded("OnClickClose", [this] { OnClickClose(); }); });
-    Guarded("Start", [this] { Start(); });
+}
+
+void UIRuleIntro::OnStart()
+{
+    if (!hasStart)
+        Guarded("Start", [this] { Start(); });
 }
 
 void UIRuleIntro::Start()

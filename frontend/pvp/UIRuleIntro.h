@@ -57,6 +57,8 @@ public:
 
 protected:
     void OnInit() override;
+    // The first frame the window is shown.
+    void OnStart() override;
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
 private:

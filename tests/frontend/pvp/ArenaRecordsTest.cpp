@@ -215,6 +215,7 @@ TEST_F(ArenaRecordsTest, ACellClickShowsItsRecordInTheDetailWindow)
     info.Challenger.UserDamage = 600;
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GePartnerpvpResult, info);
     UIDataCache::Instance().masterRecord = false;
+    ASSERT_NE(Windows().TryGetWindowGameObject(UIRecordData::c_WindowName), nullptr);
     RecordPvP* window = OpenRecords();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(Cells(*window).size(), 1u);

@@ -69,10 +69,12 @@ protected:
                 role.m_PartnerStateInfo.AddPartner(id, 1, id == 2 ? 2 : 1);
         });
     }
-    // Shows a window of the arena's rows by name and runs a frame.
+    // Shows a window of the arena's rows by name (made hidden first, as the
+    // main city makes them) and runs a frame.
     template <class W>
     W* ShowArena(const std::string& name)
     {
+        EXPECT_NE(Windows().TryGetWindowGameObject(name), nullptr) << name;
         Windows().ShowWindowByName(name);
         RunFrames(1);
         Engine::GameObject* object = Windows().GetWindowGoByName(name);

@@ -198,6 +198,7 @@ TEST_F(ArenaWindowTest, SlotClicksMoveTheLineupAndTheTotalIsTheFlooredScore)
     ASSERT_NE(window, nullptr);
     Right* right = window->RightInfo();
     right->OnChangeButtonClick();
+    RunFrames(1);
     for (int i = 0; i < 4; ++i)
         Click(*right->TryGetPartnerItem(i));
     EXPECT_EQ(SettingIds(*right), (std::vector<int>{1, 2, 3}));
@@ -306,6 +307,8 @@ TEST_F(ArenaWindowTest, TheButtonsOpenTheRulesRecordsRankingAndFighter)
     UIPartnerPvpPanel* window = Open();
     ASSERT_NE(window, nullptr);
     Right* right = window->RightInfo();
+    for (const char* name : {"PPVPRuleIntro", "Record", "PPVPFighterIntro", Ranking::c_WindowName})
+        EXPECT_NE(Windows().TryGetWindowGameObject(name), nullptr) << name;
     right->OnRuleButtonClick();
     EXPECT_TRUE(Windows().IsWindowVisible("PPVPRuleIntro"));
     right->OnRecordButtonClick();
