@@ -553,6 +553,16 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> G
 // ---- The PvP windows (entrance, Mars matching, rankings)
 // The arena ranking answered: switches the rankings to the arena tab.
 inline constexpr Topic<> QueryRankResult{"query_rank_result", "arena"};
+// The arena's answers (its service publishes them): the player's standing,
+// the opponents of the match group, a fight-count purchase (result, time,
+// fights left), a challenge's start and the challenge history.
+inline constexpr Topic<> ArenaInfoResult{"arena_info_result", "arena"};
+inline constexpr Topic<> MatchGroupResult{"match_group_result", "arena"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> BuyFightCountResult{"buy_fight_count_result", "arena"};
+inline constexpr Topic<std::int32_t> StartChallengeResult{"start_challenge_result", "arena"};
+inline constexpr Topic<> QueryHistoryResult{"query_history_result", "arena"};
+// A row of the arena records was clicked: the row's own object.
+inline constexpr Topic<Engine::GameObject*> ClickRecordItem{"click_record_item", "record"};
 // ---- The chapter map and its stage nodes (SceneSelect, UIScene)
 // A stage node was clicked: the stage, its grade and its chapter line.
 inline constexpr Topic<std::int32_t, std::int32_t, SubSceneType> GeInitSceneintroduce{"ge_init_sceneintroduce", "ui"};

@@ -230,6 +230,11 @@ inline constexpr Topic<> GeRequestSkills{"ge_request_skills", "ui"};
 inline constexpr Topic<> GeSkipStory{"ge_skip_story", "ui"};
 
 
+// ---- "arena": the arena window's and records' requests to the arena service.
+inline constexpr Topic<> QueryMatchGroup{"query_match_group", "arena"};
+inline constexpr Topic<> BuyFightCount{"buy_fight_count", "arena"};
+inline constexpr Topic<> QueryHistory{"query_history", "arena"};
+
 // ---- the bag's rune inlay (GoldEquipUI): artifact index, slot index, rune item id.
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeLegacyMountStone{"ge_legacy_mount_stone", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeLegacyUnmountStone{"ge_legacy_unmount_stone", "lobby"};

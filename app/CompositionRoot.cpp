@@ -23,9 +23,9 @@
 #include "frontend/Interfaces/IToolkitRootHost.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/NativeLogin.h"
-#include "frontend/corps/VerificationEntry.h"
 #include "frontend/corps/CorpsIdentifier.h"
 #include "frontend/corps/NewCorpsFightVictory.h"
+#include "frontend/corps/VerificationEntry.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIDataCache.h"
@@ -40,6 +40,8 @@
 #include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/pvp/ArenaRecordStore.h"
+#include "frontend/pvp/NullArenaService.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/skills/SkillWindowsSetting.h"
 #include "frontend/social/DynamicFriend.h"
@@ -256,6 +258,10 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
     StageResultRelay::Instance().Install();
     NullExpeditionService::Instance().Install();
+    // No arena service exists yet: its requests are answered as refused or
+    // empty, and the records list this run's results.
+    NullArenaService::Instance().Install();
+    ArenaRecordStore::Instance().Install();
 }
 
 void CompositionRoot::Unwire()
@@ -263,6 +269,8 @@ void CompositionRoot::Unwire()
     Environment::Instance().UnwireAll();
     StageResultRelay::Instance().Uninstall();
     NullExpeditionService::Instance().Uninstall();
+    NullArenaService::Instance().Uninstall();
+    ArenaRecordStore::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();
     MainCityFrontend::Instance().SetToolkitLogin(false);
 }

@@ -54,6 +54,7 @@ public:
     void SetDefaultColor(const Engine::Color& color);
     void SetHoverColor(const Engine::Color& color) { m_HoverColor = color; }
     void SetPressedColor(const Engine::Color& color) { m_PressedColor = color; }
+    Engine::Color DisabledColor() const { return m_DisabledColor; }
     void SetDisabledColor(const Engine::Color& color) { m_DisabledColor = color; }
     Engine::Vector3 PressedScale() const { return m_PressedScale; }
     void SetPressedScale(const Engine::Vector3& scale) { m_PressedScale = scale; }

@@ -87,7 +87,7 @@ constexpr Ui::WidgetRef<Engine::Transform> UIEntrancePanel::*c_Slots[] = {
     &UIEntrancePanel::button0,  &UIEntrancePanel::button1, &UIEntrancePanel::button2,  &UIEntrancePanel::button3,
     &UIEntrancePanel::button4,  &UIEntrancePanel::button5, &UIEntrancePanel::button6,  &UIEntrancePanel::button7,
     &UIEntrancePanel::button8,  &UIEntrancePanel::button9, &UIEntrancePanel::button10, &UIEntrancePanel::button11,
-    &UIEntrancePanel::button12,
+    &UIEntrancePanel::button12, &UIEntrancePanel::button13,
 };
 static_assert(std::size(c_Slots) == UIEntrancePanel::c_ButtonNumber);
 
@@ -113,6 +113,7 @@ std::span<const WidgetPath> UIEntrancePanel::WidgetPaths() const
         Widget<&UIEntrancePanel::button10>("Entrance-Activity", WidgetNeed::Optional, "button10"),
         Widget<&UIEntrancePanel::button11>("Entrance-Mall", WidgetNeed::Optional, "button11"),
         Widget<&UIEntrancePanel::button12>("Entrance-Bonus", WidgetNeed::Optional, "button12"),
+        Widget<&UIEntrancePanel::button13>("BottomBtn/Entrance-Match", WidgetNeed::Optional, "button13"),
     };
     return s_Widgets;
 }

@@ -6,9 +6,17 @@
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/pvp/PvpEntryCell.h"
 #include "frontend/pvp/Ranking.h"
+#include "frontend/pvp/RecordPvP.h"
+#include "frontend/pvp/UIArenaPlayer.h"
+#include "frontend/pvp/UIFighterIntro.h"
 #include "frontend/pvp/UIMarsLoading.h"
+#include "frontend/pvp/UIPartnerPvpPanel.h"
+#include "frontend/pvp/UIPartnerPvpRightInfo.h"
 #include "frontend/pvp/UIPartnerPvpVictory.h"
+#include "frontend/pvp/UIPartnerSlot.h"
 #include "frontend/pvp/UIPvPEntrance.h"
+#include "frontend/pvp/UIRecordData.h"
+#include "frontend/pvp/UIRuleIntro.h"
 
 void RegisterPvpComponents()
 {
@@ -26,4 +34,13 @@ void RegisterPvpComponents()
     Engine::ComponentRegistry::Register<PVPMap>("PVPMap");
     Engine::ComponentRegistry::Register<PVPTime>("PVPTime");
     Engine::ComponentRegistry::Register<UIPartnerPvpVictory>("UIPartnerPvpVictory");
+    Engine::ComponentRegistry::Register<RecordPvP>("RecordPvP");
+    Engine::ComponentRegistry::Register<RecordCell>("RecordCell");
+    Engine::ComponentRegistry::Register<UIRecordData>("UIRecordData");
+    Engine::ComponentRegistry::Register<UIFighterIntro>("UIFighterIntro");
+    Engine::ComponentRegistry::Register<UIRuleIntro>("UIRuleIntro");
+    Engine::ComponentRegistry::Register<UIPartnerPvpPanel>("UIPartnerPvpPanel");
+    Engine::ComponentRegistry::Register<UIPartnerPvpRightInfo>("UIPartnerPvpRightInfo");
+    Engine::ComponentRegistry::Register<UIPartnerSlot>("UIPartnerSlot");
+    Engine::ComponentRegistry::Register<UIArenaPlayer>("UIArenaPlayer");
 }

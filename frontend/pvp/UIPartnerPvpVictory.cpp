@@ -174,11 +174,15 @@ void UIPartnerPvpVictory::UpdateItem(Engine::GameObject& go, int id, int damage,
         sprite->SetSpriteName(GetHeadSpName(id));
         return;
     }
-    std::string portrait;
-    if (const PartnerConfig* partner = PartnerConfigProvider::Instance().GetDataById(id))
+    sprite->SetSpriteName(GetPartnerHeadSpName(id));
+}
+
+std::string UIPartnerPvpVictory::GetPartnerHeadSpName(int partnerId)
+{
+    if (const PartnerConfig* partner = PartnerConfigProvider::Instance().GetDataById(partnerId))
         if (const Data_NpcConfig* npc = NpcConfigProvider::Instance().GetNpcConfigById(partner->LinkId))
-            portrait = npc->m_Portrait;
-    sprite->SetSpriteName(portrait);
+            return npc->m_Portrait;
+    return std::string();
 }
 
 void UIPartnerPvpVictory::OnFrame()

@@ -45,6 +45,8 @@ public:
     void AutoClose();
 
     static std::string GetHeadSpName(int heroId);
+    // The head of a partner: its figure's NPC portrait, empty without a row.
+    static std::string GetPartnerHeadSpName(int partnerId);
     static int GetMaxDamage(const ChallengeInfo& cInfo);
     void UpdateItem(Engine::GameObject& go, int id, int damage, bool isHero);
 
