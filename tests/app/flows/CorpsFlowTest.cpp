@@ -19,6 +19,8 @@ TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsT
 {
     LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
     peer.AddRole("local-player", 2, "Ann");
+    // The corps entrance opens at level 20.
+    peer.Command("level 20");
     ASSERT_EQ(peer.Command("corpscost 500 100"), "ok 2");
     ASSERT_EQ(peer.Command("corpsapply Wrenfield"), "ok");
     ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",

@@ -323,7 +323,7 @@ TEST_F(CorpsHubWindowsTest, LeavingTakesOneOfThreeWaysAndWaitsForTheLobby)
         {2, 3, false, nullptr, true},
         {3, 3, false, nullptr, true},
     };
-    Windows().ShowWindowByName(NewCorpsMapManager::c_WindowName);
+    ASSERT_NE(Open<NewCorpsMapManager>(NewCorpsMapManager::c_WindowName), nullptr);
     NewCorpsBaseManager* base = Open<NewCorpsBaseManager>(NewCorpsBaseManager::c_WindowName);
     ASSERT_NE(base, nullptr);
     Engine::GameObject& root = base->GetGameObject();
@@ -470,7 +470,7 @@ TEST_F(CorpsApplyTest, ResultsRemoveRowsOrTellWhy)
         std::size_t Rows;
     };
     const Case cases[] = {
-        {true, 110, 6, "In another", 3}, {true, 103, 6, "E103", 3}, {false, 110, 7, "E110", 3},
+        {true, 110, 6, "In another", 3}, {true, 3, 6, "E103", 3}, {false, 110, 7, "E110", 3},
         {true, 0, 6, nullptr, 2},        {false, 0, 7, nullptr, 1}, {true, 0, 99, nullptr, 1},
     };
     for (const Case& c : cases) {
