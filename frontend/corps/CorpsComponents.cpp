@@ -1,24 +1,30 @@
 #include "frontend/corps/CorpsComponents.h"
-
-#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/corps/CorpsFightUI.h"
 #include "frontend/corps/CorpsIdentifier.h"
 #include "frontend/corps/CorpsMallManager.h"
 #include "frontend/corps/CorpsManager.h"
-#include "frontend/corps/NewCorpsWarRankItem.h"
+#include "frontend/corps/NewCorpsAltarManager.h"
+#include "frontend/corps/NewCorpsApplyManager.h"
+#include "frontend/corps/NewCorpsBaseManager.h"
+#include "frontend/corps/NewCorpsChangeDialogManager.h"
+#include "frontend/corps/NewCorpsDialogManager.h"
+#include "frontend/corps/NewCorpsEventListner.h"
 #include "frontend/corps/NewCorpsFightVictory.h"
+#include "frontend/corps/NewCorpsMagicManager.h"
+#include "frontend/corps/NewCorpsMapManager.h"
+#include "frontend/corps/NewCorpsMemberOptionManager.h"
+#include "frontend/corps/NewCorpsMembersManager.h"
 #include "frontend/corps/NewCorpsStatistics.h"
 #include "frontend/corps/NewCorpsTavernManager.h"
 #include "frontend/corps/NewCorpsTrainingDetailManager.h"
 #include "frontend/corps/NewCorpsTrainingManager.h"
+#include "frontend/corps/NewCorpsWarRankItem.h"
+#include "frontend/corps/NewJoinCorpsManager.h"
 #include "frontend/corps/TavernExpShowUI.h"
-#include "frontend/corps/Wine.h"
-#include "frontend/corps/NewCorpsChangeDialogManager.h"
-#include "frontend/corps/NewCorpsDialogManager.h"
-#include "frontend/corps/NewCorpsEventListner.h"
-#include "frontend/corps/NewCorpsMemberOptionManager.h"
-#include "frontend/corps/NewCorpsMembersManager.h"
 #include "frontend/corps/UIVerification.h"
+#include "frontend/corps/Wine.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
 
 void RegisterCorpsComponents()
 {
@@ -55,4 +61,14 @@ void RegisterCorpsComponents()
     Engine::ComponentRegistry::Register<CorpsClaimerUI>("CorpsClaimerUI");
     Engine::ComponentRegistry::Register<Claimer>("Claimer");
     Engine::ComponentRegistry::Register<CorpsMallManager>("CorpsMallManager");
+    Engine::ComponentRegistry::Register<NewCorpsMapManager>("NewCorpsMapManager");
+    Engine::ComponentRegistry::Register<NewCorpsBaseManager>("NewCorpsBaseManager");
+    Engine::ComponentRegistry::Register<NewCorpsApplyManager>("NewCorpsApplyManager");
+    Engine::ComponentRegistry::Register<NewCorpsApplyListManager>("NewCorpsApplyListManager");
+    Engine::ComponentRegistry::Register<NewJoinCorpsManager>("NewJoinCorpsManager");
+    Engine::ComponentRegistry::Register<NewCorpsInfoListManager>("NewCorpsInfoListManager");
+    Engine::ComponentRegistry::Register<NewCorpsMagicManager>("NewCorpsMagicManager");
+    Engine::ComponentRegistry::Register<NewCorpsMagicToggle>("NewCorpsMagicToggle");
+    Engine::ComponentRegistry::Register<NewCorpsAltarManager>("NewCorpsAltarManager");
+    Engine::ComponentRegistry::Register<NewCorpsAltarPropertyManager>("NewCorpsAltarPropertyManager");
 }

@@ -238,7 +238,7 @@ TEST_F(CorpsMemberOptionTest, StatusTellsHowLongAMemberHasBeenOffLine)
 
 TEST_F(CorpsMemberOptionTest, MemberRowsFollowTheAnswersAppointmentsAndExpulsions)
 {
-    EXPECT_EQ(CheckWindowTemplate<NewCorpsMembersManager>("UI/Fixture/CorpsMembersFixture", "Members"),
+    EXPECT_EQ(CheckWindowTemplate<NewCorpsMembersManager>("UI/Corps/NewCorpsBaseUI", "Members"),
               std::vector<std::string>());
     Engine::GameObject* row = LoadTemplate(NewCorpsMembersManager::c_RowTemplate);
     ASSERT_NE(row, nullptr);
@@ -248,8 +248,12 @@ TEST_F(CorpsMemberOptionTest, MemberRowsFollowTheAnswersAppointmentsAndExpulsion
 
     EnterRole(1);
     Recorder().Clear();
-    Engine::GameObject* host = LoadTemplate("UI/Fixture/CorpsMembersFixture");
+    // The members tab of the base window.
+    Engine::GameObject* host = LoadTemplate("UI/Corps/NewCorpsBaseUI");
     ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeQueryCorpsMemberInfo).empty());
+    At(*host, "Tabs/Members")->GetComponent<Ui::UIButton>()->OnClick();
+    EXPECT_FALSE(At(*host, "Base")->ActiveSelf());
     NewCorpsMembersManager* members = At(*host, "Members")->GetComponent<NewCorpsMembersManager>();
     ASSERT_NE(members, nullptr);
     // Shown: one question for the list.

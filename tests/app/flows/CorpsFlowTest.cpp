@@ -1,0 +1,46 @@
+// The corps windows' scripted flow against the lobby test peer: join
+// window, creation refused for its cost then made, the map, the base
+// window's applications and members, and the notice edit.
+#include "../ClientRunFixture.h"
+
+namespace {
+
+using namespace clientrun;
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(ClientRunTest, TheSampleCorpsScriptCreatesACorpsAcceptsWrenfieldAndEditsTheNotice)
+{
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    // The corps entrance opens at level 20.
+    peer.Command("level 20");
+    ASSERT_EQ(peer.Command("corpscost 500 100"), "ok 2");
+    ASSERT_EQ(peer.Command("corpsapply Wrenfield"), "ok");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/corps.txt", "--print-windows",
+                         "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/corps.txt: 35 lines done\n"), std::string::npos)
+        << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    // The name check once, two creations (the first refused for its cost).
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 187), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 189), 2);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 198), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 206), 1);
+    const auto notices = peer.Received(206);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].m_BodyText.find("Muster at 8"), std::string::npos) << notices[0].m_BodyText;
+    // The members tab lists both; the applications tab no longer lists Wrenfield.
+    EXPECT_EQ(Occurrences(run.Out, "NewCorpsMemberList(Clone)/nameLabel: "), 2u) << run.Out;
+    EXPECT_EQ(run.Out.find("NewCorpsApplyList(Clone)/nameLabel: Wrenfield"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+}
