@@ -1,4 +1,6 @@
 #include "frontend/corps/CorpsComponents.h"
+
+#include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/corps/CorpsFightUI.h"
 #include "frontend/corps/CorpsIdentifier.h"
 #include "frontend/corps/CorpsMallManager.h"
@@ -23,8 +25,6 @@
 #include "frontend/corps/TavernExpShowUI.h"
 #include "frontend/corps/UIVerification.h"
 #include "frontend/corps/Wine.h"
-
-#include "Platform/Engine/Core/ComponentRegistry.h"
 
 void RegisterCorpsComponents()
 {
