@@ -37,6 +37,9 @@
 #include "frontend/maincity/UISystemTip.h"
 #include "frontend/mecha/MechaWindows.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
+#include "frontend/shops/AdsController.h"
+#include "frontend/shops/MallButtonEvents.h"
+#include "frontend/shops/Store.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/UITaskGuide.h"
@@ -245,6 +248,9 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.PvpOverlays.Wire(&s_PvpOverlays);
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
+    env.StoreSwitch.Wire(&StoreSwitch::Instance());
+    env.AdsController.Wire(&AdsControllerEntry::Instance());
+    env.MallPanel.Wire(&MallPanelEntry::Instance());
     StageResultRelay::Instance().Install();
 }
 

@@ -51,6 +51,7 @@
 #include "frontend/mecha/ShadowMark.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
+#include "frontend/shops/ShopsComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
@@ -147,6 +148,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterBagComponents();
     RegisterSkillComponents();
     RegisterPvpComponents();
+    RegisterShopsComponents();
     RegisterCorpsComponents();
     RegisterStageComponents();
     RegisterSceneComponents();

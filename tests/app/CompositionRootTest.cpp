@@ -25,13 +25,10 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IAdsController", "the shops' ads controller"},
-        {"IStoreSwitch", "the shops' store window"},
         {"IPlayerBadges", "the corps and wine badges over players"},
         {"ICorpsWarResult", "the corps-war stage result window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
         {"ISkillSetting", "the skill setting of the skill windows"},
-        {"IMallPanel", "the shops' mall window"},
         {"IShowRoleProperty", "the bag's property window of another player"},
     };
     return s_Entries;

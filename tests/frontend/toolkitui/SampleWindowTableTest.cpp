@@ -21,6 +21,7 @@
 #include "frontend/maincity/MainCityComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/pvp/PvpComponents.h"
+#include "frontend/shops/ShopsComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
@@ -31,8 +32,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "ItemProperty", "SkillPanel",
-        "TiliBuy",       "NewRechargeUI", "CorpsFight",
+        "SceneListenUI", "ItemProperty", "SkillPanel", "NewRechargeUI", "CorpsFight",
     };
     return s_Names;
 }
@@ -60,6 +60,8 @@ protected:
         RegisterStageComponents();
         // The corps windows'.
         RegisterCorpsComponents();
+        // The store, mall, stamina and rank windows'.
+        RegisterShopsComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
