@@ -253,7 +253,7 @@ void Store::PaintCell(Engine::GameObject& cell, const StoreConfig& row, int left
     const int price = row.PriceOfPurchase(row.m_DayLimit - left + 1);
     if (auto* label = ChildOf<Ui::UILabel>(cell, "Price/Label")) {
         label->SetText(std::to_string(price));
-        label->SetColor(lastcurrency < price ? c_ShortColour : c_PriceColour);
+        label->SetColor(PriceColour(price));
     }
     const bool soldOut = row.m_HaveDayLimit && left < 1;
     ActivateChild(cell, "SellOut", soldOut);
@@ -262,14 +262,20 @@ void Store::PaintCell(Engine::GameObject& cell, const StoreConfig& row, int left
         sprite->SetSpriteName(currencySprite);
 }
 
+Engine::Color Store::PriceColour(int price) const { return lastcurrency < price ? c_ShortColour : c_PriceColour; }
+
 void Store::RepaintAll()
 {
+    // Only the owned amount changed: every price keeps its text and takes
+    // the colour of the new amount.
     const StoreConfigProvider& rows = StoreConfigProvider::Instance();
     for (const auto& [id, info] : storeDic) {
         Engine::GameObject* cell = info.go.Get();
         const StoreConfig* row = rows.GetDataById(id);
-        if (cell && row)
-            PaintCell(*cell, *row, info.CanBuyTime);
+        if (!cell || !row || !ItemConfigProvider::Instance().GetDataById(row->m_ItemId))
+            continue;
+        if (auto* label = ChildOf<Ui::UILabel>(*cell, "Price/Label"))
+            label->SetColor(PriceColour(row->PriceOfPurchase(row->m_DayLimit - info.CanBuyTime + 1)));
     }
 }
 

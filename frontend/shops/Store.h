@@ -71,7 +71,9 @@ protected:
 
 private:
     void PaintCell(Engine::GameObject& cell, const StoreConfig& row, int left);
+    // Recolours every price for the owned amount.
     void RepaintAll();
+    Engine::Color PriceColour(int price) const;
     void RebuildGoods();
     void HideUnusedCells();
     Engine::GameObject* FreeCell();

@@ -63,7 +63,7 @@ protected:
         ShopsFixture::SetUp();
         UseRows("3400\tStore\tUI/Store/Store\t\t\t\t\ttrue\t\t\t0\t1\t2\n"
                 "7\tItemProperty\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t3\n"
-                "665\tItemSourceTips\tUI/Fixture/FixtureToolkitWindow\t\t\t\t\t\t\t\t0\t1\t3\n");
+                "665\tItemSourceTips\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t3\n");
         Texts({123, 140, 157, 1000, 1001, 1002, 1003, 1005, 1805}, "1006\tRefresh for {0}?\n");
         std::istringstream goods(c_Goods);
         StoreConfigProvider::Instance().Load(&goods);
@@ -334,6 +334,8 @@ TEST_F(StoreTest, TheCurrencyButtonAsksWhereTheCurrencyComesFromAndTheSwitchNeed
 {
     Store* store = OpenOn(102);
     ASSERT_NE(store, nullptr);
+    // Made with the city, hidden, as the window table makes it.
+    ASSERT_NE(Windows().TryGetWindowGameObject("ItemSourceTips"), nullptr);
     Recorder().Clear();
     ASSERT_TRUE(Tap("Store(Clone)/suipian/Seacher"));
     const auto asked = Recorder().Of(GfxTopics::GeItemComeFrom);
