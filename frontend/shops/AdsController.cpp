@@ -4,6 +4,7 @@
 
 #include "Common/Foundation/ClientException.h"
 #include "Common/Foundation/LogSystem.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
@@ -35,12 +36,12 @@ bool AdsController::HasInstance() { return s_Instance.Get() != nullptr; }
 void AdsController::InitAds()
 {
     if (!Native::AdsService::IsSupported()) {
-        LogSystem::Error("平台不支持广告");
+        Engine::Console::LogError("平台不支持广告");
         return;
     }
     Native::AdsService::Initialize(GameID(), isTestModel);
     Native::AdsService::SetDebugMode(true);
-    LogSystem::Error("广告初始化完成");
+    Engine::Console::LogError("广告初始化完成");
 }
 
 void AdsController::ShowRewardedAds(const MyAction<AdsResult>& adsResultCallback)
@@ -55,7 +56,7 @@ void AdsController::ShowRewardedAds(const MyAction<AdsResult>& adsResultCallback
     m_Pending = adsResultCallback ? adsResultCallback : MyAction<AdsResult>([](AdsResult) {});
     m_WaitStarted = Engine::Time::GameTimeAsDouble();
     m_FirstStep = true;
-    LogSystem::Error("广告开始加载");
+    Engine::Console::LogError("广告开始加载");
     // The first check is on the request's own frame.
     OnUpdate();
 }
@@ -67,7 +68,7 @@ void AdsController::OnUpdate()
     const bool first = m_FirstStep;
     m_FirstStep = false;
     if (Native::AdsService::IsReady(c_Placement)) {
-        LogSystem::Error("广告开始播放");
+        Engine::Console::LogError("广告开始播放");
         MyAction<AdsResult> callback = std::move(m_Pending);
         m_Pending = {};
         Native::AdsService::ShowOptions options;

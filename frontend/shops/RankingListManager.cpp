@@ -15,6 +15,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
@@ -321,7 +322,7 @@ void RankingListManager::onDragFinished()
         return;
     SendRequestByTypeAndIndex(tab->rankListType, tab->end, tab->end + c_NextPage);
     tab->canDrag = false;
-    LogSystem::Info("拖动到底了");
+    Engine::Console::Log("拖动到底了");
 }
 
 void RankingListManager::RefreshBoard(RankListType board)
