@@ -44,6 +44,9 @@
 #include "frontend/pvp/NullArenaService.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
 #include "frontend/skills/SkillWindowsSetting.h"
+#include "frontend/shops/AdsController.h"
+#include "frontend/shops/MallButtonEvents.h"
+#include "frontend/shops/Store.h"
 #include "frontend/social/DynamicFriend.h"
 #include "frontend/stages/TaskAward.h"
 #include "frontend/stages/UITaskGuide.h"
@@ -256,6 +259,9 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.PlayerBadges.Wire(&CorpsPlayerBadges::Instance());
     env.TaskAward.Wire(&TaskAwardCalls::Instance());
     env.TaskGuide.Wire(&TaskGuideCalls::Instance());
+    env.StoreSwitch.Wire(&StoreSwitch::Instance());
+    env.AdsController.Wire(&AdsControllerEntry::Instance());
+    env.MallPanel.Wire(&MallPanelEntry::Instance());
     StageResultRelay::Instance().Install();
     NullExpeditionService::Instance().Install();
     // No arena service exists yet: its requests are answered as refused or

@@ -52,6 +52,7 @@
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/shops/RechargeComponents.h"
+#include "frontend/shops/ShopsComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
@@ -148,6 +149,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterBagComponents();
     RegisterSkillComponents();
     RegisterPvpComponents();
+    RegisterShopsComponents();
     RegisterCorpsComponents();
     RegisterRechargeComponents();
     RegisterStageComponents();

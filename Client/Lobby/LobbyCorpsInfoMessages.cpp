@@ -18,6 +18,7 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/Lobby/ShopPurchases.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -28,9 +29,6 @@ namespace {
 
 namespace Msg = MerrowgateMessage;
 using namespace LobbyMessages;
-
-// The shop whose purchases also mark the VIP reward record.
-constexpr std::int32_t c_VipShopType = 5;
 
 // The connection window closes on this.
 void HideConnectHint() { GfxSystem::PublishGfxEvent(GfxTopics::GeUiConnectHint, false, false); }
@@ -600,8 +598,7 @@ void LobbyCorpsInfoMessages::HandleBuyShopItem(const JsonMessage& msg)
             std::vector<std::pair<int, int>> costs;
             for (const auto& cost : body->m_CostList())
                 costs.emplace_back(cost.CurrentType(), cost.CostCount());
-            role->CorpsShopItemBought(costs, body->m_ShopType() == c_VipShopType ? std::optional<int>(position)
-                                                                                 : std::nullopt);
+            ShopPurchases::Record(*role, costs, position, remaining);
         }
     }
     GfxSystem::PublishGfxEvent(GfxTopics::GeNewBuyItemResult, result, position, remaining);

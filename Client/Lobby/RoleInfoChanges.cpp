@@ -328,12 +328,8 @@ void RoleInfo::StaminaBought()
 
 void RoleInfo::GoodsExchanged(int exchangeId, const StoreConfig& row, int count)
 {
-    const int index = std::max(count - 1, 0);
-    int price = 0;
-    if (row.m_HaveDayLimit)
-        price = index < static_cast<int>(row.m_Price.size()) ? row.m_Price[static_cast<std::size_t>(index)] : 0;
-    else
-        price = row.m_Price.empty() ? 0 : row.m_Price.front();
+    // The price the store showed for this purchase (its count includes it).
+    const int price = row.PriceOfPurchase(count);
     auto lock = LobbyClient::Instance().LockForWrite();
     m_ExchangeGoodsDic.Set(exchangeId, count);
     if (row.m_Currency == c_CurrencyMoney) {

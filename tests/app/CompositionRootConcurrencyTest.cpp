@@ -119,7 +119,7 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
     const std::string expected = "[Warn]:Environment: " + std::to_string(unwired.size()) +
                                  " interface(s) on their null implementation: " + names;
     EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("IStoreSwitch"), std::string::npos) << "the shops' store window is not built yet";
+    EXPECT_EQ(lines[0].find("IStoreSwitch"), std::string::npos) << "the shops' store window is wired";
     EXPECT_EQ(lines[0].find("IMainCity"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IInputSwitches"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("IWindowManager"), std::string::npos) << lines[0];

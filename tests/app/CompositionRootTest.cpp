@@ -25,10 +25,7 @@ namespace {
 const std::map<std::string, std::string>& NotBuiltYet()
 {
     static const std::map<std::string, std::string> s_Entries = {
-        {"IAdsController", "the shops' ads controller"},
-        {"IStoreSwitch", "the shops' store window"},
         {"IForgeChecks", "the forge's checks of the bag and forging windows"},
-        {"IMallPanel", "the shops' mall window"},
         {"IShowRoleProperty", "the bag's property window of another player"},
     };
     return s_Entries;

@@ -702,6 +702,18 @@ private:
     // The entered role's open battle slots and each robot's slot (-1 in the depot).
     int m_HangarSlots = 0;
     std::map<std::uint64_t, int> m_HangarRobots;
+
+    // ---- the stores: the exchange store's purchases and refreshes of the
+    // day, stamina purchases, the rank lists and watched ads.  True when the
+    // request was one of them.
+    bool HandleStoreRequest(const JsonMessage& msg);
+    void OnExchangeGoods(const JsonMessage& msg);
+    void OnRequestRefreshExchange(const JsonMessage& msg);
+    void OnBuyStamina(const JsonMessage& msg);
+    void OnRequestRankList(const JsonMessage& msg);
+    void OnWatchAdvertisement(const JsonMessage& msg);
+    std::map<int, int> m_ExchangeCounts;
+    std::map<int, int> m_ExchangeRefreshes;
 };
 
 class Server {
@@ -1086,6 +1098,8 @@ void Session::Handle(const std::string& frame)
         return;
     default:
         if (OnCorpsRequest(msg))
+            return;
+        if (HandleStoreRequest(msg))
             return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
@@ -2968,6 +2982,139 @@ void Session::OnMountBattleRobot(const JsonMessage& msg)
 }
 
 }  // namespace
+
+// ---- the stores
+// The exchange store's purchases count per good for the session's day, its
+// refreshes per currency (currency 0 resets both), stamina purchases always
+// succeed, a rank list holds the role's own entry alone, and a watched ad is
+// counted.  A "reply" set for the request answers instead.
+bool Session::HandleStoreRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::ExchangeGoods:
+        OnExchangeGoods(msg);
+        return true;
+    case JsonMessageID::RequestRefreshExchange:
+        OnRequestRefreshExchange(msg);
+        return true;
+    case JsonMessageID::BuyStamina:
+        OnBuyStamina(msg);
+        return true;
+    case JsonMessageID::RequestRankList:
+        OnRequestRankList(msg);
+        return true;
+    case JsonMessageID::WatchAdvertisement:
+        OnWatchAdvertisement(msg);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Session::OnExchangeGoods(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_ExchangeGoods*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no exchange body");
+        return;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::ExchangeGoodsResult));
+    auto body = std::make_unique<Msg_LC_ExchangeGoodsResult>();
+    body->set_m_ExchangeId(request->m_ExchangeId());
+    body->set_m_ExchangeNum(++m_ExchangeCounts[request->m_ExchangeId()]);
+    body->set_m_Result(c_ResultSucceed);
+    body->set_m_Refresh(false);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnRequestRefreshExchange(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_RequestRefreshExchange*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no refresh body");
+        return;
+    }
+    const int currency = request->m_CurrencyId();
+    int refreshes = 0;
+    if (currency == 0) {
+        m_ExchangeCounts.clear();
+        m_ExchangeRefreshes.clear();
+    } else {
+        refreshes = ++m_ExchangeRefreshes[currency];
+        m_ExchangeCounts.clear();
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::RefreshExchangeResult));
+    auto body = std::make_unique<Msg_LC_RefreshExchangeResult>();
+    body->set_m_RequestRefreshResult(c_ResultSucceed);
+    body->set_m_RefreshNum(refreshes);
+    body->set_m_CurrencyId(currency);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnBuyStamina(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    JsonMessage answer(static_cast<int>(JsonMessageID::BuyStaminaResult));
+    auto body = std::make_unique<Msg_LC_BuyStaminaResult>();
+    body->set_m_Result(m_RoleGuid == 0 ? c_ResultUnknown : c_ResultSucceed);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnRequestRankList(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_RequestRankList*>(msg.m_ProtoData.get());
+    const Role* own = m_Server.FindRoleByGuid(m_RoleGuid);
+    if (!request || !own) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no rank list body");
+        return;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::RequestRankListResult));
+    auto body = std::make_unique<Msg_LC_RequestRankListResult>();
+    body->set_m_Type(request->m_Type());
+    body->set_m_Start(request->m_Start());
+    body->set_m_End(request->m_End());
+    // The player's own entry comes first on every board.
+    if (request->m_Type() == 1) {
+        FightScoreRankMessage entry;
+        entry.set_m_Rank(1);
+        entry.set_m_UserGuid(own->m_Guid);
+        entry.set_m_NickName(own->m_Nickname);
+        entry.set_m_HeroId(own->m_HeroId);
+        entry.set_m_FightScore(1000);
+        body->m_FightScoreList().push_back(std::move(entry));
+    } else if (request->m_Type() == 2) {
+        LevelRankMessage entry;
+        entry.set_m_Rank(1);
+        entry.set_m_UserGuid(own->m_Guid);
+        entry.set_m_NickName(own->m_Nickname);
+        entry.set_m_HeroId(own->m_HeroId);
+        entry.set_m_Level(own->m_Level);
+        body->m_LevelSocreList().push_back(std::move(entry));
+    }
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnWatchAdvertisement(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    JsonMessage answer(static_cast<int>(JsonMessageID::WatchAdvertisementResult));
+    auto body = std::make_unique<MSG_CL_WatchAdvertisementResult>();
+    body->set_m_Result(m_RoleGuid == 0 ? c_ResultUnknown : c_ResultSucceed);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
 
 int main(int argc, char** argv)
 {

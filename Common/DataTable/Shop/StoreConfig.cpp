@@ -1,5 +1,8 @@
 #include "Common/DataTable/Shop/StoreConfig.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "Common/DataTable/DBCUtil.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 
@@ -21,4 +24,14 @@ int StoreConfig::GetUseSpaceForBag(const ItemConfigProvider& items) const
 {
     const ItemConfig* item = items.GetDataById(m_ItemId);
     return item ? item->GetUseSpaceForBag(m_ItemNum) : 0;
+}
+
+int StoreConfig::PriceOfPurchase(int n) const
+{
+    if (m_Price.empty())
+        return 0;
+    if (!m_HaveDayLimit)
+        return m_Price.front();
+    const std::size_t index = static_cast<std::size_t>(std::max(n, 1) - 1);
+    return m_Price[std::min(index, m_Price.size() - 1)];
 }

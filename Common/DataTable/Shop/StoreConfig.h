@@ -16,6 +16,11 @@ public:
     // (one), or 0 when the item table does not know the item.
     int GetUseSpaceForBag() const;
     int GetUseSpaceForBag(const ItemConfigProvider& items) const;
+    // The price of the n-th purchase of the day (n from 1): without a day
+    // limit the first price; with one the n-th, and past the list its last.
+    // The store's label, the item pop-up and the lobby client's deduction all
+    // take this one ladder.  0 for an empty list.
+    int PriceOfPurchase(int n) const;
 
     int Id = 0;
     int m_ItemId = 0;

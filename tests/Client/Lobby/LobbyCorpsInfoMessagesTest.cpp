@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -673,7 +674,7 @@ TEST_F(CorpsShop, AShopInfoReplacesTheGoodsOfTheShopLoadedBefore)
     EXPECT_TRUE(Published().empty());
 }
 
-TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndMarksTheVipShopsPosition)
+TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndRecordsTheSlotsPurchasesLeft)
 {
     struct Case {
         const char* name;
@@ -682,12 +683,13 @@ TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndMarksTheVipShopsPo
         std::int32_t position;
         int money;
         int gold;
-        std::vector<std::uint8_t> record;
+        std::map<int, int> buyTimes;
         std::string published;
     };
     const Case cases[] = {
-        {"VIP shop", 0, 5, 9, 70, 15, {0x00, 0x02}, "ge_new_buy_item_result(0,9,4)"},
-        {"another shop", 0, 3, 9, 70, 15, {}, "ge_new_buy_item_result(0,9,4)"},
+        // A VIP gift is no VIP level reward: the VIP record stays as it was.
+        {"VIP shop", 0, 5, 9, 70, 15, {{9, 4}}, "ge_new_buy_item_result(0,9,4)"},
+        {"another shop", 0, 3, 9, 70, 15, {{9, 4}}, "ge_new_buy_item_result(0,9,4)"},
         {"refused", 401, 5, 9, 100, 20, {}, "ge_new_buy_item_result(401,0,0)"},
     };
     for (const Case& c : cases) {
@@ -700,7 +702,8 @@ TEST_F(CorpsShop, APurchaseTakesItsCostsOnlyWhenItSucceededAndMarksTheVipShopsPo
         EXPECT_EQ(Published(), (std::vector<std::string>{"ge_ui_connect_hint(false,false)", c.published}));
         EXPECT_EQ(role.m_Money, c.money);
         EXPECT_EQ(role.m_Gold, c.gold);
-        EXPECT_EQ(*role.m_GrowRewardInfo.VipRewardRecord, c.record);
+        EXPECT_EQ(*role.m_GrowRewardInfo.VipRewardRecord, std::vector<std::uint8_t>{});
+        EXPECT_EQ(role.m_BuyTimes, c.buyTimes);
     }
     // Without a body only the connection hint closes.
     DeliverEmpty(JsonMessageID::ExchangeItemInShopResult);

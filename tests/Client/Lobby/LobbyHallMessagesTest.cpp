@@ -855,7 +855,8 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
 {
     std::istringstream store("Id\tItemID\tDayLimit\tPrice\tItemNum\tCurrency\n"
                              "8\t31\t3\t10,20,30\t1\t101\n"
-                             "9\t32\t0\t7\t1\t102\n");
+                             "9\t32\t0\t7\t1\t102\n"
+                             "7\t33\t4\t10,20\t1\t101\n");
     StoreConfigProvider::Instance().Load(&store);
     Watch(GfxTopics::GeUiConnectHint);
     // The purchase's waiting hint goes first, on every code.
@@ -895,6 +896,15 @@ TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice
     EXPECT_EQ(Names(published), hintAndResult);
     EXPECT_EQ(*role.m_ExchangeGoodsDic.Find(8), 2);
     EXPECT_EQ(role.m_Money, 980);
+
+    // Past the end of a shorter price list a purchase costs the last price,
+    // as the store's label and the item pop-up showed it.
+    Deliver(JsonMessageID::ExchangeGoodsResult, Body<Msg::Msg_LC_ExchangeGoodsResult>([](auto& b) {
+                b.set_m_ExchangeId(7);
+                b.set_m_ExchangeNum(4);
+                b.set_m_Result(0);
+            }));
+    EXPECT_EQ(role.m_Money, 960);
 }
 
 TEST_F(LobbyHallResultsTest, AnUnansweredExchangeHidesItsWaitingHintOnceAndAnAnswerStopsTheWait)

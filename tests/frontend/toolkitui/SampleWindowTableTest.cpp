@@ -22,6 +22,7 @@
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/shops/RechargeComponents.h"
+#include "frontend/shops/ShopsComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
@@ -32,7 +33,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "TiliBuy", "NewRechargeUI",
+        "SceneListenUI", "NewRechargeUI",
     };
     return s_Names;
 }
@@ -62,6 +63,8 @@ protected:
         RegisterCorpsComponents();
         // The recharge windows'.
         RegisterRechargeComponents();
+        // The store, mall, stamina and rank windows'.
+        RegisterShopsComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
