@@ -17,9 +17,9 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
-#include "frontend/bag/ItemPropertyTarget.h"
+#include "frontend/bag/ItemPropertyExchangeTarget.h"
 
-class ItemProperty : public ItemPropertyTarget {
+class ItemProperty : public ItemPropertyExchangeTarget {
 public:
     static constexpr const char* c_WindowName = "ItemProperty";
     // The shop kinds a purchase names; 0 is the general store.
@@ -43,7 +43,8 @@ public:
     void Compare(int leftitem, int leftlevel, int leftpropertyid, int rightitem, int rightlevel, int rightpropertyid,
                  int pos);
     void ExchangeGoodsSetItemProperty(const std::string& sprite, int exchangedid, int itemid, int pos, int itemlevel,
-                                      int propertyid, int currency, bool isUpgrade, int shopType, int index);
+                                      int propertyid, int currency, bool isUpgrade, int shopType,
+                                      int index) override;
     void ExchangeGoodsCompare(const std::string& sprite, int exchangedid, int leftitem, int leftlevel,
                               int leftpropertyid, int rightitem, int rightlevel, int rightpropertyid, int pos,
                               int currency, int shopType, int index);
