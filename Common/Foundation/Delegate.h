@@ -396,14 +396,14 @@ private:
                 Reset();
                 return;
             }
-            std::shared_ptr<std::vector<Entry>> many;
-            if (all.size() > 1 || m_Calling > 0)
-                many = std::make_shared<std::vector<Entry>>(std::move(all));
-            RetireOne();
-            if (many) {
+            if (all.size() > 1 || m_Calling > 0) {
+                // The new list first: a failed allocation leaves this one as it was.
+                std::shared_ptr<std::vector<Entry>> many = std::make_shared<std::vector<Entry>>(std::move(all));
+                RetireOne();
                 m_Many = std::move(many);
                 return;
             }
+            RetireOne();
             m_Many.reset();
             m_One.emplace(std::move(all.front()));
         }
