@@ -33,7 +33,7 @@ public:
 
     std::span<const WidgetPath> WidgetPaths() const override;
 
-    // The tabs in MallTypeEnum order from PROP; the spec's three by name.
+    // The tabs, one per mall, in MallTypeEnum order from PROP.
     Ui::WidgetRef<Ui::UIToggle> propToggle;
     Ui::WidgetRef<Ui::UIToggle> mysteryToggle;
     Ui::WidgetRef<Ui::UIToggle> expToggle;
