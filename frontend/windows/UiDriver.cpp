@@ -328,6 +328,23 @@ void UiDriver::Frames(int count)
         Add([] { return StepResult::Done; });
 }
 
+void UiDriver::Until(std::function<bool()> condition, double seconds, std::string timeoutError)
+{
+    auto started = std::make_shared<std::optional<double>>();
+    Add([this, condition = std::move(condition), seconds, timeoutError = std::move(timeoutError), started] {
+        const double now = Engine::Time::GameTimeAsDouble();
+        if (!*started)
+            *started = now;
+        if (condition && condition())
+            return StepResult::Done;
+        if (!condition || now - **started >= seconds) {
+            Fail(condition ? timeoutError : std::string("an empty condition"));
+            return StepResult::Failed;
+        }
+        return StepResult::Again;
+    });
+}
+
 void UiDriver::Then(std::function<std::string()> step)
 {
     Add([this, step = std::move(step)] {

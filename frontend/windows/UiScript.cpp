@@ -258,6 +258,16 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     return (wanted ? "no active object at \"" : "an active object still at \"") + p + "\"";
                 });
             };
+        } else if (verb == "until") {
+            std::optional<double> s = w.size() == 4 ? Seconds(w[3]) : std::nullopt;
+            if (!s || (w[1] != "see" && w[1] != "gone"))
+                return bad("until takes see or gone, a path and a number of seconds");
+            const bool wanted = w[1] == "see";
+            line.Plan = [p = w[2], wanted, s = *s, text = w[3]](UiDriver& d) {
+                d.Until([p, wanted] { return (UiDriver::Find(p) != nullptr) == wanted; }, s,
+                        (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " +
+                            text + " s");
+            };
         } else if (verb == "expect") {
             if (w.size() < 2)
                 return bad("expect takes a path and a text");

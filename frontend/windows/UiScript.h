@@ -17,6 +17,8 @@
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line)
 //   see PATH / gone PATH        an active object is at PATH / none is
+//   until see|gone PATH SECONDS frames until an active object is at PATH (or
+//                               none is), failing after SECONDS of game time
 //
 // Parsing checks every line before anything runs; a bad line is one error
 // naming its number.  A run plans one line at a time and stops at the first

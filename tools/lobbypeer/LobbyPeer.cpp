@@ -772,11 +772,22 @@ public:
     }
     // What "additem" gives each role at its enter: item id and count.
     const std::vector<std::pair<int, int>>& EnterGifts() const { return m_EnterGifts; }
-    // The scripted answer of a request id, if a test gave one.
-    const std::string* ReplyTo(int requestId) const
+    // The scripted answer of a request id, if a test gave one.  A reply set
+    // for a number of requests counts this one; once spent it gives way to the
+    // peer's own answer (the entry goes at the next look, so the frame handed
+    // out stays valid while its handler sends it).
+    const std::string* ReplyTo(int requestId)
     {
         auto it = m_Replies.find(requestId);
-        return it != m_Replies.end() ? &it->second : nullptr;
+        if (it == m_Replies.end())
+            return nullptr;
+        if (it->second.m_Left == 0) {
+            m_Replies.erase(it);
+            return nullptr;
+        }
+        if (it->second.m_Left > 0)
+            --it->second.m_Left;
+        return &it->second.m_Frame;
     }
     bool VersionAccepted() const { return m_VersionAccepted; }
     LoginMode TakeLoginMode(int& queueCount)
@@ -911,7 +922,11 @@ private:
     std::map<std::string, std::vector<Role>> m_Accounts;
     std::map<int, std::string> m_Malformed;
     std::set<int> m_Muted;
-    std::map<int, std::string> m_Replies;
+    struct ScriptedReply {
+        std::string m_Frame;
+        int m_Left = -1;  // requests it still answers; -1: every later one
+    };
+    std::map<int, ScriptedReply> m_Replies;
     std::map<int, std::deque<int>> m_ResultCodes;
     std::vector<std::pair<int, int>> m_EnterGifts;
     std::chrono::steady_clock::time_point m_StallUntil{};
@@ -2133,7 +2148,18 @@ std::string Server::Command(const std::string& line)
         if (frame.empty() || frame == "off")
             m_Replies.erase(id);
         else
-            m_Replies[id] = frame;
+            m_Replies[id] = ScriptedReply{frame, -1};
+        return "ok";
+    }
+    if (verb == "replynext") {
+        int id = -1;
+        int count = 0;
+        if (!(in >> id >> count) || id < 0 || count <= 0)
+            return "error replynext needs a request id and a count from 1";
+        std::string frame = rest();
+        if (frame.empty())
+            return "error replynext needs a frame";
+        m_Replies[id] = ScriptedReply{frame, count};
         return "ok";
     }
     if (verb == "results") {

@@ -97,6 +97,12 @@ public:
     {
         Expect("reply " + std::to_string(requestId) + " " + frame, "ok");
     }
+    // The next `count` requests of that id are answered with the frame, the
+    // later ones as the peer answers them.
+    void ReplyNext(int requestId, int count, const std::string& frame)
+    {
+        Expect("replynext " + std::to_string(requestId) + " " + std::to_string(count) + " " + frame, "ok");
+    }
     void StopReplying(int requestId) { Expect("reply " + std::to_string(requestId) + " off", "ok"); }
     void RefuseVersion(bool refuse = true) { Expect(std::string("version ") + (refuse ? "refuse" : "accept"), "ok"); }
     // The room server (HOST:PORT) a start-game sends its client to, its key and the game's scene.

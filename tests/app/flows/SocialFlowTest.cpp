@@ -38,29 +38,22 @@ TEST_F(ClientRunTest, TheSampleTeamScriptCreatesOneTeamThatTheHallAndTheMainCity
 
 TEST_F(ClientRunTest, TheSampleMailScriptReadsOnceAndTheRowLeavesOnlyWhenTheLobbyReportsTheReceive)
 {
-    struct Case {
-        const char* Name;
-        bool Refused;
-    };
-    for (const Case c : {Case{"refused with code 3", true}, Case{"received", false}}) {
-        SCOPED_TRACE(c.Name);
-        LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
-        peer.AddRole("local-player", 2, "Ann");
-        if (c.Refused)
-            peer.Reply(80, R"(83|{"m_Result":3,"m_MailGuid":0})");
-        ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-mail.txt",
-                             "--print-windows", "--fixed-dt", "16"});
-        EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-        EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-mail.txt: 11 lines done\n"),
-                  std::string::npos)
-            << run.Out;
-        std::vector<int> ids = peer.ReceivedIds();
-        EXPECT_EQ(std::count(ids.begin(), ids.end(), 87), 1);
-        EXPECT_EQ(std::count(ids.begin(), ids.end(), 80), 1);
-        const bool listed = run.Out.find("MailItem(Clone)/Name: [00ff00]Ops\n") != std::string::npos;
-        EXPECT_EQ(listed, c.Refused) << run.Out;
-        EXPECT_EQ(peer.Rejected(), 0);
-    }
+    // One run: the first receive is refused with code 3 (the script sees the
+    // row kept and error tip 4103), the second goes through: the windows
+    // printed at the end list no row of that mail.
+    LobbyPeerProcess peer({"--role", "other:2:Wrenfield"});
+    peer.AddRole("local-player", 2, "Ann");
+    peer.ReplyNext(80, 1, R"(83|{"m_Result":3,"m_MailGuid":0})");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/social-mail.txt",
+                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/social-mail.txt: 15 lines done\n"), std::string::npos)
+        << run.Out;
+    std::vector<int> ids = peer.ReceivedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 87), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 80), 2);
+    EXPECT_EQ(run.Out.find("MailItem(Clone)/Name: [00ff00]Ops\n"), std::string::npos) << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
 }
 
 TEST_F(ClientRunTest, TheSampleFriendScriptAddsWrenfieldAndInvitesHimIntoTheNewTeamOnce)

@@ -305,6 +305,44 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
     EXPECT_NE(shown.find("  Name: Ann Lee\n"), std::string::npos) << shown;
 }
 
+// A wait for what arrives at its own pace: the plan goes on the frame the
+// condition holds, or fails once its game time is out.
+TEST_F(UiDriverTest, UntilGoesOnWhenItsConditionHoldsAndFailsWhenItsTimeIsOut)
+{
+    {
+        int checks = 0;
+        UiDriver driver;
+        driver.Until([&checks] { return ++checks == 3; }, 1.0, "never came");
+        ASSERT_TRUE(RunPlan(driver));
+        EXPECT_EQ(checks, 3);
+    }
+    {
+        int checks = 0;
+        UiDriver driver;
+        driver.Until([&checks] { return ++checks < 0; }, 0.1, "never came");
+        driver.Click(At("Ok"));  // dropped with the failure
+        EXPECT_FALSE(RunPlan(driver));
+        EXPECT_EQ(driver.Error(), "never came");
+        // 16 ms frames: the eighth check (0.112 s in) is the first past 0.1 s.
+        EXPECT_EQ(checks, 8);
+        EXPECT_TRUE(Recorder().Keys(EventChannelKind::Logic).empty());
+    }
+    // In a script: the title is there at once; it never goes.
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("until see " + At("Title") + " 1\nuntil gone " + At("Title") + " 0.05\n", error))
+        << error;
+    UiScriptRun run(std::move(script));
+    for (int frame = 0; frame < 100 && !run.Finished() && !run.Failed(); ++frame) {
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" +
+                               At("Title") + "\" after 0.05 s");
+    EXPECT_EQ(run.LinesDone(), 1u);
+}
+
 // UI-layer elements are pressed at their rectangle's centre through their
 // canvas: an overlay (scaled) or one seen through a camera.
 TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
@@ -383,6 +421,9 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
         {"see", "line 1: see takes one path: \"see\""},
         {"gone A B", "line 1: gone takes one path: \"gone A B\""},
+        {"until A 3", "line 1: until takes see or gone, a path and a number of seconds: \"until A 3\""},
+        {"until see A", "line 1: until takes see or gone, a path and a number of seconds: \"until see A\""},
+        {"until gone A -1", "line 1: until takes see or gone, a path and a number of seconds: \"until gone A -1\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
