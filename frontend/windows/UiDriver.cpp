@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Common/Foundation/Format.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
@@ -319,6 +320,26 @@ void UiDriver::Wait(double seconds)
             gesture->Started = Engine::Time::GameTimeAsDouble();
         }
         return Engine::Time::GameTimeAsDouble() - gesture->Started < seconds ? StepResult::Again : StepResult::Done;
+    });
+}
+
+void UiDriver::WaitFor(std::string path, double seconds)
+{
+    auto gesture = std::make_shared<Gesture>();
+    auto started = std::make_shared<bool>(false);
+    Add([this, gesture, started, seconds, path = std::move(path)] {
+        const double now = Engine::Time::GameTimeAsDouble();
+        if (!*started) {
+            *started = true;
+            gesture->Started = now;
+        }
+        if (Find(path) != nullptr)
+            return StepResult::Done;
+        if (now - gesture->Started >= seconds) {
+            Fail(StringFormat("no active object at \"{0}\" after {1} s", path, seconds));
+            return StepResult::Failed;
+        }
+        return StepResult::Again;
     });
 }
 

@@ -70,6 +70,10 @@ public:
     void Hold(std::string path, double seconds);
     // Frames without input until `seconds` of game time have passed.
     void Wait(double seconds);
+    // Frames without new input (a finger Press put down stays down) until an
+    // active object is at the path; fails once `seconds` of game time have
+    // passed without one.
+    void WaitFor(std::string path, double seconds);
     // `count` frames without input.
     void Frames(int count);
     // A step of the host's own in its frame's turn (a check, opening a
