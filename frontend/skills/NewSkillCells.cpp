@@ -558,9 +558,9 @@ void NewSkillDragDrop::ReadFields(Engine::FieldReader& fields)
     int type = 1;
     if (fields.Read("dragType", type))
         dragType = type == 2 ? SkillDragType::Slot : SkillDragType::Skill;
-    for (auto [name, material] : {std::pair{"yunDropMaterial", &yunDropMaterial},
-                                  std::pair{"quanDropMaterial", &quanDropMaterial},
-                                  std::pair{"liangDropMaterial", &liangDropMaterial}}) {
+    for (auto [name, material] :
+         {std::pair{"yunDropMaterial", &yunDropMaterial}, std::pair{"quanDropMaterial", &quanDropMaterial},
+          std::pair{"liangDropMaterial", &liangDropMaterial}}) {
         std::string path;
         if (!fields.Read(name, path))
             continue;
@@ -623,10 +623,10 @@ void NewSkillDragDrop::RaiseParticles(Engine::GameObject& effect)
         if (!particle.GetComponent<Engine::ParticleSystem>())
             continue;
         const std::string& name = particle.Name();
-        const std::shared_ptr<Engine::Material> material = name == "yun"    ? yunDropMaterial
-                                                            : name == "quan" ? quanDropMaterial
-                                                            : name == "liang" ? liangDropMaterial
-                                                                              : nullptr;
+        const std::shared_ptr<Engine::Material> material = name == "yun"     ? yunDropMaterial
+                                                           : name == "quan"  ? quanDropMaterial
+                                                           : name == "liang" ? liangDropMaterial
+                                                                             : nullptr;
         if (!material)
             continue;
         // A copy raised from the material's own queue: the shared material

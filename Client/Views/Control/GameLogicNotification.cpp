@@ -18,10 +18,10 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterInfo.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 

@@ -7,6 +7,6 @@
 
 namespace Engine {
 
-class ParticleSystemRenderer final : public Renderer {};
+class ParticleSystemRenderer final : public Renderer { };
 
 }

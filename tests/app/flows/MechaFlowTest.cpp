@@ -146,7 +146,8 @@ TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandWalksAimsFiresLocksAndEndsOnTh
     // decided the battle and the result window shows the player's side of it.
     const bool won = run.Out.find("Offline battle on stage 3001: winner blue (the player's camp)") != std::string::npos;
     ASSERT_TRUE(won || run.Out.find("Offline battle on stage 3001: winner red") != std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find(won ? "  Normal/BattleResultWindow/Win/Text: Win\n" : "  Normal/BattleResultWindow/Lose/Text: Lose\n"),
+    EXPECT_NE(run.Out.find(won ? "  Normal/BattleResultWindow/Win/Text: Win\n"
+                               : "  Normal/BattleResultWindow/Lose/Text: Lose\n"),
               std::string::npos)
         << run.Out;
     EXPECT_EQ(run.Out.find(won ? "  Normal/BattleResultWindow/Lose/" : "  Normal/BattleResultWindow/Win/"),

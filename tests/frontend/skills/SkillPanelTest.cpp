@@ -380,8 +380,8 @@ TEST_F(SkillPanelTest, AHeldSlotStartsItsDragOnlyAFullSecondAfterThePress)
     constexpr float c_Step = 1.0f / 64.0f;
     struct Case {
         const char* Name;
-        int Steps;        // whole 1/64 s frames between the press and the first move
-        float Extra;      // and one shorter frame
+        int Steps;    // whole 1/64 s frames between the press and the first move
+        float Extra;  // and one shorter frame
         bool Starts;
     };
     const Case cases[] = {

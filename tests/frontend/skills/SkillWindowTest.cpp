@@ -551,7 +551,8 @@ TEST_F(NewSkillWindowTest, EveryDragCopysParticlesDrawAHundredAboveTheirMaterial
         NewSkillDragDrop* copy = nullptr;
         const Engine::Transform* parent = cell->GetTransform().Parent();
         for (int i = 0; parent && i < parent->ChildCount(); ++i)
-            if (auto* item = parent->GetChild(i)->GetGameObject().GetComponent<NewSkillDragDrop>(); item && item->IsClone())
+            if (auto* item = parent->GetChild(i)->GetGameObject().GetComponent<NewSkillDragDrop>();
+                item && item->IsClone())
                 copy = item;
         ASSERT_NE(copy, nullptr);
         for (const char* particle : {"yun", "quan", "liang"}) {

@@ -328,8 +328,8 @@ TEST_F(UiDriverTest, AHeldFingerMovesAndWaitsForAnObjectThenLifts)
         RunFrames(1);
     }
     ASSERT_TRUE(run.Failed());
-    EXPECT_EQ(run.Error(), "line 8 (until " + At("Nothing") + " 0.2): no active object at \"" + At("Nothing") +
-                               "\" after 0.2 s");
+    EXPECT_EQ(run.Error(),
+              "line 8 (until " + At("Nothing") + " 0.2): no active object at \"" + At("Nothing") + "\" after 0.2 s");
     EXPECT_EQ(run.LinesDone(), 7u);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_TRUE(reports[0].starts_with("where " + At("Title") + ": (")) << reports[0];
