@@ -305,6 +305,18 @@ int main(int argc, char** argv)
             return ClientExit::UiScriptFailed;
         }
         uiScript.emplace(std::move(script));
+        // The script's reports ("where", "note") are printed as they come; in
+        // an offline battle a note also tells the player's equipment requests
+        // so far.
+        const std::string file = options.UiScript;
+        const bool stage = options.Stage.has_value();
+        uiScript->SetReport([file, stage](const std::string& text) {
+            std::printf("UI script %s: %s\n", file.c_str(), text.c_str());
+            if (stage && text.starts_with("note "))
+                std::printf("UI script %s: %s\n", file.c_str(),
+                            OfflineBattle::Instance().FormatEquipmentRequests().c_str());
+            std::fflush(stdout);
+        });
     }
 
     std::signal(SIGINT, OnStopSignal);
@@ -373,6 +385,7 @@ int main(int argc, char** argv)
         Engine::Shader::Register(shader);
     GameLogic::CreateRoot();
     bool stageStarted = false;
+    bool stageSummaryShown = false;
 
     ProgressBar progress(!options.Quiet);
     auto started = std::chrono::steady_clock::now();
@@ -440,7 +453,8 @@ int main(int argc, char** argv)
         }
         if (lobby)
             lobby->Frame(options.PlayerId.value_or("local-player"));
-        if (options.Stage && OfflineBattle::Instance().IsFinished()) {
+        if (options.Stage && OfflineBattle::Instance().IsFinished() && !stageSummaryShown) {
+            stageSummaryShown = true;
             const OfflineBattle::Summary summary = OfflineBattle::Instance().GetSummary();
             std::printf("%s\n", OfflineBattle::Format(summary).c_str());
             if (summary.Ended) {
@@ -448,9 +462,14 @@ int main(int argc, char** argv)
                 std::printf("%s\n", OfflineBattle::FormatStories(summary).c_str());
             }
             std::fflush(stdout);
-            if (!summary.Ended)
+            if (!summary.Ended) {
                 status = ClientExit::BattleNotFinished;
-            break;
+                break;
+            }
+            // A script still acting goes on after the battle's end (the
+            // result window opens then); the run ends with the script.
+            if (!uiScript || uiScript->Finished())
+                break;
         }
         if (options.Stage && !options.Frames && !options.Seconds &&
             Engine::Time::GameTimeAsDouble() > c_StageGameTimeLimitSeconds)

@@ -39,6 +39,7 @@ void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
     {
         std::lock_guard lock(m_SummaryLock);
         m_Summary = Summary{};
+        m_EquipmentRequests.clear();
     }
     m_StoryTrace.Stop();
     m_Activity.Start();
@@ -245,4 +246,29 @@ std::string OfflineBattle::FormatPlayer(const Summary& s)
 std::string OfflineBattle::FormatStories(const Summary& s)
 {
     return SceneStoryTrace::Format(s.StoriesStarted, s.Waves, s.NpcsCreated, s.SceneLogicMessages, s.StoryEvents);
+}
+
+void OfflineBattle::NoteEquipmentRequest(std::int32_t robotId, int slot, bool start)
+{
+    if (!IsRunning() || robotId < AiClientRoomManager::c_PlayerRobotIdStart ||
+        robotId >= AiClientRoomManager::c_PlayerRobotIdEnd)
+        return;
+    std::lock_guard lock(m_SummaryLock);
+    Requests& requests = m_EquipmentRequests[slot];
+    ++(start ? requests.Starts : requests.Breaks);
+}
+
+std::string OfflineBattle::FormatEquipmentRequests() const
+{
+    std::lock_guard lock(m_SummaryLock);
+    if (m_EquipmentRequests.empty())
+        return "player equipment requests: none";
+    std::string text = "player equipment requests: ";
+    bool first = true;
+    for (const auto& [slot, requests] : m_EquipmentRequests) {
+        text += StringFormat("{0}slot {1}: {2} start{3}, {4} break{5}", first ? "" : "; ", slot, requests.Starts,
+                             requests.Starts == 1 ? "" : "s", requests.Breaks, requests.Breaks == 1 ? "" : "s");
+        first = false;
+    }
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -74,6 +75,14 @@ public:
     // The line on the stage's stories that follows it ("Scene stories: ...").
     static std::string FormatStories(const Summary& summary);
 
+    // A start or break of an equipment skill the graphics side asked for
+    // (logic thread); the player's own robots' are counted by slot while the
+    // battle runs.
+    void NoteEquipmentRequest(std::int32_t robotId, int slot, bool start);
+    // "player equipment requests: slot 1: 2 starts, 1 break; ..." so far, by
+    // slot, or "player equipment requests: none" (any thread).
+    std::string FormatEquipmentRequests() const;
+
 private:
     OfflineBattle() = default;
     void Finish(std::string failure);
@@ -95,6 +104,11 @@ private:
     std::atomic<bool> m_Running{false};
     mutable std::mutex m_SummaryLock;
     Summary m_Summary;
+    struct Requests {
+        std::int32_t Starts = 0;
+        std::int32_t Breaks = 0;
+    };
+    std::map<int, Requests> m_EquipmentRequests;  // by slot, under m_SummaryLock
     SceneStoryTrace m_StoryTrace;
     BattleActivityTrace m_Activity;
 };

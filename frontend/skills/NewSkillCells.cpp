@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <string>
+#include <utility>
 
 #include "Common/DataTable/Text/Dict.h"
 #include "Common/Foundation/ExceptionBoundary.h"
@@ -12,6 +13,7 @@
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/QORItemIconUtils.h"
@@ -556,6 +558,16 @@ void NewSkillDragDrop::ReadFields(Engine::FieldReader& fields)
     int type = 1;
     if (fields.Read("dragType", type))
         dragType = type == 2 ? SkillDragType::Slot : SkillDragType::Skill;
+    for (auto [name, material] :
+         {std::pair{"yunDropMaterial", &yunDropMaterial}, std::pair{"quanDropMaterial", &quanDropMaterial},
+          std::pair{"liangDropMaterial", &liangDropMaterial}}) {
+        std::string path;
+        if (!fields.Read(name, path))
+            continue;
+        *material = fields.LoadAsset<Engine::Material>(path);
+        if (!*material)
+            LogicSystem::LogicErrorLog("NewSkillDragDrop: no material \"{0}\" for {1}", path, std::string(name));
+    }
 }
 
 void NewSkillDragDrop::OnDragDropStart()
@@ -598,6 +610,33 @@ void NewSkillDragDrop::SetQuality()
                                                            [&](const char* effect) { return name == effect; });
         if (!kept)
             child.SetActive(false);
+        else if (name != "Quality")
+            RaiseParticles(child);
+    }
+}
+
+void NewSkillDragDrop::RaiseParticles(Engine::GameObject& effect)
+{
+    Engine::Transform& own = effect.GetTransform();
+    for (int i = 0; i < own.ChildCount(); ++i) {
+        Engine::GameObject& particle = own.GetChild(i)->GetGameObject();
+        if (!particle.GetComponent<Engine::ParticleSystem>())
+            continue;
+        const std::string& name = particle.Name();
+        const std::shared_ptr<Engine::Material> material = name == "yun"     ? yunDropMaterial
+                                                           : name == "quan"  ? quanDropMaterial
+                                                           : name == "liang" ? liangDropMaterial
+                                                                             : nullptr;
+        if (!material)
+            continue;
+        // A copy raised from the material's own queue: the shared material
+        // stays as the template has it, however many drags start.
+        std::shared_ptr<Engine::Material> raised = Engine::Material::CopyOf(*material, material->Name() + " (Drop)");
+        raised->SetRenderQueue(material->RenderQueue() + c_DropQueueRaise);
+        auto* renderer = particle.GetComponent<Engine::ParticleSystemRenderer>();
+        if (!renderer)
+            renderer = particle.AddComponent<Engine::ParticleSystemRenderer>();
+        renderer->SetSharedMaterial(std::move(raised));
     }
 }
 

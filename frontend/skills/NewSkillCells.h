@@ -10,6 +10,7 @@
 // gestures send mount, unmount and swap requests; only the lobby's results,
 // applied by the window, change what a cell shows.  Main thread.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Rendering/Material.h"
 #include "Platform/Ui/TweenPosition.h"
 #include "Platform/Ui/UIDragDropItem.h"
 #include "Platform/Ui/UILabel.h"
@@ -153,8 +155,20 @@ class NewSkillDragDrop : public Ui::UIDragDropItem {
 public:
     void ReadFields(Engine::FieldReader& fields) override;
 
+    // How much higher than its material's own queue a quality effect's
+    // particles draw on a drag copy.
+    static constexpr int c_DropQueueRaise = 100;
+
     SkillDragType dragType = SkillDragType::Skill;
     SkillType skillType = SkillType::Normal;
+    // The materials of the quality effects' particles "yun", "quan" and
+    // "liang" on a drag copy (template fields of the same names: material
+    // paths).  The copy's particles draw with copies of them raised by
+    // c_DropQueueRaise; the materials themselves never change, so every
+    // drag draws at the same height.
+    std::shared_ptr<Engine::Material> yunDropMaterial;
+    std::shared_ptr<Engine::Material> quanDropMaterial;
+    std::shared_ptr<Engine::Material> liangDropMaterial;
 
 protected:
     void OnDragDropStart() override;
@@ -162,6 +176,8 @@ protected:
 
 private:
     void SetQuality();
+    // The quality effect's particles named for a drop material draw with it.
+    void RaiseParticles(Engine::GameObject& effect);
     void Drop(Engine::GameObject* surface);
     void SkillToSlot(NewSkillContainer* target);
     void SlotToSkill(NewSkillItemManager& list);

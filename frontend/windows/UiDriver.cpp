@@ -332,7 +332,8 @@ void UiDriver::Until(std::function<bool()> condition, double seconds, std::strin
 {
     auto started = std::make_shared<std::optional<double>>();
     Add([this, condition = std::move(condition), seconds, timeoutError = std::move(timeoutError), started] {
-        const double now = Engine::Time::GameTimeAsDouble();
+        // Unscaled: a frozen game still runs out of time.
+        const double now = Engine::Time::UnscaledTime();
         if (!*started)
             *started = now;
         if (condition && condition())

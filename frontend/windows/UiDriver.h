@@ -73,8 +73,9 @@ public:
     // `count` frames without input.
     void Frames(int count);
     // Frames without input until `condition` holds (checked each frame, the
-    // first time in this step's own frame); after `seconds` of game time
-    // without it the plan fails with `timeoutError`.  For what comes from
+    // first time in this step's own frame; a finger Press put down stays
+    // down); after `seconds` of unscaled time without it (a frozen game
+    // still runs out) the plan fails with `timeoutError`.  For what comes from
     // outside at its own pace: a server's push, a window it opens.
     void Until(std::function<bool()> condition, double seconds, std::string timeoutError);
     // A step of the host's own in its frame's turn (a check, opening a

@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "Common/Foundation/Format.h"
+#include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/Environment.h"
+#include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -106,6 +108,27 @@ std::optional<std::string> ShownText(const Engine::GameObject& object)
     if (const auto* text = object.GetComponent<Ui::Text>())
         return text->PlainText();
     return std::nullopt;
+}
+
+// "where PATH: (x, y, z) facing Y": the heading is the forward axis's angle
+// about y from +z toward +x, 0 to 360.
+std::string WhereText(const std::string& path, const Engine::GameObject& object)
+{
+    const Engine::Transform& transform = object.GetTransform();
+    const Engine::Vector3 at = transform.Position();
+    const Engine::Vector3 forward = transform.Forward();
+    double heading = std::atan2(double(forward.x), double(forward.z)) * 180.0 / 3.14159265358979323846;
+    if (heading < 0.0)
+        heading += 360.0;
+    return StringFormat("where {0}: ({1:F2}, {2:F2}, {3:F2}) facing {4:F1}", path, at.x, at.y, at.z, heading);
+}
+
+void Report(const std::function<void(const std::string&)>& report, const std::string& text)
+{
+    if (report)
+        report(text);
+    else
+        LogSystem::Info("UI script: {0}", text);
 }
 
 std::string PathOf(const Engine::GameObject& object)
@@ -258,15 +281,56 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     return (wanted ? "no active object at \"" : "an active object still at \"") + p + "\"";
                 });
             };
+        } else if (verb == "move" && w.size() >= 2 && w[1] == "by") {
+            if (w.size() != 4 && w.size() != 5)
+                return bad("move by takes DX DY and an optional frame count");
+            std::optional<float> dx = Pixels(w[2]);
+            std::optional<float> dy = Pixels(w[3]);
+            std::optional<int> frames = w.size() == 5 ? Count(w[4], 1) : std::optional<int>(4);
+            if (!dx || !dy)
+                return bad("move by takes a delta in pixels");
+            if (!frames)
+                return bad("move takes a frame count of at least 1");
+            line.Plan = [delta = Engine::Vector2{*dx, *dy}, n = *frames](UiDriver& d) { d.MoveBy(delta, n); };
+        } else if (verb == "move") {
+            if (w.size() != 2 && w.size() != 3)
+                return bad("move takes a path and an optional frame count");
+            std::optional<int> frames = w.size() == 3 ? Count(w[2], 1) : std::optional<int>(4);
+            if (!frames)
+                return bad("move takes a frame count of at least 1");
+            line.Plan = [p = w[1], n = *frames](UiDriver& d) { d.MoveTo(p, n); };
         } else if (verb == "until") {
-            std::optional<double> s = w.size() == 4 ? Seconds(w[3]) : std::nullopt;
-            if (!s || (w[1] != "see" && w[1] != "gone"))
+            // "until PATH SECONDS" waits to see it; "see" or "gone" may say which.
+            const bool named = w.size() == 4;
+            std::optional<double> s = w.size() == 3 || named ? Seconds(w.back()) : std::nullopt;
+            if (!s || (named && w[1] != "see" && w[1] != "gone"))
                 return bad("until takes see or gone, a path and a number of seconds");
-            const bool wanted = w[1] == "see";
-            line.Plan = [p = w[2], wanted, s = *s, text = w[3]](UiDriver& d) {
+            const bool wanted = !named || w[1] == "see";
+            line.Plan = [p = named ? w[2] : w[1], wanted, s = *s, text = w.back()](UiDriver& d) {
                 d.Until([p, wanted] { return (UiDriver::Find(p) != nullptr) == wanted; }, s,
                         (wanted ? "no active object at \"" : "an active object still at \"") + p + "\" after " +
                             text + " s");
+            };
+        } else if (verb == "where") {
+            if (w.size() != 2)
+                return bad("where takes one path");
+            line.Plan = [p = w[1], report = m_Report](UiDriver& d) {
+                d.Then([p, report] {
+                    Engine::GameObject* object = p == "player" ? LogicSystem::PlayerSelf() : UiDriver::Find(p);
+                    if (object == nullptr || object->IsDestroyed())
+                        return "no active object at \"" + p + "\"";
+                    Report(*report, WhereText(p, *object));
+                    return std::string();
+                });
+            };
+        } else if (verb == "note") {
+            if (w.size() < 2)
+                return bad("note takes a text");
+            line.Plan = [t = rest(1), report = m_Report](UiDriver& d) {
+                d.Then([t, report] {
+                    Report(*report, "note " + t);
+                    return std::string();
+                });
             };
         } else if (verb == "expect") {
             if (w.size() < 2)

@@ -17,15 +17,29 @@
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line)
 //   see PATH / gone PATH        an active object is at PATH / none is
-//   until see|gone PATH SECONDS frames until an active object is at PATH (or
-//                               none is), failing after SECONDS of game time
+//   move PATH [FRAMES]          the finger put down by press moved onto
+//                               PATH (default 4 moves), still down
+//   move by DX DY [FRAMES]      that finger moved by a screen delta in pixels
+//   until [see|gone] PATH SECONDS
+//                               frames without new input (a pressed finger
+//                               stays down) until an active object is at
+//                               PATH (or, with gone, none is); fails after
+//                               SECONDS of unscaled time (a frozen game
+//                               still runs out)
+//   where PATH                  reports the object's world position and the
+//                               heading of its forward axis about y, in
+//                               degrees ("player": the player's own object)
+//   note TEXT                   reports TEXT (the rest of the line)
 //
+// Reports go to the run's report sink (the host prints them), else to the
+// log.
 // Parsing checks every line before anything runs; a bad line is one error
 // naming its number.  A run plans one line at a time and stops at the first
 // line that fails, naming it.
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +60,13 @@ public:
     bool Load(const std::string& path, std::string& error);
 
     const std::vector<Line>& Lines() const { return m_Lines; }
+    // Where "where" and "note" send their texts.
+    void SetReport(std::function<void(const std::string&)> report) { *m_Report = std::move(report); }
 
 private:
     std::vector<Line> m_Lines;
+    std::shared_ptr<std::function<void(const std::string&)>> m_Report =
+        std::make_shared<std::function<void(const std::string&)>>();
 };
 
 // A script's run: call QueueFrame once before every frame.
@@ -58,6 +76,7 @@ public:
         : m_Script(std::move(script))
     { }
 
+    void SetReport(std::function<void(const std::string&)> report) { m_Script.SetReport(std::move(report)); }
     void QueueFrame();
     bool Finished() const { return m_Next >= m_Script.Lines().size() && m_Driver.Idle() && !Failed(); }
     bool Failed() const { return !m_Error.empty(); }

@@ -533,9 +533,9 @@ TEST(EngineComponentNamesTest, TheEngineComponentsCanBeNamedInTemplates)
     // file or make an object.
     Engine::RegisterEngineComponents();
     for (const char* name :
-         {"Animation", "Animator", "ParticleSystem", "AudioSource", "AudioListener", "MeshFilter", "MeshRenderer",
-          "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider", "SphereCollider",
-          "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"}) {
+         {"Animation", "Animator", "ParticleSystem", "ParticleSystemRenderer", "AudioSource", "AudioListener",
+          "MeshFilter", "MeshRenderer", "SkinnedMeshRenderer", "SpriteRenderer", "Projector", "Camera", "BoxCollider",
+          "SphereCollider", "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"}) {
         SCOPED_TRACE(name);
         const Engine::ComponentType* type = Engine::ComponentRegistry::Find(name);
         ASSERT_NE(type, nullptr);

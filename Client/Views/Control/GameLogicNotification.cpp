@@ -9,6 +9,7 @@
 
 #include "Client/Views/Control/ControlServices.h"
 #include "Client/Views/Control/SwordManSkillController.h"
+#include "Client/World/OfflineBattle.h"
 #include "ClientProtoBuf/RoomMessages.h"
 #include "Common/DataTable/Scene/Data_Unit.h"
 #include "Common/Foundation/ClientException.h"
@@ -17,10 +18,10 @@
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterInfo.h"
 #include "GameObjects/Characters/EquipmentInfo.h"
-#include "GameObjects/Skills/ISkillController.h"
 #include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Characters/NpcInfo.h"
 #include "GameObjects/Characters/OperateType.h"
+#include "GameObjects/Skills/ISkillController.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/SharedGameObjectInfo.h"
 
@@ -319,6 +320,7 @@ void GameLogicNotification::OnGfxRemoveSkillBreakSection(int objid, int skillid,
 
 void GameLogicNotification::OnGfxStartEquipSkill(int robotId, int solt)
 {
+    OfflineBattle::Instance().NoteEquipmentRequest(robotId, solt, true);
     EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
     if (equipment != nullptr && equipment->SkillController() != nullptr)
         equipment->SkillController()->PushSkill(static_cast<int>(SkillCategory::kSkillA), ScriptRuntime::Vector3());
@@ -326,6 +328,7 @@ void GameLogicNotification::OnGfxStartEquipSkill(int robotId, int solt)
 
 void GameLogicNotification::OnGfxBreakEquipSkill(int robotId, int solt)
 {
+    OfflineBattle::Instance().NoteEquipmentRequest(robotId, solt, false);
     EquipmentInfo* equipment = EquipmentInSlot(robotId, solt);
     if (equipment != nullptr && equipment->SkillController() != nullptr)
         equipment->SkillController()->BreakSkill(static_cast<int>(SkillCategory::kSkillA));

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/MeshRenderer.h"
 #include "Platform/Engine/Rendering/ParticleSystem.h"
+#include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
 #include "Platform/Engine/Rendering/Projector.h"
 #include "Platform/Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Platform/Engine/Rendering/SpriteRenderer.h"
@@ -23,6 +24,7 @@ void RegisterEngineComponents()
         ComponentRegistry::Register<Animation>("Animation");
         ComponentRegistry::Register<Animator>("Animator");
         ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+        ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
         ComponentRegistry::Register<AudioSource>("AudioSource");
         ComponentRegistry::Register<AudioListener>("AudioListener");
         ComponentRegistry::Register<MeshFilter>("MeshFilter");

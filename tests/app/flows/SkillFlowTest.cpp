@@ -1,4 +1,5 @@
-// The skill window's scripted flows against the lobby test peer.
+// The skill windows' scripted flows against the lobby test peer: the skill
+// window's upgrade and mount, and the older panel's drags.
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -41,6 +42,30 @@ TEST_F(ClientRunTest, TheSampleSkillScriptUpgradesOnceIsRefusedOnceAndMountsByAD
     ASSERT_EQ(unmounts.size(), 1u) << run.Out;
     EXPECT_NE(unmounts[0].m_BodyText.find("m_SlotPos { m_SkillPos: 4 m_SubPos: 1 }"), std::string::npos)
         << unmounts[0].m_BodyText;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+TEST_F(ClientRunTest, TheSampleOlderSkillPanelScriptMountsAndUnmountsByDrags)
+{
+    LobbyPeerProcess peer({"--role", "local-player:1:Ann"});
+    peer.SetRoleLevel(20);
+    const std::string script = "data/sample/UiScripts/skills-panel-mount.txt";
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 10 lines done\n"), std::string::npos) << run.Out;
+    // The strip's 1004 onto slot D: one mount in the lobby's layout (preset,
+    // skill, slot D, first sub-position).
+    const auto mounts = peer.Received(42);
+    ASSERT_EQ(mounts.size(), 1u) << run.Out;
+    EXPECT_NE(mounts[0].m_BodyText.find("m_SkillID: 1004"), std::string::npos) << mounts[0].m_BodyText;
+    EXPECT_NE(mounts[0].m_BodyText.find("m_SlotPos { m_SkillPos: 4 m_SubPos: 1 }"), std::string::npos)
+        << mounts[0].m_BodyText;
+    // Slot D dragged back onto the strip: one unmount of that place.
+    const auto unmounts = peer.Received(44);
+    ASSERT_EQ(unmounts.size(), 1u) << run.Out;
+    EXPECT_NE(unmounts[0].m_BodyText.find("m_SlotPos { m_SkillPos: 4 m_SubPos: 1 }"), std::string::npos)
+        << unmounts[0].m_BodyText;
+    EXPECT_EQ(peer.Received(46).size(), 0u);
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "../Support/TemplateCheck.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIDragDropItem.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
@@ -357,6 +360,64 @@ TEST_F(SkillPanelTest, EachDragAsksForItsRequest)
         EXPECT_EQ(panel->Storage()->goGrid.Resolve(*panel->Storage())->ChildCount(), 4);
         if (c.IconA)
             EXPECT_EQ(panel->Setting()->Slot(1)->IconName(), c.IconA);
+    }
+}
+
+// A slot held to drag: a drag that begins 0.99 s after the press is
+// refused (no request, no copy), one that begins 1.0 s after it starts and
+// asks for the mount.  The clock is first brought onto 1/64 s steps so that
+// the full second is exact.
+TEST_F(SkillPanelTest, AHeldSlotStartsItsDragOnlyAFullSecondAfterThePress)
+{
+    UISkillPanel* panel = Open({{2001, 1, A, SP_A, 1}, {2002, 1, A, SP_B, 1}, {2003, 1, A}});
+    ASSERT_NE(panel, nullptr);
+    UISkillSlot* slot = panel->Storage()->GetSlot(2003);
+    ASSERT_NE(slot, nullptr);
+    auto* drag = slot->GetGameObject().GetComponent<UIDragDropForSkill>();
+    ASSERT_NE(drag, nullptr);
+    drag->SetRestriction(Ui::UIDragDropItem::Restriction::PressAndHold);
+    drag->SetPressAndHoldDelay(1.0f);
+    constexpr float c_Step = 1.0f / 64.0f;
+    struct Case {
+        const char* Name;
+        int Steps;    // whole 1/64 s frames between the press and the first move
+        float Extra;  // and one shorter frame
+        bool Starts;
+    };
+    const Case cases[] = {
+        {"0.99 s", 63, 0.99f - 63.0f * c_Step, false},
+        {"1.0 s", 64, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double now = Engine::Time::GameTimeAsDouble();
+        RunFrames(1, static_cast<float>(std::ceil(now * 64.0 + 1.0) / 64.0 - now));
+        Recorder().Clear();
+        UiDriver press;
+        press.Press(StoragePath(2003));
+        press.QueueFrame();
+        RunFrames(1, c_Step);
+        for (int i = 1; i < c.Steps; ++i) {
+            press.QueueFrame();
+            RunFrames(1, c_Step);
+        }
+        if (c.Extra > 0.0f) {
+            press.QueueFrame();
+            RunFrames(1, c.Extra);
+        }
+        press.MoveTo(SlotPath('C'), 1);
+        press.Release();
+        for (int i = 0; i < 12 && !press.Idle(); ++i) {
+            press.QueueFrame();
+            RunFrames(1, c_Step);
+        }
+        ASSERT_FALSE(press.Failed()) << press.Error();
+        RunFrames(2);
+        const auto mounts = Recorder().Of(LogicTopics::GeMountSkill);
+        EXPECT_EQ(mounts.size(), c.Starts ? 1u : 0u);
+        // No copy is left either way, and the slot shows its icon.
+        EXPECT_EQ(panel->Storage()->goGrid.Resolve(*panel->Storage())->ChildCount(), 3);
+        EXPECT_EQ(panel->Storage()->GetSlot(2003)->IconName(), "2003");
     }
 }
 

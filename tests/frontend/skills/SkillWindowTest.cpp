@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/ParticleSystemRenderer.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "SkillFixture.h"
@@ -522,6 +524,59 @@ TEST_F(NewSkillWindowTest, DraggingAListCellOntoAnEmptySlotCellMountsIt)
     EXPECT_FALSE(ListCell(*window, 1004)->GetComponent<NewSkillDragDrop>()->Enabled());
     const auto& grid = window->SkillList()[0].Get()->GetTransform().Parent();
     EXPECT_EQ(grid->ChildCount(), 1);
+}
+
+// The quality effect's particles on a slot cell's drag copy draw 100 above
+// their drop material's own queue, the fifth drag as the first: the shared
+// material keeps the template's queue.
+TEST_F(NewSkillWindowTest, EveryDragCopysParticlesDrawAHundredAboveTheirMaterial)
+{
+    NewSkillManager* window = Open({{1001, 1, A, SlotPosition::SP_A, 1}}, 20, 3);
+    ASSERT_NE(window, nullptr);
+    NewSkillContainer* cell = Cell(*window, SlotPosition::SP_A, 1);
+    ASSERT_NE(cell, nullptr);
+    auto* source = cell->GetComponent<NewSkillDragDrop>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->yunDropMaterial, nullptr);
+    const int queue = source->yunDropMaterial->RenderQueue();
+    const std::optional<Engine::Vector2> at = UiDriver::ScreenPoint(cell->GetGameObject());
+    ASSERT_TRUE(at.has_value());
+    for (int drag = 1; drag <= 5; ++drag) {
+        SCOPED_TRACE(drag);
+        UiDriver driver;
+        driver.PressAt(*at);
+        driver.MoveBy({0.0f, -40.0f}, 4);
+        ASSERT_TRUE(RunPlan(driver));
+        // The copy hangs under the cell's parent while the finger is down.
+        NewSkillDragDrop* copy = nullptr;
+        const Engine::Transform* parent = cell->GetTransform().Parent();
+        for (int i = 0; parent && i < parent->ChildCount(); ++i)
+            if (auto* item = parent->GetChild(i)->GetGameObject().GetComponent<NewSkillDragDrop>();
+                item && item->IsClone())
+                copy = item;
+        ASSERT_NE(copy, nullptr);
+        for (const char* particle : {"yun", "quan", "liang"}) {
+            SCOPED_TRACE(particle);
+            Engine::Transform* effect = copy->GetTransform().Find(std::string("skill_quality_orange/") + particle);
+            ASSERT_NE(effect, nullptr);
+            auto* renderer = effect->GetGameObject().GetComponent<Engine::ParticleSystemRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            ASSERT_NE(renderer->SharedMaterial(), nullptr);
+            EXPECT_EQ(renderer->SharedMaterial()->RenderQueue(), queue + NewSkillDragDrop::c_DropQueueRaise);
+        }
+        EXPECT_EQ(source->yunDropMaterial->RenderQueue(), queue);
+        driver.Release();
+        ASSERT_TRUE(RunPlan(driver));
+        RunFrames(2);
+    }
+    // The cell itself keeps its template's particle material.
+    Engine::Transform* own = cell->GetTransform().Find("skill_quality_orange/yun");
+    ASSERT_NE(own, nullptr);
+    const std::shared_ptr<Engine::Material> material =
+        own->GetGameObject().GetComponent<Engine::ParticleSystemRenderer>()->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->Name().find("(Drop)"), std::string::npos) << material->Name();
+    EXPECT_EQ(material->RenderQueue(), 3000);
 }
 
 // The switch: each click shows the object that was hidden; from any start,

@@ -3,6 +3,7 @@
 // handlers and the events it publishes come in the order a finger gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -306,7 +307,7 @@ TEST_F(UiDriverTest, AScriptRunsItsLinesOnTheDriverAndNamesTheLineThatFails)
 }
 
 // A wait for what arrives at its own pace: the plan goes on the frame the
-// condition holds, or fails once its game time is out.
+// condition holds, or fails once its time is out.
 TEST_F(UiDriverTest, UntilGoesOnWhenItsConditionHoldsAndFailsWhenItsTimeIsOut)
 {
     {
@@ -341,6 +342,44 @@ TEST_F(UiDriverTest, UntilGoesOnWhenItsConditionHoldsAndFailsWhenItsTimeIsOut)
     EXPECT_EQ(run.Error(), "line 2 (until gone " + At("Title") + " 0.05): an active object still at \"" +
                                At("Title") + "\" after 0.05 s");
     EXPECT_EQ(run.LinesDone(), 1u);
+}
+
+// A finger put down stays down through "move" and "until": the knob hears
+// one press, the moves and one release; "until" ends as soon as its object
+// shows and fails naming it when it does not; "where" and "note" report
+// through the run's sink.
+TEST_F(UiDriverTest, AHeldFingerMovesAndWaitsForAnObjectThenLifts)
+{
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("press " + At("Knob") + "\nmove by 30 0 3\nuntil " + At("Title") + " 1\nwhere " +
+                                 At("Title") + "\nnote held\nmove " + At("Slot") + " 2\nrelease\nuntil " +
+                                 At("Nothing") + " 0.2\nnote never\n",
+                             error))
+        << error;
+    std::vector<std::string> reports;
+    UiScriptRun run(std::move(script));
+    run.SetReport([&reports](const std::string& text) { reports.push_back(text); });
+    int frames = 0;
+    for (; frames < 200 && !run.Finished() && !run.Failed(); ++frames) {
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.Error(),
+              "line 8 (until " + At("Nothing") + " 0.2): no active object at \"" + At("Nothing") + "\" after 0.2 s");
+    EXPECT_EQ(run.LinesDone(), 7u);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[0].starts_with("where " + At("Title") + ": (")) << reports[0];
+    EXPECT_NE(reports[0].find(") facing "), std::string::npos) << reports[0];
+    EXPECT_EQ(reports[1], "note held");
+    // The knob was pressed once, dragged over the slot and let go there.
+    const std::vector<std::string>& notes = Notes();
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "Knob.OnPress(true)"), 1) << ::testing::PrintToString(notes);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "Knob.OnPress(false)"), 1) << ::testing::PrintToString(notes);
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), "Slot.OnDrop(Knob)"), 1) << ::testing::PrintToString(notes);
+    // About 0.2 s of 16 ms frames waited for the missing object.
+    EXPECT_GE(frames, 12 + 7);
 }
 
 // UI-layer elements are pressed at their rectangle's centre through their
@@ -421,9 +460,17 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
         {"see", "line 1: see takes one path: \"see\""},
         {"gone A B", "line 1: gone takes one path: \"gone A B\""},
-        {"until A 3", "line 1: until takes see or gone, a path and a number of seconds: \"until A 3\""},
+        {"until A B 3", "line 1: until takes see or gone, a path and a number of seconds: \"until A B 3\""},
         {"until see A", "line 1: until takes see or gone, a path and a number of seconds: \"until see A\""},
         {"until gone A -1", "line 1: until takes see or gone, a path and a number of seconds: \"until gone A -1\""},
+        {"move", "line 1: move takes a path and an optional frame count: \"move\""},
+        {"move A 0", "line 1: move takes a frame count of at least 1: \"move A 0\""},
+        {"move by 3", "line 1: move by takes DX DY and an optional frame count: \"move by 3\""},
+        {"move by 3 y", "line 1: move by takes a delta in pixels: \"move by 3 y\""},
+        {"until A", "line 1: until takes see or gone, a path and a number of seconds: \"until A\""},
+        {"until A -2", "line 1: until takes see or gone, a path and a number of seconds: \"until A -2\""},
+        {"where", "line 1: where takes one path: \"where\""},
+        {"note", "line 1: note takes a text: \"note\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -437,6 +484,9 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
     std::string error;
     EXPECT_TRUE(good.Parse("click A\r\n\n  # c\nopen UI/X\nexpect A \nframes 0\n", error)) << error;
     EXPECT_EQ(good.Lines().size(), 4u);
+    EXPECT_TRUE(good.Parse("press A\nmove by -3 4.5 2\nmove B\nuntil C 0.5\nwhere player\nnote a b\nrelease\n", error))
+        << error;
+    EXPECT_EQ(good.Lines().size(), 7u);
 }
 
 }
