@@ -1,7 +1,7 @@
 // The corps battle's scripted flow against the lobby test peer: a corps made
-// from the join window, the battle window's sign-up, the versus panel's
-// countdown after reopening, the ranking and rooms at a third showing, and a
-// pushed battle result.
+// from the join window, its tavern, the battle window's sign-up, the versus
+// panel's countdown after reopening, the ranking and rooms at a third
+// showing, and a pushed battle result.
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -21,6 +21,7 @@ TEST_F(ClientRunTest, TheSampleCorpsBattleScriptSignsUpCountsDownAndShowsTheResu
     constexpr int c_BattleInfo = 305;
     constexpr int c_BattleRooms = 307;
     constexpr int c_SignUp = 312;
+    constexpr int c_Tavern = 280;
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
     // The corps entrance opens at level 20.
@@ -40,12 +41,13 @@ TEST_F(ClientRunTest, TheSampleCorpsBattleScriptSignsUpCountsDownAndShowsTheResu
     ClientRun run = Wait(client);
     EXPECT_EQ(pushed, "ok 1") << run.Out;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 63 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 69 lines done\n"), std::string::npos) << run.Out;
 
     // Asked at each showing; one sign-up, the disabled button's tap sent nothing.
     EXPECT_EQ(peer.Received(c_BattleInfo).size(), 3u);
     EXPECT_EQ(peer.Received(c_SignUp).size(), 1u);
     EXPECT_EQ(peer.Received(c_BattleRooms).size(), 1u);
+    EXPECT_EQ(peer.Received(c_Tavern).size(), 1u);
     // The ranking opened twice holds each corps once, the marked-up name as typed.
     EXPECT_EQ(Occurrences(run.Out, "/NewCorpsWarRankItem(Clone) (NewCorpsWarRankItem)\n"), 3u) << run.Out;
     EXPECT_EQ(Occurrences(run.Out, "\n  Name: [ff0000]Rust\n"), 1u) << run.Out;
