@@ -3163,7 +3163,12 @@ namespace corpsbattlepeer {
 
 // The six rooms: full, short of one, full at four, won, lost, drawn.
 constexpr std::array<std::array<int, 3>, 6> c_Rooms = {{
-    {5, 5, 0}, {5, 6, 0}, {4, 4, 0}, {3, 5, 1}, {5, 5, 2}, {2, 5, 3},
+    {5, 5, 0},
+    {5, 6, 0},
+    {4, 4, 0},
+    {3, 5, 1},
+    {5, 5, 2},
+    {2, 5, 3},
 }};
 constexpr int c_SignUpOpen = 1;
 constexpr int c_SignedUp = 3;

@@ -251,29 +251,30 @@ TEST_F(CorpsAtThePeer, BattleAndTavernAnswersFollowTheCorpsAndThePeersControls)
     GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
     ScopedReceipts receipts;
     receipts.Add(channel,
-                 channel.Subscribe(GfxTopics::GeHandleRequestCorpsBattleInfo,
-                                   MyAction<std::int32_t, std::string, std::int32_t, CorpsBattleRankInfo,
-                                            CorpsBattleRankInfo, std::vector<CorpsBattleRankInfo>, std::int32_t>(
-                                       [&](std::int32_t state, std::string, std::int32_t, CorpsBattleRankInfo vs,
-                                           CorpsBattleRankInfo own, std::vector<CorpsBattleRankInfo> ranks,
-                                           std::int32_t seconds) {
-                                           Info info{state, seconds, own.CorpsName, vs.CorpsName, {}};
-                                           for (const CorpsBattleRankInfo& rank : ranks)
-                                               info.Ranking.push_back(std::to_string(rank.Rank) + " " + rank.CorpsName);
-                                           infos.push_back(std::move(info));
-                                       })));
+                 channel.Subscribe(
+                     GfxTopics::GeHandleRequestCorpsBattleInfo,
+                     MyAction<std::int32_t, std::string, std::int32_t, CorpsBattleRankInfo, CorpsBattleRankInfo,
+                              std::vector<CorpsBattleRankInfo>, std::int32_t>(
+                         [&](std::int32_t state, std::string, std::int32_t, CorpsBattleRankInfo vs,
+                             CorpsBattleRankInfo own, std::vector<CorpsBattleRankInfo> ranks, std::int32_t seconds) {
+                             Info info{state, seconds, own.CorpsName, vs.CorpsName, {}};
+                             for (const CorpsBattleRankInfo& rank : ranks)
+                                 info.Ranking.push_back(std::to_string(rank.Rank) + " " + rank.CorpsName);
+                             infos.push_back(std::move(info));
+                         })));
     receipts.Add(channel, channel.Subscribe(GfxTopics::GeRequestCorpsTavernResult,
                                             MyAction<std::int32_t, std::int32_t, bool>(
                                                 [&](std::int32_t left, std::int32_t members, bool open) {
                                                     taverns.emplace_back(left, members, open);
                                                 })));
-    receipts.Add(channel, channel.Subscribe(GfxTopics::GeSignUpBattleResult,
-                                            MyAction<std::int32_t>([&](std::int32_t code) { signUps.push_back(code); })));
-    receipts.Add(channel, channel.Subscribe(GfxTopics::GeHandleRequestBattleRoomInfo,
-                                            MyAction<std::vector<CorpsBattleRoomInfo>>(
-                                                [&](std::vector<CorpsBattleRoomInfo> rooms) {
-                                                    roomCounts.push_back(rooms.size());
-                                                })));
+    receipts.Add(channel,
+                 channel.Subscribe(GfxTopics::GeSignUpBattleResult,
+                                   MyAction<std::int32_t>([&](std::int32_t code) { signUps.push_back(code); })));
+    receipts.Add(channel, channel.Subscribe(
+                              GfxTopics::GeHandleRequestBattleRoomInfo,
+                              MyAction<std::vector<CorpsBattleRoomInfo>>([&](std::vector<CorpsBattleRoomInfo> rooms) {
+                                  roomCounts.push_back(rooms.size());
+                              })));
     receipts.Add(channel, channel.Subscribe(GfxTopics::GeSyncSingleBattleResult,
                                             MyAction<std::int32_t, std::vector<std::int32_t>>(
                                                 [&](std::int32_t room, std::vector<std::int32_t> list) {

@@ -17,11 +17,11 @@
 
 #include "../Support/TemplateCheck.h"
 #include "../maincity/GuideTestSupport.h"
-#include "CorpsWindowsSupport.h"
 #include "Common/DataTable/Corps/CorpsIconConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsMemberConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "CorpsWindowsSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Physics/Collider.h"
