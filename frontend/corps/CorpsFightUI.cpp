@@ -17,6 +17,7 @@
 #include "Platform/Ui/UIMarkup.h"
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/toolkitui/ErrorTipHelper.h"
+#include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace {
@@ -83,6 +84,7 @@ CorpsFightUI::CorpsFightUI(const CorpsFightUI& other)
     , startButton(other.startButton)
     , roomButton(other.roomButton)
     , closeRoomButton(other.closeRoomButton)
+    , closeButton(other.closeButton)
     , timerLabel(other.timerLabel)
     , roomPanel(other.roomPanel)
     , joinRewards(other.joinRewards)
@@ -126,6 +128,7 @@ std::span<const WidgetPath> CorpsFightUI::WidgetPaths() const
         Widget<&W::timerLabel>("VsPanel/Timer", WidgetNeed::Required),
         Widget<&W::roomPanel>("RoomPanel", WidgetNeed::Required),
         Widget<&W::closeRoomButton>("RoomPanel/Close", WidgetNeed::Optional),
+        Widget<&W::closeButton>("Close", WidgetNeed::Optional),
     };
     return s_Widgets;
 }
@@ -138,6 +141,8 @@ void CorpsFightUI::OnInit()
         button->onClick.Add([this] { Guarded("OnSelectBattleRoom", [this] { OnSelectBattleRoom(); }); });
     if (Ui::UIButton* button = closeRoomButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("CloseBattleRoom", [this] { CloseBattleRoom(); }); });
+    if (Ui::UIButton* button = closeButton.Resolve(*this))
+        button->onClick.Add([this] { Guarded("OnCloseClick", [this] { OnCloseClick(); }); });
     if (Ui::UIButton* button = startButton.Resolve(*this))
         button->onClick.Add([this] { Guarded("OnEnterBattleRoom", [this] { OnEnterBattleRoom(); }); });
     for (auto& ref : Buttons)
@@ -310,6 +315,8 @@ void CorpsFightUI::OnSingUpClick() { LogicSystem::PublishLogicEvent(LogicTopics:
 void CorpsFightUI::OnSelectBattleRoom() { LogicSystem::PublishLogicEvent(LogicTopics::GeRequestBattleRoomInfo); }
 
 void CorpsFightUI::CloseBattleRoom() { SetActive(roomPanel, *this, false); }
+
+void CorpsFightUI::OnCloseClick() { UIManager::Instance().HideWindowByName(c_WindowName); }
 
 void CorpsFightUI::HandleSignUpResult(std::int32_t result)
 {

@@ -4,7 +4,8 @@
 // lets them go.  By the battle state it shows the main panel (season score
 // and rank, the state text, the sign-up button, the rewards of one match)
 // or the versus panel (both corps and the countdown to the start).  The
-// room panel shows the corps' six rooms with their fill and result.
+// room panel shows the corps' six rooms with their fill and result.  Its
+// close button hides it.
 // Corps names are escaped.  Rooms and reward slots are filled as far as
 // both the list and the template reach, with one log line for a short
 // list.  Main thread.
@@ -63,6 +64,7 @@ public:
     void OnSelectBattleRoom();
     void OnEnterBattleRoom() { }
     void CloseBattleRoom();
+    void OnCloseClick();
     void HandleSignUpResult(std::int32_t result);
     void HandleRequestBattleRoomResult(const std::vector<CorpsBattleRoomInfo>& rooms);
     void HandleRequestCorpsBattleInfo(std::int32_t state, const std::string& preBattleCorpsName,
@@ -108,6 +110,7 @@ public:
     Ui::WidgetRef<Ui::UIButton> startButton;
     Ui::WidgetRef<Ui::UIButton> roomButton;
     Ui::WidgetRef<Ui::UIButton> closeRoomButton;
+    Ui::WidgetRef<Ui::UIButton> closeButton;
     Ui::WidgetRef<Ui::UILabel> timerLabel;
     Ui::WidgetRef<Engine::Transform> roomPanel;
     std::array<Ui::WidgetRef<Engine::Transform>, c_RewardSlots> joinRewards;

@@ -577,6 +577,21 @@ struct CorpsBook {
     }
 };
 
+// ---- corps battle: what the battle answers tell, set by the controls.
+struct CorpsBattleBook {
+    // (state, seconds left) of the next battle-information answers in turn;
+    // the last one taken stays the answer after them.
+    std::deque<std::pair<int, int>> m_Next;
+    std::pair<int, int> m_Current{1, 0};
+    // The season ranking's corps names, first rank first; unset: the corps
+    // the peer keeps, in the order they were made.
+    std::optional<std::vector<std::string>> m_Ranking;
+    // The last battle room by room: bit 2i the own corps won room i, bit 2i+1 the opponent.
+    int m_PreBattleResult = 0b000000000101;
+    bool m_TavernOpen = true;
+    int m_TavernSeconds = 1200;
+};
+
 class Server;
 
 // One game client's connection: its account, once logged in, and its role,
@@ -630,6 +645,8 @@ private:
     void OnRequestUserInfo(const JsonMessage& msg);
     // ---- corps: true when the request is one of the corps' and was answered.
     bool OnCorpsRequest(const JsonMessage& msg);
+    // ---- corps battle and tavern: true when the request was one of theirs.
+    bool OnCorpsBattleRequest(const JsonMessage& msg);
     void OnGetMailList(const JsonMessage& msg);
     void OnReadMail(const JsonMessage& msg);
     void OnReceiveMail(const JsonMessage& msg);
@@ -886,6 +903,10 @@ public:
     // "corpscost" and "corpsapply"; none for other verbs.
     std::optional<std::string> CorpsCommand(const std::string& verb, std::istream& in);
     CorpsBook m_CorpsBook;
+    // ---- corps battle: "corpsbattle", "corpsrank", "corpsresult" and
+    // "corpstavern"; none for other verbs.
+    std::optional<std::string> CorpsBattleCommand(const std::string& verb, std::istream& in);
+    CorpsBattleBook m_CorpsBattle;
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1113,6 +1134,8 @@ void Session::Handle(const std::string& frame)
         return;
     default:
         if (OnCorpsRequest(msg))
+            return;
+        if (OnCorpsBattleRequest(msg))
             return;
         if (HandleStoreRequest(msg))
             return;
@@ -2043,6 +2066,8 @@ std::string Server::Command(const std::string& line)
     };
     if (std::optional<std::string> corps = CorpsCommand(verb, in))
         return *corps;
+    if (std::optional<std::string> battle = CorpsBattleCommand(verb, in))
+        return *battle;
     if (verb == "clients") {
         int loggedIn = 0;
         int entered = 0;
@@ -2940,6 +2965,16 @@ void PrintHelp()
                  "  corpscost <diamonds>...  what the next corps creations cost, in turn (default 100;\n"
                  "                           a role short of diamonds gets code 1 and pays nothing)\n"
                  "  corpsapply <nickname>    that role applies to the next corps created\n"
+                 "  corpsbattle <state> <seconds> [<state> <seconds>]...\n"
+                 "                           the next corps battle informations (305) in turn, the\n"
+                 "                           last one kept (default state 1, 0 s)\n"
+                 "  corpsrank [<name>...]    the season ranking's corps, first rank first (none: the\n"
+                 "                           corps the peer keeps)\n"
+                 "  corpsresult <room> <result>...\n"
+                 "                           push every role a single battle's result (309): the\n"
+                 "                           player's room and each room's result\n"
+                 "  corpstavern open|closed <seconds>\n"
+                 "                           what the tavern answers (280) tell (default open, 1200 s)\n"
                  "  quit                     stop the peer\n";
 }
 
@@ -3140,6 +3175,196 @@ void Session::OnWatchAdvertisement(const JsonMessage& msg)
     body->set_m_Result(m_RoleGuid == 0 ? c_ResultUnknown : c_ResultSucceed);
     answer.m_ProtoData = std::move(body);
     Send(answer);
+}
+
+// ---- corps battle and tavern: the battle information of the role's corps
+// (a state and the time left that "corpsbattle" sets, the season ranking of
+// "corpsrank" or of the corps the peer keeps), its six rooms, the sign-up
+// (0 for a member of a corps; a state 1, sign-up open, becomes 3, signed up)
+// and the tavern (open while the role is in a corps).  "corpsresult" pushes
+// one battle's result to every entered role.  A "reply" set for the request
+// answers instead.
+
+namespace corpsbattlepeer {
+
+// The six rooms: full, short of one, full at four, won, lost, drawn.
+constexpr std::array<std::array<int, 3>, 6> c_Rooms = {{
+    {5, 5, 0},
+    {5, 6, 0},
+    {4, 4, 0},
+    {3, 5, 1},
+    {5, 5, 2},
+    {2, 5, 3},
+}};
+constexpr int c_SignUpOpen = 1;
+constexpr int c_SignedUp = 3;
+constexpr int c_NotInCorps = 3;
+
+using RankMsg = Msg_LC_RequestCorpsBattleInfoResult::BattleRankMsg;
+
+RankMsg Ranked(int rank, const std::string& name, int icon)
+{
+    RankMsg entry;
+    entry.set_Rank(rank);
+    entry.set_CorpsName(name);
+    entry.set_CorpsFightScore(rank > 0 ? 3100 - 100 * rank : 0);
+    entry.set_CorpsSeasonScore(rank > 0 ? 100 - 10 * rank : 0);
+    entry.set_CorpsIconIndex(icon);
+    return entry;
+}
+
+}  // namespace corpsbattlepeer
+
+std::optional<std::string> Server::CorpsBattleCommand(const std::string& verb, std::istream& in)
+{
+    if (verb == "corpsbattle") {
+        std::deque<std::pair<int, int>> next;
+        int state = 0;
+        int seconds = 0;
+        while (in >> state >> seconds)
+            next.emplace_back(state, seconds);
+        if (next.empty())
+            return std::string("error corpsbattle takes <state> <seconds> pairs");
+        m_CorpsBattle.m_Next = std::move(next);
+        return "ok " + std::to_string(m_CorpsBattle.m_Next.size());
+    }
+    if (verb == "corpsrank") {
+        std::vector<std::string> names;
+        for (std::string name; in >> name;)
+            names.push_back(name);
+        const std::size_t count = names.size();
+        if (names.empty())
+            m_CorpsBattle.m_Ranking.reset();
+        else
+            m_CorpsBattle.m_Ranking = std::move(names);
+        return "ok " + std::to_string(count);
+    }
+    if (verb == "corpsresult") {
+        int room = 0;
+        if (!(in >> room))
+            return std::string("error corpsresult takes <room> <result>...");
+        std::vector<int> results;
+        for (int result = 0; in >> result;)
+            results.push_back(result);
+        const auto entered = Entered();
+        for (const auto& session : entered) {
+            JsonMessage push(static_cast<int>(JsonMessageID::SyncCorpsSingleBattleResult));
+            auto body = std::make_unique<Msg_LC_SyncCorpsSingleBattleResult>();
+            body->set_m_MyBattleIndex(room);
+            body->m_AllBattleStateList() = results;
+            push.m_ProtoData = std::move(body);
+            session->Send(push);
+        }
+        return "ok " + std::to_string(entered.size());
+    }
+    if (verb == "corpstavern") {
+        std::string open;
+        int seconds = 0;
+        if (!(in >> open >> seconds) || (open != "open" && open != "closed"))
+            return std::string("error corpstavern takes open|closed <seconds>");
+        m_CorpsBattle.m_TavernOpen = open == "open";
+        m_CorpsBattle.m_TavernSeconds = seconds;
+        return std::string("ok");
+    }
+    return std::nullopt;
+}
+
+bool Session::OnCorpsBattleRequest(const JsonMessage& msg)
+{
+    using namespace corpsbattlepeer;
+    const auto id = static_cast<JsonMessageID>(msg.m_ID);
+    if (id != JsonMessageID::RequestCorpsBattleInfo && id != JsonMessageID::RequestBattleRoomInfo &&
+        id != JsonMessageID::SignUpCorpsBattle && id != JsonMessageID::RequestCorpsTavern)
+        return false;
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID)) {
+        Send(*reply);
+        return true;
+    }
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return true;
+    }
+    CorpsBook& book = m_Server.Corps();
+    CorpsBattleBook& battle = m_Server.m_CorpsBattle;
+    const PeerCorps* mine = book.OfRole(m_RoleGuid);
+    auto send = [this](JsonMessageID answerId, std::unique_ptr<IExtensible> body) {
+        JsonMessage answer(static_cast<int>(answerId));
+        answer.m_ProtoData = std::move(body);
+        Send(answer);
+    };
+    switch (id) {
+    case JsonMessageID::RequestCorpsBattleInfo: {
+        if (!battle.m_Next.empty()) {
+            battle.m_Current = battle.m_Next.front();
+            battle.m_Next.pop_front();
+        }
+        std::vector<std::pair<std::string, int>> ranked;
+        if (battle.m_Ranking) {
+            for (const std::string& name : *battle.m_Ranking) {
+                const auto it = std::find_if(book.m_Corps.begin(), book.m_Corps.end(),
+                                             [&](const PeerCorps& corps) { return corps.m_Name == name; });
+                ranked.emplace_back(name, it != book.m_Corps.end() ? it->m_Icon : 1);
+            }
+        } else {
+            for (const PeerCorps& corps : book.m_Corps)
+                ranked.emplace_back(corps.m_Name, corps.m_Icon);
+        }
+        auto body = std::make_unique<Msg_LC_RequestCorpsBattleInfoResult>();
+        body->set_m_BattleState(battle.m_Current.first);
+        body->set_m_RemainTime(battle.m_Current.second);
+        // The own corps as ranked (rank 0 when unranked), the opponent the
+        // best-ranked other corps.
+        RankMsg own = Ranked(0, mine ? mine->m_Name : std::string(), mine ? mine->m_Icon : 0);
+        std::optional<RankMsg> opponent;
+        for (std::size_t at = 0; at < ranked.size(); ++at) {
+            RankMsg entry = Ranked(static_cast<int>(at) + 1, ranked[at].first, ranked[at].second);
+            if (mine && ranked[at].first == mine->m_Name)
+                own = entry;
+            else if (!opponent)
+                opponent = entry;
+            body->m_BattleRankList().push_back(std::move(entry));
+        }
+        body->set_m_PreBattleCorpsName(opponent ? opponent->CorpsName() : std::optional<std::string>(""));
+        body->set_m_PreBattleResult(battle.m_PreBattleResult);
+        body->set_m_MyCorpsInfo(std::move(own));
+        body->set_m_CurrentVsCorpsInfo(opponent ? std::move(*opponent) : Ranked(0, std::string(), 0));
+        send(JsonMessageID::RequestCorpsBattleInfoResult, std::move(body));
+        return true;
+    }
+    case JsonMessageID::RequestBattleRoomInfo: {
+        auto body = std::make_unique<Msg_LC_RequestBattleRoomInfoResult>();
+        if (mine) {
+            for (const auto& [current, most, state] : c_Rooms) {
+                Msg_LC_RequestBattleRoomInfoResult::BattleRoomInfo room;
+                room.set_CurrentMembers(current);
+                room.set_MaxMembers(most);
+                room.set_State(state);
+                body->m_BattleRoomList().push_back(std::move(room));
+            }
+        }
+        send(JsonMessageID::RequestBattleRoomInfoResult, std::move(body));
+        return true;
+    }
+    case JsonMessageID::SignUpCorpsBattle: {
+        auto body = std::make_unique<Msg_LC_SignUpCorpsBattleResult>();
+        body->set_m_Result(mine ? c_ResultSucceed : c_NotInCorps);
+        if (mine && battle.m_Current.first == c_SignUpOpen)
+            battle.m_Current.first = c_SignedUp;
+        send(JsonMessageID::SignUpCorpsBattleResult, std::move(body));
+        return true;
+    }
+    case JsonMessageID::RequestCorpsTavern: {
+        auto body = std::make_unique<Msg_LC_RequestCorpsTavernResult>();
+        const bool open = mine && battle.m_TavernOpen;
+        body->set_m_Opened(open);
+        body->set_m_LeftTime(open ? battle.m_TavernSeconds : 0);
+        body->set_m_MemberCount(mine ? static_cast<int>(mine->m_Members.size()) : 0);
+        send(JsonMessageID::RequestCorpsTavernResult, std::move(body));
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
 // The corps family against the lobby test peer: a role logged in through the
 // real connection, every corps topic a window publishes arriving at the peer
 // as its request was built (with the entered role's guid), the guards that
-// keep a request back, and a refresh answer that asks for the shop again.
+// keep a request back, a refresh answer that asks for the shop again, and the
+// corps battle's and tavern's answers as the peer's controls set them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/Base64.h"
@@ -227,6 +230,108 @@ TEST_F(CorpsAtThePeer, ASuccessfulRefreshTakesItsCostAndAsksForTheShopAgain)
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].m_Body, BodyText(Lobby().CorpsInfo().BuildRequestCorpsShopInfo(3)));
     EXPECT_EQ(role.m_Gold, 30);
+}
+
+TEST_F(CorpsAtThePeer, BattleAndTavernAnswersFollowTheCorpsAndThePeersControls)
+{
+    EnterRole();
+    ASSERT_TRUE(WorldSystem::Instance().CreatePlayerSelf(1, 0));
+    struct Info {
+        std::int32_t State;
+        std::int32_t Seconds;
+        std::string Own;
+        std::string Opponent;
+        std::vector<std::string> Ranking;
+    };
+    std::vector<Info> infos;
+    std::vector<std::tuple<std::int32_t, std::int32_t, bool>> taverns;
+    std::vector<std::int32_t> signUps;
+    std::vector<std::size_t> roomCounts;
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> results;
+    GfxEventChannel& channel = LogicSystem::EventChannelForGfx();
+    ScopedReceipts receipts;
+    receipts.Add(channel,
+                 channel.Subscribe(
+                     GfxTopics::GeHandleRequestCorpsBattleInfo,
+                     MyAction<std::int32_t, std::string, std::int32_t, CorpsBattleRankInfo, CorpsBattleRankInfo,
+                              std::vector<CorpsBattleRankInfo>, std::int32_t>(
+                         [&](std::int32_t state, std::string, std::int32_t, CorpsBattleRankInfo vs,
+                             CorpsBattleRankInfo own, std::vector<CorpsBattleRankInfo> ranks, std::int32_t seconds) {
+                             Info info{state, seconds, own.CorpsName, vs.CorpsName, {}};
+                             for (const CorpsBattleRankInfo& rank : ranks)
+                                 info.Ranking.push_back(std::to_string(rank.Rank) + " " + rank.CorpsName);
+                             infos.push_back(std::move(info));
+                         })));
+    receipts.Add(channel, channel.Subscribe(GfxTopics::GeRequestCorpsTavernResult,
+                                            MyAction<std::int32_t, std::int32_t, bool>(
+                                                [&](std::int32_t left, std::int32_t members, bool open) {
+                                                    taverns.emplace_back(left, members, open);
+                                                })));
+    receipts.Add(channel,
+                 channel.Subscribe(GfxTopics::GeSignUpBattleResult,
+                                   MyAction<std::int32_t>([&](std::int32_t code) { signUps.push_back(code); })));
+    receipts.Add(channel, channel.Subscribe(
+                              GfxTopics::GeHandleRequestBattleRoomInfo,
+                              MyAction<std::vector<CorpsBattleRoomInfo>>([&](std::vector<CorpsBattleRoomInfo> rooms) {
+                                  roomCounts.push_back(rooms.size());
+                              })));
+    receipts.Add(channel, channel.Subscribe(GfxTopics::GeSyncSingleBattleResult,
+                                            MyAction<std::int32_t, std::vector<std::int32_t>>(
+                                                [&](std::int32_t room, std::vector<std::int32_t> list) {
+                                                    results.emplace_back(room, std::move(list));
+                                                })));
+    const auto until = [this](auto done) {
+        return StepUntil([&] {
+            GfxSystem::Tick();
+            return done();
+        });
+    };
+
+    // Outside a corps: a closed tavern, a refused sign-up, no rooms.
+    Publish(LogicTopics::GeRequestCorpsTavern);
+    Publish(LogicTopics::GeSignUpCorpsBattle);
+    Publish(LogicTopics::GeRequestBattleRoomInfo);
+    ASSERT_TRUE(until([&] { return !taverns.empty() && !signUps.empty() && !roomCounts.empty(); }));
+    EXPECT_EQ(taverns.back(), std::make_tuple(0, 0, false));
+    EXPECT_EQ(signUps.back(), 3);
+    EXPECT_EQ(roomCounts.back(), 0u);
+
+    Publish(LogicTopics::GeCreateCorps, std::string("Iron"), std::string(), std::int32_t{1});
+    ASSERT_EQ(Arrived(JsonMessageID::CorpsCreate).size(), 1u);
+    ASSERT_EQ(m_Peer.Command("corpsbattle 1 0"), "ok 1");
+    ASSERT_EQ(m_Peer.Command("corpsrank [ff0000]Rust Iron"), "ok 2");
+    Publish(LogicTopics::GeRequestCorpsTavern);
+    Publish(LogicTopics::GeRequestBattleRoomInfo);
+    Publish(LogicTopics::GeRequestCorpsBattleInfo);
+    Publish(LogicTopics::GeSignUpCorpsBattle);
+    Publish(LogicTopics::GeRequestCorpsBattleInfo);
+    ASSERT_TRUE(until([&] { return taverns.size() == 2 && roomCounts.size() == 2 && infos.size() == 2; }));
+    EXPECT_EQ(taverns.back(), std::make_tuple(1200, 1, true));
+    EXPECT_EQ(roomCounts.back(), 6u);
+    EXPECT_EQ(signUps.back(), 0);
+    // Sign-up open, then signed up; the own corps as ranked, the best other the opponent.
+    EXPECT_EQ(infos[0].State, 1);
+    EXPECT_EQ(infos[1].State, 3);
+    EXPECT_EQ(infos[1].Own, "Iron");
+    EXPECT_EQ(infos[1].Opponent, "[ff0000]Rust");
+    EXPECT_EQ(infos[1].Ranking, (std::vector<std::string>{"1 [ff0000]Rust", "2 Iron"}));
+
+    // Queued states in turn, the last kept; a closed tavern; a pushed result.
+    ASSERT_EQ(m_Peer.Command("corpsbattle 5 0 4 65"), "ok 2");
+    ASSERT_EQ(m_Peer.Command("corpstavern closed 0"), "ok");
+    for (int i = 0; i < 3; ++i)
+        Publish(LogicTopics::GeRequestCorpsBattleInfo);
+    Publish(LogicTopics::GeRequestCorpsTavern);
+    ASSERT_TRUE(until([&] { return infos.size() == 5 && taverns.size() == 3; }));
+    EXPECT_EQ(std::make_pair(infos[2].State, infos[2].Seconds), std::make_pair(5, 0));
+    EXPECT_EQ(std::make_pair(infos[3].State, infos[3].Seconds), std::make_pair(4, 65));
+    EXPECT_EQ(std::make_pair(infos[4].State, infos[4].Seconds), std::make_pair(4, 65));
+    EXPECT_EQ(taverns.back(), std::make_tuple(0, 1, false));
+    EXPECT_EQ(m_Peer.Command("corpsresult 2 1 2 3 0 1 2"), "ok 1");
+    ASSERT_TRUE(until([&] { return !results.empty(); }));
+    EXPECT_EQ(results[0], std::make_pair(2, std::vector<std::int32_t>{1, 2, 3, 0, 1, 2}));
+    EXPECT_EQ(m_Peer.Command("corpsbattle"), "error corpsbattle takes <state> <seconds> pairs");
+    EXPECT_EQ(m_Peer.Rejected(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The corps battle window: what each battle state shows, the countdown and
 // its text, the sign-up, the six rooms' fill and results, the room picked,
-// hearing again at each showing and letting go when hidden; and its
-// template.
+// hearing again at each showing and letting go when hidden or closed; and
+// its template.
 
 #include <gtest/gtest.h>
 
@@ -312,6 +312,13 @@ TEST_F(CorpsFightTest, EachShowingAsksAgainAndAHiddenWindowHearsNothing)
     EXPECT_EQ(window->ReceiptCount(), receipts) << "the same receipts however often shown";
     Info(5, 10);
     EXPECT_EQ(window->BattleState(), 5);
+
+    // Its close button hides it, and it lets the results go.
+    Engine::GameObject* close = At("Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<Ui::UIButton>()->OnClick();
+    EXPECT_FALSE(Windows().IsWindowVisible(CorpsFightUI::c_WindowName));
+    EXPECT_EQ(window->ReceiptCount(), 0u);
 }
 
 // ---- the side panels ----

@@ -1,24 +1,27 @@
 // The corps map, the base window and its applications tab: the templates;
 // the map's locks from the corps level table (scan from 1 to the first
 // missing level, the lowest opening level named), its buildings and the
-// store's mall tab; the base window's corps view (levels, experience bar,
+// store's mall tab, its guide trigger while a corps guide step is open; the base window's corps view (levels, experience bar,
 // escaped corps texts), its edit buttons by title, the three ways of
 // leaving and the lobby's answers; the applications' rights, results and
 // check boxes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "../Support/TemplateCheck.h"
-#include "CorpsWindowsSupport.h"
+#include "../maincity/GuideTestSupport.h"
 #include "Common/DataTable/Corps/CorpsIconConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsLevelConfigProvider.h"
 #include "Common/DataTable/Corps/CorpsMemberConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
+#include "CorpsWindowsSupport.h"
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Physics/Collider.h"
@@ -31,6 +34,7 @@
 #include "frontend/corps/NewCorpsChangeDialogManager.h"
 #include "frontend/corps/NewCorpsDialogManager.h"
 #include "frontend/corps/NewCorpsMapManager.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
 
 namespace FrontendTests {
 namespace {
@@ -201,6 +205,52 @@ TEST_F(CorpsHubWindowsTest, MapBuildingsOpenTheirWindowsAndTheStoreTheMallTab)
     EXPECT_EQ(mall.Types, std::vector<std::int32_t>{NewCorpsMapManager::c_MallType});
     Click(root, "Return");
     EXPECT_FALSE(Windows().IsWindowVisible(NewCorpsMapManager::c_WindowName));
+}
+
+TEST_F(CorpsHubWindowsTest, AnUnfinishedCorpsGuideStepTriggersTheCorpsMapGuide)
+{
+    UseRows(std::string(c_HubRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                     "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    // Two guides of the corps map's trigger: step 64 on the base, a later
+    // step 68 on the tavern, which only a trigger can show.
+    NewbieGuideProvider rows;
+    LoadGuideRows(rows, {{.Id = 64, .Trigger = NewCorpsMapManager::c_GuideTrigger, .Path = "Buildings/Base"},
+                         {.Id = 68, .Trigger = NewCorpsMapManager::c_GuideTrigger, .Path = "Buildings/Tavern"}});
+    struct Case {
+        const char* Name;
+        std::vector<int> Unfinished;
+        int Guide;
+        const char* Target;
+    };
+    const Case cases[] = {
+        {"step 64 open", {64}, 64, "Base"},
+        {"step 67 open, 64 done: the trigger's next guide", {67}, 68, "Tavern"},
+        {"all seven done: no trigger", {}, INT_MAX, ""},
+    };
+    NewCorpsMapManager* map = Open<NewCorpsMapManager>(NewCorpsMapManager::c_WindowName);
+    ASSERT_NE(map, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        guides.Reset();
+        guides.InitNewbieGuideData(rows);
+        EditRole([&](RoleInfo& role) {
+            role.m_Level = 30;
+            std::vector<std::uint8_t> flags(32, 0);
+            for (int step = 61; step <= 67; ++step)
+                if (std::find(c.Unfinished.begin(), c.Unfinished.end(), step) == c.Unfinished.end())
+                    flags[static_cast<std::size_t>(step / 8)] |= static_cast<std::uint8_t>(1 << (step % 8));
+            role.m_NewbieFlag = std::move(flags);
+        });
+        Windows().HideWindowByName(NewCorpsMapManager::c_WindowName);
+        Windows().ShowWindowByName(NewCorpsMapManager::c_WindowName);
+        EXPECT_EQ(guides.CurrentGuideId(), c.Guide);
+        Engine::Transform* target = guides.CurrentTarget();
+        EXPECT_EQ(target ? target->GetGameObject().Name() : std::string(), c.Target);
+    }
 }
 
 TEST_F(CorpsHubWindowsTest, BaseShowsTheCorpsOnceTheAnswerArrives)

@@ -135,8 +135,9 @@ TEST_F(CorpsTrainingTest, TheHubOpensEachTabFromItsTrainingLevel)
         EXPECT_EQ(Shown(*hub, "Tabs/Tab1/cover"), c.Covered1);
         EXPECT_EQ(Printed(*hub, "Hints/Hint0"), "Level 1\nneeded");
         EXPECT_EQ(Printed(*hub, "Hints/Hint1"), "Level 2\nneeded");
-        if (c.Covered1)
+        if (c.Covered1) {
             EXPECT_EQ(Printed(*hub, "Tabs/Tab1/cover/label"), "Level 2\nneeded");
+        }
         Windows().HideWindowByName(NewCorpsTrainingManager::c_WindowName);
     }
     auto* hub = Open<NewCorpsTrainingManager>(NewCorpsTrainingManager::c_WindowName);
