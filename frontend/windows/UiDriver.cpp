@@ -339,6 +339,23 @@ void UiDriver::Then(std::function<std::string()> step)
     });
 }
 
+void UiDriver::Until(std::function<bool()> done, double seconds, std::string what)
+{
+    auto started = std::make_shared<std::optional<double>>();
+    Add([this, done = std::move(done), seconds, what = std::move(what), started] {
+        // Unscaled: a frozen game still runs out of time.
+        const double now = Engine::Time::UnscaledTime();
+        if (!*started)
+            *started = now;
+        if (done && done())
+            return StepResult::Done;
+        if (now - **started < seconds)
+            return StepResult::Again;
+        Fail(what);
+        return StepResult::Failed;
+    });
+}
+
 void UiDriver::QueueFrame()
 {
     if (!m_Steps.empty()) {

@@ -75,6 +75,10 @@ public:
     // A step of the host's own in its frame's turn (a check, opening a
     // window); a text it answers fails the plan with it.
     void Then(std::function<std::string()> step);
+    // Frames without input until `done` answers true, at most `seconds` of
+    // unscaled time (a frozen game still runs out); then the plan fails
+    // with `what`.
+    void Until(std::function<bool()> done, double seconds, std::string what);
 
     // Queues this frame's input and closes its batch; with nothing planned
     // the frame has no input.  Call once a frame, before it runs.

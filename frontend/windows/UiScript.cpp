@@ -258,6 +258,12 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     return (wanted ? "no active object at \"" : "an active object still at \"") + p + "\"";
                 });
             };
+        } else if (verb == "await") {
+            std::optional<double> s = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
+            if (!s)
+                return bad("await takes a path and a number of seconds");
+            line.Plan = [p = w[1], s = *s, what = "no active object at \"" + w[1] + "\" within " + w[2] + " s"](
+                            UiDriver& d) { d.Until([p] { return UiDriver::Find(p) != nullptr; }, s, what); };
         } else if (verb == "expect") {
             if (w.size() < 2)
                 return bad("expect takes a path and a text");

@@ -17,6 +17,8 @@
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line)
 //   see PATH / gone PATH        an active object is at PATH / none is
+//   await PATH SECONDS          frames without input until an active object
+//                               is at PATH, failing after SECONDS
 //
 // Parsing checks every line before anything runs; a bad line is one error
 // naming its number.  A run plans one line at a time and stops at the first

@@ -362,6 +362,37 @@ TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
     }
 }
 
+// An await holds the script until its object shows, and fails once its time
+// is out without it.
+TEST_F(UiDriverTest, AnAwaitHoldsTheScriptUntilItsObjectShowsAndFailsWhenItsTimeRunsOut)
+{
+    Engine::GameObject* title = UiDriver::Find(At("Title"));
+    ASSERT_NE(title, nullptr);
+    title->SetActive(false);
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("await " + At("Title") + " 5\nawait " + At("Title") + "/Nothing 0.25\n", error)) << error;
+    UiScriptRun run(std::move(script));
+    const double start = Engine::Time::UnscaledTime();
+    double shownAt = -1.0;
+    for (int frame = 0; frame < 400 && !run.Finished() && !run.Failed(); ++frame) {
+        if (frame == 10) {
+            title->SetActive(true);
+            shownAt = Engine::Time::UnscaledTime();
+        }
+        if (frame < 10)
+            EXPECT_EQ(run.LinesDone(), 0u) << "frame " << frame;
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.Error(), "line 2 (await " + At("Title") + "/Nothing 0.25): no active object at \"" + At("Title") +
+                               "/Nothing\" within 0.25 s");
+    EXPECT_EQ(run.LinesDone(), 1u);
+    EXPECT_GE(Engine::Time::UnscaledTime() - shownAt, 0.25);
+    EXPECT_LT(shownAt - start, 5.0);
+}
+
 TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
 {
     struct Case {
@@ -383,6 +414,8 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"tap A", "line 1: unknown action \"tap\": \"tap A\""},
         {"see", "line 1: see takes one path: \"see\""},
         {"gone A B", "line 1: gone takes one path: \"gone A B\""},
+        {"await A", "line 1: await takes a path and a number of seconds: \"await A\""},
+        {"await A soon", "line 1: await takes a path and a number of seconds: \"await A soon\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
