@@ -119,6 +119,7 @@ protected:
         Watch(GfxTopics::GeSyncLuckyDrawInfo);
         Watch(GfxTopics::GeRequestRechargeResult);
         Watch(GfxTopics::GeRequestUserBaseInfoResult);
+        Watch(GfxTopics::GeUserLevelup);
     }
     std::size_t Logged(const std::string& text) const { return m_Log.CountContaining(text); }
 };
