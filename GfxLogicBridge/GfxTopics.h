@@ -55,6 +55,10 @@ inline constexpr Topic<std::int32_t, std::string, std::int32_t, CorpsBattleRankI
 inline constexpr Topic<std::int32_t> GeSignUpBattleResult{"ge_sign_up_battle_result", "corps"};
 inline constexpr Topic<std::int32_t, std::vector<std::int32_t>> GeSyncSingleBattleResult{"ge_sync_single_battle_result", "corps"};
 
+// ---- "compound"
+// A chip compound's result.
+inline constexpr Topic<GeneralOperationResult> GeCompoundEquip{"ge_compound_equip", "compound"};
+
 // ---- "dare"
 inline constexpr Topic<std::string> GeRequestDare{"ge_request_dare", "dare"};
 inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{"ge_request_dare_result", "dare"};
@@ -62,6 +66,8 @@ inline constexpr Topic<std::string, GeneralOperationResult> GeRequestDareResult{
 // ---- "equipment"
 // Item id, equipment position, item level, random property, result.
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeFitonEquipment{"ge_fiton_equipment", "equipment"};
+// Equipment position, item id, item level, random property, result.
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, GeneralOperationResult> GeUpgradeItem{"ge_upgrade_item", "equipment"};
 
 // ---- "expedition"
 // The expedition service's answers: a reset or start (the result alone), an
@@ -282,6 +288,10 @@ inline constexpr Topic<std::any, std::any> GeExSkill{"ge_ex_skill", "ui"};
 inline constexpr Topic<std::int32_t> GeExtendBag{"ge_extend_bag", "ui"};
 inline constexpr Topic<float, float, float, std::int32_t> GeGainMoney{"ge_gain_money", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeGetAchievementAward{"ge_get_achievement_award", "ui"};
+// The achievements window's rows: a narrow row opens its achievement's
+// detail, the broad row closes it.
+inline constexpr Topic<AchievementConfig> AchievementDetailOpen{"achievement_detail_open", "ui"};
+inline constexpr Topic<> AchievementDetailClose{"achievement_detail_close", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeGetActivityReward{"ge_get_activity_reward", "ui"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeGetChapterRewardResult{"ge_get_chapter_reward_result", "ui"};
 inline constexpr Topic<std::int64_t, MerrowgateMessage::MSG_LC_GetPersonalInfoResult> GeGetPlayerInfo{"ge_get_player_info", "ui"};

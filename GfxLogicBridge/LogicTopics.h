@@ -49,6 +49,8 @@ inline constexpr Topic<std::int32_t, std::int32_t> GeSwitchCombatstate{"ge_switc
 
 // ---- "lobby"
 inline constexpr Topic<std::int32_t, std::int32_t> CompoundItem{"compound_item", "lobby"};
+// A chip cell's compound request: the chip's item id.
+inline constexpr Topic<std::int32_t> CompoundEquip{"compound_equip", "lobby"};
 inline constexpr Topic<std::uint64_t> EquipTalent{"equip_talent", "lobby"};
 inline constexpr Topic<std::string> GeAcceptedDare{"ge_accepted_dare", "lobby"};
 inline constexpr Topic<std::int32_t> GeAchievementReward{"ge_achievement_reward", "lobby"};

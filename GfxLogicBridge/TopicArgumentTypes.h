@@ -31,6 +31,8 @@ enum class SystemNewTipType : int;
 enum class MatchingType : int;
 // The chapter lines of the PvE stages (frontend/stages/SubSceneType.h).
 enum class SubSceneType : int;
+// The data tables' rows (Common/DataTable/).
+class AchievementConfig;
 struct AltarInfo;
 struct ChallengeInfo;
 struct CorpsBattleRankInfo;

@@ -12,6 +12,7 @@
 #include "Client/Lobby/LobbyActivityMessages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -318,11 +319,18 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
     if (!body)
         return;
     LobbyClient& client = LobbyClient::Instance();
+    // A level above the role's is a level-up: the windows hear of it as of
+    // any other (the pop-up, the entrances it unlocks).
+    std::optional<int> raisedTo;
     if (RoleInfo* role = client.CurrentRole()) {
         auto lock = client.LockForWrite();
         SetIfSent(role->m_Exp, body->has_m_Exp(), body->m_Exp());
         SetIfSent(role->m_BagLevel, body->has_m_BagLevel(), body->m_BagLevel());
         SetIfSent(role->m_Gold, body->has_m_Gold(), body->m_Gold());
+        if (body->has_m_Level() && body->m_Level() > role->m_Level) {
+            raisedTo = body->m_Level();
+            role->m_LevelUp = true;
+        }
         SetIfSent(role->m_Level, body->has_m_Level(), body->m_Level());
         SetIfSent(role->m_Money, body->has_m_Money(), body->m_Money());
         SetIfSent(role->m_CurStamina, body->has_m_Stamina(), body->m_Stamina());
@@ -330,6 +338,8 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
         SetIfSent(role->m_RechargeInfo.TotalRecharge, body->has_m_TotalRecharge(), body->m_TotalRecharge());
         SetIfSent(role->m_RechargeInfo.TodayRecharge, body->has_m_DailyRecharge(), body->m_DailyRecharge());
     }
+    if (raisedTo)
+        GfxSystem::PublishGfxEvent(GfxTopics::GeUserLevelup, *raisedTo);
     GfxSystem::PublishGfxEvent(GfxTopics::GeRequestUserBaseInfoResult);
 }
 

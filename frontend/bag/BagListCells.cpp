@@ -5,7 +5,6 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
-#include "Common/Foundation/LogSystem.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -73,8 +72,7 @@ void ChipItem::OnClickCompound()
             window->InitSourceTips(id);
         return;
     }
-    // The lobby has no request for an equipment compound in this client yet.
-    LogSystem::Warn("ChipItem: the compound of chip {0} has no lobby request; nothing sent", id);
+    LogicSystem::PublishLogicEvent(LogicTopics::CompoundEquip, id);
 }
 
 void ChipItem::SetItemInformation(int itemId, int chipProperty, int itemNum)

@@ -200,9 +200,14 @@ void GamePokeyManager::OnInit()
     });
     Subscribe(GfxTopics::GeItemsError, [this](GeneralOperationResult result) {
         HandleError(result);
-        // The compound result comes as a 0 here: the chips follow the bag.
+        // The bag's compound result comes as a 0 here: the chips follow the bag.
         if (result == GeneralOperationResult::LC_Succeed)
             CompoundResult(result);
+    });
+    Subscribe(GfxTopics::GeCompoundEquip, [this](GeneralOperationResult result) { CompoundResult(result); });
+    Subscribe(GfxTopics::GeUpgradeItem, [this](std::int32_t position, std::int32_t id, std::int32_t level,
+                                               std::int32_t property, GeneralOperationResult result) {
+        UpgradeItem(position, id, level, property, result);
     });
 
     auto wire = [this](Ui::WidgetRef<Ui::UIButton>& ref, const char* site, void (GamePokeyManager::*action)()) {

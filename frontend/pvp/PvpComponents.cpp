@@ -4,7 +4,6 @@
 #include "frontend/pvp/MarsManager.h"
 #include "frontend/pvp/MarsVictory.h"
 #include "frontend/pvp/PvpBattleOverlays.h"
-#include "frontend/pvp/PvpEntryCell.h"
 #include "frontend/pvp/Ranking.h"
 #include "frontend/pvp/RecordPvP.h"
 #include "frontend/pvp/UIArenaPlayer.h"
@@ -20,7 +19,6 @@
 
 void RegisterPvpComponents()
 {
-    Engine::ComponentRegistry::Register<PvpEntryCell>("PvpEntryCell");
     Engine::ComponentRegistry::Register<UIPvPEntrance>("UIPvPEntrance");
     Engine::ComponentRegistry::Register<MarsManager>("MarsManager");
     Engine::ComponentRegistry::Register<MarsManager3v3>("MarsManager3v3");

@@ -15,7 +15,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "frontend/Interfaces/IMallPanel.h"
 #include "frontend/maincity/UIBeginnerGuideManager.h"
-#include "frontend/pvp/PvpEntryCell.h"
+#include "frontend/stages/TrialUnit.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/toolkitui/UINewbieGuideTriggerType.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
@@ -83,10 +83,10 @@ Ui::UIButton* UIPvPEntrance::Button(Entry entry)
     }
 }
 
-PvpEntryCell* UIPvPEntrance::Cell(Entry entry)
+TrialUnit* UIPvPEntrance::Cell(Entry entry)
 {
     Ui::UIButton* button = Button(entry);
-    return button ? button->GetGameObject().GetComponent<PvpEntryCell>() : nullptr;
+    return button ? button->GetGameObject().GetComponent<TrialUnit>() : nullptr;
 }
 
 std::string UIPvPEntrance::OpenTimeText()
@@ -110,7 +110,7 @@ void UIPvPEntrance::OnInit()
     }
     m_TimeText = OpenTimeText();
     for (int i = 0; i < EntryCount; ++i) {
-        if (PvpEntryCell* cell = Cell(static_cast<Entry>(i))) {
+        if (TrialUnit* cell = Cell(static_cast<Entry>(i))) {
             cell->SetLblLock(m_UnlockLevel[i]);
             if (c_Entries[i].ShowsTime)
                 cell->SetLblTime(m_TimeText);
@@ -152,11 +152,11 @@ void UIPvPEntrance::RefreshEntries()
     for (int i = 0; i < EntryCount; ++i) {
         m_IsUnlock[i] = open[i];
         if (open[i] && !done[i])
-            if (PvpEntryCell* cell = Cell(static_cast<Entry>(i)))
+            if (TrialUnit* cell = Cell(static_cast<Entry>(i)))
                 cell->PlayUnLock();
     }
     for (int i = 0; i < EntryCount; ++i)
-        if (PvpEntryCell* cell = Cell(static_cast<Entry>(i)))
+        if (TrialUnit* cell = Cell(static_cast<Entry>(i)))
             cell->UpdateOpen(m_IsUnlock[i]);
 }
 

@@ -5,7 +5,9 @@
 // of the PvP currency (item 200007), its item-source button and the honour
 // store.  A click on an open entry shows its window; on a locked one a tip
 // names the level.  The open state is taken at each show; a click uses the
-// state of the last show.  Main thread.
+// state of the last show.  Each entry button carries the trial lobby's entry
+// cell (`TrialUnit`), which shows its lock, time and unlock effect.  Main
+// thread.
 
 #include <array>
 #include <cstdint>
@@ -18,7 +20,7 @@
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/windows/WindowBase.h"
 
-class PvpEntryCell;
+class TrialUnit;
 
 class UIPvPEntrance : public WindowBase {
 public:
@@ -73,7 +75,7 @@ protected:
 private:
     void OnEntryClick(Entry entry);
     Ui::UIButton* Button(Entry entry);
-    PvpEntryCell* Cell(Entry entry);
+    TrialUnit* Cell(Entry entry);
     void RefreshEntries();
     void RefreshCoins();
 

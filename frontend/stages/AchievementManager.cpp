@@ -7,6 +7,7 @@
 #include "Common/DataTable/Activity/AchievementConfigProvider.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/Format.h"
+#include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -143,8 +144,8 @@ void SnorrowDetailItemManager::Init(const AchievementConfig& row, const Achievem
     if (!m_Bound) {
         m_Bound = true;
         Ui::UIEventListener::Get(GetGameObject())->onClick.Add([this](Engine::GameObject*) {
-            if (AchievementManager* window = owner.Get(); window && config)
-                window->DetailOpen(*config);
+            if (config)
+                GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::AchievementDetailOpen, *config);
         });
     }
 }
@@ -232,9 +233,8 @@ void BroadDetailItemManager::Init(const AchievementConfig& row, const Achievemen
             Ui::UIEventListener::Get(button->GetGameObject())->onClick.Add([this](Engine::GameObject*) {
                 OnGetAwardClick();
             });
-        Ui::UIEventListener::Get(GetGameObject())->onClick.Add([this](Engine::GameObject*) {
-            if (AchievementManager* window = owner.Get())
-                window->DetailClose();
+        Ui::UIEventListener::Get(GetGameObject())->onClick.Add([](Engine::GameObject*) {
+            GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::AchievementDetailClose);
         });
     }
 }
@@ -279,6 +279,8 @@ void AchievementManager::AddCorpsSubscribe()
 {
     UnSubscribe();
     Subscribe(GfxTopics::GeGetAchievementAward, [this](std::int32_t result, std::int32_t id) { UpdateUI(result, id); });
+    Subscribe(GfxTopics::AchievementDetailOpen, [this](const AchievementConfig& config) { DetailOpen(config); });
+    Subscribe(GfxTopics::AchievementDetailClose, [this] { DetailClose(); });
 }
 
 void AchievementManager::InitSummary()
@@ -381,11 +383,9 @@ void AchievementManager::InitDetailGrid(const RoleInfo& role, int openId)
         const AchievementInfo record = AchievementRecordOf(role, config->m_Id);
         if (broad) {
             if (auto* item = row->GetComponent<BroadDetailItemManager>()) {
-                item->owner = this;
                 item->Init(*config, record);
             }
         } else if (auto* item = row->GetComponent<SnorrowDetailItemManager>()) {
-            item->owner = this;
             item->Init(*config, record);
         }
     }

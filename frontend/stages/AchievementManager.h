@@ -66,7 +66,6 @@ public:
     Ui::WidgetRef<Engine::Transform> obtained;
     const AchievementConfig* config = nullptr;
     AchievementInfo info;
-    Engine::ObjectRef<AchievementManager> owner;
 
 private:
     bool m_Bound = false;
@@ -95,7 +94,6 @@ public:
     std::array<Ui::WidgetRef<Ui::UIWidget>, c_StarCount> stars;
     const AchievementConfig* config = nullptr;
     AchievementInfo info;
-    Engine::ObjectRef<AchievementManager> owner;
 
 private:
     bool m_Bound = false;

@@ -25,50 +25,10 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/stages/TrialUnit.h"
 #include "frontend/windows/WindowBase.h"
 
 enum class MatchingType : int;
-
-// An entry cell of a mode: its lock overlay and texts, and the unlock
-// effect that keeps the cell's button off while it plays.
-class TrialUnit : public Engine::Component {
-public:
-    static constexpr const char* c_UnlockEffect = "UI/Trial/JieSuoDa";
-    static constexpr int c_LockText = 877;
-
-    TrialUnit();
-    TrialUnit(const TrialUnit& other);
-
-    void UpdateData(const std::string& name, bool open, const std::string& openTime, int lv);
-    void UpdateOpen(bool open);
-    void SetLblLock(int lv);
-    void SetLblTime(const std::string& openTime);
-    void SetButtonEnable(bool enable);
-    void PlayUnLock();
-    void UnLockFinish();
-
-    bool HasOpen() const { return hasOpen; }
-    int OpenLv() const { return openLv; }
-    Engine::GameObject* UnLockEffect() const { return unLockEffect.Get(); }
-
-    void ReadFields(Engine::FieldReader& fields) override;
-    void OnDisable() override;
-    static void DeclareMethods(Engine::MethodTable& methods);
-
-    Ui::WidgetRef<Engine::Transform> goLock;
-    Ui::WidgetRef<Ui::UILabel> lblName;
-    Ui::WidgetRef<Ui::UILabel> lblLock;
-    Ui::WidgetRef<Ui::UILabel> lblTime;
-    Engine::Color colorNameLock{0.5f, 0.5f, 0.5f, 1.0f};
-    Engine::Color colorNameUnLock = Engine::Color::White();
-    Engine::Color colorTimeLock{0.5f, 0.5f, 0.5f, 1.0f};
-    Engine::Color colorTimeUnLock = Engine::Color::White();
-
-private:
-    bool hasOpen = false;
-    int openLv = 0;
-    Engine::ObjectRef<Engine::GameObject> unLockEffect;
-};
 
 class TrialLobby : public WindowBase {
 public:

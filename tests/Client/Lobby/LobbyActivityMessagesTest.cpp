@@ -119,6 +119,7 @@ protected:
         Watch(GfxTopics::GeSyncLuckyDrawInfo);
         Watch(GfxTopics::GeRequestRechargeResult);
         Watch(GfxTopics::GeRequestUserBaseInfoResult);
+        Watch(GfxTopics::GeUserLevelup);
     }
     std::size_t Logged(const std::string& text) const { return m_Log.CountContaining(text); }
 };
@@ -647,7 +648,8 @@ TEST_F(ActivityResults, TheBaseValueSyncSetsTheValuesItCarriesAndKeepsTheOthers)
     full.set_m_DailyRecharge(6);
     Deliver(JsonMessageID::SyncUserBaseInfo, full);
     EXPECT_EQ(values(), (std::vector<int>{100, 20, 50, 999, 12, 2, 3, 60, 6}));
-    EXPECT_EQ(Published(), std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
+    EXPECT_EQ(Published(),
+              (std::vector<std::string>{"ge_user_levelup/property(12)", "ge_request_user_base_info_result/ui()"}));
 
     // Only the money and the day's recharge travel: the rest stays.
     Msg::Msg_LC_SyncUserBaseInfo partial;
@@ -656,6 +658,40 @@ TEST_F(ActivityResults, TheBaseValueSyncSetsTheValuesItCarriesAndKeepsTheOthers)
     Deliver(JsonMessageID::SyncUserBaseInfo, partial);
     EXPECT_EQ(values(), (std::vector<int>{80, 20, 50, 999, 12, 2, 3, 60, 12}));
     EXPECT_EQ(Published(), std::vector<std::string>{"ge_request_user_base_info_result/ui()"});
+}
+
+// A level above the role's raises the level-up (its pop-up and the unlocks
+// follow it); the same level, a lower one or none is no level-up.
+TEST_F(ActivityResults, ABaseValueSyncThatRaisesTheLevelIsALevelUp)
+{
+    struct Case {
+        const char* Name;
+        std::optional<int> Sent;
+        int Level;
+        bool LevelUp;
+        std::vector<std::string> Published;
+    };
+    const std::string result = "ge_request_user_base_info_result/ui()";
+    const Case cases[] = {
+        {"one level up", 6, 6, true, {"ge_user_levelup/property(6)", result}},
+        {"three levels up at once", 8, 8, true, {"ge_user_levelup/property(8)", result}},
+        {"the same level", 5, 5, false, {result}},
+        {"a lower level", 3, 3, false, {result}},
+        {"no level sent", std::nullopt, 5, false, {result}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RoleInfo& role = MakeRole();
+        role.m_Level = 5;
+        Msg::Msg_LC_SyncUserBaseInfo body;
+        if (c.Sent)
+            body.set_m_Level(*c.Sent);
+        body.set_m_Money(10);
+        Deliver(JsonMessageID::SyncUserBaseInfo, body);
+        EXPECT_EQ(role.m_Level, c.Level);
+        EXPECT_EQ(role.m_LevelUp, c.LevelUp);
+        EXPECT_EQ(Published(), c.Published);
+    }
 }
 
 TEST_F(ActivityResults, ABaseValueSentAtZeroIsShownAsZero)

@@ -40,8 +40,9 @@ TEST_F(ClientRunTest, TheSampleMainCityGuideEndsOnItsEntrancesTapAndTheLobbyHear
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
-// The lobby raises the entered role to level 8: the level-up pop-up's end
-// unlocks the skill and partner entrances, which slide in one after the other.
+// The lobby raises the entered role to level 8: its push shows the level-up
+// pop-up, whose end unlocks the skill and partner entrances, which slide in
+// one after the other.
 TEST_F(ClientRunTest, ALevelUpInTheCitySlidesInTheEntrancesItUnlocks)
 {
     LobbyPeerProcess peer;
@@ -55,7 +56,7 @@ TEST_F(ClientRunTest, ALevelUpInTheCitySlidesInTheEntrancesItUnlocks)
     ClientRun run = Wait(client);
     ASSERT_TRUE(cityUp) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    EXPECT_NE(run.Out.find("UI script " + script + ": 9 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 8 lines done\n"), std::string::npos) << run.Out;
     EXPECT_EQ(peer.Rejected(), 0);
 }
 

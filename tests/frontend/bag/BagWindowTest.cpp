@@ -822,12 +822,13 @@ TEST_F(BagWindowTest, ACompoundResultRefreshesTheChipsAndTheirTabTip)
 
     // A failure leaves the chips.
     channel.Publish(GfxTopics::GeItemsError, GeneralOperationResult::LC_Failure_Unknown);
+    channel.Publish(GfxTopics::GeCompoundEquip, GeneralOperationResult::LC_Failure_Unknown);
     EXPECT_EQ(bag->ChipCount(), 3u);
     EXPECT_FALSE(tip.ActiveSelf());
 
     // The compound's 0: the chip the bag no longer holds goes, the others
     // show the bag's counts, and one ready chip lights the tip.
-    channel.Publish(GfxTopics::GeItemsError, GeneralOperationResult::LC_Succeed);
+    channel.Publish(GfxTopics::GeCompoundEquip, GeneralOperationResult::LC_Succeed);
     EXPECT_EQ(bag->ChipCount(), 2u);
     EXPECT_EQ(bag->gridChip.Resolve(*bag)->GetTransform().ChildCount(), 2);
     EXPECT_EQ(count(kept), "3/10");
@@ -963,10 +964,11 @@ TEST_F(BagWindowTest, AnUpgradeWithoutTheItemPopupRepaintsItsSlotAndStops)
         int Position;
         bool TipLeft;
     };
-    for (const Case& c : {Case{1, 4, true}, Case{0, 9, true}, Case{0, 4, false}}) {
+    for (const Case& c : {Case{1, 4, true}, Case{0, 9, true}, Case{0, -1, true}, Case{0, 4, false}}) {
         SCOPED_TRACE(c.Result);
         tip.SetActive(true);
-        bag->UpgradeItem(c.Position, 3001, 2, 0, static_cast<GeneralOperationResult>(c.Result));
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpgradeItem, c.Position, 3001, 2, 0,
+                                                  static_cast<GeneralOperationResult>(c.Result));
         EXPECT_EQ(tip.ActiveSelf(), c.TipLeft);
     }
     EXPECT_TRUE(Dialogs().empty());

@@ -708,6 +708,26 @@ TEST_F(ItemActionsTest, AChipOfNoKnownNeedIsNeverReadyAndItsTapShowsItsSources)
     // Shown already: the tap leaves it as it is.
     chip->OnClickCompound();
     EXPECT_TRUE(Visible(UIItemSourceTips::c_WindowName));
+    EXPECT_TRUE(Recorder().Of(LogicTopics::CompoundEquip).empty());
+}
+
+TEST_F(ItemActionsTest, AReadyChipsTapAsksTheLobbyForItsCompound)
+{
+    Role(10);
+    Engine::GameObject* cell = LoadTemplate("UI/GamePokey/ChipCell");
+    ASSERT_NE(cell, nullptr);
+    auto* chip = cell->GetComponent<ChipItem>();
+    ASSERT_NE(chip, nullptr);
+    chip->maxNum = 10;
+    chip->SetItemInformation(40011, 0, 10);
+    RunFrames(1);
+    ASSERT_TRUE(chip->CanCompound());
+    Recorder().Clear();
+    chip->OnClickCompound();
+    const auto sent = Recorder().Of(LogicTopics::CompoundEquip);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->Arg<std::int32_t>(0), 40011);
+    EXPECT_FALSE(Visible(UIItemSourceTips::c_WindowName));
 }
 
 }

@@ -15,9 +15,10 @@
 #include "GfxLogicBridge/Environment.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "PvpTestSupport.h"
+#include "Platform/Ui/UIButton.h"
 #include "frontend/Interfaces/IMallPanel.h"
-#include "frontend/pvp/PvpEntryCell.h"
 #include "frontend/pvp/UIPvPEntrance.h"
+#include "frontend/stages/TrialUnit.h"
 #include "frontend/toolkitui/UIScreenTipPosEnum.h"
 
 namespace FrontendTests {
@@ -36,10 +37,10 @@ protected:
         EXPECT_NE(window, nullptr);
         return window;
     }
-    static PvpEntryCell* Cell(UIPvPEntrance& window, const char* entry)
+    static TrialUnit* Cell(UIPvPEntrance& window, const char* entry)
     {
         Engine::GameObject* button = At(window, std::string("Entries/") + entry);
-        return button ? button->GetComponent<PvpEntryCell>() : nullptr;
+        return button ? button->GetComponent<TrialUnit>() : nullptr;
     }
     std::vector<std::string> Tips()
     {
@@ -60,8 +61,8 @@ TEST_F(PvpEntranceTest, TemplatesHoldEveryPathTheWindowsLookUp)
     for (const char* entry : {"Mars", "Mars3v3", "Mars5v5", "Arena"}) {
         const std::string path = std::string("Entries/") + entry;
         ASSERT_NE(copy->GetTransform().Find(path), nullptr) << path;
-        EXPECT_NE(copy->GetTransform().Find(path)->GetGameObject().GetComponent<PvpEntryCell>(), nullptr) << path;
-        for (const char* child : {"Lock", "Lock/Label", "UnlockEffect"})
+        EXPECT_NE(copy->GetTransform().Find(path)->GetGameObject().GetComponent<TrialUnit>(), nullptr) << path;
+        for (const char* child : {"Label", "Lock", "Lock/Label"})
             EXPECT_NE(copy->GetTransform().Find(path + "/" + child), nullptr) << path << "/" << child;
     }
     EXPECT_EQ(copy->GetTransform().Find("Entries/Arena/Time"), nullptr) << "the arena shows no open time";
@@ -129,20 +130,29 @@ TEST_F(PvpEntranceTest, UnlockEffectsPlayOnEveryShowUntilTheActionIsDone)
     EnterRole([](RoleInfo& role) { role.m_Level = 16; });
     UIPvPEntrance* window = Open();
     ASSERT_NE(window, nullptr);
-    const int mars = Cell(*window, "Mars")->UnlockPlays();
-    const int arena = Cell(*window, "Arena")->UnlockPlays();
-    EXPECT_GE(mars, 1);
+    Engine::GameObject* mars = Cell(*window, "Mars")->UnLockEffect();
+    Engine::GameObject* arena = Cell(*window, "Arena")->UnLockEffect();
+    ASSERT_NE(mars, nullptr);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(Cell(*window, "Mars3v3")->UnLockEffect(), nullptr) << "locked";
+    // The effect holds its entry's button while it plays.
+    EXPECT_FALSE(Cell(*window, "Mars")->GetGameObject().GetComponent<Ui::UIButton>()->IsEnabled());
     Windows().HideWindowByName(UIPvPEntrance::c_WindowName);
     Open();
-    EXPECT_EQ(Cell(*window, "Mars")->UnlockPlays(), mars + 1);
-    EXPECT_EQ(Cell(*window, "Arena")->UnlockPlays(), arena + 1);
-    EXPECT_EQ(Cell(*window, "Mars3v3")->UnlockPlays(), 0) << "locked";
+    // Played again from its start: a new effect on each entry.
+    ASSERT_NE(Cell(*window, "Mars")->UnLockEffect(), nullptr);
+    EXPECT_NE(Cell(*window, "Mars")->UnLockEffect(), mars);
+    EXPECT_NE(Cell(*window, "Arena")->UnLockEffect(), arena);
+    EXPECT_EQ(Cell(*window, "Mars3v3")->UnLockEffect(), nullptr) << "locked";
     // Action bit 1 done ends the ranked entries' effect; bit 2 the arena's.
     EnterRole([](RoleInfo& role) { role.m_GuideFlag = 1u << 1; });
+    Cell(*window, "Mars")->UnLockFinish();
+    Cell(*window, "Arena")->UnLockFinish();
     Windows().HideWindowByName(UIPvPEntrance::c_WindowName);
     Open();
-    EXPECT_EQ(Cell(*window, "Mars")->UnlockPlays(), mars + 1);
-    EXPECT_EQ(Cell(*window, "Arena")->UnlockPlays(), arena + 2);
+    EXPECT_EQ(Cell(*window, "Mars")->UnLockEffect(), nullptr);
+    EXPECT_NE(Cell(*window, "Arena")->UnLockEffect(), nullptr);
+    EXPECT_TRUE(Cell(*window, "Mars")->GetGameObject().GetComponent<Ui::UIButton>()->IsEnabled());
 }
 
 TEST_F(PvpEntranceTest, AClickUsesTheOpenStateOfTheLastShow)

@@ -23,6 +23,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/pvp/PvpComponents.h"
+#include "frontend/stages/StageComponents.h"
 #include "frontend/pvp/Ranking.h"
 
 namespace FrontendTests {
@@ -41,6 +42,8 @@ protected:
     {
         ToolkitFixture::SetUp();
         RegisterPvpComponents();
+        // The entrance's entries are the trial lobby's cells.
+        RegisterStageComponents();
         ResetAllDataTables();
         Ranking::ResetCurrentTable();
         std::string texts = "Id\tString\n";

@@ -14,6 +14,7 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Ui/UIEventListener.h"
 #include "Platform/Ui/UIWidget.h"
 #include "TaskFixture.h"
 #include "frontend/stages/AchievementManager.h"
@@ -200,6 +201,31 @@ TEST_F(AchievementTest, ARebuildReusesTheRowsByPosition)
     EXPECT_NE(after[1], before[1]);
     EXPECT_EQ(after[2], before[2]);
     ASSERT_NE(after[1]->GetComponent<BroadDetailItemManager>(), nullptr);
+}
+
+// A narrow row's tap tells the shown window to open that achievement, the
+// broad row's tap to close it; the hidden window no longer listens.
+TEST_F(AchievementTest, TheRowsTapsReachTheShownWindowThroughTheirTopics)
+{
+    Records({Record(1, 1, 0), Record(2, 1, 0), Record(4, 1, 0)});
+    AchievementManager* window = Open(-1);
+    ASSERT_NE(window, nullptr);
+    auto row = [&](std::size_t index) { return window->DetailRows().at(index); };
+    Recorder().Clear();
+    Ui::UIEventListener::Get(*row(1))->OnClick();
+    ASSERT_EQ(Recorder().Of(GfxTopics::AchievementDetailOpen).size(), 1u);
+    EXPECT_EQ(Recorder().Of(GfxTopics::AchievementDetailOpen)[0]->Arg<AchievementConfig>(0).m_Id, 2);
+    ASSERT_NE(row(1)->GetComponent<BroadDetailItemManager>(), nullptr) << "row 2 opened";
+    EXPECT_EQ(Broad(*window), row(1)->GetComponent<BroadDetailItemManager>());
+
+    Ui::UIEventListener::Get(*row(1))->OnClick();
+    EXPECT_EQ(Recorder().Of(GfxTopics::AchievementDetailClose).size(), 1u);
+    EXPECT_EQ(Broad(*window), nullptr);
+
+    Windows().HideWindowByName("AchievementUI");
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::AchievementDetailOpen,
+                                                       *AchievementConfigProvider::Instance().GetConfigById(4));
+    EXPECT_EQ(Broad(*window), nullptr) << "a hidden window does not listen";
 }
 
 TEST_F(AchievementTest, EveryPathTheCodeLooksUpExists)

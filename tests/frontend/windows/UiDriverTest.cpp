@@ -439,6 +439,37 @@ TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
     }
 }
 
+// An "until" holds the script until its object shows, and fails once its
+// time is out without it.
+TEST_F(UiDriverTest, AnUntilHoldsTheScriptUntilItsObjectShowsAndFailsWhenItsTimeRunsOut)
+{
+    Engine::GameObject* title = UiDriver::Find(At("Title"));
+    ASSERT_NE(title, nullptr);
+    title->SetActive(false);
+    UiScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("until " + At("Title") + " 5\nuntil " + At("Title") + "/Nothing 0.25\n", error)) << error;
+    UiScriptRun run(std::move(script));
+    const double start = Engine::Time::UnscaledTime();
+    double shownAt = -1.0;
+    for (int frame = 0; frame < 400 && !run.Finished() && !run.Failed(); ++frame) {
+        if (frame == 10) {
+            title->SetActive(true);
+            shownAt = Engine::Time::UnscaledTime();
+        }
+        if (frame < 10)
+            EXPECT_EQ(run.LinesDone(), 0u) << "frame " << frame;
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    ASSERT_TRUE(run.Failed());
+    EXPECT_EQ(run.Error(), "line 2 (until " + At("Title") + "/Nothing 0.25): no active object at \"" + At("Title") +
+                               "/Nothing\" after 0.25 s");
+    EXPECT_EQ(run.LinesDone(), 1u);
+    EXPECT_GE(Engine::Time::UnscaledTime() - shownAt, 0.25);
+    EXPECT_LT(shownAt - start, 5.0);
+}
+
 TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
 {
     struct Case {
