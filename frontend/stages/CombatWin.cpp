@@ -87,6 +87,7 @@ void CombatWin::OnInit()
         Engine::GameObject* card = Card(i);
         if (!card)
             continue;
+        m_DealtPositions[static_cast<std::size_t>(i)] = card->GetTransform().LocalPosition();
         card->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, -40.0f, 0.0f));
         if (auto* click = card->GetComponent<Ui::UIButton>())
             click->onClick.Set([this, card] { Guarded("CardClick", [this, card] { CardClick(card); }); });
@@ -127,6 +128,10 @@ void CombatWin::SetPositionOk()
     positionOK = true;
     if (Engine::Transform* container = GetTransform().Find("Container"))
         container->GetGameObject().SetActive(false);
+    // The deal ends with every card at its own place, apart from the others.
+    for (int i = 0; i < c_CardCount; ++i)
+        if (Engine::GameObject* card = Card(i))
+            card->GetTransform().SetLocalPosition(m_DealtPositions[static_cast<std::size_t>(i)]);
 }
 
 void CombatWin::ShowRemaining(int remaining)
