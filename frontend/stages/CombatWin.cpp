@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/QORItemIconUtils.h"
@@ -105,6 +106,10 @@ void CombatWin::GetPrize(int id, int num)
 {
     prizeid = id;
     prizecount = num;
+    // The battle is over: its on-screen controls (the camera pad covers the
+    // screen) go, so that the cards take the taps.
+    if (Ui::VirtualJoystick* controls = Ui::VirtualJoystick::Current())
+        controls->GetGameObject().SetActive(false);
     UIManager::Instance().ShowWindowByName(c_WindowName);
     TitleEffect();
     // The cards are dealt by the window's own animation.
