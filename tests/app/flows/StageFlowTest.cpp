@@ -2,6 +2,9 @@
 // city's stage button, the chapter map, the introduction, the stage fought
 // with a fixed frame delta and a seed, the card turn, the victory panel, the
 // way back to the city and the two sweeps.
+#include <chrono>
+#include <thread>
+
 #include "../ClientRunFixture.h"
 
 namespace {
@@ -19,10 +22,14 @@ TEST_F(ClientRunTest, TheSampleStageScriptWinsStage1001PicksCardTwoAndSweepsOnce
     // game time; the battle is fought without waiting for the wall clock.
     const pid_t client =
         Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16", "--seed", "1"});
-    // Once the stage is asked for, the lobby takes its stamina (75 left).
+    // Once the stage is asked for and its battle runs, the lobby takes its
+    // stamina (75 left: the stamina is only taken while the player is in a
+    // scene).
     const auto starts = peer.WaitForReceived(26, 1, std::chrono::seconds(60));
-    if (!starts.empty())
+    if (!starts.empty()) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
         peer.Push("76|{}|CEs=");
+    }
     ClientRun run = Wait(client);
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("UI script " + script + ": 40 lines done\n"), std::string::npos) << run.Out;
