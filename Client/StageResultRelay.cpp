@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <string>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
@@ -57,8 +58,11 @@ bool StageResultRelay::PublishResult()
 {
     try {
         WorldSystem& world = WorldSystem::Instance();
-        if (!world.IsPveScene() || world.IsMultiPveScene())
+        if (!world.IsPveScene() || world.IsMultiPveScene()) {
+            LogSystem::Info("StageResultRelay: battle won in scene {0}, not a single-player stage: no stage result",
+                            world.GetCurSceneId());
             return false;
+        }
         const std::int32_t sceneId = world.GetCurSceneId();
         const SceneConfigProvider& scenes = SceneConfigProvider::Instance();
         const Data_SceneConfig* row = scenes.GetSceneConfigById(sceneId);
@@ -84,6 +88,9 @@ bool StageResultRelay::PublishResult()
             const int count = drop->m_ItemCountList.empty() ? 1 : drop->m_ItemCountList.front();
             GfxSystem::PublishGfxEvent(GfxTopics::GeTurnoverCard, std::int32_t(items->front()), std::int32_t(count));
         }
+        LogSystem::Info("StageResultRelay: stage {0} won ({1}), card {2}", sceneId,
+                        first ? "first completion" : "completed before",
+                        items && !items->empty() ? std::to_string(items->front()) : std::string("none"));
         const std::vector<bool> before = oldStars.value_or(std::vector<bool>(c_StarCount, false));
         GfxSystem::PublishGfxEvent(GfxTopics::GeVictoryPanel, std::any(sceneId), std::any(std::int32_t(0)),
                                    std::any(std::int32_t(0)), std::any(deaths), std::any(seconds),

@@ -346,9 +346,23 @@ int main(int argc, char** argv)
 
     // An offline battle: a local role stands in for the lobby's; with a fixed
     // frame delta the logic thread steps once per frame on a clock that
-    // follows game time, so that one seed gives one battle.
+    // follows game time, so that one seed gives one battle.  A lobby run with
+    // a fixed frame delta and a seed steps the same way, and the stage the
+    // lobby starts draws from the seed again as it is entered, so that one
+    // seed gives one battle there too; while that battle is fought the frames
+    // do not wait for the wall clock (the lobby has nothing to answer).
     static OfflineLobbyClient s_OfflineLobby;
-    const bool stepped = options.Stage && options.FixedDtMs;
+    const bool lobbyStepped = options.LobbyUrl && options.FixedDtMs && options.Seed;
+    const bool stepped = (options.Stage && options.FixedDtMs) || lobbyStepped;
+    if (stepped) {
+        GameControler::LogicThread().SetStepped(true);
+        TimeUtility::FreezeLocalMilliseconds(0);
+    }
+    if (lobbyStepped)
+        OfflineBattle::Instance().SetStartSeed(*options.Seed);
+    // With no lobby to ask, a stage the player starts is fought at once.
+    if (!options.LobbyUrl && !options.ToolkitLogin)
+        LobbyNetworkSystem::Instance().Game().SetStageStart(LobbyGameMessages::StageStart::Offline);
     if (options.Stage) {
         std::string roleText;
         std::string error;
@@ -359,10 +373,6 @@ int main(int argc, char** argv)
             return ClientExit::BattleNotFinished;
         }
         Environment::Instance().LobbyClient.Wire(&s_OfflineLobby);
-        if (stepped) {
-            GameControler::LogicThread().SetStepped(true);
-            TimeUtility::FreezeLocalMilliseconds(0);
-        }
     }
     if (options.Seed) {
         Helper::Random::Seed(*options.Seed);
@@ -404,8 +414,11 @@ int main(int argc, char** argv)
         if (options.FixedDtMs) {
             dt = *options.FixedDtMs / 1000.0f;
             // The lobby answers in real time: game time may not run ahead of
-            // it (the toolkit login talks to the lobby of the server chosen).
-            if (lobby || options.ToolkitLogin) {
+            // it (the toolkit login talks to the lobby of the server chosen),
+            // except in a stepped battle, which asks nothing of it.
+            if (lobbyStepped && OfflineBattle::Instance().IsRunning()) {
+                previous = std::chrono::steady_clock::now();
+            } else if (lobby || options.ToolkitLogin) {
                 std::this_thread::sleep_until(previous + std::chrono::duration<double>(dt));
                 previous = std::chrono::steady_clock::now();
             }

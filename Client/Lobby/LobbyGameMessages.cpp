@@ -611,6 +611,9 @@ void LobbyGameMessages::SelectScene(std::int32_t sceneId)
         if (row != nullptr && row->m_Type != static_cast<int>(SceneTypeEnum::TYPE_PVE)) {
             SendGameRequest(BuildRequestMatch(sceneId));
             world.SetWaitMatchSceneId(sceneId);
+        } else if (m_StageStart == StageStart::Offline) {
+            LogSystem::Info("SelectScene: no lobby to ask, stage {0} is fought as the offline battle", sceneId);
+            world.QueueAction(MyAction<>([sceneId] { OfflineBattle::Instance().Start(sceneId); }));
         } else {
             SendGameRequest(BuildSinglePve(sceneId));
         }

@@ -133,6 +133,13 @@ public:
     // Sees every request of this section as it goes to the socket (tests).
     void SetGameRequestTap(MyAction<const JsonMessage&> tap) { m_GameRequestTap = std::move(tap); }
 
+    // Where a single-player stage the player starts is fought: the lobby is
+    // asked (SinglePVE, and its start-game answer starts the offline battle),
+    // or, in a run without a lobby, the offline battle starts at once.
+    enum class StageStart { Lobby, Offline };
+    void SetStageStart(StageStart start) { m_StageStart = start; }
+    StageStart GetStageStart() const { return m_StageStart; }
+
 private:
     void SubscribeGameTopics();
     void SendGameRequest(const JsonMessage& msg);
@@ -142,6 +149,7 @@ private:
     void PublishMissionReplay();
 
     MyAction<const JsonMessage&> m_GameRequestTap;
+    StageStart m_StageStart = StageStart::Lobby;
 
 private:
     void Init() override;

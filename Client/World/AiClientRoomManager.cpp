@@ -15,6 +15,7 @@
 #include "Common/DataTable/Scene/MapDataProvider.h"
 #include "Common/Foundation/GlobalVariables.h"
 #include "Common/Foundation/Helper.h"
+#include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "Common/Shapes/Geometry.h"
 #include "GameObjects/Characters/MechaInfo.h"
@@ -307,13 +308,22 @@ void AiClientRoomManager::Tick()
         return;
     }
     // The return to the login is made once, not on every tick after the end.
+    // A single-player stage the player's camp has won returns to the city
+    // through its result windows instead (the card turn, then the victory
+    // panel), which would be torn down by the login's.
     if (!m_HasReturned && Now() - timeToClose > 5000) {
         m_HasReturned = true;
         fakeguid = c_StartFakeGuid;
         lastTickTime = 0;
         timestamp = 0;
         AiClientDatas::Instance().ResetDatas();
-        WorldSystem::Instance().ReturnToLogin(true);
+        WorldSystem& world = WorldSystem::Instance();
+        const bool wonStage = world.IsPveScene() && !world.IsMultiPveScene() && m_WinCamp == playerCamp;
+        if (wonStage)
+            LogSystem::Info("AiClientRoomManager: stage {0} won, its result windows lead back to the city",
+                            world.GetCurSceneId());
+        else
+            world.ReturnToLogin(true);
     }
 }
 

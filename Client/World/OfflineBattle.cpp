@@ -5,6 +5,7 @@
 #include "Client/World/SceneResource.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/Foundation/Format.h"
+#include "Common/Foundation/Helper.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/TimeUtility.h"
 #include "GameObjects/Characters/CharacterStates.h"
@@ -44,6 +45,8 @@ void OfflineBattle::Start(std::int32_t sceneId, bool playerControlled)
     m_StoryTrace.Stop();
     m_Activity.Start();
     m_Finished.store(false, std::memory_order_release);
+    if (m_StartSeed)
+        Helper::Random::Seed(*m_StartSeed);
     m_SceneId = sceneId;
     m_Started = true;
     m_Running.store(true, std::memory_order_release);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     // robot choice and the fight are the player's: no robot is chosen for
     // them and no auto fight starts.
     void Start(std::int32_t sceneId, bool playerControlled = false);
+    // Every later Start seeds the logic thread's random draws with `seed`
+    // first, so that a stage entered at any moment of a run is one battle
+    // per seed (before the logic thread starts).
+    void SetStartSeed(std::uint32_t seed) { m_StartSeed = seed; }
     // Once per logic step: chooses the player's robot when the room asks for
     // one, switches the player's mecha to auto fight, and gathers the tick
     // times and, at the end, the summary.
@@ -91,6 +96,7 @@ private:
     void TraceMechas(std::int64_t now);
 
     std::int32_t m_SceneId = 0;
+    std::optional<std::uint32_t> m_StartSeed;
     bool m_Started = false;
     bool m_PlayerControlled = false;
     std::int64_t m_EnterTime = -1;

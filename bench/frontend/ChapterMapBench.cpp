@@ -135,6 +135,44 @@ void BM_ChapterMapFrameSliding(benchmark::State& state)
 }
 BENCHMARK(BM_ChapterMapFrameSliding)->Unit(benchmark::kMicrosecond);
 
+// The shown map with nothing changing: the head polls the role and rewrites
+// no label (goal: no allocation), beside the same frames with it closed.
+void BM_ChapterMapFrameHeadUnchanged(benchmark::State& state)
+{
+    MapScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the map did not build its 20 chapters");
+        return;
+    }
+    scene.Show(true);
+    MapScene::Frames(c_Frames);
+    WindowFrameBench::SideBesideReference(
+        state, c_Frames,
+        [&] {
+            scene.Show(true);
+            MapScene::Frames(c_Frames);
+        },
+        [&] {
+            scene.Show(false);
+            MapScene::Frames(c_Frames);
+        });
+}
+BENCHMARK(BM_ChapterMapFrameHeadUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The reference's own row: the frames with the map closed.
+void BM_ChapterMapFrameClosed(benchmark::State& state)
+{
+    MapScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the map did not build its 20 chapters");
+        return;
+    }
+    scene.Show(false);
+    MapScene::Frames(c_Frames);
+    WindowFrameBench::ReferenceAlone(state, c_Frames, [] { MapScene::Frames(c_Frames); });
+}
+BENCHMARK(BM_ChapterMapFrameClosed)->Unit(benchmark::kMicrosecond);
+
 void BM_ChapterMapShow20Reused(benchmark::State& state)
 {
     MapScene scene;

@@ -4,6 +4,7 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/MechaBattleState.h"
 #include "Platform/Ui/Joystick/VirtualJoystick.h"
@@ -18,6 +19,7 @@
 #include "frontend/mecha/SkillWindow.h"
 #include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
+#include "frontend/toolkitui/QORUiRoot.h"
 
 namespace {
 
@@ -206,7 +208,15 @@ BattleResultRouting& BattleResultRouting::Instance()
     return s_Instance;
 }
 
-void BattleResultRouting::Show(bool win) { UIController::Instance().getUI<BattleResultWindow>().Show(win); }
+void BattleResultRouting::Show(bool win)
+{
+    // A won PvE stage shows its result in its own windows (the card turn,
+    // then the victory panel), which this window would cover.
+    const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(QORUiRoot::NowSceneID);
+    if (win && row && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PVE))
+        return;
+    UIController::Instance().getUI<BattleResultWindow>().Show(win);
+}
 
 // ---- ReportWindowRouting ----
 

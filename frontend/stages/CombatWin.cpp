@@ -20,6 +20,7 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Physics/Collider.h"
+#include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "Platform/Ui/TweenRotation.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/bag/QORItemIconUtils.h"
@@ -87,6 +88,7 @@ void CombatWin::OnInit()
         Engine::GameObject* card = Card(i);
         if (!card)
             continue;
+        m_DealtPositions[static_cast<std::size_t>(i)] = card->GetTransform().LocalPosition();
         card->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, -40.0f, 0.0f));
         if (auto* click = card->GetComponent<Ui::UIButton>())
             click->onClick.Set([this, card] { Guarded("CardClick", [this, card] { CardClick(card); }); });
@@ -104,6 +106,10 @@ void CombatWin::GetPrize(int id, int num)
 {
     prizeid = id;
     prizecount = num;
+    // The battle is over: its on-screen controls (the camera pad covers the
+    // screen) go, so that the cards take the taps.
+    if (Ui::VirtualJoystick* controls = Ui::VirtualJoystick::Current())
+        controls->GetGameObject().SetActive(false);
     UIManager::Instance().ShowWindowByName(c_WindowName);
     TitleEffect();
     // The cards are dealt by the window's own animation.
@@ -127,6 +133,10 @@ void CombatWin::SetPositionOk()
     positionOK = true;
     if (Engine::Transform* container = GetTransform().Find("Container"))
         container->GetGameObject().SetActive(false);
+    // The deal ends with every card at its own place, apart from the others.
+    for (int i = 0; i < c_CardCount; ++i)
+        if (Engine::GameObject* card = Card(i))
+            card->GetTransform().SetLocalPosition(m_DealtPositions[static_cast<std::size_t>(i)]);
 }
 
 void CombatWin::ShowRemaining(int remaining)

@@ -21,6 +21,7 @@
 
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Engine/Core/Routine.h"
+#include "Platform/Engine/Math/Vector3.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/WidgetRef.h"
@@ -83,6 +84,9 @@ private:
     void FillOthers();
     void ShowRemaining(int remaining);
 
+    // Where the template lays each card out: the deal moves the cards there
+    // from the pile they start in.
+    std::array<Engine::Vector3, c_CardCount> m_DealtPositions{};
     Engine::ObjectRef<Engine::GameObject> runtimeEffect;
     Engine::ObjectRef<Engine::GameObject> cloneEffect;
     bool effectPlay = true;

@@ -433,8 +433,11 @@ void QORUiRoot::EnterInScene(std::int32_t sceneId)
                 FillBattlePools();
                 break;
             case SceneTypeEnum::TYPE_PVE:
-                // No windows of their own and the kind stays, but the damage
-                // numbers show in these battles too.
+                // The kind stays; the stage's own windows (the card turn,
+                // the victory panel, the defeat window, hidden until their
+                // results come) are loaded, and the damage numbers show in
+                // these battles too.
+                LoadUiInGame(static_cast<std::int32_t>(UISceneType::PveScene));
                 FillBattlePools();
                 break;
             default:

@@ -24,6 +24,7 @@
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UISprite.h"
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/windows/WindowBase.h"
 
@@ -341,6 +342,10 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     if (!object)
                         return "no active object at \"" + p + "\"";
                     std::optional<std::string> shown = ShownText(*object);
+                    // A sprite without a text shows its sprite's name (a star
+                    // earned or not, a mark on or off).
+                    if (const auto* sprite = object->GetComponent<Ui::UISprite>(); !shown && sprite)
+                        shown = sprite->SpriteName();
                     if (!shown)
                         return "\"" + p + "\" shows no text";
                     return *shown == t ? std::string() : "\"" + p + "\" shows \"" + *shown + "\", not \"" + t + "\"";

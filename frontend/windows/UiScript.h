@@ -15,7 +15,8 @@
 //   show WINDOW                 the toolkit window of that name shown by the
 //                               window manager, as a button that opens it does
 //   expect PATH TEXT            the label, input or text element at PATH
-//                               shows TEXT (the rest of the line)
+//                               shows TEXT (the rest of the line); a sprite
+//                               without one, its sprite's name
 //   see PATH / gone PATH        an active object is at PATH / none is
 //   move PATH [FRAMES]          the finger put down by press moved onto
 //                               PATH (default 4 moves), still down

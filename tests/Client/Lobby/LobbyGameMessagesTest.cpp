@@ -97,6 +97,7 @@ protected:
     void TearDown() override
     {
         Lobby().Game().SetGameRequestTap({});
+        Lobby().Game().SetStageStart(LobbyGameMessages::StageStart::Lobby);
         LobbyClient::Instance().Reset();
         NetworkSystem::Instance().QuitBattlePassive();
         WorldFixture::TearDown();
@@ -470,6 +471,27 @@ TEST_F(LobbyGameTopics, SelectSceneMatchesInTheCityOrPlaysAStageAlone)
         EXPECT_EQ(World().WaitMatchSceneId(), c.waitedAfter);
         EXPECT_EQ(Published(), c.published);
     }
+}
+
+TEST_F(LobbyGameTopics, WithoutALobbyAStartedStageIsQueuedAsTheOfflineBattle)
+{
+    // A run with no lobby: the start asks nobody and the world's next tick
+    // enters the stage as the offline battle; an arena is still matched.
+    Lobby().Game().SetStageStart(LobbyGameMessages::StageStart::Offline);
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    PublishLogic(LogicTopics::GeSelectScene, c_Stage);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(OfflineBattle::Instance().IsRunning()) << "queued for the world's next tick";
+    World().Tick();
+    EXPECT_TRUE(OfflineBattle::Instance().IsRunning());
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_Stage);
+    EXPECT_EQ(World().WaitMatchSceneId(), -1);
+
+    World().ResetForTests();
+    ASSERT_NE(LoadScene(c_City), nullptr);
+    PublishLogic(LogicTopics::GeSelectScene, c_Arena);
+    EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::RequestMatch, R"({"m_Guid":0})", "08 B9 17")});
 }
 
 TEST_F(LobbyGameTopics, CancelMatchOnlyForTheSceneWaitedFor)

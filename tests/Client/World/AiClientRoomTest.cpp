@@ -403,19 +403,33 @@ TEST_F(AiClientRoomTest, AMatchedStageReportsToTheLobbyInsteadOfALocalResult)
 
 TEST_F(AiClientRoomTest, AfterTheEndNothingHappensAndTheReturnToTheLoginIsMadeOnce)
 {
-    Watch(GfxTopics::GeReturnLogin);
-    Room().init();
-    ChooseRobot(0);
-    PowerTowerLogicInfo& towers = Towers(100, 0);
-    Broadcast(towers);
-    ASSERT_TRUE(Room().IsEnded());
-    RunGfx();
-    towers.m_NeedBroad = true;
-    EXPECT_TRUE(TickFor(4960).empty()) << "no spawn, relay or broadcast after the end";
-    EXPECT_TRUE(RunGfx().empty());
-    TickFor(200);
-    TickFor(2000);
-    EXPECT_EQ(RunGfx(), std::vector<std::string>{"ge_return_login/ui"});
+    // A stage the player's camp has won returns to the city through its
+    // result windows, not to the login; a lost one returns to the login once.
+    struct Case {
+        const char* Name;
+        int Blue, Red;
+        std::vector<std::string> Returns;
+    };
+    const Case cases[] = {
+        {"lost", 0, 100, {"ge_return_login/ui"}},
+        {"won", 100, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Watch(GfxTopics::GeReturnLogin);
+        Room().init();
+        ChooseRobot(0);
+        PowerTowerLogicInfo& towers = Towers(c.Blue, c.Red);
+        Broadcast(towers);
+        ASSERT_TRUE(Room().IsEnded());
+        RunGfx();
+        towers.m_NeedBroad = true;
+        EXPECT_TRUE(TickFor(4960).empty()) << "no spawn, relay or broadcast after the end";
+        EXPECT_TRUE(RunGfx().empty());
+        TickFor(200);
+        TickFor(2000);
+        EXPECT_EQ(RunGfx(), c.Returns);
+    }
 }
 
 TEST_F(AiClientRoomTest, ZeroMaximaGiveZeroRatiosAndNoDivision)

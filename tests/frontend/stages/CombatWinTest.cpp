@@ -93,6 +93,26 @@ TEST_F(CombatWinTest, NoPickWithinFifteenSecondsPicksTheFirstCard)
     EXPECT_EQ(Count(0), "X3");
 }
 
+TEST_F(CombatWinTest, TheDealLaysTheCardsOutApartFromThePile)
+{
+    // The cards start piled where the deal begins and end at their own
+    // places, so that a tap on one reaches that card and not the pile's top.
+    Prize(2002, 3);
+    for (int i = 0; i < CombatWin::c_CardCount; ++i) {
+        const Engine::Vector3 at = m_Window->Card(i)->GetTransform().LocalPosition();
+        EXPECT_EQ(at.x, 0.0f) << i;
+        EXPECT_EQ(at.y, -40.0f) << i;
+    }
+    RunFrames(30, 0.02f);
+    ASSERT_TRUE(m_Window->IsPositionOk());
+    const float placed[] = {-270.0f, -90.0f, 90.0f, 270.0f};
+    for (int i = 0; i < CombatWin::c_CardCount; ++i) {
+        const Engine::Vector3 at = m_Window->Card(i)->GetTransform().LocalPosition();
+        EXPECT_EQ(at.x, placed[i]) << i;
+        EXPECT_EQ(at.y, -40.0f) << i;
+    }
+}
+
 TEST_F(CombatWinTest, TheOtherCardsShowTheOtherRewards)
 {
     struct Case {

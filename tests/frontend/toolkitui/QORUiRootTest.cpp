@@ -368,7 +368,8 @@ TEST_F(QORUiRootTest, SceneEntryByKind)
     const Case cases[] = {
         {"login", c_Select, 4, 0, 0, {"Connect", "LoginPrefab"}, 1, 0},
         {"main city", c_City, 0, 10, 0, {"CityPanel", "Connect"}, 1, 1},
-        {"PvE", c_Stage, -1, 10, 20, {}, 1, 0},
+        // A stage loads its own windows (its result windows), the kind stays.
+        {"PvE", c_Stage, -1, 10, 20, {"Connect"}, 1, 0},
         {"PvP", c_Arena, 3, 10, 20, {"ArenaPanel", "Connect"}, 1, 0},
         {"no row", c_NoRow, -1, 0, 0, {}, 0, 0},
     };

@@ -25,6 +25,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UISprite.h"
 #include "frontend/windows/UiDriver.h"
 #include "frontend/windows/UiScript.h"
 
@@ -380,6 +381,38 @@ TEST_F(UiDriverTest, AHeldFingerMovesAndWaitsForAnObjectThenLifts)
     EXPECT_EQ(std::count(notes.begin(), notes.end(), "Slot.OnDrop(Knob)"), 1) << ::testing::PrintToString(notes);
     // About 0.2 s of 16 ms frames waited for the missing object.
     EXPECT_GE(frames, 12 + 7);
+}
+
+TEST_F(UiDriverTest, AnExpectOnASpriteWithoutATextReadsItsSpriteName)
+{
+    // A star earned or not shows in its sprite; a text, where there is one,
+    // is still what counts.
+    Engine::GameObject* knob = UiDriver::Find(At("Knob"));
+    ASSERT_NE(knob, nullptr);
+    knob->GetComponent<Ui::UISprite>()->SetSpriteName("star-on");
+    struct Case {
+        std::string Line;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {"expect " + At("Knob") + " star-on", ""},
+        {"expect " + At("Knob") + " star-off", "line 1 (expect " + At("Knob") + " star-off): \"" + At("Knob") +
+                                                   "\" shows \"star-on\", not \"star-off\""},
+        {"expect " + At("Title") + " Driver fixture", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        UiScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.Line + "\n", error)) << error;
+        UiScriptRun run(std::move(script));
+        for (int frame = 0; frame < 20 && !run.Finished() && !run.Failed(); ++frame) {
+            run.QueueFrame();
+            RunFrames(1);
+        }
+        EXPECT_EQ(run.Error(), c.Error);
+        EXPECT_EQ(run.Finished(), c.Error.empty());
+    }
 }
 
 // UI-layer elements are pressed at their rectangle's centre through their
