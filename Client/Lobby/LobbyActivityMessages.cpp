@@ -59,8 +59,6 @@ constexpr FieldRequest<&Msg::Msg_CL_GetActiveReward::set_m_Type, &Msg::Msg_CL_Ge
 constexpr FieldRequest<&Msg::Msg_CL_RequestLuckyDraw::set_m_Type, &Msg::Msg_CL_RequestLuckyDraw::set_m_IsFree>
     RequestLuckyDraw{JsonMessageID::RequestLuckyDraw};
 constexpr BareRequest SyncLuckyDrawInfo{JsonMessageID::SyncLuckyDrawInfo};
-constexpr FieldRequest<&Msg::Msg_CL_Recharge::set_m_Type, &Msg::Msg_CL_Recharge::set_m_Money> Recharge{
-    JsonMessageID::Recharge};
 constexpr BareRequest RequestUserBaseInfo{JsonMessageID::RequestUserBaseInfo};
 }  // namespace Requests
 }  // namespace
@@ -103,9 +101,18 @@ JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, 
 
 JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
 
-JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
+// The platform's receipt of the payment rides along for the lobby to check;
+// a request without one (an older caller) leaves the field out.
+JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money,
+                                                 const std::string& receipt) const
 {
-    return Requests::Recharge(Guid(), rechargeType, money);
+    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
+    body.set_m_Type(rechargeType);
+    body.set_m_Money(money);
+    if (!receipt.empty())
+        body.set_m_Receipt(receipt);
+    return msg;
 }
 
 JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const { return Requests::RequestUserBaseInfo(Guid()); }
