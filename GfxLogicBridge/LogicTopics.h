@@ -161,7 +161,7 @@ inline constexpr Topic<std::int32_t, std::int32_t> GeRequestMpveAward{"ge_reques
 inline constexpr Topic<std::string> GeRequestPlayerInfo{"ge_request_player_info", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t> GeRequestPos{"ge_request_pos", "lobby"};
 inline constexpr Topic<RankListType, std::int32_t, std::int32_t> GeRequestRankList{"ge_request_rank_list", "lobby"};
-inline constexpr Topic<std::int32_t, std::int32_t, std::string> GeRequestRecharge{"ge_request_recharge", "lobby"};
+inline constexpr Topic<std::int32_t, std::int32_t> GeRequestRecharge{"ge_request_recharge", "lobby"};
 inline constexpr Topic<> GeRequestRecommendFriends{"ge_request_recommend_friends", "lobby"};
 inline constexpr Topic<bool> GeRequestRelive{"ge_request_relive", "lobby"};
 inline constexpr Topic<std::int32_t> GeRequestShopInfo{"ge_request_shop_info", "lobby"};

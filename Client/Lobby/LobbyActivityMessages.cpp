@@ -12,11 +12,14 @@
 #include "Client/Lobby/LobbyActivityMessages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/Lobby/RechargeReceipts.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -101,17 +104,16 @@ JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, 
 
 JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
 
-// The platform's receipt of the payment rides along for the lobby to check;
-// a request without one (an older caller) leaves the field out.
-JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money,
-                                                 const std::string& receipt) const
+// The platform store's receipt of the payment rides along for the lobby to
+// check; a request that no payment holds a receipt for leaves the field out.
+JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
     JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
     auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
     body.set_m_Type(rechargeType);
     body.set_m_Money(money);
-    if (!receipt.empty())
-        body.set_m_Receipt(receipt);
+    if (std::optional<std::string> receipt = RechargeReceipts::Take(rechargeType, money))
+        body.set_m_Receipt(std::move(*receipt));
     return msg;
 }
 

@@ -37,7 +37,7 @@ public:
     JsonMessage BuildGetActiveReward(std::int32_t rewardType, std::int32_t arg0) const;
     JsonMessage BuildRequestLuckyDraw(std::int32_t drawType, bool isFree) const;
     JsonMessage BuildSyncLuckyDrawInfo() const;
-    JsonMessage BuildRecharge(std::int32_t rechargeType, std::int32_t money, const std::string& receipt) const;
+    JsonMessage BuildRecharge(std::int32_t rechargeType, std::int32_t money) const;
     JsonMessage BuildRequestUserBaseInfo() const;
 
     // The results, and the lobby's pushes (counts, resets, achievements).

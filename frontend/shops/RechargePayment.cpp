@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "Client/Lobby/RechargeReceipts.h"
 #include "Common/Foundation/ClientException.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -22,7 +23,9 @@ bool RechargePayment::Buy(RechargeType type, std::int32_t price)
                 LogicSystem::LogicLog("Recharge: payment of {0} for type {1} cancelled", price, kind);
                 return;
             }
-            LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRecharge, kind, price, *receipt);
+            // The receipt waits for the request, queued after it.
+            RechargeReceipts::Hold(kind, price, *receipt);
+            LogicSystem::PublishLogicEvent(LogicTopics::GeRequestRecharge, kind, price);
         });
     } catch (const std::exception& e) {
         LogicSystem::LogicErrorLog("Recharge: the platform store refused the payment of {0} for type {1}: {2}", price,

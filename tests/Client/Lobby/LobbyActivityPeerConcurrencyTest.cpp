@@ -103,7 +103,7 @@ TEST_F(LobbyActivityPeerTest, EachRequestArrivesAsBuiltAndAGuardThatFailsSendsNo
          true, "m_Type: 2 m_IsFree: true"},
         {"lucky draw info", [] { PublishLogic(LogicTopics::GeRequestLuckDrawInfo); }, JsonMessageID::SyncLuckyDrawInfo,
          true, ""},
-        {"recharge", [] { PublishLogic(LogicTopics::GeRequestRecharge, 3, 30, std::string("r-1")); }, JsonMessageID::Recharge, true,
+        {"recharge", [] { PublishLogic(LogicTopics::GeRequestRecharge, 3, 30); }, JsonMessageID::Recharge, true,
          "m_Type: 3 m_Money: 30"},
         {"user base info", [] { PublishLogic(LogicTopics::GeRequestUserBaseInfo); }, JsonMessageID::RequestUserBaseInfo,
          true, ""},

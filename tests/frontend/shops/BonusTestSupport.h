@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Client/Lobby/RechargeReceipts.h"
 #include "Common/DataTable/Character/GrowingConfigProvider.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "Common/DataTable/Recharge/RechargeConfigProvider.h"
@@ -29,6 +30,7 @@ protected:
     {
         RechargeFixture::SetUp();
         Native::HostActivity::Reset();
+        RechargeReceipts::Clear();
         UseRows(std::string(c_RechargeRows) +
                 "22\tNewRechargeUI\tUI/Recharge/NewRechargeUI\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n"
                 "3452\tBonusUI\tUI/Recharge/BonusUI\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n");
@@ -59,6 +61,7 @@ protected:
     void TearDown() override
     {
         Native::HostActivity::Reset();
+        RechargeReceipts::Clear();
         RechargeFixture::TearDown();
     }
 
@@ -83,13 +86,18 @@ protected:
             texts.push_back(event->Arg<std::string>(0));
         return texts;
     }
-    // The recharge requests sent: type, price and receipt.
+    // The recharge requests sent: type, price and the receipt held for
+    // them ("none" without), as the lobby client would take it; each call
+    // takes the receipts, so call it once per purchase.
     std::vector<std::string> RechargesSent()
     {
         std::vector<std::string> sent;
-        for (const RecordedEvent* event : Recorder().Of(LogicTopics::GeRequestRecharge))
-            sent.push_back(std::to_string(event->Arg<std::int32_t>(0)) + " " +
-                           std::to_string(event->Arg<std::int32_t>(1)) + " " + event->Arg<std::string>(2));
+        for (const RecordedEvent* event : Recorder().Of(LogicTopics::GeRequestRecharge)) {
+            const auto type = event->Arg<std::int32_t>(0);
+            const auto price = event->Arg<std::int32_t>(1);
+            sent.push_back(std::to_string(type) + " " + std::to_string(price) + " " +
+                           RechargeReceipts::Take(type, price).value_or("none"));
+        }
         return sent;
     }
     std::vector<std::pair<int, int>> ClaimsSent()
