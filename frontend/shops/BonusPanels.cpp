@@ -1,8 +1,11 @@
 #include "frontend/shops/BonusPanels.h"
 
+#include <string_view>
+
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/GrowingConfigProvider.h"
+#include "Common/DataTable/Recharge/FirstRechargeRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "Common/DataTable/Text/StrDictionaryProvider.h"
 #include "Common/Foundation/ObjectArray.h"
@@ -11,6 +14,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargePayment.h"
 #include "frontend/toolkitui/UIManager.h"
@@ -30,6 +34,31 @@ void SetActive(Engine::GameObject* object, bool active)
 }
 
 Ui::UIButton* ButtonOf(Engine::GameObject* object) { return object ? object->GetComponent<Ui::UIButton>() : nullptr; }
+
+// The reward icons of a row for the hero: every icon hidden, then icon i
+// shown and painted with item i while there are icons, ids and counts.
+void PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero)
+{
+    if (!icons)
+        return;
+    for (int i = 0; i < icons->ChildCount(); ++i)
+        icons->GetChild(i)->GetGameObject().SetActive(false);
+    const std::vector<int>* ids = hero == 1   ? &row.WarriorItemIdList
+                                  : hero == 2 ? &row.RogueItemIdList
+                                  : hero == 3 ? &row.MageItemIdList
+                                              : nullptr;
+    const std::vector<int>* counts = hero == 1   ? &row.WarriorItemCountList
+                                     : hero == 2 ? &row.RogueItemCountList
+                                     : hero == 3 ? &row.MageItemCountList
+                                                 : nullptr;
+    if (!ids || !counts)
+        return;
+    for (std::size_t i = 0; i < ids->size() && i < counts->size() && static_cast<int>(i) < icons->ChildCount(); ++i) {
+        Engine::GameObject& icon = icons->GetChild(static_cast<int>(i))->GetGameObject();
+        icon.SetActive(true);
+        QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Vip_Award, &icon, (*ids)[i], (*counts)[i]);
+    }
+}
 }
 
 // ---- the fund --------------------------------------------------------------
@@ -107,7 +136,7 @@ void NewActivityGrowFund::OnShow()
 
 void NewActivityGrowFund::OnHide() { DropSubscriptions(); }
 
-std::vector<NewActivityGrowFundItem*> NewActivityGrowFund::Items() const
+std::vector<NewActivityGrowFundItem*> NewActivityGrowFund::Items()
 {
     std::vector<NewActivityGrowFundItem*> cells;
     if (Engine::Transform* list = ItemList.Resolve(*this))
@@ -282,6 +311,98 @@ void NewActivityMonthCard::OnActivityReward(std::int32_t result, std::int32_t ty
     Fill();
 }
 
+// ---- the first recharge -----------------------------------------------------
+
+std::span<const WidgetPath> ShouChongManager::WidgetPaths() const
+{
+    using W = ShouChongManager;
+    constexpr WidgetNeed R = WidgetNeed::Required;
+    constexpr WidgetNeed O = WidgetNeed::Optional;
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&W::hint>("Hint", O, "hint"),
+        Widget<&W::awardIcons>("Icons", R, "awardIcons"),
+        Widget<&W::vipButton>("Button", O, "vipButton"),
+        Widget<&W::buttonLable>("Button/Label", O, "buttonLable"),
+    };
+    return s_Widgets;
+}
+
+void ShouChongManager::OnShow()
+{
+    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
+        HandleFirstRecharge(result, type, arg);
+    });
+    // Heard, without an action: a recharge made while the page is open
+    // shows on its next showing.
+    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [] { });
+    InitUI();
+}
+
+void ShouChongManager::OnHide() { DropSubscriptions(); }
+
+void ShouChongManager::InitUI()
+{
+    int hero = 0;
+    int total = 0;
+    bool taken = false;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            hero = role.m_HeroId;
+            total = role.m_RechargeInfo.TotalRecharge;
+            taken = role.m_RechargeInfo.FirstRechargeRewardState;
+        }))
+        return;
+    const FirstRechargeRewardConfig* row = FirstRechargeRewardConfigProvider::Instacne().GetDataById(1);
+    if (!row)
+        return;
+    if (Ui::UILabel* label = hint.Resolve(*this))
+        label->SetText(Texts().GetDictString(c_HintText));
+    PaintAwardIcons(awardIcons.Resolve(*this), *row, hero);
+    Ui::UIButton* button = vipButton.Resolve(*this);
+    Ui::UILabel* label = buttonLable.Resolve(*this);
+    if (!button || !label)
+        return;
+    if (total < 1) {
+        label->SetText(Texts().GetDictString(c_GoRechargeText));
+        Kit::Ungrey(button);
+        button->onClick.Set([] {
+            UIManager& windows = UIManager::Instance();
+            windows.HideWindowByName(BonusUI::c_WindowName);
+            // Loaded hidden first when no scene made it.
+            windows.TryGetWindowGameObject(NewRechargeUI::c_WindowName);
+            windows.ShowWindowByName(NewRechargeUI::c_WindowName);
+        });
+    } else if (taken) {
+        Kit::Grey(button);
+        label->SetText(Texts().GetDictString(c_TakenText));
+    } else {
+        label->SetText(Texts().GetDictString(c_ClaimText));
+        Kit::Ungrey(button);
+        button->onClick.Set([] {
+            LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, std::int32_t{9}, std::int32_t{0});
+        });
+    }
+}
+
+void ShouChongManager::HandleFirstRecharge(std::int32_t result, std::int32_t type, std::int32_t arg)
+{
+    (void)arg;
+    if (result != 0 || type != 9)
+        return;
+    int total = 0;
+    bool taken = false;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            total = role.m_RechargeInfo.TotalRecharge;
+            taken = role.m_RechargeInfo.FirstRechargeRewardState;
+        }))
+        return;
+    Ui::UIButton* button = vipButton.Resolve(*this);
+    Ui::UILabel* label = buttonLable.Resolve(*this);
+    if (!button || !label || total <= 0 || !taken)
+        return;
+    Kit::Grey(button);
+    label->SetText(Texts().GetDictString(c_TakenText));
+}
+
 // ---- the window ------------------------------------------------------------
 
 std::span<const WidgetPath> BonusUI::WidgetPaths() const
@@ -290,44 +411,55 @@ std::span<const WidgetPath> BonusUI::WidgetPaths() const
     constexpr WidgetNeed R = WidgetNeed::Required;
     constexpr WidgetNeed O = WidgetNeed::Optional;
     static constexpr WidgetPath s_Widgets[] = {
-        Widget<&W::FundToggle>("Tabs/FundToggle", O, "FundToggle"),
-        Widget<&W::CardToggle>("Tabs/CardToggle", R, "CardToggle"),
-        Widget<&W::FundPage>("FundPage", R, "FundPage"),
-        Widget<&W::CardPage>("CardPage", R, "CardPage"),
+        Widget<&W::Tabs>("Tabs", R, "Tabs"),
         Widget<&W::CloseButton>("Close", O, "CloseButton"),
     };
     return s_Widgets;
 }
 
+namespace {
+constexpr std::string_view c_ToggleSuffix = "Toggle";
+
+// The tab toggles, each with the name of its page.
+template <class Visit>
+void EachTab(Engine::Transform* tabs, Visit&& visit)
+{
+    if (!tabs)
+        return;
+    for (int i = 0; i < tabs->ChildCount(); ++i) {
+        Engine::GameObject& child = tabs->GetChild(i)->GetGameObject();
+        const std::string& name = child.Name();
+        auto* toggle = child.GetComponent<Ui::UIToggle>();
+        if (!toggle || name.size() <= c_ToggleSuffix.size() || !name.ends_with(c_ToggleSuffix))
+            continue;
+        visit(*toggle, name.substr(0, name.size() - c_ToggleSuffix.size()));
+    }
+}
+}
+
 void BonusUI::OnInit()
 {
-    if (Ui::UIToggle* toggle = CardToggle.Resolve(*this))
-        toggle->onChange.Add([this] { Guarded("CardToggle", [this] { ShowPages(); }); });
-    if (Ui::UIToggle* toggle = FundToggle.Resolve(*this))
-        toggle->onChange.Add([this] { Guarded("FundToggle", [this] { ShowPages(); }); });
+    EachTab(Tabs.Resolve(*this), [this](Ui::UIToggle& toggle, const std::string&) {
+        toggle.onChange.Add([this] { Guarded("Tabs", [this] { ShowPages(); }); });
+    });
     if (Ui::UIButton* button = CloseButton.Resolve(*this))
         button->onClick.Set([this] { Guarded("OnClose", [this] { OnClose(); }); });
 }
 
 void BonusUI::OnShow() { ShowPages(); }
 
-void BonusUI::ShowCardPage(bool cards)
+void BonusUI::ShowPage(const std::string& name)
 {
-    if (Ui::UIToggle* toggle = CardToggle.Resolve(*this))
-        toggle->SetValue(cards);
-    if (Ui::UIToggle* toggle = FundToggle.Resolve(*this))
-        toggle->SetValue(!cards);
+    EachTab(Tabs.Resolve(*this), [&](Ui::UIToggle& toggle, const std::string& page) { toggle.SetValue(page == name); });
     ShowPages();
 }
 
 void BonusUI::ShowPages()
 {
-    const Ui::UIToggle* toggle = CardToggle.Resolve(*this);
-    const bool cards = toggle && toggle->Value();
-    if (Engine::Transform* page = CardPage.Resolve(*this))
-        page->GetGameObject().SetActive(cards);
-    if (Engine::Transform* page = FundPage.Resolve(*this))
-        page->GetGameObject().SetActive(!cards);
+    EachTab(Tabs.Resolve(*this), [this](Ui::UIToggle& toggle, const std::string& name) {
+        if (Engine::Transform* page = GetGameObject().GetTransform().Find(name + "Page"))
+            page->GetGameObject().SetActive(toggle.Value());
+    });
 }
 
 void BonusUI::OnClose() { UIManager::Instance().HideWindowByName(c_WindowName); }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Client/Lobby/RoleRecords.h"
@@ -59,7 +60,7 @@ public:
     void OnRechargeResult(std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds);
     void OnActivityReward(std::int32_t result, std::int32_t type, std::int32_t arg);
     // The level cells under "Items", in list order.
-    std::vector<NewActivityGrowFundItem*> Items() const;
+    std::vector<NewActivityGrowFundItem*> Items();
 
     Ui::WidgetRef<Ui::UIButton> BuyButton;
     Ui::WidgetRef<Engine::Transform> ItemList;
@@ -122,8 +123,39 @@ protected:
     void OnHide() override;
 };
 
-// The window: the tab toggles "Tabs/FundToggle" and "Tabs/CardToggle" show
-// "FundPage" or "CardPage".
+// The first-recharge tab: the first recharge's reward for the role's hero,
+// and one button that goes to the recharge window before any recharge,
+// claims (9, 0) after one, and stays disabled once the reward is taken.
+class ShouChongManager final : public WindowBase {
+public:
+    static constexpr int c_HintText = 1175;
+    static constexpr int c_GoRechargeText = 1401;
+    static constexpr int c_ClaimText = 1402;
+    static constexpr int c_TakenText = 1419;
+    static constexpr int c_IconCount = 3;
+
+    ShouChongManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    ShouChongManager(const ShouChongManager& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+    void InitUI();
+    void HandleFirstRecharge(std::int32_t result, std::int32_t type, std::int32_t arg);
+
+    Ui::WidgetRef<Ui::UILabel> hint;
+    Ui::WidgetRef<Engine::Transform> awardIcons;
+    Ui::WidgetRef<Ui::UIButton> vipButton;
+    Ui::WidgetRef<Ui::UILabel> buttonLable;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+};
+
+// The activity window.  Each toggle "Tabs/<Name>Toggle" shows the page
+// "<Name>Page" while it is on: the fund, the cards, the first recharge and
+// the sign-in pages.
 class BonusUI final : public WindowBase {
 public:
     static constexpr const char* c_WindowName = "BonusUI";
@@ -134,13 +166,12 @@ public:
     BonusUI(const BonusUI& other) = default;
 
     std::span<const WidgetPath> WidgetPaths() const override;
-    void ShowCardPage(bool cards);
+    // Turns the toggle of that page ("Fund", "Card", "First", "SignIn") on.
+    void ShowPage(const std::string& name);
+    void ShowCardPage(bool cards) { ShowPage(cards ? "Card" : "Fund"); }
     void OnClose();
 
-    Ui::WidgetRef<Ui::UIToggle> FundToggle;
-    Ui::WidgetRef<Ui::UIToggle> CardToggle;
-    Ui::WidgetRef<Engine::Transform> FundPage;
-    Ui::WidgetRef<Engine::Transform> CardPage;
+    Ui::WidgetRef<Engine::Transform> Tabs;
     Ui::WidgetRef<Ui::UIButton> CloseButton;
 
 protected:

@@ -183,7 +183,7 @@ void NewActivityRecharge::OnShow()
 
 void NewActivityRecharge::OnHide() { DropSubscriptions(); }
 
-NewRechargeItem* NewActivityRecharge::Cell(int index) const
+NewRechargeItem* NewActivityRecharge::Cell(int index)
 {
     Engine::Transform* items = Items.Resolve(*this);
     if (!items || index < 0 || index >= items->ChildCount())
@@ -343,7 +343,7 @@ void NewActivityVip::RefreshBtn()
             Texts().Format(RechargeActivityKit::c_VipLevelText, MakeArgs(m_SelectedVipLevel)));
 }
 
-Engine::GameObject* NewActivityVip::Icon(int index) const
+Engine::GameObject* NewActivityVip::Icon(int index)
 {
     Engine::Transform* icons = ItemIcons.Resolve(*this);
     if (!icons || index < 0 || index >= icons->ChildCount())

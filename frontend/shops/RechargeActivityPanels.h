@@ -117,7 +117,7 @@ public:
     // Turns the window's VIP tab toggle on, which shows the VIP page.
     void CheckPrivilege();
     void OnRechargeResult(std::int32_t result, std::int32_t type, std::int32_t price, std::int32_t diamonds);
-    NewRechargeItem* Cell(int index) const;
+    NewRechargeItem* Cell(int index);
 
     Ui::WidgetRef<Ui::UILabel> CurrentVipLabel;
     Ui::WidgetRef<Ui::UILabel> CurrentProgressVipLabel;
@@ -197,7 +197,7 @@ protected:
     void OnHide() override;
 
 private:
-    Engine::GameObject* Icon(int index) const;
+    Engine::GameObject* Icon(int index);
 
     int m_SelectedVipLevel = 1;
     bool m_Introduced = false;

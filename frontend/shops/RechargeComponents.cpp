@@ -8,6 +8,7 @@
 #include "frontend/shops/RechargeChargePanel.h"
 #include "frontend/shops/RechargeFirstPayPanel.h"
 #include "frontend/shops/RechargePanel.h"
+#include "frontend/shops/SignInPanels.h"
 #include "frontend/shops/VipPanel.h"
 
 void RegisterRechargeComponents()
@@ -35,4 +36,7 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<NewActivityGrowFundItem>("NewActivityGrowFundItem");
     Engine::ComponentRegistry::Register<NewActivityMonthCard>("NewActivityMonthCard");
     Engine::ComponentRegistry::Register<NewRechargeCard>("NewRechargeCard");
+    Engine::ComponentRegistry::Register<ShouChongManager>("ShouChongManager");
+    Engine::ComponentRegistry::Register<QianDaoManager>("QianDaoManager");
+    Engine::ComponentRegistry::Register<QianDaoCellManager>("QianDaoCellManager");
 }

@@ -3176,7 +3176,8 @@ void Session::OnRecharge(const JsonMessage& msg)
         m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no recharge body");
         return;
     }
-    const bool paid = request->has_m_Receipt() && m_Server.TakeReceipt(request->m_Receipt());
+    const auto& receipt = request->m_Receipt();
+    const bool paid = receipt && m_Server.TakeReceipt(*receipt);
     JsonMessage answer(static_cast<int>(JsonMessageID::RechargeResult));
     auto body = std::make_unique<Msg_LC_RechargeResult>();
     body->set_m_Result(paid ? c_ResultSucceed : c_ResultUnknown);

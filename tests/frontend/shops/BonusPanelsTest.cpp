@@ -200,8 +200,9 @@ TEST_F(BonusPanelsTest, CardsShowClaimCostAndDaysByTheirState)
                     << name;
         }
         EXPECT_EQ(Text(Part(*window, "CardPage/Month/Claim/Label")) == "T1431", c.MonthClaimed);
-        EXPECT_EQ(Clickable(Part(*window, "CardPage/Month/Cost/Buy")), !c.MonthClaimed);
-        // Greyed buttons stay so for the page's life: the claimed case is last.
+        EXPECT_EQ(ClickAreaOn(Part(*window, "CardPage/Month/Cost/Buy")), !c.MonthClaimed);
+        EXPECT_EQ(ClickAreaOn(Part(*window, "CardPage/Month/Claim")), !c.MonthClaimed);
+        // The window is made anew on its next showing.
         Windows().HideWindowByName(BonusUI::c_WindowName);
         RunFrames(1);
     }

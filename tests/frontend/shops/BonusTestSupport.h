@@ -119,6 +119,12 @@ protected:
         auto* collider = object ? object->GetComponent<Engine::Collider>() : nullptr;
         return object && object->ActiveInHierarchy() && collider && collider->Enabled();
     }
+    // The click area alone, shown or not.
+    static bool ClickAreaOn(Engine::GameObject* object)
+    {
+        auto* collider = object ? object->GetComponent<Engine::Collider>() : nullptr;
+        return collider && collider->Enabled();
+    }
     static void Click(Engine::GameObject* object)
     {
         if (auto* button = object ? object->GetComponent<Ui::UIButton>() : nullptr)

@@ -94,13 +94,13 @@ TEST_F(RechargeActivityPanelsTest, VipProgressWalksTheLevelsInOrderOnBothPages)
 TEST_F(RechargeActivityPanelsTest, AmountCellsKeepTheirRowOverASecondFill)
 {
     EnterRole();
-    NewRechargeUI* window = Open();
-    ASSERT_NE(window, nullptr);
-    auto* page = At(*window, "RechargePage")->GetComponent<NewActivityRecharge>();
     const int rows[] = {1, 2, 3, 4, 5, 7};
     const int prices[] = {6, 30, 98, 198, 328, 648};
     const int first[] = {60, 300, 980, 1980, 3280, 6480};
     const int later[] = {6, 30, 100, 200, 350, 700};
+    NewRechargeUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* page = At(*window, "RechargePage")->GetComponent<NewActivityRecharge>();
     for (int fill = 0; fill < 2; ++fill) {
         SCOPED_TRACE(fill);
         for (int i = 0; i < NewActivityRecharge::c_CellCount; ++i) {
@@ -110,11 +110,13 @@ TEST_F(RechargeActivityPanelsTest, AmountCellsKeepTheirRowOverASecondFill)
             EXPECT_EQ(cell->Price(), prices[i]);
             EXPECT_EQ(Text(&cell->GetGameObject(), "Bonus"), "T1404 " + std::to_string(fill ? later[i] : first[i]));
         }
-        // The first recharge's reward is taken; the page fills again.
+        // The first recharge's reward is taken; the page, shown again,
+        // fills again.
         EnterRole([](RoleInfo& role) { role.m_RechargeInfo.FirstRechargeRewardState = true; });
-        Windows().HideWindowByName(NewRechargeUI::c_WindowName);
+        window->ShowVipPage();
         RunFrames(1);
-        Show<NewRechargeUI>(NewRechargeUI::c_WindowName);
+        window->RechargeToggle.Resolve(*window)->SetValue(true);
+        RunFrames(1);
     }
 }
 
