@@ -334,7 +334,7 @@ void ShouChongManager::OnShow()
     });
     // Heard, without an action: a recharge made while the page is open
     // shows on its next showing.
-    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [] { });
+    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [] {});
     InitUI();
 }
 
@@ -377,9 +377,8 @@ void ShouChongManager::InitUI()
     } else {
         label->SetText(Texts().GetDictString(c_ClaimText));
         Kit::Ungrey(button);
-        button->onClick.Set([] {
-            LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, std::int32_t{9}, std::int32_t{0});
-        });
+        button->onClick.Set(
+            [] { LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, std::int32_t{9}, std::int32_t{0}); });
     }
 }
 

@@ -12,11 +12,11 @@
 // through the platform store first (RechargePayment).  Main thread only.
 
 #include <array>
-#include <optional>
-#include <vector>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "Common/Foundation/Delegate.h"
 #include "Platform/Engine/Core/Component.h"

@@ -70,8 +70,7 @@ bool QianDaoCellManager::Init(int month, int day)
     int itemCount = 0;
     Engine::Transform* iconObject = icon.Resolve(*this);
     Ui::UILabel* numLabel = num.Resolve(*this);
-    if (SignInRewardConfigProvider::Instance().GetDataByDate(month, day, itemId, itemCount) && iconObject &&
-        numLabel) {
+    if (SignInRewardConfigProvider::Instance().GetDataByDate(month, day, itemId, itemCount) && iconObject && numLabel) {
         QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Equip_Cell, &iconObject->GetGameObject(), itemId, -1);
         numLabel->SetText(std::to_string(itemCount));
     }
@@ -129,7 +128,8 @@ SignInDate QianDaoManager::Today()
 int QianDaoManager::DaysInMonth(int year, int month)
 {
     using namespace std::chrono;
-    const year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} / std::chrono::last};
+    const year_month_day_last last{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                                   std::chrono::last};
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 

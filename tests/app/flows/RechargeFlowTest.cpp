@@ -11,8 +11,8 @@ TEST_F(ClientRunTest, TheSampleRechargeScriptPaysOnceIsRefusedTheUsedReceiptAndS
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
     EXPECT_EQ(peer.Command("receipt R-1"), "ok 1");
-    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/recharge.txt",
-                         "--print-windows", "--fixed-dt", "16", "--pay-receipt", "R-1"});
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/recharge.txt", "--print-windows",
+                         "--fixed-dt", "16", "--pay-receipt", "R-1"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 43 lines done\n"), std::string::npos)
         << run.Out;

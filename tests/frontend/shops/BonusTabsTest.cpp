@@ -219,10 +219,8 @@ TEST_F(BonusTabsTest, TwentyShowingsLeaveOneReceiptPerTopic)
         BonusUI* window = OpenOn(name);
         ASSERT_NE(window, nullptr);
         auto* page = At(*window, std::string(name) + "Page")->GetComponent<WindowBase>();
-        EXPECT_EQ(page->ReceiptCount(), std::string(name) == "First" || std::string(name) == "Fund" ||
-                                                std::string(name) == "Card"
-                                            ? 2u
-                                            : 1u);
+        EXPECT_EQ(page->ReceiptCount(),
+                  std::string(name) == "First" || std::string(name) == "Fund" || std::string(name) == "Card" ? 2u : 1u);
         Windows().HideWindowByName(BonusUI::c_WindowName);
         RunFrames(1);
     }
