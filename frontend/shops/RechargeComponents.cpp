@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/shops/ActivityRechargePanel.h"
+#include "frontend/shops/BonusFoodPanel.h"
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/Recharge.h"
 #include "frontend/shops/RechargeActivityPanels.h"
@@ -39,4 +40,5 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<ShouChongManager>("ShouChongManager");
     Engine::ComponentRegistry::Register<QianDaoManager>("QianDaoManager");
     Engine::ComponentRegistry::Register<QianDaoCellManager>("QianDaoCellManager");
+    Engine::ComponentRegistry::Register<MeiShiManager>("MeiShiManager");
 }

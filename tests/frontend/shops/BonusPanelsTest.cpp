@@ -14,6 +14,8 @@
 
 #include "../Support/TemplateCheck.h"
 #include "BonusTestSupport.h"
+#include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {
 namespace {
@@ -38,6 +40,19 @@ TEST_F(BonusPanelsTest, TemplatesHoldEveryPathTheCodeLooksUp)
     const char* recharge = "UI/Recharge/NewRechargeUI";
     EXPECT_EQ(CheckWindowTemplate<BonusUI>(bonus), std::vector<std::string>());
     EXPECT_EQ(CheckWindowTemplate<NewActivityGrowFund>(bonus, "FundPage"), std::vector<std::string>());
+    EXPECT_EQ(CheckWindowTemplate<ShouChongManager>(bonus, "FirstPage"), std::vector<std::string>());
+    EXPECT_EQ(CheckWindowTemplate<QianDaoManager>(bonus, "SignInPage"), std::vector<std::string>());
+    EXPECT_EQ(CheckWindowTemplate<MeiShiManager>(bonus, "FoodPage"), std::vector<std::string>());
+    Engine::GameObject* cell = LoadTemplate(QianDaoManager::c_CellTemplate);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->GetComponent<QianDaoCellManager>(), nullptr);
+    for (const char* part : {"Signed", "Name", "Item", "Item/Icon", "Num", "CanSign"})
+        EXPECT_NE(cell->GetTransform().Find(part), nullptr) << part;
+    for (int i = 0; i < ShouChongManager::c_IconCount; ++i)
+        for (const char* part : {"Icon", "ItemCount"})
+            EXPECT_NE(LoadTemplate(bonus)->GetTransform().Find("FirstPage/Icons/Icon" + std::to_string(i) + "/" + part),
+                      nullptr)
+                << i << part;
     EXPECT_EQ(CheckWindowTemplate<NewRechargeUI>(recharge), std::vector<std::string>());
     EXPECT_EQ(CheckWindowTemplate<NewActivityRecharge>(recharge, "RechargePage"), std::vector<std::string>());
     EXPECT_EQ(CheckWindowTemplate<NewActivityVip>(recharge, "VipPage"), std::vector<std::string>());

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "BonusTestSupport.h"
+#include "Common/DataTable/Activity/FoodTimeConfigProvider.h"
 #include "Common/DataTable/Activity/SignInRewardConfigProvider.h"
 #include "Common/DataTable/Recharge/FirstRechargeRewardConfigProvider.h"
+#include "frontend/shops/BonusFoodPanel.h"
 #include "frontend/shops/SignInPanels.h"
 
 namespace FrontendTests {
@@ -29,7 +31,7 @@ protected:
         std::string texts = "Id\tString\n";
         for (int id : {1175, 1401, 1402, 1419})
             texts += std::to_string(id) + "\tT" + std::to_string(id) + "\n";
-        for (int id : {1166, 1167, 1168, 1169})
+        for (int id : {1166, 1167, 1168, 1169, 1172, 1173, 1174})
             texts += std::to_string(id) + "\tT" + std::to_string(id) + " {0}\n";
         std::istringstream dictionary(texts);
         StrDictionaryProvider::Instance().Load(&dictionary);
@@ -41,10 +43,14 @@ protected:
         std::istringstream signIn("Month\tItemId0\tItemNum0\tItemId1\tItemNum1\n2\t14101\t1\t43107\t2\n"
                                   "3\t43107\t3\t14101\t4\n");
         SignInRewardConfigProvider::Instance().Load(&signIn);
+        std::istringstream food("Id\tDesc\tStartTime0\tEndTime0\tVigorNum0\tStartTime1\tEndTime1\tVigorNum1\n"
+                                "1\tMeals\t12\t13\t50\t18\t19\t60\n");
+        FoodTimeConfigProvider::Instacne().Load(&food);
     }
     void TearDown() override
     {
         QianDaoManager::SetDateForTests({});
+        MeiShiManager::SetHourForTests({});
         BonusFixture::TearDown();
     }
     BonusUI* OpenOn(const char* page)
@@ -205,11 +211,60 @@ TEST_F(BonusTabsTest, TheSignableCellClaimsAndTheAnswerMarksIt)
     EXPECT_EQ(Text(*window, "SignInPage/CanSign"), "T1169 0");
 }
 
+TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
+{
+    struct Case {
+        const char* Name;
+        int Hour;
+        std::uint8_t Taken;
+        std::vector<std::pair<int, int>> Claims;
+    };
+    const Case cases[] = {
+        {"13:59 in the first window", 13, 0x00, {{12, 0}}},
+        {"14:00 after it", 14, 0x00, {}},
+        {"the first taken", 12, 0x01, {}},
+        {"the second window", 19, 0x01, {{12, 1}}},
+        {"both taken", 18, 0x03, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Recorder().Clear();
+        MeiShiManager::SetHourForTests([hour = c.Hour] { return hour; });
+        EnterRole([&](RoleInfo& role) {
+            role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{c.Taken};
+        });
+        BonusUI* window = OpenOn("Food");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(Text(*window, "FoodPage/Meal0"), "T1172 12:00-13:00");
+        EXPECT_EQ(Text(*window, "FoodPage/Meal1"), "T1173 18:00-19:00");
+        EXPECT_EQ(Clickable(At(*window, "FoodPage/Claim")), !c.Claims.empty());
+        if (!c.Claims.empty())
+            Click(At(*window, "FoodPage/Claim"));
+        EXPECT_EQ(ClaimsSent(), c.Claims);
+        Windows().HideWindowByName(BonusUI::c_WindowName);
+        RunFrames(1);
+    }
+    // The answer for the second meal tips its stamina and disables the button.
+    MeiShiManager::SetHourForTests([] { return 18; });
+    EnterRole(
+        [](RoleInfo& role) { role.m_LoginAndOnlineRewardInfo.DailyFoodRewardRecord = std::vector<std::uint8_t>{1}; });
+    BonusUI* window = OpenOn("Food");
+    ASSERT_NE(window, nullptr);
+    Recorder().Clear();
+    Publish(GfxTopics::GeGetActivityReward, R{1}, R{12}, R{1});
+    EXPECT_TRUE(Clickable(At(*window, "FoodPage/Claim"))) << "a refusal changes nothing";
+    Publish(GfxTopics::GeGetActivityReward, R{0}, R{12}, R{1});
+    const auto tips = Recorder().Of(GfxTopics::GeScreenTipInvoke);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->Arg<std::string>(0), "T1174 60");
+    EXPECT_FALSE(Clickable(At(*window, "FoodPage/Claim")));
+}
+
 TEST_F(BonusTabsTest, TwentyShowingsLeaveOneReceiptPerTopic)
 {
     SetMonth(2026, 3);
     EnterRole();
-    for (const char* name : {"First", "SignIn", "Fund", "Card"}) {
+    for (const char* name : {"First", "SignIn", "Fund", "Card", "Food"}) {
         SCOPED_TRACE(name);
         for (int cycle = 0; cycle < 20; ++cycle) {
             OpenOn(name);
