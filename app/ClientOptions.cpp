@@ -131,6 +131,14 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ToolkitLogin = true;
         } else if (flag == "--no-sign-in") {
             o.PlayerId.reset();
+        } else if (flag == "--pay-receipt") {
+            if (!value(text))
+                return parsed;
+            if (text.empty()) {
+                parsed.Error = "--pay-receipt takes a receipt text, not an empty one";
+                return parsed;
+            }
+            o.PayReceipt = text;
         } else if (flag == "--data" || flag == "--package" || flag == "--persistent" || flag == "--log" ||
                    flag == "--player-id") {
             if (!value(text))

@@ -40,6 +40,7 @@ struct ClientOptions {
     std::optional<double> Seconds;
     std::optional<float> FixedDtMs;
     std::optional<std::string> PlayerId;  // the host's sign-in answer; none: no answer
+    std::optional<std::string> PayReceipt;  // the platform store's receipt for every payment; none: no answer
     std::optional<int> Stage;             // an offline battle on that PvE stage
     std::optional<std::string> LobbyUrl;  // log in at this lobby ("ws://host:port" or "wss://...") after the launch
     std::string LobbyCaFile;              // not empty: a wss:// lobby's certificate chains to this CA file

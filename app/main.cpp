@@ -341,6 +341,8 @@ int main(int argc, char** argv)
     }
     Engine::Application::SetPaths(paths);
     Native::HostActivity::SetSignInAnswer(options.PlayerId, 0.5f);
+    if (options.PayReceipt)
+        Native::HostActivity::SetPayAnswer(Native::HostActivity::PayOutcome::Receipt, *options.PayReceipt, 0.5f);
     GameLogic::SetStartPaths({options.DataPath, options.LogPath, options.Debug, options.ResourceServer});
     CompositionRoot::Wire(options.ToolkitLogin);
 

@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/LobbyMessageSupport.h"
+#include "Client/Lobby/RechargeReceipts.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
@@ -60,8 +62,6 @@ constexpr FieldRequest<&Msg::Msg_CL_GetActiveReward::set_m_Type, &Msg::Msg_CL_Ge
 constexpr FieldRequest<&Msg::Msg_CL_RequestLuckyDraw::set_m_Type, &Msg::Msg_CL_RequestLuckyDraw::set_m_IsFree>
     RequestLuckyDraw{JsonMessageID::RequestLuckyDraw};
 constexpr BareRequest SyncLuckyDrawInfo{JsonMessageID::SyncLuckyDrawInfo};
-constexpr FieldRequest<&Msg::Msg_CL_Recharge::set_m_Type, &Msg::Msg_CL_Recharge::set_m_Money> Recharge{
-    JsonMessageID::Recharge};
 constexpr BareRequest RequestUserBaseInfo{JsonMessageID::RequestUserBaseInfo};
 }  // namespace Requests
 }  // namespace
@@ -104,9 +104,17 @@ JsonMessage LobbyActivityMessages::BuildRequestLuckyDraw(std::int32_t drawType, 
 
 JsonMessage LobbyActivityMessages::BuildSyncLuckyDrawInfo() const { return Requests::SyncLuckyDrawInfo(Guid()); }
 
+// The platform store's receipt of the payment rides along for the lobby to
+// check; a request that no payment holds a receipt for leaves the field out.
 JsonMessage LobbyActivityMessages::BuildRecharge(std::int32_t rechargeType, std::int32_t money) const
 {
-    return Requests::Recharge(Guid(), rechargeType, money);
+    JsonMessage msg = MakeRequest(JsonMessageID::Recharge, Guid());
+    auto& body = AttachBody<Msg::Msg_CL_Recharge>(msg);
+    body.set_m_Type(rechargeType);
+    body.set_m_Money(money);
+    if (std::optional<std::string> receipt = RechargeReceipts::Take(rechargeType, money))
+        body.set_m_Receipt(std::move(*receipt));
+    return msg;
 }
 
 JsonMessage LobbyActivityMessages::BuildRequestUserBaseInfo() const { return Requests::RequestUserBaseInfo(Guid()); }

@@ -1,6 +1,7 @@
 #include "Platform/Native/HostActivity.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "Platform/Engine/Core/EngineSubsystem.h"
 #include "Platform/Engine/Core/GameObject.h"
@@ -10,9 +11,7 @@
 namespace Native {
 namespace {
 struct PendingAnswer {
-    std::string ObjectName;
-    std::string MethodName;
-    std::string PlayerId;
+    std::function<void()> Deliver;
     double DueTime = 0.0;
 };
 
@@ -36,8 +35,7 @@ public:
             }
         }
         for (const PendingAnswer& answer : due)
-            if (Engine::GameObject* target = Engine::GameObject::FindActive(answer.ObjectName))
-                target->SendMessage(answer.MethodName, answer.PlayerId, Engine::MessageOptions::DontRequireReceiver);
+            answer.Deliver();
     }
     void OnReset() override
     {
@@ -51,7 +49,20 @@ struct HostState {
     std::optional<std::string> PlayerId;
     float Delay = 0.0f;
     bool Present = true;
+    HostActivity::PayOutcome PayOutcome = HostActivity::PayOutcome::NoAnswer;
+    std::string PayReceipt;
+    float PayDelay = 0.0f;
+    int PaymentsMade = 0;
     AnswerPump Pump;
+
+    void Queue(std::function<void()> deliver, float delay)
+    {
+        if (!Pump.Added) {
+            Engine::AddSubsystem(Pump);
+            Pump.Added = true;
+        }
+        Pump.Pending.push_back({std::move(deliver), Engine::Time::GameTimeAsDouble() + delay});
+    }
 };
 
 HostState& State()
@@ -73,12 +84,38 @@ void HostActivity::CallMethod(const std::string& method, const std::vector<std::
     state.Calls.push_back({method, arguments});
     if (!state.PlayerId)
         return;
-    if (!state.Pump.Added) {
-        Engine::AddSubsystem(state.Pump);
-        state.Pump.Added = true;
+    state.Queue(
+        [objectName = arguments[0], methodName = arguments[1], playerId = *state.PlayerId] {
+            if (Engine::GameObject* target = Engine::GameObject::FindActive(objectName))
+                target->SendMessage(methodName, playerId, Engine::MessageOptions::DontRequireReceiver);
+        },
+        state.Delay);
+}
+
+void HostActivity::Pay(const std::string& product, int price, PayReply reply)
+{
+    HostState& state = State();
+    if (!state.Present)
+        throw std::runtime_error("HostActivity: no current activity");
+    if (price < 1)
+        throw std::runtime_error("HostActivity: Pay takes a price of 1 or more, not " + std::to_string(price));
+    state.Calls.push_back({"Pay", {product, std::to_string(price)}});
+    if (state.PayOutcome == PayOutcome::NoAnswer || !reply)
+        return;
+    std::optional<std::string> receipt;
+    if (state.PayOutcome == PayOutcome::Receipt) {
+        ++state.PaymentsMade;
+        receipt = state.PayReceipt.empty() ? "receipt-" + std::to_string(state.PaymentsMade) : state.PayReceipt;
     }
-    state.Pump.Pending.push_back(
-        {arguments[0], arguments[1], *state.PlayerId, Engine::Time::GameTimeAsDouble() + state.Delay});
+    state.Queue([reply = std::move(reply), receipt = std::move(receipt)] { reply(receipt); }, state.PayDelay);
+}
+
+void HostActivity::SetPayAnswer(PayOutcome outcome, std::string receipt, float delaySeconds)
+{
+    HostState& state = State();
+    state.PayOutcome = outcome;
+    state.PayReceipt = std::move(receipt);
+    state.PayDelay = delaySeconds;
 }
 
 void HostActivity::SetSignInAnswer(std::optional<std::string> playerId, float delaySeconds)
@@ -98,6 +135,10 @@ void HostActivity::Reset()
     state.PlayerId.reset();
     state.Delay = 0.0f;
     state.Present = true;
+    state.PayOutcome = PayOutcome::NoAnswer;
+    state.PayReceipt.clear();
+    state.PayDelay = 0.0f;
+    state.PaymentsMade = 0;
     state.Pump.Pending.clear();
 }
 

@@ -2,10 +2,14 @@
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/shops/ActivityRechargePanel.h"
+#include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/Recharge.h"
+#include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargeChargePanel.h"
 #include "frontend/shops/RechargeFirstPayPanel.h"
 #include "frontend/shops/RechargePanel.h"
+#include "frontend/shops/SignInPanels.h"
 #include "frontend/shops/VipPanel.h"
 
 void RegisterRechargeComponents()
@@ -23,4 +27,18 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<ActivityItem>("ActivityItem");
     Engine::ComponentRegistry::Register<ActivityButtonEvents>("ActivityButtonEvents");
     Engine::ComponentRegistry::Register<ActivityWindow>("ActivityWindow");
+    Engine::ComponentRegistry::Register<NewRechargeUI>("NewRechargeUI");
+    Engine::ComponentRegistry::Register<NewActivityRecharge>("NewActivityRecharge");
+    Engine::ComponentRegistry::Register<NewRechargeItem>("NewRechargeItem");
+    Engine::ComponentRegistry::Register<NewActivityVip>("NewActivityVip");
+    Engine::ComponentRegistry::Register<NewActivityVipToggle>("NewActivityVipToggle");
+    Engine::ComponentRegistry::Register<BonusUI>("BonusUI");
+    Engine::ComponentRegistry::Register<NewActivityGrowFund>("NewActivityGrowFund");
+    Engine::ComponentRegistry::Register<NewActivityGrowFundItem>("NewActivityGrowFundItem");
+    Engine::ComponentRegistry::Register<NewActivityMonthCard>("NewActivityMonthCard");
+    Engine::ComponentRegistry::Register<NewRechargeCard>("NewRechargeCard");
+    Engine::ComponentRegistry::Register<ShouChongManager>("ShouChongManager");
+    Engine::ComponentRegistry::Register<QianDaoManager>("QianDaoManager");
+    Engine::ComponentRegistry::Register<QianDaoCellManager>("QianDaoCellManager");
+    Engine::ComponentRegistry::Register<MeiShiManager>("MeiShiManager");
 }

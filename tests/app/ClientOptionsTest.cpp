@@ -35,6 +35,8 @@ TEST(ClientOptionsTest, FlagsAndTheirValues)
     EXPECT_FLOAT_EQ(*o.FixedDtMs, 16.0f);
     EXPECT_DOUBLE_EQ(*o.Seconds, 2.5);
     EXPECT_FALSE(o.PlayerId.has_value());
+    EXPECT_FALSE(o.PayReceipt.has_value()) << "the platform store answers no payment";
+    EXPECT_EQ(Parse({"--pay-receipt", "R-1"}).Options.PayReceipt, std::optional<std::string>("R-1"));
     EXPECT_TRUE(o.IsBounded());
     EXPECT_FALSE(Parse({}).Options.IsBounded());
     // Without the resource server the client is not published.
@@ -78,6 +80,10 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--package", "--help"}, "--package needs a value, not the flag --help"},
         {{"--player-id", "-h"}, "--player-id needs a value, not the flag -h"},
         {{"--persistent"}, "--persistent needs a value"},
+        // A payment's receipt is a text.
+        {{"--pay-receipt"}, "--pay-receipt needs a value"},
+        {{"--pay-receipt", ""}, "--pay-receipt takes a receipt text"},
+        {{"--pay-receipt", "--quiet"}, "--pay-receipt needs a value, not the flag --quiet"},
         // A frame delta that is no delta: too long to be a frame, or so short that game time never moves.
         {{"--fixed-dt", "1e40"}, "--fixed-dt takes"},
         {{"--fixed-dt", "1e-30"}, "--fixed-dt takes"},

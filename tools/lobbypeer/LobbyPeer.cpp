@@ -724,6 +724,10 @@ private:
     // day, stamina purchases, the rank lists and watched ads.  True when the
     // request was one of them.
     bool HandleStoreRequest(const JsonMessage& msg);
+    // ---- recharge and activity rewards (see their block near the end).
+    bool HandleRechargeRequest(const JsonMessage& msg);
+    void OnRecharge(const JsonMessage& msg);
+    void OnGetActiveReward(const JsonMessage& msg);
     void OnExchangeGoods(const JsonMessage& msg);
     void OnRequestRefreshExchange(const JsonMessage& msg);
     void OnBuyStamina(const JsonMessage& msg);
@@ -907,6 +911,13 @@ public:
     // "corpstavern"; none for other verbs.
     std::optional<std::string> CorpsBattleCommand(const std::string& verb, std::istream& in);
     CorpsBattleBook m_CorpsBattle;
+
+    // ---- recharge: the platform receipts the lobby takes, each once.
+    // "receipt <text>"; none for other verbs.
+    std::optional<std::string> RechargeCommand(const std::string& verb, std::istream& in);
+    // True (and the receipt used up) when the control named it.
+    bool TakeReceipt(const std::string& receipt);
+    std::set<std::string> m_Receipts;
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1138,6 +1149,8 @@ void Session::Handle(const std::string& frame)
         if (OnCorpsBattleRequest(msg))
             return;
         if (HandleStoreRequest(msg))
+            return;
+        if (HandleRechargeRequest(msg))
             return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
@@ -2068,6 +2081,8 @@ std::string Server::Command(const std::string& line)
         return *corps;
     if (std::optional<std::string> battle = CorpsBattleCommand(verb, in))
         return *battle;
+    if (std::optional<std::string> recharge = RechargeCommand(verb, in))
+        return *recharge;
     if (verb == "clients") {
         int loggedIn = 0;
         int entered = 0;
@@ -2943,6 +2958,8 @@ void PrintHelp()
                  "                           or a partner request (114, 116, 118, 133) carry these\n"
                  "                           codes in turn\n"
                  "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
+                 "  receipt <text>           the lobby takes that platform receipt once: a recharge\n"
+                 "                           carrying it is answered 0, any other 8\n"
                  "  additem <item> <count>   every role entered from now on is then given the items\n"
                  "                           (an AddItemResult pushed after its role enter)\n"
                  "  version accept|refuse    the answer to the version check\n"
@@ -3365,6 +3382,79 @@ bool Session::OnCorpsBattleRequest(const JsonMessage& msg)
     default:
         return false;
     }
+}
+
+// ---- recharge and activity rewards
+// A recharge (318) succeeds only with a receipt the "receipt" control named,
+// each receipt once (a paid purchase is credited once); any other is
+// answered LC_Failure_Unknown.  The diamonds are ten per unit of price
+// for a general recharge, none for cards and the fund.  An activity reward
+// claim (314) is answered 0 with its type and argument.  A "reply" set for
+// the request answers instead.
+std::optional<std::string> Server::RechargeCommand(const std::string& verb, std::istream& in)
+{
+    if (verb != "receipt")
+        return std::nullopt;
+    std::string receipt;
+    if (!(in >> receipt))
+        return std::string("error receipt wants a text");
+    m_Receipts.insert(receipt);
+    return "ok " + std::to_string(m_Receipts.size());
+}
+
+bool Server::TakeReceipt(const std::string& receipt) { return m_Receipts.erase(receipt) > 0; }
+
+bool Session::HandleRechargeRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::Recharge:
+        OnRecharge(msg);
+        return true;
+    case JsonMessageID::GetActiveReward:
+        OnGetActiveReward(msg);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Session::OnRecharge(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_Recharge*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no recharge body");
+        return;
+    }
+    const auto& receipt = request->m_Receipt();
+    const bool paid = receipt && m_Server.TakeReceipt(*receipt);
+    JsonMessage answer(static_cast<int>(JsonMessageID::RechargeResult));
+    auto body = std::make_unique<Msg_LC_RechargeResult>();
+    body->set_m_Result(paid ? c_ResultSucceed : c_ResultUnknown);
+    body->set_m_Type(request->m_Type());
+    body->set_m_Money(request->m_Money());
+    body->set_m_Diamond(paid && request->m_Type() == 1 ? request->m_Money() * 10 : 0);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnGetActiveReward(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_GetActiveReward*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no reward body");
+        return;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::GetActiveRewardResult));
+    auto body = std::make_unique<Msg_LC_GetActiveRewardResult>();
+    body->set_m_Result(c_ResultSucceed);
+    body->set_m_Type(request->m_Type());
+    body->set_m_Arg0(request->m_Arg0());
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
 }
 
 int main(int argc, char** argv)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Client/Lobby/RechargeReceipts.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -81,11 +82,24 @@ TEST(LobbyActivityRequests, EachRequestCarriesItsIdTheGuidAndItsBody)
          JsonMessageID::SyncLuckyDrawInfo,
          false,
          {}},
-        {"recharge",
+        {"recharge without a receipt",
          [] { return Lobby().Activities().BuildRecharge(3, 30); },
          JsonMessageID::Recharge,
          true,
          {0x08, 0x03, 0x10, 0x1E}},
+        {"recharge with the platform's receipt",
+         [] {
+             // A receipt of another price waits on; the one of this payment leaves.
+             RechargeReceipts::Hold(1, 30, "R8");
+             RechargeReceipts::Hold(1, 6, "R7");
+             JsonMessage msg = Lobby().Activities().BuildRecharge(1, 6);
+             EXPECT_EQ(RechargeReceipts::Count(), 1u);
+             RechargeReceipts::Clear();
+             return msg;
+         },
+         JsonMessageID::Recharge,
+         true,
+         {0x08, 0x01, 0x10, 0x06, 0x1A, 0x02, 'R', '7'}},
         {"user base info",
          [] { return Lobby().Activities().BuildRequestUserBaseInfo(); },
          JsonMessageID::RequestUserBaseInfo,

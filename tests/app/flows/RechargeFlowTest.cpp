@@ -1,30 +1,42 @@
-// The recharge window's scripted flow against the lobby test peer.
+// The recharge windows' scripted flow against the lobby test peer.
 #include "../ClientRunFixture.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 
 namespace {
 
 using namespace clientrun;
 
-TEST_F(ClientRunTest, TheSampleRechargeScriptWalksTheTabsAndAsksTheLobbyNothing)
+TEST_F(ClientRunTest, TheSampleRechargeScriptPaysOnceIsRefusedTheUsedReceiptAndSignsIn)
 {
     LobbyPeerProcess peer;
     peer.AddRole("local-player", 2, "Ann");
-    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/recharge.txt",
-                         "--print-windows", "--fixed-dt", "16"});
+    EXPECT_EQ(peer.Command("receipt R-1"), "ok 1");
+    ClientRun run = Run({"--lobby", peer.Url(), "--ui-script", "data/sample/UiScripts/recharge.txt", "--print-windows",
+                         "--fixed-dt", "16", "--pay-receipt", "R-1"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 15 lines done\n"), std::string::npos)
+    EXPECT_NE(run.Out.find("UI script data/sample/UiScripts/recharge.txt: 43 lines done\n"), std::string::npos)
         << run.Out;
-    // The offers tab is the one shown at exit, with the seven offers.
-    EXPECT_NE(run.Out.find("Recharge(Clone)/RechargePanel/ScrollView\n"
-                           "  Grid/00000/Note: 0 diamonds a day for 30 days\n  Grid/00000/Price: 25\n"),
-              std::string::npos)
-        << run.Out;
-    EXPECT_NE(run.Out.find("  Grid/00007/Price: 648\n"), std::string::npos) << run.Out;
-    EXPECT_EQ(run.Out.find("VipPanel/VipLevel:"), std::string::npos) << "the VIP tab is hidden again\n" << run.Out;
+    // The tabs of "Recharge" ask the lobby nothing; the two purchases of
+    // "NewRechargeUI" each send one recharge, and the sign-in one claim.
     std::vector<int> ids = peer.ReceivedIds();
-    for (int id : {314, 318})
-        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0) << id;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 318), 2);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 314), 1);
+    const auto claims = peer.Received(314);
+    ASSERT_EQ(claims.size(), 1u);
+    auto claim = LobbyPeerProcess::Body<MerrowgateMessage::Msg_CL_GetActiveReward>(claims[0]);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->m_Type(), 6);
+    EXPECT_EQ(claim->m_Arg0(), 0);
     EXPECT_EQ(peer.Rejected(), 0);
+    for (const auto& frame : peer.Received(318)) {
+        auto body = LobbyPeerProcess::Body<MerrowgateMessage::Msg_CL_Recharge>(frame);
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->m_Type(), 1);
+        EXPECT_EQ(body->m_Receipt(), std::optional<std::string>("R-1"));
+    }
+    // The receipt was taken once: the peer holds none now.
+    EXPECT_EQ(peer.Command("receipt R-2"), "ok 1");
+    EXPECT_NE(run.Out.find("BonusUI(Clone)"), std::string::npos) << run.Out;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ namespace {
 const std::set<std::string>& NotBuiltYet()
 {
     static const std::set<std::string> s_Names = {
-        "SceneListenUI", "NewRechargeUI",
+        "SceneListenUI",
     };
     return s_Names;
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The activity window's daily food page: two meal windows of whole local
+// hours (both bounds inclusive: 12 to 13 is open until 13:59:59), each
+// claimable once a day, as (12, meal).  The button is decided when the page
+// is shown: the first open window not yet taken, else disabled.  A
+// successful claim tips the meal's stamina and disables the button.  Main
+// thread only.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/WidgetRef.h"
+#include "frontend/windows/WindowBase.h"
+
+class MeiShiManager final : public WindowBase {
+public:
+    static constexpr int c_FirstMealText = 1172;
+    static constexpr int c_SecondMealText = 1173;
+    static constexpr int c_StaminaText = 1174;
+
+    MeiShiManager()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    MeiShiManager(const MeiShiManager& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    void InitUI();
+    void HandleFoodReward(std::int32_t result, std::int32_t type, std::int32_t arg);
+
+    // The local hour (0 to 23); tests set their own (none: the device's clock).
+    static void SetHourForTests(std::function<int()> hour);
+    static int LocalHour();
+
+    Ui::WidgetRef<Ui::UILabel> timeHint1;
+    Ui::WidgetRef<Ui::UILabel> timeHint2;
+    Ui::WidgetRef<Ui::UIButton> claimButton;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+};
