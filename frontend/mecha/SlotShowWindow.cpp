@@ -24,6 +24,7 @@
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
 
 namespace {
@@ -421,9 +422,9 @@ void SlotShowWindow::OnClickDevelopBtn()
 {
     if (m_CurChecked.Get() == nullptr)
         return;
+    const int slot = m_SelectedSlot;
     Leave();
-    // By name: the controller writes a line while it holds no such window.
-    UIController::Instance().OpenUI("RobotsDevelopWindow");
+    UIController::Instance().getUI<RobotsDevelopWindow>().OpenDevelopBattleRobots(slot);
 }
 
 void SlotShowWindow::OnClickReplaceBtn()

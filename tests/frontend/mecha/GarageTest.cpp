@@ -51,6 +51,7 @@
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/mecha/RobotsShopWindow.h"
 #include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
 
@@ -362,7 +363,9 @@ TEST_F(GarageTest, TheButtonsLeadToTheWarehouseForASlotOrToTheShop)
             EXPECT_EQ(warehouse.curCheckedSlotId(), 2);
             warehouse.Close();
         } else {
-            EXPECT_FALSE(LogLinesWith("RobotsShopWindow").empty());
+            RobotsShopWindow& shop = Controller().getUI<RobotsShopWindow>();
+            EXPECT_TRUE(shop.IsOpen());
+            shop.Close();
         }
         LobbyClient::Instance().Reset();
     }
