@@ -378,7 +378,12 @@ Engine::Vector3 SlotShowWindow::ScenePositionToUIPosition(const Engine::Vector3&
 void SlotShowWindow::Place(Engine::GameObject& control, const Engine::GameObject& at,
                            const Engine::Vector3& offset) const
 {
-    control.GetTransform().SetLocalPosition(ScenePositionToUIPosition(at.GetTransform().Position(), offset));
+    const Engine::Vector3 place = ScenePositionToUIPosition(at.GetTransform().Position(), offset);
+    // A UI-layer element is laid out by its rectangle, not its transform.
+    if (auto* rect = control.GetComponent<Ui::RectTransform>())
+        rect->SetAnchoredPosition(Engine::Vector2(place.x, place.y));
+    else
+        control.GetTransform().SetLocalPosition(place);
 }
 
 void SlotShowWindow::OnClickBuySlotBtn()
