@@ -210,12 +210,13 @@ void RobotsShopWindow::OnDestroyUIContainer()
 void RobotsShopWindow::OnOpened()
 {
     ShopShow(robotHelpPanel.Resolve(*this), false);
-    // The tab kept from the last opening is laid out again.
+    RefreshRobotShopPanel();
+    // The tab kept from the last opening is laid out again, with the price
+    // of its own selection.
     if (m_RobotTab)
         OnRobotToggleChanged(true);
     else
         OnWeaponToggleChanged(true);
-    RefreshRobotShopPanel();
 }
 
 void RobotsShopWindow::RefreshRobotShopPanel()

@@ -344,6 +344,7 @@ TEST_F(RobotsShopTest, TheWeaponListShowsOneTypeAndItsSelectionFollowsTheList)
     EXPECT_FALSE(Shop().robotPanelShow());
     EXPECT_EQ(Shop().curWeaponSelectIndex(), 12);
     EXPECT_TRUE(HangarShown(Shop(), "equipListPanel"));
+    EXPECT_EQ(HangarText(Shop(), "detailPanel/buyBtn/num"), "2K");
 }
 
 }
