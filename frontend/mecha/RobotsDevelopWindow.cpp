@@ -477,6 +477,9 @@ void RobotsDevelopWindow::InitEquipList()
     if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
         view->SetHorizontalNormalizedPosition(0.0f);
     OnWeaponScrollPosChanged(0);
+    // An empty list selects nothing: neither replace nor unmount shows.
+    if (m_Listed.empty())
+        RefreshEquipInfoPanel();
 }
 
 void RobotsDevelopWindow::OnWeaponScrollPosChanged(int pos) { SetCurCheckedEquipIndex(pos); }

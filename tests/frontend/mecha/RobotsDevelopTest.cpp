@@ -267,6 +267,15 @@ TEST_F(RobotsDevelopTest, EachOpeningStartsAgainWithTheRobot)
     HangarClick(Develop(), "robotBottomPanel/helpBtn");
     EXPECT_EQ(HangarText(Develop(), "robotHelpPanel/bg/name"), "Bulwark");
     EXPECT_EQ(HangarText(Develop(), "robotHelpPanel/bg/content1"), "Heavy.");
+    // Its widget 1 stands for a heavy slot, which nothing in the bag fits:
+    // an empty list offers neither replace nor unmount, and sends nothing.
+    HangarClick(Develop(), Widget(1, "bg"));
+    EXPECT_EQ(Develop().curCheckedEquipSlot(), 3);
+    EXPECT_TRUE(Develop().ListedPieces().empty());
+    EXPECT_FALSE(HangarShown(Develop(), "equipBottomPanel/replaceBtn"));
+    EXPECT_FALSE(HangarShown(Develop(), "equipBottomPanel/unMountBtn"));
+    Develop().OnClickEquipReplaceBtn();
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeMountRobotEquip).empty());
 }
 
 // The level-up buttons: a running upgrade answers "Workshop Busying", the
