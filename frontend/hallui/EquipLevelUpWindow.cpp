@@ -98,10 +98,7 @@ void EquipLevelUpWindow::OpenRobotLevelUpWindow(const ItemDataInfo& info, bool i
 
 void EquipLevelUpWindow::OnOpened() { Refresh(); }
 
-void EquipLevelUpWindow::OnClosed()
-{
-    m_Countdown.Forget();
-}
+void EquipLevelUpWindow::OnClosed() { m_Countdown.Forget(); }
 
 int EquipLevelUpWindow::CurrentItemId() const
 {

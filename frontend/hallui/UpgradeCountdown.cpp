@@ -30,9 +30,9 @@ void UpgradeCountdown::Show(std::int64_t millisecondsLeft, Ui::Text* timeText, U
     if (seconds != m_ShownSecondsLeft) {
         m_ShownSecondsLeft = seconds;
         if (timeText != nullptr)
-            Extensions::SetText(*timeText, ticking ? Extensions::TimeSpanToString(
-                                                         std::chrono::milliseconds(millisecondsLeft))
-                                                   : "00:00:00");
+            Extensions::SetText(*timeText,
+                                ticking ? Extensions::TimeSpanToString(std::chrono::milliseconds(millisecondsLeft))
+                                        : "00:00:00");
     }
     if (price != m_ShownPrice) {
         m_ShownPrice = price;

@@ -110,10 +110,7 @@ void RobotLevelUpWindow::OnOpened()
     SetRobotPhoto();
 }
 
-void RobotLevelUpWindow::OnClosed()
-{
-    m_Countdown.Forget();
-}
+void RobotLevelUpWindow::OnClosed() { m_Countdown.Forget(); }
 
 void RobotLevelUpWindow::SetRobotPhoto()
 {

@@ -142,7 +142,8 @@ void RobotsDevelopWindow::OnInitMenu()
     DevelopClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &RobotsDevelopWindow::OnClickReturnBtn));
     DevelopClick(robotLevelUpBtn.Resolve(*this),
                  guarded("OnClickRobotLevelUpBtn", &RobotsDevelopWindow::OnClickRobotLevelUpBtn));
-    DevelopClick(robotHelpBtn.Resolve(*this), guarded("OnClickRobotHelpBtn", &RobotsDevelopWindow::OnClickRobotHelpBtn));
+    DevelopClick(robotHelpBtn.Resolve(*this),
+                 guarded("OnClickRobotHelpBtn", &RobotsDevelopWindow::OnClickRobotHelpBtn));
     DevelopClick(robotHelpClose.Resolve(*this), [this] { DevelopShow(robotHelpPanel.Resolve(*this), false); });
     DevelopClick(equipLevelUpBtn.Resolve(*this),
                  guarded("OnClickEquipLevelUpBtn", &RobotsDevelopWindow::OnClickEquipLevelUpBtn));
@@ -150,7 +151,8 @@ void RobotsDevelopWindow::OnInitMenu()
                  guarded("OnClickEquipReplaceBtn", &RobotsDevelopWindow::OnClickEquipReplaceBtn));
     DevelopClick(unMountBtn.Resolve(*this),
                  guarded("OnClickEquipUnMountBtn", &RobotsDevelopWindow::OnClickEquipUnMountBtn));
-    DevelopClick(equipHelpBtn.Resolve(*this), guarded("OnClickEquipHelpBtn", &RobotsDevelopWindow::OnClickEquipHelpBtn));
+    DevelopClick(equipHelpBtn.Resolve(*this),
+                 guarded("OnClickEquipHelpBtn", &RobotsDevelopWindow::OnClickEquipHelpBtn));
     DevelopClick(equipHelpClose.Resolve(*this), [this] { DevelopShow(equipHelpPanel.Resolve(*this), false); });
     // The four slot widgets, each standing for weapon slot i until a robot
     // places them.

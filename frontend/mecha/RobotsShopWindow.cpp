@@ -139,12 +139,11 @@ void RobotsShopWindow::OnInitMenu()
         Extensions::SetListener(toggle->OnValueChanged(), [this](bool isOn) {
             Guarded("OnRobotToggleChanged", [&] { OnRobotToggleChanged(isOn); });
         });
-    Subscribe(GfxTopics::GeBuyItemResult,
-              [this](std::int32_t result, std::int32_t type, std::int32_t id,
-                     const std::optional<MerrowgateMessage::RobotDataMessage>& robotInfo,
-                     const std::optional<MerrowgateMessage::ItemDataMsg>& itemInfo) {
-                  Guarded("OnBuyItemResoult", [&] { OnBuyItemResoult(result, type, id, robotInfo, itemInfo); });
-              });
+    Subscribe(GfxTopics::GeBuyItemResult, [this](std::int32_t result, std::int32_t type, std::int32_t id,
+                                                 const std::optional<MerrowgateMessage::RobotDataMessage>& robotInfo,
+                                                 const std::optional<MerrowgateMessage::ItemDataMsg>& itemInfo) {
+        Guarded("OnBuyItemResoult", [&] { OnBuyItemResoult(result, type, id, robotInfo, itemInfo); });
+    });
     InitWeaponPanel();
 }
 
@@ -248,8 +247,7 @@ void RobotsShopWindow::RefreshRobotInfo()
         LogicSystem::LogicErrorLog("RobotsShopWindow: offer {0} names no robot row {1}", id, offer->m_RobotId);
         return;
     }
-    ShopText(robotHp.Resolve(*this),
-             Extensions::ToNumString(static_cast<int>(robot->m_AttrData.GetAddHpMax(0.0f, 0))));
+    ShopText(robotHp.Resolve(*this), Extensions::ToNumString(static_cast<int>(robot->m_AttrData.GetAddHpMax(0.0f, 0))));
     ShopText(robotSpeed.Resolve(*this), SpeedText(robot->m_AddSpd));
 }
 
@@ -358,10 +356,9 @@ void RobotsShopWindow::OnClickHelpBtn()
 void RobotsShopWindow::OnClickBuyBtn()
 {
     UIController::Instance().ConfirmWindow().ShowSureCancelPanel(
-        Extensions::ToLocalization(c_SureToBuy), MyAction<>(), MyAction<>([this] { Guarded("OnBuySure", [this] {
-            OnBuySure();
-        }); }),
-        Extensions::ToLocalization("cancel"), Extensions::ToLocalization("sure"));
+        Extensions::ToLocalization(c_SureToBuy), MyAction<>(),
+        MyAction<>([this] { Guarded("OnBuySure", [this] { OnBuySure(); }); }), Extensions::ToLocalization("cancel"),
+        Extensions::ToLocalization("sure"));
 }
 
 void RobotsShopWindow::OnBuySure()

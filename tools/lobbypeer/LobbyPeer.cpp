@@ -3180,8 +3180,8 @@ void Session::OnMountEquip(const JsonMessage& msg)
     const auto robotGuid = static_cast<std::uint64_t>(request->m_RobotGuid());
     const int slot = request->m_Slot();
     auto piece = m_HangarPieces.find(equipGuid);
-    const bool fits = piece != m_HangarPieces.end() && piece->second.m_Robot == 0 &&
-                      m_HangarRobots.contains(robotGuid) && slot >= 0;
+    const bool fits =
+        piece != m_HangarPieces.end() && piece->second.m_Robot == 0 && m_HangarRobots.contains(robotGuid) && slot >= 0;
     const int code = SkillResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
     if (code == c_ResultSucceed) {
         for (auto& [other, at] : m_HangarPieces)
@@ -3210,8 +3210,8 @@ void Session::OnUpgradeEquipAndRobot(const JsonMessage& msg)
         return;
     }
     const auto guid = static_cast<std::uint64_t>(request->m_Guid());
-    const bool known =
-        request->m_Type() == 1 ? m_HangarRobots.contains(guid) : request->m_Type() == 2 && m_HangarPieces.contains(guid);
+    const bool known = request->m_Type() == 1 ? m_HangarRobots.contains(guid)
+                                              : request->m_Type() == 2 && m_HangarPieces.contains(guid);
     const int code = SkillResultCode(msg.m_ID, known && !m_HangarUpgrading ? c_ResultSucceed : 1);
     if (code == c_ResultSucceed)
         m_HangarUpgrading = true;

@@ -17,7 +17,8 @@ TEST_F(ClientRunTest, TheSampleHangarScriptBuysASlotMountsARobotAndAWeaponAndIsS
     const std::uint64_t base = (role & 0xFFFFFFFFu) * 100;
     peer.QueueSkillResults(331, {3});
     const std::string script = "data/sample/UiScripts/hangar.txt";
-    ClientRun run = Run({"--lobby", peer.Url(), "--hall", "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    ClientRun run =
+        Run({"--lobby", peer.Url(), "--hall", "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
     EXPECT_NE(run.Out.find("Lobby " + peer.Url() + ": role entered, hall shown\n"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("UI script " + script + ": 48 lines done\n"), std::string::npos) << run.Out;

@@ -550,7 +550,6 @@ TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepo
     EXPECT_NE(bay->robot(), nullptr);
 }
 
-
 // The workshop's answer from the peer: a robot's level-up starts the role's
 // upgrade; the next level-up answers "Workshop Busying" and sends nothing.
 TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsTheWorkshopBusy)

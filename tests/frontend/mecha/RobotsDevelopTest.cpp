@@ -69,12 +69,13 @@ protected:
         // The Vanguard's three slots at widgets 1 to 3; the Strider's slot 0
         // at widget 2 and slot 1 at a position no widget has; the Bulwark's
         // four in reverse.
-        std::istringstream robots("Id\tName\tLevel\tModel\tAddHpMax\tAddSpd\tEquipSlotType\tUiPos\tNextLevelId\t"
-                                  "RobotIntroduce1\tRobotIntroduce2\n"
-                                  "1001\tVanguard\t1\tRobot/Vanguard\t200000\t600\t1,1,2\t1,2,3\t1011\tFront.\tArmour.\n"
-                                  "1011\tVanguard\t2\tRobot/Vanguard\t250000\t620\t1,1,2\t1,2,3\t0\tFront.\tArmour.\n"
-                                  "1002\tStrider\t1\tRobot/Strider\t150000\t750\t2,1\t2,5\t0\tFast.\tLight.\n"
-                                  "1003\tBulwark\t1\tRobot/Bulwark\t300000\t500\t2,2,3,3\t4,3,2,1\t0\tHeavy.\tSlow.\n");
+        std::istringstream robots(
+            "Id\tName\tLevel\tModel\tAddHpMax\tAddSpd\tEquipSlotType\tUiPos\tNextLevelId\t"
+            "RobotIntroduce1\tRobotIntroduce2\n"
+            "1001\tVanguard\t1\tRobot/Vanguard\t200000\t600\t1,1,2\t1,2,3\t1011\tFront.\tArmour.\n"
+            "1011\tVanguard\t2\tRobot/Vanguard\t250000\t620\t1,1,2\t1,2,3\t0\tFront.\tArmour.\n"
+            "1002\tStrider\t1\tRobot/Strider\t150000\t750\t2,1\t2,5\t0\tFast.\tLight.\n"
+            "1003\tBulwark\t1\tRobot/Bulwark\t300000\t500\t2,2,3,3\t4,3,2,1\t0\tHeavy.\tSlow.\n");
         RobotConfigProvider::Instance().Load(&robots);
         auto role = std::make_unique<RoleInfo>();
         role->m_BattleRobots.m_SlotCount = 3;
@@ -109,10 +110,14 @@ protected:
     }
     std::string RowName(int row)
     {
-        Engine::Transform& rows = HangarChild(Develop(), "equipListPanel/Scroll View/Viewport/equipList")->GetTransform();
+        Engine::Transform& rows =
+            HangarChild(Develop(), "equipListPanel/Scroll View/Viewport/equipList")->GetTransform();
         return rows.GetChild(row)->Find("name")->GetGameObject().GetComponent<Ui::Text>()->GetText();
     }
-    static std::string Widget(int u, const char* part) { return "robotEquipPanel/equips/equip" + std::to_string(u) + "/" + part; }
+    static std::string Widget(int u, const char* part)
+    {
+        return "robotEquipPanel/equips/equip" + std::to_string(u) + "/" + part;
+    }
 
     FreshDataTables m_Tables;
 };

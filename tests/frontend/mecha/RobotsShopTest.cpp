@@ -101,10 +101,7 @@ protected:
     RobotsShopWindow& Shop() { return Controller().getUI<RobotsShopWindow>(); }
     float RigX() { return ModelShowManager::Instance().cameraObj()->GetTransform().Position().x; }
     std::vector<std::string> Tips() { return Controller().getUI<FloatTipsWindow>().Messages(); }
-    std::string ConfirmText(const char* path)
-    {
-        return HangarText(Controller().ConfirmWindow(), path);
-    }
+    std::string ConfirmText(const char* path) { return HangarText(Controller().ConfirmWindow(), path); }
     void Sure() { HangarClick(Controller().ConfirmWindow(), "SureCancelPanel/sureBtn"); }
     void WeaponTab() { HangarChild(Shop(), "toggleBtn/weaponBtn")->GetComponent<Ui::Toggle>()->SetIsOn(true); }
     static void Answer(std::int32_t result, std::int32_t type, std::optional<std::uint64_t> robotGuid)
@@ -136,7 +133,8 @@ TEST_F(RobotsShopTest, BothTemplatesHoldEveryPathTheirWindowsLookUp)
     ASSERT_TRUE(develop.IsOpen());
     for (int i = 1; i <= RobotsDevelopWindow::Max_Equip_Count; ++i)
         for (const char* part : RobotsDevelopWindow::c_SlotParts) {
-            const std::string path = std::string(RobotsDevelopWindow::c_SlotsPath) + "/equip" + std::to_string(i) + "/" + part;
+            const std::string path =
+                std::string(RobotsDevelopWindow::c_SlotsPath) + "/equip" + std::to_string(i) + "/" + part;
             EXPECT_NE(HangarChild(develop, path), nullptr) << path;
         }
     // The list row template and its parts.
