@@ -123,6 +123,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
             o.ExitAfterLaunch = true;
         } else if (flag == "--start-game") {
             o.StartGame = true;
+        } else if (flag == "--hall") {
+            o.Hall = true;
         } else if (flag == "--manual-fight") {
             o.ManualFight = true;
         } else if (flag == "--print-windows") {
@@ -235,6 +237,12 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args, const std
         parsed.Error = "--manual-fight needs --stage: it is the offline battle that auto fight would play";
     else if (o.StartGame && !o.LobbyUrl)
         parsed.Error = "--start-game needs --lobby: the lobby names the room";
+    else if (o.Hall && !o.LobbyUrl)
+        parsed.Error = "--hall needs --lobby: the role enters the hall from the lobby";
+    else if (o.Hall && o.StartGame)
+        parsed.Error = "--hall and --start-game exclude each other: a game starts from the city";
+    else if (o.Hall && o.ToolkitLogin)
+        parsed.Error = "--hall and --toolkit-login exclude each other: the hall opens from its own login window";
     else if (!o.LobbyCaFile.empty() && (!o.LobbyUrl || o.LobbyUrl->rfind("wss://", 0) != 0))
         parsed.Error = "--lobby-ca is for a wss:// --lobby: a ws:// lobby has no certificate";
     return parsed;

@@ -16,7 +16,7 @@ struct ClientExit {
     static constexpr int StoppedBeforeLaunch = 5;
     // --stage, and the battle failed to start or had not ended when the run stopped.
     static constexpr int BattleNotFinished = 6;
-    // --lobby, and the run ended before the role had entered its city scene.
+    // --lobby, and the run ended before the role had entered its city scene (with --hall, its hall).
     static constexpr int LobbyNotEntered = 7;
     // --start-game, and the run ended before the client was in the lobby's room.
     static constexpr int RoomNotEntered = 8;
@@ -54,6 +54,7 @@ struct ClientOptions {
     bool Quiet = false;
     bool ExitAfterLaunch = false;
     bool StartGame = false;  // with LobbyUrl: once in the city, start a game and enter its room
+    bool Hall = false;       // with LobbyUrl: the role enters the mecha mode's hall (main window, garage), not its city
     bool ManualFight = false;  // with Stage: the robot choice and the fight are the player's, not auto fight
     bool Help = false;
 

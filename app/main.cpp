@@ -48,6 +48,8 @@
 #include "frontend/InitData.h"
 #include "frontend/LaunchMng.h"
 #include "frontend/LaunchSections.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIWindow.h"
 #include "frontend/resupdate/ResDownLoader.h"
 #include "frontend/windows/UiScript.h"
 
@@ -137,9 +139,10 @@ bool ReadFile(const std::string& path, std::string& text)
 // is loaded and its room server has answered the handshake.
 class LobbyRun {
 public:
-    LobbyRun(std::string url, bool startGame)
+    LobbyRun(std::string url, bool startGame, bool hall)
         : m_Url(std::move(url))
         , m_StartGame(startGame)
+        , m_Hall(hall)
     { }
 
     void Subscribe()
@@ -194,7 +197,12 @@ public:
             LogicSystem::PublishLogicEvent(LogicTopics::GeSelectServer, m_Url, 1);
             LogicSystem::PublishLogicEvent(LogicTopics::GeDirectLogin);
         }
-        if (m_Entered && !m_InCity) {
+        if (m_Hall && m_Entered && !m_InCity && HallShown()) {
+            m_InCity = true;
+            std::printf("Lobby %s: role entered, hall shown\n", m_Url.c_str());
+            std::fflush(stdout);
+        }
+        if (!m_Hall && m_Entered && !m_InCity) {
             const std::int32_t scene = WorldSystem::Instance().LoadedSceneId();
             const Data_SceneConfig* row =
                 scene > 0 ? SceneConfigProvider::Instance().GetSceneConfigById(scene) : nullptr;
@@ -242,7 +250,8 @@ public:
         if (!m_Started)
             return "the launch did not complete, the log-in never started";
         if (m_Entered)
-            return "the role entered but its city scene was not loaded";
+            return m_Hall ? "the role entered but the hall's garage did not open"
+                          : "the role entered but its city scene was not loaded";
         if (std::string stopped = LobbyNetworkSystem::Instance().Link().LoginStopReason(); !stopped.empty())
             return stopped;
         const std::string error = LobbyNetworkSystem::Instance().Link().LastConnectionError();
@@ -257,8 +266,18 @@ private:
         if (m_Failure.empty())
             m_Failure = std::move(why);
     }
+    // The mecha mode's hall: its garage is open.
+    static bool HallShown()
+    {
+        if (!UIController::Exists())
+            return false;
+        const auto* garage = dynamic_cast<const UIWindow*>(UIController::Instance().GetUI("SlotShowWindow"));
+        return garage != nullptr && garage->IsOpen();
+    }
+
     std::string m_Url;
     bool m_StartGame = false;
+    bool m_Hall = false;
     bool m_StartAsked = false;
     bool m_InRoom = false;
     std::string m_StartFailure;
@@ -385,7 +404,8 @@ int main(int argc, char** argv)
     if (options.LobbyUrl) {
         // Before the logic thread starts, which opens the link.
         LobbyNetworkSystem::Instance().Link().SetCaFile(options.LobbyCaFile);
-        lobby.emplace(*options.LobbyUrl, options.StartGame);
+        LobbyNetworkSystem::Instance().Link().SetRoleEntersHall(options.Hall);
+        lobby.emplace(*options.LobbyUrl, options.StartGame, options.Hall);
         lobby->Subscribe();
     }
     // A drawing back end registers the shaders it compiled; headless, the
@@ -552,8 +572,8 @@ int main(int argc, char** argv)
             status = ClientExit::BattleNotFinished;
     }
     if (lobby && !lobby->InCity()) {
-        std::printf("Lobby %s: the role did not enter its city: %s\n", options.LobbyUrl->c_str(),
-                    lobby->Failure().c_str());
+        std::printf("Lobby %s: the role did not enter its %s: %s\n", options.LobbyUrl->c_str(),
+                    options.Hall ? "hall" : "city", lobby->Failure().c_str());
         if (status == ClientExit::Ok)
             status = ClientExit::LobbyNotEntered;
     } else if (lobby && !lobby->Done()) {

@@ -29,6 +29,7 @@
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
 #include "Common/DataTable/Shop/EquipShopConfigProvider.h"
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
@@ -468,46 +469,83 @@ void LobbyHallMessages::OnNewbieEnd()
 
 // ---- results that change the role
 
-void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
+namespace {
+
+// The goods of a hangar shop purchase: a robot joins the warehouse, an item
+// the bag with the message's count (1 when it names none), equipment as the
+// workshop's records.
+void AddGoods(RoleInfo& role, const Msg::RobotDataMessage* robot, const Msg::ItemDataMsg* item)
 {
-    const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
-    if (!body)
+    auto lock = LobbyClient::Instance().LockForWrite();
+    if (robot)
+        RoleInfoMessageHelperx::AddNewRobot(role, *robot);
+    if (!item)
         return;
-    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyItemResult, body->m_Result(), body->m_Type(), body->m_id(),
-                               body->m_RobotInfo(), body->m_BagItem());
-    RoleInfo* role = Role();
-    if (body->m_Result() != 0 || !role)
-        return;
+    const int count = std::max(item->Num(), 1);
+    const ItemConfig* row = ItemConfigProvider::Instance().GetDataById(item->ItemId());
+    if (row && row->m_ItemCategory == ItemCategory::kEquipment)
+        role.AddItemData(std::make_unique<RoleEquipInfo>(item->ItemId(), item->Guid(), count));
+    else
+        role.AddItemData(std::make_unique<ItemDataInfo>(item->ItemId(), item->Guid(), count));
+}
+
+// What a purchase the lobby granted changes in the role; answers the
+// currencies whose counts changed (none when the shop row is missing).
+std::vector<int> ApplyPurchase(const Msg::Msg_LC_BuyItemResult& body, RoleInfo& role)
+{
     int payCurrency = 0;
     int price = 0;
     int gainCurrency = 0;
     int gain = 0;
-    switch (body->m_Type()) {
+    switch (body.m_Type()) {
     case 1:
-        if (const auto* row = RobotShopConfigProvider::Instance().GetRobotShopConfigById(body->m_id()))
+        if (const auto* row = RobotShopConfigProvider::Instance().GetRobotShopConfigById(body.m_id()))
             payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
         break;
     case 2:
-        if (const auto* row = EquipShopConfigProvider::Instance().GetEquipShopConfigById(body->m_id()))
+        if (const auto* row = EquipShopConfigProvider::Instance().GetEquipShopConfigById(body.m_id()))
             payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
         break;
     case 4:
-        if (const auto* row = CurrencyShopConfigProvider::Instance().GetCurrencyShopConfigById(body->m_id())) {
+        if (const auto* row = CurrencyShopConfigProvider::Instance().GetCurrencyShopConfigById(body.m_id())) {
             payCurrency = row->m_BuyCurrency, price = row->m_BuyPrice;
             gainCurrency = row->m_CurrencyId, gain = row->m_CurrencyNumber;
         }
         break;
     default:
-        return;
+        return {};
     }
     if (payCurrency == 0) {
-        LogSystem::Error("HandleBuyItemResult: no shop row {0} of shop {1}", body->m_id(), body->m_Type());
-        return;
+        LogSystem::Error("HandleBuyItemResult: no shop row {0} of shop {1}", body.m_id(), body.m_Type());
+        return {};
     }
-    role->ShopItemBought(payCurrency, price, gainCurrency, gain);
-    PublishMoneyChanged(*role, payCurrency);
+    // A currency pack is credited from its row once; the goods of the robot
+    // and weapon shops come with the answer.
+    if (body.m_Type() != 4) {
+        const auto& robot = body.m_RobotInfo();
+        const auto& item = body.m_BagItem();
+        AddGoods(role, robot ? &*robot : nullptr, item ? &*item : nullptr);
+    }
+    role.ShopItemBought(payCurrency, price, gainCurrency, gain);
     if (gainCurrency != 0 && gainCurrency != payCurrency)
-        PublishMoneyChanged(*role, gainCurrency);
+        return {payCurrency, gainCurrency};
+    return {payCurrency};
+}
+
+}  // namespace
+
+void LobbyHallMessages::HandleBuyItemResult(const JsonMessage& msg)
+{
+    const auto* body = BodyOf<Msg::Msg_LC_BuyItemResult>(msg, "HandleBuyItemResult");
+    if (!body)
+        return;
+    // The role holds the purchase before the windows hear of it.
+    RoleInfo* role = Role();
+    const std::vector<int> changed = body->m_Result() == 0 && role ? ApplyPurchase(*body, *role) : std::vector<int>{};
+    GfxSystem::PublishGfxEvent(GfxTopics::GeBuyItemResult, body->m_Result(), body->m_Type(), body->m_id(),
+                               body->m_RobotInfo(), body->m_BagItem());
+    for (const int currency : changed)
+        PublishMoneyChanged(*role, currency);
 }
 
 void LobbyHallMessages::HandleAddItemResult(const JsonMessage& msg)

@@ -1026,7 +1026,10 @@ void LobbyLink::HandleRoleEnterResult(const JsonMessage& msg)
                                    m_Guid, log.m_Level, Account());
         GfxSystem::PublishGfxEvent(GfxTopics::GeEnterResult, c_RoleEnterSucceed);
         GfxSystem::PublishGfxEvent(GfxTopics::GeRoleEnterResult);
-        GoToCityScene();
+        if (m_RoleEntersHall)
+            LogSystem::Info("Role {0} entered the hall; the scene stays", m_Guid);
+        else
+            GoToCityScene();
     }
     LogicSystem::PublishLogicEvent(LogicTopics::GeRequestGroupInfo);
     if (silent) {

@@ -211,6 +211,10 @@ public:
     void SetRoleEnterRetryDelay(std::int64_t ms) { m_RoleEnterRetryDelay = ms; }
     // A wss:// lobby's certificate chains to this CA file (a private lobby's); empty: the system's store.
     void SetCaFile(const std::string& path) { m_CaFile = path; }
+    // An entered role stays in the hall of the mecha mode, whose windows the
+    // role enter opens, instead of going to its city scene.  Set before the
+    // logic starts.
+    void SetRoleEntersHall(bool hall) { m_RoleEntersHall = hall; }
     // The jitter fraction (0 to 1) and the seed of its generator.
     void SetReconnectJitter(double fraction, std::uint32_t seed);
     void SetStableSession(std::int64_t ms) { m_StableSession = ms; }
@@ -295,6 +299,7 @@ private:
     std::string m_LastConnectionError;
     std::string m_LoginStopReason;
     std::string m_CaFile;
+    bool m_RoleEntersHall = false;
 
     bool m_IsWaitStart = true;
     bool m_IsDirectLogin = false;

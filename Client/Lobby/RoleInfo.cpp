@@ -90,7 +90,7 @@ void RoleInfo::AddItemData(std::unique_ptr<ItemDataInfo> item)
             break;
         }
     if (held && row && row->m_MaxStack > 1)
-        held->SetItemNum(held->ItemNum() + 1);
+        held->SetItemNum(held->ItemNum() + item->ItemNum());
     else
         m_Items.push_back(std::move(item));
     if (WorldSystem::Instance().IsPureClientScene())

@@ -105,9 +105,9 @@ public:
     int GetItemCount(int itemId, int randomProperty) const;
     // The sum of the counts of every entry of that id.
     int GetItemNumByItemId(int itemId) const;
-    // A held item of the same id that stacks (m_MaxStack > 1) grows by one and
-    // the record is dropped; otherwise it is appended.  Publishes
-    // "ge_item_change" ("item") in a pure-client scene.
+    // A held item of the same id that stacks (m_MaxStack > 1) grows by the
+    // record's count and the record is dropped; otherwise it is appended.
+    // Publishes "ge_item_change" ("item") in a pure-client scene.
     void AddItemData(std::unique_ptr<ItemDataInfo> item);
     // From the last entry backwards, the first with that id and property loses
     // count when it holds at least that many; otherwise nothing changes.

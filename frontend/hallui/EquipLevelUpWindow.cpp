@@ -1,6 +1,5 @@
 #include "frontend/hallui/EquipLevelUpWindow.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +16,7 @@
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallShortfall.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UpgradeCountdown.h"
 
 namespace {
 
@@ -30,17 +30,6 @@ void LevelUpText(Ui::Text* label, std::string text)
 {
     if (label)
         label->SetText(std::move(text));
-}
-
-// part / whole, 0 for a whole of 0 (or a NaN), clamped to [0, 1].
-float FillOf(float part, float whole)
-{
-    if (!(whole > 0.0f) && !(whole < 0.0f))
-        return 0.0f;
-    const float ratio = part / whole;
-    if (!(ratio == ratio))
-        return 0.0f;
-    return ratio < 0.0f ? 0.0f : (ratio > 1.0f ? 1.0f : ratio);
 }
 
 }
@@ -109,11 +98,7 @@ void EquipLevelUpWindow::OpenRobotLevelUpWindow(const ItemDataInfo& info, bool i
 
 void EquipLevelUpWindow::OnOpened() { Refresh(); }
 
-void EquipLevelUpWindow::OnClosed()
-{
-    m_ShownSecondsLeft = -1;
-    m_ShownPrice = -1;
-}
+void EquipLevelUpWindow::OnClosed() { m_Countdown.Forget(); }
 
 int EquipLevelUpWindow::CurrentItemId() const
 {
@@ -163,63 +148,29 @@ void EquipLevelUpWindow::Refresh()
         LevelUpText(hurtNum.Resolve(*this),
                     GeneralFloat(bonus) + c_Green + "+" + GeneralFloat(nextBonus - bonus) + "</color>");
         const float maxBonus = max ? BonusOf(*max) : 0.0f;
-        if (current)
-            current->SetFillAmount(FillOf(bonus, maxBonus));
-        if (added)
-            added->SetFillAmount(FillOf(nextBonus, maxBonus));
+        UpgradeCountdown::Fill(current, bonus, maxBonus);
+        UpgradeCountdown::Fill(added, nextBonus, maxBonus);
     } else {
         LevelUpText(equipNameTxt.Resolve(*this), c_TopLevelName);
         LevelUpText(hurtNum.Resolve(*this), GeneralFloat(bonus));
-        if (current)
-            current->SetFillAmount(1.0f);
-        if (added)
-            added->SetFillAmount(1.0f);
+        UpgradeCountdown::Fill(current, 1.0f, 1.0f);
+        UpgradeCountdown::Fill(added, 1.0f, 1.0f);
     }
     bool running = false;
     LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { running = role.GetCurIsHaveUpGradeItem(); });
     LevelUpShow(levelUpBtn.Resolve(*this), !running);
     LevelUpShow(finishedBtn.Resolve(*this), running);
-    m_ShownSecondsLeft = -1;
-    m_ShownPrice = -1;
+    m_Countdown.Forget();
     if (running)
         return;
     LevelUpText(levelUpCostMoneyTxt.Resolve(*this), Extensions::ToNumString(row->m_UpgradePrice));
     LevelUpText(levelUpCostTimeTxt.Resolve(*this), Extensions::SecondsToShortString(row->m_UpgradeTime / 1000));
 }
 
-std::optional<std::int64_t> EquipLevelUpWindow::UpgradeMillisecondsLeft()
-{
-    std::optional<std::int64_t> left;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (!role.GetCurIsHaveUpGradeItem())
-            return;
-        const auto remaining = role.GetCurUpGradeItemFinishedTime() - RoleInfo::Clock::now();
-        left = std::chrono::duration_cast<std::chrono::milliseconds>(remaining).count();
-    });
-    return left;
-}
-
 void EquipLevelUpWindow::OnFrame()
 {
-    if (const std::optional<std::int64_t> left = UpgradeMillisecondsLeft())
-        ShowTimeLeft(*left);
-}
-
-void EquipLevelUpWindow::ShowTimeLeft(std::int64_t millisecondsLeft)
-{
-    const bool ticking = millisecondsLeft > 0;
-    const std::int64_t seconds = ticking ? millisecondsLeft / 1000 : 0;
-    const std::int64_t price =
-        ticking ? static_cast<std::int64_t>(RoleInfo::GetUpgradeNeedMoney(static_cast<double>(millisecondsLeft))) : 0;
-    if (seconds != m_ShownSecondsLeft) {
-        m_ShownSecondsLeft = seconds;
-        LevelUpText(levelUpCostTimeTxt.Resolve(*this),
-                    ticking ? Extensions::TimeSpanToString(std::chrono::milliseconds(millisecondsLeft)) : "00:00:00");
-    }
-    if (price != m_ShownPrice) {
-        m_ShownPrice = price;
-        LevelUpText(needMoneyTxt.Resolve(*this), Extensions::ToNumString(static_cast<int>(price)));
-    }
+    if (const std::optional<std::int64_t> left = UpgradeCountdown::MillisecondsLeft())
+        m_Countdown.Show(*left, levelUpCostTimeTxt.Resolve(*this), needMoneyTxt.Resolve(*this));
 }
 
 void EquipLevelUpWindow::Publish(bool isFastUpgrade) const
@@ -264,15 +215,8 @@ void EquipLevelUpWindow::OnClickFinishedBtn()
     LevelUpShow(successTips.Resolve(*this), false);
     if (m_CurEquip->Kind == EquipKind::None)
         return;
-    const std::int64_t left = UpgradeMillisecondsLeft().value_or(0);
-    const double price = RoleInfo::GetUpgradeNeedMoney(static_cast<double>(left));
-    constexpr int gold = static_cast<int>(MoneyItemId::gold);
-    int held = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { held = role.GetItemNumByItemId(gold); });
-    if (static_cast<double>(held) >= price)
+    if (UpgradeCountdown::GoldCoversFinish())
         Publish(true);
-    else
-        HallShortfall::Show(gold);
 }
 
 void EquipLevelUpWindow::OnEquipLevelUpResult(std::int32_t result, OperationItemType type, std::int64_t guid)

@@ -19,6 +19,7 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "frontend/hallui/UIWindow.h"
+#include "frontend/hallui/UpgradeCountdown.h"
 
 class ItemDataInfo;
 
@@ -65,10 +66,7 @@ private:
     // The current item id of the shown piece (the role's record when it
     // still holds it).
     int CurrentItemId() const;
-    // The milliseconds left of the running upgrade; none while none runs.
-    static std::optional<std::int64_t> UpgradeMillisecondsLeft();
     void Publish(bool isFastUpgrade) const;
-    void ShowTimeLeft(std::int64_t millisecondsLeft);
 
     Ui::WidgetRef<Ui::Image> icon;
     Ui::WidgetRef<Ui::RectTransform> successTips;
@@ -84,7 +82,5 @@ private:
     Ui::WidgetRef<Ui::Button> closeBtn;
 
     std::optional<ShownEquip> m_CurEquip;
-    // What the per-frame texts show now: the whole seconds left and the price.
-    std::int64_t m_ShownSecondsLeft = -1;
-    std::int64_t m_ShownPrice = -1;
+    UpgradeCountdown m_Countdown;
 };

@@ -70,6 +70,8 @@ constexpr char c_BadgeWindow[] = "BadgeWindow";
 constexpr char c_SlotShowWindow[] = "SlotShowWindow";
 constexpr char c_WareHouseWindow[] = "WareHouseWindow";
 constexpr char c_RobotLevelUpWindow[] = "RobotLevelUpWindow";
+constexpr char c_RobotsDevelopWindow[] = "RobotsDevelopWindow";
+constexpr char c_RobotsShopWindow[] = "RobotsShopWindow";
 
 using L = UISortingLayer;
 
@@ -88,11 +90,11 @@ constexpr HallWindowProperty s_Properties[] = {
     {"MatchWindow", "MatchWindow", L::Default, true, &Property<MatchWindow>},
     {"BattleResultWindow", "BattleResultWindow", L::Default, true, &MechaProperty<c_BattleResultWindow>},
     {"BattleWindow", "BattleWindow", L::Default, true, &MechaProperty<c_BattleWindow>},
-    {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, nullptr},
+    {"RobotsDevelopWindow", "RobotsDevelopWindow", L::MapUI, true, &MechaProperty<c_RobotsDevelopWindow>},
     {"BadgeWindow", "BadgeWindow", L::Default, true, &MechaProperty<c_BadgeWindow>},
     {"MoneyWindow", "MoneyWindow", L::Default, true, &Property<MoneyWindow>},
     {"WareHouseWindow", "WareHouseWindow", L::MapUI, true, &MechaProperty<c_WareHouseWindow>},
-    {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, nullptr},
+    {"RobotsShopWindow", "RobotsShopWindow", L::MapUI, true, &MechaProperty<c_RobotsShopWindow>},
     {"RobotNameWindow", "RobotNameWindow", L::MapUI, true, &MechaProperty<c_RobotNameWindow>},
     {"ReportWindow", "ReportWindow", L::Default, true, &MechaProperty<c_ReportWindow>},
     {"RobotLevelUpWindow", "RobotLevelUpWindow", L::Default, true, &MechaProperty<c_RobotLevelUpWindow>},

@@ -15,6 +15,8 @@
 #include "frontend/mecha/ReportWindow.h"
 #include "frontend/mecha/RobotLevelUpWindow.h"
 #include "frontend/mecha/RobotNameWindow.h"
+#include "frontend/mecha/RobotsDevelopWindow.h"
+#include "frontend/mecha/RobotsShopWindow.h"
 #include "frontend/mecha/SelectRobotsWindow.h"
 #include "frontend/mecha/SkillWindow.h"
 #include "frontend/mecha/SlotShowWindow.h"
@@ -62,6 +64,8 @@ constexpr MechaProperty s_Properties[] = {
     {"SlotShowWindow", &Property<SlotShowWindow>},
     {"WareHouseWindow", &Property<WareHouseWindow>},
     {"RobotLevelUpWindow", &Property<RobotLevelUpWindow>},
+    {"RobotsDevelopWindow", &Property<RobotsDevelopWindow>},
+    {"RobotsShopWindow", &Property<RobotsShopWindow>},
 };
 
 BattleWindow& Battle() { return UIController::Instance().getUI<BattleWindow>(); }

@@ -1,6 +1,5 @@
 #include "frontend/mecha/RobotLevelUpWindow.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -15,6 +14,7 @@
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallShortfall.h"
 #include "frontend/hallui/ModelShowManager.h"
+#include "frontend/hallui/UpgradeCountdown.h"
 
 namespace {
 
@@ -28,16 +28,6 @@ void LevelText(Ui::Text* label, const std::string& text)
 {
     if (label != nullptr)
         Extensions::SetText(*label, text);
-}
-
-void LevelFill(Ui::Image* bar, float part, float whole)
-{
-    if (bar == nullptr)
-        return;
-    float ratio = whole != 0.0f ? part / whole : 0.0f;
-    if (!(ratio == ratio))
-        ratio = 0.0f;
-    bar->SetFillAmount(ratio < 0.0f ? 0.0f : (ratio > 1.0f ? 1.0f : ratio));
 }
 
 // The last row of the chain of next levels (the row itself on the last).
@@ -120,11 +110,7 @@ void RobotLevelUpWindow::OnOpened()
     SetRobotPhoto();
 }
 
-void RobotLevelUpWindow::OnClosed()
-{
-    m_ShownSecondsLeft = -1;
-    m_ShownPrice = -1;
-}
+void RobotLevelUpWindow::OnClosed() { m_Countdown.Forget(); }
 
 void RobotLevelUpWindow::SetRobotPhoto()
 {
@@ -175,27 +161,26 @@ void RobotLevelUpWindow::Refresh()
         const float hpNext = next->m_AttrData.GetAddHpMax(0.0f, level + 1);
         LevelText(hpNum.Resolve(*this), Extensions::ToNumString(static_cast<int>(hpNow)) + c_Green + "+" +
                                             Extensions::ToNumString(static_cast<int>(hpNext - hpNow)) + "</color>");
-        LevelFill(hpSlider.Resolve(*this), static_cast<float>(row->m_AddHpMax), maxHp);
-        LevelFill(hpAddSlider.Resolve(*this), static_cast<float>(next->m_AddHpMax), maxHp);
+        UpgradeCountdown::Fill(hpSlider.Resolve(*this), static_cast<float>(row->m_AddHpMax), maxHp);
+        UpgradeCountdown::Fill(hpAddSlider.Resolve(*this), static_cast<float>(next->m_AddHpMax), maxHp);
         LevelText(speedNum.Resolve(*this), GeneralDouble(row->m_AddSpd * 0.36) + "KM/H" + c_Green + "+" +
                                                GeneralDouble((next->m_AddSpd - row->m_AddSpd) * 0.36) + "KM/H</color>");
-        LevelFill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
-        LevelFill(speedAddSlider.Resolve(*this), static_cast<float>(next->m_AddSpd), maxSpeed);
+        UpgradeCountdown::Fill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
+        UpgradeCountdown::Fill(speedAddSlider.Resolve(*this), static_cast<float>(next->m_AddSpd), maxSpeed);
     } else {
         LevelText(robotNameTxt.Resolve(*this), c_TopLevelName);
         LevelText(hpNum.Resolve(*this), Extensions::ToNumString(static_cast<int>(hpNow)));
-        LevelFill(hpSlider.Resolve(*this), 1.0f, 1.0f);
-        LevelFill(hpAddSlider.Resolve(*this), 1.0f, 1.0f);
+        UpgradeCountdown::Fill(hpSlider.Resolve(*this), 1.0f, 1.0f);
+        UpgradeCountdown::Fill(hpAddSlider.Resolve(*this), 1.0f, 1.0f);
         LevelText(speedNum.Resolve(*this), Extensions::ToNumString(row->m_AddSpd));
-        LevelFill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
-        LevelFill(speedAddSlider.Resolve(*this), 1.0f, 1.0f);
+        UpgradeCountdown::Fill(speedSlider.Resolve(*this), static_cast<float>(row->m_AddSpd), maxSpeed);
+        UpgradeCountdown::Fill(speedAddSlider.Resolve(*this), 1.0f, 1.0f);
     }
     // Finishing at once is offered for this robot's own upgrade only.
     const bool mine = UpgradingThisRobot();
     LevelShow(levelUpBtn.Resolve(*this), !mine);
     LevelShow(finishedBtn.Resolve(*this), mine);
-    m_ShownSecondsLeft = -1;
-    m_ShownPrice = -1;
+    m_Countdown.Forget();
     if (mine) {
         OnFrame();
         return;
@@ -204,41 +189,12 @@ void RobotLevelUpWindow::Refresh()
     LevelText(levelUpCostTimeTxt.Resolve(*this), Extensions::SecondsToShortString(row->m_UpgradeTime / 1000));
 }
 
-std::optional<std::int64_t> RobotLevelUpWindow::UpgradeMillisecondsLeft()
-{
-    std::optional<std::int64_t> left;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-        if (!role.GetCurIsHaveUpGradeItem())
-            return;
-        const auto remaining = role.GetCurUpGradeItemFinishedTime() - RoleInfo::Clock::now();
-        left = std::chrono::duration_cast<std::chrono::milliseconds>(remaining).count();
-    });
-    return left;
-}
-
 void RobotLevelUpWindow::OnFrame()
 {
     if (!UpgradingThisRobot())
         return;
-    if (const std::optional<std::int64_t> left = UpgradeMillisecondsLeft())
-        ShowTimeLeft(*left);
-}
-
-void RobotLevelUpWindow::ShowTimeLeft(std::int64_t millisecondsLeft)
-{
-    const bool ticking = millisecondsLeft > 0;
-    const std::int64_t seconds = ticking ? millisecondsLeft / 1000 : 0;
-    const auto price =
-        ticking ? static_cast<std::int64_t>(RoleInfo::GetUpgradeNeedMoney(static_cast<double>(millisecondsLeft))) : 0;
-    if (seconds != m_ShownSecondsLeft) {
-        m_ShownSecondsLeft = seconds;
-        LevelText(levelUpCostTimeTxt.Resolve(*this),
-                  ticking ? Extensions::TimeSpanToString(std::chrono::milliseconds(millisecondsLeft)) : "00:00:00");
-    }
-    if (price != m_ShownPrice) {
-        m_ShownPrice = price;
-        LevelText(needMoneyTxt.Resolve(*this), Extensions::ToNumString(static_cast<int>(price)));
-    }
+    if (const std::optional<std::int64_t> left = UpgradeCountdown::MillisecondsLeft())
+        m_Countdown.Show(*left, levelUpCostTimeTxt.Resolve(*this), needMoneyTxt.Resolve(*this));
 }
 
 void RobotLevelUpWindow::Publish(bool isFastUpgrade) const
@@ -281,15 +237,8 @@ void RobotLevelUpWindow::OnClickFinishedBtn()
 {
     if (!m_Robot || !UpgradingThisRobot())
         return;
-    const std::int64_t left = UpgradeMillisecondsLeft().value_or(0);
-    const double price = RoleInfo::GetUpgradeNeedMoney(static_cast<double>(left));
-    constexpr int gold = static_cast<int>(MoneyItemId::gold);
-    int held = 0;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { held = role.GetItemNumByItemId(gold); });
-    if (static_cast<double>(held) < price) {
-        HallShortfall::Show(gold);
+    if (!UpgradeCountdown::GoldCoversFinish())
         return;
-    }
     LevelShow(successTips.Resolve(*this), false);
     Publish(true);
 }

@@ -21,6 +21,7 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Text.h"
 #include "frontend/hallui/UIWindow.h"
+#include "frontend/hallui/UpgradeCountdown.h"
 
 class RobotLevelUpWindow : public UIWindow {
 public:
@@ -57,9 +58,6 @@ protected:
 private:
     void OnRobotLevelUpResult(std::int32_t result, OperationItemType type, std::int64_t guid);
     void Publish(bool isFastUpgrade) const;
-    // The milliseconds left of the running upgrade; none while none runs.
-    static std::optional<std::int64_t> UpgradeMillisecondsLeft();
-    void ShowTimeLeft(std::int64_t millisecondsLeft);
     void SetRobotPhoto();
 
     Ui::WidgetRef<Ui::RawImage> robot;
@@ -79,6 +77,5 @@ private:
     Ui::WidgetRef<Ui::Button> closeBtn;
 
     std::optional<ShownRobot> m_Robot;
-    std::int64_t m_ShownSecondsLeft = -1;
-    std::int64_t m_ShownPrice = -1;
+    UpgradeCountdown m_Countdown;
 };

@@ -24,6 +24,7 @@
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/hallui/UIController.h"
+#include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
 
 namespace {
@@ -377,7 +378,12 @@ Engine::Vector3 SlotShowWindow::ScenePositionToUIPosition(const Engine::Vector3&
 void SlotShowWindow::Place(Engine::GameObject& control, const Engine::GameObject& at,
                            const Engine::Vector3& offset) const
 {
-    control.GetTransform().SetLocalPosition(ScenePositionToUIPosition(at.GetTransform().Position(), offset));
+    const Engine::Vector3 place = ScenePositionToUIPosition(at.GetTransform().Position(), offset);
+    // A UI-layer element is laid out by its rectangle, not its transform.
+    if (auto* rect = control.GetComponent<Ui::RectTransform>())
+        rect->SetAnchoredPosition(Engine::Vector2(place.x, place.y));
+    else
+        control.GetTransform().SetLocalPosition(place);
 }
 
 void SlotShowWindow::OnClickBuySlotBtn()
@@ -421,9 +427,9 @@ void SlotShowWindow::OnClickDevelopBtn()
 {
     if (m_CurChecked.Get() == nullptr)
         return;
+    const int slot = m_SelectedSlot;
     Leave();
-    // By name: the controller writes a line while it holds no such window.
-    UIController::Instance().OpenUI("RobotsDevelopWindow");
+    UIController::Instance().getUI<RobotsDevelopWindow>().OpenDevelopBattleRobots(slot);
 }
 
 void SlotShowWindow::OnClickReplaceBtn()

@@ -22,6 +22,7 @@
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIStringValues.h"
+#include "frontend/mecha/RobotsDevelopWindow.h"
 #include "frontend/mecha/WeaponScrollRect.h"
 
 namespace {
@@ -459,9 +460,9 @@ void WareHouseWindow::OnClickReplaceBtn()
 
 void WareHouseWindow::OnClickDevelopBtn()
 {
+    const int index = m_RobotIndex;
     Close();
-    // By name: the controller writes a line while it holds no such window.
-    UIController::Instance().OpenUI("RobotsDevelopWindow");
+    UIController::Instance().getUI<RobotsDevelopWindow>().OpenDevelopWarehouseRobots(index);
 }
 
 void WareHouseWindow::OnClickReturnBtn()

@@ -125,6 +125,11 @@ TEST(ClientOptionsTest, BadValuesAreRefusedWithTheFlagNamed)
         {{"--lobby-ca"}, "--lobby-ca needs a value"},
         {{"--lobby-ca", "ca.pem"}, "--lobby-ca is for a wss:// --lobby"},
         {{"--lobby", "ws://127.0.0.1:4000", "--lobby-ca", "ca.pem"}, "--lobby-ca is for a wss:// --lobby"},
+        // The hall is entered from a lobby, through the hall's own login.
+        {{"--hall"}, "--hall needs --lobby"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--hall", "--start-game"}, "--hall and --start-game exclude each other"},
+        {{"--lobby", "ws://127.0.0.1:4000", "--hall", "--toolkit-login"},
+         "--hall and --toolkit-login exclude each other"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0] + (c.Args.size() > 1 ? " " + c.Args[1] : std::string()));

@@ -148,6 +148,9 @@ constexpr int c_MountBattleRobot = 331;
 constexpr int c_MountBattleRobotResult = 332;
 constexpr int c_BuySlot = 335;
 constexpr int c_BuySlotResult = 336;
+// The workshop: a bag piece mounted in a robot's weapon slot, an upgrade started.
+constexpr int c_MountEquip = 327;
+constexpr int c_UpgradeEquipAndRobot = 342;
 constexpr int c_HangarSlotsAtEnter = 3;
 constexpr int c_HangarSlotsMax = 5;
 constexpr int c_ResultSucceed = 0;
@@ -166,6 +169,8 @@ constexpr int c_SwapSkillResult = 51;
 constexpr int c_UnlockSkillSlot = 252;
 constexpr int c_UnlockSkillSlotResult = 253;
 const std::set<int> c_SkillRequests = {c_MountSkill, c_UnmountSkill, c_UpgradeSkill, c_SwapSkill, c_UnlockSkillSlot};
+// The hangar's requests whose answers "results" can turn into failures.
+const std::set<int> c_HangarRequests = {c_MountBattleRobot, c_MountEquip, c_UpgradeEquipAndRobot};
 constexpr int c_ResultCost = 1;     // LC_Failure_CostError
 constexpr int c_ResultUnknown = 8;  // LC_Failure_Unknown
 constexpr int c_SkillPresets = 5;
@@ -386,28 +391,30 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     body->set_m_NewbieActionFlag(std::vector<std::uint8_t>{0x00, 0x00});
 
     // Mechas 1001 and 1002 in battle, 1003 in the depot; equipment of the equip table.
-    auto robot = [&](std::uint64_t guid, int robotId, int slot, std::vector<std::pair<std::uint64_t, int>> equips) {
+    // Each piece in the weapon slot of its type: 1002's rocket pod (middle)
+    // in its slot 1.
+    auto robot = [&](std::uint64_t guid, int robotId, int slot,
+                     std::vector<std::tuple<std::uint64_t, int, int>> equips) {
         RobotDataMessage data;
         data.set_RobotGuid(static_cast<std::int64_t>(guid));
         data.set_RobotId(robotId);
         data.set_SlotPosition(slot);
         data.set_Level(1);
-        int position = 0;
-        for (auto [equipGuid, itemId] : equips) {
+        for (auto [equipGuid, itemId, position] : equips) {
             PLBEquipDataMsg equip;
             equip.set_Guid(equipGuid);
             equip.set_ItemId(itemId);
             equip.set_Level(1);
             equip.set_RobotGuid(static_cast<std::int64_t>(guid));
-            equip.set_Position(position++);
+            equip.set_Position(position);
             data.Equips().push_back(std::move(equip));
         }
         return data;
     };
     Msg_LC_RoleEnterResult::BattleRobotsMsg battle;
     battle.set_m_SlotCount(3);
-    battle.m_Robots().push_back(robot(base + 1, 1001, 0, {{base + 11, 3001}, {base + 12, 3002}}));
-    battle.m_Robots().push_back(robot(base + 2, 1002, 1, {{base + 13, 3003}}));
+    battle.m_Robots().push_back(robot(base + 1, 1001, 0, {{base + 11, 3001, 0}, {base + 12, 3002, 1}}));
+    battle.m_Robots().push_back(robot(base + 2, 1002, 1, {{base + 13, 3003, 1}}));
     body->set_m_BattleRobots(std::move(battle));
     Msg_LC_RoleEnterResult::DepotRobotsMsg depot;
     depot.m_Robots().push_back(robot(base + 3, 1003, 0, {}));
@@ -719,6 +726,18 @@ private:
     // The entered role's open battle slots and each robot's slot (-1 in the depot).
     int m_HangarSlots = 0;
     std::map<std::uint64_t, int> m_HangarRobots;
+    // ---- the hangar's workshop: each robot piece's robot (0 in the bag) and
+    // weapon slot, and whether an upgrade runs.  True when the request was
+    // one of the workshop's.
+    struct HangarPiece {
+        std::uint64_t m_Robot = 0;
+        int m_Slot = -1;
+    };
+    std::map<std::uint64_t, HangarPiece> m_HangarPieces;
+    bool m_HangarUpgrading = false;
+    bool HandleWorkshopRequest(const JsonMessage& msg);
+    void OnMountEquip(const JsonMessage& msg);
+    void OnUpgradeEquipAndRobot(const JsonMessage& msg);
 
     // ---- the stores: the exchange store's purchases and refreshes of the
     // day, stamina purchases, the rank lists and watched ads.  True when the
@@ -1151,6 +1170,8 @@ void Session::Handle(const std::string& frame)
         if (HandleStoreRequest(msg))
             return;
         if (HandleRechargeRequest(msg))
+            return;
+        if (HandleWorkshopRequest(msg))
             return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
@@ -2204,8 +2225,9 @@ std::string Server::Command(const std::string& line)
     }
     if (verb == "results") {
         int id = -1;
-        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id)))
-            return "error results <request id: 42, 44, 46, 50, 114, 116, 118, 133 or 252> <code>...|off";
+        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id) && !c_HangarRequests.count(id)))
+            return "error results <request id: 42, 44, 46, 50, 114, 116, 118, 133, 252, 327, 331 or 342> "
+                   "<code>...|off";
         std::string word;
         std::deque<int> codes;
         while (in >> word) {
@@ -2955,8 +2977,8 @@ void PrintHelp()
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"
                  "  results <id> <code>...|off\n"
                  "                           the next answers of a skill request (42, 44, 46, 50, 252)\n"
-                 "                           or a partner request (114, 116, 118, 133) carry these\n"
-                 "                           codes in turn\n"
+                 "                           or a partner request (114, 116, 118, 133) or a hangar\n"
+                 "                           request (327, 331, 342) carry these codes in turn\n"
                  "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
                  "  receipt <text>           the lobby takes that platform receipt once: a recharge\n"
                  "                           carrying it is answered 0, any other 8\n"
@@ -2998,8 +3020,9 @@ void PrintHelp()
 // ---- the hangar: the entered role's line-up as the role enter sends it
 // (three open slots, mechas 1001 and 1002 in slots 0 and 1, 1003 in the
 // depot).  A slot is bought while fewer than five are open; a depot robot
-// goes into an open slot, the robot there back to the depot.  Anything else
-// is answered 1 (LC_Failure_Unknown) and changes nothing.  A "reply" set for
+// goes into an open slot, the robot there back to the depot (unless a
+// "results" control queued a failure code for it).  Anything else is
+// answered 1 (LC_Failure_Unknown) and changes nothing.  A "reply" set for
 // the request answers instead.
 
 void Session::HangarEntered(std::uint64_t roleGuid)
@@ -3007,6 +3030,11 @@ void Session::HangarEntered(std::uint64_t roleGuid)
     const std::uint64_t base = (roleGuid & 0xFFFFFFFFu) * 100;
     m_HangarSlots = c_HangarSlotsAtEnter;
     m_HangarRobots = {{base + 1, 0}, {base + 2, 1}, {base + 3, -1}};
+    m_HangarPieces = {{base + 11, {base + 1, 0}}, {base + 12, {base + 1, 1}}, {base + 13, {base + 2, 1}}};
+    for (const BagItem& item : c_BagItems)
+        if (item.m_Category == 2)
+            m_HangarPieces[base + item.m_GuidOffset] = HangarPiece{};
+    m_HangarUpgrading = false;
 }
 
 void Session::OnBuySlot(const JsonMessage& msg)
@@ -3042,7 +3070,9 @@ void Session::OnMountBattleRobot(const JsonMessage& msg)
     const auto guid = static_cast<std::uint64_t>(request->m_RobotGuid());
     const int slot = request->m_BattleSlot();
     auto robot = m_HangarRobots.find(guid);
-    const bool mounts = robot != m_HangarRobots.end() && robot->second == -1 && slot >= 0 && slot < m_HangarSlots;
+    const bool fits = robot != m_HangarRobots.end() && robot->second == -1 && slot >= 0 && slot < m_HangarSlots;
+    const int code = SkillResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
+    const bool mounts = code == c_ResultSucceed;
     if (mounts) {
         for (auto& [other, at] : m_HangarRobots)
             if (at == slot)
@@ -3052,7 +3082,7 @@ void Session::OnMountBattleRobot(const JsonMessage& msg)
     JsonMessage answer(c_MountBattleRobotResult);
     JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
     auto body = std::make_unique<Msg_LC_MountBattleRobotResult>();
-    body->set_m_Result(mounts ? c_ResultSucceed : 1);
+    body->set_m_Result(code);
     body->set_m_RobotGuid(static_cast<std::int64_t>(guid));
     body->set_m_BattleSlot(slot);
     answer.m_ProtoData = std::move(body);
@@ -3453,6 +3483,88 @@ void Session::OnGetActiveReward(const JsonMessage& msg)
     body->set_m_Result(c_ResultSucceed);
     body->set_m_Type(request->m_Type());
     body->set_m_Arg0(request->m_Arg0());
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+// ---- the hangar's workshop: a bag piece of the entered role mounted in a
+// weapon slot of one of its robots (the piece there goes back to the bag),
+// and an upgrade of one of its robots or pieces started, one at a time (its
+// success is never pushed).  Anything else is answered 1
+// (LC_Failure_Unknown) and changes nothing; so does a failure code a
+// "results" control queued.  A "reply" set for the request answers instead.
+
+bool Session::HandleWorkshopRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::MountEquip:
+        OnMountEquip(msg);
+        return true;
+    case JsonMessageID::UpgradeEquipAndRobot:
+        OnUpgradeEquipAndRobot(msg);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Session::OnMountEquip(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_MountEquip*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount-equip body");
+        return;
+    }
+    const auto equipGuid = static_cast<std::uint64_t>(request->m_EquipGuid());
+    const auto robotGuid = static_cast<std::uint64_t>(request->m_RobotGuid());
+    const int slot = request->m_Slot();
+    auto piece = m_HangarPieces.find(equipGuid);
+    const bool fits =
+        piece != m_HangarPieces.end() && piece->second.m_Robot == 0 && m_HangarRobots.contains(robotGuid) && slot >= 0;
+    const int code = SkillResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
+    if (code == c_ResultSucceed) {
+        for (auto& [other, at] : m_HangarPieces)
+            if (at.m_Robot == robotGuid && at.m_Slot == slot)
+                at = HangarPiece{};
+        piece->second = HangarPiece{robotGuid, slot};
+    }
+    JsonMessage answer(c_MountEquip + 1);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_MountEquipResult>();
+    body->set_m_Result(code);
+    body->set_m_EquipGuid(static_cast<std::int64_t>(equipGuid));
+    body->set_m_RobotGuid(static_cast<std::int64_t>(robotGuid));
+    body->set_m_Slot(slot);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnUpgradeEquipAndRobot(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UpgradeEquipAndRobot*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
+        return;
+    }
+    const auto guid = static_cast<std::uint64_t>(request->m_Guid());
+    const bool known = request->m_Type() == 1 ? m_HangarRobots.contains(guid)
+                                              : request->m_Type() == 2 && m_HangarPieces.contains(guid);
+    const int code = SkillResultCode(msg.m_ID, known && !m_HangarUpgrading ? c_ResultSucceed : 1);
+    if (code == c_ResultSucceed)
+        m_HangarUpgrading = true;
+    JsonMessage answer(c_UpgradeEquipAndRobot + 1);
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradeEquipAndRobotResult>();
+    body->set_m_Result(code);
+    body->set_m_Type(request->m_Type());
+    body->set_m_Guid(request->m_Guid());
+    body->set_m_RobotEquipped(request->m_RobotEquipped());
+    body->set_m_RobotGuid(request->m_RobotGuid());
+    body->set_fastUpgrade(request->fastUpgrade());
     answer.m_ProtoData = std::move(body);
     Send(answer);
 }

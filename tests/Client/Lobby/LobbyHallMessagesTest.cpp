@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Common/Support/FreshDataTables.h"
 #include "../../Common/Support/LogCapture.h"
 #include "../World/WorldFixture.h"
 #include "Client/Lobby/LobbyClient.h"
@@ -19,7 +20,9 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/AdvertisementConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "Common/DataTable/Shop/CurrencyShopConfigProvider.h"
+#include "Common/DataTable/Shop/EquipShopConfigProvider.h"
 #include "Common/DataTable/Shop/RobotShopConfigProvider.h"
 #include "Common/DataTable/Shop/StoreConfigProvider.h"
 #include "Common/DataTable/Ui/SystemGuideConfigProvider.h"
@@ -849,6 +852,85 @@ TEST_F(LobbyHallResultsTest, ACurrencyPackIsPaidAndAddedAfterTheResultIsReported
     EXPECT_EQ(Names(published), std::vector<std::string>{"ge_buy_item_result/ui"});
     EXPECT_EQ(Arg<std::int32_t>(published, 0, 0), 1);
     EXPECT_EQ(role.GetItemNumByItemId(104), 30);
+}
+
+// The hangar shop's goods join the role with the result: a robot the
+// warehouse, equipment the bag as the workshop's records, a stack with its
+// count (1 when the message names none); the price is paid once.
+TEST_F(LobbyHallResultsTest, TheHangarShopsGoodsJoinTheRoleWithTheResult)
+{
+    const FreshDataTables tables;
+    std::istringstream items("ItemId\tItemName\tItemCategory\tExactId\tMaxStackNum\n"
+                             "3004\tFlak Cannon\t2\t3004\t1\n"
+                             "105\tSweep Ticket\t3\t0\t99\n");
+    ItemConfigProvider::Instance().Load(&items);
+    std::istringstream robots("Id\tRobotId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
+                              "2\t1002\t1\t104\t30\ttrue\n");
+    RobotShopConfigProvider::Instance().Load(&robots);
+    std::istringstream equips("Id\tEquipId\tUnlockLevel\tBuyCurrency\tBuyPrice\tAvailable\n"
+                              "4\t3004\t1\t104\t20\ttrue\n"
+                              "5\t105\t1\t104\t5\ttrue\n");
+    EquipShopConfigProvider::Instance().Load(&equips);
+    RoleInfo& role = FreshRole();
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(104, 0, 100));
+    role.m_Items.push_back(std::make_unique<ItemDataInfo>(105, 60, 5));
+    struct Seen {
+        int Depot;
+        int Pieces;
+        int Tickets;
+        int Gold;
+    };
+    struct Case {
+        const char* name;
+        std::int32_t type;
+        std::int32_t id;
+        int robotId;
+        int itemId;
+        int num;
+        Seen after;
+    };
+    const Case cases[] = {
+        {"a robot", 1, 2, 1002, 0, 0, {1, 0, 5, 70}},
+        {"a weapon", 2, 4, 0, 3004, 1, {1, 1, 5, 50}},
+        {"a stack of 3", 2, 5, 0, 105, 3, {1, 1, 8, 45}},
+        {"a stack naming no count", 2, 5, 0, 105, 0, {1, 1, 9, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto published = Deliver(JsonMessageID::BuyItemResult, Body<Msg::Msg_LC_BuyItemResult>([&](auto& b) {
+                                           b.set_m_Result(0);
+                                           b.set_m_Type(c.type);
+                                           b.set_m_id(c.id);
+                                           if (c.robotId != 0) {
+                                               Msg::RobotDataMessage robot;
+                                               robot.set_RobotGuid(777);
+                                               robot.set_RobotId(c.robotId);
+                                               robot.set_SlotPosition(-1);
+                                               robot.set_Level(1);
+                                               b.set_m_RobotInfo(std::move(robot));
+                                           }
+                                           if (c.itemId != 0) {
+                                               Msg::ItemDataMsg item;
+                                               item.set_Guid(900 + static_cast<std::uint64_t>(c.num));
+                                               item.set_ItemId(c.itemId);
+                                               if (c.num > 0)
+                                                   item.set_Num(c.num);
+                                               b.set_m_BagItem(std::move(item));
+                                           }
+                                       }));
+        // The bag's own change notice comes first, with the item.
+        std::vector<std::string> names{"ge_buy_item_result/ui", "ge_money_changed/ui"};
+        if (c.itemId != 0)
+            names.insert(names.begin(), "ge_item_change/item");
+        EXPECT_EQ(Names(published), names);
+        EXPECT_EQ(role.GetDepotRobotsCount(), c.after.Depot);
+        EXPECT_EQ(static_cast<int>(role.GetAllEquipItemInfo().size()), c.after.Pieces);
+        EXPECT_EQ(role.GetItemNumByItemId(105), c.after.Tickets);
+        EXPECT_EQ(role.GetItemNumByItemId(104), c.after.Gold);
+    }
+    ASSERT_NE(role.GetDepotRobotByIndex(0), nullptr);
+    EXPECT_EQ(role.GetDepotRobotByIndex(0)->robotId, 1002);
+    EXPECT_NE(role.GetRoleEquipByGuid(901), nullptr);
 }
 
 TEST_F(LobbyHallResultsTest, AnExchangeRecordsTheCountAndTakesThatPurchasesPrice)

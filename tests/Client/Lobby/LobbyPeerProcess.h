@@ -135,8 +135,9 @@ public:
     void Clear() { Expect("clear", "ok"); }
     // Every role, held or added later, enters at that level (1 to 200).
     void SetRoleLevel(int level) { Expect("level " + std::to_string(level), "ok"); }
-    // The next answers of a skill request (42, 44, 46, 50, 252) carry these
-    // codes in turn; a 0 leaves the peer's own answer.
+    // The next answers of a skill request (42, 44, 46, 50, 252), a partner
+    // request or a hangar request (327, 331, 342) carry these codes in turn;
+    // a 0 leaves the peer's own answer.
     void QueueSkillResults(int requestId, const std::vector<int>& codes)
     {
         std::string line = "results " + std::to_string(requestId);

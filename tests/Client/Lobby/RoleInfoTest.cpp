@@ -157,12 +157,13 @@ TEST_F(RoleInfoTest, AddItemDataStacksWhereTheRowAllowsAndTellsPureClientScenes)
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 3, 1));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Single, 4, 1));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(999, 5, 1));
-    EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{501, 6}, {502, 1}, {502, 1}, {999, 1}}));
+    // A stacking record grows by the added record's count.
+    EXPECT_EQ(Bag(), (std::vector<std::pair<int, int>>{{501, 10}, {502, 1}, {502, 1}, {999, 1}}));
     EXPECT_EQ(RunGfx().size(), 5u) << "no scene counts as a pure-client scene";
 
     ASSERT_TRUE(World().ChangeScene(c_Stage));
     m_Role.AddItemData(std::make_unique<ItemDataInfo>(c_Stacking, 6, 1));
-    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 7);
+    EXPECT_EQ(m_Role.GetItemNumByItemId(c_Stacking), 11);
     EXPECT_TRUE(RunGfx().empty()) << "a battle scene hears nothing";
 }
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -46,11 +47,15 @@
 #include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
 #include "frontend/hallui/ConfirmWindow.h"
+#include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/LoginWindow.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/RobotBgModel.h"
 #include "frontend/mecha/MechaWindows.h"
+#include "frontend/mecha/RobotLevelUpWindow.h"
+#include "frontend/mecha/RobotsDevelopWindow.h"
+#include "frontend/mecha/RobotsShopWindow.h"
 #include "frontend/mecha/SlotShowWindow.h"
 #include "frontend/mecha/WareHouseWindow.h"
 
@@ -362,7 +367,9 @@ TEST_F(GarageTest, TheButtonsLeadToTheWarehouseForASlotOrToTheShop)
             EXPECT_EQ(warehouse.curCheckedSlotId(), 2);
             warehouse.Close();
         } else {
-            EXPECT_FALSE(LogLinesWith("RobotsShopWindow").empty());
+            RobotsShopWindow& shop = Controller().getUI<RobotsShopWindow>();
+            EXPECT_TRUE(shop.IsOpen());
+            shop.Close();
         }
         LobbyClient::Instance().Reset();
     }
@@ -401,6 +408,7 @@ using namespace std::chrono_literals;
 constexpr const char* c_GarageLogin = "UIRoot/Normal/LoginWindow/";
 constexpr int c_GarageBuySlot = 335;
 constexpr int c_GarageMountRobot = 331;
+constexpr int c_GarageUpgrade = 342;
 
 class GarageLobbyPeerTest : public HallFixture {
 protected:
@@ -542,5 +550,50 @@ TEST_F(GarageLobbyPeerTest, ABoughtSlotGetsItsButtonAndItsWarehouseMountsTheDepo
     EXPECT_NE(bay->robot(), nullptr);
 }
 
+// The workshop's answer from the peer: a robot's level-up starts the role's
+// upgrade; the next level-up answers "Workshop Busying" and sends nothing.
+TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsTheWorkshopBusy)
+{
+    std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t105\t5\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t105\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t0\t0\t105\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t105\t0\n");
+    RobotConfigProvider::Instance() = RobotConfigProvider();
+    RobotConfigProvider::Instance().Load(&robots);
+    m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
+    RunLogic();
+    UiDriver driver;
+    driver.Click(std::string(c_GarageLogin) + "curSelectServerPanel");
+    driver.Click(std::string(c_GarageLogin) + "selectServerPanel/bg/serverListPanel/serverItem(Clone)");
+    driver.Click(std::string(c_GarageLogin) + "playBtn");
+    ASSERT_TRUE(RunPlan(driver));
+    ASSERT_TRUE(PumpUntil([] { return SlotOf(1001) == 0; }));
+    std::optional<::RobotInfo> robot;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const ::RobotInfo* held = role.GetBattleRobotsByIndex(0))
+            robot.emplace(held->guId, held->robotId, held->slotPosition);
+    });
+    ASSERT_TRUE(robot);
+    RobotLevelUpWindow& levelUp = Controller().getUI<RobotLevelUpWindow>();
+    levelUp.OpenRobotLevelUpWindow(*robot, false);
+    // The role holds the five sweep tickets the price asks for.
+    Press(levelUp.TransUIContainer(), "levelUpPanel/LevelUpBtn");
+    ASSERT_TRUE(PumpUntil([] {
+        bool upgrading = false;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { upgrading = role.GetCurIsHaveUpGradeItem(); });
+        return upgrading;
+    }));
+    ASSERT_EQ(m_Peer->Received(c_GarageUpgrade).size(), 1u);
+    EXPECT_TRUE(levelUp.UpgradingThisRobot());
+    // Another robot's level-up, from the workshop: busy, nothing sent.
+    RobotsDevelopWindow& develop = Controller().getUI<RobotsDevelopWindow>();
+    develop.OpenDevelopBattleRobots(1);
+    Press(develop.TransUIContainer(), "robotBottomPanel/levelUpBtn");
+    EXPECT_EQ(Controller().getUI<FloatTipsWindow>().Messages().back(), "Workshop Busying");
+    RunLogic();
+    EXPECT_EQ(m_Peer->Received(c_GarageUpgrade).size(), 1u);
+}
 }
 }

@@ -1,0 +1,716 @@
+#include "frontend/mecha/RobotsDevelopWindow.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Item/EquipConfig.h"
+#include "Common/DataTable/Item/EquipConfigProvider.h"
+#include "Common/DataTable/Item/ItemConfigProvider.h"
+#include "Common/DataTable/Item/RobotConfig.h"
+#include "Common/DataTable/Item/RobotConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "frontend/hallui/EquipLevelUpWindow.h"
+#include "frontend/hallui/Extensions.h"
+#include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/ModelControls.h"
+#include "frontend/hallui/ModelShowManager.h"
+#include "frontend/hallui/UIController.h"
+#include "frontend/hallui/UIStringValues.h"
+#include "frontend/mecha/RobotLevelUpWindow.h"
+#include "frontend/mecha/RobotsShopWindow.h"
+#include "frontend/mecha/WeaponScrollRect.h"
+
+namespace {
+
+void DevelopShow(Engine::GameObject* object, bool shown)
+{
+    if (object != nullptr && object->ActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+void DevelopShow(Engine::Component* widget, bool shown)
+{
+    DevelopShow(widget != nullptr ? &widget->GetGameObject() : nullptr, shown);
+}
+
+void DevelopText(Ui::Text* label, const std::string& text)
+{
+    if (label != nullptr)
+        Extensions::SetText(*label, text);
+}
+
+void DevelopClick(Ui::Button* button, std::function<void()> call)
+{
+    if (button != nullptr)
+        Extensions::SetListener(button->OnClick(), std::move(call));
+}
+
+// The equipment row of an item, by its item row's exact id.
+const EquipConfig* EquipRowOf(int itemId)
+{
+    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId);
+    return item != nullptr ? EquipConfigProvider::Instance().GetEquipConfigById(item->m_ExactId) : nullptr;
+}
+
+std::string EquipTypeText(int type)
+{
+    return Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(type)));
+}
+
+template <class T>
+T* PartOf(Engine::Transform& widget, const char* path)
+{
+    Engine::Transform* part = widget.Find(path);
+    return part != nullptr ? part->GetGameObject().GetComponent<T>() : nullptr;
+}
+
+}
+
+std::span<const WidgetPath> RobotsDevelopWindow::WidgetPaths() const
+{
+    using W = RobotsDevelopWindow;
+    constexpr WidgetNeed R = WidgetNeed::Required;
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&W::bg>("bg", R),
+        Widget<&W::returnBtn>("returnBtn", R),
+        Widget<&W::robotEquipPanel>("robotEquipPanel", R),
+        Widget<&W::equipPanelGrid>("robotEquipPanel/equips", R),
+        Widget<&W::equipItemModel>("model/equip", R),
+        Widget<&W::robotInfoPanel>("robotBottomPanel", R),
+        Widget<&W::robotLevelUpBtn>("robotBottomPanel/levelUpBtn", R),
+        Widget<&W::robotHelpBtn>("robotBottomPanel/helpBtn", R),
+        Widget<&W::hpNum>("robotBottomPanel/hpNum/num", R),
+        Widget<&W::speedNum>("robotBottomPanel/speedNum/num", R),
+        Widget<&W::robotHelpPanel>("robotHelpPanel", R),
+        Widget<&W::robotHelpClose>("robotHelpPanel/bg/closeBtn", R),
+        Widget<&W::robotHelpName>("robotHelpPanel/bg/name", R),
+        Widget<&W::robotHelpDec>("robotHelpPanel/bg/content1", R),
+        Widget<&W::robotHelpDec2>("robotHelpPanel/bg/content2", R),
+        Widget<&W::equipInfoPanel>("equipBottomPanel", R),
+        Widget<&W::equipHelpBtn>("equipBottomPanel/helpBtn", R),
+        Widget<&W::equipLevelUpBtn>("equipBottomPanel/levelUpBtn", R),
+        Widget<&W::unMountBtn>("equipBottomPanel/unMountBtn", R),
+        Widget<&W::replaceBtn>("equipBottomPanel/replaceBtn", R),
+        Widget<&W::damageNum>("equipBottomPanel/damageNum/num", R),
+        Widget<&W::reloadTimeNum>("equipBottomPanel/reloadTime/num", R),
+        Widget<&W::attackDisNum>("equipBottomPanel/attackDis/num", R),
+        Widget<&W::equipHelpPanel>("equipHelpPanel", R),
+        Widget<&W::equipHelpClose>("equipHelpPanel/bg/closeBtn", R),
+        Widget<&W::equipHelpName>("equipHelpPanel/bg/name", R),
+        Widget<&W::equipHelpType>("equipHelpPanel/bg/type", R),
+        Widget<&W::equipHelpDec>("equipHelpPanel/bg/content", R),
+        Widget<&W::weaponPanel>("equipListPanel", R),
+        Widget<&W::weaponScroll>("equipListPanel/Scroll View", R),
+        Widget<&W::equipList>("equipListPanel/Scroll View/Viewport/equipList", R),
+        Widget<&W::weaponNextBtn>("equipListPanel/nextBtn", R),
+        Widget<&W::weaponPrevBtn>("equipListPanel/prevBtn", R),
+    };
+    return s_Widgets;
+}
+
+std::string RobotsDevelopWindow::RowName(int level, const std::string& name)
+{
+    return "Lv." + std::to_string(level) + "  " + c_OrangeOpen + name + "</color>";
+}
+
+int RobotsDevelopWindow::LevelOf(int itemId)
+{
+    const EquipConfig* row = EquipRowOf(itemId);
+    return row != nullptr ? row->m_Level : 0;
+}
+
+void RobotsDevelopWindow::OnInitMenu()
+{
+    if (Ui::RectTransform* area = bg.Resolve(*this)) {
+        m_Sliding = area->GetGameObject().GetOrAddComponent<ModelSliding>();
+        m_Sliding->slidingDis = 10.0f;
+        m_Sliding->SlidingEndCallBack.RemoveAllListeners();
+        m_Sliding->SlidingEndCallBack.AddListener(
+            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
+    }
+    auto guarded = [this](const char* site, void (RobotsDevelopWindow::*handler)()) {
+        return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
+    };
+    DevelopClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &RobotsDevelopWindow::OnClickReturnBtn));
+    DevelopClick(robotLevelUpBtn.Resolve(*this),
+                 guarded("OnClickRobotLevelUpBtn", &RobotsDevelopWindow::OnClickRobotLevelUpBtn));
+    DevelopClick(robotHelpBtn.Resolve(*this),
+                 guarded("OnClickRobotHelpBtn", &RobotsDevelopWindow::OnClickRobotHelpBtn));
+    DevelopClick(robotHelpClose.Resolve(*this), [this] { DevelopShow(robotHelpPanel.Resolve(*this), false); });
+    DevelopClick(equipLevelUpBtn.Resolve(*this),
+                 guarded("OnClickEquipLevelUpBtn", &RobotsDevelopWindow::OnClickEquipLevelUpBtn));
+    DevelopClick(replaceBtn.Resolve(*this),
+                 guarded("OnClickEquipReplaceBtn", &RobotsDevelopWindow::OnClickEquipReplaceBtn));
+    DevelopClick(unMountBtn.Resolve(*this),
+                 guarded("OnClickEquipUnMountBtn", &RobotsDevelopWindow::OnClickEquipUnMountBtn));
+    DevelopClick(equipHelpBtn.Resolve(*this),
+                 guarded("OnClickEquipHelpBtn", &RobotsDevelopWindow::OnClickEquipHelpBtn));
+    DevelopClick(equipHelpClose.Resolve(*this), [this] { DevelopShow(equipHelpPanel.Resolve(*this), false); });
+    // The four slot widgets, each standing for weapon slot i until a robot
+    // places them.
+    if (Ui::RectTransform* grid = equipPanelGrid.Resolve(*this)) {
+        for (int i = 0; i < Max_Equip_Count; ++i) {
+            RobotEquipUI& ui = m_Equips.at(static_cast<std::size_t>(i));
+            ui.slot = i;
+            Engine::Transform* widget = grid->GetGameObject().GetTransform().Find("equip" + std::to_string(i + 1));
+            if (widget == nullptr) {
+                LogicSystem::LogicErrorLog("RobotsDevelopWindow: no slot widget equip{0}", i + 1);
+                continue;
+            }
+            ui.equipBaseObj = &widget->GetGameObject();
+            ui.typeTxt = PartOf<Ui::Text>(*widget, "type");
+            if (Engine::Transform* part = widget->Find("empty"))
+                ui.empty = &part->GetGameObject();
+            if (Engine::Transform* part = widget->Find("disEmpty"))
+                ui.disEmpty = &part->GetGameObject();
+            ui.equipName = PartOf<Ui::Text>(*widget, "disEmpty/name");
+            ui.level = PartOf<Ui::Text>(*widget, "disEmpty/level");
+            ui.icon = PartOf<Ui::Image>(*widget, "disEmpty/icon");
+            DevelopClick(PartOf<Ui::Button>(*widget, "bg"), [this, i] {
+                Guarded("OnClickEquip", [this, i] { OnClickEquip(m_Equips.at(static_cast<std::size_t>(i)).slot); });
+            });
+        }
+    }
+    // The weapon list: its row template moves under the panel, hidden.
+    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this)) {
+        m_Scroll = view->GetGameObject().GetOrAddComponent<WeaponScrollRect>();
+        m_Scroll->OnPositionChanged.RemoveAllListeners();
+        m_Scroll->OnPositionChanged.AddListener(
+            [this](int pos) { Guarded("OnWeaponScrollPosChanged", [&] { OnWeaponScrollPosChanged(pos); }); });
+    }
+    if (Ui::RectTransform* content = equipList.Resolve(*this)) {
+        Engine::Transform& list = content->GetGameObject().GetTransform();
+        if (list.ChildCount() > 0) {
+            Engine::GameObject& row = list.GetChild(0)->GetGameObject();
+            if (Ui::RectTransform* panel = weaponPanel.Resolve(*this))
+                row.GetTransform().SetParent(&panel->GetGameObject().GetTransform(), false);
+            row.SetActive(false);
+            m_RowTemplate = &row;
+        } else {
+            LogicSystem::LogicErrorLog("RobotsDevelopWindow: the weapon list has no row template");
+        }
+    }
+    DevelopClick(weaponNextBtn.Resolve(*this), [this] {
+        if (WeaponScrollRect* scroll = m_Scroll.Get())
+            scroll->MoveNext();
+    });
+    DevelopClick(weaponPrevBtn.Resolve(*this), [this] {
+        if (WeaponScrollRect* scroll = m_Scroll.Get())
+            scroll->MovePrev();
+    });
+    InitEquipList();
+    DevelopShow(weaponPanel.Resolve(*this), false);
+    Subscribe(GfxTopics::GeMountRobotEquipResult, [this](std::int32_t result, std::int64_t guid, std::int32_t slot) {
+        Guarded("ChangedEquipResult", [&] { ChangedEquipResult(result, guid, slot); });
+    });
+    Subscribe(GfxTopics::GeUnmountRobotEquipResult, [this](std::int32_t result, std::int32_t slot) {
+        Guarded("UnMountEquipResult", [&] { UnMountEquipResult(result, slot); });
+    });
+    Subscribe(GfxTopics::GeUpgradeItemResult, [this](std::int32_t result, OperationItemType type, std::int64_t guid) {
+        Guarded("OnRobotLevelUpResult", [&] { OnRobotLevelUpResult(result, type, guid); });
+        Guarded("OnEquipLevelUpResult", [&] { OnEquipLevelUpResult(result, type, guid); });
+    });
+}
+
+void RobotsDevelopWindow::OnDestroyUIContainer()
+{
+    ModelShowManager::Instance().Destroy();
+    m_Rows.clear();
+    m_Listed.clear();
+    m_RowTemplate = nullptr;
+    m_Scroll = nullptr;
+    m_Sliding = nullptr;
+    m_Equips = {};
+}
+
+void RobotsDevelopWindow::OpenDevelopBattleRobots(int curSelectRobotIndex)
+{
+    OpenOn(DevelopRobotsType::battle, curSelectRobotIndex);
+}
+
+void RobotsDevelopWindow::OpenDevelopWarehouseRobots(int curSelectRobotIndex)
+{
+    OpenOn(DevelopRobotsType::warehouse, curSelectRobotIndex);
+}
+
+// Opened again while open (another robot): the opening's reset runs again.
+void RobotsDevelopWindow::OpenOn(DevelopRobotsType type, int index)
+{
+    m_Type = type;
+    m_RobotIndex = index;
+    if (IsOpen())
+        Guarded("OnOpened", [this] { OnOpened(); });
+    else
+        Open();
+}
+
+void RobotsDevelopWindow::OnOpened()
+{
+    // What the last opening chose goes with it.
+    m_Robot.reset();
+    m_EquipSlot = -1;
+    m_EquipType = 0;
+    m_EquipIndex = 0;
+    m_Item.reset();
+    DevelopShow(robotHelpPanel.Resolve(*this), false);
+    DevelopShow(equipHelpPanel.Resolve(*this), false);
+    ShowWeaponList(false);
+    InitEquipList();
+    SetCurCheckedRobotIndex(m_RobotIndex);
+    Refresh();
+}
+
+void RobotsDevelopWindow::ShowWeaponList(bool shown)
+{
+    DevelopShow(weaponPanel.Resolve(*this), shown);
+    DevelopShow(equipInfoPanel.Resolve(*this), shown);
+    DevelopShow(robotInfoPanel.Resolve(*this), !shown);
+    DevelopShow(robotEquipPanel.Resolve(*this), !shown);
+}
+
+bool RobotsDevelopWindow::WeaponListShown()
+{
+    const Ui::RectTransform* panel = weaponPanel.Resolve(*this);
+    return panel != nullptr && panel->GetGameObject().ActiveSelf();
+}
+
+int RobotsDevelopWindow::maxRobotsIndex() const
+{
+    int count = 0;
+    const DevelopRobotsType type = m_Type;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            if (type == DevelopRobotsType::warehouse) {
+                count = role.GetDepotRobotsCount();
+            } else if (type == DevelopRobotsType::battle) {
+                for (int slot = 0; slot < RoleInfo::GetBattleRobotsSlotMaxCount(); ++slot)
+                    if (role.GetBattleRobotsByIndex(slot) != nullptr)
+                        ++count;
+            }
+        }))
+        return 0;
+    return std::max(count - 1, 0);
+}
+
+void RobotsDevelopWindow::SetCurCheckedRobotIndex(int index)
+{
+    m_RobotIndex = index;
+    std::optional<ShownRobot> robot;
+    const DevelopRobotsType type = m_Type;
+    const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const ::RobotInfo* held = type == DevelopRobotsType::battle      ? role.GetBattleRobotsByIndex(index)
+                                  : type == DevelopRobotsType::warehouse ? role.GetDepotRobotByIndex(index)
+                                                                         : nullptr;
+        if (held != nullptr)
+            robot = ShownRobot{held->guId, held->robotId, held->slotPosition};
+    });
+    if (hasRole)
+        m_Robot = robot;
+    RefreshRobotEquipPanel();
+    RefreshRobotInfoPanel();
+}
+
+void RobotsDevelopWindow::Refresh()
+{
+    if (!LobbyClient::Instance().HasCurrentRole())
+        return;
+    ModelShowManager& hangar = ModelShowManager::Instance();
+    if (m_Type == DevelopRobotsType::warehouse)
+        hangar.SetWarehouseShow();
+    else if (m_Type == DevelopRobotsType::battle)
+        hangar.SetSlotShow();
+    else
+        return;
+    if (Engine::GameObject* rig = hangar.cameraObj())
+        rig->GetTransform().SetPosition(
+            Engine::Vector3(ModelShowManager::SlotDistance * static_cast<float>(m_RobotIndex), 0.0f, 0.0f));
+}
+
+void RobotsDevelopWindow::RefreshRobotInfoPanel()
+{
+    if (!m_Robot)
+        return;
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr)
+        return;
+    DevelopText(speedNum.Resolve(*this), RobotsShopWindow::SpeedText(row->m_AddSpd));
+    DevelopText(hpNum.Resolve(*this),
+                Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+}
+
+void RobotsDevelopWindow::RefreshRobotEquipPanel()
+{
+    m_Slots = {};
+    if (m_Robot) {
+        const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+        const std::uint64_t guid = m_Robot->Guid;
+        for (int u = 1; u <= Max_Equip_Count; ++u) {
+            SlotView& view = m_Slots.at(static_cast<std::size_t>(u - 1));
+            const int k = row != nullptr ? row->GetSlotIndexByUISlot(u) : -1;
+            if (k < 0)
+                continue;
+            view.Shown = true;
+            view.Slot = k;
+            LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+                const ::RobotInfo* robot = role.GetRobotByGuid(guid);
+                const RobotEquipInfo* equip = robot != nullptr ? robot->GetEquipBySlot(k) : nullptr;
+                if (equip != nullptr)
+                    view.Equip = Piece{equip->ItemGuid(), equip->ItemId(), true};
+            });
+        }
+    }
+    for (int i = 0; i < Max_Equip_Count; ++i)
+        SetEquip(i, m_Slots.at(static_cast<std::size_t>(i)));
+}
+
+void RobotsDevelopWindow::SetEquip(int widget, const SlotView& view)
+{
+    RobotEquipUI& ui = m_Equips.at(static_cast<std::size_t>(widget));
+    DevelopShow(ui.equipBaseObj.Get(), view.Shown);
+    if (!view.Shown)
+        return;
+    ui.slot = view.Slot;
+    auto showEmpty = [&ui] {
+        DevelopShow(ui.disEmpty.Get(), false);
+        DevelopShow(ui.empty.Get(), true);
+        if (Ui::Text* type = ui.typeTxt.Get())
+            type->SetEnabled(false);
+    };
+    if (!view.Equip) {
+        showEmpty();
+        return;
+    }
+    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(view.Equip->ItemId);
+    const EquipConfig* row = EquipRowOf(view.Equip->ItemId);
+    if (item == nullptr || row == nullptr) {
+        LogicSystem::LogicErrorLog("RobotsDevelopWindow: slot {0} holds item {1} without its item or equipment row",
+                                   view.Slot, view.Equip->ItemId);
+        showEmpty();
+        return;
+    }
+    DevelopShow(ui.disEmpty.Get(), true);
+    DevelopShow(ui.empty.Get(), false);
+    if (Ui::Text* type = ui.typeTxt.Get()) {
+        type->SetEnabled(true);
+        Extensions::SetText(*type, EquipTypeText(row->m_Type));
+    }
+    if (Ui::Image* icon = ui.icon.Get())
+        Extensions::SetSprite(*icon, item->m_ItemTrueName, false);
+    DevelopText(ui.level.Get(), "Lv." + std::to_string(row->m_Level));
+    DevelopText(ui.equipName.Get(), item->m_ItemName);
+}
+
+void RobotsDevelopWindow::OnClickEquip(int slot)
+{
+    if (!m_Robot)
+        return;
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr || slot < 0 || slot >= row->SlotCount())
+        return;
+    m_EquipSlot = slot;
+    m_EquipType = row->m_EquipSlotType.at(static_cast<std::size_t>(slot));
+    m_Item.reset();
+    ShowWeaponList(true);
+    InitEquipList();
+}
+
+std::vector<RobotsDevelopWindow::Piece> RobotsDevelopWindow::curCheckedEquipList() const
+{
+    std::vector<Piece> pieces;
+    if (m_EquipSlot < 0 || !m_Robot)
+        return pieces;
+    const std::uint64_t guid = m_Robot->Guid;
+    const int slot = m_EquipSlot;
+    const int type = m_EquipType;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const ::RobotInfo* robot = role.GetRobotByGuid(guid))
+            if (const RobotEquipInfo* mounted = robot->GetEquipBySlot(slot))
+                pieces.push_back(Piece{mounted->ItemGuid(), mounted->ItemId(), true});
+        for (const RoleEquipInfo* piece : role.GetEquipItemsByEquipType(type))
+            if (piece != nullptr)
+                pieces.push_back(Piece{piece->ItemGuid(), piece->ItemId(), false});
+    });
+    return pieces;
+}
+
+void RobotsDevelopWindow::InitEquipList()
+{
+    for (auto& row : m_Rows)
+        if (Engine::GameObject* made = row.Get()) {
+            made->SetActive(false);
+            Engine::Destroy(made);
+        }
+    m_Rows.clear();
+    m_Listed.clear();
+    Ui::RectTransform* content = equipList.Resolve(*this);
+    if (content != nullptr) {
+        content->SetSizeDelta(Engine::Vector2(0.0f, 0.0f));
+        content->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
+    }
+    Engine::GameObject* model = m_RowTemplate.Get();
+    if (content == nullptr || model == nullptr || m_EquipSlot < 0)
+        return;
+    Engine::Vector2 size(0.0f, 0.0f);
+    for (const Piece& piece : curCheckedEquipList()) {
+        Engine::GameObject* made = Extensions::AddItemToTransform(content->GetGameObject().GetTransform(), *model);
+        if (made == nullptr)
+            continue;
+        size.x += c_RowWidth;
+        m_Rows.emplace_back(made);
+        m_Listed.push_back(piece);
+        const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(piece.ItemId);
+        if (item == nullptr)
+            continue;
+        if (Engine::Transform* icon = made->GetTransform().Find("icon"))
+            if (auto* image = icon->GetGameObject().GetComponent<Ui::Image>())
+                Extensions::SetSprite(*image, item->m_ItemTrueName, false);
+        if (Engine::Transform* name = made->GetTransform().Find("name"))
+            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
+                Extensions::SetText(*label, RowName(LevelOf(piece.ItemId), item->m_ItemName));
+    }
+    content->SetSizeDelta(size);
+    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
+        view->SetHorizontalNormalizedPosition(0.0f);
+    OnWeaponScrollPosChanged(0);
+    // An empty list selects nothing: neither replace nor unmount shows.
+    if (m_Listed.empty())
+        RefreshEquipInfoPanel();
+}
+
+void RobotsDevelopWindow::OnWeaponScrollPosChanged(int pos) { SetCurCheckedEquipIndex(pos); }
+
+void RobotsDevelopWindow::SetCurCheckedEquipIndex(int index)
+{
+    m_EquipIndex = index;
+    if (index < 0 || index >= static_cast<int>(m_Listed.size()))
+        return;
+    m_Item = m_Listed[static_cast<std::size_t>(index)];
+    RefreshEquipInfoPanel();
+}
+
+void RobotsDevelopWindow::OnWeaponTypeChanged(int type)
+{
+    m_EquipType = type;
+    InitEquipList();
+}
+
+void RobotsDevelopWindow::RefreshEquipInfoPanel()
+{
+    if (!m_Item) {
+        // Nothing chosen: neither replace nor unmount has a piece to act on.
+        DevelopShow(replaceBtn.Resolve(*this), false);
+        DevelopShow(unMountBtn.Resolve(*this), false);
+        return;
+    }
+    DevelopShow(unMountBtn.Resolve(*this), m_Item->Mounted);
+    DevelopShow(replaceBtn.Resolve(*this), !m_Item->Mounted);
+    const EquipConfig* row = EquipRowOf(m_Item->ItemId);
+    if (row == nullptr)
+        return;
+    DevelopText(damageNum.Resolve(*this), RobotsShopWindow::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
+    DevelopText(attackDisNum.Resolve(*this),
+                RobotsShopWindow::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
+    DevelopText(reloadTimeNum.Resolve(*this), RobotsShopWindow::ShortFloat(row->m_ReloadDuration) + "s");
+}
+
+void RobotsDevelopWindow::OnClickRobotLevelUpBtn()
+{
+    if (!m_Robot)
+        return;
+    bool busy = false;
+    std::optional<::RobotInfo> robot;
+    bool top = false;
+    const std::uint64_t guid = m_Robot->Guid;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        busy = role.GetCurIsHaveUpGradeItem();
+        if (const ::RobotInfo* held = role.GetRobotByGuid(guid)) {
+            top = held->level() >= held->GetMaxLevel();
+            robot.emplace(held->guId, held->robotId, held->slotPosition);
+        }
+    });
+    if (busy) {
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
+        return;
+    }
+    if (!robot)
+        return;
+    if (top) {
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
+        return;
+    }
+    UIController::Instance().getUI<RobotLevelUpWindow>().OpenRobotLevelUpWindow(*robot, false);
+}
+
+void RobotsDevelopWindow::OnClickEquipLevelUpBtn()
+{
+    bool busy = false;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { busy = role.GetCurIsHaveUpGradeItem(); });
+    if (busy) {
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Workshop Busying"));
+        return;
+    }
+    if (!m_Item || !m_Robot)
+        return;
+    // The piece as the role holds it: on the robot or in the bag.
+    std::unique_ptr<RoleEquipInfo> piece;
+    bool top = false;
+    const Piece chosen = *m_Item;
+    const std::uint64_t robotGuid = m_Robot->Guid;
+    const int slot = m_EquipSlot;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        const RoleEquipInfo* held = nullptr;
+        if (chosen.Mounted) {
+            if (const ::RobotInfo* robot = role.GetRobotByGuid(robotGuid))
+                if (const RobotEquipInfo* mounted = robot->GetEquipBySlot(slot);
+                    mounted != nullptr && mounted->ItemGuid() == chosen.Guid) {
+                    auto copy = std::make_unique<RobotEquipInfo>(mounted->ItemId(), mounted->ItemGuid(), 1);
+                    copy->robotId = mounted->robotId;
+                    copy->slot = mounted->slot;
+                    piece = std::move(copy);
+                    held = mounted;
+                }
+        } else if (const RoleEquipInfo* own = role.GetRoleEquipByGuid(chosen.Guid)) {
+            piece = std::make_unique<RoleEquipInfo>(own->ItemId(), own->ItemGuid(), own->ItemNum());
+            held = own;
+        }
+        if (held != nullptr)
+            top = held->GetLevel() >= held->GetMaxLevel();
+    });
+    if (!piece)
+        return;
+    if (top) {
+        FloatTipsWindow::AddMessage(Extensions::ToLocalization("Top Level"));
+        return;
+    }
+    UIController::Instance().getUI<EquipLevelUpWindow>().OpenRobotLevelUpWindow(*piece, false);
+}
+
+void RobotsDevelopWindow::OnClickEquipReplaceBtn()
+{
+    if (!m_Robot || !m_Item)
+        return;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeMountRobotEquip, static_cast<std::int64_t>(m_Robot->Guid),
+                                   static_cast<std::int64_t>(m_Item->Guid), static_cast<std::int32_t>(m_EquipSlot));
+}
+
+void RobotsDevelopWindow::OnClickEquipUnMountBtn()
+{
+    if (!m_Robot)
+        return;
+    LogicSystem::PublishLogicEvent(LogicTopics::GeUnmountRobotEquip, static_cast<std::int64_t>(m_Robot->Guid),
+                                   static_cast<std::int32_t>(m_EquipSlot));
+}
+
+void RobotsDevelopWindow::BackToRobot()
+{
+    ShowWeaponList(false);
+    Refresh();
+    RefreshRobotInfoPanel();
+    RefreshRobotEquipPanel();
+}
+
+void RobotsDevelopWindow::ChangedEquipResult(std::int32_t result, std::int64_t, std::int32_t)
+{
+    if (result == 0 && IsOpen())
+        BackToRobot();
+}
+
+void RobotsDevelopWindow::UnMountEquipResult(std::int32_t result, std::int32_t)
+{
+    if (result == 0 && IsOpen())
+        BackToRobot();
+}
+
+void RobotsDevelopWindow::OnRobotLevelUpResult(std::int32_t result, OperationItemType type, std::int64_t)
+{
+    if (result != 0 || type != OperationItemType::robot || !IsOpen())
+        return;
+    // The upgraded robot stands on its next row now.
+    SetCurCheckedRobotIndex(m_RobotIndex);
+}
+
+void RobotsDevelopWindow::OnEquipLevelUpResult(std::int32_t result, OperationItemType type, std::int64_t)
+{
+    if (result != 0 || type != OperationItemType::equip || !IsOpen())
+        return;
+    const std::vector<Piece> pieces = curCheckedEquipList();
+    for (std::size_t i = 0; i < pieces.size() && i < m_Rows.size(); ++i) {
+        Engine::GameObject* made = m_Rows[i].Get();
+        const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(pieces[i].ItemId);
+        if (made == nullptr || item == nullptr)
+            continue;
+        if (Engine::Transform* name = made->GetTransform().Find("name"))
+            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
+                Extensions::SetText(*label, RowName(LevelOf(pieces[i].ItemId), item->m_ItemName));
+    }
+}
+
+void RobotsDevelopWindow::RefreshRobotHelpPanel()
+{
+    if (!m_Robot)
+        return;
+    const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
+    if (row == nullptr)
+        return;
+    DevelopText(robotHelpName.Resolve(*this), row->m_Name);
+    DevelopText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
+    DevelopText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+}
+
+void RobotsDevelopWindow::RefreshEquipHelpPanel()
+{
+    if (!m_Item)
+        return;
+    if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
+        DevelopText(equipHelpName.Resolve(*this), item->m_ItemName);
+    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId)) {
+        DevelopText(equipHelpType.Resolve(*this), EquipTypeText(row->m_Type));
+        DevelopText(equipHelpDec.Resolve(*this), row->m_Desc);
+    }
+}
+
+void RobotsDevelopWindow::OnClickRobotHelpBtn()
+{
+    DevelopShow(robotHelpPanel.Resolve(*this), true);
+    RefreshRobotHelpPanel();
+}
+
+void RobotsDevelopWindow::OnClickEquipHelpBtn()
+{
+    DevelopShow(equipHelpPanel.Resolve(*this), true);
+    RefreshEquipHelpPanel();
+}
+
+void RobotsDevelopWindow::OnRobotsSlidingEnd(bool isLeft)
+{
+    Engine::GameObject* rig = ModelShowManager::Instance().cameraObj();
+    auto moveRig = [rig](float dx) {
+        if (rig == nullptr)
+            return;
+        const Engine::Vector3 at = rig->GetTransform().Position();
+        rig->GetTransform().SetPosition(Engine::Vector3(at.x + dx, at.y, at.z));
+    };
+    if (isLeft) {
+        if (m_RobotIndex < maxRobotsIndex()) {
+            SetCurCheckedRobotIndex(m_RobotIndex + 1);
+            moveRig(ModelShowManager::SlotDistance);
+        }
+    } else if (m_RobotIndex >= 1) {
+        SetCurCheckedRobotIndex(m_RobotIndex - 1);
+        moveRig(-ModelShowManager::SlotDistance);
+    }
+}
+
+void RobotsDevelopWindow::OnClickReturnBtn()
+{
+    Close();
+    UIController::Instance().OpenUI("MainWindow");
+    UIController::Instance().OpenUI("SlotShowWindow");
+}
