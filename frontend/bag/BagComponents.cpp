@@ -13,6 +13,10 @@
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/ItemProperty.h"
 #include "frontend/bag/KnapsackItemManager.h"
+#include "frontend/bag/RuneUpgradeManager.h"
+#include "frontend/bag/ScrollGradient.h"
+#include "frontend/bag/TweenProgressBar.h"
+#include "frontend/bag/XHunPanel.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
@@ -51,4 +55,14 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<ItemGetWayItem>("ItemGetWayItem");
     Engine::ComponentRegistry::Register<KnapsackItemToggle>("KnapsackItemToggle");
     Engine::ComponentRegistry::Register<RankEquipItem>("RankEquipItem");
+    // The rune upgrade tab's list effect.
+    Engine::ComponentRegistry::Register<ScrollGradient>("ScrollGradient");
+    // The soul injection window and its parts.
+    Engine::ComponentRegistry::Register<XHunPanel>("XHunPanel");
+    Engine::ComponentRegistry::Register<XHunTitle>("XHunTitle");
+    Engine::ComponentRegistry::Register<RightInjectContainer>("RightInjectContainer");
+    Engine::ComponentRegistry::Register<XHunItem>("XHunItem");
+    Engine::ComponentRegistry::Register<XHunViewItem>("XHunViewItem");
+    Engine::ComponentRegistry::Register<BottomInfoContainer>("BottomInfoContainer");
+    Engine::ComponentRegistry::Register<TweenProgressBar>("TweenProgressBar");
 }

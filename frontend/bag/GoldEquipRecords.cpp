@@ -21,23 +21,6 @@ bool ChildActive(const Engine::Component& owner, const char* child)
 
 }
 
-void RuneSlot::PutOutRune()
-{
-    CurrRuneId = 0;
-    IsUnlock = false;
-    SetChildActive(*this, "Rune", false);
-}
-
-void RuneSlot::InitMe()
-{
-    CurrRuneId = 0;
-    IsUnlock = false;
-    SetChildActive(*this, "Rune", false);
-    SetChildActive(*this, "Lock", true);
-}
-
-bool RuneSlot::IsLocked() const { return ChildActive(*this, "Lock"); }
-
 void ArtifactItem::SetSelected(bool selected) { SetChildActive(*this, "selected", selected); }
 
 bool ArtifactItem::IsSelected() const { return ChildActive(*this, "selected"); }
