@@ -1,6 +1,7 @@
 #include "frontend/bag/BagComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/bag/BagItemActions.h"
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
@@ -65,4 +66,7 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<XHunViewItem>("XHunViewItem");
     Engine::ComponentRegistry::Register<BottomInfoContainer>("BottomInfoContainer");
     Engine::ComponentRegistry::Register<TweenProgressBar>("TweenProgressBar");
+    // The artifact window's right-hand information and operation area.
+    Engine::ComponentRegistry::Register<ArtifactRightInfo>("ArtifactRightInfo");
+    Engine::ComponentRegistry::Register<ArtifactOperation>("ArtifactOperation");
 }

@@ -1,6 +1,7 @@
-// The artifact window's rune-upgrade tab (its rune list, the compound panel
-// and the compound request), its list's scroll effect, and the rune slot
-// cell of the inlay, through the "GodEquipUI" template.
+// The artifact windows' parts: the rune-upgrade tab (its rune list, the
+// compound panel and the compound request), its list's scroll effect and the
+// rune slot cell of the inlay, through the "GodEquipUI" template; the
+// right-hand information and the operation area of "ArtifactPanel".
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,14 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIPanel.h"
 #include "Platform/Ui/UIScrollView.h"
+#include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Platform/Engine/Core/ComponentRegistry.h"
+#include "Platform/Ui/UISprite.h"
+#include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/bag/GodEquipManager.h"
+#include "frontend/bag/SceneSelectTarget.h"
+#include "frontend/bag/UIItemSourceTips.h"
+#include "frontend/skills/SkillComponents.h"
 #include "frontend/bag/GoldEquipUI.h"
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/RuneSlot.h"
@@ -464,6 +472,154 @@ TEST_F(RuneUpgradeTest, TheScrollGradientScalesAndFadesOnlyWithinReach)
     EXPECT_FLOAT_EQ(beyond->LocalScale().z, 0.5f);
     EXPECT_FLOAT_EQ(sprite(beyond)->Alpha(), 0.3f);
     EXPECT_EQ(gradient->ScrollView()->CurrentMomentum().SqrMagnitude(), 0.0f);
+}
+
+// The stage selection as the operation area sees it: the chapter it is told.
+class SceneSelectFixture : public SceneSelectTarget {
+public:
+    void SetStartChapterId(int sceneId) override { told.push_back(sceneId); }
+    std::vector<int> told;
+};
+
+class ArtifactDetailTest : public BagFixture {
+protected:
+    void SetUp() override
+    {
+        BagFixture::SetUp();
+        RegisterSkillComponents();
+        Engine::ComponentRegistry::Register<SceneSelectFixture>("SceneSelectFixture");
+        std::istringstream texts("Id\tString\n101\tDamage \n102\tHp \n103\tArmor \n104\tMagic \n");
+        StrDictionaryProvider::Instance().Load(&texts);
+        std::istringstream missions("Id\tName\tDescription\tUnlockLegacyId\tSceneId\n"
+                                    "1\tFirst\t\t50001\t1011\n2\tSecond\t\t50001\t1012\n"
+                                    "3\tOther\t\t0\t1013\n4\tNone\t\t-1\t1014\n");
+        MissionConfigProvider::Instance().Load(&missions);
+        m_Panel = LoadTemplate("UI/ArtifactPanel/ArtifactPanel");
+        ASSERT_NE(m_Panel, nullptr);
+        m_Right = At(*m_Panel, "RightInfo")->GetComponent<ArtifactRightInfo>();
+        m_Operation = At(*m_Panel, "Operation")->GetComponent<ArtifactOperation>();
+        ASSERT_NE(m_Right, nullptr);
+        ASSERT_NE(m_Operation, nullptr);
+    }
+    Engine::GameObject* At(Engine::GameObject& root, const std::string& path)
+    {
+        Engine::Transform* found = root.GetTransform().Find(path);
+        return found ? &found->GetGameObject() : nullptr;
+    }
+    Ui::UISprite* ButtonSprite(int i) { return m_Right->buttons.at(static_cast<std::size_t>(i)).Resolve(*m_Right)->GetGameObject().GetComponent<Ui::UISprite>(); }
+    bool BgShown(int i) { return m_Right->buttons.at(static_cast<std::size_t>(i)).Resolve(*m_Right)->Find("bg")->GetGameObject().ActiveSelf(); }
+    std::string Attr() { return m_Right->lblLegacyAttr.Resolve(*m_Right)->Text(); }
+
+    Engine::GameObject* m_Panel = nullptr;
+    ArtifactRightInfo* m_Right = nullptr;
+    ArtifactOperation* m_Operation = nullptr;
+};
+
+TEST_F(ArtifactDetailTest, TheTemplateHoldsEveryPartTheCodeLooksUp)
+{
+    ASSERT_EQ(m_Right->buttons.size(), 7u);
+    ASSERT_EQ(m_Right->lines.size(), 7u);
+    ASSERT_EQ(m_Right->tipsBtn.size(), 7u);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        Engine::Transform* button = m_Right->buttons[static_cast<std::size_t>(i)].Resolve(*m_Right);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->GetGameObject().GetComponent<Ui::UISprite>(), nullptr);
+        EXPECT_NE(button->GetGameObject().GetComponent<Ui::UIButton>(), nullptr);
+        EXPECT_NE(button->Find("bg"), nullptr);
+        EXPECT_NE(m_Right->lines[static_cast<std::size_t>(i)].Resolve(*m_Right), nullptr);
+        EXPECT_NE(m_Right->tipsBtn[static_cast<std::size_t>(i)].Resolve(*m_Right), nullptr);
+    }
+    EXPECT_NE(m_Right->lblLegacyAttr.Resolve(*m_Right), nullptr);
+    EXPECT_NE(m_Operation->lblCostItemName.Resolve(*m_Operation), nullptr);
+    EXPECT_NE(m_Operation->itemButton.Resolve(*m_Operation), nullptr);
+    EXPECT_NE(m_Operation->unlockSearchButton.Resolve(*m_Operation), nullptr);
+    EXPECT_NE(m_Operation->levelUpButton.Resolve(*m_Operation), nullptr);
+}
+
+TEST_F(ArtifactDetailTest, SetInfoPaintsTheButtonsHidesTheLinesAndWritesFourZeroLines)
+{
+    const std::string text = "Damage 0\nHp 0\nArmor 0\nMagic 0\n";
+    for (bool role : {false, true}) {
+        SCOPED_TRACE(role);
+        if (role)
+            EnterRole();
+        for (int i = 0; i < 7; ++i)
+            ButtonSprite(i)->SetSpriteName("lit");
+        m_Right->lblLegacyAttr.Resolve(*m_Right)->SetText("");
+        m_Right->SetInfo();
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(ButtonSprite(i)->SpriteName(), role ? "di" : "lit") << i;
+            EXPECT_FALSE(m_Right->lines[static_cast<std::size_t>(i)].Resolve(*m_Right)->GetGameObject().ActiveSelf()) << i;
+        }
+        EXPECT_EQ(Attr(), text);
+    }
+    // A tip's press and release write the same text again.
+    m_Right->lblLegacyAttr.Resolve(*m_Right)->SetText("");
+    m_Right->OnTipsPress(nullptr, true);
+    EXPECT_EQ(Attr(), text);
+    m_Right->OnTipsPress(nullptr, false);
+    EXPECT_EQ(Attr(), text);
+
+    for (int chosen : {3, -1, 7}) {
+        SCOPED_TRACE(chosen);
+        m_Right->SetButtonBg(chosen);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(BgShown(i), i == chosen) << i;
+    }
+}
+
+TEST_F(ArtifactDetailTest, TheCostItemNamesItselfAndOpensItsSourcesOnlyWhenTheTipsAreHidden)
+{
+    UseRows("665\tItemSourceTips\tUI/Bag/ItemSourceTips\t\t\t\t\t\t\t\t0\t1\t3\n");
+    EnterRole();
+    m_Operation->SetCostItem(104);
+    EXPECT_EQ(m_Operation->CostItemId(), 104);
+    const std::string name = m_Operation->lblCostItemName.Resolve(*m_Operation)->Text();
+    EXPECT_EQ(name, ItemConfigProvider::Instance().GetDataById(104)->m_ItemName);
+    // An id without a row keeps the name shown.
+    m_Operation->SetCostItem(777);
+    EXPECT_EQ(m_Operation->lblCostItemName.Resolve(*m_Operation)->Text(), name);
+    EXPECT_FALSE(ArtifactOperation::GetItemDataInfoById(104));
+    LobbyClient::Instance().CurrentRole()->m_Items.push_back(std::make_unique<ItemDataInfo>(104, 77, 3));
+    ASSERT_TRUE(ArtifactOperation::GetItemDataInfoById(104));
+    EXPECT_EQ(ArtifactOperation::GetItemDataInfoById(104)->ItemGuid(), 77u);
+
+    m_Operation->SetCostItem(104);
+    ASSERT_FALSE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
+    m_Operation->OnItemBtnClick();
+    EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
+    auto* tips = Windows().GetWindowGoByName(UIItemSourceTips::c_WindowName)->GetComponent<UIItemSourceTips>();
+    ASSERT_NE(tips, nullptr);
+    m_Operation->SetCostItem(105);
+    m_Operation->OnItemBtnClick();
+    EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
+}
+
+TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsChapter)
+{
+    UseRows("3600\tArtifactPanel\tUI/Fixture/PlainToolkitWindow\t\t\t\t\t\t\t\t0\t1\t\n"
+            "11\tSceneSelect\tUI/Fixture/SceneSelectFixture\t\t\t\t\t\t\t\t0\t1\t\n");
+    EnterRole();
+    Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
+    RunFrames(1);
+    auto* select = Windows().GetWindowGoByName(ArtifactOperation::c_SceneSelectName)->GetComponent<SceneSelectFixture>();
+    ASSERT_NE(select, nullptr);
+    struct Case {
+        int Artifact;
+        std::vector<int> Told;
+    };
+    // Every matching mission in walking order: the last one stands.
+    const Case cases[] = {{50001, {1011, 1012}}, {-1, {1014}}, {50002, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Artifact);
+        select->told.clear();
+        Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
+        m_Operation->SetOperationInfo(c.Artifact);
+        m_Operation->OnUnlockSearchClick();
+        EXPECT_FALSE(Windows().IsWindowVisible(ArtifactOperation::c_PanelName));
+        EXPECT_EQ(select->told, c.Told);
+    }
 }
 
 }
