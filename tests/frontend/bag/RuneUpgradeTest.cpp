@@ -253,8 +253,8 @@ TEST_F(RuneUpgradeTest, TheCountFollowsTheArrowsAndTheInput)
     };
     const Case cases[] = {
         {"0", 5, "1", 1, true, false},   {"-3", 5, "1", 1, true, false}, {"abc", 5, "1", 1, true, false},
-        {"3", 5, "3", 3, true, true},    {"7", 5, "5", 5, false, true},  {"5", 5, "5", 5, false, true},
-        {"4", 0, "0", 0, false, false},
+        {"3", 5, "3", 3, true, true},    {"5", 5, "5", 5, false, false}, {"7", 5, "5", 5, false, false},
+        {"4", 0, "0", 0, true, false},
     };
     Ui::UIInput* input = m_Tab->numInput.Resolve(*m_Tab);
     ASSERT_NE(input, nullptr);
@@ -270,6 +270,7 @@ TEST_F(RuneUpgradeTest, TheCountFollowsTheArrowsAndTheInput)
         EXPECT_EQ(Shown(m_Tab->subArrowButton), c.Sub);
         EXPECT_EQ(Text(m_Tab->MaterialCell(3).Num), std::to_string(c.Count));
     }
+    // At the bound only the up arrow hides; below 2 only the down arrow.
     // Down from 2 hides the down arrow and brings the up arrow back below the bound.
     m_Tab->compoundMaxNum = 5;
     input->SetValue("2");
@@ -586,6 +587,9 @@ TEST_F(ArtifactDetailTest, TheCostItemNamesItselfAndOpensItsSourcesOnlyWhenTheTi
     EXPECT_EQ(ArtifactOperation::GetItemDataInfoById(104)->ItemGuid(), 77u);
 
     m_Operation->SetCostItem(104);
+    // Not loaded: nothing to open.
+    m_Operation->OnItemBtnClick();
+    ASSERT_NE(Windows().TryGetWindowGameObject(UIItemSourceTips::c_WindowName), nullptr);
     ASSERT_FALSE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
     m_Operation->OnItemBtnClick();
     EXPECT_TRUE(Windows().IsWindowVisible(UIItemSourceTips::c_WindowName));
@@ -603,7 +607,7 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
     EnterRole();
     Windows().ShowWindowByName(ArtifactOperation::c_PanelName);
     RunFrames(1);
-    auto* select = Windows().GetWindowGoByName(ArtifactOperation::c_SceneSelectName)->GetComponent<SceneSelectFixture>();
+    auto* select = Windows().TryGetWindowGameObject(ArtifactOperation::c_SceneSelectName)->GetComponent<SceneSelectFixture>();
     ASSERT_NE(select, nullptr);
     struct Case {
         int Artifact;

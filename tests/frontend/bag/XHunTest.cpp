@@ -169,9 +169,14 @@ TEST_F(XHunWindowTest, TheSelectedSoulKindDecidesTheInjectButton)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Kind);
-        Select("Small", c.Small);
-        Select("Middle", c.Middle);
-        Select("Big", c.Big);
+        for (const char* cell : {"Small", "Middle", "Big"})
+            Select(cell, false);
+        if (c.Small)
+            Select("Small", true);
+        if (c.Middle)
+            Select("Middle", true);
+        if (c.Big)
+            Select("Big", true);
         EXPECT_EQ(m_Right->GetSelectHunType(), c.Kind);
         EXPECT_EQ(ButtonEnabled(), c.Enabled);
     }
@@ -279,6 +284,7 @@ TEST_F(XHunWindowTest, TheTitleShowsTheRolesMoneyAndItsButtonsCloseAndBuy)
 {
     EXPECT_EQ(Text(*m_Window, "Title/Diamond"), "120");
     EXPECT_EQ(Text(*m_Window, "Title/Coin"), "5000");
+    ASSERT_NE(Windows().TryGetWindowGameObject(GoldBuy::c_WindowName), nullptr);
     Click(*m_Window, "Title/BuyCoin");
     EXPECT_TRUE(Windows().IsWindowVisible(GoldBuy::c_WindowName));
     Click(*m_Window, "Title/Close");
