@@ -1,6 +1,7 @@
 // The artifact window's rune list: a frame of its 35 entries (a slot with
 // its rune item, 5 sprites an entry) under the list's ScrollGradient, beside
-// the same frame with the effect switched off.  vs_reference is the side's
+// the same frame with the effect switched off; at rest, and with the list
+// scrolled by a unit every frame (every scale and alpha then changes).  vs_reference is the side's
 // time over the reference's (below 1: faster), the median of interleaved
 // turns (TimeRatio.h); allocs_per_frame counts the heap allocations of one
 // frame (goal zero).
@@ -19,6 +20,7 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UIScrollView.h"
 #include "Platform/Ui/UISprite.h"
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/bag/BagComponents.h"
@@ -77,11 +79,19 @@ public:
     }
     bool Ready() const { return m_Gradient && FilledEntries() == c_Entries && SpritesOfFirstEntry() == c_SpritesPerEntry; }
     void Gradient(bool on) { m_Gradient->SetEnabled(on); }
+    // The list one unit down, then back up, on alternate calls.
+    void Scroll()
+    {
+        if (Ui::UIScrollView* view = m_Gradient->ScrollView())
+            view->MoveRelative(Engine::Vector3(0.0f, m_Down ? -1.0f : 1.0f, 0.0f));
+        m_Down = !m_Down;
+    }
 
 private:
     Engine::GameObject* m_Window = nullptr;
     Engine::Transform* m_Content = nullptr;
     ScrollGradient* m_Gradient = nullptr;
+    bool m_Down = false;
 };
 
 void BM_RuneListFrameWithGradient(benchmark::State& state)
@@ -105,6 +115,34 @@ void BM_RuneListFrameWithGradient(benchmark::State& state)
         state, 1, [&] { WindowFrameBench::Frames(1); }, with, without);
 }
 
+void BM_RuneListFrameScrollingWithGradient(benchmark::State& state)
+{
+    RuneListScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the rune list did not fill its 35 entries of 5 sprites");
+        return;
+    }
+    auto with = [&] {
+        scene.Gradient(true);
+        scene.Scroll();
+        WindowFrameBench::Frames(1);
+    };
+    auto without = [&] {
+        scene.Gradient(false);
+        scene.Scroll();
+        WindowFrameBench::Frames(1);
+    };
+    scene.Gradient(true);
+    WindowFrameBench::Frames(2);
+    WindowFrameBench::Measure(
+        state, 1,
+        [&] {
+            scene.Scroll();
+            WindowFrameBench::Frames(1);
+        },
+        with, without);
+}
+
 void BM_RuneListFrameWithoutGradient(benchmark::State& state)
 {
     RuneListScene scene;
@@ -120,4 +158,5 @@ void BM_RuneListFrameWithoutGradient(benchmark::State& state)
 }
 
 BENCHMARK(BM_RuneListFrameWithGradient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RuneListFrameScrollingWithGradient)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RuneListFrameWithoutGradient)->Unit(benchmark::kMicrosecond);

@@ -34,15 +34,22 @@ void ScrollGradient::OnUpdate()
     }
 }
 
-void ScrollGradient::SetAlpha(Engine::Transform& node, float alpha, float greenAlpha)
+bool ScrollGradient::SetAlpha(Engine::Transform& node, float alpha, float greenAlpha)
 {
     Engine::GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy())
-        return;
-    if (auto* sprite = object.GetComponent<Ui::UISprite>(); sprite && sprite->Enabled())
-        sprite->SetAlpha(object.Name() == c_GreenFrame ? greenAlpha : alpha);
+        return false;
+    bool changed = false;
+    if (auto* sprite = object.GetComponent<Ui::UISprite>(); sprite && sprite->Enabled()) {
+        const float wanted = object.Name() == c_GreenFrame ? greenAlpha : alpha;
+        if (sprite->Alpha() != wanted) {
+            sprite->SetAlpha(wanted);
+            changed = true;
+        }
+    }
     for (Engine::Transform* child : node.Children())
-        SetAlpha(*child, alpha, greenAlpha);
+        changed = SetAlpha(*child, alpha, greenAlpha) || changed;
+    return changed;
 }
 
 void ScrollGradient::Apply()
@@ -55,14 +62,21 @@ void ScrollGradient::Apply()
     const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     view->SetCurrentMomentum(Engine::Vector3::Zero());
     const float reach = 0.5f * (corners[2] - corners[0]).SqrMagnitude();
+    // Only a change is drawn again: a list at rest costs no redraw.
+    bool changed = false;
     for (Engine::Transform* child : GetTransform().Children()) {
         const float d = (child->Position() - centre).SqrMagnitude();
         if (!(d < reach))
             continue;
         const Look look = LookAt(d, reach);
-        child->SetLocalScale(Engine::Vector3(look.Scale, look.Scale, look.Scale));
+        const Engine::Vector3 scale(look.Scale, look.Scale, look.Scale);
+        if (child->LocalScale() != scale) {
+            child->SetLocalScale(scale);
+            changed = true;
+        }
         const float a2 = look.Alpha * look.Alpha;
-        SetAlpha(*child, look.Alpha, a2 * a2 * look.Alpha);
+        changed = SetAlpha(*child, look.Alpha, a2 * a2 * look.Alpha) || changed;
     }
-    panel->MarkChanged();
+    if (changed)
+        panel->MarkChanged();
 }

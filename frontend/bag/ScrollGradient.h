@@ -5,7 +5,8 @@
 // reach, the alpha (1 - t)^3 of its active sprites, to the fifth power for
 // sprites named "GreenFrame"); children beyond the reach keep what they
 // had.  The view never coasts: its momentum is zeroed every frame.  The
-// reach is half the panel's squared diagonal.  Main thread.
+// reach is half the panel's squared diagonal.  The panel is marked for a
+// redraw only in a frame that changed a scale or an alpha.  Main thread.
 
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Object.h"
@@ -40,7 +41,8 @@ public:
     void OnUpdate() override;
 
 private:
-    static void SetAlpha(Engine::Transform& node, float alpha, float greenAlpha);
+    // True when some sprite's alpha changed.
+    static bool SetAlpha(Engine::Transform& node, float alpha, float greenAlpha);
 
     Engine::ObjectRef<Ui::UIScrollView> mScrollView;
 };
