@@ -626,5 +626,64 @@ TEST_F(ArtifactDetailTest, TheUnlockSearchHidesThePanelAndOpensTheLastMissionsCh
     }
 }
 
+// The panel an artifact cell reports to, four levels above it.
+class ArtifactOwnerFixture : public Engine::Component {
+public:
+    static void DeclareMethods(Engine::MethodTable& methods)
+    {
+        methods.Add("OnArtifactItemClick", &ArtifactOwnerFixture::OnArtifactItemClick);
+    }
+    void OnArtifactItemClick(ArtifactItem* cell) { clicked.push_back(cell); }
+    std::vector<ArtifactItem*> clicked;
+};
+
+TEST_F(ArtifactDetailTest, AnArtifactCellReportsItsClickToTheObjectFourLevelsUp)
+{
+    Engine::ComponentRegistry::Register<ArtifactOwnerFixture>("ArtifactOwnerFixture");
+    // A chain of the given depth under an owner; the cell at its end.
+    auto chain = [](int depth, ArtifactOwnerFixture*& owner) {
+        Engine::GameObject* root = Engine::CreateGameObject("Owner");
+        owner = root->AddComponent<ArtifactOwnerFixture>();
+        Engine::GameObject* parent = root;
+        for (int i = 1; i < depth; ++i) {
+            Engine::GameObject* step = Engine::CreateGameObject("Step" + std::to_string(i));
+            step->GetTransform().SetParent(&parent->GetTransform(), false);
+            parent = step;
+        }
+        Engine::GameObject* cell = Engine::CreateGameObject("Cell");
+        cell->GetTransform().SetParent(&parent->GetTransform(), false);
+        return cell->AddComponent<ArtifactItem>();
+    };
+    ArtifactOwnerFixture* owner = nullptr;
+    ArtifactItem* cell = chain(4, owner);
+    cell->OnClick();
+    EXPECT_EQ(owner->clicked, std::vector<ArtifactItem*>{cell});
+    // Three levels: the owner is not where the cell reports.
+    ArtifactOwnerFixture* near = nullptr;
+    ArtifactItem* shallow = chain(3, near);
+    shallow->OnClick();
+    EXPECT_TRUE(near->clicked.empty());
+
+    // Its picture is the texture on its own object, until one is set.
+    auto* texture = cell->GetGameObject().AddComponent<Ui::UITexture>();
+    EXPECT_EQ(cell->MyTexture(), texture);
+    cell->SetMyTexture(nullptr);
+    EXPECT_EQ(cell->MyTexture(), nullptr);
+    cell->SetArtifactIndex(2);
+    EXPECT_EQ(cell->ArtifactIndex(), 2);
+
+    // The inlay's cells sit four levels under the window, each with its index.
+    UseRows("667\tGodEquipUI\tUI/Bag/GodEquipUI\t\t\t\t\t\t\t\t0\t1\t3\n");
+    auto* panel = Windows().TryGetWindowGameObject(GoldEquipUI::c_WindowName)->GetComponent<GoldEquipUI>();
+    ASSERT_NE(panel, nullptr);
+    ArtifactItem* second = panel->artifact1.Resolve(*panel);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->ArtifactIndex(), 1);
+    Engine::Transform* up = &second->GetTransform();
+    for (int i = 0; i < ArtifactItem::c_OwnerLevels; ++i)
+        up = up->Parent();
+    EXPECT_EQ(up, &panel->GetTransform());
+}
+
 }
 }
