@@ -6,6 +6,7 @@
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/FashionBook.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
@@ -69,4 +70,8 @@ void RegisterBagComponents()
     // The artifact window's right-hand information and operation area.
     Engine::ComponentRegistry::Register<ArtifactRightInfo>("ArtifactRightInfo");
     Engine::ComponentRegistry::Register<ArtifactOperation>("ArtifactOperation");
+    // The fashion book, its entries and the fashion detail panel.
+    Engine::ComponentRegistry::Register<FashionBookManager>("FashionBookManager");
+    Engine::ComponentRegistry::Register<FashionBookItemManager>("FashionBookItemManager");
+    Engine::ComponentRegistry::Register<FashionDetailManager>("FashionDetailManager");
 }
