@@ -288,21 +288,20 @@ TEST_F(RuneUpgradeTest, TheUpgradeButtonTipsInOrderThenAsksOnce)
     Open(40012);
     Recorder().Clear();
     const std::string button = "GodEquipUI(Clone)/RuneUpgrade/Compound/UpgradeButton";
-    m_Tab->maxHintLabel.Resolve(*m_Tab)->GetGameObject().SetActive(true);
-    m_Tab->AddArrowClick(nullptr);
-    m_Tab->AddArrowClick(nullptr);
+    // The maximum hint first, even with no count and too few coins; then
+    // the count of 0; then the coins (2 x 60 of 100).
     m_Tab->compoundPerCost = 60;
+    m_Tab->maxHintLabel.Resolve(*m_Tab)->GetGameObject().SetActive(true);
     ASSERT_TRUE(Click(button));
     m_Tab->maxHintLabel.Resolve(*m_Tab)->GetGameObject().SetActive(false);
     ASSERT_TRUE(Click(button));
-    m_Tab->RuneItemClick(ItemAt(0));
+    m_Tab->AddArrowClick(nullptr);
+    m_Tab->AddArrowClick(nullptr);
     ASSERT_TRUE(Click(button));
-    EXPECT_EQ(Tips(), (std::vector<std::string>{"At the most", "Not enough coins", "Choose a count"}));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"At the most", "Choose a count", "Not enough coins"}));
     EXPECT_EQ(Compounds(), 0u);
 
     // 2 x 50 of 100 coins: asked with the rune and the count; the panel stays.
-    m_Tab->AddArrowClick(nullptr);
-    m_Tab->AddArrowClick(nullptr);
     m_Tab->compoundPerCost = 50;
     ASSERT_TRUE(Click(button));
     const auto asks = Recorder().Of(LogicTopics::CompoundItem);
