@@ -1,10 +1,12 @@
 #include "frontend/bag/BagComponents.h"
 
 #include "Platform/Engine/Core/ComponentRegistry.h"
+#include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/bag/BagItemActions.h"
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/FashionBook.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
@@ -13,6 +15,10 @@
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/ItemProperty.h"
 #include "frontend/bag/KnapsackItemManager.h"
+#include "frontend/bag/RuneUpgradeManager.h"
+#include "frontend/bag/ScrollGradient.h"
+#include "frontend/bag/TweenProgressBar.h"
+#include "frontend/bag/XHunPanel.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
@@ -51,4 +57,21 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<ItemGetWayItem>("ItemGetWayItem");
     Engine::ComponentRegistry::Register<KnapsackItemToggle>("KnapsackItemToggle");
     Engine::ComponentRegistry::Register<RankEquipItem>("RankEquipItem");
+    // The rune upgrade tab's list effect.
+    Engine::ComponentRegistry::Register<ScrollGradient>("ScrollGradient");
+    // The soul injection window and its parts.
+    Engine::ComponentRegistry::Register<XHunPanel>("XHunPanel");
+    Engine::ComponentRegistry::Register<XHunTitle>("XHunTitle");
+    Engine::ComponentRegistry::Register<RightInjectContainer>("RightInjectContainer");
+    Engine::ComponentRegistry::Register<XHunItem>("XHunItem");
+    Engine::ComponentRegistry::Register<XHunViewItem>("XHunViewItem");
+    Engine::ComponentRegistry::Register<BottomInfoContainer>("BottomInfoContainer");
+    Engine::ComponentRegistry::Register<TweenProgressBar>("TweenProgressBar");
+    // The artifact window's right-hand information and operation area.
+    Engine::ComponentRegistry::Register<ArtifactRightInfo>("ArtifactRightInfo");
+    Engine::ComponentRegistry::Register<ArtifactOperation>("ArtifactOperation");
+    // The fashion book, its entries and the fashion detail panel.
+    Engine::ComponentRegistry::Register<FashionBookManager>("FashionBookManager");
+    Engine::ComponentRegistry::Register<FashionBookItemManager>("FashionBookItemManager");
+    Engine::ComponentRegistry::Register<FashionDetailManager>("FashionDetailManager");
 }

@@ -11,15 +11,9 @@
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Ui/UIToggle.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/bag/RuneUpgradeManager.h"
 
 enum class GodEquipUIType : int { GodEquip = 0, RuneUpgrade = 1 };
-
-// The rune-upgrade view's record of the rune it has selected (item id, 0 for
-// none); the rune-upgrade window builds on it.
-class RuneUpgradeManager : public Engine::Component {
-public:
-    int selectedId = 0;
-};
 
 class GodEquipManager : public Engine::Component {
 public:

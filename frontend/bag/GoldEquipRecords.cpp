@@ -1,8 +1,12 @@
 #include "frontend/bag/GoldEquipRecords.h"
 
+#include <any>
+
 #include "GfxLogicBridge/LogicSystem.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/FieldReader.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UIButton.h"
 #include "frontend/bag/GoldEquipUI.h"
 
 namespace {
@@ -21,26 +25,42 @@ bool ChildActive(const Engine::Component& owner, const char* child)
 
 }
 
-void RuneSlot::PutOutRune()
+void ArtifactItem::SetSelected(bool selected) { SetChildActive(*this, "Selected", selected); }
+
+bool ArtifactItem::IsSelected() const { return ChildActive(*this, "Selected"); }
+
+void ArtifactItem::ReadFields(Engine::FieldReader& fields) { fields.Read("artifactIndex", artifactIndex); }
+
+void ArtifactItem::OnStart()
 {
-    CurrRuneId = 0;
-    IsUnlock = false;
-    SetChildActive(*this, "Rune", false);
+    if (auto* button = GetGameObject().GetComponent<Ui::UIButton>()) {
+        Engine::ObjectRef<ArtifactItem> self(this);
+        button->onClick.Add([self] {
+            if (ArtifactItem* live = self.Get())
+                live->OnClick();
+        });
+    }
 }
 
-void RuneSlot::InitMe()
+Ui::UITexture* ArtifactItem::MyTexture()
 {
-    CurrRuneId = 0;
-    IsUnlock = false;
-    SetChildActive(*this, "Rune", false);
-    SetChildActive(*this, "Lock", true);
+    if (!m_TextureTaken) {
+        m_TextureTaken = true;
+        if (!myTexture.Get())
+            myTexture = GetGameObject().GetComponent<Ui::UITexture>();
+    }
+    return myTexture.Get();
 }
 
-bool RuneSlot::IsLocked() const { return ChildActive(*this, "Lock"); }
-
-void ArtifactItem::SetSelected(bool selected) { SetChildActive(*this, "selected", selected); }
-
-bool ArtifactItem::IsSelected() const { return ChildActive(*this, "selected"); }
+void ArtifactItem::OnClick()
+{
+    Engine::Transform* owner = &GetTransform();
+    for (int level = 0; owner && level < c_OwnerLevels; ++level)
+        owner = owner->Parent();
+    // An owner without the operation takes nothing.
+    if (owner)
+        owner->GetGameObject().SendMessage("OnArtifactItemClick", std::any(this), Engine::MessageOptions::DontRequireReceiver);
+}
 
 void OnRuneItemClick::OnClick()
 {

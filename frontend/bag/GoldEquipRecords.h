@@ -1,6 +1,6 @@
 #pragma once
-// The records of the artifact window's rune inlay: a rune slot of an
-// artifact, an artifact cell, and a candidate rune cell with the component
+// The records of the artifact window's rune inlay (beside its rune slot,
+// RuneSlot.h): an artifact cell, and a candidate rune cell with the component
 // that forwards its press to the inlay panel.  The artifact window itself
 // fills them; the inlay panel (GoldEquipUI) reads and empties them.
 
@@ -8,30 +8,36 @@
 
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Ui/UITexture.h"
+#include "frontend/bag/RuneSlot.h"
 
-// One rune slot: its index on the artifact, the rune inset (0: none), the
-// rune kind it takes (1 to 4).  Its child "Lock" is the lock marker and
-// "Rune" the inset rune's picture.
-class RuneSlot : public Engine::Component {
-public:
-    void PutOutRune();
-    // Back to locked: no rune, the lock marker shown.
-    void InitMe();
-    bool IsLocked() const;
-
-    int index = 0;
-    int CurrRuneId = 0;
-    int CurrKind = 1;
-    bool IsUnlock = false;
-};
-
-// One artifact of the artifact window; its child "selected" marks the current one.
+// One artifact of the artifact window; its child "Selected" marks the current
+// one.  A click sends "OnArtifactItemClick" with the cell to the object four
+// levels above it (the god-equipment panel).  Template fields:
+// "artifactIndex"; the texture on the cell's own object is its picture.
 class ArtifactItem : public Engine::Component {
 public:
+    static constexpr int c_OwnerLevels = 4;
+
     void SetSelected(bool selected);
     bool IsSelected() const;
+    void OnClick();
+
+    int ArtifactIndex() const { return artifactIndex; }
+    void SetArtifactIndex(int index) { artifactIndex = index; }
+    // The texture of the cell's own object, taken on first read.
+    Ui::UITexture* MyTexture();
+    void SetMyTexture(Ui::UITexture* texture) { myTexture = texture; }
+
+    void ReadFields(Engine::FieldReader& fields) override;
+    void OnStart() override;
 
     int artifactIndex = 0;
+
+private:
+    Engine::ObjectRef<Ui::UITexture> myTexture;
+    bool m_TextureTaken = false;
 };
 
 // A candidate rune cell: the rune it offers.

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Assets/Resources.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "frontend/bag/GamePokeyManager.h"
@@ -74,9 +75,9 @@ std::span<const WidgetPath> GoldEquipUI::WidgetPaths() const
         Widget<&W::slot1>("top/slots/Slot1", O),
         Widget<&W::slot2>("top/slots/Slot2", O),
         Widget<&W::slot3>("top/slots/Slot3", O),
-        Widget<&W::artifact0>("top/artifacts/Artifact0", O),
-        Widget<&W::artifact1>("top/artifacts/Artifact1", O),
-        Widget<&W::artifact2>("top/artifacts/Artifact2", O),
+        Widget<&W::artifact0>("top/artifacts/Grid/Artifact0", O),
+        Widget<&W::artifact1>("top/artifacts/Grid/Artifact1", O),
+        Widget<&W::artifact2>("top/artifacts/Grid/Artifact2", O),
     };
     return s_Widgets;
 }
@@ -129,6 +130,11 @@ void GoldEquipUI::OnInit()
             });
         });
     }
+}
+
+void GoldEquipUI::DeclareMethods(Engine::MethodTable& methods)
+{
+    methods.Add("OnArtifactItemClick", &GoldEquipUI::OnArtifactItemClick);
 }
 
 void GoldEquipUI::OnShow()

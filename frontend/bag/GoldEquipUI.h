@@ -20,6 +20,10 @@
 #include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/windows/WindowBase.h"
 
+namespace Engine {
+class MethodTable;
+}
+
 class GoldEquipUI : public WindowBase {
 public:
     static constexpr const char* c_WindowName = "GodEquipUI";
@@ -35,7 +39,9 @@ public:
     // A slot was pressed: the inlay pane for it, its candidates emptied.
     void OnRuneItemClick(RuneSlot* slot);
     void RuneSlotClick(RuneItemManager& rune);
+    // An artifact cell's click (its message to this panel).
     void OnArtifactItemClick(ArtifactItem*) { }
+    static void DeclareMethods(Engine::MethodTable& methods);
     void InitInsetRune(const std::vector<ItemDataInfo>& runes);
     void ClearInsetWindow();
     void LegacySelect();
