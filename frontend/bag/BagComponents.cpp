@@ -5,6 +5,8 @@
 #include "frontend/bag/BagListCells.h"
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
+#include "frontend/bag/ForgeManager.h"
+#include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
@@ -13,6 +15,7 @@
 #include "frontend/bag/ItemGetWay.h"
 #include "frontend/bag/ItemProperty.h"
 #include "frontend/bag/KnapsackItemManager.h"
+#include "frontend/bag/ShowRolePropertyManager.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
@@ -51,4 +54,19 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<ItemGetWayItem>("ItemGetWayItem");
     Engine::ComponentRegistry::Register<KnapsackItemToggle>("KnapsackItemToggle");
     Engine::ComponentRegistry::Register<RankEquipItem>("RankEquipItem");
+    // The forge, its pages and help, and the role property view.
+    Engine::ComponentRegistry::Register<ForgeManager>("ForgeManager");
+    Engine::ComponentRegistry::Register<ForgeButtonEvent>("ForgeButtonEvent");
+    Engine::ComponentRegistry::Register<ForgeHelpManager>("ForgeHelpManager");
+    Engine::ComponentRegistry::Register<QiangHuaManager>("QiangHuaManager");
+    Engine::ComponentRegistry::Register<ShengXingManager>("ShengXingManager");
+    Engine::ComponentRegistry::Register<JinJieManager>("JinJieManager");
+    Engine::ComponentRegistry::Register<HuanHuaManager>("HuanHuaManager");
+    Engine::ComponentRegistry::Register<MaterialItemManager>("MaterialItemManager");
+    Engine::ComponentRegistry::Register<QiangHuaGuide>("QiangHuaGuide");
+    Engine::ComponentRegistry::Register<ShengXingGuide>("ShengXingGuide");
+    Engine::ComponentRegistry::Register<JinjieGuide>("JinjieGuide");
+    Engine::ComponentRegistry::Register<HuanHuaGuide>("HuanHuaGuide");
+    Engine::ComponentRegistry::Register<LegacyGuide>("LegacyGuide");
+    Engine::ComponentRegistry::Register<ShowRolePropertyManager>("ShowRolePropertyManager");
 }

@@ -185,6 +185,9 @@ void GamePokeyManager::OnInit()
     Subscribe(GfxTopics::GeRequestRoleProperty, [this](const CharacterProperty& info, GeneralOperationResult result) {
         HeroUpdateProperty(info, result);
     });
+    Subscribe(GfxTopics::GeUpgradeItemEquipment,
+              [this](std::int32_t position, std::int32_t id, std::int32_t level, std::int32_t property,
+                     GeneralOperationResult result) { UpgradeItem(position, id, level, property, result); });
     Subscribe(GfxTopics::GeEntranceGoldChange, [this] { CheckHasUpgrade(); });
     Subscribe(GfxTopics::GeUserLevelup, [this](std::int32_t) { CheckHasUpgrade(); });
     Subscribe(GfxTopics::GeExtendBag, [this](std::int32_t) { OpenUnlockedBag(); });
