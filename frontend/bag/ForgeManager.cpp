@@ -55,8 +55,7 @@ std::span<const WidgetPath> ForgeManager::WidgetPaths() const
 std::string ForgeManager::Decimal(double value)
 {
     // One decimal, in float as the record holds it: 0.1234 * 100 shows 12.3.
-    return GamePokeyManager::NumberText(
-        static_cast<float>(GamePokeyManager::FormatDecimal(static_cast<float>(value))));
+    return GamePokeyManager::NumberText(GamePokeyManager::FormatDecimal(static_cast<float>(value)));
 }
 
 std::string ForgeManager::PropertyText(const CharacterProperty& info, std::string_view key)
@@ -108,6 +107,21 @@ void ForgeManager::OnInit()
 {
     InitEquipmentTransform();
     LinkTabs();
+    Subscribe(GfxTopics::GeRequestRoleProperty, [this](const CharacterProperty& info, GeneralOperationResult result) {
+        HeroUpdateProperty(info, result);
+    });
+    Subscribe(GfxTopics::GeUpgradeEquipmentResult, [this](std::int32_t result, std::int32_t itemId,
+                                                          std::int32_t position) {
+        UpgradeEquipResult(result, itemId, position);
+    });
+    Subscribe(GfxTopics::GeUpgradeEvolutionResult, [](std::int32_t, std::int32_t, std::int32_t) { });
+    Subscribe(GfxTopics::GeXsoulUseItemResult, [this](std::int32_t result, std::int32_t part, std::int32_t itemId) {
+        XSoulUseItemResult(result, part, itemId);
+    });
+    Subscribe(GfxTopics::GeUpgradeEquipmentStarResult,
+              [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { });
+    Subscribe(GfxTopics::GeUpgradeEvolutionBatchResult, [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { });
+    Subscribe(GfxTopics::GeXsoulUpdateEquip, [] { });
 }
 
 void ForgeManager::LinkTabs()
@@ -149,20 +163,21 @@ void ForgeManager::LinkTabs()
     }
 }
 
-void ForgeManager::OnShow()
-{
-    // The manager makes a window loaded hidden active for a moment: the
-    // subscriptions and the items request wait for a real showing.
-    if (!m_Started) {
-        m_Started = true;
-        FirstFrame();
-    }
-    SetTabsInfo(true);
-    CheckGuide();
-}
+// A window made hidden with the scene is enabled for a moment while it is
+// made, which is no showing: the showing's steps run at its first frame.
+void ForgeManager::OnShow() { m_ShowPending = true; }
 
 void ForgeManager::OnFrame()
 {
+    if (m_ShowPending) {
+        m_ShowPending = false;
+        if (!m_Started) {
+            m_Started = true;
+            FirstFrame();
+        }
+        SetTabsInfo(true);
+        CheckGuide();
+    }
     if (!isCall)
         return;
     isCall = false;
@@ -301,21 +316,6 @@ void ForgeManager::SetEquipmentSlotCollider(bool enable)
 
 void ForgeManager::FirstFrame()
 {
-    Subscribe(GfxTopics::GeRequestRoleProperty, [this](const CharacterProperty& info, GeneralOperationResult result) {
-        HeroUpdateProperty(info, result);
-    });
-    Subscribe(GfxTopics::GeUpgradeEquipmentResult, [this](std::int32_t result, std::int32_t itemId,
-                                                          std::int32_t position) {
-        UpgradeEquipResult(result, itemId, position);
-    });
-    Subscribe(GfxTopics::GeUpgradeEvolutionResult, [](std::int32_t, std::int32_t, std::int32_t) { });
-    Subscribe(GfxTopics::GeXsoulUseItemResult, [this](std::int32_t result, std::int32_t part, std::int32_t itemId) {
-        XSoulUseItemResult(result, part, itemId);
-    });
-    Subscribe(GfxTopics::GeUpgradeEquipmentStarResult,
-              [](std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) { });
-    Subscribe(GfxTopics::GeUpgradeEvolutionBatchResult, [](std::int32_t, std::int32_t, std::int32_t, std::int32_t) { });
-    Subscribe(GfxTopics::GeXsoulUpdateEquip, [] { });
     try {
         LogicSystem::PublishLogicEvent(LogicTopics::GeRequestItems);
     } catch (const std::exception& e) {

@@ -6,6 +6,10 @@
 // carried out at the next frame while shown); a slot click selects a
 // position and refreshes the strengthen, evolution and star-up pages.
 //
+// It subscribes its results when it is made and drops them on
+// "ge_ui_unsubscribe" for good; the items request, the property labels and
+// the class picture wait for its first frame shown.
+//
 // The strengthen result ("ge_upgrade_equipment_result") refreshes the
 // strengthen page and plays its effect on success and shows a dialog naming
 // the code otherwise.  The other forging results have no publisher yet; the
@@ -102,6 +106,7 @@ private:
     bool isCall = false;
     ForgeType callType = ForgeType::QiangHua;
     bool m_Started = false;
+    bool m_ShowPending = false;
     Engine::ObjectRef<Engine::Transform> tf;
     std::array<Engine::ObjectRef<Ui::UILabel>, c_PropertyKeys.size()> m_PropertyLabels{};
 };

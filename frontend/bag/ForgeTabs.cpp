@@ -102,6 +102,9 @@ void RunGuide(const Engine::Component& part, UINewbieGuideTriggerType trigger)
         forge->RunGuide(trigger);
 }
 
+// A page enabled while the forge is made hidden is no showing: its guide waits.
+bool ForgeShown() { return UIManager::Instance().IsWindowVisible(ForgeManager::c_WindowName); }
+
 bool Finished(int guide) { return UIBeginnerGuideManager::Instance().IsGuideFinished(guide); }
 
 bool AllFinished(std::initializer_list<int> guides)
@@ -271,7 +274,9 @@ Engine::Vector3 ShengXingManager::TargetPoint()
     if (Engine::Transform* end = endFXPos.Resolve(*this))
         point = end->LocalPosition();
     const float value = bar.Resolve(*this) ? bar.Resolve(*this)->Value() : 0.0f;
-    point.x = value * static_cast<float>(foreWidth) - static_cast<float>(foreWidth / 2);
+    // Half the width in whole pixels, the remainder dropped.
+    const int half = foreWidth / 2;
+    point.x = value * static_cast<float>(foreWidth) - static_cast<float>(half);
     return point;
 }
 
@@ -629,6 +634,8 @@ void MaterialItemManager::SetInfo(std::shared_ptr<ItemDataInfo> data)
 void QiangHuaGuide::OnEnable()
 {
     ForgeTabGuarded("QiangHuaGuide", [this] {
+        if (!ForgeShown())
+            return;
         if (!AllFinished({3, 4, 5}))
             RunGuide(*this, UINewbieGuideTriggerType::T_QIANGHUA);
     });
@@ -637,6 +644,8 @@ void QiangHuaGuide::OnEnable()
 void ShengXingGuide::OnEnable()
 {
     ForgeTabGuarded("ShengXingGuide", [this] {
+        if (!ForgeShown())
+            return;
         if (!Finished(32))
             RunGuide(*this, UINewbieGuideTriggerType::T_SHENGXINGTOGGLE);
         if (!AllFinished({33, 34}))
@@ -647,6 +656,8 @@ void ShengXingGuide::OnEnable()
 void HuanHuaGuide::OnEnable()
 {
     ForgeTabGuarded("HuanHuaGuide", [this] {
+        if (!ForgeShown())
+            return;
         if (!Finished(36))
             RunGuide(*this, UINewbieGuideTriggerType::T_HUANHUATOGGLE);
         if (!AllFinished({40, 37, 38, 39}))
@@ -657,6 +668,8 @@ void HuanHuaGuide::OnEnable()
 void JinjieGuide::OnEnable()
 {
     ForgeTabGuarded("JinjieGuide", [this] {
+        if (!ForgeShown())
+            return;
         if (!Finished(44))
             RunGuide(*this, UINewbieGuideTriggerType::T_JINJIETOGGLE);
         if (!AllFinished({45, 46, 47, 48}))

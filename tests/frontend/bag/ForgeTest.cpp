@@ -149,7 +149,7 @@ TEST_F(ForgeTest, ThePropertyPanelShowsEachLineInItsFormatAndAFailureAsADialog)
     ASSERT_NE(forge, nullptr);
     // Opening asks once, closing asks nothing; the captions follow.
     Recorder().Clear();
-    Drive("SwitchButton");
+    Click(Root(), "SwitchButton");
     EXPECT_EQ(Recorder().Of(LogicTopics::GeRequestRoleProperty).size(), 1u);
     EXPECT_EQ(Text(Root(), "SwitchButton/Label"), "关闭属性");
     EXPECT_TRUE(At(Root(), "RoleInfo")->ActiveSelf());
@@ -185,7 +185,7 @@ TEST_F(ForgeTest, ThePropertyPanelShowsEachLineInItsFormatAndAFailureAsADialog)
     EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), "25%");
 
     Recorder().Clear();
-    Drive("SwitchButton");
+    Click(Root(), "SwitchButton");
     EXPECT_TRUE(Recorder().Of(LogicTopics::GeRequestRoleProperty).empty());
     EXPECT_EQ(Text(Root(), "SwitchButton/Label"), "显示属性");
     EXPECT_FALSE(At(Root(), "RoleInfo")->ActiveSelf());
@@ -213,6 +213,7 @@ TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheF
     EXPECT_TRUE(At(Root(), "Tabs/ShengXing")->ActiveSelf());
     EXPECT_FALSE(At(Root(), "Tabs/QiangHua")->ActiveSelf());
     // The star-up page, on, asks for the soul parts and writes its help line.
+    GfxSystem::Tick();
     EXPECT_FALSE(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).empty());
     EXPECT_EQ(Text(Root(), "Tabs/ShengXing/HelpLabel"), "Up to 5 stars");
     // The frame stays where creation marked it until a slot is clicked.
@@ -305,9 +306,12 @@ TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
     ForgeManager* forge = Forge();
     forge->SetForgeType(ForgeType::ShengXing, 1);
     Open();
+    // Not loaded, the help shows nothing; loaded, it is filled and shown.
     ASSERT_TRUE(Drive("Tabs/ShengXing/HelpButton"));
+    EXPECT_EQ(Windows().GetWindowGoByName(ForgeHelpManager::c_WindowName), nullptr);
     Engine::GameObject* help = Windows().TryGetWindowGameObject(ForgeHelpManager::c_WindowName);
     ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Drive("Tabs/ShengXing/HelpButton"));
     EXPECT_TRUE(help->ActiveSelf());
     EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
               "Star help\nsecond line");
