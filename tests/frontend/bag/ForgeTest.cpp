@@ -68,8 +68,10 @@ protected:
         return object ? object->GetComponent<ForgeManager>() : nullptr;
     }
     Engine::GameObject& Root() { return Forge()->GetGameObject(); }
+    // Loaded first, as the main city's scene loads it, then shown.
     ForgeManager* Open()
     {
+        Forge();
         Windows().ShowWindowByName(ForgeManager::c_WindowName);
         RunFrames(2);
         return Forge();
