@@ -179,12 +179,13 @@ TEST_F(ForgeTest, ThePropertyPanelShowsEachLineInItsFormatAndAFailureAsADialog)
         EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/nuqi/value"), "+0%");
     }
     // A failure names its code and leaves the labels as they were.
+    const std::string before = Text(Root(), "RoleInfo/DragThing/info/baoji/value");
     Recorder().Clear();
     CharacterProperty other;
     other.SetCritical(OT_Absolute, 0.5f);
     Property(other, GeneralOperationResult::LC_Failure_Unknown);
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"LC_Failure_Unknown|understand"});
-    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), "25%");
+    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), before);
 
     Recorder().Clear();
     Click(Root(), "SwitchButton");
@@ -197,7 +198,7 @@ TEST_F(ForgeTest, ThePropertyPanelShowsEachLineInItsFormatAndAFailureAsADialog)
     Windows().HideWindowByName(ForgeManager::c_WindowName);
     Open();
     Property(other);
-    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), "25%");
+    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), before);
 }
 
 TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheFrames)
