@@ -576,6 +576,19 @@ inline constexpr Topic<Engine::GameObject*> ClickRecordItem{"click_record_item",
 // ---- The chapter map and its stage nodes (SceneSelect, UIScene)
 // A stage node was clicked: the stage, its grade and its chapter line.
 inline constexpr Topic<std::int32_t, std::int32_t, SubSceneType> GeInitSceneintroduce{"ge_init_sceneintroduce", "ui"};
+// ---- The forge (Forge) and the strengthen result of the lobby client
+// The forge's results: result, item id, position (strengthen and evolution);
+// the soul part's item use (result, part, item id); a star raised (result,
+// item id, position, star, experience, material id, material count); a batch
+// evolution (result, item id, position, level).
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeUpgradeEquipmentResult{"ge_upgrade_equipment_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeUpgradeEvolutionResult{"ge_upgrade_evolution_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeXsoulUseItemResult{"ge_xsoul_use_item_result", "XSoul"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeUpgradeEquipmentStarResult{"ge_upgrade_equipment_star_result", "ui"};
+inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t, std::int32_t> GeUpgradeEvolutionBatchResult{"ge_upgrade_evolution_batch_result", "ui"};
+// The star-up and evolution tabs ask the forge to refresh its soul parts.
+inline constexpr Topic<> GeXsoulUpdateEquip{"ge_xsoul_update_equip", "ui"};
+
 
 }
 // clang-format on

@@ -15,6 +15,8 @@
 #include "GfxModule/Scene/ILaunchProgress.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "StorySystem/StoryConfigManager.h"
+#include "frontend/bag/ForgeManager.h"
+#include "frontend/bag/ShowRolePropertyManager.h"
 #include "frontend/GameLogic.h"
 #include "frontend/GameNativeSDK.h"
 #include "frontend/Interfaces/IHallFrontend.h"
@@ -253,6 +255,10 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.NewbieGuide.Wire(&NewbieGuideEntry::Instance());
     env.BeginnerGuide.Wire(&UIBeginnerGuideManager::Instance());
     env.SkillSetting.Wire(&SkillWindowsSetting::Instance());
+    static ForgeChecks s_ForgeChecks;
+    env.ForgeChecks.Wire(&s_ForgeChecks);
+    static ShowRoleProperty s_ShowRoleProperty;
+    env.ShowRoleProperty.Wire(&s_ShowRoleProperty);
     static PvpOverlays s_PvpOverlays;
     env.PvpOverlays.Wire(&s_PvpOverlays);
     env.CorpsWarResult.Wire(&CorpsWarResultEntry::Instance());

@@ -3,14 +3,18 @@
 #include <optional>
 
 #include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/LobbyMessageSupport.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/Foundation/LogSystem.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicTopics.h"
 
 namespace {
+
+namespace Msg = MerrowgateMessage;
 
 // A whole number field of the result; nothing when absent or of another type.
 std::optional<std::int32_t> IntField(const JsonMessage& msg, const char* key)
@@ -113,6 +117,29 @@ void LobbyEquipmentMessages::HandleUnmountLegacyStoneResult(const JsonMessage& m
     PublishLegacyStoneResult(msg, GfxTopics::GeHandleUnmountLegacyStone, "HandleUnmountLegacyStoneResult");
 }
 
+void LobbyEquipmentMessages::HandleUpgradeItemResult(const JsonMessage& msg)
+{
+    const auto* body = LobbyMessages::BodyOf<Msg::Msg_LC_UpgradeItemResult>(msg, "HandleUpgradeItemResult");
+    if (!body)
+        return;
+    auto code = static_cast<GeneralOperationResult>(body->m_Result());
+    if (code == GeneralOperationResult::LC_Succeed) {
+        RoleInfo* role = LobbyClient::Instance().CurrentRole();
+        if (!role || !role->HeroEquipmentUpgraded(body->m_Position(), body->m_ItemId(), body->m_ItemLevel(),
+                                                  body->m_RandomProperty(), body->m_Money())) {
+            // The lobby and the worn pieces disagree: say so rather than show
+            // a level the hero does not wear.
+            LogSystem::Error("HandleUpgradeItemResult: position {0} does not wear item {1}", body->m_Position(),
+                             body->m_ItemId());
+            code = GeneralOperationResult::LC_Failuer_NotFindItem;
+        }
+    }
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeItem, body->m_Position(), body->m_ItemId(),
+                               body->m_ItemLevel(), body->m_RandomProperty(), code);
+    GfxSystem::PublishGfxEvent(GfxTopics::GeUpgradeEquipmentResult, static_cast<std::int32_t>(code), body->m_ItemId(),
+                               body->m_Position());
+}
+
 void LobbyEquipmentMessages::Init()
 {
     SubscribeRequest(LogicTopics::GeMountEquipment, &LobbyEquipmentMessages::BuildMountEquipment, &HasRole);
@@ -124,4 +151,7 @@ void LobbyEquipmentMessages::Init()
                        "HandleMountLegacyStoneResult");
     RegisterMsgHandler(JsonMessageID::UnMountLegacyStoneResult, &LobbyEquipmentMessages::HandleUnmountLegacyStoneResult,
                        "HandleUnmountLegacyStoneResult");
+    RegisterMsgHandler<Msg::Msg_LC_UpgradeItemResult>(JsonMessageID::UpgradeItemResult,
+                                                      &LobbyEquipmentMessages::HandleUpgradeItemResult,
+                                                      "HandleUpgradeItemResult");
 }

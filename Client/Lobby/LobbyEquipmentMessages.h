@@ -6,6 +6,13 @@
 // messages are JSON only: the request carries "m_ItemId", "m_PropertyId" and
 // "m_Position", the result the same three and "m_Result".
 //
+// Strengthening a worn piece: the result (UpgradeItemResult, a body of
+// result, position, item id, level, random property and coins) sets the
+// piece's level and the coins on success only, and on every code answers the
+// bag with "ge_upgrade_item" (group "equipment": position, item id, level,
+// property, result) and then the forge with "ge_upgrade_equipment_result"
+// (result, item id, position).  The request itself is the game family's.
+//
 // The rune inlay of an artifact rides here too: "ge_legacy_mount_stone" and
 // "ge_legacy_unmount_stone" (artifact index, slot index, rune item id) go out
 // as MountLegacyStone and UnMountLegacyStone with "m_ArtifactIndex",
@@ -32,6 +39,7 @@ public:
     JsonMessage BuildUnmountLegacyStone(std::int32_t artifactIndex, std::int32_t slotIndex, std::int32_t itemId) const;
     void HandleMountLegacyStoneResult(const JsonMessage& msg);
     void HandleUnmountLegacyStoneResult(const JsonMessage& msg);
+    void HandleUpgradeItemResult(const JsonMessage& msg);
 
 private:
     void Init() override;

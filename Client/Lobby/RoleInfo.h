@@ -184,6 +184,11 @@ public:
     // or nothing (and no change) when the bag holds no such item or the
     // position is not 0 to 8.
     std::optional<int> HeroEquipmentMounted(int itemId, int randomProperty, int position);
+    // The lobby strengthened the piece worn on a hero position: its level
+    // and random property become the result's and the coins are what the
+    // lobby counted after paying.  False (and no change) when the position is
+    // not 0 to 8 or does not wear that item.
+    bool HeroEquipmentUpgraded(int position, int itemId, int level, int randomProperty, int money);
     // Money bought with gold; `count` is today's purchases so far.
     void MoneyBought(int count, int costGold, int gainMoney);
     // Goods of the exchange store bought, the `count`th time today: the count

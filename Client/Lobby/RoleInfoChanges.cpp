@@ -380,6 +380,20 @@ std::optional<int> RoleInfo::HeroEquipmentMounted(int itemId, int randomProperty
     return worn.m_Level;
 }
 
+bool RoleInfo::HeroEquipmentUpgraded(int position, int itemId, int level, int randomProperty, int money)
+{
+    auto lock = LobbyClient::Instance().LockForWrite();
+    if (position < 0 || position >= c_HeroEquipmentCount)
+        return false;
+    HeroEquipment& slot = m_HeroEquipments[static_cast<std::size_t>(position)];
+    if (itemId <= 0 || slot.m_ItemId != itemId)
+        return false;
+    slot.m_Level = level;
+    slot.m_RandomProperty = randomProperty;
+    m_Money = money;
+    return true;
+}
+
 void RoleInfo::MoneyBought(int count, int costGold, int gainMoney)
 {
     auto lock = LobbyClient::Instance().LockForWrite();

@@ -7,6 +7,8 @@
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/FashionBook.h"
+#include "frontend/bag/ForgeManager.h"
+#include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/GamePokeyManager.h"
 #include "frontend/bag/GodEquipManager.h"
 #include "frontend/bag/GoldBuy.h"
@@ -17,10 +19,11 @@
 #include "frontend/bag/KnapsackItemManager.h"
 #include "frontend/bag/RuneUpgradeManager.h"
 #include "frontend/bag/ScrollGradient.h"
+#include "frontend/bag/ShowRolePropertyManager.h"
 #include "frontend/bag/TweenProgressBar.h"
-#include "frontend/bag/XHunPanel.h"
 #include "frontend/bag/UIDragDropForEquip.h"
 #include "frontend/bag/UIItemSourceTips.h"
+#include "frontend/bag/XHunPanel.h"
 #include "frontend/hallui/UIDragDropItemForQOR.h"
 #include "frontend/hud/BloodAnimation.h"
 
@@ -74,4 +77,19 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<FashionBookManager>("FashionBookManager");
     Engine::ComponentRegistry::Register<FashionBookItemManager>("FashionBookItemManager");
     Engine::ComponentRegistry::Register<FashionDetailManager>("FashionDetailManager");
+    // The forge, its pages and help, and the role property view.
+    Engine::ComponentRegistry::Register<ForgeManager>("ForgeManager");
+    Engine::ComponentRegistry::Register<ForgeButtonEvent>("ForgeButtonEvent");
+    Engine::ComponentRegistry::Register<ForgeHelpManager>("ForgeHelpManager");
+    Engine::ComponentRegistry::Register<QiangHuaManager>("QiangHuaManager");
+    Engine::ComponentRegistry::Register<ShengXingManager>("ShengXingManager");
+    Engine::ComponentRegistry::Register<JinJieManager>("JinJieManager");
+    Engine::ComponentRegistry::Register<HuanHuaManager>("HuanHuaManager");
+    Engine::ComponentRegistry::Register<MaterialItemManager>("MaterialItemManager");
+    Engine::ComponentRegistry::Register<QiangHuaGuide>("QiangHuaGuide");
+    Engine::ComponentRegistry::Register<ShengXingGuide>("ShengXingGuide");
+    Engine::ComponentRegistry::Register<JinjieGuide>("JinjieGuide");
+    Engine::ComponentRegistry::Register<HuanHuaGuide>("HuanHuaGuide");
+    Engine::ComponentRegistry::Register<LegacyGuide>("LegacyGuide");
+    Engine::ComponentRegistry::Register<ShowRolePropertyManager>("ShowRolePropertyManager");
 }

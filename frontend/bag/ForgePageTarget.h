@@ -1,15 +1,18 @@
 #pragma once
 // What the equipment property panel asks of the forge window ("Forge"): open
 // a page for an equipment position on its next showing.  The forge window's
-// component derives from it; until it exists the panel's forge buttons find
-// no target on the loaded window and do nothing more than show it.
+// component derives from it; a loaded window without it is only shown.
 
-#include "Platform/Engine/Core/Component.h"
+#include "frontend/windows/WindowBase.h"
 
 // The forge pages.
 enum class ForgeType : int { QiangHua = 1, JinJie = 2, ShengXing = 3, HuanHua = 4 };
 
-class ForgePageTarget : public Engine::Component {
+class ForgePageTarget : public WindowBase {
 public:
+    ForgePageTarget()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    ForgePageTarget(const ForgePageTarget& other) = default;
     virtual void SetForgeType(ForgeType type, int pos) = 0;
 };

@@ -461,6 +461,8 @@ void GamePokeyManager::UpgradeItem(std::int32_t position, std::int32_t id, std::
 {
     if (result != GeneralOperationResult::LC_Succeed || position < 0 || position >= CanUpgradeCount)
         return;
+    // The slot's record takes the new level the lobby client has set.
+    RefreshItems();
     RepaintSlot(position);
     Engine::GameObject* popup = UIManager::Instance().TryGetWindowGameObject("ItemProperty");
     if (auto* target = popup ? popup->GetComponent<ItemPropertyTarget>() : nullptr)

@@ -24,10 +24,7 @@ namespace {
 // leaves this list in the change that builds its subsystem and wires it.
 const std::map<std::string, std::string>& NotBuiltYet()
 {
-    static const std::map<std::string, std::string> s_Entries = {
-        {"IForgeChecks", "the forge's checks of the bag and forging windows"},
-        {"IShowRoleProperty", "the bag's property window of another player"},
-    };
+    static const std::map<std::string, std::string> s_Entries = {};
     return s_Entries;
 }
 

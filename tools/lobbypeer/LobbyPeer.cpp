@@ -709,6 +709,13 @@ private:
     int m_Gold = c_RoleGold;
     int m_Vigor = c_RoleVigor;
 
+    // ---- the forge: strengthening a worn piece (its own block near the end).
+    bool HandleForgeRequest(const JsonMessage& msg);
+    void OnUpgradeItem(const JsonMessage& msg);
+    // The strengthen level of the piece worn on each position; a piece put on
+    // starts at 1.
+    std::map<int, std::pair<int, int>> m_WornLevels;
+
     // ---- the rune inlay: the rune each (artifact, slot) holds, from the role enter on.
     void OnMountLegacyStone(const JsonMessage& msg);
     void OnUnmountLegacyStone(const JsonMessage& msg);
@@ -1173,6 +1180,8 @@ void Session::Handle(const std::string& frame)
             return;
         if (HandleWorkshopRequest(msg))
             return;
+        if (HandleForgeRequest(msg))
+            return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
         return;
@@ -1347,6 +1356,7 @@ void Session::OnRoleEnter(const JsonMessage& msg)
     for (const BagItem& item : c_BagItems)
         m_Bag[item.m_ItemId] += item.m_Num;
     m_Worn.assign(c_HeroEquipmentPositions, 0);
+    m_WornLevels.clear();
     m_Runes.clear();
     m_Skills.clear();
     int skillIndex = 0;
@@ -2225,8 +2235,9 @@ std::string Server::Command(const std::string& line)
     }
     if (verb == "results") {
         int id = -1;
-        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id) && !c_HangarRequests.count(id)))
-            return "error results <request id: 42, 44, 46, 50, 114, 116, 118, 133, 252, 327, 331 or 342> "
+        if (!(in >> id) || (!c_SkillRequests.count(id) && !c_PartnerRequests.count(id) &&
+                            !c_HangarRequests.count(id) && id != static_cast<int>(JsonMessageID::UpgradeItem)))
+            return "error results <request id: 42, 44, 46, 50, 52, 114, 116, 118, 133, 252, 327, 331 or 342> "
                    "<code>...|off";
         std::string word;
         std::deque<int> codes;
@@ -2976,9 +2987,9 @@ void PrintHelp()
                  "                           answer the next request of that id with a malformed frame\n"
                  "  reply <id> <frame>|off   answer every request of that id with the frame\n"
                  "  results <id> <code>...|off\n"
-                 "                           the next answers of a skill request (42, 44, 46, 50, 252)\n"
-                 "                           or a partner request (114, 116, 118, 133) or a hangar\n"
-                 "                           request (327, 331, 342) carry these codes in turn\n"
+                 "                           the next answers of a skill request (42, 44, 46, 50, 252),\n"
+                 "                           a strengthen (52), a partner request (114, 116, 118, 133)\n"
+                 "                           or a hangar request (327, 331, 342) carry these codes in turn\n"
                  "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
                  "  receipt <text>           the lobby takes that platform receipt once: a recharge\n"
                  "                           carrying it is answered 0, any other 8\n"
@@ -3629,4 +3640,62 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+// ---- the forge: strengthening the piece worn on a hero position (0 to 8)
+// costs 100 coins a level and raises it by one; a position that wears
+// nothing, or another item, is LC_Failuer_NotFindItem and coins short of the
+// price LC_Failure_CostError.  A code a "results" control queued for the
+// request id answers instead of the peer's own and changes nothing; a
+// "reply" set for it answers instead of both.
+constexpr int c_UpgradeItemCoinsPerLevel = 100;
+
+bool Session::HandleForgeRequest(const JsonMessage& msg)
+{
+    if (static_cast<JsonMessageID>(msg.m_ID) != JsonMessageID::UpgradeItem)
+        return false;
+    OnUpgradeItem(msg);
+    return true;
+}
+
+void Session::OnUpgradeItem(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_UpgradeItem*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
+        return;
+    }
+    const int position = request->m_Position();
+    const int itemId = request->m_ItemId();
+    const bool worn = position >= 0 && position < static_cast<int>(m_Worn.size()) &&
+                      m_Worn[static_cast<std::size_t>(position)] == itemId && itemId > 0;
+    auto& [levelOf, levelItem] = m_WornLevels[position];
+    if (levelItem != itemId) {
+        levelItem = itemId;
+        levelOf = 1;
+    }
+    int own = c_ResultSucceed;
+    if (!worn)
+        own = c_ResultNotFindItem;
+    else if (m_Money < levelOf * c_UpgradeItemCoinsPerLevel)
+        own = c_ResultCost;
+    const std::optional<int> queued = m_Server.TakeResultCode(msg.m_ID);
+    const int result = queued && *queued != c_ResultSucceed ? *queued : own;
+    if (result == c_ResultSucceed) {
+        m_Money -= levelOf * c_UpgradeItemCoinsPerLevel;
+        ++levelOf;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::UpgradeItemResult));
+    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradeItemResult>();
+    body->set_m_Result(result);
+    body->set_m_Position(position);
+    body->set_m_ItemId(itemId);
+    body->set_m_ItemLevel(levelOf);
+    body->set_m_RandomProperty(0);
+    body->set_m_Money(m_Money);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Client/Lobby/RoleInfo.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
 #include "GameObjects/Partners/ItemDataInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
@@ -212,3 +213,62 @@ TEST(RoleHeroEquipment, APositionOutsideTheNineOrAnItemNotHeldChangesNothing)
 }
 
 }
+
+namespace {
+
+class UpgradeResults : public ResultFixture {
+protected:
+    void SetUp() override
+    {
+        ResultFixture::SetUp();
+        Watch(GfxTopics::GeUpgradeItem);
+        Watch(GfxTopics::GeUpgradeEquipmentResult);
+    }
+    static MerrowgateMessage::Msg_LC_UpgradeItemResult Body(int code, int position, int itemId, int level, int money)
+    {
+        MerrowgateMessage::Msg_LC_UpgradeItemResult body;
+        body.set_m_Result(code);
+        body.set_m_Position(position);
+        body.set_m_ItemId(itemId);
+        body.set_m_ItemLevel(level);
+        body.set_m_RandomProperty(0);
+        body.set_m_Money(money);
+        return body;
+    }
+};
+
+TEST_F(UpgradeResults, OnlySuccessSetsTheWornLevelAndCoinsAndEveryCodeIsAnswered)
+{
+    RoleInfo& role = MakeRole();
+    role.m_Money = 5000;
+    role.m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 502};
+    struct Case {
+        const char* Name;
+        int Code, Position, ItemId, Level, Money;
+        std::vector<std::string> Published;
+        int WornLevel, Coins;
+    };
+    const Case cases[] = {
+        // Refused for its cost: nothing changes, the forge and the bag hear it.
+        {"cost error", 1, 0, 3004, 2, 4000,
+         {"ge_upgrade_item/equipment(0,3004,2,0,r1)", "ge_upgrade_equipment_result/ui(1,3004,0)"}, 1, 5000},
+        {"success", 0, 0, 3004, 2, 4200,
+         {"ge_upgrade_item/equipment(0,3004,2,0,r0)", "ge_upgrade_equipment_result/ui(0,3004,0)"}, 2, 4200},
+        // A success for a piece the position does not wear changes nothing
+        // and is shown as the failure it is.
+        {"another piece", 0, 0, 3001, 5, 100,
+         {"ge_upgrade_item/equipment(0,3001,5,0,r24)", "ge_upgrade_equipment_result/ui(24,3001,0)"}, 2, 4200},
+        {"no such position", 0, 9, 3004, 5, 100,
+         {"ge_upgrade_item/equipment(9,3004,5,0,r24)", "ge_upgrade_equipment_result/ui(24,3004,9)"}, 2, 4200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Deliver(JsonMessageID::UpgradeItemResult, Body(c.Code, c.Position, c.ItemId, c.Level, c.Money));
+        RunLogic();
+        EXPECT_EQ(Published(), c.Published);
+        EXPECT_EQ(Role().m_HeroEquipments[0].m_Level, c.WornLevel);
+        EXPECT_EQ(Role().m_Money, c.Coins);
+    }
+}
+
+}  // namespace

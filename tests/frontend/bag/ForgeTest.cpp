@@ -1,0 +1,413 @@
+// The forge window, its pages and help, and the role property view, each
+// through its template and the window manager: the property lines, the slot
+// selection, the page switch asked while hidden, the strengthen request and
+// its results, the pages' effects and guides, and the viewed player's model.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../Support/ObjectPaths.h"
+#include "../Support/TemplateCheck.h"
+#include "BagFixture.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "GameObjects/Characters/CharacterProperty.h"
+#include "GameObjects/Characters/MechaInfo.h"
+#include "GameObjects/Partners/ItemDataInfo.h"
+#include "GfxLogicBridge/GfxSystem.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Core/Transform.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIButton.h"
+#include "frontend/bag/ForgeManager.h"
+#include "frontend/bag/ForgeTabs.h"
+#include "frontend/bag/ShowRolePropertyManager.h"
+#include "frontend/toolkitui/UIManager.h"
+#include "frontend/windows/UiDriver.h"
+
+namespace FrontendTests {
+namespace {
+
+constexpr const char* c_ForgePath = "UIRoot/Forge(Clone)";
+
+class ForgeTest : public BagFixture {
+protected:
+    void SetUp() override
+    {
+        BagFixture::SetUp();
+        ForgeManager::currentPos = 1;
+        UseRows("3553\tForge\tUI/Bag/Forge\t\t\t\t\t\t\t\t0\t1\t\n"
+                "3554\tForgeHelp\tUI/Bag/ForgeHelp\t\t\t\t\t\t\t\t0\t1\t\n"
+                "3555\tShowRoleProperty\tUI/Bag/ShowRoleProperty\t\t\t\t\t\t\t\t0\t1\t\n");
+        std::istringstream texts("Id\tString\n4\tOK\n1913\tUp to {0} stars\n1916\tTransform failed\n"
+                                 "1921\tStar help\\nsecond line\n1922\tEvolution help\n");
+        StrDictionaryProvider::Instance().Load(&texts);
+    }
+    void TearDown() override
+    {
+        ForgeManager::currentPos = 1;
+        BagFixture::TearDown();
+    }
+    RoleInfo& Role(int heroId = 2)
+    {
+        auto role = std::make_unique<RoleInfo>();
+        role->m_Level = 10;
+        role->m_HeroId = heroId;
+        role->m_Money = 5000;
+        return LobbyClient::Instance().SetCurrentRole(std::move(role));
+    }
+    ForgeManager* Forge()
+    {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(ForgeManager::c_WindowName);
+        return object ? object->GetComponent<ForgeManager>() : nullptr;
+    }
+    Engine::GameObject& Root() { return Forge()->GetGameObject(); }
+    // Loaded first, as the main city's scene loads it, then shown.
+    ForgeManager* Open()
+    {
+        Forge();
+        Windows().ShowWindowByName(ForgeManager::c_WindowName);
+        RunFrames(2);
+        return Forge();
+    }
+    bool Drive(const std::string& path)
+    {
+        UiDriver driver;
+        driver.Click(std::string(c_ForgePath) + "/" + path);
+        return RunPlan(driver);
+    }
+    std::vector<int> MarkedFrames()
+    {
+        std::vector<int> marked;
+        for (int i = 0; i < ForgeManager::c_SlotCount; ++i)
+            if (At(Root(), "Equip/Equipment/Slot" + std::to_string(i) + "/Frame")->ActiveSelf())
+                marked.push_back(i);
+        return marked;
+    }
+    std::vector<std::string> Dialogs()
+    {
+        std::vector<std::string> shown;
+        for (const RecordedEvent* e : Recorder().Of(GfxTopics::GeShowDialog))
+            shown.push_back(e->Arg<std::string>(0) + "|" + e->Arg<std::string>(1));
+        return shown;
+    }
+    static void Property(const CharacterProperty& info, GeneralOperationResult result = GeneralOperationResult::LC_Succeed)
+    {
+        LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeRequestRoleProperty, info, result);
+    }
+};
+
+TEST_F(ForgeTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
+{
+    EXPECT_EQ(CheckWindowTemplate<ForgeManager>("UI/Bag/Forge"), std::vector<std::string>{});
+    EXPECT_EQ(CheckWindowTemplate<ShowRolePropertyManager>("UI/Bag/ShowRoleProperty"), std::vector<std::string>{});
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    std::vector<std::string> missing;
+    auto need = [&](Engine::GameObject& root, const std::string& path) {
+        if (!At(root, path))
+            missing.push_back(root.Name() + ":" + path);
+    };
+    for (int i = 0; i < ForgeManager::c_SlotCount; ++i) {
+        need(Root(), "Equip/Equipment/Slot" + std::to_string(i) + "/Frame");
+        if (i <= 8)
+            need(Root(), "Equip/Equipment/Slot" + std::to_string(i) + "/UpgradeTip");
+    }
+    for (const char* key : ForgeManager::c_PropertyKeys)
+        need(Root(), std::string("RoleInfo/DragThing/info/") + key + "/value");
+    for (const char* path : {"RoleInfo", "SwitchButton", "SwitchButton/Label", "ReturnButton"})
+        need(Root(), path);
+    auto pages = [&](const char* page, std::span<const ForgeTabPath> paths) {
+        Engine::GameObject* object = At(Root(), std::string("Tabs/") + page);
+        ASSERT_NE(object, nullptr) << page;
+        for (const ForgeTabPath& p : paths)
+            need(*object, std::string(p.Path));
+    };
+    pages("QiangHua", QiangHuaManager::Paths());
+    pages("ShengXing", ShengXingManager::Paths());
+    pages("JinJie", JinJieManager::Paths());
+    pages("HuanHua", HuanHuaManager::Paths());
+    Engine::GameObject* help = Windows().TryGetWindowGameObject(ForgeHelpManager::c_WindowName);
+    ASSERT_NE(help, nullptr);
+    need(*help, "Content");
+    need(*help, "Button");
+    Engine::GameObject* view = Windows().TryGetWindowGameObject(ShowRolePropertyManager::c_WindowName);
+    ASSERT_NE(view, nullptr);
+    for (const char* key : ShowRolePropertyManager::c_PropertyKeys)
+        need(*view, std::string("info/") + key + "/value");
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+TEST_F(ForgeTest, ThePropertyPanelShowsEachLineInItsFormatAndAFailureAsADialog)
+{
+    Role();
+    ForgeManager* forge = Open();
+    ASSERT_NE(forge, nullptr);
+    // Opening asks once, closing asks nothing; the captions follow.
+    Recorder().Clear();
+    Click(Root(), "SwitchButton");
+    EXPECT_EQ(Recorder().Of(LogicTopics::GeRequestRoleProperty).size(), 1u);
+    EXPECT_EQ(Text(Root(), "SwitchButton/Label"), "关闭属性");
+    EXPECT_TRUE(At(Root(), "RoleInfo")->ActiveSelf());
+
+    struct Case {
+        const char* Key;
+        void (CharacterProperty::*Set)(Operate_Type, float);
+        float Value;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"baoji", &CharacterProperty::SetCritical, 0.1234f, "12.3%"},
+        {"baoji", &CharacterProperty::SetCritical, 0.25f, "25%"},
+        {"shengminghuifu", &CharacterProperty::SetHpRecover, 3.0f, "3/5S"},
+        {"yidong", &CharacterProperty::SetMoveSpeed, 0.05f, "+5%"},
+        {"huoshang", &CharacterProperty::SetFireDamage, 12.04f, "12"},
+        {"sp", &CharacterProperty::SetEnergyRecover, 2.0f, "2/5S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " " + c.Shown);
+        CharacterProperty info;
+        (info.*c.Set)(OT_Absolute, c.Value);
+        Property(info);
+        EXPECT_EQ(Text(Root(), std::string("RoleInfo/DragThing/info/") + c.Key + "/value"), c.Shown);
+        EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/nuqi/value"), "+0%");
+    }
+    // A failure names its code and leaves the labels as they were.
+    const std::string before = Text(Root(), "RoleInfo/DragThing/info/baoji/value");
+    Recorder().Clear();
+    CharacterProperty other;
+    other.SetCritical(OT_Absolute, 0.5f);
+    Property(other, GeneralOperationResult::LC_Failure_Unknown);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"LC_Failure_Unknown|understand"});
+    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), before);
+
+    Recorder().Clear();
+    Click(Root(), "SwitchButton");
+    EXPECT_TRUE(Recorder().Of(LogicTopics::GeRequestRoleProperty).empty());
+    EXPECT_EQ(Text(Root(), "SwitchButton/Label"), "显示属性");
+    EXPECT_FALSE(At(Root(), "RoleInfo")->ActiveSelf());
+
+    // After "ge_ui_unsubscribe" an answer changes nothing, shown again too.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUiUnsubscribe);
+    Windows().HideWindowByName(ForgeManager::c_WindowName);
+    Open();
+    Property(other);
+    EXPECT_EQ(Text(Root(), "RoleInfo/DragThing/info/baoji/value"), before);
+}
+
+TEST_F(ForgeTest, APageAskedWhileHiddenOpensAtTheNextFrameAndASlotClickMovesTheFrames)
+{
+    Role(1);
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    forge->SetForgeType(ForgeType::ShengXing, 4);
+    EXPECT_EQ(ForgeManager::currentPos, 4);
+    Windows().ShowWindowByName(ForgeManager::c_WindowName);
+    RunFrames(2);
+    EXPECT_FALSE(forge->IsCallPending());
+    EXPECT_TRUE(forge->sx.Resolve(*forge)->Value());
+    EXPECT_FALSE(forge->qh.Resolve(*forge)->Value());
+    EXPECT_TRUE(At(Root(), "Tabs/ShengXing")->ActiveSelf());
+    EXPECT_FALSE(At(Root(), "Tabs/QiangHua")->ActiveSelf());
+    // The star-up page, on, asks for the soul parts and writes its help line.
+    GfxSystem::Tick();
+    EXPECT_FALSE(Recorder().Of(GfxTopics::GeXsoulUpdateEquip).empty());
+    EXPECT_EQ(Text(Root(), "Tabs/ShengXing/HelpLabel"), "Up to 5 stars");
+    // The frame stays where creation marked it until a slot is clicked.
+    EXPECT_EQ(MarkedFrames(), std::vector<int>{1});
+    EXPECT_EQ(forge->chartexture.Resolve(*forge)->SpriteName(), "kuang-zhan-shi");
+
+    ASSERT_TRUE(Drive("Equip/Equipment/Slot10"));
+    EXPECT_EQ(ForgeManager::currentPos, 10);
+    EXPECT_EQ(MarkedFrames(), std::vector<int>{10});
+    ASSERT_TRUE(Drive("Equip/Equipment/Slot7"));
+    EXPECT_EQ(ForgeManager::currentPos, 7);
+    EXPECT_EQ(MarkedFrames(), std::vector<int>{7});
+}
+
+TEST_F(ForgeTest, StrengthenAsksForTheWornPieceAndFollowsTheResult)
+{
+    RoleInfo& role = Role();
+    role.m_HeroEquipments[0] = HeroEquipment{3004, 1, 0, 77};
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    forge->SetForgeType(ForgeType::QiangHua, 0);
+    Open();
+    EXPECT_EQ(Text(Root(), "Tabs/QiangHua/Name"), "Flak Cannon");
+    EXPECT_EQ(Text(Root(), "Tabs/QiangHua/Level"), "1");
+    Recorder().Clear();
+    ASSERT_TRUE(Drive("Tabs/QiangHua/NormalButton"));
+    const auto asks = Recorder().Of(LogicTopics::GeUpgradeItem);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->Arg<std::int32_t>(0), 0);
+    EXPECT_EQ(asks[0]->Arg<std::int32_t>(1), 3004);
+    EXPECT_EQ(asks[0]->Arg<bool>(2), false);
+
+    // The lobby agreed (the lobby client has set the level): the page shows
+    // it and the effect restarts.
+    LobbyClient::Instance().CurrentRole()->m_HeroEquipments[0].m_Level = 2;
+    Engine::GameObject* fx = At(Root(), "Tabs/QiangHua/QiangHuaFX");
+    fx->SetActive(false);
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpgradeEquipmentResult, 0, 3004, 0);
+    EXPECT_EQ(Text(Root(), "Tabs/QiangHua/Level"), "2");
+    EXPECT_TRUE(fx->ActiveSelf());
+    EXPECT_TRUE(Dialogs().empty());
+    // A refusal names its code and changes nothing.
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeUpgradeEquipmentResult, 1, 3004, 0);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"LC_Failure_CostError|understand"});
+    EXPECT_EQ(Text(Root(), "Tabs/QiangHua/Level"), "2");
+
+    // A slot that wears nothing (9, 10 or an empty one) disables the button.
+    for (const char* slot : {"Slot9", "Slot10", "Slot3"}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(Drive(std::string("Equip/Equipment/") + slot));
+        EXPECT_FALSE(At(Root(), "Tabs/QiangHua/NormalButton")->GetComponent<Ui::UIButton>()->IsEnabled());
+        Recorder().Clear();
+        Drive("Tabs/QiangHua/NormalButton");
+        EXPECT_TRUE(Recorder().Of(LogicTopics::GeUpgradeItem).empty());
+    }
+    // The other pages' checks answer no for every position.
+    ForgeChecks checks;
+    for (int p = 0; p < 9; ++p)
+        EXPECT_FALSE(checks.CanUpLevel(p) || checks.CanEvolution(p) || checks.CanUpStar(p)) << p;
+}
+
+TEST_F(ForgeTest, TheStarUpEffectsReuseTheirTriplesAndTheTargetIsTheFillEdge)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    forge->SetForgeType(ForgeType::ShengXing, 1);
+    Open();
+    ShengXingManager* star = forge->shengxingManager.Resolve(*forge);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->foreWidth, 301);
+    star->bar.Resolve(*star)->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(star->TargetPoint().x, 0.5f);
+    for (int i = 0; i < 3; ++i)
+        star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    star->RecycleFX();
+    star->PlaySuccessFX();
+    EXPECT_EQ(star->InUseCount(), 3u);
+    EXPECT_EQ(star->PooledCount(), 0u);
+    // Hiding the page returns every triple in use.
+    ASSERT_TRUE(Drive("Toggles/QiangHua"));
+    EXPECT_EQ(star->InUseCount(), 0u);
+    EXPECT_EQ(star->PooledCount(), 3u);
+}
+
+TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    forge->SetForgeType(ForgeType::ShengXing, 1);
+    Open();
+    // Not loaded, the help shows nothing; loaded, it is filled and shown.
+    ASSERT_TRUE(Drive("Tabs/ShengXing/HelpButton"));
+    EXPECT_EQ(Windows().GetWindowGoByName(ForgeHelpManager::c_WindowName), nullptr);
+    Engine::GameObject* help = Windows().TryGetWindowGameObject(ForgeHelpManager::c_WindowName);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(Drive("Tabs/ShengXing/HelpButton"));
+    EXPECT_TRUE(help->ActiveSelf());
+    EXPECT_EQ(help->GetTransform().Find("Content")->GetGameObject().GetComponent<Ui::UILabel>()->Text(),
+              "Star help\nsecond line");
+
+    // The transform button with no material chosen does nothing.
+    forge->SetForgeType(ForgeType::HuanHua, 1);
+    RunFrames(2);
+    HuanHuaManager* transform = forge->huanhuaManager.Resolve(*forge);
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(transform->CurrentUseMaterial(), nullptr);
+    Engine::GameObject* fx = At(Root(), "Tabs/HuanHua/FX01");
+    transform->HuanHuaButtonClick();
+    EXPECT_FALSE(fx->ActiveSelf());
+    // A material chosen shows the slot; the transform result resets it.
+    transform->SetPreviewInfo(std::make_shared<ItemDataInfo>(3004, 5, 1));
+    EXPECT_TRUE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->ActiveSelf());
+    transform->HuanHuaButtonClick();
+    EXPECT_TRUE(fx->ActiveSelf());
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 0, 1, 3004);
+    EXPECT_EQ(transform->CurrentUseMaterial(), nullptr);
+    EXPECT_FALSE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->ActiveSelf());
+    Recorder().Clear();
+    LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 3, 1, 3004);
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"Transform failed|OK"});
+}
+
+// ---- the role property view
+
+class RolePropertyViewTest : public ForgeTest {
+protected:
+    ShowRolePropertyManager* View()
+    {
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(ShowRolePropertyManager::c_WindowName);
+        return object ? object->GetComponent<ShowRolePropertyManager>() : nullptr;
+    }
+    static std::unique_ptr<MechaInfo> Player(const std::string& nick, int linkId, const std::string& model)
+    {
+        auto info = std::make_unique<MechaInfo>(1);
+        info->SetNickName(nick);
+        info->SetLinkId(linkId);
+        info->SetModel(model);
+        return info;
+    }
+};
+
+TEST_F(RolePropertyViewTest, TheViewShowsThePlainMovementAndKeepsOneModel)
+{
+    if (Engine::LayerMask::NameToLayer("UI") < 0)
+        Engine::LayerMask::DefineLayer(5, "UI");
+    ShowRolePropertyManager* view = View();
+    ASSERT_NE(view, nullptr);
+    Windows().ShowWindowByName(ShowRolePropertyManager::c_WindowName);
+    RunFrames(1);
+    Engine::GameObject& root = view->GetGameObject();
+    CharacterProperty property;
+    property.SetMoveSpeed(OT_Absolute, 4.5f);
+    property.SetEnergyRecover(OT_Absolute, 2.0f);
+    auto first = Player("[b]Ann[/b]", 1, "UI/Fixture/HeroPreviewModel");
+    ShowRoleProperty entry;
+    EXPECT_TRUE(entry.InitUI(root, *first, property));
+    EXPECT_EQ(Text(root, "info/yidong/value"), "4.5");
+    EXPECT_EQ(Text(root, "info/nengliang/value"), "2/5S");
+    EXPECT_EQ(Text(root, "info/nuqi/value"), "+0%");
+    EXPECT_EQ(Text(root, "Name"), "[b]Ann[/b]");
+    Engine::GameObject* model = view->Avatar();
+    ASSERT_NE(model, nullptr);
+    // Quad, Camera and shadowSimple go; the model is on the UI layer at 320.
+    std::vector<std::string> children;
+    for (const Engine::Transform* child : model->GetTransform().Children())
+        children.push_back(child->GetGameObject().Name());
+    EXPECT_EQ(children, std::vector<std::string>{"Body"});
+    EXPECT_EQ(model->GetTransform().LocalScale(), Engine::Vector3(320.0f, 320.0f, 320.0f));
+
+    // A second player: exactly one model under the point, the second's.
+    auto second = Player("Bob", 2, "UI/Fixture/HeroPreviewModel");
+    view->InitUI(second.get(), &property);
+    RunFrames(1);
+    EXPECT_EQ(view->avatarPoint.Resolve(*view)->ChildCount(), 1);
+    EXPECT_EQ(Text(root, "Name"), "Bob");
+    // A missing property record changes nothing.
+    auto third = Player("Cid", 3, "");
+    view->InitUI(third.get(), nullptr);
+    EXPECT_EQ(Text(root, "Name"), "Bob");
+    EXPECT_EQ(view->avatarPoint.Resolve(*view)->ChildCount(), 1);
+    // A player without a model name leaves no model, not a copy of the last.
+    view->InitUI(third.get(), &property);
+    RunFrames(1);
+    EXPECT_EQ(view->Avatar(), nullptr);
+    EXPECT_EQ(view->avatarPoint.Resolve(*view)->ChildCount(), 0);
+    EXPECT_EQ(ShowRolePropertyManager::GetEquipStar(), 6);
+    // A window without the view is not filled.
+    EXPECT_FALSE(entry.InitUI(Root(), *first, property));
+}
+
+}  // namespace
+}  // namespace FrontendTests
