@@ -214,10 +214,12 @@ BattleResultRouting& BattleResultRouting::Instance()
 
 void BattleResultRouting::Show(bool win)
 {
-    // A won PvE stage shows its result in its own windows (the card turn,
-    // then the victory panel), which this window would cover.
+    // A won chapter stage (single-player, sub-kind 0) shows its result in its
+    // own windows (the card turn, then the victory panel), which this window
+    // would cover; the other PvE scenes, the mecha training among them, keep
+    // this one.
     const Data_SceneConfig* row = SceneConfigProvider::Instance().GetSceneConfigById(QORUiRoot::NowSceneID);
-    if (win && row && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PVE))
+    if (win && row && row->m_Type == static_cast<int>(SceneTypeEnum::TYPE_PVE) && row->m_SubType == 0)
         return;
     UIController::Instance().getUI<BattleResultWindow>().Show(win);
 }

@@ -109,10 +109,15 @@ TEST_F(WiredLaunchTest, ADebugLaunchLogsTheInterfacesStillOnTheirNullImplementat
 {
     Launch(true);
     std::vector<std::string> lines = UnwiredLinesAfterQuit();
+    const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
+    // With every interface wired the launch writes no such line at all.
+    if (unwired.empty()) {
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        return;
+    }
     ASSERT_EQ(lines.size(), 1u);
     // The list names exactly the entries the environment still holds unwired,
     // in its order; what the composition root wires is not in it.
-    const std::vector<std::string> unwired = Environment::Instance().UnwiredNames();
     std::string names;
     for (const std::string& name : unwired)
         names += (names.empty() ? "" : ", ") + name;
