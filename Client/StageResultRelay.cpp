@@ -6,6 +6,7 @@
 
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
+#include "Client/World/AiClientRoomManager.h"
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Scene/SceneConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
@@ -36,6 +37,10 @@ void StageResultRelay::Install()
                                                   LogicSystem::QueueLogicActionWithDelegation(
                                                       MyAction<>([] { PublishResult(); }), {});
                                               })));
+    m_Receipts.Add(channel, channel.Subscribe(GfxTopics::GeShowObserverUI, MyAction<>([] {
+                                                  LogicSystem::QueueLogicActionWithDelegation(
+                                                      MyAction<>([] { PublishRoleDead(); }), {});
+                                              })));
     m_Installed = true;
 }
 
@@ -52,6 +57,30 @@ std::vector<bool> StageResultRelay::NewStars(const std::optional<std::vector<boo
         stars.resize(c_StarCount, false);
     stars[0] = true;
     return stars;
+}
+
+bool StageResultRelay::PublishRoleDead()
+{
+    try {
+        WorldSystem& world = WorldSystem::Instance();
+        if (!world.IsPveScene() || world.IsMultiPveScene())
+            return false;
+        if (AiClientRoomManager::Instance().IsEnded()) {
+            LogSystem::Info("StageResultRelay: the player's last mecha fell after stage {0} was decided",
+                            world.GetCurSceneId());
+            return false;
+        }
+        for (std::int32_t i = 0; const MerrowgateMessage::Msg_RC_MechaInfo* entry = world.GetSelectMechaInfo(i); ++i) {
+            if (entry->hp() != 0)
+                return false;
+        }
+        LogSystem::Info("StageResultRelay: the player has no mecha left in stage {0}", world.GetCurSceneId());
+        GfxSystem::PublishGfxEvent(GfxTopics::GeRoleDead);
+        return true;
+    } catch (const std::exception& e) {
+        LogSystem::Error("StageResultRelay: {0}", e.what());
+        return false;
+    }
 }
 
 bool StageResultRelay::PublishResult()

@@ -6,8 +6,10 @@
 // card turn's prize ("ge_turnover_card": the drop row's first item for the
 // player's hero class) and then the victory panel's data
 // ("ge_victory_panel": values the client does not count are 0; the new
-// stars are the old ones plus the first).  Nothing is sent outside a
-// single-player stage.  Install on the main thread; the step runs on the
+// stars are the old ones plus the first).  When the player's last mecha
+// falls (the "ge_ShowObserverUI" of the world), a second queued step tells
+// the defeat window ("ge_role_dead") while the battle is undecided.  Nothing
+// is sent outside a single-player stage.  Install on the main thread; the step runs on the
 // logic thread.
 
 #include <cstdint>
@@ -28,6 +30,10 @@ public:
     // The logic step: publishes both results of the current stage; false,
     // with nothing published, outside a single-player stage.
     static bool PublishResult();
+    // The logic step after the player's last mecha fell: publishes
+    // "ge_role_dead" and returns true in an undecided single-player stage
+    // where none of the player's mechas has hit points left.
+    static bool PublishRoleDead();
     // The victory panel's stars: the old ones with the first added.
     static std::vector<bool> NewStars(const std::optional<std::vector<bool>>& oldStars);
 

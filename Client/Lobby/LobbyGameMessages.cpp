@@ -633,15 +633,27 @@ std::int32_t LobbyGameMessages::MainCityTarget() const
 
 void LobbyGameMessages::ReturnMainCity() { WorldSystem::Instance().ChangeScene(MainCityTarget()); }
 
+void LobbyGameMessages::LeaveRoom(bool isQuitTeam, bool force, std::int32_t target)
+{
+    Lobby().QuitRoom(isQuitTeam);
+    NetworkSystem::Instance().QuitBattle(force);
+    WorldSystem::Instance().QueueAction(MyAction<>([target] { WorldSystem::Instance().ChangeScene(target); }));
+}
+
+void LobbyGameMessages::GiveUpField()
+{
+    // The room hears of the give-up while the player is still in it.
+    NetworkSystem::Instance().SyncFieldRelive();
+    LeaveRoom(true, true, MainCityTarget());
+}
+
 void LobbyGameMessages::QuitBattle(bool isQuitTeam)
 {
     WorldSystem& world = WorldSystem::Instance();
     const std::int32_t target = MainCityTarget();
     const bool pvp = world.IsPvpScene();
     if (pvp || world.IsMultiPveScene() || world.IsFieldScene()) {
-        Lobby().QuitRoom(isQuitTeam);
-        NetworkSystem::Instance().QuitBattle(!pvp);
-        world.QueueAction(MyAction<>([target] { WorldSystem::Instance().ChangeScene(target); }));
+        LeaveRoom(isQuitTeam, !pvp, target);
         return;
     }
     world.ChangeScene(target);
@@ -696,11 +708,16 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
         WorldSystem& world = WorldSystem::Instance();
         if (world.IsPveScene()) {
             Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
-            SendGameRequest(BuildQuitPve());
+            // A stage the client fights itself ends here as a loss and the
+            // player goes back to the city; only a lobby that started it
+            // hears of the give-up.
+            const bool offline = OfflineBattle::Instance().GiveUp();
+            if (m_StageStart == StageStart::Lobby)
+                SendGameRequest(BuildQuitPve());
+            if (offline)
+                ReturnMainCity();
         } else if (world.IsFieldScene()) {
-            // The room hears of the give-up while the player is still in it.
-            NetworkSystem::Instance().SyncFieldRelive();
-            QuitBattle(true);
+            GiveUpField();
         } else {
             NetworkSystem::Instance().SyncGiveUpCombat();
         }

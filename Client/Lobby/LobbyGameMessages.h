@@ -35,6 +35,9 @@ public:
                   std::int32_t money, std::int32_t gold, std::int32_t stamina);
     // The revive request of a battle ("ge_request_relive").
     void RequestRelive(bool buyLife);
+    // A give-up in a field: the room's relive message first, then the room
+    // is left (with the player's team) and the world goes to the main city.
+    void GiveUpField();
     // UpdateFightingScore with the score truncated toward zero; only for a
     // score above 0 while the player's own character exists.
     JsonMessage BuildUpdateFightingScore(float score) const;
@@ -61,6 +64,9 @@ public:
     void SelectScene(std::int32_t sceneId);
     void ReturnMainCity();
     void QuitBattle(bool isQuitTeam);
+    // Leaves the lobby's room and the room connection, then changes to
+    // `target` on the world's next tick.
+    void LeaveRoom(bool isQuitTeam, bool force, std::int32_t target);
     void GetChapterReward(std::int32_t chapterId, std::int32_t index, std::int32_t type);
     void RequestPlayerInfo(const std::string& nick);
     void ReloadMissions();

@@ -161,14 +161,27 @@ void OfflineBattle::TraceMechas(std::int64_t now)
     }
 }
 
-void OfflineBattle::Finish(std::string failure)
+bool OfflineBattle::GiveUp()
+{
+    if (!m_Started || IsFinished() || !IsRunning())
+        return false;
+    LogSystem::Info("offline battle: stage {0} given up", m_SceneId);
+    Finish({}, true);
+    m_Started = false;
+    return true;
+}
+
+void OfflineBattle::Finish(std::string failure, bool givenUp)
 {
     Summary summary;
     summary.Ended = failure.empty();
+    summary.GivenUp = givenUp && summary.Ended;
     summary.Failure = std::move(failure);
     summary.SceneId = m_SceneId;
     AiClientRoomManager& room = AiClientRoomManager::Instance();
-    summary.WinCamp = room.WinCamp();
+    // Given up, the battle is lost for the player's camp whatever the room
+    // would still have decided.
+    summary.WinCamp = summary.GivenUp ? 4 : room.WinCamp();
     for (const AiUser& user : AiClientDatas::Instance().users) {
         CampResult& camp = user.CampId == 3 ? summary.Blue : summary.Red;
         camp.Kills += user.statisticInfo.KillMechaCount();
@@ -194,7 +207,8 @@ void OfflineBattle::Finish(std::string failure)
                         BattleActivityTrace::c_ActWithinMs, ids);
     }
     const std::int64_t start = m_EnterTime >= 0 ? m_EnterTime : room.StartTimestamp();
-    summary.DurationMs = room.EndTimestamp() > 0 && start > 0 ? room.EndTimestamp() - start : 0;
+    const std::int64_t end = summary.GivenUp ? TimeUtility::GetServerMilliseconds() : room.EndTimestamp();
+    summary.DurationMs = end > 0 && start > 0 ? end - start : 0;
     summary.WorldTicks = m_Ticks;
     summary.AverageTickUs = m_Ticks > 0 ? static_cast<double>(m_TickSumUs) / static_cast<double>(m_Ticks) : 0.0;
     summary.WorstTickUs = m_WorstUs;
@@ -228,7 +242,10 @@ std::string OfflineBattle::Format(const Summary& s)
 {
     if (!s.Failure.empty())
         return "Offline battle failed: " + s.Failure;
-    const char* winner = s.WinCamp == 3 ? "blue (the player's camp)" : s.WinCamp == 4 ? "red" : "none";
+    const char* winner = s.WinCamp == 3 ? "blue (the player's camp)"
+                         : s.GivenUp        ? "red (given up by the player)"
+                         : s.WinCamp == 4   ? "red"
+                                            : "none";
     return StringFormat(
         "Offline battle on stage {0}: winner {1}; blue {2} kills, {3} damage dealt; red {4} kills, {5} damage dealt; "
         "{6:F1} s of game time, {7} world ticks, {8:F1} us average, {9} us worst",

@@ -45,6 +45,7 @@ public:
         std::int64_t WorldTicks = 0;
         double AverageTickUs = 0;
         std::int64_t WorstTickUs = 0;
+        bool GivenUp = false;  // the player gave the battle up: a loss
         std::string Failure;  // set when the battle could not start
         // What the stage's stories did from the player's fielding on.
         std::int32_t StoriesStarted = 0;
@@ -69,6 +70,10 @@ public:
     // times and, at the end, the summary.
     void Tick();
 
+    // The player gives the running battle up (logic thread): it ends at once
+    // as a loss for the player's camp; false when no battle runs.
+    bool GiveUp();
+
     bool IsFinished() const { return m_Finished.load(std::memory_order_acquire); }
     // Started and not finished yet: the host ticks it (any thread).
     bool IsRunning() const { return m_Running.load(std::memory_order_acquire); }
@@ -90,7 +95,7 @@ public:
 
 private:
     OfflineBattle() = default;
-    void Finish(std::string failure);
+    void Finish(std::string failure, bool givenUp = false);
     // Every few seconds of game time, one Debug line per mecha: where it
     // stands, its hit points, its AI state and target and its skill.
     void TraceMechas(std::int64_t now);

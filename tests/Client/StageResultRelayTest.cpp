@@ -24,7 +24,8 @@ protected:
     {
         WorldFixture::SetUp();
         SceneConfigProvider::Instance().Reset();
-        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n2001\tStage\t1\tstage\t7\n");
+        std::istringstream scenes("Id\tName\tType\tClientSceneFile\tDropId\n1\tCity\t0\tcity\t0\n2001\tStage\t1\tstage\t7\n"
+                                  "3001\tArena\t3\tarena\t0\n");
         SceneConfigProvider::Instance().Load(&scenes);
         std::istringstream drops("Id\tGoldSum\tExp\tItemCount\tWarriorItem0\tCount0\tWarriorItem1\tCount1\n"
                                  "7\t100\t60\t2\t2001\t3\t2002\t1\n");
@@ -49,6 +50,7 @@ protected:
                               m_Now = std::any_cast<std::vector<bool>>(now);
                               m_Before = std::any_cast<std::vector<bool>>(before);
                           }));
+        channel.Subscribe(GfxTopics::GeRoleDead, MyAction<>([this] { ++m_RoleDeaths; }));
     }
     void TearDown() override
     {
@@ -61,6 +63,7 @@ protected:
     std::vector<std::string> m_Panels;
     std::vector<bool> m_Now;
     std::vector<bool> m_Before;
+    int m_RoleDeaths = 0;
 };
 
 TEST_F(StageResultRelayTest, AWonStageSendsThePrizeAndThePanel)
@@ -89,6 +92,36 @@ TEST_F(StageResultRelayTest, TheNewStarsAreTheOldOnesWithTheFirst)
     EXPECT_EQ(StageResultRelay::NewStars(std::nullopt), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{false, true, false}), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(StageResultRelay::NewStars(std::vector<bool>{}), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(StageResultRelayTest, TheDefeatWindowHearsOnlyOfTheLastMechasFall)
+{
+    // The player's roster by hit points: the defeat window opens once none
+    // is left, and only in a single-player stage.
+    struct Case {
+        const char* name;
+        int scene;
+        std::vector<int> hp;
+        int deaths;
+    };
+    for (const Case& c : {Case{"the last mecha fell", 2001, {0, 0}, 1},
+                          Case{"a mecha still alive", 2001, {0, 120}, 0},
+                          Case{"an arena battle", 3001, {0, 0}, 0},
+                          Case{"the main city", 1, {0}, 0}}) {
+        SCOPED_TRACE(c.name);
+        m_RoleDeaths = 0;
+        ASSERT_NE(LoadScene(c.scene), nullptr);
+        std::vector<MerrowgateMessage::Msg_RC_MechaInfo> roster;
+        for (int hp : c.hp) {
+            MerrowgateMessage::Msg_RC_MechaInfo mecha;
+            mecha.set_hp(hp);
+            roster.push_back(mecha);
+        }
+        World().SetMechas(std::move(roster), -1);
+        EXPECT_EQ(StageResultRelay::PublishRoleDead(), c.deaths == 1);
+        RunGfx();
+        EXPECT_EQ(m_RoleDeaths, c.deaths);
+    }
 }
 
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
+#include "../LoopbackRoom.h"
 #include "../World/WorldFixture.h"
 #include "Client/Lobby/Base64.h"
 #include "Client/Lobby/JsonMessageDispatcher.h"
@@ -544,6 +545,67 @@ TEST_F(LobbyGameTopics, GivingUpAStageFailsTheMissionAndLeavesThePve)
     PublishLogic(LogicTopics::GeRequestRelive, false);
     EXPECT_EQ(stories.Take(), std::vector<std::string>{"missionfailed"});
     EXPECT_EQ(Sent(), std::vector<std::string>{Frame(JsonMessageID::QuitPve, R"({"m_Guid":0})", nullptr)});
+}
+
+TEST_F(LobbyGameTopics, GivingUpAnOfflineBattleEndsItAsALossAndGoesBackToTheCity)
+{
+    // Fought by the client itself: stopped at once as the red camp's win,
+    // with nothing sent.
+    struct Case {
+        const char* name;
+        LobbyGameMessages::StageStart start;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c : {Case{"without a lobby", LobbyGameMessages::StageStart::Offline, {}}}) {
+        SCOPED_TRACE(c.name);
+        MakeRole();
+        Lobby().Game().SetStageStart(c.start);
+        ASSERT_NE(LoadScene(c_City), nullptr);
+        World().QueueAction(MyAction<>([] { OfflineBattle::Instance().Start(c_Stage); }));
+        World().Tick();
+        ASSERT_TRUE(OfflineBattle::Instance().IsRunning());
+        // The stage loaded and entered, as when the player is fighting it.
+        DeliverUnits(c_Stage, "Id\tPos\n1\t1,0,1\n");
+        World().GetCurScene()->OnLoadFinish();
+        World().GetCurScene()->NotifyUserEnter();
+        m_Sent.clear();
+        Stories().Take();
+        PublishLogic(LogicTopics::GeRequestRelive, false);
+        const std::vector<std::string> stories = Stories().Take();
+        ASSERT_FALSE(stories.empty());
+        EXPECT_EQ(stories.front(), "missionfailed");
+        EXPECT_FALSE(OfflineBattle::Instance().IsRunning());
+        EXPECT_TRUE(OfflineBattle::Instance().IsFinished());
+        const OfflineBattle::Summary summary = OfflineBattle::Instance().GetSummary();
+        EXPECT_TRUE(summary.Ended);
+        EXPECT_TRUE(summary.GivenUp);
+        EXPECT_EQ(summary.WinCamp, 4);
+        EXPECT_EQ(Sent(), c.sent);
+        World().Tick();
+        ASSERT_NE(World().GetCurScene(), nullptr);
+        EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
+        EXPECT_FALSE(OfflineBattle::Instance().GiveUp()) << "nothing left to give up";
+        DeliverUnits(c_City, "Id\tPos\n1\t1,0,1\n");
+        World().GetCurScene()->OnLoadFinish();
+    }
+}
+
+TEST_F(LobbyGameTopics, AFieldGiveUpTellsTheRoomBeforeLeavingIt)
+{
+    ClientTests::LoopbackRoom room;
+    ASSERT_TRUE(room.Connect(NetworkSystem::Instance()));
+    room.Take();
+    MakeRole();
+    EnterStage();
+    Lobby().Game().GiveUpField();
+    ASSERT_TRUE(room.WaitFor("quit forced"));
+    const std::vector<std::string> seen = room.Take();
+    ASSERT_GE(seen.size(), 2U);
+    EXPECT_EQ(seen[0], "message 89") << "the relive message, while the player is still in the room";
+    EXPECT_EQ(seen[1], "quit forced");
+    World().Tick();
+    ASSERT_NE(World().GetCurScene(), nullptr);
+    EXPECT_EQ(World().GetCurScene()->ResId(), c_City);
 }
 
 TEST_F(LobbyGameTopics, QuittingAStageGoesToTheRolesCityAtOnce)
