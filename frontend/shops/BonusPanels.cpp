@@ -34,10 +34,9 @@ void SetActive(Engine::GameObject* object, bool active)
 }
 
 Ui::UIButton* ButtonOf(Engine::GameObject* object) { return object ? object->GetComponent<Ui::UIButton>() : nullptr; }
+}
 
-// The reward icons of a row for the hero: every icon hidden, then icon i
-// shown and painted with item i while there are icons, ids and counts.
-void PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero)
+void RechargeActivityKit::PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero)
 {
     if (!icons)
         return;
@@ -58,7 +57,6 @@ void PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int 
         icon.SetActive(true);
         QORItemIconUtils::Instance().SetItemInfo(ItemIconType::Vip_Award, &icon, (*ids)[i], (*counts)[i]);
     }
-}
 }
 
 // ---- the fund --------------------------------------------------------------
@@ -356,7 +354,7 @@ void ShouChongManager::InitUI()
         return;
     if (Ui::UILabel* label = hint.Resolve(*this))
         label->SetText(Texts().GetDictString(c_HintText));
-    PaintAwardIcons(awardIcons.Resolve(*this), *row, hero);
+    Kit::PaintAwardIcons(awardIcons.Resolve(*this), *row, hero);
     Ui::UIButton* button = vipButton.Resolve(*this);
     Ui::UILabel* label = buttonLable.Resolve(*this);
     if (!button || !label)

@@ -23,6 +23,15 @@
 #include "Platform/Ui/WidgetRef.h"
 #include "frontend/windows/WindowBase.h"
 
+class HeroRewardConfig;
+
+namespace RechargeActivityKit {
+// The reward icons of a row for the hero (1 warrior, 2 rogue, 3 mage):
+// every icon under `icons` hidden, then icon i shown and painted with item
+// i while there are icons, ids and counts.
+void PaintAwardIcons(Engine::Transform* icons, const HeroRewardConfig& row, int hero);
+}
+
 // A level cell of the fund: its position in the fund's level list is
 // `m_index`.
 class NewActivityGrowFundItem final : public Engine::Component {

@@ -4,6 +4,7 @@
 #include "frontend/shops/ActivityRechargePanel.h"
 #include "frontend/shops/BonusFoodPanel.h"
 #include "frontend/shops/BonusPanels.h"
+#include "frontend/shops/BonusRechargeTabs.h"
 #include "frontend/shops/Recharge.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargeChargePanel.h"
@@ -41,4 +42,10 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<QianDaoManager>("QianDaoManager");
     Engine::ComponentRegistry::Register<QianDaoCellManager>("QianDaoCellManager");
     Engine::ComponentRegistry::Register<MeiShiManager>("MeiShiManager");
+    Engine::ComponentRegistry::Register<LeiJiManager>("LeiJiManager");
+    Engine::ComponentRegistry::Register<LeiJiItemManager>("LeiJiItemManager");
+    Engine::ComponentRegistry::Register<ChongZhiManager>("ChongZhiManager");
+    Engine::ComponentRegistry::Register<ChongZhiItemManager>("ChongZhiItemManager");
+    Engine::ComponentRegistry::Register<QiRiManager>("QiRiManager");
+    Engine::ComponentRegistry::Register<QiRiItemManager>("QiRiItemManager");
 }

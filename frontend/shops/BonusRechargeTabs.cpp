@@ -1,0 +1,211 @@
+#include "frontend/shops/BonusRechargeTabs.h"
+
+#include <string>
+
+#include "Client/Lobby/LobbyClient.h"
+#include "Client/Lobby/RoleInfo.h"
+#include "Common/DataTable/Activity/WeeklyLoginConfigProvider.h"
+#include "Common/DataTable/Recharge/DailyRechargeRewardConfigProvider.h"
+#include "Common/DataTable/Recharge/TotalRechargeRewardConfigProvider.h"
+#include "GfxLogicBridge/GfxTopics.h"
+#include "GfxLogicBridge/LogicSystem.h"
+#include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
+#include "Platform/Engine/Core/Console.h"
+#include "Platform/Engine/Core/FieldReader.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UITools.h"
+#include "frontend/shops/BonusPanels.h"
+#include "frontend/shops/RechargeActivityPanels.h"
+#include "frontend/shops/ShopFeedback.h"
+
+namespace Kit = RechargeActivityKit;
+
+// ---- the rows --------------------------------------------------------------
+
+ActivityRewardRow::ActivityRewardRow()
+{
+    title.SetPath("Title");
+    awardIcons.SetPath("Icons");
+    claimButton.SetPath("Claim");
+    claimedHint.SetPath("Taken");
+}
+
+void ActivityRewardRow::ReadFields(Engine::FieldReader& fields)
+{
+    title.Read(fields, "title");
+    awardIcons.Read(fields, "awardIcons");
+    claimButton.Read(fields, "claimButton");
+    claimedHint.Read(fields, "claimedHint");
+}
+
+void ActivityRewardRow::Paint(const HeroRewardConfig& config, int hero)
+{
+    if (Ui::UILabel* label = title.Resolve(*this))
+        label->SetText(config.Desc);
+    Kit::PaintAwardIcons(awardIcons.Resolve(*this), config, hero);
+}
+
+void ActivityRewardRow::ShowState(RowState state, std::int32_t type, std::int32_t argument)
+{
+    Ui::UIButton* button = claimButton.Resolve(*this);
+    Engine::Transform* hint = claimedHint.Resolve(*this);
+    if (!button || !hint)
+        return;
+    hint->GetGameObject().SetActive(state == RowState::Taken);
+    button->GetGameObject().SetActive(state != RowState::Taken);
+    if (state != RowState::Claimable) {
+        Kit::Grey(button);
+        button->onClick.Clear();
+        return;
+    }
+    Kit::Ungrey(button);
+    button->onClick.Set(
+        [type, argument] { LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, type, argument); });
+}
+
+void LeiJiItemManager::Init(int key)
+{
+    m_Key = key;
+    int hero = 0;
+    int total = 0;
+    FlagBytes record;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            hero = role.m_HeroId;
+            total = role.m_RechargeInfo.TotalRecharge;
+            record = role.m_RechargeInfo.TotalRechargeRewardRecord;
+        }))
+        return;
+    const TotalRechargeRewardConfig* config = TotalRechargeRewardConfigProvider::Instacne().GetDataById(key);
+    if (!config)
+        return;
+    Paint(*config, hero);
+    const int bit = config->Id - 1;
+    if (Kit::BitOf(record, bit))
+        ShowState(RowState::Taken, LeiJiManager::c_ClaimType, bit);
+    else
+        ShowState(total < config->Count ? RowState::Locked : RowState::Claimable, LeiJiManager::c_ClaimType, bit);
+}
+
+void ChongZhiItemManager::Init(int key)
+{
+    m_Key = key;
+    int hero = 0;
+    int today = 0;
+    FlagBytes record;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            hero = role.m_HeroId;
+            today = role.m_RechargeInfo.TodayRecharge;
+            record = role.m_RechargeInfo.TodayRechargeRewardRecord;
+        }))
+        return;
+    const DailyRechargeRewardConfig* config = DailyRechargeRewardConfigProvider::Instacne().GetDataById(key);
+    if (!config)
+        return;
+    Paint(*config, hero);
+    const int bit = config->Id - 1;
+    if (Kit::BitOf(record, bit))
+        ShowState(RowState::Taken, ChongZhiManager::c_ClaimType, bit);
+    else
+        ShowState(today < config->Count ? RowState::Locked : RowState::Claimable, ChongZhiManager::c_ClaimType, bit);
+}
+
+void QiRiItemManager::Init(int key)
+{
+    // The day is kept even when there is no role yet.
+    m_Key = key;
+    int hero = 0;
+    int count = 0;
+    FlagBytes record;
+    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            hero = role.m_HeroId;
+            count = role.m_LoginAndOnlineRewardInfo.WeeklyLoginCount;
+            record = role.m_LoginAndOnlineRewardInfo.WeeklyLoginRewardRecord;
+        }))
+        return;
+    const WeeklyLoginConfig* config = WeeklyLoginConfigProvider::Instance().GetDataByDay(key);
+    if (!config)
+        return;
+    Paint(*config, hero);
+    const int day = key;
+    if (count < day)
+        ShowState(RowState::Locked, QiRiManager::c_ClaimType, day - 1);
+    else if (Kit::BitOf(record, day - 1))
+        ShowState(RowState::Taken, QiRiManager::c_ClaimType, day - 1);
+    else if (day >= 1)
+        ShowState(RowState::Claimable, QiRiManager::c_ClaimType, day - 1);
+    else
+        ShowState(RowState::Locked, QiRiManager::c_ClaimType, day - 1);
+}
+
+// ---- the pages -------------------------------------------------------------
+
+int LeiJiManager::RowCount() const { return TotalRechargeRewardConfigProvider::Instacne().GetCount(); }
+
+int ChongZhiManager::RowCount() const { return DailyRechargeRewardConfigProvider::Instacne().GetCount(); }
+
+std::span<const WidgetPath> ActivityRewardPage::WidgetPaths() const
+{
+    using W = ActivityRewardPage;
+    constexpr WidgetNeed O = WidgetNeed::Optional;
+    static constexpr WidgetPath s_Widgets[] = {
+        Widget<&W::grid>("Grid", O, "grid"),
+    };
+    return s_Widgets;
+}
+
+void ActivityRewardPage::OnInit()
+{
+    m_RowTemplate = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(std::string(RowTemplate()), true);
+    if (!m_RowTemplate)
+        Engine::Console::LogError("activity page: no row template " + std::string(RowTemplate()));
+}
+
+void ActivityRewardPage::OnShow()
+{
+    Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t argument) {
+        HandleReward(result, type, argument);
+    });
+    if (RebuildsOnBaseInfo())
+        Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
+    InitUI();
+}
+
+void ActivityRewardPage::OnHide() { DropSubscriptions(); }
+
+void ActivityRewardPage::InitUI()
+{
+    Ui::UIGrid* rows = grid.Resolve(*this);
+    if (!rows || !m_RowTemplate || !LobbyClient::Instance().ReadRole([](const RoleInfo&) {}))
+        return;
+    for (const auto& ref : itemList)
+        if (Engine::GameObject* row = ref.Get()) {
+            // Gone at once for the lookups of the new build.
+            row->SetActive(false);
+            row->SetName("removed");
+            Engine::Destroy(row);
+        }
+    itemList.clear();
+    const int count = RowCount();
+    for (int key = 1; key <= count; ++key) {
+        Engine::GameObject* row = Ui::UITools::AddChild(rows->GetGameObject(), *m_RowTemplate);
+        if (!row)
+            continue;
+        row->SetName(ShopFeedback::CellName(key));
+        if (auto* item = row->GetComponent<ActivityRewardRow>())
+            item->Init(key);
+        itemList.emplace_back(row);
+    }
+    rows->SetRepositionNow(true);
+}
+
+void ActivityRewardPage::HandleReward(std::int32_t result, std::int32_t type, std::int32_t argument)
+{
+    if (result != 0 || type != ClaimType() || argument < 0 || static_cast<std::size_t>(argument) >= itemList.size())
+        return;
+    if (Engine::GameObject* row = itemList[static_cast<std::size_t>(argument)].Get())
+        if (auto* item = row->GetComponent<ActivityRewardRow>())
+            item->RefreshUI();
+}

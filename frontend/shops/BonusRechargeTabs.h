@@ -1,0 +1,183 @@
+#pragma once
+// Three pages of the activity window that list graded rewards as rows, each
+// row with its reward icons and a claim button: the cumulative recharge
+// page (rewards for the all-time recharged amount, claimed as type 10), the
+// daily recharge page (today's amount, type 11) and the seven-day login page
+// (one reward per login day of the week, type 7).  A page builds its rows
+// from a row template on every showing, keyed 1 to N in creation order (the
+// row at index k claims argument k); each row derives its state (locked,
+// claimable, taken) from the role; a successful answer rebuilds the row it
+// names.  The recharge pages also rebuild on the role's base values.  Main
+// thread only.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Engine/Core/Component.h"
+#include "Platform/Engine/Core/Object.h"
+#include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/WidgetRef.h"
+#include "frontend/windows/WindowBase.h"
+
+namespace Engine {
+class GameObject;
+class ObjectTemplate;
+}
+
+class HeroRewardConfig;
+
+// A reward row: "Title", the icons under "Icons", the claim button "Claim"
+// and the taken hint "Taken".  `Init(key)` builds the row for its key and
+// `RefreshUI` builds it again with the same key.
+class ActivityRewardRow : public Engine::Component {
+public:
+    ActivityRewardRow();
+    ActivityRewardRow(const ActivityRewardRow& other) = default;
+
+    virtual void Init(int key) = 0;
+    void RefreshUI() { Init(m_Key); }
+    int Key() const { return m_Key; }
+
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    Ui::WidgetRef<Ui::UILabel> title;
+    Ui::WidgetRef<Engine::Transform> awardIcons;
+    Ui::WidgetRef<Ui::UIButton> claimButton;
+    Ui::WidgetRef<Engine::Transform> claimedHint;
+
+protected:
+    enum class RowState { Locked, Claimable, Taken };
+    // Title and icons of the row for the role's hero.
+    void Paint(const HeroRewardConfig& config, int hero);
+    // The state, when both the button and the hint are there; a claimable
+    // row's click claims (type, argument).
+    void ShowState(RowState state, std::int32_t type, std::int32_t argument);
+
+    int m_Key = 0;
+};
+
+// A cumulative recharge row: taken first (bit Id - 1 of the record), then
+// locked while the total recharged is below the row's count.
+class LeiJiItemManager final : public ActivityRewardRow {
+public:
+    LeiJiItemManager() = default;
+    LeiJiItemManager(const LeiJiItemManager& other) = default;
+    void Init(int key) override;
+};
+
+// A daily recharge row: as the cumulative one, on today's amount.
+class ChongZhiItemManager final : public ActivityRewardRow {
+public:
+    ChongZhiItemManager() = default;
+    ChongZhiItemManager(const ChongZhiItemManager& other) = default;
+    void Init(int key) override;
+};
+
+// A seven-day login row, keyed by its day: locked first (the week's login
+// count below the day), then taken (bit day - 1).
+class QiRiItemManager final : public ActivityRewardRow {
+public:
+    QiRiItemManager() = default;
+    QiRiItemManager(const QiRiItemManager& other) = default;
+    void Init(int key) override;
+    int Day() const { return m_Key; }
+};
+
+// What the three pages share: the grid "Grid", the row template loaded
+// once, the rows of the last build.
+class ActivityRewardPage : public WindowBase {
+public:
+    ActivityRewardPage()
+        : WindowBase(WindowFamily::Toolkit)
+    { }
+    ActivityRewardPage(const ActivityRewardPage& other) = default;
+
+    std::span<const WidgetPath> WidgetPaths() const override;
+
+    // Builds the rows anew; with no role, grid or template the rows of the
+    // last build stay.
+    void InitUI();
+    const std::vector<Engine::ObjectRef<Engine::GameObject>>& Rows() const { return itemList; }
+
+    Ui::WidgetRef<Ui::UIGrid> grid;
+
+protected:
+    virtual std::string_view RowTemplate() const = 0;
+    virtual int RowCount() const = 0;
+    virtual std::int32_t ClaimType() const = 0;
+    virtual bool RebuildsOnBaseInfo() const = 0;
+
+    void OnInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    // An answer for this page's type rebuilds the row at index `argument`.
+    void HandleReward(std::int32_t result, std::int32_t type, std::int32_t argument);
+
+private:
+    std::shared_ptr<Engine::ObjectTemplate> m_RowTemplate;
+    std::vector<Engine::ObjectRef<Engine::GameObject>> itemList;
+};
+
+class LeiJiManager final : public ActivityRewardPage {
+public:
+    static constexpr std::string_view c_RowTemplate = "UI/News/LeiJiItem";
+    static constexpr std::int32_t c_ClaimType = 10;
+
+    LeiJiManager() = default;
+    LeiJiManager(const LeiJiManager& other) = default;
+    void HandleTotalRecharge(std::int32_t result, std::int32_t type, std::int32_t argument)
+    {
+        HandleReward(result, type, argument);
+    }
+
+protected:
+    std::string_view RowTemplate() const override { return c_RowTemplate; }
+    int RowCount() const override;
+    std::int32_t ClaimType() const override { return c_ClaimType; }
+    bool RebuildsOnBaseInfo() const override { return true; }
+};
+
+class ChongZhiManager final : public ActivityRewardPage {
+public:
+    static constexpr std::string_view c_RowTemplate = "UI/News/ChongZhiItem";
+    static constexpr std::int32_t c_ClaimType = 11;
+
+    ChongZhiManager() = default;
+    ChongZhiManager(const ChongZhiManager& other) = default;
+    void HandleDailyRecharge(std::int32_t result, std::int32_t type, std::int32_t argument)
+    {
+        HandleReward(result, type, argument);
+    }
+
+protected:
+    std::string_view RowTemplate() const override { return c_RowTemplate; }
+    int RowCount() const override;
+    std::int32_t ClaimType() const override { return c_ClaimType; }
+    bool RebuildsOnBaseInfo() const override { return true; }
+};
+
+class QiRiManager final : public ActivityRewardPage {
+public:
+    static constexpr std::string_view c_RowTemplate = "UI/News/QiRiItem";
+    static constexpr std::int32_t c_ClaimType = 7;
+
+    QiRiManager() = default;
+    QiRiManager(const QiRiManager& other) = default;
+    void HandleWeeklyReward(std::int32_t result, std::int32_t type, std::int32_t argument)
+    {
+        HandleReward(result, type, argument);
+    }
+
+    int days = 7;
+
+protected:
+    std::string_view RowTemplate() const override { return c_RowTemplate; }
+    int RowCount() const override { return days; }
+    std::int32_t ClaimType() const override { return c_ClaimType; }
+    bool RebuildsOnBaseInfo() const override { return false; }
+};
