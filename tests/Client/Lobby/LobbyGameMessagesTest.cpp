@@ -87,6 +87,9 @@ protected:
     void SetUp() override
     {
         WorldFixture::SetUp();
+        // The offline battle is one for the whole program: one a test before
+        // this one left running ends here, whatever order the tests run in.
+        OfflineBattle::Instance().GiveUp();
         NetworkSystem::Instance().QuitBattlePassive();
         JsonMessageDispatcher::Instance().Init();
         Lobby().Game().Install();
@@ -97,6 +100,7 @@ protected:
     }
     void TearDown() override
     {
+        OfflineBattle::Instance().GiveUp();
         Lobby().Game().SetGameRequestTap({});
         Lobby().Game().SetStageStart(LobbyGameMessages::StageStart::Lobby);
         LobbyClient::Instance().Reset();
