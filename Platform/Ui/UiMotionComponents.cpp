@@ -10,6 +10,7 @@
 #include "Platform/Ui/TweenScale.h"
 #include "Platform/Ui/TweenSize.h"
 #include "Platform/Ui/TweenTransform.h"
+#include "Platform/Ui/UIAnchor.h"
 #include "Platform/Ui/UICenterOnChild.h"
 #include "Platform/Ui/UIClipPlayer.h"
 #include "Platform/Ui/UIDragDropItem.h"
@@ -45,6 +46,7 @@ void RegisterMotionComponents()
     Engine::ComponentRegistry::Register<UITable>("UITable");
     Engine::ComponentRegistry::Register<UIPlaySound>("UIPlaySound");
     Engine::ComponentRegistry::Register<UIClipPlayer>("UIClipPlayer");
+    Engine::ComponentRegistry::Register<UIAnchor>("UIAnchor");
 }
 
 }

@@ -13,10 +13,13 @@
 #include "GfxLogicBridge/ResourceManager.h"
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Ui/UIAnchor.h"
 #include "Platform/Ui/UITable.h"
 #include "frontend/hallui/UIDataCache.h"
 #include "frontend/toolkitui/QORUiRoot.h"
+#include "frontend/toolkitui/UIManager.h"
 
 std::span<const WidgetPath> TavernExpShowUI::WidgetPaths() const
 {
@@ -67,8 +70,32 @@ std::string TavernExpShowUI::RateText(int percent)
     return text;
 }
 
+void TavernExpShowUI::StepTimerDisplay()
+{
+    if (m_TimerMoved)
+        return;
+    m_TimerWait -= Engine::Time::DeltaTime();
+    if (m_TimerWait > 0.0f)
+        return;
+    m_TimerWait = c_TimerRetrySeconds;
+    Engine::GameObject* timer = UIManager::Instance().GetWindowGoByName(c_TimerWindow);
+    if (!timer)
+        return;
+    m_TimerMoved = true;
+    auto* anchor = timer->GetComponent<Ui::UIAnchor>();
+    if (!anchor) {
+        LogicSystem::LogicErrorLog("TavernExpShowUI: the timer display \"{0}\" has no anchor",
+                                   std::string(c_TimerWindow));
+        return;
+    }
+    Engine::Vector2 offset = anchor->RelativeOffset();
+    offset.y = c_TimerOffset;
+    anchor->SetRelativeOffset(offset);
+}
+
 void TavernExpShowUI::OnFrame()
 {
+    StepTimerDisplay();
     const int people = Environment::Instance().WorldViews->UserViewCount();
     const CorpsTavernConfig* config = CorpsTavernConfigProvider::Instance().GetConfig();
     const int rate = config ? config->GetRateByMemberCount(people) : 100;

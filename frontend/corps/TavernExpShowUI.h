@@ -9,7 +9,10 @@
 //                       button asks whether to leave (1746); yes sends
 //                       "ge_quit_battle".  While shown it hears the tavern's
 //                       result: the first report that the tavern closed asks
-//                       the same with 1747 (once per showing).
+//                       the same with 1747 (once per showing).  Once a
+//                       second it looks for the battle timer display
+//                       ("PVPTime") until the window manager has it, and
+//                       moves it down to 30 % of the screen below its side.
 //   TavernExpShopUI     six display rows of experience multipliers, made
 //                       once from "UI/Corps/tavernExpItem".
 //   TavernExpShopItem   one row: the multiplier and its diamond price.
@@ -33,6 +36,9 @@ public:
     static constexpr int c_ClosedText = 1747;
     static constexpr int c_YesText = 4;
     static constexpr int c_NoText = 9;
+    static constexpr const char* c_TimerWindow = "PVPTime";
+    static constexpr float c_TimerOffset = -0.3f;
+    static constexpr float c_TimerRetrySeconds = 1.0f;
 
     TavernExpShowUI()
         : WindowBase(WindowFamily::Toolkit)
@@ -70,6 +76,11 @@ protected:
 
 private:
     void Ask(int text, bool withNo);
+    // Waits a second at a time for the timer display, then moves it once.
+    void StepTimerDisplay();
+
+    float m_TimerWait = c_TimerRetrySeconds;
+    bool m_TimerMoved = false;
 
     bool m_ClosedAsked = false;
     int m_ShownPeople = -1;

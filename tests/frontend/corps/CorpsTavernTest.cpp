@@ -1,7 +1,8 @@
 // The corps tavern: the tavern window's countdown and state by result, its
 // receipts however often shown, its delayed close; the experience panel's
 // people, experience and multiplier, its leave question and the question
-// when the tavern closes; the experience shop's rows; and the templates.
+// when the tavern closes; the timer display moved down once it exists; the
+// experience shop's rows; and the templates.
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,14 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
+#include "Platform/Ui/UIAnchor.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIWidget.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/NewCorpsTavernManager.h"
 #include "frontend/corps/TavernExpShowUI.h"
+#include "frontend/pvp/PvpComponents.h"
 #include "frontend/toolkitui/QORUiRoot.h"
 
 namespace FrontendTests {
@@ -242,6 +245,32 @@ TEST_F(CorpsTavernTest, LeavingIsAskedAndTheClosedTavernIsReportedOnce)
 
     Windows().HideWindowByName("TavernExpShowUI");
     EXPECT_EQ(panel->ReceiptCount(), 0u);
+}
+
+TEST_F(CorpsTavernTest, TheTimerDisplayIsLookedForOnceASecondAndMovedDownOnce)
+{
+    RegisterPvpComponents();
+    UseRows(std::string(c_TavernRows) + "23\tPVPTime\tUI/Pvp/PVPTime\t\t0\t\t20\t\t\t\t-1\t\t\n");
+    auto* panel = Open<TavernExpShowUI>("TavernExpShowUI");
+    ASSERT_NE(panel, nullptr);
+    // No timer display for 2.5 s: the panel keeps looking, once a second.
+    RunFrames(10, 0.25f);
+    Engine::GameObject* timer = Windows().TryGetWindowGameObject("PVPTime");
+    ASSERT_NE(timer, nullptr);
+    auto* anchor = timer->GetComponent<Ui::UIAnchor>();
+    ASSERT_NE(anchor, nullptr) << "the template anchors the display";
+    EXPECT_EQ(anchor->GetSide(), Ui::UIAnchor::Side::TopRight);
+    EXPECT_FLOAT_EQ(anchor->PixelOffset().y, -20.0f);
+    EXPECT_FLOAT_EQ(anchor->RelativeOffset().y, 0.0f);
+    // The next look is at 3 s: not before it.
+    RunFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(anchor->RelativeOffset().y, 0.0f);
+    RunFrames(1, 0.25f);
+    EXPECT_FLOAT_EQ(anchor->RelativeOffset().y, -0.3f);
+    // Moved once: a later change of the offset stays.
+    anchor->SetRelativeOffset({0.0f, 0.1f});
+    RunFrames(8, 0.25f);
+    EXPECT_FLOAT_EQ(anchor->RelativeOffset().y, 0.1f);
 }
 
 TEST_F(CorpsTavernTest, TheShopMakesSixRowsOnceAndTheTemplatesHoldEveryPath)
