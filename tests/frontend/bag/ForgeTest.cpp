@@ -543,6 +543,55 @@ TEST_F(ForgeTest, EachPageStartsItsGuidesByWhichStepsAreFinished)
     }
 }
 
+TEST_F(ForgeTest, TheLegacyGuideStartsAQuarterSecondAfterItsObjectShowsUnlessAllThreeStepsAreFinished)
+{
+    UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                       "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    constexpr int c_Guide = 95;
+    NewbieGuideProvider table;
+    LoadGuideRows(table, {{.Id = c_Guide,
+                           .Trigger = static_cast<int>(UINewbieGuideTriggerType::T_LegacyStoneEquip),
+                           .Path = "Stone",
+                           .NeedDialog = true}});
+    MakeGuideRole(10);
+    ASSERT_NE(Open(), nullptr);
+    // The window that carries the guide, with the guide's target.
+    Engine::GameObject* holder = Engine::CreateGameObject("Legacy");
+    holder->GetTransform().SetParent(&Root().GetTransform());
+    Engine::CreateGameObject("Stone")->GetTransform().SetParent(&holder->GetTransform());
+    holder->SetActive(false);
+    holder->AddComponent<LegacyGuide>();
+
+    struct Case {
+        std::vector<int> Finished;
+        bool Shown;
+    };
+    const Case cases[] = {{{}, true}, {{21, 22}, true}, {{23}, true}, {{21, 22, 23}, false}};
+    auto shown = [this] {
+        std::vector<int> ids;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            ids.push_back(e->Arg<std::int32_t>(0));
+        return ids;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Finished.size());
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        MakeGuideRole(10, c.Finished);
+        holder->SetActive(false);
+        Recorder().Clear();
+        holder->SetActive(true);
+        RunFrames(12);  // 0.19 s
+        EXPECT_EQ(shown(), std::vector<int>{});
+        RunFrames(6);  // past 0.25 s
+        EXPECT_EQ(shown(), c.Shown ? std::vector<int>{c_Guide} : std::vector<int>{});
+    }
+}
+
 // ---- the role property view
 
 class RolePropertyViewTest : public ForgeTest {
