@@ -327,11 +327,11 @@ void ShengXingManager::PlaySuccessFX()
     auto local = [](Engine::Transform* node) { return node ? node->LocalPosition() : Engine::Vector3(); };
     Triple triple;
     if (fxContainer.empty()) {
-        const char* paths[] = {"UI_Fx/FX_UI_shengxing_shifa", "UI_Fx/FX_UI_shengxing_xingxing",
-                               "UI_Fx/FX_UI_shengxing_shouji"};
-        for (int i = 0; i < 3; ++i) {
-            auto model = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(paths[i], true);
-            triple[static_cast<std::size_t>(i)] = model ? Engine::Instantiate(*model, parent) : nullptr;
+        for (std::size_t i = 0; i < triple.size(); ++i) {
+            auto model = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_EffectTemplates[i], true);
+            if (!model)
+                LogicSystem::LogicLog("ShengXingManager.PlaySuccessFX: no effect {0}", std::string(c_EffectTemplates[i]));
+            triple[i] = model ? Engine::Instantiate(*model, parent) : nullptr;
         }
     } else {
         triple = fxContainer.back();
@@ -344,6 +344,15 @@ void ShengXingManager::PlaySuccessFX()
     place(triple[2].Get(), TargetPoint());
     fxUsingQueue.push_back(triple);
     InvokeLater("RecycleFX", 3.0f);
+}
+
+std::array<Engine::GameObject*, 3> ShengXingManager::InUse(std::size_t index) const
+{
+    std::array<Engine::GameObject*, 3> objects{};
+    if (index < fxUsingQueue.size())
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            objects[i] = fxUsingQueue[index][i].Get();
+    return objects;
 }
 
 void ShengXingManager::RecycleFX()
@@ -479,8 +488,8 @@ void HuanHuaManager::DeclareMethods(Engine::MethodTable& methods)
 
 void HuanHuaManager::OnStart()
 {
-    materialSlot = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>("UI/XHun/MaterialSlot", true);
-    materialItem = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>("UI/XHun/MaterialItem", true);
+    materialSlot = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_MaterialSlotTemplate, true);
+    materialItem = ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(c_MaterialItemTemplate, true);
     for (auto* ref : {&currentName, &previewName, &currentInfo, &previewInfo})
         SetText(ref->Resolve(*this), "");
     BindClick(button.Resolve(*this), "HuanHuaButtonClick", [this] { HuanHuaButtonClick(); });
@@ -540,6 +549,16 @@ void HuanHuaManager::HuanHuaButtonClick()
 }
 
 void HuanHuaManager::SetHuanHuaMessage() { Restart(huanhuaFX02.Resolve(*this)); }
+
+Engine::GameObject* HuanHuaManager::Slot(std::size_t index) const
+{
+    return index < materialSlotList.size() ? materialSlotList[index].Get() : nullptr;
+}
+
+Engine::GameObject* HuanHuaManager::Cell(std::size_t index) const
+{
+    return index < materialItemList.size() ? materialItemList[index].Get() : nullptr;
+}
 
 void HuanHuaManager::ClearList()
 {
@@ -611,6 +630,14 @@ MaterialItemManager::MaterialItemManager(const MaterialItemManager& other)
     : Engine::Component(other)
     , num(other.num)
 { }
+
+std::span<const ForgeTabPath> MaterialItemManager::Paths()
+{
+    using K = ForgeTabPath::Kind;
+    // "Icon" is the painter's picture of an equipment cell.
+    static constexpr ForgeTabPath s_Paths[] = {{"LabelNum", K::Label}, {"Icon", K::Texture}};
+    return s_Paths;
+}
 
 void MaterialItemManager::SetInfo(std::shared_ptr<ItemDataInfo> data)
 {

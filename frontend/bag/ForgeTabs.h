@@ -46,7 +46,7 @@ class ObjectTemplate;
 // What a page looks up below its own object: the paths of its widgets.
 struct ForgeTabPath {
     std::string_view Path;
-    enum class Kind { Object, Label, Button, Sprite, Bar, Grid } Type;
+    enum class Kind { Object, Label, Button, Sprite, Bar, Grid, Texture } Type;
 };
 
 // Runs a step of a page and logs what it throws: a page goes on.
@@ -117,11 +117,16 @@ public:
     void DisableFX();
     // The point of the bar's fill edge, the bar's centre at x = 0.
     Engine::Vector3 TargetPoint();
+    // The templates of a triple, in its order: cast effect, star, collect effect.
+    static constexpr std::array<const char*, 3> c_EffectTemplates = {
+        "UI_Fx/FX_UI_shengxing_shifa", "UI_Fx/FX_UI_shengxing_xingxing", "UI_Fx/FX_UI_shengxing_shouji"};
     // One step of the bar routine's count: the label's text for a count.
     void BarStep(float value, int count, int endExp, int totalExp);
 
     std::size_t PooledCount() const { return fxContainer.size(); }
     std::size_t InUseCount() const { return fxUsingQueue.size(); }
+    // The effect objects of the triple in use at index (0 the oldest).
+    std::array<Engine::GameObject*, 3> InUse(std::size_t index) const;
 
     void OnStart() override;
     void OnDisable() override;
@@ -179,6 +184,8 @@ public:
 
     static std::span<const ForgeTabPath> Paths();
     static constexpr float c_EquipScale = 320.0f;
+    static constexpr const char* c_MaterialSlotTemplate = "UI/XHun/MaterialSlot";
+    static constexpr const char* c_MaterialItemTemplate = "UI/XHun/MaterialItem";
 
     void SetInfo();
     void SetMaterialUseSlotState(bool hasMaterial);
@@ -198,6 +205,8 @@ public:
     const std::shared_ptr<ItemDataInfo>& CurrentUseMaterial() const { return currentUseMaterial; }
     std::size_t SlotCount() const { return materialSlotList.size(); }
     std::size_t CellCount() const { return materialItemList.size(); }
+    Engine::GameObject* Slot(std::size_t index) const;
+    Engine::GameObject* Cell(std::size_t index) const;
     Engine::GameObject* PreviewEquip() const { return previewEquip.Get(); }
 
     void OnStart() override;
@@ -232,6 +241,9 @@ class MaterialItemManager : public Engine::Component {
 public:
     MaterialItemManager();
     MaterialItemManager(const MaterialItemManager& other);
+
+    // What the cell looks up below its own object, the painter's icon included.
+    static std::span<const ForgeTabPath> Paths();
 
     void SetInfo(std::shared_ptr<ItemDataInfo> data);
 

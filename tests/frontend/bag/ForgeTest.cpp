@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "../Support/ObjectPaths.h"
 #include "../Support/TemplateCheck.h"
+#include "../maincity/GuideTestSupport.h"
 #include "BagFixture.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "GameObjects/Characters/CharacterProperty.h"
@@ -21,13 +23,22 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "GfxLogicBridge/ResourceManager.h"
+#include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/UIButton.h"
+#include "Platform/Ui/UIGrid.h"
+#include "Platform/Ui/UIProgressBar.h"
+#include "Platform/Ui/UISprite.h"
+#include "Platform/Ui/UITexture.h"
+#include "Platform/Ui/UIWidget.h"
 #include "frontend/bag/ForgeManager.h"
 #include "frontend/bag/ForgeTabs.h"
+#include "frontend/bag/QORItemIconUtils.h"
 #include "frontend/bag/ShowRolePropertyManager.h"
+#include "frontend/maincity/UIBeginnerGuideManager.h"
 #include "frontend/toolkitui/UIManager.h"
 #include "frontend/windows/UiDriver.h"
 
@@ -35,6 +46,32 @@ namespace FrontendTests {
 namespace {
 
 constexpr const char* c_ForgePath = "UIRoot/Forge(Clone)";
+constexpr const char* c_ForgeRows = "3553\tForge\tUI/Bag/Forge\t\t\t\t\t\t\t\t0\t1\t\n"
+                                    "3554\tForgeHelp\tUI/Bag/ForgeHelp\t\t\t\t\t\t\t\t0\t1\t\n"
+                                    "3555\tShowRoleProperty\tUI/Bag/ShowRoleProperty\t\t\t\t\t\t\t\t0\t1\t\n";
+
+// Whether the object carries the widget a path's kind names.
+bool HasKind(Engine::GameObject& object, ForgeTabPath::Kind kind)
+{
+    using K = ForgeTabPath::Kind;
+    switch (kind) {
+    case K::Object:
+        return true;
+    case K::Label:
+        return object.GetComponent<Ui::UILabel>() != nullptr;
+    case K::Button:
+        return object.GetComponent<Ui::UIButton>() != nullptr;
+    case K::Sprite:
+        return object.GetComponent<Ui::UISprite>() != nullptr;
+    case K::Bar:
+        return object.GetComponent<Ui::UIProgressBar>() != nullptr;
+    case K::Grid:
+        return object.GetComponent<Ui::UIGrid>() != nullptr;
+    case K::Texture:
+        return object.GetComponent<Ui::UITexture>() != nullptr;
+    }
+    return false;
+}
 
 class ForgeTest : public BagFixture {
 protected:
@@ -42,9 +79,7 @@ protected:
     {
         BagFixture::SetUp();
         ForgeManager::currentPos = 1;
-        UseRows("3553\tForge\tUI/Bag/Forge\t\t\t\t\t\t\t\t0\t1\t\n"
-                "3554\tForgeHelp\tUI/Bag/ForgeHelp\t\t\t\t\t\t\t\t0\t1\t\n"
-                "3555\tShowRoleProperty\tUI/Bag/ShowRoleProperty\t\t\t\t\t\t\t\t0\t1\t\n");
+        UseRows(c_ForgeRows);
         std::istringstream texts("Id\tString\n4\tOK\n1913\tUp to {0} stars\n1916\tTransform failed\n"
                                  "1921\tStar help\\nsecond line\n1922\tEvolution help\n");
         StrDictionaryProvider::Instance().Load(&texts);
@@ -123,16 +158,34 @@ TEST_F(ForgeTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
         need(Root(), std::string("RoleInfo/DragThing/info/") + key + "/value");
     for (const char* path : {"RoleInfo", "SwitchButton", "SwitchButton/Label", "ReturnButton"})
         need(Root(), path);
-    auto pages = [&](const char* page, std::span<const ForgeTabPath> paths) {
+    auto paths = [&](Engine::GameObject& root, std::span<const ForgeTabPath> table) {
+        for (const ForgeTabPath& p : table) {
+            Engine::GameObject* object = At(root, std::string(p.Path));
+            if (!object || !HasKind(*object, p.Type))
+                missing.push_back(root.Name() + ":" + std::string(p.Path));
+        }
+    };
+    auto pages = [&](const char* page, std::span<const ForgeTabPath> table) {
         Engine::GameObject* object = At(Root(), std::string("Tabs/") + page);
         ASSERT_NE(object, nullptr) << page;
-        for (const ForgeTabPath& p : paths)
-            need(*object, std::string(p.Path));
+        paths(*object, table);
     };
     pages("QiangHua", QiangHuaManager::Paths());
     pages("ShengXing", ShengXingManager::Paths());
     pages("JinJie", JinJieManager::Paths());
     pages("HuanHua", HuanHuaManager::Paths());
+    // The transform page's slot and material cell, and the star-up effects.
+    Engine::GameObject* slot = LoadTemplate(HuanHuaManager::c_MaterialSlotTemplate);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_NE(slot->GetComponent<Ui::UIWidget>(), nullptr);
+    Engine::GameObject* cell = LoadTemplate(HuanHuaManager::c_MaterialItemTemplate);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->GetComponent<MaterialItemManager>(), nullptr);
+    EXPECT_NE(cell->GetComponent<Ui::UIWidget>(), nullptr);
+    paths(*cell, MaterialItemManager::Paths());
+    EXPECT_EQ(QORItemIconUtils::Layout(static_cast<int>(ItemIconType::Equip_Cell))->Icon, "Icon");
+    for (const char* effect : ShengXingManager::c_EffectTemplates)
+        EXPECT_NE(ResourceSystem::GetSharedResource<Engine::ObjectTemplate>(effect, true), nullptr) << effect;
     Engine::GameObject* help = Windows().TryGetWindowGameObject(ForgeHelpManager::c_WindowName);
     ASSERT_NE(help, nullptr);
     need(*help, "Content");
@@ -293,10 +346,29 @@ TEST_F(ForgeTest, TheStarUpEffectsReuseTheirTriplesAndTheTargetIsTheFillEdge)
         star->PlaySuccessFX();
     EXPECT_EQ(star->InUseCount(), 3u);
     EXPECT_EQ(star->PooledCount(), 0u);
+    // Each triple is made of the three effects, under the bar's foreground:
+    // the cast at the start point, the star leaving the move point, the
+    // collect effect on the fill edge.
+    Engine::Transform& fore = star->fore.Resolve(*star)->GetTransform();
+    const std::array<Engine::GameObject*, 3> first = star->InUse(0);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(ShengXingManager::c_EffectTemplates[i]);
+        ASSERT_NE(first[i], nullptr);
+        EXPECT_EQ(first[i]->GetTransform().Parent(), &fore);
+        EXPECT_TRUE(first[i]->ActiveSelf());
+    }
+    EXPECT_EQ(first[0]->GetTransform().LocalPosition(), star->startFXPos.Resolve(*star)->LocalPosition());
+    EXPECT_EQ(first[2]->GetTransform().LocalPosition(), star->TargetPoint());
+    EXPECT_NE(star->InUse(1)[1], first[1]);
     star->RecycleFX();
+    EXPECT_FALSE(first[1]->ActiveSelf());
     star->PlaySuccessFX();
     EXPECT_EQ(star->InUseCount(), 3u);
     EXPECT_EQ(star->PooledCount(), 0u);
+    // The recycled triple came back, newest in use, and is shown again.
+    EXPECT_EQ(star->InUse(2)[1], first[1]);
+    EXPECT_TRUE(first[1]->ActiveSelf());
+    EXPECT_EQ(first[1]->GetTransform().LocalPosition(), star->moveFXPos.Resolve(*star)->LocalPosition());
     // Hiding the page returns every triple in use.
     ASSERT_TRUE(Drive("Toggles/QiangHua"));
     EXPECT_EQ(star->InUseCount(), 0u);
@@ -339,6 +411,185 @@ TEST_F(ForgeTest, TheHelpButtonsFillTheHelpWindowAndTheTransformNeedsAMaterial)
     Recorder().Clear();
     LogicSystem::EventChannelForGfx().Publish(GfxTopics::GeXsoulUseItemResult, 3, 1, 3004);
     EXPECT_EQ(Dialogs(), std::vector<std::string>{"Transform failed|OK"});
+}
+
+TEST_F(ForgeTest, TheMaterialGridHoldsTwentySlotsAtLeastAndACellForEachMaterial)
+{
+    Role();
+    ForgeManager* forge = Forge();
+    ASSERT_NE(forge, nullptr);
+    forge->SetForgeType(ForgeType::HuanHua, 1);
+    Open();
+    HuanHuaManager* page = forge->huanhuaManager.Resolve(*forge);
+    ASSERT_NE(page, nullptr);
+    Engine::Transform& grid = At(Root(), "Tabs/HuanHua/MaterialGrid")->GetTransform();
+    auto materials = [](std::size_t n) {
+        std::vector<std::shared_ptr<ItemDataInfo>> list;
+        for (std::size_t i = 0; i < n; ++i)
+            list.push_back(std::make_shared<ItemDataInfo>(3001 + static_cast<int>(i % 6), 0, static_cast<int>(i) + 1));
+        return list;
+    };
+    struct Case {
+        std::size_t Materials;
+        std::size_t Slots;
+    };
+    // A refill replaces the last filling: the grid never holds more than one.
+    const Case cases[] = {{3, 20}, {25, 25}, {0, 20}, {20, 20}, {21, 21}, {3, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Materials);
+        const auto list = materials(c.Materials);
+        page->InitMaterialSlot(list);
+        EXPECT_EQ(page->SlotCount(), c.Slots);
+        EXPECT_EQ(page->CellCount(), c.Materials);
+        EXPECT_EQ(static_cast<std::size_t>(grid.ChildCount()), c.Slots);
+        for (std::size_t i = 0; i < c.Materials; ++i) {
+            Engine::GameObject* cell = page->Cell(i);
+            ASSERT_NE(cell, nullptr) << i;
+            EXPECT_EQ(cell->GetTransform().Parent(), &page->Slot(i)->GetTransform()) << i;
+            EXPECT_EQ(Text(*cell, "LabelNum"), std::to_string(i + 1)) << i;
+            EXPECT_NE(At(*cell, "Icon")->GetComponent<Ui::UITexture>()->MainTexture(), nullptr) << i;
+            EXPECT_EQ(cell->GetComponent<MaterialItemManager>()->itemData, list[i]) << i;
+        }
+        // Laid out five to a line, 70 apart.
+        EXPECT_EQ(page->Slot(6)->GetTransform().LocalPosition(), Engine::Vector3(70.0f, -70.0f, 0.0f));
+    }
+
+    // A tap on a cell chooses its material; the transform then plays.
+    const auto list = materials(3);
+    page->InitMaterialSlot(list);
+    ASSERT_TRUE(Drive("Tabs/HuanHua/MaterialGrid/MaterialSlot(Clone)/MaterialItem(Clone)"));
+    EXPECT_EQ(page->CurrentUseMaterial(), list[0]);
+    EXPECT_TRUE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->ActiveSelf());
+    EXPECT_NE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->GetComponent<Ui::UITexture>()->MainTexture(), nullptr);
+    Engine::GameObject* fx = At(Root(), "Tabs/HuanHua/FX01");
+    fx->SetActive(false);
+    ASSERT_TRUE(Drive("Tabs/HuanHua/Button"));
+    EXPECT_TRUE(fx->ActiveSelf());
+    // Emptied, the grid keeps nothing and the choice stays until the page shows again.
+    page->InitMaterialList();
+    EXPECT_EQ(grid.ChildCount(), 0);
+    EXPECT_EQ(page->CellCount(), 0u);
+    EXPECT_EQ(page->CurrentUseMaterial(), list[0]);
+    forge->SetForgeType(ForgeType::QiangHua, 1);
+    RunFrames(2);
+    forge->SetForgeType(ForgeType::HuanHua, 1);
+    RunFrames(2);
+    EXPECT_EQ(page->CurrentUseMaterial(), nullptr);
+    EXPECT_FALSE(At(Root(), "Tabs/HuanHua/MaterialUseSlot/Icon")->ActiveSelf());
+}
+
+TEST_F(ForgeTest, EachPageStartsItsGuidesByWhichStepsAreFinished)
+{
+    UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                       "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    using T = UINewbieGuideTriggerType;
+    // One guide a trigger, shown with its dialog, so that each trigger that
+    // shows one marks it seen: 80 plus the trigger's number.
+    const T triggers[] = {T::T_QIANGHUA,  T::T_SHENGXINGTOGGLE, T::T_HUANHUATOGGLE, T::T_JINJIETOGGLE,
+                          T::T_SHENGXING, T::T_HUANHUA,         T::T_JINJIE};
+    std::vector<GuideRow> rows;
+    for (T trigger : triggers)
+        rows.push_back({.Id = 80 + static_cast<int>(trigger), .Trigger = static_cast<int>(trigger),
+                        .Path = "Toggles/QiangHua", .NeedDialog = true});
+    NewbieGuideProvider table;
+    LoadGuideRows(table, rows);
+    auto guide = [](T trigger) { return 80 + static_cast<int>(trigger); };
+
+    struct Case {
+        const char* Name;
+        ForgeType Page;
+        std::vector<int> Finished;
+        std::vector<int> Shown;
+    };
+    const std::vector<int> allStar = {32, 33, 34};
+    const Case cases[] = {
+        {"strengthen, nothing finished", ForgeType::QiangHua, {}, {guide(T::T_QIANGHUA)}},
+        {"strengthen, one step left", ForgeType::QiangHua, {3, 5}, {guide(T::T_QIANGHUA)}},
+        {"strengthen, all finished", ForgeType::QiangHua, {3, 4, 5}, {}},
+        {"star-up, only the toggle left", ForgeType::ShengXing, {33, 34}, {guide(T::T_SHENGXINGTOGGLE)}},
+        {"star-up, nothing finished: toggle first", ForgeType::ShengXing, {},
+         {guide(T::T_SHENGXINGTOGGLE), guide(T::T_SHENGXING)}},
+        {"star-up, the toggle finished", ForgeType::ShengXing, {32, 34}, {guide(T::T_SHENGXING)}},
+        {"star-up, all finished", ForgeType::ShengXing, allStar, {}},
+        {"transform, the click left", ForgeType::HuanHua, {36, 37, 38, 39}, {guide(T::T_HUANHUA)}},
+        {"transform, the toggle left", ForgeType::HuanHua, {37, 38, 39, 40}, {guide(T::T_HUANHUATOGGLE)}},
+        {"transform, all finished", ForgeType::HuanHua, {36, 37, 38, 39, 40}, {}},
+        {"evolution, nothing finished: toggle first", ForgeType::JinJie, {},
+         {guide(T::T_JINJIETOGGLE), guide(T::T_JINJIE)}},
+        {"evolution, the click left", ForgeType::JinJie, {44, 45, 46, 47}, {guide(T::T_JINJIE)}},
+        {"evolution, all finished", ForgeType::JinJie, {44, 45, 46, 47, 48}, {}},
+    };
+    MakeGuideRole(10);
+    ASSERT_NE(Open(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        MakeGuideRole(10, c.Finished);
+        // Another page first, so that the page asked becomes active anew.
+        Forge()->SetForgeType(c.Page == ForgeType::QiangHua ? ForgeType::JinJie : ForgeType::QiangHua, 1);
+        RunFrames(2);
+        Recorder().Clear();
+        Forge()->SetForgeType(c.Page, 1);
+        RunFrames(2);
+        std::vector<int> shown;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            shown.push_back(e->Arg<std::int32_t>(0));
+        EXPECT_EQ(shown, c.Shown);
+    }
+}
+
+TEST_F(ForgeTest, TheLegacyGuideStartsAQuarterSecondAfterItsObjectShowsUnlessAllThreeStepsAreFinished)
+{
+    UseRows(std::string(c_ForgeRows) + "1\tGuideDialog\tUI/Guide/GuideDialog\t\t\t\t\t\ttrue\t\t-1\t\t\n"
+                                       "2\tGuideHand\tUI/Guide/GuideHand\t\t\t\t\t\t\t\t-1\t\t\n");
+    UIBeginnerGuideManager& guides = UIBeginnerGuideManager::Instance();
+    struct ResetGuides {
+        ~ResetGuides() { UIBeginnerGuideManager::Instance().Reset(); }
+    } resetGuides;
+    constexpr int c_Guide = 95;
+    NewbieGuideProvider table;
+    LoadGuideRows(table, {{.Id = c_Guide,
+                           .Trigger = static_cast<int>(UINewbieGuideTriggerType::T_LegacyStoneEquip),
+                           .Path = "Stone",
+                           .NeedDialog = true}});
+    MakeGuideRole(10);
+    ASSERT_NE(Open(), nullptr);
+    // The window that carries the guide, with the guide's target.
+    Engine::GameObject* holder = Engine::CreateGameObject("Legacy");
+    holder->GetTransform().SetParent(&Root().GetTransform());
+    Engine::CreateGameObject("Stone")->GetTransform().SetParent(&holder->GetTransform());
+    holder->SetActive(false);
+    holder->AddComponent<LegacyGuide>();
+
+    struct Case {
+        std::vector<int> Finished;
+        bool Shown;
+    };
+    const Case cases[] = {{{}, true}, {{21, 22}, true}, {{23}, true}, {{21, 22, 23}, false}};
+    auto shown = [this] {
+        std::vector<int> ids;
+        for (const RecordedEvent* e : Recorder().Of(LogicTopics::GeSetNewbieActionFlag))
+            ids.push_back(e->Arg<std::int32_t>(0));
+        return ids;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Finished.size());
+        guides.Reset();
+        guides.InitNewbieGuideData(table);
+        MakeGuideRole(10, c.Finished);
+        holder->SetActive(false);
+        Recorder().Clear();
+        holder->SetActive(true);
+        RunFrames(12);  // 0.19 s
+        EXPECT_EQ(shown(), std::vector<int>{});
+        RunFrames(6);  // past 0.25 s
+        EXPECT_EQ(shown(), c.Shown ? std::vector<int>{c_Guide} : std::vector<int>{});
+    }
 }
 
 // ---- the role property view
