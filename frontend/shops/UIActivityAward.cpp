@@ -85,7 +85,8 @@ void UIActivityAward::OnInit()
         auto* button = sprite ? sprite->GetGameObject().GetComponent<Ui::UIButton>() : nullptr;
         if (!button)
             continue;
-        const auto [site, click] = tabClicks[static_cast<std::size_t>(tab)];
+        const char* site = tabClicks[static_cast<std::size_t>(tab)].first;
+        const Click click = tabClicks[static_cast<std::size_t>(tab)].second;
         button->onClick.Set([this, site, click] { Guarded(site, [this, click] { (this->*click)(); }); });
     }
     if (Ui::UIButton* close = btnClose.Resolve(*this))

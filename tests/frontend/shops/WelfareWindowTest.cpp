@@ -297,9 +297,10 @@ TEST_F(WelfareWindowTest, EachTabHighlightsItsSpriteAndShowsItsPanelOnly)
     window = Open();
     EXPECT_TRUE(Shown(*window, "SignInPanel"));
     EXPECT_FALSE(Shown(*window, "GiftPanel"));
-    // The close button hides the window.
+    // The close button hides the window (a dynamic one goes with it).
     ASSERT_TRUE(Tap("Close"));
-    EXPECT_FALSE(window->GetGameObject().ActiveSelf());
+    Engine::GameObject* closed = Windows().GetWindowGoByName(UIActivityAward::c_WindowName);
+    EXPECT_TRUE(closed == nullptr || !closed->ActiveSelf());
 }
 
 // ---- the calendar
