@@ -28,7 +28,9 @@
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
+#include "Platform/Engine/Core/Console.h"
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIInput.h"
@@ -514,6 +516,36 @@ TEST_F(WelfareWindowTest, ANewMonthRebuildsTheCalendar)
     window = Open();
     EXPECT_EQ(Calendar(*window)->SlotArrayLength(), 31u);
     EXPECT_TRUE(Calendar(*window)->SlotObjects().empty()) << "May has no row";
+}
+
+TEST_F(WelfareWindowTest, ABrokenSlotTemplateLeavesNoCalendarAndNoCopiesBehind)
+{
+    SignIns(4, 1);
+    UIActivityAward* window = Open();
+    UIActivitySignIn* calendar = Calendar(*window);
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->HavenInit());
+    // The day template loses its slot component: a rebuild (a new month)
+    // stops at the first copy, which goes too.
+    Engine::DestroyNow(At(*window, "SignInPanel/Slot")->GetComponent<UIActivitySignInSlot>());
+    SetToday(2026, 4, 1);
+    Publish(GfxTopics::GeSyncSignCount);
+    EXPECT_FALSE(calendar->HavenInit());
+    EXPECT_TRUE(calendar->SlotObjects().empty());
+    EXPECT_EQ(At(*window, "SignInPanel/Table")->GetTransform().ChildCount(), 0);
+    // Each showing tries again and adds nothing.
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        ASSERT_TRUE(Tap("Tabs/GiftBag"));
+        ASSERT_TRUE(Tap("Tabs/SignIn"));
+    }
+    EXPECT_EQ(At(*window, "SignInPanel/Table")->GetTransform().ChildCount(), 0);
+    // Without the template at all: one line in the engine log, nothing built.
+    Engine::DestroyNow(At(*window, "SignInPanel/Slot"));
+    Engine::Console::Clear();
+    calendar->InitAwardItems();
+    EXPECT_EQ(Engine::Console::Texts(Engine::ConsoleLevel::Error),
+              std::vector<std::string>{UIActivitySignIn::c_MissingTemplateLine});
+    EXPECT_FALSE(calendar->HavenInit());
 }
 
 // ---- the gift code
