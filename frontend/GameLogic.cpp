@@ -53,6 +53,7 @@
 #include "frontend/resupdate/ResUpdateService.h"
 #include "frontend/shops/RechargeComponents.h"
 #include "frontend/shops/ShopsComponents.h"
+#include "frontend/shops/WelfareComponents.h"
 #include "frontend/skills/SkillComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/social/SocialComponents.h"
@@ -152,6 +153,7 @@ GameLogic& GameLogic::CreateRoot()
     RegisterShopsComponents();
     RegisterCorpsComponents();
     RegisterRechargeComponents();
+    RegisterWelfareComponents();
     RegisterStageComponents();
     RegisterSceneComponents();
     DefineProjectLayers();

@@ -198,7 +198,8 @@ public:
     void SkillUnlocked(int skillId);
     // Today's sign-in went through: one sign-in fewer left, one more this month.
     void SignedIn();
-    // This week's login reward is taken (the first day is recorded once).
+    // Today's weekly login reward is taken: today's index (this week's login
+    // count − 1) is recorded once.
     void WeeklyLoginRewardTaken();
     // A new day of online time: nothing counted, nothing rewarded, from now.
     void DailyOnlineDurationReset();

@@ -427,9 +427,12 @@ void RoleInfo::WeeklyLoginRewardTaken()
 {
     auto lock = LobbyClient::Instance().LockForWrite();
     m_IsGetLoginReward = true;
-    if (std::find(m_WeeklyLoginRewardRecord.begin(), m_WeeklyLoginRewardRecord.end(), 1) ==
-        m_WeeklyLoginRewardRecord.end())
-        m_WeeklyLoginRewardRecord.push_back(1);
+    // The reward taken is today's: the welfare window marks the slot of this
+    // index, so recording a fixed day would mark the wrong one.
+    const int today = m_LoginAndOnlineRewardInfo.WeeklyLoginCount - 1;
+    if (today >= 0 && std::find(m_WeeklyLoginRewardRecord.begin(), m_WeeklyLoginRewardRecord.end(), today) ==
+                          m_WeeklyLoginRewardRecord.end())
+        m_WeeklyLoginRewardRecord.push_back(today);
 }
 
 void RoleInfo::DailyOnlineDurationReset()

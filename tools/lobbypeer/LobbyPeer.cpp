@@ -387,6 +387,9 @@ std::unique_ptr<Msg_LC_RoleEnterResult> RoleEnterBody(const Role& role)
     body->set_m_FightingScore(1200.0f);
     body->set_m_Vigor(c_RoleVigor);
     body->set_m_SkillSlotLevel(1);
+    // One sign-in left today, none made this month (the welfare block's counts).
+    body->set_m_SignInCountCurMonth(0);
+    body->set_m_RestSignInCount(1);
     body->set_m_NewbieFlag(std::vector<std::uint8_t>{0x01, 0x00, 0x00, 0x00});
     body->set_m_NewbieActionFlag(std::vector<std::uint8_t>{0x00, 0x00});
 
@@ -711,6 +714,15 @@ private:
 
     // ---- the forge: strengthening a worn piece (its own block near the end).
     bool HandleForgeRequest(const JsonMessage& msg);
+    bool HandleWelfareRequest(const JsonMessage& msg);
+    void OnSignInAndGetReward(const JsonMessage& msg);
+    void OnExchangeGift(const JsonMessage& msg);
+    void OnWeeklyLoginReward(const JsonMessage& msg);
+    // The welfare window's counts: this month's sign-ins, those left today,
+    // and whether this week's login reward is taken.
+    int m_SignedThisMonth = 0;
+    int m_SignInsLeft = 1;
+    bool m_WeeklyRewardTaken = false;
     void OnUpgradeItem(const JsonMessage& msg);
     // The strengthen level of the piece worn on each position; a piece put on
     // starts at 1.
@@ -944,6 +956,11 @@ public:
     // True (and the receipt used up) when the control named it.
     bool TakeReceipt(const std::string& receipt);
     std::set<std::string> m_Receipts;
+
+    // ---- welfare: the gift codes exchanged, each once per peer.
+    // True (and the code used up) at its first exchange.
+    bool TakeGiftCode(const std::string& code);
+    std::set<std::string> m_UsedGiftCodes;
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1181,6 +1198,8 @@ void Session::Handle(const std::string& frame)
         if (HandleWorkshopRequest(msg))
             return;
         if (HandleForgeRequest(msg))
+            return;
+        if (HandleWelfareRequest(msg))
             return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
@@ -3699,3 +3718,94 @@ void Session::OnUpgradeItem(const JsonMessage& msg)
     answer.m_ProtoData = std::move(body);
     Send(answer);
 }
+
+// ---- the welfare window: the monthly sign-in (144) succeeds while a
+// sign-in is left today (one a role enter) and is LC_Failure_CostError
+// after; the gift code "WELCOME" (157) gives gift 50001 once per peer, then
+// LC_Failure_Code_Used, any other code LC_Failure_Code_Error; the weekly
+// login reward (164) is granted once per session, then LC_Failure_Overflow.
+// A "reply" set for the request answers instead.
+constexpr const char* c_WelcomeGiftCode = "WELCOME";
+constexpr int c_WelcomeGiftId = 50001;
+constexpr int c_ResultOverflow = 5;    // LC_Failure_Overflow
+constexpr int c_ResultCodeUsed = 10;   // LC_Failure_Code_Used
+constexpr int c_ResultCodeError = 11;  // LC_Failure_Code_Error
+
+bool Session::HandleWelfareRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::SignInAndGetReward:
+        OnSignInAndGetReward(msg);
+        return true;
+    case JsonMessageID::ExchangeGift:
+        OnExchangeGift(msg);
+        return true;
+    case JsonMessageID::WeeklyLoginReward:
+        OnWeeklyLoginReward(msg);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Session::OnSignInAndGetReward(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    const bool signs = m_SignInsLeft > 0;
+    if (signs) {
+        --m_SignInsLeft;
+        ++m_SignedThisMonth;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::SignInAndGetRewardResult));
+    auto body = std::make_unique<Msg_LC_SignInAndGetRewardResult>();
+    body->set_m_ResultCode(signs ? c_ResultSucceed : c_ResultCost);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnExchangeGift(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_ExchangeGift*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no gift body");
+        return;
+    }
+    int result = c_ResultCodeError;
+    int giftId = 0;
+    if (request->m_GiftCode() == c_WelcomeGiftCode) {
+        giftId = c_WelcomeGiftId;
+        result = m_Server.TakeGiftCode(c_WelcomeGiftCode) ? c_ResultSucceed : c_ResultCodeUsed;
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::ExchangeGiftResult));
+    auto body = std::make_unique<Msg_LC_ExchangeGiftResult>();
+    body->set_m_Result(result);
+    body->set_m_GiftId(giftId);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnWeeklyLoginReward(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    const bool grants = !m_WeeklyRewardTaken;
+    m_WeeklyRewardTaken = true;
+    JsonMessage answer(static_cast<int>(JsonMessageID::WeeklyLoginRewardResult));
+    auto body = std::make_unique<Msg_LC_WeeklyLoginRewardResult>();
+    body->set_m_ResultCode(grants ? c_ResultSucceed : c_ResultOverflow);
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+bool Server::TakeGiftCode(const std::string& code) { return m_UsedGiftCodes.insert(code).second; }

@@ -207,30 +207,34 @@ TEST_F(ActivityResults, TheSignInCountSyncSetsBothCountsAndPublishesOnlyWithARol
 
 // ---- weekly login and its reset
 
-TEST_F(ActivityResults, TheWeeklyRewardIsMarkedTakenOnceOnSuccessAndItsCodeAlwaysPublished)
+TEST_F(ActivityResults, TheWeeklyRewardRecordsTodaysIndexOnceOnSuccessAndItsCodeAlwaysPublished)
 {
     struct Case {
         const char* name;
         bool role;
+        int loginCount;  // this week's logins: today's index is one less
         std::optional<std::int32_t> code;
         std::string published;
         bool taken;
         std::vector<int> record;
     };
     const Case cases[] = {
-        {"success", true, 0, "ge_get_weekly_reward/ui(0)", true, {1}},
+        {"success on the third day", true, 3, 0, "ge_get_weekly_reward/ui(0)", true, {2}},
         // A second success adds no second entry.
-        {"success again", true, 0, "ge_get_weekly_reward/ui(0)", true, {1}},
-        {"refused", true, 10, "ge_get_weekly_reward/ui(10)", false, {}},
-        {"success without a role", false, 0, "ge_get_weekly_reward/ui(0)", false, {}},
-        {"no body", true, std::nullopt, "ge_get_weekly_reward/ui(8)", false, {}},
+        {"success again", true, 3, 0, "ge_get_weekly_reward/ui(0)", true, {2}},
+        {"success on the first day", true, 1, 0, "ge_get_weekly_reward/ui(0)", true, {0}},
+        // No login counted: no day to record.
+        {"success with no login counted", true, 0, 0, "ge_get_weekly_reward/ui(0)", true, {}},
+        {"refused", true, 3, 10, "ge_get_weekly_reward/ui(10)", false, {}},
+        {"success without a role", false, 3, 0, "ge_get_weekly_reward/ui(0)", false, {}},
+        {"no body", true, 3, std::nullopt, "ge_get_weekly_reward/ui(8)", false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.role)
             LobbyClient::Instance().Reset();
         else if (std::string(c.name) != "success again")
-            MakeRole();
+            MakeRole().m_LoginAndOnlineRewardInfo.WeeklyLoginCount = c.loginCount;
         if (c.code) {
             Msg::Msg_LC_WeeklyLoginRewardResult body;
             body.set_m_ResultCode(*c.code);

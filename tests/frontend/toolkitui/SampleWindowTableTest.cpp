@@ -23,6 +23,7 @@
 #include "frontend/pvp/PvpComponents.h"
 #include "frontend/shops/RechargeComponents.h"
 #include "frontend/shops/ShopsComponents.h"
+#include "frontend/shops/WelfareComponents.h"
 #include "frontend/social/SocialComponents.h"
 #include "frontend/stages/StageComponents.h"
 #include "frontend/toolkitui/LoadTweens.h"
@@ -65,6 +66,8 @@ protected:
         RegisterRechargeComponents();
         // The store, mall, stamina and rank windows'.
         RegisterShopsComponents();
+        // The welfare window's.
+        RegisterWelfareComponents();
         std::ifstream file(CLIENT_SOURCE_DIR "/data/sample/Client/UiConfig.txt");
         ASSERT_TRUE(file.good());
         m_Table.Load(&file);
