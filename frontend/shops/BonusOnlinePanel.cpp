@@ -50,7 +50,8 @@ void ZaiXianItemManager::Init(int index)
     int hero = 0;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { hero = role.m_HeroId; }))
         return;
-    OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardByCount(index, time, dropId, ActivityClock::WeekDay());
+    OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardByCount(index, time, dropId,
+                                                                          ActivityClock::WeekDay());
     if (Ui::UILabel* label = timeHint.Resolve(*this))
         label->SetText(StrDictionaryProvider::Instance().Format(c_TimeText, MakeArgs(std::to_string(time))));
     PaintIcons(hero);
@@ -154,7 +155,8 @@ void ZaiXianManager::OnFrame()
 
 const OnlineDurationRewardConfig* ZaiXianManager::Config() const
 {
-    return m_ConfigDay < 0 ? nullptr : OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(m_ConfigDay);
+    return m_ConfigDay < 0 ? nullptr
+                           : OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(m_ConfigDay);
 }
 
 ZaiXianItemManager* ZaiXianManager::Row(std::size_t index) const
@@ -181,7 +183,8 @@ void ZaiXianManager::RefreshUI()
     if (!rows || !m_RowTemplate || !LobbyClient::Instance().ReadRole([](const RoleInfo&) {}))
         return;
     const int day = ActivityClock::WeekDay();
-    const OnlineDurationRewardConfig* today = OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(day);
+    const OnlineDurationRewardConfig* today =
+        OnlineDurationRewardConfigProvider::Instance().GetOnlineRewardConfigByDay(day);
     m_ConfigDay = today ? day : -1;
     // Rows of another day would claim rewards today does not have.
     DestroyRows();

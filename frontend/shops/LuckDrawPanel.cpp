@@ -30,7 +30,10 @@ void SetText(Ui::UILabel* label, const std::string& text)
         label->SetText(text);
 }
 
-void Draw(std::int32_t type, bool isFree) { LogicSystem::PublishLogicEvent(LogicTopics::GeRequestLuckDraw, type, isFree); }
+void Draw(std::int32_t type, bool isFree)
+{
+    LogicSystem::PublishLogicEvent(LogicTopics::GeRequestLuckDraw, type, isFree);
+}
 }
 
 std::span<const WidgetPath> ChouJiangManager::WidgetPaths() const

@@ -3799,7 +3799,8 @@ void Session::OnRequestLuckyDraw(const JsonMessage& msg)
     const bool single = type == 1 || type == 3;
     bool drawn = type >= 1 && type <= 4;
     if (drawn && request->m_IsFree()) {
-        const bool due = single && (money ? state.m_MoneyLeft == 0 && state.m_FreeMoneyTimes > 0 : state.m_DiamondLeft == 0);
+        const bool due =
+            single && (money ? state.m_MoneyLeft == 0 && state.m_FreeMoneyTimes > 0 : state.m_DiamondLeft == 0);
         drawn = due;
         if (due && money) {
             --state.m_FreeMoneyTimes;

@@ -40,9 +40,8 @@ protected:
     {
         BonusFixture::SetUp();
         RegisterHallComponents();
-        UseRows(std::string(c_RechargeRows) +
-                "3452\tBonusUI\tUI/Recharge/BonusUI\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n"
-                "3409\tGetNewItems\tUI/GetNewItems\t\t\t\t\t\t\t\t0\t1\t\n");
+        UseRows(std::string(c_RechargeRows) + "3452\tBonusUI\tUI/Recharge/BonusUI\t\t\t\t\ttrue\ttrue\t\t-1\t\t2\n"
+                                              "3409\tGetNewItems\tUI/GetNewItems\t\t\t\t\t\t\t\t0\t1\t\n");
         std::istringstream dictionary("Id\tString\n1171\tT1171 {0}\n1176\tT1176 {0}\n1177\tT1177\n");
         StrDictionaryProvider::Instance().Load(&dictionary);
         // Wednesday: two rewards, at 30 and 60 minutes.
@@ -50,9 +49,10 @@ protected:
         OnlineDurationRewardConfigProvider::Instance().Load(&online);
         std::ifstream drops(CLIENT_SOURCE_DIR "/data/sample/Public/SceneDropOut.txt");
         SceneConfigProvider::Instance().LoadDropOutConfig(&drops);
-        std::istringstream draws("Id\tDesc\tDailyFreeCount\tFreeIntervalTime\tCostType\tSingleCost\tTenCost\tPackageId\t"
-                                 "TenTimesPackageId\n1\tCoin\t5\t600\t101\t1000\t9000\t0\t0\n"
-                                 "2\tDiamond\t1\t86400\t102\t50\t450\t0\t0\n");
+        std::istringstream draws(
+            "Id\tDesc\tDailyFreeCount\tFreeIntervalTime\tCostType\tSingleCost\tTenCost\tPackageId\t"
+            "TenTimesPackageId\n1\tCoin\t5\t600\t101\t1000\t9000\t0\t0\n"
+            "2\tDiamond\t1\t86400\t102\t50\t450\t0\t0\n");
         DailyLuckDrawConfigProvider::Instacne().Load(&draws);
         m_Now = c_Login;
         ActivityClock::SetNowForTests([this] { return m_Now; });
@@ -270,8 +270,7 @@ TEST_F(BonusTimedTabsTest, TheDiamondCountDownRunsOutAndTheSingleDrawGoesFree)
     // The flags are read at the click, not at the last build.
     for (const char* button : {"Diamond/Once", "Diamond/Ten", "Money/Once", "Money/Ten"})
         Click(At(*window, std::string("DrawPage/") + button));
-    EXPECT_EQ(DrawsSent(),
-              (Draws{{3, false}, {1, false}, {3, false}, {3, true}, {4, false}, {1, true}, {2, false}}));
+    EXPECT_EQ(DrawsSent(), (Draws{{3, false}, {1, false}, {3, false}, {3, true}, {4, false}, {1, true}, {2, false}}));
     EXPECT_EQ(InfoRequests(), 1u);
 }
 
