@@ -330,9 +330,8 @@ void ShouChongManager::OnShow()
     Subscribe(GfxTopics::GeGetActivityReward, [this](std::int32_t result, std::int32_t type, std::int32_t arg) {
         HandleFirstRecharge(result, type, arg);
     });
-    // Heard, without an action: a recharge made while the page is open
-    // shows on its next showing.
-    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [] {});
+    // A recharge made while the page is open turns its button at once.
+    Subscribe(GfxTopics::GeRequestUserBaseInfoResult, [this] { InitUI(); });
     InitUI();
 }
 

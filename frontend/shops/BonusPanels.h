@@ -135,6 +135,7 @@ protected:
 // The first-recharge tab: the first recharge's reward for the role's hero,
 // and one button that goes to the recharge window before any recharge,
 // claims (9, 0) after one, and stays disabled once the reward is taken.
+// The role's new base values (a recharge) rebuild it while it is shown.
 class ShouChongManager final : public WindowBase {
 public:
     static constexpr int c_HintText = 1175;
@@ -163,8 +164,8 @@ protected:
 };
 
 // The activity window.  Each toggle "Tabs/<Name>Toggle" shows the page
-// "<Name>Page" while it is on: the fund, the cards, the first recharge and
-// the sign-in pages.
+// "<Name>Page" while it is on: the fund, the cards, the first recharge, the
+// sign-in, food, recharge, seven-day, online and lucky draw pages.
 class BonusUI final : public WindowBase {
 public:
     static constexpr const char* c_WindowName = "BonusUI";
@@ -175,7 +176,8 @@ public:
     BonusUI(const BonusUI& other) = default;
 
     std::span<const WidgetPath> WidgetPaths() const override;
-    // Turns the toggle of that page ("Fund", "Card", "First", "SignIn") on.
+    // Turns the toggle of that page ("Fund", "Card", "First", "SignIn",
+    // "Online", "Draw", ...) on.
     void ShowPage(const std::string& name);
     void ShowCardPage(bool cards) { ShowPage(cards ? "Card" : "Fund"); }
     void OnClose();

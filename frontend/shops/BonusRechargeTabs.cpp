@@ -66,51 +66,48 @@ void ActivityRewardRow::ShowState(RowState state, std::int32_t type, std::int32_
         [type, argument] { LogicSystem::PublishLogicEvent(LogicTopics::GeGetActivityReward, type, argument); });
 }
 
-void LeiJiItemManager::Init(int key)
+const TotalRechargeRewardConfig* TotalRechargeReward::Row(int id)
+{
+    return TotalRechargeRewardConfigProvider::Instacne().GetDataById(id);
+}
+int TotalRechargeReward::RowCount() { return TotalRechargeRewardConfigProvider::Instacne().GetCount(); }
+int TotalRechargeReward::Amount(const RoleInfo& role) { return role.m_RechargeInfo.TotalRecharge; }
+FlagBytes TotalRechargeReward::Record(const RoleInfo& role) { return role.m_RechargeInfo.TotalRechargeRewardRecord; }
+
+const DailyRechargeRewardConfig* DailyRechargeReward::Row(int id)
+{
+    return DailyRechargeRewardConfigProvider::Instacne().GetDataById(id);
+}
+int DailyRechargeReward::RowCount() { return DailyRechargeRewardConfigProvider::Instacne().GetCount(); }
+int DailyRechargeReward::Amount(const RoleInfo& role) { return role.m_RechargeInfo.TodayRecharge; }
+FlagBytes DailyRechargeReward::Record(const RoleInfo& role) { return role.m_RechargeInfo.TodayRechargeRewardRecord; }
+
+template <class Reward>
+void RechargeRewardRow<Reward>::Init(int key)
 {
     m_Key = key;
     int hero = 0;
-    int total = 0;
+    int amount = 0;
     FlagBytes record;
     if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
             hero = role.m_HeroId;
-            total = role.m_RechargeInfo.TotalRecharge;
-            record = role.m_RechargeInfo.TotalRechargeRewardRecord;
+            amount = Reward::Amount(role);
+            record = Reward::Record(role);
         }))
         return;
-    const TotalRechargeRewardConfig* config = TotalRechargeRewardConfigProvider::Instacne().GetDataById(key);
+    const typename Reward::Config* config = Reward::Row(key);
     if (!config)
         return;
     Paint(*config, hero);
     const int bit = config->Id - 1;
     if (Kit::BitOf(record, bit))
-        ShowState(RowState::Taken, LeiJiManager::c_ClaimType, bit);
+        ShowState(RowState::Taken, Reward::c_ClaimType, bit);
     else
-        ShowState(total < config->Count ? RowState::Locked : RowState::Claimable, LeiJiManager::c_ClaimType, bit);
+        ShowState(amount < config->Count ? RowState::Locked : RowState::Claimable, Reward::c_ClaimType, bit);
 }
 
-void ChongZhiItemManager::Init(int key)
-{
-    m_Key = key;
-    int hero = 0;
-    int today = 0;
-    FlagBytes record;
-    if (!LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
-            hero = role.m_HeroId;
-            today = role.m_RechargeInfo.TodayRecharge;
-            record = role.m_RechargeInfo.TodayRechargeRewardRecord;
-        }))
-        return;
-    const DailyRechargeRewardConfig* config = DailyRechargeRewardConfigProvider::Instacne().GetDataById(key);
-    if (!config)
-        return;
-    Paint(*config, hero);
-    const int bit = config->Id - 1;
-    if (Kit::BitOf(record, bit))
-        ShowState(RowState::Taken, ChongZhiManager::c_ClaimType, bit);
-    else
-        ShowState(today < config->Count ? RowState::Locked : RowState::Claimable, ChongZhiManager::c_ClaimType, bit);
-}
+template class RechargeRewardRow<TotalRechargeReward>;
+template class RechargeRewardRow<DailyRechargeReward>;
 
 void QiRiItemManager::Init(int key)
 {
@@ -141,10 +138,6 @@ void QiRiItemManager::Init(int key)
 }
 
 // ---- the pages -------------------------------------------------------------
-
-int LeiJiManager::RowCount() const { return TotalRechargeRewardConfigProvider::Instacne().GetCount(); }
-
-int ChongZhiManager::RowCount() const { return DailyRechargeRewardConfigProvider::Instacne().GetCount(); }
 
 std::span<const WidgetPath> ActivityRewardPage::WidgetPaths() const
 {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Client/Lobby/RoleRecords.h"
 #include "Platform/Engine/Core/Component.h"
 #include "Platform/Engine/Core/Object.h"
 #include "Platform/Ui/UIButton.h"
@@ -29,7 +30,10 @@ class GameObject;
 class ObjectTemplate;
 }
 
+class DailyRechargeRewardConfig;
 class HeroRewardConfig;
+class RoleInfo;
+class TotalRechargeRewardConfig;
 
 // A reward row: "Title", the icons under "Icons", the claim button "Claim"
 // and the taken hint "Taken".  `Init(key)` builds the row for its key and
@@ -61,22 +65,46 @@ protected:
     int m_Key = 0;
 };
 
-// A cumulative recharge row: taken first (bit Id - 1 of the record), then
-// locked while the total recharged is below the row's count.
-class LeiJiItemManager final : public ActivityRewardRow {
+// What tells the two recharge pages apart: their table, the amount of the
+// role compared with a row's "Count", the claimed-bit record, the row
+// template and the claim type.
+struct TotalRechargeReward {
+    using Config = TotalRechargeRewardConfig;
+    static constexpr std::string_view c_RowTemplate = "UI/News/LeiJiItem";
+    static constexpr std::int32_t c_ClaimType = 10;
+    static const Config* Row(int id);
+    static int RowCount();
+    static int Amount(const RoleInfo& role);
+    static FlagBytes Record(const RoleInfo& role);
+};
+
+struct DailyRechargeReward {
+    using Config = DailyRechargeRewardConfig;
+    static constexpr std::string_view c_RowTemplate = "UI/News/ChongZhiItem";
+    static constexpr std::int32_t c_ClaimType = 11;
+    static const Config* Row(int id);
+    static int RowCount();
+    static int Amount(const RoleInfo& role);
+    static FlagBytes Record(const RoleInfo& role);
+};
+
+// A recharge row: taken first (bit Id - 1 of the record), then locked while
+// the role's amount is below the row's count.
+template <class Reward>
+class RechargeRewardRow final : public ActivityRewardRow {
 public:
-    LeiJiItemManager() = default;
-    LeiJiItemManager(const LeiJiItemManager& other) = default;
+    RechargeRewardRow() = default;
+    RechargeRewardRow(const RechargeRewardRow& other) = default;
     void Init(int key) override;
 };
 
-// A daily recharge row: as the cumulative one, on today's amount.
-class ChongZhiItemManager final : public ActivityRewardRow {
-public:
-    ChongZhiItemManager() = default;
-    ChongZhiItemManager(const ChongZhiItemManager& other) = default;
-    void Init(int key) override;
-};
+// Made once, beside the rows' code.
+extern template class RechargeRewardRow<TotalRechargeReward>;
+extern template class RechargeRewardRow<DailyRechargeReward>;
+
+// The cumulative (LeiJi) and daily (ChongZhi) rows.
+using LeiJiItemManager = RechargeRewardRow<TotalRechargeReward>;
+using ChongZhiItemManager = RechargeRewardRow<DailyRechargeReward>;
 
 // A seven-day login row, keyed by its day: locked first (the week's login
 // count below the day), then taken (bit day - 1).
@@ -123,43 +151,32 @@ private:
     std::vector<Engine::ObjectRef<Engine::GameObject>> itemList;
 };
 
-class LeiJiManager final : public ActivityRewardPage {
+// A recharge page: one row a table row, rebuilt on the role's base values
+// too (a recharge made while it is open shows at once).
+template <class Reward>
+class RechargeRewardPage final : public ActivityRewardPage {
 public:
-    static constexpr std::string_view c_RowTemplate = "UI/News/LeiJiItem";
-    static constexpr std::int32_t c_ClaimType = 10;
+    static constexpr std::string_view c_RowTemplate = Reward::c_RowTemplate;
+    static constexpr std::int32_t c_ClaimType = Reward::c_ClaimType;
 
-    LeiJiManager() = default;
-    LeiJiManager(const LeiJiManager& other) = default;
-    void HandleTotalRecharge(std::int32_t result, std::int32_t type, std::int32_t argument)
+    RechargeRewardPage() = default;
+    RechargeRewardPage(const RechargeRewardPage& other) = default;
+    // HandleTotalRecharge and HandleDailyRecharge: an answer for the page's
+    // type rebuilds the row it names.
+    void HandleRechargeReward(std::int32_t result, std::int32_t type, std::int32_t argument)
     {
         HandleReward(result, type, argument);
     }
 
 protected:
     std::string_view RowTemplate() const override { return c_RowTemplate; }
-    int RowCount() const override;
+    int RowCount() const override { return Reward::RowCount(); }
     std::int32_t ClaimType() const override { return c_ClaimType; }
     bool RebuildsOnBaseInfo() const override { return true; }
 };
 
-class ChongZhiManager final : public ActivityRewardPage {
-public:
-    static constexpr std::string_view c_RowTemplate = "UI/News/ChongZhiItem";
-    static constexpr std::int32_t c_ClaimType = 11;
-
-    ChongZhiManager() = default;
-    ChongZhiManager(const ChongZhiManager& other) = default;
-    void HandleDailyRecharge(std::int32_t result, std::int32_t type, std::int32_t argument)
-    {
-        HandleReward(result, type, argument);
-    }
-
-protected:
-    std::string_view RowTemplate() const override { return c_RowTemplate; }
-    int RowCount() const override;
-    std::int32_t ClaimType() const override { return c_ClaimType; }
-    bool RebuildsOnBaseInfo() const override { return true; }
-};
+using LeiJiManager = RechargeRewardPage<TotalRechargeReward>;
+using ChongZhiManager = RechargeRewardPage<DailyRechargeReward>;
 
 class QiRiManager final : public ActivityRewardPage {
 public:

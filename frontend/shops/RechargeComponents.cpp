@@ -3,8 +3,10 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "frontend/shops/ActivityRechargePanel.h"
 #include "frontend/shops/BonusFoodPanel.h"
+#include "frontend/shops/BonusOnlinePanel.h"
 #include "frontend/shops/BonusPanels.h"
 #include "frontend/shops/BonusRechargeTabs.h"
+#include "frontend/shops/LuckDrawPanel.h"
 #include "frontend/shops/Recharge.h"
 #include "frontend/shops/RechargeActivityPanels.h"
 #include "frontend/shops/RechargeChargePanel.h"
@@ -48,4 +50,7 @@ void RegisterRechargeComponents()
     Engine::ComponentRegistry::Register<ChongZhiItemManager>("ChongZhiItemManager");
     Engine::ComponentRegistry::Register<QiRiManager>("QiRiManager");
     Engine::ComponentRegistry::Register<QiRiItemManager>("QiRiItemManager");
+    Engine::ComponentRegistry::Register<ZaiXianManager>("ZaiXianManager");
+    Engine::ComponentRegistry::Register<ZaiXianItemManager>("ZaiXianItemManager");
+    Engine::ComponentRegistry::Register<ChouJiangManager>("ChouJiangManager");
 }

@@ -773,6 +773,12 @@ private:
     void OnWatchAdvertisement(const JsonMessage& msg);
     std::map<int, int> m_ExchangeCounts;
     std::map<int, int> m_ExchangeRefreshes;
+
+    // ---- the lucky draw (its block near the end): the free-draw state and
+    // the draws.  True when the request was one of them.
+    bool HandleLuckDrawRequest(const JsonMessage& msg);
+    void OnSyncLuckyDrawInfo(const JsonMessage& msg);
+    void OnRequestLuckyDraw(const JsonMessage& msg);
 };
 
 class Server {
@@ -961,6 +967,18 @@ public:
     // True (and the code used up) at its first exchange.
     bool TakeGiftCode(const std::string& code);
     std::set<std::string> m_UsedGiftCodes;
+
+    // ---- the lucky draw: what the free-draw state answer says, the same for
+    // every role (the times do not run down by themselves).
+    // "luckdraw <money seconds> <free money draws> <diamond seconds>"; none
+    // for other verbs.
+    std::optional<std::string> LuckDrawCommand(const std::string& verb, std::istream& in);
+    struct LuckDrawState {
+        int m_MoneyLeft = 600;
+        int m_FreeMoneyTimes = 5;
+        int m_DiamondLeft = 86400;
+    };
+    LuckDrawState m_LuckDraw;
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1200,6 +1218,8 @@ void Session::Handle(const std::string& frame)
         if (HandleForgeRequest(msg))
             return;
         if (HandleWelfareRequest(msg))
+            return;
+        if (HandleLuckDrawRequest(msg))
             return;
         if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
             Send(*reply);
@@ -2133,6 +2153,8 @@ std::string Server::Command(const std::string& line)
         return *battle;
     if (std::optional<std::string> recharge = RechargeCommand(verb, in))
         return *recharge;
+    if (std::optional<std::string> draw = LuckDrawCommand(verb, in))
+        return *draw;
     if (verb == "clients") {
         int loggedIn = 0;
         int entered = 0;
@@ -3012,6 +3034,9 @@ void PrintHelp()
                  "                           (0: the peer's own answer; 2 on 116 demotes a level)\n"
                  "  receipt <text>           the lobby takes that platform receipt once: a recharge\n"
                  "                           carrying it is answered 0, any other 8\n"
+                 "  luckdraw <money s> <free money draws> <diamond s>\n"
+                 "                           the lucky draw's state (0 s: a free draw is due); a free\n"
+                 "                           draw that is not due is answered 8\n"
                  "  additem <item> <count>   every role entered from now on is then given the items\n"
                  "                           (an AddItemResult pushed after its role enter)\n"
                  "  version accept|refuse    the answer to the version check\n"
@@ -3809,3 +3834,107 @@ void Session::OnWeeklyLoginReward(const JsonMessage& msg)
 }
 
 bool Server::TakeGiftCode(const std::string& code) { return m_UsedGiftCodes.insert(code).second; }
+
+// ---- the lucky draw: the state request (323) is answered with the state
+// the "luckdraw" control set (by default: a free money draw in 600 s, five
+// left today, a free diamond draw in a day).  A draw (316) is answered 0
+// with one item for a single draw and two kinds for a ten-times one; a free
+// single draw needs its side due (and, for money, a free draw left), takes
+// it and starts the side's interval again (600 s money, a day diamond); a
+// free draw not due is answered 8 (LC_Failure_Unknown) and changes nothing.
+// A "reply" set for the request answers instead.
+constexpr int c_LuckDrawMoneyInterval = 600;
+constexpr int c_LuckDrawDiamondInterval = 86400;
+constexpr int c_LuckDrawSingleItem = 2001;
+constexpr int c_LuckDrawTenItem = 3001;
+
+std::optional<std::string> Server::LuckDrawCommand(const std::string& verb, std::istream& in)
+{
+    if (verb != "luckdraw")
+        return std::nullopt;
+    LuckDrawState state;
+    if (!(in >> state.m_MoneyLeft >> state.m_FreeMoneyTimes >> state.m_DiamondLeft) || state.m_MoneyLeft < 0 ||
+        state.m_FreeMoneyTimes < 0 || state.m_DiamondLeft < 0)
+        return std::string("error luckdraw wants three numbers of 0 or more");
+    m_LuckDraw = state;
+    return std::string("ok");
+}
+
+bool Session::HandleLuckDrawRequest(const JsonMessage& msg)
+{
+    switch (static_cast<JsonMessageID>(msg.m_ID)) {
+    case JsonMessageID::SyncLuckyDrawInfo:
+        OnSyncLuckyDrawInfo(msg);
+        return true;
+    case JsonMessageID::RequestLuckyDraw:
+        OnRequestLuckyDraw(msg);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Session::OnSyncLuckyDrawInfo(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    if (m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, "no role entered");
+        return;
+    }
+    const Server::LuckDrawState& state = m_Server.m_LuckDraw;
+    Msg_LC_SyncLuckyDrawInfoResult::LuckyDrawMsg data;
+    data.set_TodayFreeMoneyLuckyDrawTimes(state.m_FreeMoneyTimes);
+    data.set_NextFreeMoneyLuckyDrawRemainTime(state.m_MoneyLeft);
+    data.set_NextFreeDiamondLuckyDrawRemainTime(state.m_DiamondLeft);
+    auto body = std::make_unique<Msg_LC_SyncLuckyDrawInfoResult>();
+    body->set_m_LuckyDrawData(data);
+    JsonMessage answer(static_cast<int>(JsonMessageID::SyncLuckyDrawInfoResult));
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}
+
+void Session::OnRequestLuckyDraw(const JsonMessage& msg)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Msg_CL_RequestLuckyDraw*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no lucky draw body");
+        return;
+    }
+    Server::LuckDrawState& state = m_Server.m_LuckDraw;
+    const int type = request->m_Type();
+    const bool money = type == 1 || type == 2;
+    const bool single = type == 1 || type == 3;
+    bool drawn = type >= 1 && type <= 4;
+    if (drawn && request->m_IsFree()) {
+        const bool due =
+            single && (money ? state.m_MoneyLeft == 0 && state.m_FreeMoneyTimes > 0 : state.m_DiamondLeft == 0);
+        drawn = due;
+        if (due && money) {
+            --state.m_FreeMoneyTimes;
+            state.m_MoneyLeft = c_LuckDrawMoneyInterval;
+        } else if (due) {
+            state.m_DiamondLeft = c_LuckDrawDiamondInterval;
+        }
+    }
+    auto body = std::make_unique<Msg_LC_RequestLuckyDrawResult>();
+    body->set_m_Result(drawn ? c_ResultSucceed : c_ResultUnknown);
+    body->set_m_Type(type);
+    body->set_m_IsFree(request->m_IsFree());
+    if (drawn) {
+        const std::vector<std::pair<int, int>> items =
+            single ? std::vector<std::pair<int, int>>{{c_LuckDrawSingleItem, 1}}
+                   : std::vector<std::pair<int, int>>{{c_LuckDrawSingleItem, 6}, {c_LuckDrawTenItem, 4}};
+        for (const auto& [id, num] : items) {
+            ItemDataMsg item;
+            item.set_ItemId(id);
+            item.set_Num(num);
+            body->m_ItemList().push_back(item);
+        }
+    }
+    JsonMessage answer(static_cast<int>(JsonMessageID::RequestLuckyDrawResult));
+    answer.m_ProtoData = std::move(body);
+    Send(answer);
+}

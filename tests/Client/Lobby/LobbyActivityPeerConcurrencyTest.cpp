@@ -196,4 +196,50 @@ TEST_F(LobbyActivityPeerTest, APushedBaseValueSyncReachesTheRole)
     EXPECT_EQ(LobbyClient::Instance().CurrentRole()->m_Vip, 2);
 }
 
+TEST_F(LobbyActivityPeerTest, TheLuckyDrawStateFollowsTheControlAndAFreeDrawTakesIt)
+{
+    LobbyPeerProcess peer;
+    EXPECT_EQ(peer.Command("luckdraw 0 1"), "error luckdraw wants three numbers of 0 or more");
+    EXPECT_EQ(peer.Command("luckdraw -1 1 0"), "error luckdraw wants three numbers of 0 or more");
+    ASSERT_EQ(peer.Command("luckdraw 0 1 3725"), "ok");
+    ASSERT_TRUE(EnterRole(peer));
+    Watch(GfxTopics::GeSyncLuckyDrawInfo);
+    Watch(GfxTopics::GeRequestLuckDrawResult);
+    Published();
+    auto answers = [&](std::size_t count) {
+        std::vector<std::string> published;
+        StepUntil([&] {
+            for (auto& line : Published())
+                published.push_back(line);
+            return published.size() >= count;
+        });
+        return published;
+    };
+    auto state = [] {
+        const LuckyDraw& draw = LobbyClient::Instance().CurrentRole()->m_LuckyDrawInfo;
+        return std::to_string(draw.NextFreeMoneyLuckyDrawRemainTime) + " " +
+               std::to_string(draw.TodayFreeMoneyLuckyDrawTimes) + " " +
+               std::to_string(draw.NextFreeDiamondLuckyDrawRemainTime);
+    };
+    PublishLogic(LogicTopics::GeRequestLuckDrawInfo);
+    EXPECT_EQ(answers(1), std::vector<std::string>{"ge_sync_lucky_draw_info/ui()"});
+    EXPECT_EQ(state(), "0 1 3725");
+    // The one free money draw; a second one and a free diamond draw not due
+    // are refused; paid draws always go.
+    PublishLogic(LogicTopics::GeRequestLuckDraw, 1, true);
+    PublishLogic(LogicTopics::GeRequestLuckDraw, 1, true);
+    PublishLogic(LogicTopics::GeRequestLuckDraw, 3, true);
+    PublishLogic(LogicTopics::GeRequestLuckDraw, 4, false);
+    PublishLogic(LogicTopics::GeRequestLuckDrawInfo);
+    EXPECT_EQ(answers(5), (std::vector<std::string>{
+                              "ge_request_luck_draw_result/ui(0, 1, true, [2001], [1])",
+                              "ge_request_luck_draw_result/ui(8, 1, true, [], [])",
+                              "ge_request_luck_draw_result/ui(8, 3, true, [], [])",
+                              "ge_request_luck_draw_result/ui(0, 4, false, [2001,3001], [6,4])",
+                              "ge_sync_lucky_draw_info/ui()",
+                          }));
+    EXPECT_EQ(state(), "600 0 3725");
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
 }  // namespace

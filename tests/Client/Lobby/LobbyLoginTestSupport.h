@@ -38,6 +38,13 @@ inline std::string ArgText(const std::vector<std::string>& v)
         text += (i ? "," : "") + ArgText(v[i]);
     return text + "]";
 }
+inline std::string ArgText(const std::vector<std::int32_t>& v)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < v.size(); ++i)
+        text += (i ? "," : "") + ArgText(v[i]);
+    return text + "]";
+}
 
 template <class... A>
 std::string ArgsText(const A&... args)

@@ -260,6 +260,29 @@ TEST_F(BonusTabsTest, FoodWindowsAreWholeHoursDecidedAtShowing)
     EXPECT_FALSE(Clickable(At(*window, "FoodPage/Claim")));
 }
 
+TEST_F(BonusTabsTest, FirstRechargeRebuildsOnTheRolesNewBaseValues)
+{
+    EnterRole();
+    BonusUI* window = OpenOn("First");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1401");
+    // A recharge while the page is open: the lobby client stores the new
+    // total, then tells the windows.
+    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.TotalRecharge = 6; });
+    EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1401");
+    Publish(GfxTopics::GeRequestUserBaseInfoResult);
+    EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1402");
+    Click(At(*window, "FirstPage/Button"));
+    RunFrames(1);
+    EXPECT_EQ(ClaimsSent(), (std::vector<std::pair<int, int>>{{9, 0}}));
+    EXPECT_TRUE(Windows().IsWindowVisible(BonusUI::c_WindowName)) << "the claim stays on the page";
+    // Taken meanwhile: the rebuild disables it.
+    EnterRole([](RoleInfo& role) { role.m_RechargeInfo.FirstRechargeRewardState = true; });
+    Publish(GfxTopics::GeRequestUserBaseInfoResult);
+    EXPECT_EQ(Text(*window, "FirstPage/Button/Label"), "T1419");
+    EXPECT_FALSE(Clickable(At(*window, "FirstPage/Button")));
+}
+
 TEST_F(BonusTabsTest, TwentyShowingsLeaveOneReceiptPerTopic)
 {
     SetMonth(2026, 3);
