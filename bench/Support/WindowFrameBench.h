@@ -13,7 +13,11 @@
 
 #include "GfxLogicBridge/GfxSystem.h"
 #include "Platform/Engine/Assets/Resources.h"
+#include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UiComponents.h"
 #include "bench/Support/AllocationCounter.h"
 #include "bench/Support/TimeRatio.h"
@@ -57,6 +61,50 @@ public:
     }
     UiScene(const UiScene&) = delete;
     UiScene& operator=(const UiScene&) = delete;
+};
+
+// Widgets that follow things in the world: the main camera looking on from
+// above and behind, the UI root with its camera, and the widgets' panel
+// ("DynamicWidget") below it.  A derived scene fills the panel and moves its
+// things in Step; the panel switched off is the reference (the same frames
+// with no widget taking part).
+class FollowingWidgetsScene : public UiScene {
+public:
+    explicit FollowingWidgetsScene(std::initializer_list<void (*)()> registrars)
+        : UiScene(registrars)
+    {
+        Engine::GameObject* eye = Engine::CreateGameObject("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->AddComponent<Engine::Camera>();
+        eye->GetTransform().SetPosition(Engine::Vector3(0.0f, 10.0f, -30.0f));
+        Engine::GameObject* uiRoot = Engine::CreateGameObject("UIRoot");
+        Engine::GameObject* uiCamera = Engine::CreateGameObject("Camera");
+        uiCamera->GetTransform().SetParent(&uiRoot->GetTransform());
+        uiCamera->AddComponent<Engine::Camera>();
+        uiCamera->AddComponent<Ui::UICamera>();
+        m_Panel = Engine::CreateGameObject("DynamicWidget");
+        m_Panel->GetTransform().SetParent(&uiRoot->GetTransform());
+    }
+    virtual ~FollowingWidgetsScene() = default;
+
+    Engine::Transform& Panel() { return m_Panel->GetTransform(); }
+    // count frames, each after a step of the scene's things.
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Step(++m_Step);
+            WindowFrameBench::Frames(1);
+        }
+    }
+    void ShowWidgets(bool shown) { m_Panel->SetActive(shown); }
+
+protected:
+    // What moves before the frame numbered step (from 1).
+    virtual void Step(int step) = 0;
+
+private:
+    Engine::GameObject* m_Panel = nullptr;
+    int m_Step = 0;
 };
 
 // The battle HUD's requests and scene for a benchmark: requests go nowhere,
@@ -137,6 +185,34 @@ void ReferenceAlone(benchmark::State& state, int framesPerCall, Reference&& refe
     for (auto _ : state)
         reference();
     Report(state, BenchSupport::AllocationCount() - before, 1.0, framesPerCall);
+}
+
+// The two rows of a following-widgets benchmark.  The widgets' row: frames
+// with the widgets timed, beside the same frames with the panel off.
+template <class Scene>
+void WidgetsBesideHiddenPanel(benchmark::State& state, int framesPerCall)
+{
+    Scene scene;
+    Measure(
+        state, framesPerCall, [&] { scene.Frames(framesPerCall); },
+        [&] {
+            scene.ShowWidgets(true);
+            scene.Frames(framesPerCall);
+        },
+        [&] {
+            scene.ShowWidgets(false);
+            scene.Frames(framesPerCall);
+        });
+}
+
+// The reference's row: the frames with the panel off, alone.
+template <class Scene>
+void HiddenPanelAlone(benchmark::State& state, int framesPerCall)
+{
+    Scene scene;
+    scene.ShowWidgets(false);
+    scene.Frames(2);
+    ReferenceAlone(state, framesPerCall, [&] { scene.Frames(framesPerCall); });
 }
 
 }

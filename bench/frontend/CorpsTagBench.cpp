@@ -5,14 +5,13 @@
 // Reported per frame: the time and the heap allocations (the goal is zero);
 // vs_reference is the frame with the badges over the one without, the
 // median of interleaved turns (TimeRatio.h).
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Platform/Engine/Assets/ObjectTemplate.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Ui/UICamera.h"
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/corps/CorpsComponents.h"
 #include "frontend/corps/CorpsIdentifier.h"
@@ -25,23 +24,11 @@ constexpr int c_Frames = 100;
 constexpr int c_Tags = 50;
 constexpr int c_Cups = 20;
 
-class BadgeScene : public WindowFrameBench::UiScene {
+class BadgeScene : public WindowFrameBench::FollowingWidgetsScene {
 public:
     BadgeScene()
-        : UiScene({&RegisterToolkitUiComponents, &RegisterCorpsComponents})
+        : FollowingWidgetsScene({&RegisterToolkitUiComponents, &RegisterCorpsComponents})
     {
-        Engine::GameObject* eye = Engine::CreateGameObject("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Engine::Camera>();
-        eye->GetTransform().SetPosition(Engine::Vector3(0.0f, 10.0f, -30.0f));
-        Engine::GameObject* uiRoot = Engine::CreateGameObject("UIRoot");
-        Engine::GameObject* uiCamera = Engine::CreateGameObject("Camera");
-        uiCamera->GetTransform().SetParent(&uiRoot->GetTransform());
-        uiCamera->AddComponent<Engine::Camera>();
-        uiCamera->AddComponent<Ui::UICamera>();
-        m_Panel = Engine::CreateGameObject("DynamicWidget");
-        m_Panel->GetTransform().SetParent(&uiRoot->GetTransform());
-
         auto tagTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Corps/CorpsIdentifier");
         auto cupTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Corps/Wine");
         for (int i = 0; i < c_Tags + c_Cups; ++i) {
@@ -50,11 +37,11 @@ public:
             if (!tagTemplate || !cupTemplate)
                 continue;
             if (i < c_Tags) {
-                Engine::GameObject* tag = Engine::Instantiate(*tagTemplate, &m_Panel->GetTransform());
+                Engine::GameObject* tag = Engine::Instantiate(*tagTemplate, &Panel());
                 WindowFrameBench::Frames(1);
                 tag->GetComponent<CorpsIdentifier>()->SetCorpsInfo(player, "Corps " + std::to_string(i), 1);
             } else {
-                Engine::GameObject* cup = Engine::Instantiate(*cupTemplate, &m_Panel->GetTransform());
+                Engine::GameObject* cup = Engine::Instantiate(*cupTemplate, &Panel());
                 WindowFrameBench::Frames(1);
                 cup->GetComponent<Wine>()->SetWineInfo(1000 + static_cast<std::uint64_t>(i), player, true);
             }
@@ -62,51 +49,32 @@ public:
         Frames(2);
     }
 
-    // One frame: every player steps.
-    void Frame()
+protected:
+    // Every player steps.
+    void Step(int step) override
     {
-        ++m_Step;
-        const float t = static_cast<float>(m_Step % 600) * 0.01f;
-        for (std::size_t i = 0; i < m_Players.size(); ++i)
+        const float t = static_cast<float>(step % 600) * 0.01f;
+        // Ten to a row.
+        for (std::size_t i = 0; i < m_Players.size(); ++i) {
+            const std::size_t row = i / 10;
             m_Players[i]->GetTransform().SetPosition(
-                Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(i / 10) * 2.0f));
-        WindowFrameBench::Frames(1);
+                Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(row) * 2.0f));
+        }
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void ShowBadges(bool shown) { m_Panel->SetActive(shown); }
 
 private:
     std::vector<Engine::GameObject*> m_Players;
-    Engine::GameObject* m_Panel = nullptr;
-    int m_Step = 0;
 };
 
 void BM_PlayersWithCorpsTagsAndWineCups(benchmark::State& state)
 {
-    BadgeScene scene;
-    WindowFrameBench::Measure(
-        state, c_Frames, [&] { scene.Frames(c_Frames); },
-        [&] {
-            scene.ShowBadges(true);
-            scene.Frames(c_Frames);
-        },
-        [&] {
-            scene.ShowBadges(false);
-            scene.Frames(c_Frames);
-        });
+    WindowFrameBench::WidgetsBesideHiddenPanel<BadgeScene>(state, c_Frames);
 }
 BENCHMARK(BM_PlayersWithCorpsTagsAndWineCups)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayersWithoutBadges(benchmark::State& state)
 {
-    BadgeScene scene;
-    scene.ShowBadges(false);
-    scene.Frames(2);
-    WindowFrameBench::ReferenceAlone(state, c_Frames, [&] { scene.Frames(c_Frames); });
+    WindowFrameBench::HiddenPanelAlone<BadgeScene>(state, c_Frames);
 }
 BENCHMARK(BM_PlayersWithoutBadges)->Unit(benchmark::kMicrosecond);
 

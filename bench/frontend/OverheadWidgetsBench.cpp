@@ -15,8 +15,6 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Physics/CharacterController.h"
-#include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Ui/UICamera.h"
 #include "bench/Support/WindowFrameBench.h"
 #include "frontend/hud/HudComponents.h"
 #include "frontend/hud/hpBar.h"
@@ -29,24 +27,11 @@ namespace {
 constexpr int c_Frames = 100;
 constexpr int c_Characters = 100;
 
-class CrowdScene : public WindowFrameBench::UiScene {
+class CrowdScene : public WindowFrameBench::FollowingWidgetsScene {
 public:
     CrowdScene()
-        : UiScene({&RegisterToolkitUiComponents, &RegisterHudComponents, &RegisterMainCityComponents})
+        : FollowingWidgetsScene({&RegisterToolkitUiComponents, &RegisterHudComponents, &RegisterMainCityComponents})
     {
-        Engine::GameObject* eye = Engine::CreateGameObject("Main Camera");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Engine::Camera>();
-        eye->GetTransform().SetPosition(Engine::Vector3(0.0f, 10.0f, -30.0f));
-        Engine::GameObject* uiRoot = Engine::CreateGameObject("UIRoot");
-        Engine::GameObject* uiCamera = Engine::CreateGameObject("Camera");
-        uiCamera->GetTransform().SetParent(&uiRoot->GetTransform());
-        uiCamera->AddComponent<Engine::Camera>();
-        uiCamera->AddComponent<Ui::UICamera>();
-        Engine::GameObject* panel = Engine::CreateGameObject("DynamicWidget");
-        m_Panel = panel;
-        panel->GetTransform().SetParent(&uiRoot->GetTransform());
-
         auto plateTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Overhead/NickName");
         auto barTemplate = Engine::Resources::Load<Engine::ObjectTemplate>("UI/Overhead/PVPEnemyHpBar");
         for (int i = 0; i < c_Characters; ++i) {
@@ -62,8 +47,8 @@ public:
             m_Records.push_back(info);
             if (!plateTemplate || !barTemplate)
                 continue;
-            Engine::GameObject* plate = Engine::Instantiate(*plateTemplate, &panel->GetTransform());
-            Engine::GameObject* bar = Engine::Instantiate(*barTemplate, &panel->GetTransform());
+            Engine::GameObject* plate = Engine::Instantiate(*plateTemplate, &Panel());
+            Engine::GameObject* bar = Engine::Instantiate(*barTemplate, &Panel());
             WindowFrameBench::Frames(1);
             auto* nick = plate->GetComponent<NickName>();
             nick->StartForShow();
@@ -74,59 +59,39 @@ public:
         }
         Frames(2);
     }
-    ~CrowdScene()
+    ~CrowdScene() override
     {
         m_Records.clear();
     }
 
-    // One frame: every character steps and loses a little health.
-    void Frame()
+protected:
+    // Every character steps and loses a little health.
+    void Step(int step) override
     {
-        ++m_Step;
         for (int i = 0; i < c_Characters; ++i) {
-            const float t = static_cast<float>(m_Step % 600) * 0.01f;
+            const float t = static_cast<float>(step % 600) * 0.01f;
+            // Ten to a row.
+            const int row = i / 10;
             m_Characters[i]->GetTransform().SetPosition(
-                Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(i / 10) * 2.0f));
-            m_Records[i]->Blood = 40.0f + static_cast<float>(m_Step % 50);
+                Engine::Vector3(static_cast<float>(i % 10) * 2.0f + t, 0.0f, static_cast<float>(row) * 2.0f));
+            m_Records[i]->Blood = 40.0f + static_cast<float>(step % 50);
         }
-        WindowFrameBench::Frames(1);
     }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void ShowWidgets(bool shown) { m_Panel->SetActive(shown); }
 
 private:
     std::vector<Engine::GameObject*> m_Characters;
     std::vector<std::shared_ptr<SharedGameObjectInfo>> m_Records;
-    Engine::GameObject* m_Panel = nullptr;
-    int m_Step = 0;
 };
 
 void BM_CrowdFrameWithPlatesAndBars(benchmark::State& state)
 {
-    CrowdScene scene;
-    WindowFrameBench::Measure(
-        state, c_Frames, [&] { scene.Frames(c_Frames); },
-        [&] {
-            scene.ShowWidgets(true);
-            scene.Frames(c_Frames);
-        },
-        [&] {
-            scene.ShowWidgets(false);
-            scene.Frames(c_Frames);
-        });
+    WindowFrameBench::WidgetsBesideHiddenPanel<CrowdScene>(state, c_Frames);
 }
 BENCHMARK(BM_CrowdFrameWithPlatesAndBars)->Unit(benchmark::kMicrosecond);
 
 void BM_CrowdFrameWithoutWidgets(benchmark::State& state)
 {
-    CrowdScene scene;
-    scene.ShowWidgets(false);
-    scene.Frames(2);
-    WindowFrameBench::ReferenceAlone(state, c_Frames, [&] { scene.Frames(c_Frames); });
+    WindowFrameBench::HiddenPanelAlone<CrowdScene>(state, c_Frames);
 }
 BENCHMARK(BM_CrowdFrameWithoutWidgets)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "Client/Lobby/ChallengeInfo.h"
-#include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Character/NpcConfigProvider.h"
 #include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Partner/PartnerConfigProvider.h"
@@ -17,8 +15,8 @@
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Ui/UIButton.h"
-#include "Platform/Ui/UIMarkup.h"
 #include "frontend/hud/SkillBar.h"
+#include "frontend/pvp/ArenaResultSides.h"
 #include "frontend/toolkitui/UIManager.h"
 
 namespace {
@@ -27,12 +25,6 @@ void SetText(Ui::UILabel* label, std::string text)
 {
     if (label)
         label->SetText(std::move(text));
-}
-
-void SetSprite(Ui::UISprite* sprite, const std::string& name)
-{
-    if (sprite)
-        sprite->SetSpriteName(name);
 }
 
 }
@@ -60,19 +52,10 @@ void UIPartnerPvpVictory::DeclareMethods(Engine::MethodTable& methods)
 
 void UIPartnerPvpVictory::ReadWindowFields(Engine::FieldReader& fields) { fields.Read("barStep", barStep); }
 
-std::vector<Engine::ObjectRef<Engine::GameObject>> UIPartnerPvpVictory::Items(const char* path)
-{
-    std::vector<Engine::ObjectRef<Engine::GameObject>> items;
-    if (Engine::Transform* list = GetTransform().Find(path))
-        for (int i = 0; i < list->ChildCount(); ++i)
-            items.emplace_back(&list->GetChild(i)->GetGameObject());
-    return items;
-}
-
 void UIPartnerPvpVictory::OnInit()
 {
-    leftItemList = Items(c_LeftItems);
-    rightItemList = Items(c_RightItems);
+    leftItemList = ArenaDamageItems(GetTransform(), c_LeftItems);
+    rightItemList = ArenaDamageItems(GetTransform(), c_RightItems);
     Subscribe(GfxTopics::GePartnerpvpResult, [this](const ChallengeInfo& cInfo) { InitVictoryPanel(cInfo); });
     if (Engine::Transform* close = btnClose.Resolve(*this))
         if (auto* button = close->GetGameObject().GetComponent<Ui::UIButton>())
@@ -108,19 +91,13 @@ int UIPartnerPvpVictory::GetMaxDamage(const ChallengeInfo& cInfo)
 
 void UIPartnerPvpVictory::InitVictoryPanel(const ChallengeInfo& cInfo)
 {
-    std::optional<std::uint64_t> guid;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { guid = role.m_Guid; });
-    if (!guid)
+    const std::optional<ArenaResultSides> sides = ArenaSidesOfPlayer(cInfo);
+    if (!sides)
         return;
     UIManager::Instance().ShowWindowByName(c_WindowName);
-    const bool playerIsTarget = cInfo.Target.Guid == *guid;
-    const ChallengeEntityInfo& left = playerIsTarget ? cInfo.Target : cInfo.Challenger;
-    const ChallengeEntityInfo& right = playerIsTarget ? cInfo.Challenger : cInfo.Target;
-    const bool lost = cInfo.IsChallengerSuccess == playerIsTarget;
-    SetSprite(spHeadL.Resolve(*this), GetHeadSpName(left.HeroId));
-    SetSprite(spHeadR.Resolve(*this), GetHeadSpName(right.HeroId));
-    SetText(lblNameL.Resolve(*this), Ui::Markup::Escape(left.NickName));
-    SetText(lblNameR.Resolve(*this), Ui::Markup::Escape(right.NickName));
+    const bool lost = sides->Lost;
+    ShowArenaFighters(*sides, spHeadL.Resolve(*this), spHeadR.Resolve(*this), lblNameL.Resolve(*this),
+                      lblNameR.Resolve(*this));
     Ui::UISprite* winMark = win.Resolve(*this);
     Ui::UISprite* loseMark = lose.Resolve(*this);
     if ((lost ? loseMark : winMark) != nullptr) {
@@ -131,27 +108,11 @@ void UIPartnerPvpVictory::InitVictoryPanel(const ChallengeInfo& cInfo)
     }
     m_MaxDamage = GetMaxDamage(cInfo);
     m_Growing.clear();
-    FillSide(leftItemList, left.HeroId, left.UserDamage, left.PartnerDamage.get());
-    FillSide(rightItemList, right.HeroId, right.UserDamage, right.PartnerDamage.get());
-}
-
-void UIPartnerPvpVictory::FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId,
-                                   int userDamage, const std::vector<DamageInfo>* partners)
-{
-    const std::vector<DamageInfo>* list = partners;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Engine::GameObject* item = items[i].Get();
-        if (!item)
-            continue;
-        if (i == 0) {
-            UpdateItem(*item, heroId, userDamage, true);
-            continue;
-        }
-        const bool shown = list && list->size() >= i;
-        if (shown)
-            UpdateItem(*item, (*list)[i - 1].OwnerId, (*list)[i - 1].Damage, false);
-        item->SetActive(shown);
-    }
+    const auto update = [this](Engine::GameObject& item, int id, int damage, bool isHero) {
+        UpdateItem(item, id, damage, isHero);
+    };
+    FillArenaDamageItems(leftItemList, *sides->Left, update);
+    FillArenaDamageItems(rightItemList, *sides->Right, update);
 }
 
 void UIPartnerPvpVictory::UpdateItem(Engine::GameObject& go, int id, int damage, bool isHero)

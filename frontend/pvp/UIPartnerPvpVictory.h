@@ -21,7 +21,6 @@
 #include "frontend/windows/WindowBase.h"
 
 struct ChallengeInfo;
-struct DamageInfo;
 namespace Engine {
 class GameObject;
 class Transform;
@@ -75,10 +74,6 @@ private:
         Engine::ObjectRef<Ui::UIProgressBar> Bar;
         float Target = 0.0f;
     };
-    void FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId, int userDamage,
-                  const std::vector<DamageInfo>* partners);
-    std::vector<Engine::ObjectRef<Engine::GameObject>> Items(const char* path);
-
     std::vector<Engine::ObjectRef<Engine::GameObject>> leftItemList;
     std::vector<Engine::ObjectRef<Engine::GameObject>> rightItemList;
     std::vector<Growing> m_Growing;

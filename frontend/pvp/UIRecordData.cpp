@@ -1,16 +1,13 @@
 #include "frontend/pvp/UIRecordData.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 
 #include "Client/Lobby/ChallengeInfo.h"
-#include "Client/Lobby/LobbyClient.h"
-#include "Client/Lobby/RoleInfo.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Transform.h"
-#include "Platform/Ui/UIMarkup.h"
 #include "Platform/Ui/UIProgressBar.h"
+#include "frontend/pvp/ArenaResultSides.h"
 #include "frontend/pvp/UIPartnerPvpVictory.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -31,46 +28,27 @@ void UIRecordData::DeclareMethods(Engine::MethodTable& methods)
     methods.Add("OnClickClose", &UIRecordData::OnClickClose);
 }
 
-std::vector<Engine::ObjectRef<Engine::GameObject>> UIRecordData::Items(const char* path)
-{
-    std::vector<Engine::ObjectRef<Engine::GameObject>> items;
-    if (Engine::Transform* list = GetTransform().Find(path))
-        for (int i = 0; i < list->ChildCount(); ++i)
-            items.emplace_back(&list->GetChild(i)->GetGameObject());
-    return items;
-}
-
 void UIRecordData::OnInit()
 {
-    leftItemList = Items(c_LeftItems);
-    rightItemList = Items(c_RightItems);
+    leftItemList = ArenaDamageItems(GetTransform(), c_LeftItems);
+    rightItemList = ArenaDamageItems(GetTransform(), c_RightItems);
     if (Ui::UIButton* close = btnClose.Resolve(*this))
         close->onClick.Add([this] { Guarded("OnClickClose", [this] { OnClickClose(); }); });
 }
 
 void UIRecordData::ShowRecord(const ChallengeInfo& cInfo)
 {
-    std::optional<std::uint64_t> guid;
-    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { guid = role.m_Guid; });
-    if (!guid)
+    const std::optional<ArenaResultSides> sides = ArenaSidesOfPlayer(cInfo);
+    if (!sides)
         return;
     if (leftItemList.empty() && rightItemList.empty()) {
         // Shown before its first start: take the items now.
-        leftItemList = Items(c_LeftItems);
-        rightItemList = Items(c_RightItems);
+        leftItemList = ArenaDamageItems(GetTransform(), c_LeftItems);
+        rightItemList = ArenaDamageItems(GetTransform(), c_RightItems);
     }
-    const bool playerIsTarget = cInfo.Target.Guid == *guid;
-    const ChallengeEntityInfo& left = playerIsTarget ? cInfo.Target : cInfo.Challenger;
-    const ChallengeEntityInfo& right = playerIsTarget ? cInfo.Challenger : cInfo.Target;
-    const bool lost = cInfo.IsChallengerSuccess == playerIsTarget;
-    if (Ui::UISprite* head = spHeadL.Resolve(*this))
-        head->SetSpriteName(UIPartnerPvpVictory::GetHeadSpName(left.HeroId));
-    if (Ui::UISprite* head = spHeadR.Resolve(*this))
-        head->SetSpriteName(UIPartnerPvpVictory::GetHeadSpName(right.HeroId));
-    if (Ui::UILabel* name = lblNameL.Resolve(*this))
-        name->SetText(Ui::Markup::Escape(left.NickName));
-    if (Ui::UILabel* name = lblNameR.Resolve(*this))
-        name->SetText(Ui::Markup::Escape(right.NickName));
+    const bool lost = sides->Lost;
+    ShowArenaFighters(*sides, spHeadL.Resolve(*this), spHeadR.Resolve(*this), lblNameL.Resolve(*this),
+                      lblNameR.Resolve(*this));
     if (Ui::UISprite* mark = spWinOrLose.Resolve(*this)) {
         mark->SetSpriteName(lost ? c_LoseSprite : c_WinSprite);
         Engine::Transform& markTransform = mark->GetGameObject().GetTransform();
@@ -78,26 +56,11 @@ void UIRecordData::ShowRecord(const ChallengeInfo& cInfo)
             markTransform.GetChild(i)->GetGameObject().SetActive(!lost);
     }
     m_MaxDamage = UIPartnerPvpVictory::GetMaxDamage(cInfo);
-    FillSide(leftItemList, left.HeroId, left.UserDamage, left.PartnerDamage.get());
-    FillSide(rightItemList, right.HeroId, right.UserDamage, right.PartnerDamage.get());
-}
-
-void UIRecordData::FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId, int userDamage,
-                            const std::vector<DamageInfo>* partners)
-{
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        Engine::GameObject* item = items[i].Get();
-        if (!item)
-            continue;
-        if (i == 0) {
-            UpdateItem(*item, heroId, userDamage, true);
-            continue;
-        }
-        const bool shown = partners && partners->size() >= i;
-        if (shown)
-            UpdateItem(*item, (*partners)[i - 1].OwnerId, (*partners)[i - 1].Damage, false);
-        item->SetActive(shown);
-    }
+    const auto update = [this](Engine::GameObject& item, int id, int damage, bool isHero) {
+        UpdateItem(item, id, damage, isHero);
+    };
+    FillArenaDamageItems(leftItemList, *sides->Left, update);
+    FillArenaDamageItems(rightItemList, *sides->Right, update);
 }
 
 void UIRecordData::UpdateItem(Engine::GameObject& go, int id, int damage, bool isHero)

@@ -19,7 +19,6 @@
 #include "frontend/windows/WindowBase.h"
 
 struct ChallengeInfo;
-struct DamageInfo;
 namespace Engine {
 class GameObject;
 }
@@ -57,10 +56,6 @@ protected:
     void OnInit() override;
 
 private:
-    void FillSide(const std::vector<Engine::ObjectRef<Engine::GameObject>>& items, int heroId, int userDamage,
-                  const std::vector<DamageInfo>* partners);
-    std::vector<Engine::ObjectRef<Engine::GameObject>> Items(const char* path);
-
     std::vector<Engine::ObjectRef<Engine::GameObject>> leftItemList;
     std::vector<Engine::ObjectRef<Engine::GameObject>> rightItemList;
     int m_MaxDamage = 0;
