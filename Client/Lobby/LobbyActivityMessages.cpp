@@ -340,6 +340,8 @@ void LobbyActivityMessages::HandleRequestUserBaseInfo(const JsonMessage& msg)
             role->m_LevelUp = true;
         }
         SetIfSent(role->m_Level, body->has_m_Level(), body->m_Level());
+        if (body->has_m_Level())
+            role->UpdateCommonAttackLevel();
         SetIfSent(role->m_Money, body->has_m_Money(), body->m_Money());
         SetIfSent(role->m_CurStamina, body->has_m_Stamina(), body->m_Stamina());
         SetIfSent(role->m_Vip, body->has_m_Vip(), body->m_Vip());

@@ -31,7 +31,10 @@ RoleInfo& LobbyClient::EnterRole(const MerrowgateMessage::Msg_LC_RoleEnterResult
     // Filled before it is shared, so readers never see a half-filled role.
     auto role = std::make_unique<RoleInfo>();
     role->LoadFromRoleEnterResult(msg);
-    return SetCurrentRole(std::move(role));
+    RoleInfo& entered = SetCurrentRole(std::move(role));
+    WriteLock lock = LockForWrite();
+    entered.UpdateCommonAttackLevel();
+    return entered;
 }
 
 RoleInfo& LobbyClient::SetCurrentRole(std::unique_ptr<RoleInfo> role)

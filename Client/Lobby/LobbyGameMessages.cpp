@@ -21,6 +21,7 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Lobby/TeamOperateResult.h"
 #include "Client/Network/NetworkSystem.h"
+#include "Client/World/AiClientRoomManager.h"
 #include "Client/World/OfflineBattle.h"
 #include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
@@ -707,6 +708,14 @@ void LobbyGameMessages::RequestRelive(bool buyLife)
         }
         WorldSystem& world = WorldSystem::Instance();
         if (world.IsPveScene()) {
+            // A stage the simulated room has already decided keeps its
+            // result: the give-up comes too late to fail it, and the lobby
+            // hears nothing more.
+            if (!world.IsMultiPveScene() && AiClientRoomManager::Instance().IsEnded()) {
+                LogSystem::Info("RequestRelive: stage {0} was decided before the give-up; its result stands",
+                                world.GetCurSceneId());
+                return;
+            }
             Environment::Instance().StoryCommands->SendStoryMessage("missionfailed", {});
             // A stage the client fights itself ends here as a loss and the
             // player goes back to the city; only a lobby that started it

@@ -7,8 +7,10 @@
 #include "Client/World/WorldSystem.h"
 #include "Common/DataTable/Activity/AchievementConfig.h"
 #include "Common/DataTable/Activity/AchievementConfigProvider.h"
+#include "Common/DataTable/Character/Data_PlayerConfig.h"
 #include "Common/DataTable/Character/PLBPlayerConfig.h"
 #include "Common/DataTable/Character/PLBPlayerConfigProvider.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Item/EquipConfig.h"
 #include "Common/DataTable/Item/ItemConfig.h"
 #include "Common/DataTable/Item/ItemConfigProvider.h"
@@ -16,6 +18,7 @@
 #include "Common/DataTable/Shop/SlotShopConfigProvider.h"
 #include "Common/Foundation/LogSystem.h"
 #include "Common/Foundation/ObjectArray.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxSystem.h"
 #include "GfxLogicBridge/GfxTopics.h"
 
@@ -30,7 +33,28 @@ void RoleInfo::OnLevelUp(int newLevel)
 {
     m_Level = newLevel;
     m_LevelUp = true;
+    UpdateCommonAttackLevel();
     GfxSystem::PublishGfxEvent(GfxTopics::GeUserLevelup, newLevel);
+}
+
+int RoleInfo::CommonAttackLevelFor(int roleLevel, const std::vector<int>& step2, const std::vector<int>& step3)
+{
+    // The first number of a step's list is the role level that unlocks it.
+    if (!step3.empty() && roleLevel >= step3.front())
+        return 3;
+    if (!step2.empty() && roleLevel >= step2.front())
+        return 2;
+    return 1;
+}
+
+void RoleInfo::UpdateCommonAttackLevel() const
+{
+    MechaInfo* self = GetPlayerSelfInfo();
+    if (self == nullptr)
+        return;
+    const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(m_HeroId);
+    self->SetCommonAttackLevel(
+        hero ? CommonAttackLevelFor(m_Level, hero->m_CommonAttackStep2, hero->m_CommonAttackStep3) : 1);
 }
 
 bool RoleInfo::FightingScoreChangeCB(float score, int /*id*/)

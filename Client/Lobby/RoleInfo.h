@@ -88,9 +88,19 @@ public:
     // scene.  True when the score changed: the caller then hands it to the
     // lobby (the fight-score update request).
     bool FightingScoreChangeCB(float score, int id);
-    // Stores the new level, marks the level-up pending and publishes
-    // "ge_user_levelup" in group "property".
+    // Stores the new level, marks the level-up pending, sets the common-attack
+    // level on the character and publishes "ge_user_levelup" in group
+    // "property".
     void OnLevelUp(int newLevel);
+    // The common-attack step a role level reaches: 3 from the first number of
+    // the hero's "CommonAttackStep3" on, else 2 from that of
+    // "CommonAttackStep2" on, else 1 (an empty list is a step never reached).
+    static int CommonAttackLevelFor(int roleLevel, const std::vector<int>& step2, const std::vector<int>& step3);
+    // Sets the player's character's common-attack level from the role's level
+    // and the hero's player row (1 without a row); nothing without a
+    // character.  Logic thread, under the write lock: the skill window reads
+    // it inside ReadRole.
+    void UpdateCommonAttackLevel() const;
 
     // ---- bag
     // A copy of the first bag entry of that id and random property; null when

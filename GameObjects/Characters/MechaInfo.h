@@ -85,7 +85,10 @@ public:
     float IndicatorDis() const { return m_IndicatorDis; }
     int MaxAttackRange() const { return maxAttackRange; }
     void SetMaxAttackRange(int v) { maxAttackRange = v; }
+    // The common-attack step the player's character has reached (2 unlocks
+    // step 2; 3 steps 2 and 3); the lobby client sets it from the role level.
     int CommonAttackLevel() const { return m_CommomAttackLevel; }
+    void SetCommonAttackLevel(int level) { m_CommomAttackLevel = level; }
     int AiWaitMS() const { return m_AiWaitMS; }
     const std::string& GetNickName() const { return m_NickName; }
     void SetNickName(const std::string& name);

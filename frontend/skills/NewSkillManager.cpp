@@ -7,11 +7,14 @@
 #include "Client/Lobby/RoleInfo.h"
 #include "Client/Lobby/RoleRecords.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Character/Data_PlayerConfig.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Skill/SkillSlotLock.h"
 #include "Common/DataTable/Skill/SkillSlotLockProvider.h"
 #include "Common/DataTable/Skill/SkillUnion.h"
 #include "Common/DataTable/Skill/SkillUnionProvider.h"
 #include "Common/DataTable/Text/Dict.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GameObjects/Skills/SkillInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
@@ -115,6 +118,8 @@ NewSkillManager::NewSkillManager(const NewSkillManager& other)
     , skillUnionFrame32(other.skillUnionFrame32)
     , skillUnionFrame41(other.skillUnionFrame41)
     , skillUnionFrame42(other.skillUnionFrame42)
+    , skillCommonLock2(other.skillCommonLock2)
+    , skillCommonLock3(other.skillCommonLock3)
     , skillListNum(other.skillListNum)
 { }
 
@@ -136,6 +141,8 @@ std::span<const WidgetPath> NewSkillManager::WidgetPaths() const
         Widget<&NewSkillManager::skillUnionFrame32>("Slots/Union32", WidgetNeed::Optional),
         Widget<&NewSkillManager::skillUnionFrame41>("Slots/Union41", WidgetNeed::Optional),
         Widget<&NewSkillManager::skillUnionFrame42>("Slots/Union42", WidgetNeed::Optional),
+        Widget<&NewSkillManager::skillCommonLock2>("CommonLock2", WidgetNeed::Optional),
+        Widget<&NewSkillManager::skillCommonLock3>("CommonLock3", WidgetNeed::Optional),
     };
     return s_Widgets;
 }
@@ -182,6 +189,8 @@ void NewSkillManager::OnInit()
     });
     InitSkillList();
     InitRightPanel();
+    InitCommonSkill();
+    UnlockNormalSkillsImmedialy();
     for (int slot = 1; slot <= c_SlotCount; ++slot)
         SetSkillsUnion(slot);
     m_Created = true;
@@ -434,24 +443,108 @@ Ui::UIGrid* NewSkillManager::SlotGrid(int slot)
 void NewSkillManager::UnlockSlot()
 {
     const RoleView role = ReadRoleView();
-    if (!role.HasRole)
+    if (!role.HasRole) {
+        UnlockNormalSkills();
         return;
+    }
     const SkillSlotLock* current = Row(role.SkillSlotLevel);
     if (!current)
         return;
     // One request per slot state until its result or the time-out.
-    if (m_UnlockRequested == role.SkillSlotLevel)
-        return;
-    for (int slot = 1; slot <= c_SlotCount; ++slot) {
-        const SkillSlotLock* next = Row(NextKey(*current, slot));
-        if (next && role.Level >= next->m_UnlockLevel) {
-            m_UnlockRequested = role.SkillSlotLevel;
-            CancelInvoke("UnlockRequestTimedOut");
-            InvokeLater("UnlockRequestTimedOut", c_UnlockTimeout);
-            LogicSystem::PublishLogicEvent(LogicTopics::GeUnlockSkillSlot, role.SkillSlotLevel);
-            return;
+    if (m_UnlockRequested != role.SkillSlotLevel) {
+        for (int slot = 1; slot <= c_SlotCount; ++slot) {
+            const SkillSlotLock* next = Row(NextKey(*current, slot));
+            if (next && role.Level >= next->m_UnlockLevel) {
+                m_UnlockRequested = role.SkillSlotLevel;
+                CancelInvoke("UnlockRequestTimedOut");
+                InvokeLater("UnlockRequestTimedOut", c_UnlockTimeout);
+                LogicSystem::PublishLogicEvent(LogicTopics::GeUnlockSkillSlot, role.SkillSlotLevel);
+                break;
+            }
         }
     }
+    UnlockNormalSkills();
+}
+
+// ---- the common attack's locks
+
+void NewSkillManager::InitCommonSkill()
+{
+    std::vector<int> step2;
+    std::vector<int> step3;
+    const bool hasRole = LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const Data_PlayerConfig* hero = PlayerConfigProvider::Instance().GetPlayerConfigById(role.m_HeroId)) {
+            step2 = hero->m_CommonAttackStep2;
+            step3 = hero->m_CommonAttackStep3;
+        }
+    });
+    if (hasRole) {
+        // The first number of a step's list is its unlock level.
+        const auto label = [](Ui::UISprite* lock, const std::vector<int>& step) {
+            if (!lock || step.empty())
+                return;
+            if (Engine::Transform* child = lock->GetGameObject().GetTransform().Find("Label"))
+                if (auto* text = child->GetGameObject().GetComponent<Ui::UILabel>())
+                    text->SetText(std::to_string(step.front()));
+        };
+        label(skillCommonLock2.Resolve(*this), step2);
+        label(skillCommonLock3.Resolve(*this), step3);
+    }
+    UnlockNormalSkills();
+}
+
+int NewSkillManager::ReadCommonAttackLevel()
+{
+    int level = 0;
+    LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+        if (const MechaInfo* self = role.GetPlayerSelfInfo())
+            level = self->CommonAttackLevel();
+    });
+    return level;
+}
+
+void NewSkillManager::UnlockNormalSkills()
+{
+    const int level = ReadCommonAttackLevel();
+    if (level == 2 || level == 3)
+        UnlockCommonSkill(skillCommonLock2.Resolve(*this));
+    if (level == 3)
+        UnlockCommonSkill(skillCommonLock3.Resolve(*this));
+}
+
+void NewSkillManager::UnlockNormalSkillsImmedialy()
+{
+    const int level = ReadCommonAttackLevel();
+    if (level == 2 || level == 3)
+        UnlockCommonSkillImmedialy(skillCommonLock2.Resolve(*this));
+    if (level == 3)
+        UnlockCommonSkillImmedialy(skillCommonLock3.Resolve(*this));
+}
+
+void NewSkillManager::UnlockCommonSkill(Ui::UISprite* lock)
+{
+    if (!lock || !lock->GetGameObject().ActiveSelf())
+        return;
+    auto* tween = lock->GetGameObject().GetComponent<Ui::UITweener>();
+    if (!tween) {
+        lock->GetGameObject().SetActive(false);
+        return;
+    }
+    Engine::ObjectRef<Engine::GameObject> lockRef(&lock->GetGameObject());
+    tween->OnFinished().Add(
+        [lockRef] {
+            if (Engine::GameObject* object = lockRef.Get())
+                object->SetActive(false);
+        },
+        true);
+    tween->SetEnabled(true);
+    tween->PlayForward();
+}
+
+void NewSkillManager::UnlockCommonSkillImmedialy(Ui::UISprite* lock)
+{
+    if (lock && lock->GetGameObject().ActiveSelf())
+        lock->GetGameObject().SetActive(false);
 }
 
 void NewSkillManager::UnlockRequestTimedOut() { m_UnlockRequested.reset(); }

@@ -83,6 +83,10 @@ public:
     Ui::WidgetRef<Ui::UISprite> skillUnionFrame32;
     Ui::WidgetRef<Ui::UISprite> skillUnionFrame41;
     Ui::WidgetRef<Ui::UISprite> skillUnionFrame42;
+    // The lock overlays of the common attack's second and third steps, each
+    // with its alpha tween and a label naming the unlock level.
+    Ui::WidgetRef<Ui::UISprite> skillCommonLock2;
+    Ui::WidgetRef<Ui::UISprite> skillCommonLock3;
     int skillListNum = 4;
 
 protected:
@@ -107,6 +111,16 @@ private:
                             const RoleView& role);
     void InitRageSkillContainer(const RoleView& role);
     void UnlockSlot();
+    // The common attack's locks: their level labels and both checks at the
+    // creation; a lock of a step the player's character has reached fades
+    // out (animated) or goes at once (immediate), only while it is shown.
+    void InitCommonSkill();
+    void UnlockNormalSkills();
+    void UnlockNormalSkillsImmedialy();
+    static void UnlockCommonSkill(Ui::UISprite* lock);
+    static void UnlockCommonSkillImmedialy(Ui::UISprite* lock);
+    // The character's common-attack level, 0 without a role or a character.
+    static int ReadCommonAttackLevel();
     void CheckGuide();
     void SetSkillsUnion(int slot);
     Ui::UIGrid* SlotGrid(int slot);

@@ -14,6 +14,7 @@
 #include "GfxLogicBridge/LogicTopics.h"
 #include "Platform/Engine/Core/GameObject.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Ui/Joystick/VirtualJoystick.h"
 #include "frontend/hud/PveFightInfo.h"
 #include "frontend/toolkitui/UIManager.h"
 
@@ -171,7 +172,22 @@ void CombatFalse::OnRoleRelive()
     EndReliveWait();
 }
 
-void CombatFalse::OnHide() { EndReliveWait(); }
+void CombatFalse::OnShow()
+{
+    if (Ui::VirtualJoystick* controls = Ui::VirtualJoystick::Current();
+        controls && controls->GetGameObject().ActiveSelf()) {
+        m_HiddenControls = &controls->GetGameObject();
+        controls->GetGameObject().SetActive(false);
+    }
+}
+
+void CombatFalse::OnHide()
+{
+    EndReliveWait();
+    if (Engine::GameObject* controls = m_HiddenControls.Get())
+        controls->SetActive(true);
+    m_HiddenControls = nullptr;
+}
 
 void CombatFalse::EndReliveWait()
 {

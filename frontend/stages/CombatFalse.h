@@ -8,10 +8,13 @@
 // or 11 s for a multi-player death).  One relive request at a time: the
 // button stays disabled and the count-down holds until "ge_on_role_relive"
 // closes the window, the window closes, or c_ReliveAnswerTimeout seconds
-// pass.  Main thread.
+// pass.  While it shows, the battle's on-screen controls (whose camera pad
+// covers the screen) are put away, so that its buttons take the taps; they
+// come back when it hides.  Main thread.
 
 #include <span>
 
+#include "Platform/Engine/Core/Object.h"
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
@@ -60,6 +63,7 @@ public:
 
 protected:
     void OnInit() override;
+    void OnShow() override;
     void OnHide() override;
     void OnFrame() override;
 
@@ -74,4 +78,6 @@ private:
     float CD = c_SingleCountDown;
     float time = 0.0f;
     float m_ReliveWait = 0.0f;
+    // The on-screen controls this window put away, given back when it hides.
+    Engine::ObjectRef<Engine::GameObject> m_HiddenControls;
 };

@@ -20,15 +20,22 @@
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Ui/Layer/Canvas.h"
+#include "Platform/Ui/Layer/Image.h"
 #include "Platform/Ui/Text.h"
+#include "Platform/Ui/UIBasicSprite.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIPanel.h"
+#include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/Interfaces/IWindowManager.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace {
+// How far "expect fill" lets a bar's fill be from the one it names, unless
+// the line gives its own tolerance.
+constexpr double c_FillTolerance = 0.005;
+
 // The words of a line, and where each one starts (for "the rest of the line").
 struct Words {
     std::vector<std::string> Items;
@@ -108,6 +115,19 @@ std::optional<std::string> ShownText(const Engine::GameObject& object)
         return label->PrintedText();
     if (const auto* text = object.GetComponent<Ui::Text>())
         return text->PlainText();
+    return std::nullopt;
+}
+
+// How full the bar at the path is, 0 to 1: a toolkit progress bar's value, a
+// filled UI-layer image's or toolkit sprite's fill amount.
+std::optional<float> FillOf(const Engine::GameObject& object)
+{
+    if (const auto* bar = object.GetComponent<Ui::UIProgressBar>())
+        return bar->Value();
+    if (const auto* image = object.GetComponent<Ui::Image>())
+        return image->FillAmount();
+    if (const auto* sprite = object.GetComponent<Ui::UIBasicSprite>())
+        return sprite->FillAmount();
     return std::nullopt;
 }
 
@@ -331,6 +351,44 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                 d.Then([t, report] {
                     Report(*report, "note " + t);
                     return std::string();
+                });
+            };
+        } else if (verb == "fill") {
+            if (w.size() != 2)
+                return bad("fill takes one path");
+            line.Plan = [p = w[1], report = m_Report](UiDriver& d) {
+                d.Then([p, report] {
+                    Engine::GameObject* object = UiDriver::Find(p);
+                    if (!object)
+                        return "no active object at \"" + p + "\"";
+                    const std::optional<float> fill = FillOf(*object);
+                    if (!fill)
+                        return "\"" + p + "\" is no bar";
+                    Report(*report, StringFormat("fill {0}: {1:F3}", p, *fill));
+                    return std::string();
+                });
+            };
+        } else if (verb == "expect" && w.size() >= 2 && w[1] == "fill") {
+            if (w.size() != 4 && w.size() != 5)
+                return bad("expect fill takes a path, a fill from 0 to 1 and an optional tolerance");
+            std::optional<double> wanted = Seconds(w[3]);
+            std::optional<double> tolerance = w.size() == 5 ? Seconds(w[4]) : std::optional<double>(c_FillTolerance);
+            if (!wanted || *wanted > 1.0)
+                return bad("expect fill takes a fill from 0 to 1");
+            if (!tolerance)
+                return bad("expect fill takes a tolerance of 0 or more");
+            line.Plan = [p = w[2], wanted = *wanted, tolerance = *tolerance](UiDriver& d) {
+                d.Then([p, wanted, tolerance] {
+                    Engine::GameObject* object = UiDriver::Find(p);
+                    if (!object)
+                        return "no active object at \"" + p + "\"";
+                    const std::optional<float> fill = FillOf(*object);
+                    if (!fill)
+                        return "\"" + p + "\" is no bar";
+                    if (std::fabs(double(*fill) - wanted) <= tolerance)
+                        return std::string();
+                    return StringFormat("\"{0}\" is filled to {1:F3}, not {2:F3} (within {3})", p, *fill, wanted,
+                                        tolerance);
                 });
             };
         } else if (verb == "expect") {

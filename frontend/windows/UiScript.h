@@ -17,6 +17,11 @@
 //   expect PATH TEXT            the label, input or text element at PATH
 //                               shows TEXT (the rest of the line); a sprite
 //                               without one, its sprite's name
+//   expect fill PATH FILL [TOLERANCE]
+//                               the bar at PATH (a progress bar, a filled
+//                               image or sprite) is filled to FILL, 0 to 1,
+//                               within TOLERANCE (default 0.005)
+//   fill PATH                   reports how full that bar is ("fill PATH: F")
 //   see PATH / gone PATH        an active object is at PATH / none is
 //   move PATH [FRAMES]          the finger put down by press moved onto
 //                               PATH (default 4 moves), still down
@@ -61,7 +66,7 @@ public:
     bool Load(const std::string& path, std::string& error);
 
     const std::vector<Line>& Lines() const { return m_Lines; }
-    // Where "where" and "note" send their texts.
+    // Where "where", "fill" and "note" send their texts.
     void SetReport(std::function<void(const std::string&)> report) { *m_Report = std::move(report); }
 
 private:

@@ -11,7 +11,9 @@
 
 #include "Client/Lobby/RechargeReceipts.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/Recharge/MonthCardConfigProvider.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "LobbyResultTestSupport.h"
 
@@ -709,6 +711,38 @@ TEST_F(ActivityResults, ABaseValueSyncThatRaisesTheLevelIsALevelUp)
         EXPECT_EQ(role.m_Level, c.Level);
         EXPECT_EQ(role.m_LevelUp, c.LevelUp);
         EXPECT_EQ(Published(), c.Published);
+    }
+}
+
+TEST_F(ActivityResults, ABaseValueSyncOfTheLevelSetsTheCharactersCommonAttackLevel)
+{
+    // Hero 2 unlocks the second step at level 10, the third at 20.
+    std::istringstream heroes("Id\tCommonAttackStep2\tCommonAttackStep3\n2\t10,1102\t20,1103\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
+    MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+    ASSERT_NE(self, nullptr);
+    RoleInfo& role = MakeRole();
+    role.m_HeroId = 2;
+    role.m_Level = 5;
+    struct Case {
+        const char* Name;
+        std::optional<int> Sent;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"below step 2", 9, 1},
+        {"step 2 reached", 12, 2},
+        {"no level sent", std::nullopt, 2},
+        {"step 3 reached", 20, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Msg::Msg_LC_SyncUserBaseInfo body;
+        if (c.Sent)
+            body.set_m_Level(*c.Sent);
+        body.set_m_Money(10);
+        Deliver(JsonMessageID::SyncUserBaseInfo, body);
+        EXPECT_EQ(self->CommonAttackLevel(), c.Expected);
     }
 }
 

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "../../Common/Support/LogCapture.h"
+#include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "ClientProtoBuf/LobbyRecords.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
 #include "Common/DataTable/Activity/MissionConfigProvider.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "RoleInfoTestSupport.h"
 
@@ -529,3 +532,77 @@ TEST_F(RoleInfoTest, LobbyChangesRefuseWhatTheRoleDoesNotHold)
 }
 
 }  // namespace
+
+TEST(RoleCommonAttackLevel, TheRoleLevelAgainstEachStepsFirstNumberGivesTheStepReached)
+{
+    struct Case {
+        const char* Name;
+        int Level;
+        std::vector<int> Step2;
+        std::vector<int> Step3;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"below step 2", 9, {10, 7}, {20}, 1},
+        {"at step 2", 10, {10, 7}, {20}, 2},
+        {"between the steps", 19, {10, 7}, {20}, 2},
+        {"at step 3", 20, {10, 7}, {20}, 3},
+        {"above step 3", 60, {10, 7}, {20}, 3},
+        // Only the first number is a level.
+        {"a later number is no level", 7, {10, 7}, {20, 5}, 1},
+        {"no step 2", 15, {}, {20}, 1},
+        {"no step 3", 60, {10}, {}, 2},
+        {"no steps", 60, {}, {}, 1},
+        {"step 3 reached without a step 2", 20, {}, {20}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(RoleInfo::CommonAttackLevelFor(c.Level, c.Step2, c.Step3), c.Expected);
+    }
+}
+
+namespace {
+
+// Hero 2's common attack unlocks its second step at level 10, its third at 20.
+void LoadHeroSteps()
+{
+    std::istringstream heroes("Id\tCommonAttackStep2\tCommonAttackStep3\n2\t10,1102\t20,1103\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
+}
+
+}  // namespace
+
+TEST_F(RoleInfoTest, TheCharactersCommonAttackLevelFollowsTheRoleLevelAndTheHerosSteps)
+{
+    LoadHeroSteps();
+    m_Role.m_HeroId = 2;
+    m_Role.m_Level = 9;
+    // Without a character there is nothing to set.
+    m_Role.UpdateCommonAttackLevel();
+    MechaInfo* self = World().CreatePlayerSelf(1, 2);
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->CommonAttackLevel(), 0) << "nothing set it yet";
+    m_Role.UpdateCommonAttackLevel();
+    EXPECT_EQ(self->CommonAttackLevel(), 1);
+    m_Role.OnLevelUp(10);
+    EXPECT_EQ(self->CommonAttackLevel(), 2);
+    m_Role.OnLevelUp(25);
+    EXPECT_EQ(self->CommonAttackLevel(), 3);
+    // A hero without a row has the first step only.
+    m_Role.m_HeroId = 9;
+    m_Role.UpdateCommonAttackLevel();
+    EXPECT_EQ(self->CommonAttackLevel(), 1);
+}
+
+TEST_F(RoleInfoTest, AnEnteredRoleSetsItsCharactersCommonAttackLevel)
+{
+    LoadHeroSteps();
+    MechaInfo* self = World().CreatePlayerSelf(1, 2);
+    ASSERT_NE(self, nullptr);
+    MerrowgateMessage::Msg_LC_RoleEnterResult entered;
+    entered.set_m_HeroId(2);
+    entered.set_m_Level(12);
+    LobbyClient::Instance().EnterRole(entered);
+    EXPECT_EQ(self->CommonAttackLevel(), 2);
+    LobbyClient::Instance().Reset();
+}

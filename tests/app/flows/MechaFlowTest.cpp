@@ -52,6 +52,20 @@ std::vector<Where> WhereLines(const std::string& out, const std::string& path)
     return found;
 }
 
+// The fills "fill PATH: F" lines of a run report for the bar at the path, in order.
+std::vector<double> FillLines(const std::string& out, const std::string& path)
+{
+    std::vector<double> found;
+    const std::string key = ": fill " + path + ": ";
+    for (const std::string& line : Lines(out)) {
+        const std::size_t at = line.find(key);
+        double fill = 0;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at + key.size(), "%lf", &fill) == 1)
+            found.push_back(fill);
+    }
+    return found;
+}
+
 // The player's equipment requests printed after "note TEXT": slot -> (starts, breaks).
 std::map<int, std::pair<int, int>> RequestsAfter(const std::string& out, const std::string& note)
 {
@@ -89,7 +103,7 @@ TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandWalksAimsFiresLocksAndEndsOnTh
     ClientRun run = Run({"--stage", "3001", "--seed", "1", "--manual-fight", "--ui-script", script, "--print-windows"});
     // The script runs past the battle's end, to the result window.
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err;
-    ASSERT_NE(run.Out.find("UI script " + script + ": 40 lines done\n"), std::string::npos) << run.Out;
+    ASSERT_NE(run.Out.find("UI script " + script + ": 44 lines done\n"), std::string::npos) << run.Out;
     const std::string log = LogicLog();
     // One choice, queued once, for the robot the tap chose.
     std::size_t choices = 0;
@@ -141,6 +155,14 @@ TEST_F(ClientRunTest, TheOfflineBattlePlayedByHandWalksAimsFiresLocksAndEndsOnTh
         EXPECT_EQ(starts(afterAll, slot) - starts(afterOne, slot), 21) << run.Out;
         EXPECT_EQ(breaks(afterAll, slot) - breaks(afterOne, slot), 1) << run.Out;
     }
+
+    // Weapon position 1's bar follows the world's bullet count: the script
+    // saw it full, then one of its thirty shots gone; all-fire took more.
+    const std::vector<double> fills = FillLines(run.Out, "UIRoot/Normal/SkillWindow/skill1/Bullet");
+    ASSERT_EQ(fills.size(), 2u) << run.Out;
+    EXPECT_NEAR(fills[0], 29.0 / 30.0, 0.001) << run.Out;
+    EXPECT_LT(fills[1], fills[0]) << run.Out;
+    EXPECT_GT(fills[1], 0.0) << run.Out;
 
     // The jump's cool-down and the lock are checked by the script; the room
     // decided the battle and the result window shows the player's side of it.

@@ -13,10 +13,13 @@
 
 #include "../Support/TemplateCheck.h"
 #include "Client/Lobby/RoleRecords.h"
+#include "Client/World/WorldSystem.h"
 #include "ClientProtoBuf/MerrowgateMessages.h"
+#include "Common/DataTable/Character/PlayerConfigProvider.h"
 #include "Common/DataTable/DataTableEntry.h"
 #include "Common/DataTable/Skill/SkillSlotLockProvider.h"
 #include "Common/DataTable/Skill/SkillUnion.h"
+#include "GameObjects/Characters/MechaInfo.h"
 #include "GfxLogicBridge/GfxTopics.h"
 #include "GfxLogicBridge/LogicSystem.h"
 #include "GfxLogicBridge/LogicTopics.h"
@@ -141,6 +144,7 @@ TEST_F(NewSkillWindowTest, TheTemplatesHoldEveryPathTheirCodeLooksUp)
         {"UI/SkillPanel/NewSkillSlot",
          {"Slot", "Slot/Lock", "Slot/Lock/Label", "Slot/Quality", "Slot/Selected", "Slot/EquipEffect", "Line",
           "Slot/skill_quality_yellow", "Slot/skill_quality_purple 1", "Slot/skill_quality_orange"}},
+        {"UI/SkillPanel/NewSkillUI", {"CommonLock2/Label", "CommonLock3/Label"}},
     };
     for (const Part& part : parts) {
         Engine::GameObject* copy = LoadTemplate(part.Template);
@@ -230,6 +234,72 @@ TEST_F(NewSkillWindowTest, OneUnlockRequestIsInFlightUntilItsResultAndNoneBelowT
     // Level 10 does not reach row 3: no new request.
     Reshow();
     EXPECT_EQ(Recorder().Of(LogicTopics::GeUnlockSkillSlot).size(), 1u);
+}
+
+TEST_F(NewSkillWindowTest, TheCommonAttackLocksNameTheirLevelsAndGoOnceTheCharacterReachesTheirStep)
+{
+    // Hero 2 unlocks the second step at level 10, the third at 20.
+    std::istringstream heroes("Id\tCommonAttackStep2\tCommonAttackStep3\n2\t10,1102\t20,1103\n");
+    PlayerConfigProvider::Instance().LoadPlayerConfig(&heroes);
+    struct Case {
+        const char* Name;
+        std::optional<int> Level;  // the character's, none without a character
+        bool Lock2Shown;
+        bool Lock3Shown;
+    };
+    const Case cases[] = {
+        {"no character", std::nullopt, true, true},
+        {"level 1", 1, true, true},
+        {"level 2", 2, false, true},
+        {"level 3", 3, false, false},
+        {"an unknown level", 4, true, true},
+    };
+    const auto lock = [](NewSkillManager& window, const char* name) {
+        return &window.GetGameObject().GetTransform().Find(name)->GetGameObject();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WorldSystem::Instance().ResetForTests();
+        if (c.Level) {
+            MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+            ASSERT_NE(self, nullptr);
+            self->SetCommonAttackLevel(*c.Level);
+        }
+        EnterRole({}, 10).m_HeroId = 2;
+        Engine::GameObject* object = Windows().TryGetWindowGameObject(NewSkillManager::c_WindowName);
+        ASSERT_NE(object, nullptr);
+        NewSkillManager* window = object->GetComponent<NewSkillManager>();
+        Windows().ShowWindowByName(NewSkillManager::c_WindowName);
+        RunFrames(2);
+        // Reached steps go at the creation at once, not by their fade.
+        EXPECT_EQ(lock(*window, "CommonLock2")->ActiveSelf(), c.Lock2Shown);
+        EXPECT_EQ(lock(*window, "CommonLock3")->ActiveSelf(), c.Lock3Shown);
+        EXPECT_EQ(lock(*window, "CommonLock2/Label")->GetComponent<Ui::UILabel>()->Text(), "10");
+        EXPECT_EQ(lock(*window, "CommonLock3/Label")->GetComponent<Ui::UILabel>()->Text(), "20");
+        Engine::DestroyNow(object);
+        Windows().Reset();
+        Windows().Init(UIRoot());
+        UseRows(c_SkillRows);
+        RunFrames(1);
+    }
+
+    // A step reached while the window is hidden fades out at the next showing.
+    WorldSystem::Instance().ResetForTests();
+    MechaInfo* self = WorldSystem::Instance().CreatePlayerSelf(1, 2);
+    ASSERT_NE(self, nullptr);
+    self->SetCommonAttackLevel(1);
+    NewSkillManager* window = Open({}, 10);
+    ASSERT_NE(window, nullptr);
+    Windows().HideWindowByName(NewSkillManager::c_WindowName);
+    RunFrames(1);
+    self->SetCommonAttackLevel(3);
+    Windows().ShowWindowByName(NewSkillManager::c_WindowName);
+    RunFrames(1);
+    EXPECT_TRUE(lock(*window, "CommonLock2")->ActiveSelf()) << "fading, not gone at once";
+    RunFrames(30, 0.02f);
+    EXPECT_FALSE(lock(*window, "CommonLock2")->ActiveSelf());
+    EXPECT_FALSE(lock(*window, "CommonLock3")->ActiveSelf());
+    WorldSystem::Instance().ResetForTests();
 }
 
 TEST_F(NewSkillWindowTest, TheListPutsTheRageSkillFirstFourToALine)

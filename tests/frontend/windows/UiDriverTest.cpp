@@ -25,6 +25,7 @@
 #include "Platform/Ui/UIButton.h"
 #include "Platform/Ui/UIInput.h"
 #include "Platform/Ui/UILabel.h"
+#include "Platform/Ui/UIProgressBar.h"
 #include "Platform/Ui/UISprite.h"
 #include "frontend/windows/UiDriver.h"
 #include "frontend/windows/UiScript.h"
@@ -415,6 +416,68 @@ TEST_F(UiDriverTest, AnExpectOnASpriteWithoutATextReadsItsSpriteName)
     }
 }
 
+TEST_F(UiDriverTest, AFillReadsABarsValueOrASpritesFillAndAnExpectComparesItWithinItsTolerance)
+{
+    // The knob's sprite filled to 0.25; the title carries a progress bar at 0.6.
+    Engine::GameObject* knob = UiDriver::Find(At("Knob"));
+    Engine::GameObject* title = UiDriver::Find(At("Title"));
+    ASSERT_NE(knob, nullptr);
+    ASSERT_NE(title, nullptr);
+    knob->GetComponent<Ui::UISprite>()->SetFillAmount(0.25f);
+    title->AddComponent<Ui::UIProgressBar>()->SetValue(0.6f);
+    struct Case {
+        std::string Line;
+        std::string Error;
+        std::string Report;
+    };
+    const std::string knobPath = At("Knob");
+    const Case cases[] = {
+        {"fill " + knobPath, "", "fill " + knobPath + ": 0.250"},
+        {"fill " + At("Title"), "", "fill " + At("Title") + ": 0.600"},
+        {"expect fill " + knobPath + " 0.25", "", ""},
+        {"expect fill " + knobPath + " 0.254", "", ""},
+        {"expect fill " + knobPath + " 0.26",
+         "line 1 (expect fill " + knobPath + " 0.26): \"" + knobPath +
+             "\" is filled to 0.250, not 0.260 (within 0.005)",
+         ""},
+        {"expect fill " + knobPath + " 0.3 0.1", "", ""},
+        {"expect fill " + knobPath + " 0.5 0.1",
+         "line 1 (expect fill " + knobPath + " 0.5 0.1): \"" + knobPath +
+             "\" is filled to 0.250, not 0.500 (within 0.1)",
+         ""},
+        {"expect fill " + At("Title") + " 0.6", "", ""},
+        {"fill " + At("Nothing"), "line 1 (fill " + At("Nothing") + "): no active object at \"" + At("Nothing") + "\"",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        UiScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.Line + "\n", error)) << error;
+        UiScriptRun run(std::move(script));
+        std::vector<std::string> reports;
+        run.SetReport([&reports](const std::string& text) { reports.push_back(text); });
+        for (int frame = 0; frame < 20 && !run.Finished() && !run.Failed(); ++frame) {
+            run.QueueFrame();
+            RunFrames(1);
+        }
+        EXPECT_EQ(run.Error(), c.Error);
+        EXPECT_EQ(reports, c.Report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Report});
+    }
+    // An object that is no bar is a failure, not a fill of 0.
+    UiScript script;
+    std::string error;
+    Engine::GameObject* plain = Engine::CreateGameObject("Plain");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(script.Parse("expect fill Plain 0\n", error)) << error;
+    UiScriptRun run(std::move(script));
+    for (int frame = 0; frame < 20 && !run.Finished() && !run.Failed(); ++frame) {
+        run.QueueFrame();
+        RunFrames(1);
+    }
+    EXPECT_EQ(run.Error(), "line 1 (expect fill Plain 0): \"Plain\" is no bar");
+}
+
 // UI-layer elements are pressed at their rectangle's centre through their
 // canvas: an overlay (scaled) or one seen through a camera.
 TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
@@ -535,6 +598,17 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
         {"until A -2", "line 1: until takes see or gone, a path and a number of seconds: \"until A -2\""},
         {"where", "line 1: where takes one path: \"where\""},
         {"note", "line 1: note takes a text: \"note\""},
+        {"fill", "line 1: fill takes one path: \"fill\""},
+        {"fill A B", "line 1: fill takes one path: \"fill A B\""},
+        {"expect fill A",
+         "line 1: expect fill takes a path, a fill from 0 to 1 and an optional tolerance: \"expect fill A\""},
+        {"expect fill A 0.5 0.1 2",
+         "line 1: expect fill takes a path, a fill from 0 to 1 and an optional tolerance: \"expect fill A 0.5 0.1 "
+         "2\""},
+        {"expect fill A half", "line 1: expect fill takes a fill from 0 to 1: \"expect fill A half\""},
+        {"expect fill A 1.5", "line 1: expect fill takes a fill from 0 to 1: \"expect fill A 1.5\""},
+        {"expect fill A -0.5", "line 1: expect fill takes a fill from 0 to 1: \"expect fill A -0.5\""},
+        {"expect fill A 0.5 -1", "line 1: expect fill takes a tolerance of 0 or more: \"expect fill A 0.5 -1\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
