@@ -305,8 +305,9 @@ TEST_F(FashionEquipTest, TheBookAndCloseButtonsAndAnItemCellOpenTheirWindows)
 {
     m_Window = Open();
     ASSERT_NE(m_Window, nullptr);
-    // A cell of the fashion table opens the property pop-up for its item as
-    // a back ornament that is not worn.
+    // A cell of the fashion table opens the property pop-up (loaded, hidden)
+    // for its item as a back ornament that is not worn.
+    ASSERT_NE(Windows().TryGetWindowGameObject(FashionItemManager::c_PropertyWindow), nullptr);
     auto original = Engine::Resources::Load<Engine::ObjectTemplate>(FashionEquipManager::c_ItemTemplate);
     ASSERT_NE(original, nullptr);
     Engine::GameObject* cell = Engine::Instantiate(*original, &m_Window->clothTabel.Resolve(*m_Window)->GetTransform());
@@ -337,6 +338,8 @@ TEST_F(FashionEquipTest, TheBookAndCloseButtonsAndAnItemCellOpenTheirWindows)
     ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_FALSE(Windows().IsWindowVisible(FashionEquipManager::c_WindowName));
     Open();
+    // The book is loaded (hidden) with the scene, as the city's windows are.
+    ASSERT_NE(Windows().TryGetWindowGameObject(FashionBookManager::c_WindowName), nullptr);
     ASSERT_TRUE(Tap("BookButton"));
     EXPECT_TRUE(Windows().IsWindowVisible(FashionBookManager::c_WindowName));
 }
