@@ -462,6 +462,11 @@ inline constexpr Topic<> GeUiServerselectNetworkFailed{"ge_ui_serverselect_netwo
 inline constexpr Topic<> GeUiUnsubscribe{"ge_ui_unsubscribe", "ui"};
 // A fashion item for the fashion window's compound slots (a copy of the bag entry).
 inline constexpr Topic<ItemDataInfo> GeComponetPutonfashion{"ge_componet_putonfashion", "ui"};
+// A fashion item was put on or taken off: result, item guid, item id, type.
+inline constexpr Topic<GeneralOperationResult, std::uint64_t, std::int32_t, std::int32_t> GeFitonFashion{"ge_fiton_fashion", "ui"};
+inline constexpr Topic<GeneralOperationResult, std::uint64_t, std::int32_t, std::int32_t> GeFitoffFashion{"ge_fitoff_fashion", "ui"};
+// Two fashion items were compounded: result, the guids of the items used, the new item.
+inline constexpr Topic<GeneralOperationResult, std::vector<std::uint64_t>, ItemDataInfo> GeCompoundFashionResult{"ge_compound_fashion_result", "ui"};
 // The fight-score pop-up tells the player info bars to count their fight value.
 inline constexpr Topic<> GeUiFightvaluechange{"ge_ui_fightvaluechange", "ui"};
 inline constexpr Topic<> GeUiRightpalm{"ge_ui_rightpalm", "ui"};

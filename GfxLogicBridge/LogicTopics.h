@@ -113,6 +113,8 @@ inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeMountEquipmen
 inline constexpr Topic<std::uint64_t, std::int32_t, std::int32_t> GeMountFashion{"ge_mount_fashion", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, SlotPosition, std::int32_t> GeMountSkill{"ge_mount_skill", "lobby"};
 inline constexpr Topic<std::uint64_t, std::int32_t, std::int32_t> GeUnmountFashion{"ge_unmount_fashion", "lobby"};
+// Two fashion items to compound: guid and id of the first, guid and id of the second, 0.
+inline constexpr Topic<std::uint64_t, std::int32_t, std::uint64_t, std::int32_t, std::int32_t> GeCompoundFashion{"ge_compound_fashion", "lobby"};
 inline constexpr Topic<std::int32_t, std::int32_t, std::int32_t> GeNewBuyItem{"ge_new_buy_item", "lobby"};
 inline constexpr Topic<> GeNewbieEnd{"ge_newbie_end", "lobby"};
 inline constexpr Topic<std::string, std::string> GePinviteTeam{"ge_pinvite_team", "lobby"};

@@ -7,6 +7,7 @@
 #include "Client/Lobby/LobbyNetworkSystem.h"
 #include "Client/Network/WorldRoomClient.h"
 #include "Client/NullExpeditionService.h"
+#include "Client/NullFashionService.h"
 #include "Client/StageResultRelay.h"
 #include "Client/Story/ClientStoryCommands.h"
 #include "Client/Views/WorldViews.h"
@@ -270,6 +271,8 @@ void CompositionRoot::Wire(bool toolkitLogin)
     env.MallPanel.Wire(&MallPanelEntry::Instance());
     StageResultRelay::Instance().Install();
     NullExpeditionService::Instance().Install();
+    // No fashion service exists: putting on, taking off and compounding are refused.
+    NullFashionService::Instance().Install();
     // No arena service exists yet: its requests are answered as refused or
     // empty, and the records list this run's results.
     NullArenaService::Instance().Install();
@@ -281,6 +284,7 @@ void CompositionRoot::Unwire()
     Environment::Instance().UnwireAll();
     StageResultRelay::Instance().Uninstall();
     NullExpeditionService::Instance().Uninstall();
+    NullFashionService::Instance().Uninstall();
     NullArenaService::Instance().Uninstall();
     ArenaRecordStore::Instance().Uninstall();
     LoginWindow::ResetIdentitySources();

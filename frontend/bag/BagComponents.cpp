@@ -7,6 +7,7 @@
 #include "frontend/bag/DynamicEquipment.h"
 #include "frontend/bag/EquipPropertyManage.h"
 #include "frontend/bag/FashionBook.h"
+#include "frontend/bag/FashionEquipManager.h"
 #include "frontend/bag/ForgeManager.h"
 #include "frontend/bag/ForgeTabs.h"
 #include "frontend/bag/GamePokeyManager.h"
@@ -77,6 +78,9 @@ void RegisterBagComponents()
     Engine::ComponentRegistry::Register<FashionBookManager>("FashionBookManager");
     Engine::ComponentRegistry::Register<FashionBookItemManager>("FashionBookItemManager");
     Engine::ComponentRegistry::Register<FashionDetailManager>("FashionDetailManager");
+    // The fashion window and its item cell.
+    Engine::ComponentRegistry::Register<FashionEquipManager>("FashionEquipManager");
+    Engine::ComponentRegistry::Register<FashionItemManager>("FashionItemManager");
     // The forge, its pages and help, and the role property view.
     Engine::ComponentRegistry::Register<ForgeManager>("ForgeManager");
     Engine::ComponentRegistry::Register<ForgeButtonEvent>("ForgeButtonEvent");

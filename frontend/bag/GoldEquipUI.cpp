@@ -250,6 +250,14 @@ void GoldEquipUI::RuneSlotClick(RuneItemManager& rune)
         label->SetText(RuneProperties(QORItemIconUtils::Instance().GetProperty(*rune.info)));
 }
 
+void GoldEquipUI::OnArtifactItemClick(ArtifactItem* artifact)
+{
+    if (!artifact)
+        return;
+    currArtifactItem = artifact;
+    LegacySelect();
+}
+
 void GoldEquipUI::LegacySelect()
 {
     for (ArtifactItem* artifact : ArtifactItems())

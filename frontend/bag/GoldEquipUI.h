@@ -39,8 +39,9 @@ public:
     // A slot was pressed: the inlay pane for it, its candidates emptied.
     void OnRuneItemClick(RuneSlot* slot);
     void RuneSlotClick(RuneItemManager& rune);
-    // An artifact cell's click (its message to this panel).
-    void OnArtifactItemClick(ArtifactItem*) { }
+    // An artifact cell's click (its message to this panel): that artifact is
+    // the one on show, the inlay requests name it, and it alone is marked.
+    void OnArtifactItemClick(ArtifactItem* artifact);
     static void DeclareMethods(Engine::MethodTable& methods);
     void InitInsetRune(const std::vector<ItemDataInfo>& runes);
     void ClearInsetWindow();

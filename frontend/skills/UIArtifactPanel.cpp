@@ -45,6 +45,8 @@ UIArtifactPanel::UIArtifactPanel(const UIArtifactPanel& other)
     , upEffGO(other.upEffGO)
     , artifactTitle(other.artifactTitle)
     , artifactIntroduce(other.artifactIntroduce)
+    , artifactRightInfo(other.artifactRightInfo)
+    , artifactOperation(other.artifactOperation)
 { }
 
 std::span<const WidgetPath> UIArtifactPanel::WidgetPaths() const
@@ -53,6 +55,8 @@ std::span<const WidgetPath> UIArtifactPanel::WidgetPaths() const
         Widget<&UIArtifactPanel::artifactTitle>("Title", WidgetNeed::Required, "artifactTitle"),
         Widget<&UIArtifactPanel::artifactIntroduce>("Introduce", WidgetNeed::Required, "artifactIntroduce"),
         Widget<&UIArtifactPanel::upEffGO>("EffectAnchor", WidgetNeed::Optional, "upEffGO"),
+        Widget<&UIArtifactPanel::artifactRightInfo>("RightInfo", WidgetNeed::Optional, "artifactRightInfo"),
+        Widget<&UIArtifactPanel::artifactOperation>("Operation", WidgetNeed::Optional, "artifactOperation"),
     };
     return s_Widgets;
 }
@@ -80,6 +84,16 @@ void UIArtifactPanel::Refresh()
 {
     if (UIArtifactTitle* title = artifactTitle.Resolve(*this))
         title->UpdateTitleInfo();
+    if (ArtifactRightInfo* right = artifactRightInfo.Resolve(*this))
+        right->SetInfo();
+}
+
+void UIArtifactPanel::SetArtifactId(int id)
+{
+    m_CurrentArtifactId = id;
+    // The unlock search leads to the mission of the artifact in view.
+    if (ArtifactOperation* operation = artifactOperation.Resolve(*this))
+        operation->SetOperationInfo(id);
 }
 
 std::optional<ArtifactItemCopy> UIArtifactPanel::GetItemDataInfoById(int itemId)

@@ -1,10 +1,12 @@
 #pragma once
 // The artifact window ("ArtifactPanel"): artifacts are bag items with an
 // unlocked flag, and a mission may name the artifact it unlocks.
-//   UIArtifactPanel      the window: refreshes its title when shown, reacts
-//                        to an artifact level-up result (a dialog on a
-//                        failure; on success the red dot goes off and the
-//                        position's level-up effect plays);
+//   UIArtifactPanel      the window: refreshes its title and right-hand
+//                        information when shown, reacts to an artifact
+//                        level-up result (a dialog on a failure; on success
+//                        a refresh, the red dot goes off and the position's
+//                        level-up effect plays), and tells its operation
+//                        area which artifact is in view;
 //   UIArtifactSlot       one artifact's cell: picture, lock, unlock hint;
 //   UIArtifactTitle      diamonds, coins, fighting score, level, portrait;
 //   UIArtifactIntroduce  the name, picture, description and the locked or
@@ -25,6 +27,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UISprite.h"
 #include "Platform/Ui/WidgetRef.h"
+#include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/windows/WindowBase.h"
 
 namespace Engine {
@@ -55,7 +58,8 @@ public:
     std::span<const WidgetPath> WidgetPaths() const override;
     void ReadWindowFields(Engine::FieldReader& fields) override;
 
-    void SetArtifactId(int id) { m_CurrentArtifactId = id; }
+    // The artifact in view, for the panel and its operation area.
+    void SetArtifactId(int id);
     int CurrentArtifactId() const { return m_CurrentArtifactId; }
     static std::optional<ArtifactItemCopy> GetItemDataInfoById(int itemId);
     static const ItemDataInfo* GetArtifactInfoById(int) { return nullptr; }
@@ -68,6 +72,8 @@ public:
     Ui::WidgetRef<Engine::Transform> upEffGO;
     Ui::WidgetRef<UIArtifactTitle> artifactTitle;
     Ui::WidgetRef<UIArtifactIntroduce> artifactIntroduce;
+    Ui::WidgetRef<ArtifactRightInfo> artifactRightInfo;
+    Ui::WidgetRef<ArtifactOperation> artifactOperation;
 
 protected:
     void OnInit() override;

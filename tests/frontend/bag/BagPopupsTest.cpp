@@ -649,6 +649,29 @@ TEST_F(RuneInlayTest, TheViewSwitchHandsTheChosenRuneToTheRuneView)
     EXPECT_TRUE(runeTab->Value());
 }
 
+// A tap on an artifact cell makes it the artifact on show: it alone is
+// marked, and the inlay requests name its index.
+TEST_F(RuneInlayTest, ATappedArtifactIsTheOneOnShowMarkedAndNamedByTheRequests)
+{
+    ArtifactItem* tapped = m_Panel->artifact2.Resolve(*m_Panel);
+    ASSERT_NE(tapped, nullptr);
+    tapped->artifactIndex = 9;
+    m_Panel->LegacySelect();
+    ASSERT_TRUE(m_Artifact->IsSelected());
+    ASSERT_TRUE(Click("GodEquipUI(Clone)/top/artifacts/Grid/Artifact2"));
+    EXPECT_TRUE(tapped->IsSelected());
+    EXPECT_FALSE(m_Artifact->IsSelected());
+    EXPECT_FALSE(m_Panel->artifact0.Resolve(*m_Panel)->IsSelected());
+    OpenSlot(104);
+    ASSERT_TRUE(Click("GodEquipUI(Clone)/InsetRuneUI/PutOutButton"));
+    const auto unmounts = Recorder().Of(LogicTopics::GeLegacyUnmountStone);
+    ASSERT_EQ(unmounts.size(), 1u);
+    EXPECT_EQ(unmounts[0]->Arg<std::int32_t>(0), 9);
+    // No cell: nothing changes.
+    m_Panel->OnArtifactItemClick(nullptr);
+    EXPECT_TRUE(tapped->IsSelected());
+}
+
 TEST_F(RuneInlayTest, LegacySelectMarksOnlyTheCurrentArtifactAndInitSlotsLocksEverySlot)
 {
     m_Panel->artifact0.Resolve(*m_Panel)->SetSelected(true);

@@ -23,6 +23,7 @@
 #include "Platform/Ui/UILabel.h"
 #include "Platform/Ui/UIMarkup.h"
 #include "SkillFixture.h"
+#include "frontend/bag/ArtifactRightInfo.h"
 #include "frontend/maincity/SystemNewTipType.h"
 #include "frontend/skills/UIArtifactPanel.h"
 
@@ -174,6 +175,54 @@ TEST_F(ArtifactPanelTest, TheUnlockHintsNameTheMissionsThatUnlockTheArtifact)
     // An item without a row changes nothing.
     introduce->SetIntroduce(99999, false, false);
     EXPECT_EQ(Text(root, "Introduce/Name"), "Shield");
+}
+
+// The panel holds the right-hand information and the operation area: each
+// showing and each successful level-up repaints the former, a failure does
+// not; the artifact in view reaches the latter.
+TEST_F(ArtifactPanelTest, ThePanelRefreshesItsRightInfoAndNamesItsArtifactToTheOperation)
+{
+    UIArtifactPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Engine::GameObject& root = panel->GetGameObject();
+    ArtifactRightInfo* right = panel->artifactRightInfo.Resolve(*panel);
+    ArtifactOperation* operation = panel->artifactOperation.Resolve(*panel);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(operation, nullptr);
+    EXPECT_EQ(right, root.GetTransform().Find("RightInfo")->GetGameObject().GetComponent<ArtifactRightInfo>());
+    auto spoil = [&] {
+        root.GetTransform().Find("RightInfo/Attr")->GetGameObject().GetComponent<Ui::UILabel>()->SetText("stale");
+        root.GetTransform().Find("RightInfo/Lines/L3")->GetGameObject().SetActive(true);
+    };
+    auto repainted = [&] {
+        return Text(root, "RightInfo/Attr") == ArtifactRightInfo::AttributeText() &&
+               !root.GetTransform().Find("RightInfo/Lines/L3")->GetGameObject().ActiveSelf();
+    };
+    EXPECT_TRUE(repainted());
+    struct Case {
+        const char* Name;
+        bool Reshow;
+        R Result;
+        bool Repainted;
+    };
+    for (const Case c : {Case{"shown again", true, R::LC_Succeed, true}, Case{"a failed level-up", false, R::LC_Failure_Unknown, false},
+                         Case{"a level-up", false, R::LC_Succeed, true}}) {
+        SCOPED_TRACE(c.Name);
+        spoil();
+        if (c.Reshow) {
+            Windows().HideWindowByName(UIArtifactPanel::c_WindowName);
+            Windows().ShowWindowByName(UIArtifactPanel::c_WindowName);
+        } else {
+            Publish(GfxTopics::GeUpgradeLegacy, 1, 50001, c.Result);
+        }
+        RunFrames(1);
+        EXPECT_EQ(repainted(), c.Repainted);
+    }
+
+    EXPECT_EQ(operation->CurrentArtifactId(), -1);
+    panel->SetArtifactId(50001);
+    EXPECT_EQ(panel->CurrentArtifactId(), 50001);
+    EXPECT_EQ(operation->CurrentArtifactId(), 50001);
 }
 
 TEST_F(ArtifactPanelTest, ADestroyedPanelTakesNoResult)
