@@ -673,11 +673,11 @@ private:
     // the request id, else the peer's own.
     int ResultCode(int requestId, int ownCode);
     // The answer of a role request with a result code (the skills, the
-    // strengthen, the hangar and its workshop): a "reply" set for the request
-    // answers instead; a request without its body, or before the role enter,
-    // is refused (noBody names what is missing); else answer(request) makes
-    // the answer's body, taking its code from ResultCode, and it goes out as
-    // answerId with the role's guid.
+    // partners, the strengthen, the hangar and its workshop): a "reply" set
+    // for the request answers instead; a request without its body, or before
+    // the role enter, is refused (noBody names what is missing); else
+    // answer(request) makes the answer's body, taking its code from
+    // ResultCode, and it goes out as answerId with the role's guid.
     template <class Request, class Answer>
     void AnswerWithCode(const JsonMessage& msg, int answerId, const char* noBody, Answer&& answer);
     // The skill at a place of a preset, 0 for none.
@@ -2470,72 +2470,50 @@ void Session::SendEnterGifts()
 // LC_Failure_Unknown.  A failure takes nothing; a queued 2 demotes.
 void Session::OnUpgradePartnerLevel(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UpgradePartnerLevel*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner level-up body");
-        return;
-    }
-    auto partner = m_Partners.find(request->m_PartnerId());
-    int own = c_ResultSucceed;
-    const PartnerLevelCost* cost = nullptr;
-    if (partner != m_Partners.end()) {
-        auto row = c_PartnerLevelCosts.find(partner->second.m_Level);
-        cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
-    }
-    if (!cost)
-        own = c_ResultUnknown;
-    else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
-        own = c_ResultCost;
-    const int result = ResultCode(msg.m_ID, own);
-    int level = partner != m_Partners.end() ? partner->second.m_Level : 0;
-    if (result == c_ResultSucceed && cost) {
-        m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
-        m_Money -= cost->m_Coins;
-        level = ++partner->second.m_Level;
-    } else if (result == c_ResultDemoted && partner != m_Partners.end() && partner->second.m_Level > 1) {
-        level = --partner->second.m_Level;
-    }
-    JsonMessage answer(c_UpgradePartnerLevelResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    body->set_m_CurLevel(level);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
-}
-
-// The partner requests below need the role entered and their body, and give
-// way to a frame set with "reply".
-template <class Body>
-const Body* PartnerRequestBody(const JsonMessage& msg)
-{
-    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
+    AnswerWithCode<Msg_CL_UpgradePartnerLevel>(
+        msg, c_UpgradePartnerLevelResult, "no partner level-up body", [&](const auto& request) {
+            auto partner = m_Partners.find(request.m_PartnerId());
+            int own = c_ResultSucceed;
+            const PartnerLevelCost* cost = nullptr;
+            if (partner != m_Partners.end()) {
+                auto row = c_PartnerLevelCosts.find(partner->second.m_Level);
+                cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
+            }
+            if (!cost)
+                own = c_ResultUnknown;
+            else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+                own = c_ResultCost;
+            const int result = ResultCode(msg.m_ID, own);
+            int level = partner != m_Partners.end() ? partner->second.m_Level : 0;
+            if (result == c_ResultSucceed && cost) {
+                m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
+                m_Money -= cost->m_Coins;
+                level = ++partner->second.m_Level;
+            } else if (result == c_ResultDemoted && partner != m_Partners.end() && partner->second.m_Level > 1) {
+                level = --partner->second.m_Level;
+            }
+            auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            body->set_m_CurLevel(level);
+            return body;
+        });
 }
 
 // A partner the role has becomes the played one; another is LC_Failure_Unknown.
 void Session::OnSelectPartner(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_SelectPartner>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner select body");
-        return;
-    }
-    const int own = m_Partners.count(request->m_PartnerId()) ? c_ResultSucceed : c_ResultUnknown;
-    const int result = ResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed && own == c_ResultSucceed)
-        m_ActivePartner = request->m_PartnerId();
-    JsonMessage answer(c_SelectPartnerResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_SelectPartnerResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_SelectPartner>(
+        msg, c_SelectPartnerResult, "no partner select body", [&](const auto& request) {
+            const int own = m_Partners.count(request.m_PartnerId()) ? c_ResultSucceed : c_ResultUnknown;
+            const int result = ResultCode(msg.m_ID, own);
+            if (result == c_ResultSucceed && own == c_ResultSucceed)
+                m_ActivePartner = request.m_PartnerId();
+            auto body = std::make_unique<Msg_LC_SelectPartnerResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            return body;
+        });
 }
 
 // A stage-up of a partner the role has below the last stage takes the sample
@@ -2543,39 +2521,32 @@ void Session::OnSelectPartner(const JsonMessage& msg)
 // LC_Failure_CostError, another partner or the last stage LC_Failure_Unknown.
 void Session::OnUpgradePartnerStage(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_UpgradePartnerStage>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner stage-up body");
-        return;
-    }
-    auto partner = m_Partners.find(request->m_PartnerId());
-    const PartnerLevelCost* cost = nullptr;
-    if (partner != m_Partners.end() && partner->second.m_Stage < c_PartnerLastStage) {
-        auto row = c_PartnerStageCosts.find(partner->second.m_Stage);
-        cost = row != c_PartnerStageCosts.end() ? &row->second : nullptr;
-    }
-    int own = c_ResultSucceed;
-    if (!cost)
-        own = c_ResultUnknown;
-    else if (m_Bag[c_PartnerStageUpItem] < cost->m_Items || m_Money < cost->m_Coins)
-        own = c_ResultCost;
-    const int result = ResultCode(msg.m_ID, own);
-    int stage = partner != m_Partners.end() ? partner->second.m_Stage : 0;
-    if (result == c_ResultSucceed && cost) {
-        m_Bag[c_PartnerStageUpItem] -= cost->m_Items;
-        m_Money -= cost->m_Coins;
-        stage = ++partner->second.m_Stage;
-    }
-    JsonMessage answer(c_UpgradePartnerStageResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradeParnerStageResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    body->set_m_CurStage(stage);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_UpgradePartnerStage>(
+        msg, c_UpgradePartnerStageResult, "no partner stage-up body", [&](const auto& request) {
+            auto partner = m_Partners.find(request.m_PartnerId());
+            const PartnerLevelCost* cost = nullptr;
+            if (partner != m_Partners.end() && partner->second.m_Stage < c_PartnerLastStage) {
+                auto row = c_PartnerStageCosts.find(partner->second.m_Stage);
+                cost = row != c_PartnerStageCosts.end() ? &row->second : nullptr;
+            }
+            int own = c_ResultSucceed;
+            if (!cost)
+                own = c_ResultUnknown;
+            else if (m_Bag[c_PartnerStageUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+                own = c_ResultCost;
+            const int result = ResultCode(msg.m_ID, own);
+            int stage = partner != m_Partners.end() ? partner->second.m_Stage : 0;
+            if (result == c_ResultSucceed && cost) {
+                m_Bag[c_PartnerStageUpItem] -= cost->m_Items;
+                m_Money -= cost->m_Coins;
+                stage = ++partner->second.m_Stage;
+            }
+            auto body = std::make_unique<Msg_LC_UpgradeParnerStageResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            body->set_m_CurStage(stage);
+            return body;
+        });
 }
 
 // A sample partner the role lacks joins at level 1 and stage 1 when the bag
@@ -2583,32 +2554,25 @@ void Session::OnUpgradePartnerStage(const JsonMessage& msg)
 // a partner the role has or no sample partner LC_Failure_Unknown.
 void Session::OnCompoundPartner(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_CompoundPartner>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner compound body");
-        return;
-    }
-    const int id = request->m_PartnerId();
-    auto fragments = c_PartnerFragments.find(id);
-    int own = c_ResultSucceed;
-    if (fragments == c_PartnerFragments.end() || m_Partners.count(id))
-        own = c_ResultUnknown;
-    else if (m_Bag[fragments->second.first] < fragments->second.second)
-        own = c_ResultCost;
-    const int result = ResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed && own == c_ResultSucceed) {
-        m_Bag[fragments->second.first] -= fragments->second.second;
-        m_Partners[id] = PartnerState{};
-    }
-    JsonMessage answer(c_CompoundPartnerResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_CompoundPartnerResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(id);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_CompoundPartner>(msg, c_CompoundPartnerResult, "no partner compound body",
+                                           [&](const auto& request) {
+                                               const int id = request.m_PartnerId();
+                                               auto fragments = c_PartnerFragments.find(id);
+                                               int own = c_ResultSucceed;
+                                               if (fragments == c_PartnerFragments.end() || m_Partners.count(id))
+                                                   own = c_ResultUnknown;
+                                               else if (m_Bag[fragments->second.first] < fragments->second.second)
+                                                   own = c_ResultCost;
+                                               const int result = ResultCode(msg.m_ID, own);
+                                               if (result == c_ResultSucceed && own == c_ResultSucceed) {
+                                                   m_Bag[fragments->second.first] -= fragments->second.second;
+                                                   m_Partners[id] = PartnerState{};
+                                               }
+                                               auto body = std::make_unique<Msg_LC_CompoundPartnerResult>();
+                                               body->set_m_ResultCode(result);
+                                               body->set_m_PartnerId(id);
+                                               return body;
+                                           });
 }
 
 // ---- corps: create, list, join, members and applications.  A role is in

@@ -658,6 +658,8 @@ TEST_F(GarageLobbyPeerTest, TheUpgradeSuccessPushMovesTheRobotOnAndShowsTheSucce
     EXPECT_NE(upgrades[1].m_BodyText.find("fastUpgrade: true"), std::string::npos) << upgrades[1].m_BodyText;
 
     // Slot 1's robot with an upgrade time of 0.2 s: it ends by itself.
+    for (const char* bad : {"upgradetime", "upgradetime -5", "upgradetime 1.5", "upgradetime soon"})
+        EXPECT_EQ(m_Peer->Command(bad), "error upgradetime <ms from 0>|off") << bad;
     m_Peer->SetUpgradeTime(200ms);
     const std::optional<::RobotInfo> second = robotIn(1);
     ASSERT_TRUE(second);

@@ -572,35 +572,21 @@ TEST_F(UiDriverTest, HoldsAndLacksFindAnActivePartBeneathAnObject)
         std::string Line;
         std::string Error;
     };
+    // "line 1 (LINE): WHY".
+    auto failure = [](const std::string& line, const std::string& why) { return "line 1 (" + line + "): " + why; };
+    const std::string holdsBone = "holds " + At("Knob") + " Bip01";
+    const std::string holdsSpare = "holds " + At("Knob") + " Spare(Clone)";
+    const std::string lacksBlade = "lacks " + At("Knob") + " Blade(Clone)";
+    const std::string holdsNowhere = "holds " + At("Nothing") + " Blade(Clone)";
     const Case cases[] = {
         {"holds " + std::string(c_Window) + " Blade(Clone)", ""},
-        {"holds " + At("Knob") + " Bip01",
-         "line 1 (holds " + At("Knob") +
-             " Bip01): "
-             " + At(" Knob ") +
-             "" holds no active "Bip01"
-             "},
-             {"lacks " + At("Knob") + " Spare(Clone)", ""},
-         {"holds " + At("Knob") + " Spare(Clone)",
-          "line 1 (holds " + At("Knob") +
-              " Spare(Clone)): "
-              " + At(" Knob ") +
-              "" holds no active "Spare(Clone)"
-              "},
-              {"lacks " + At("Knob") + " Blade(Clone)",
-               "line 1 (lacks " + At("Knob") +
-                   " Blade(Clone)): "
-                   " + At(" Knob ") +
-                   "" still holds an active "Blade(Clone)"
-                   "},
-                   {"lacks " + At("Title") + " Blade(Clone)", ""},
-               {"holds " + At("Nothing") + " Blade(Clone)", "line 1 (holds " + At("Nothing") +
-                                                                " Blade(Clone)): no active object at "
-                                                                " +
-                                                                At("Nothing") +
-                                                                ""
-                                                                "},
-               };
+        {holdsBone, failure(holdsBone, "\"" + At("Knob") + "\" holds no active \"Bip01\"")},
+        {"lacks " + At("Knob") + " Spare(Clone)", ""},
+        {holdsSpare, failure(holdsSpare, "\"" + At("Knob") + "\" holds no active \"Spare(Clone)\"")},
+        {lacksBlade, failure(lacksBlade, "\"" + At("Knob") + "\" still holds an active \"Blade(Clone)\"")},
+        {"lacks " + At("Title") + " Blade(Clone)", ""},
+        {holdsNowhere, failure(holdsNowhere, "no active object at \"" + At("Nothing") + "\"")},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Line);
         UiScript script;
