@@ -20,45 +20,14 @@
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIStringValues.h"
 #include "frontend/mecha/RobotLevelUpWindow.h"
-#include "frontend/mecha/RobotsShopWindow.h"
-#include "frontend/mecha/WeaponScrollRect.h"
 
 namespace {
-
-void DevelopShow(Engine::GameObject* object, bool shown)
-{
-    if (object != nullptr && object->ActiveSelf() != shown)
-        object->SetActive(shown);
-}
-
-void DevelopShow(Engine::Component* widget, bool shown)
-{
-    DevelopShow(widget != nullptr ? &widget->GetGameObject() : nullptr, shown);
-}
-
-void DevelopText(Ui::Text* label, const std::string& text)
-{
-    if (label != nullptr)
-        Extensions::SetText(*label, text);
-}
-
-void DevelopClick(Ui::Button* button, std::function<void()> call)
-{
-    if (button != nullptr)
-        Extensions::SetListener(button->OnClick(), std::move(call));
-}
-
-// The equipment row of an item, by its item row's exact id.
-const EquipConfig* EquipRowOf(int itemId)
-{
-    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId);
-    return item != nullptr ? EquipConfigProvider::Instance().GetEquipConfigById(item->m_ExactId) : nullptr;
-}
 
 std::string EquipTypeText(int type)
 {
@@ -118,42 +87,42 @@ std::span<const WidgetPath> RobotsDevelopWindow::WidgetPaths() const
 
 std::string RobotsDevelopWindow::RowName(int level, const std::string& name)
 {
-    return "Lv." + std::to_string(level) + "  " + c_OrangeOpen + name + "</color>";
+    return HangarList::RowName(level, name);
 }
 
 int RobotsDevelopWindow::LevelOf(int itemId)
 {
-    const EquipConfig* row = EquipRowOf(itemId);
+    const EquipConfig* row = HangarWidgets::EquipRowOf(itemId);
     return row != nullptr ? row->m_Level : 0;
 }
 
 void RobotsDevelopWindow::OnInitMenu()
 {
-    if (Ui::RectTransform* area = bg.Resolve(*this)) {
-        m_Sliding = area->GetGameObject().GetOrAddComponent<ModelSliding>();
-        m_Sliding->slidingDis = 10.0f;
-        m_Sliding->SlidingEndCallBack.RemoveAllListeners();
-        m_Sliding->SlidingEndCallBack.AddListener(
-            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
-    }
+    if (Ui::RectTransform* area = bg.Resolve(*this))
+        m_Sliding = HangarShowcase::AttachSliding(
+            area->GetGameObject(),
+            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); }, 10.0f);
     auto guarded = [this](const char* site, void (RobotsDevelopWindow::*handler)()) {
         return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
     };
-    DevelopClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &RobotsDevelopWindow::OnClickReturnBtn));
-    DevelopClick(robotLevelUpBtn.Resolve(*this),
-                 guarded("OnClickRobotLevelUpBtn", &RobotsDevelopWindow::OnClickRobotLevelUpBtn));
-    DevelopClick(robotHelpBtn.Resolve(*this),
-                 guarded("OnClickRobotHelpBtn", &RobotsDevelopWindow::OnClickRobotHelpBtn));
-    DevelopClick(robotHelpClose.Resolve(*this), [this] { DevelopShow(robotHelpPanel.Resolve(*this), false); });
-    DevelopClick(equipLevelUpBtn.Resolve(*this),
-                 guarded("OnClickEquipLevelUpBtn", &RobotsDevelopWindow::OnClickEquipLevelUpBtn));
-    DevelopClick(replaceBtn.Resolve(*this),
-                 guarded("OnClickEquipReplaceBtn", &RobotsDevelopWindow::OnClickEquipReplaceBtn));
-    DevelopClick(unMountBtn.Resolve(*this),
-                 guarded("OnClickEquipUnMountBtn", &RobotsDevelopWindow::OnClickEquipUnMountBtn));
-    DevelopClick(equipHelpBtn.Resolve(*this),
-                 guarded("OnClickEquipHelpBtn", &RobotsDevelopWindow::OnClickEquipHelpBtn));
-    DevelopClick(equipHelpClose.Resolve(*this), [this] { DevelopShow(equipHelpPanel.Resolve(*this), false); });
+    HangarWidgets::OnClick(returnBtn.Resolve(*this),
+                           guarded("OnClickReturnBtn", &RobotsDevelopWindow::OnClickReturnBtn));
+    HangarWidgets::OnClick(robotLevelUpBtn.Resolve(*this),
+                           guarded("OnClickRobotLevelUpBtn", &RobotsDevelopWindow::OnClickRobotLevelUpBtn));
+    HangarWidgets::OnClick(robotHelpBtn.Resolve(*this),
+                           guarded("OnClickRobotHelpBtn", &RobotsDevelopWindow::OnClickRobotHelpBtn));
+    HangarWidgets::OnClick(robotHelpClose.Resolve(*this),
+                           [this] { HangarWidgets::Show(robotHelpPanel.Resolve(*this), false); });
+    HangarWidgets::OnClick(equipLevelUpBtn.Resolve(*this),
+                           guarded("OnClickEquipLevelUpBtn", &RobotsDevelopWindow::OnClickEquipLevelUpBtn));
+    HangarWidgets::OnClick(replaceBtn.Resolve(*this),
+                           guarded("OnClickEquipReplaceBtn", &RobotsDevelopWindow::OnClickEquipReplaceBtn));
+    HangarWidgets::OnClick(unMountBtn.Resolve(*this),
+                           guarded("OnClickEquipUnMountBtn", &RobotsDevelopWindow::OnClickEquipUnMountBtn));
+    HangarWidgets::OnClick(equipHelpBtn.Resolve(*this),
+                           guarded("OnClickEquipHelpBtn", &RobotsDevelopWindow::OnClickEquipHelpBtn));
+    HangarWidgets::OnClick(equipHelpClose.Resolve(*this),
+                           [this] { HangarWidgets::Show(equipHelpPanel.Resolve(*this), false); });
     // The four slot widgets, each standing for weapon slot i until a robot
     // places them.
     if (Ui::RectTransform* grid = equipPanelGrid.Resolve(*this)) {
@@ -174,40 +143,17 @@ void RobotsDevelopWindow::OnInitMenu()
             ui.equipName = PartOf<Ui::Text>(*widget, "disEmpty/name");
             ui.level = PartOf<Ui::Text>(*widget, "disEmpty/level");
             ui.icon = PartOf<Ui::Image>(*widget, "disEmpty/icon");
-            DevelopClick(PartOf<Ui::Button>(*widget, "bg"), [this, i] {
+            HangarWidgets::OnClick(PartOf<Ui::Button>(*widget, "bg"), [this, i] {
                 Guarded("OnClickEquip", [this, i] { OnClickEquip(m_Equips.at(static_cast<std::size_t>(i)).slot); });
             });
         }
     }
     // The weapon list: its row template moves under the panel, hidden.
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this)) {
-        m_Scroll = view->GetGameObject().GetOrAddComponent<WeaponScrollRect>();
-        m_Scroll->OnPositionChanged.RemoveAllListeners();
-        m_Scroll->OnPositionChanged.AddListener(
-            [this](int pos) { Guarded("OnWeaponScrollPosChanged", [&] { OnWeaponScrollPosChanged(pos); }); });
-    }
-    if (Ui::RectTransform* content = equipList.Resolve(*this)) {
-        Engine::Transform& list = content->GetGameObject().GetTransform();
-        if (list.ChildCount() > 0) {
-            Engine::GameObject& row = list.GetChild(0)->GetGameObject();
-            if (Ui::RectTransform* panel = weaponPanel.Resolve(*this))
-                row.GetTransform().SetParent(&panel->GetGameObject().GetTransform(), false);
-            row.SetActive(false);
-            m_RowTemplate = &row;
-        } else {
-            LogicSystem::LogicErrorLog("RobotsDevelopWindow: the weapon list has no row template");
-        }
-    }
-    DevelopClick(weaponNextBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MoveNext();
-    });
-    DevelopClick(weaponPrevBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MovePrev();
-    });
+    m_List.Init("RobotsDevelopWindow", weaponScroll.Resolve(*this), equipList.Resolve(*this),
+                weaponPanel.Resolve(*this), weaponNextBtn.Resolve(*this), weaponPrevBtn.Resolve(*this),
+                [this](int pos) { Guarded("OnWeaponScrollPosChanged", [&] { OnWeaponScrollPosChanged(pos); }); });
     InitEquipList();
-    DevelopShow(weaponPanel.Resolve(*this), false);
+    HangarWidgets::Show(weaponPanel.Resolve(*this), false);
     Subscribe(GfxTopics::GeMountRobotEquipResult, [this](std::int32_t result, std::int64_t guid, std::int32_t slot) {
         Guarded("ChangedEquipResult", [&] { ChangedEquipResult(result, guid, slot); });
     });
@@ -223,10 +169,8 @@ void RobotsDevelopWindow::OnInitMenu()
 void RobotsDevelopWindow::OnDestroyUIContainer()
 {
     ModelShowManager::Instance().Destroy();
-    m_Rows.clear();
+    m_List.Forget();
     m_Listed.clear();
-    m_RowTemplate = nullptr;
-    m_Scroll = nullptr;
     m_Sliding = nullptr;
     m_Equips = {};
 }
@@ -260,8 +204,8 @@ void RobotsDevelopWindow::OnOpened()
     m_EquipType = 0;
     m_EquipIndex = 0;
     m_Item.reset();
-    DevelopShow(robotHelpPanel.Resolve(*this), false);
-    DevelopShow(equipHelpPanel.Resolve(*this), false);
+    HangarWidgets::Show(robotHelpPanel.Resolve(*this), false);
+    HangarWidgets::Show(equipHelpPanel.Resolve(*this), false);
     ShowWeaponList(false);
     InitEquipList();
     SetCurCheckedRobotIndex(m_RobotIndex);
@@ -270,10 +214,10 @@ void RobotsDevelopWindow::OnOpened()
 
 void RobotsDevelopWindow::ShowWeaponList(bool shown)
 {
-    DevelopShow(weaponPanel.Resolve(*this), shown);
-    DevelopShow(equipInfoPanel.Resolve(*this), shown);
-    DevelopShow(robotInfoPanel.Resolve(*this), !shown);
-    DevelopShow(robotEquipPanel.Resolve(*this), !shown);
+    HangarWidgets::Show(weaponPanel.Resolve(*this), shown);
+    HangarWidgets::Show(equipInfoPanel.Resolve(*this), shown);
+    HangarWidgets::Show(robotInfoPanel.Resolve(*this), !shown);
+    HangarWidgets::Show(robotEquipPanel.Resolve(*this), !shown);
 }
 
 bool RobotsDevelopWindow::WeaponListShown()
@@ -328,9 +272,7 @@ void RobotsDevelopWindow::Refresh()
         hangar.SetSlotShow();
     else
         return;
-    if (Engine::GameObject* rig = hangar.cameraObj())
-        rig->GetTransform().SetPosition(
-            Engine::Vector3(ModelShowManager::SlotDistance * static_cast<float>(m_RobotIndex), 0.0f, 0.0f));
+    HangarShowcase::CentreRig(m_RobotIndex);
 }
 
 void RobotsDevelopWindow::RefreshRobotInfoPanel()
@@ -340,9 +282,9 @@ void RobotsDevelopWindow::RefreshRobotInfoPanel()
     const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
     if (row == nullptr)
         return;
-    DevelopText(speedNum.Resolve(*this), RobotsShopWindow::SpeedText(row->m_AddSpd));
-    DevelopText(hpNum.Resolve(*this),
-                Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+    HangarWidgets::SetText(speedNum.Resolve(*this), HangarWidgets::SpeedText(row->m_AddSpd));
+    HangarWidgets::SetText(hpNum.Resolve(*this),
+                           Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
 }
 
 void RobotsDevelopWindow::RefreshRobotEquipPanel()
@@ -373,13 +315,13 @@ void RobotsDevelopWindow::RefreshRobotEquipPanel()
 void RobotsDevelopWindow::SetEquip(int widget, const SlotView& view)
 {
     RobotEquipUI& ui = m_Equips.at(static_cast<std::size_t>(widget));
-    DevelopShow(ui.equipBaseObj.Get(), view.Shown);
+    HangarWidgets::Show(ui.equipBaseObj.Get(), view.Shown);
     if (!view.Shown)
         return;
     ui.slot = view.Slot;
     auto showEmpty = [&ui] {
-        DevelopShow(ui.disEmpty.Get(), false);
-        DevelopShow(ui.empty.Get(), true);
+        HangarWidgets::Show(ui.disEmpty.Get(), false);
+        HangarWidgets::Show(ui.empty.Get(), true);
         if (Ui::Text* type = ui.typeTxt.Get())
             type->SetEnabled(false);
     };
@@ -388,23 +330,23 @@ void RobotsDevelopWindow::SetEquip(int widget, const SlotView& view)
         return;
     }
     const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(view.Equip->ItemId);
-    const EquipConfig* row = EquipRowOf(view.Equip->ItemId);
+    const EquipConfig* row = HangarWidgets::EquipRowOf(view.Equip->ItemId);
     if (item == nullptr || row == nullptr) {
         LogicSystem::LogicErrorLog("RobotsDevelopWindow: slot {0} holds item {1} without its item or equipment row",
                                    view.Slot, view.Equip->ItemId);
         showEmpty();
         return;
     }
-    DevelopShow(ui.disEmpty.Get(), true);
-    DevelopShow(ui.empty.Get(), false);
+    HangarWidgets::Show(ui.disEmpty.Get(), true);
+    HangarWidgets::Show(ui.empty.Get(), false);
     if (Ui::Text* type = ui.typeTxt.Get()) {
         type->SetEnabled(true);
         Extensions::SetText(*type, EquipTypeText(row->m_Type));
     }
     if (Ui::Image* icon = ui.icon.Get())
         Extensions::SetSprite(*icon, item->m_ItemTrueName, false);
-    DevelopText(ui.level.Get(), "Lv." + std::to_string(row->m_Level));
-    DevelopText(ui.equipName.Get(), item->m_ItemName);
+    HangarWidgets::SetText(ui.level.Get(), "Lv." + std::to_string(row->m_Level));
+    HangarWidgets::SetText(ui.equipName.Get(), item->m_ItemName);
 }
 
 void RobotsDevelopWindow::OnClickEquip(int slot)
@@ -442,42 +384,17 @@ std::vector<RobotsDevelopWindow::Piece> RobotsDevelopWindow::curCheckedEquipList
 
 void RobotsDevelopWindow::InitEquipList()
 {
-    for (auto& row : m_Rows)
-        if (Engine::GameObject* made = row.Get()) {
-            made->SetActive(false);
-            Engine::Destroy(made);
-        }
-    m_Rows.clear();
+    m_List.Clear();
     m_Listed.clear();
-    Ui::RectTransform* content = equipList.Resolve(*this);
-    if (content != nullptr) {
-        content->SetSizeDelta(Engine::Vector2(0.0f, 0.0f));
-        content->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
-    }
-    Engine::GameObject* model = m_RowTemplate.Get();
-    if (content == nullptr || model == nullptr || m_EquipSlot < 0)
+    if (!m_List.Ready() || m_EquipSlot < 0) {
+        m_List.Finish();
         return;
-    Engine::Vector2 size(0.0f, 0.0f);
-    for (const Piece& piece : curCheckedEquipList()) {
-        Engine::GameObject* made = Extensions::AddItemToTransform(content->GetGameObject().GetTransform(), *model);
-        if (made == nullptr)
-            continue;
-        size.x += c_RowWidth;
-        m_Rows.emplace_back(made);
-        m_Listed.push_back(piece);
-        const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(piece.ItemId);
-        if (item == nullptr)
-            continue;
-        if (Engine::Transform* icon = made->GetTransform().Find("icon"))
-            if (auto* image = icon->GetGameObject().GetComponent<Ui::Image>())
-                Extensions::SetSprite(*image, item->m_ItemTrueName, false);
-        if (Engine::Transform* name = made->GetTransform().Find("name"))
-            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
-                Extensions::SetText(*label, RowName(LevelOf(piece.ItemId), item->m_ItemName));
     }
-    content->SetSizeDelta(size);
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
-        view->SetHorizontalNormalizedPosition(0.0f);
+    for (const Piece& piece : curCheckedEquipList()) {
+        if (m_List.AddRow(ItemConfigProvider::Instance().GetDataById(piece.ItemId), LevelOf(piece.ItemId)) != nullptr)
+            m_Listed.push_back(piece);
+    }
+    m_List.Finish();
     OnWeaponScrollPosChanged(0);
     // An empty list selects nothing: neither replace nor unmount shows.
     if (m_Listed.empty())
@@ -505,19 +422,19 @@ void RobotsDevelopWindow::RefreshEquipInfoPanel()
 {
     if (!m_Item) {
         // Nothing chosen: neither replace nor unmount has a piece to act on.
-        DevelopShow(replaceBtn.Resolve(*this), false);
-        DevelopShow(unMountBtn.Resolve(*this), false);
+        HangarWidgets::Show(replaceBtn.Resolve(*this), false);
+        HangarWidgets::Show(unMountBtn.Resolve(*this), false);
         return;
     }
-    DevelopShow(unMountBtn.Resolve(*this), m_Item->Mounted);
-    DevelopShow(replaceBtn.Resolve(*this), !m_Item->Mounted);
-    const EquipConfig* row = EquipRowOf(m_Item->ItemId);
+    HangarWidgets::Show(unMountBtn.Resolve(*this), m_Item->Mounted);
+    HangarWidgets::Show(replaceBtn.Resolve(*this), !m_Item->Mounted);
+    const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId);
     if (row == nullptr)
         return;
-    DevelopText(damageNum.Resolve(*this), RobotsShopWindow::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
-    DevelopText(attackDisNum.Resolve(*this),
-                RobotsShopWindow::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
-    DevelopText(reloadTimeNum.Resolve(*this), RobotsShopWindow::ShortFloat(row->m_ReloadDuration) + "s");
+    HangarWidgets::SetText(damageNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
+    HangarWidgets::SetText(attackDisNum.Resolve(*this),
+                           HangarWidgets::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
+    HangarWidgets::SetText(reloadTimeNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
 }
 
 void RobotsDevelopWindow::OnClickRobotLevelUpBtn()
@@ -641,14 +558,11 @@ void RobotsDevelopWindow::OnEquipLevelUpResult(std::int32_t result, OperationIte
     if (result != 0 || type != OperationItemType::equip || !IsOpen())
         return;
     const std::vector<Piece> pieces = curCheckedEquipList();
-    for (std::size_t i = 0; i < pieces.size() && i < m_Rows.size(); ++i) {
-        Engine::GameObject* made = m_Rows[i].Get();
+    for (std::size_t i = 0; i < pieces.size() && i < m_List.RowCount(); ++i) {
+        Engine::GameObject* made = m_List.Row(i);
         const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(pieces[i].ItemId);
-        if (made == nullptr || item == nullptr)
-            continue;
-        if (Engine::Transform* name = made->GetTransform().Find("name"))
-            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
-                Extensions::SetText(*label, RowName(LevelOf(pieces[i].ItemId), item->m_ItemName));
+        if (made != nullptr && item != nullptr)
+            HangarList::FillRow(*made, *item, LevelOf(pieces[i].ItemId));
     }
 }
 
@@ -659,9 +573,9 @@ void RobotsDevelopWindow::RefreshRobotHelpPanel()
     const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
     if (row == nullptr)
         return;
-    DevelopText(robotHelpName.Resolve(*this), row->m_Name);
-    DevelopText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
-    DevelopText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+    HangarWidgets::SetText(robotHelpName.Resolve(*this), row->m_Name);
+    HangarWidgets::SetText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
+    HangarWidgets::SetText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
 }
 
 void RobotsDevelopWindow::RefreshEquipHelpPanel()
@@ -669,42 +583,35 @@ void RobotsDevelopWindow::RefreshEquipHelpPanel()
     if (!m_Item)
         return;
     if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
-        DevelopText(equipHelpName.Resolve(*this), item->m_ItemName);
-    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId)) {
-        DevelopText(equipHelpType.Resolve(*this), EquipTypeText(row->m_Type));
-        DevelopText(equipHelpDec.Resolve(*this), row->m_Desc);
+        HangarWidgets::SetText(equipHelpName.Resolve(*this), item->m_ItemName);
+    if (const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId)) {
+        HangarWidgets::SetText(equipHelpType.Resolve(*this), EquipTypeText(row->m_Type));
+        HangarWidgets::SetText(equipHelpDec.Resolve(*this), row->m_Desc);
     }
 }
 
 void RobotsDevelopWindow::OnClickRobotHelpBtn()
 {
-    DevelopShow(robotHelpPanel.Resolve(*this), true);
+    HangarWidgets::Show(robotHelpPanel.Resolve(*this), true);
     RefreshRobotHelpPanel();
 }
 
 void RobotsDevelopWindow::OnClickEquipHelpBtn()
 {
-    DevelopShow(equipHelpPanel.Resolve(*this), true);
+    HangarWidgets::Show(equipHelpPanel.Resolve(*this), true);
     RefreshEquipHelpPanel();
 }
 
 void RobotsDevelopWindow::OnRobotsSlidingEnd(bool isLeft)
 {
-    Engine::GameObject* rig = ModelShowManager::Instance().cameraObj();
-    auto moveRig = [rig](float dx) {
-        if (rig == nullptr)
-            return;
-        const Engine::Vector3 at = rig->GetTransform().Position();
-        rig->GetTransform().SetPosition(Engine::Vector3(at.x + dx, at.y, at.z));
-    };
     if (isLeft) {
         if (m_RobotIndex < maxRobotsIndex()) {
             SetCurCheckedRobotIndex(m_RobotIndex + 1);
-            moveRig(ModelShowManager::SlotDistance);
+            HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
         }
     } else if (m_RobotIndex >= 1) {
         SetCurCheckedRobotIndex(m_RobotIndex - 1);
-        moveRig(-ModelShowManager::SlotDistance);
+        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
     }
 }
 

@@ -26,18 +26,16 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Text.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/UIWindow.h"
 
 class ModelSliding;
-class WeaponScrollRect;
 
 enum class DevelopRobotsType : int { battle = 1, warehouse = 2 };
 
 class RobotsDevelopWindow : public UIWindow {
 public:
     static constexpr int Max_Equip_Count = 4;
-    static constexpr const char* c_OrangeOpen = "<color=#FF8C26>";
-    static constexpr float c_RowWidth = 280.0f;
     static constexpr const char* c_SlotsPath = "robotEquipPanel/equips";
     // The parts of each slot widget "equip1" to "equip4".
     static constexpr std::array<const char*, 7> c_SlotParts = {
@@ -175,9 +173,7 @@ private:
     std::array<SlotView, Max_Equip_Count> m_Slots;
 
     Engine::ObjectRef<ModelSliding> m_Sliding;
-    Engine::ObjectRef<WeaponScrollRect> m_Scroll;
-    Engine::ObjectRef<Engine::GameObject> m_RowTemplate;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Rows;
+    HangarList m_List;
     std::vector<Piece> m_Listed;
 
     DevelopRobotsType m_Type = DevelopRobotsType::battle;

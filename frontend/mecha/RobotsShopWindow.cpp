@@ -1,7 +1,6 @@
 #include "frontend/mecha/RobotsShopWindow.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "Client/Lobby/LobbyClient.h"
@@ -25,30 +24,12 @@
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
 #include "frontend/hallui/HallShortfall.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
-#include "frontend/mecha/WeaponScrollRect.h"
 
 namespace {
-
-void ShopShow(Engine::Component* widget, bool shown)
-{
-    if (widget != nullptr && widget->GetGameObject().ActiveSelf() != shown)
-        widget->GetGameObject().SetActive(shown);
-}
-
-void ShopText(Ui::Text* label, const std::string& text)
-{
-    if (label != nullptr)
-        Extensions::SetText(*label, text);
-}
-
-void ShopClick(Ui::Button* button, std::function<void()> call)
-{
-    if (button != nullptr)
-        Extensions::SetListener(button->OnClick(), std::move(call));
-}
 
 // The purchases this window makes: robots and weapons.
 constexpr std::int32_t c_RobotPurchase = 1;
@@ -93,44 +74,22 @@ std::span<const WidgetPath> RobotsShopWindow::WidgetPaths() const
     return s_Widgets;
 }
 
-std::string RobotsShopWindow::SpeedText(int addSpd)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(addSpd) * 0.36);
-    return std::string(text) + "KM/H";
-}
-
-std::string RobotsShopWindow::ShortFloat(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
-
 void RobotsShopWindow::OnInitMenu()
 {
     auto guarded = [this](const char* site, void (RobotsShopWindow::*handler)()) {
         return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
     };
-    ShopClick(returnBtn.Resolve(*this), guarded("OnClickBackBtn", &RobotsShopWindow::OnClickBackBtn));
-    ShopClick(helpBtn.Resolve(*this), guarded("OnClickHelpBtn", &RobotsShopWindow::OnClickHelpBtn));
-    ShopClick(buyBtn.Resolve(*this), guarded("OnClickBuyBtn", &RobotsShopWindow::OnClickBuyBtn));
-    ShopClick(helpCloseBtn.Resolve(*this), [this] { ShopShow(robotHelpPanel.Resolve(*this), false); });
+    HangarWidgets::OnClick(returnBtn.Resolve(*this), guarded("OnClickBackBtn", &RobotsShopWindow::OnClickBackBtn));
+    HangarWidgets::OnClick(helpBtn.Resolve(*this), guarded("OnClickHelpBtn", &RobotsShopWindow::OnClickHelpBtn));
+    HangarWidgets::OnClick(buyBtn.Resolve(*this), guarded("OnClickBuyBtn", &RobotsShopWindow::OnClickBuyBtn));
+    HangarWidgets::OnClick(helpCloseBtn.Resolve(*this),
+                           [this] { HangarWidgets::Show(robotHelpPanel.Resolve(*this), false); });
     // The drags on the window itself slide the showcase.
-    if (Engine::Transform* container = TransUIContainer()) {
-        m_Sliding = container->GetGameObject().GetOrAddComponent<ModelSliding>();
-        m_Sliding->SlidingEndCallBack.RemoveAllListeners();
-        m_Sliding->SlidingEndCallBack.AddListener(
-            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
-    }
-    ShopClick(robotsNextBtn.Resolve(*this), [this] {
-        if (ModelSliding* slide = m_Sliding.Get())
-            slide->MoveNext();
-    });
-    ShopClick(robotsPrevBtn.Resolve(*this), [this] {
-        if (ModelSliding* slide = m_Sliding.Get())
-            slide->MovePrev();
-    });
+    if (Engine::Transform* container = TransUIContainer())
+        m_Sliding = HangarShowcase::AttachSliding(container->GetGameObject(), [this](bool isLeft) {
+            Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); });
+        });
+    HangarShowcase::BindButtons(robotsNextBtn.Resolve(*this), robotsPrevBtn.Resolve(*this), m_Sliding);
     if (Ui::Toggle* toggle = weaponTgl.Resolve(*this))
         Extensions::SetListener(toggle->OnValueChanged(), [this](bool isOn) {
             Guarded("OnWeaponToggleChanged", [&] { OnWeaponToggleChanged(isOn); });
@@ -149,18 +108,9 @@ void RobotsShopWindow::OnInitMenu()
 
 void RobotsShopWindow::InitWeaponPanel()
 {
-    if (Ui::RectTransform* content = equipList.Resolve(*this)) {
-        Engine::Transform& list = content->GetGameObject().GetTransform();
-        if (list.ChildCount() > 0) {
-            Engine::GameObject& row = list.GetChild(0)->GetGameObject();
-            if (Ui::RectTransform* panel = weaponPanel.Resolve(*this))
-                row.GetTransform().SetParent(&panel->GetGameObject().GetTransform(), false);
-            row.SetActive(false);
-            m_RowTemplate = &row;
-        } else {
-            LogicSystem::LogicErrorLog("RobotsShopWindow: the weapon list has no row template");
-        }
-    }
+    m_List.Init("RobotsShopWindow", weaponScroll.Resolve(*this), equipList.Resolve(*this), weaponPanel.Resolve(*this),
+                weaponNextBtn.Resolve(*this), weaponPrevBtn.Resolve(*this),
+                [this](int pos) { Guarded("OnWeaponScrollPosChanged", [&] { OnWeaponScrollPosChanged(pos); }); });
     // The offers by the type of their equipment, in table order.
     for (auto& list : m_WeaponShopMap)
         list.clear();
@@ -178,37 +128,21 @@ void RobotsShopWindow::InitWeaponPanel()
             Guarded("OnWeaponTypeChanged", [&] { OnWeaponTypeChanged(type); });
         });
     }
-    ShopClick(weaponNextBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MoveNext();
-    });
-    ShopClick(weaponPrevBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MovePrev();
-    });
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this)) {
-        m_Scroll = view->GetGameObject().GetOrAddComponent<WeaponScrollRect>();
-        m_Scroll->OnPositionChanged.RemoveAllListeners();
-        m_Scroll->OnPositionChanged.AddListener(
-            [this](int pos) { Guarded("OnWeaponScrollPosChanged", [&] { OnWeaponScrollPosChanged(pos); }); });
-    }
     RefreshEquipList();
-    ShopShow(weaponPanel.Resolve(*this), false);
+    HangarWidgets::Show(weaponPanel.Resolve(*this), false);
 }
 
 void RobotsShopWindow::OnDestroyUIContainer()
 {
     ModelShowManager::Instance().Destroy();
-    m_Rows.clear();
+    m_List.Forget();
     m_Listed.clear();
-    m_RowTemplate = nullptr;
-    m_Scroll = nullptr;
     m_Sliding = nullptr;
 }
 
 void RobotsShopWindow::OnOpened()
 {
-    ShopShow(robotHelpPanel.Resolve(*this), false);
+    HangarWidgets::Show(robotHelpPanel.Resolve(*this), false);
     RefreshRobotShopPanel();
     // The tab kept from the last opening is laid out again, with the price
     // of its own selection.
@@ -230,7 +164,7 @@ void RobotsShopWindow::ShowPrice(int currency, int price)
     if (Ui::Image* icon = costType.Resolve(*this))
         if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(currency))
             Extensions::SetSprite(*icon, item->m_ItemTrueName, false);
-    ShopText(costMoney.Resolve(*this), Extensions::ToNumString(price));
+    HangarWidgets::SetText(costMoney.Resolve(*this), Extensions::ToNumString(price));
 }
 
 void RobotsShopWindow::RefreshRobotInfo()
@@ -247,8 +181,9 @@ void RobotsShopWindow::RefreshRobotInfo()
         LogicSystem::LogicErrorLog("RobotsShopWindow: offer {0} names no robot row {1}", id, offer->m_RobotId);
         return;
     }
-    ShopText(robotHp.Resolve(*this), Extensions::ToNumString(static_cast<int>(robot->m_AttrData.GetAddHpMax(0.0f, 0))));
-    ShopText(robotSpeed.Resolve(*this), SpeedText(robot->m_AddSpd));
+    HangarWidgets::SetText(robotHp.Resolve(*this),
+                           Extensions::ToNumString(static_cast<int>(robot->m_AttrData.GetAddHpMax(0.0f, 0))));
+    HangarWidgets::SetText(robotSpeed.Resolve(*this), HangarWidgets::SpeedText(robot->m_AddSpd));
 }
 
 void RobotsShopWindow::RefreshEquipInfo()
@@ -260,9 +195,10 @@ void RobotsShopWindow::RefreshEquipInfo()
     if (equip == nullptr)
         return;
     ShowPrice(offer->m_BuyCurrency, offer->m_BuyPrice);
-    ShopText(equipDamage.Resolve(*this), ShortFloat(equip->m_AttrData.GetAddAd(0.0f, 0)));
-    ShopText(equipReload.Resolve(*this), ShortFloat(equip->m_ReloadDuration));
-    ShopText(equipDistance.Resolve(*this), ShortFloat(equip->m_AttrData.GetAddAttackRange(0.0f, 0)));
+    HangarWidgets::SetText(equipDamage.Resolve(*this), HangarWidgets::ShortFloat(equip->m_AttrData.GetAddAd(0.0f, 0)));
+    HangarWidgets::SetText(equipReload.Resolve(*this), HangarWidgets::ShortFloat(equip->m_ReloadDuration));
+    HangarWidgets::SetText(equipDistance.Resolve(*this),
+                           HangarWidgets::ShortFloat(equip->m_AttrData.GetAddAttackRange(0.0f, 0)));
 }
 
 void RobotsShopWindow::SetEquipSelected(int, int index)
@@ -278,10 +214,10 @@ void RobotsShopWindow::OnRobotToggleChanged(bool isOn)
     if (!isOn)
         return;
     m_RobotTab = true;
-    ShopShow(weaponPanel.Resolve(*this), false);
-    ShopShow(detailEquipPanel.Resolve(*this), false);
-    ShopShow(detailRobotPanel.Resolve(*this), true);
-    ShopShow(robotsPanel.Resolve(*this), true);
+    HangarWidgets::Show(weaponPanel.Resolve(*this), false);
+    HangarWidgets::Show(detailEquipPanel.Resolve(*this), false);
+    HangarWidgets::Show(detailRobotPanel.Resolve(*this), true);
+    HangarWidgets::Show(robotsPanel.Resolve(*this), true);
     RefreshRobotInfo();
 }
 
@@ -290,42 +226,35 @@ void RobotsShopWindow::OnWeaponToggleChanged(bool isOn)
     if (!isOn)
         return;
     m_RobotTab = false;
-    ShopShow(weaponPanel.Resolve(*this), true);
-    ShopShow(detailEquipPanel.Resolve(*this), true);
-    ShopShow(detailRobotPanel.Resolve(*this), false);
-    ShopShow(robotsPanel.Resolve(*this), false);
+    HangarWidgets::Show(weaponPanel.Resolve(*this), true);
+    HangarWidgets::Show(detailEquipPanel.Resolve(*this), true);
+    HangarWidgets::Show(detailRobotPanel.Resolve(*this), false);
+    HangarWidgets::Show(robotsPanel.Resolve(*this), false);
     RefreshEquipInfo();
 }
 
 void RobotsShopWindow::OnRobotsSlidingEnd(bool isLeft)
 {
-    Engine::GameObject* rig = ModelShowManager::Instance().cameraObj();
-    auto moveRig = [rig](float dx) {
-        if (rig == nullptr)
-            return;
-        const Engine::Vector3 at = rig->GetTransform().Position();
-        rig->GetTransform().SetPosition(Engine::Vector3(at.x + dx, at.y, at.z));
-    };
     if (isLeft) {
         if (m_RobotIndex >= RobotShopConfigProvider::Instance().GetCount() - 1)
             return;
         ++m_RobotIndex;
-        moveRig(ModelShowManager::SlotDistance);
+        HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
     } else {
         if (m_RobotIndex < 1)
             return;
         --m_RobotIndex;
-        moveRig(-ModelShowManager::SlotDistance);
+        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
     }
     RefreshRobotInfo();
 }
 
 void RobotsShopWindow::ShowHelp(const std::string& name, const std::string& desc, const std::string& desc2)
 {
-    ShopText(helpNameTxt.Resolve(*this), name);
-    ShopText(helpDecTxt.Resolve(*this), desc);
-    ShopText(helpDec2Txt.Resolve(*this), desc2);
-    ShopShow(robotHelpPanel.Resolve(*this), true);
+    HangarWidgets::SetText(helpNameTxt.Resolve(*this), name);
+    HangarWidgets::SetText(helpDecTxt.Resolve(*this), desc);
+    HangarWidgets::SetText(helpDec2Txt.Resolve(*this), desc2);
+    HangarWidgets::Show(robotHelpPanel.Resolve(*this), true);
 }
 
 void RobotsShopWindow::OnClickHelpBtn()
@@ -434,47 +363,21 @@ void RobotsShopWindow::OnClickBackBtn()
 
 void RobotsShopWindow::RefreshEquipList()
 {
-    for (auto& row : m_Rows)
-        if (Engine::GameObject* made = row.Get()) {
-            made->SetActive(false);
-            Engine::Destroy(made);
-        }
-    m_Rows.clear();
+    m_List.Clear();
     m_Listed.clear();
-    Ui::RectTransform* content = equipList.Resolve(*this);
-    Engine::GameObject* model = m_RowTemplate.Get();
-    if (content == nullptr || model == nullptr)
+    if (!m_List.Ready())
         return;
-    Engine::Vector2 size = content->SizeDelta();
-    size.x = 0.0f;
-    content->SetAnchoredPosition(Engine::Vector2(0.0f, 0.0f));
-    const bool known = m_CurType >= 0 && m_CurType < c_EquipTypes;
-    if (known) {
+    if (m_CurType >= 0 && m_CurType < c_EquipTypes) {
         for (const int id : m_WeaponShopMap.at(static_cast<std::size_t>(m_CurType))) {
             const EquipShopConfig* offer = EquipShopConfigProvider::Instance().GetEquipShopConfigById(id);
-            Engine::GameObject* made = Extensions::AddItemToTransform(content->GetGameObject().GetTransform(), *model);
-            if (made == nullptr)
-                continue;
-            size.x += c_RowWidth;
-            m_Rows.emplace_back(made);
-            m_Listed.push_back(id);
             const int equipId = offer != nullptr ? offer->m_EquipId : 0;
             const EquipConfig* equip = EquipConfigProvider::Instance().GetEquipConfigById(equipId);
-            const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(equipId);
-            if (item == nullptr)
-                continue;
-            if (Engine::Transform* icon = made->GetTransform().Find("icon"))
-                if (auto* image = icon->GetGameObject().GetComponent<Ui::Image>())
-                    Extensions::SetSprite(*image, item->m_ItemTrueName, false);
-            if (Engine::Transform* name = made->GetTransform().Find("name"))
-                if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
-                    Extensions::SetText(*label, "Lv." + std::to_string(equip != nullptr ? equip->m_Level : 0) + "  " +
-                                                    c_OrangeOpen + item->m_ItemName + "</color>");
+            if (m_List.AddRow(ItemConfigProvider::Instance().GetDataById(equipId),
+                              equip != nullptr ? equip->m_Level : 0) != nullptr)
+                m_Listed.push_back(id);
         }
     }
-    content->SetSizeDelta(size);
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
-        view->SetHorizontalNormalizedPosition(0.0f);
+    m_List.Finish();
     OnWeaponScrollPosChanged(0);
 }
 

@@ -29,17 +29,15 @@
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Layer/Toggle.h"
 #include "Platform/Ui/Text.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/UIWindow.h"
 
 class ModelSliding;
-class WeaponScrollRect;
 
 class RobotsShopWindow : public UIWindow {
 public:
     static constexpr const char* c_SureToBuy = "Sure to buy?";
     static constexpr const char* c_MissingRow = "RefreshRobotInfo Error, Config {0} is null";
-    static constexpr const char* c_OrangeOpen = "<color=#FF8C26>";
-    static constexpr float c_RowWidth = 280.0f;
     static constexpr int c_EquipTypes = 3;
 
     UISortingLayer UILayer() const override { return UISortingLayer::MapUI; }
@@ -75,10 +73,6 @@ public:
     // Whether the role holds at least the price of the currency; else the
     // shortfall panel with the money shop, and false.
     static bool CheckMoney(int currency, int price);
-    // AddSpd x 0.36 in the shortest form of up to 15 digits, then "KM/H".
-    static std::string SpeedText(int addSpd);
-    // A float in its shortest form, at most 7 significant digits.
-    static std::string ShortFloat(float value);
 
 protected:
     void OnInitMenu() override;
@@ -125,9 +119,7 @@ private:
     Ui::WidgetRef<Ui::Button> weaponPrevBtn;
 
     Engine::ObjectRef<ModelSliding> m_Sliding;
-    Engine::ObjectRef<WeaponScrollRect> m_Scroll;
-    Engine::ObjectRef<Engine::GameObject> m_RowTemplate;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Rows;
+    HangarList m_List;
     std::vector<int> m_Listed;
     std::array<std::vector<int>, c_EquipTypes> m_WeaponShopMap;
 

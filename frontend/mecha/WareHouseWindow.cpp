@@ -1,7 +1,5 @@
 #include "frontend/mecha/WareHouseWindow.h"
 
-#include <cstdio>
-
 #include "Client/Lobby/LobbyClient.h"
 #include "Client/Lobby/RoleInfo.h"
 #include "Common/DataTable/Item/EquipConfig.h"
@@ -18,42 +16,17 @@
 #include "frontend/hallui/EquipLevelUpWindow.h"
 #include "frontend/hallui/Extensions.h"
 #include "frontend/hallui/FloatTipsWindow.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/ModelControls.h"
 #include "frontend/hallui/ModelShowManager.h"
 #include "frontend/hallui/UIController.h"
 #include "frontend/hallui/UIStringValues.h"
 #include "frontend/mecha/RobotsDevelopWindow.h"
-#include "frontend/mecha/WeaponScrollRect.h"
 
 namespace {
 
-void WarehouseShow(Engine::Component* widget, bool shown)
-{
-    if (widget != nullptr && widget->GetGameObject().ActiveSelf() != shown)
-        widget->GetGameObject().SetActive(shown);
-}
-
-void WarehouseText(Ui::Text* label, const std::string& text)
-{
-    if (label != nullptr)
-        Extensions::SetText(*label, text);
-}
-
 const Engine::Color c_TabOn(0.0f, 0.0f, 0.0f, 1.0f);
 const Engine::Color c_TabOff(1.0f, 120.0f / 255.0f, 0.0f, 1.0f);
-
-// The equipment row of an item, by its item row's exact id.
-const EquipConfig* EquipRowOf(int itemId)
-{
-    const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(itemId);
-    return item != nullptr ? EquipConfigProvider::Instance().GetEquipConfigById(item->m_ExactId) : nullptr;
-}
-
-void BindClick(Ui::Button* button, std::function<void()> call)
-{
-    if (button != nullptr)
-        Extensions::SetListener(button->OnClick(), std::move(call));
-}
 
 }
 
@@ -125,51 +98,40 @@ std::span<const WidgetPath> WareHouseWindow::WidgetPaths() const
     return s_Widgets;
 }
 
-std::string WareHouseWindow::ShortFloat(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
-
-std::string WareHouseWindow::SpeedText(int addSpd)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(addSpd) * 0.36);
-    return std::string(text) + "KM/H";
-}
-
 void WareHouseWindow::ShowPanel(Ui::WidgetRef<Ui::RectTransform>& panel, bool shown)
 {
-    WarehouseShow(panel.Resolve(*this), shown);
+    HangarWidgets::Show(panel.Resolve(*this), shown);
 }
 
 void WareHouseWindow::OnInitMenu()
 {
-    if (Ui::RectTransform* area = bg.Resolve(*this)) {
-        m_Sliding = area->GetGameObject().GetOrAddComponent<ModelSliding>();
-        m_Sliding->slidingDis = 10.0f;
-        m_Sliding->SlidingEndCallBack.RemoveAllListeners();
-        m_Sliding->SlidingEndCallBack.AddListener(
-            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); });
-    }
+    if (Ui::RectTransform* area = bg.Resolve(*this))
+        m_Sliding = HangarShowcase::AttachSliding(
+            area->GetGameObject(),
+            [this](bool isLeft) { Guarded("OnRobotsSlidingEnd", [&] { OnRobotsSlidingEnd(isLeft); }); }, 10.0f);
     auto guarded = [this](const char* site, void (WareHouseWindow::*handler)()) {
         return [this, site, handler] { Guarded(site, [&] { (this->*handler)(); }); };
     };
-    BindClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &WareHouseWindow::OnClickReturnBtn));
-    BindClick(replaceBtn.Resolve(*this), guarded("OnClickReplaceBtn", &WareHouseWindow::OnClickReplaceBtn));
-    BindClick(developBtn.Resolve(*this), guarded("OnClickDevelopBtn", &WareHouseWindow::OnClickDevelopBtn));
-    BindClick(robotSellBtn.Resolve(*this), guarded("OnClickRobotSellBtn", &WareHouseWindow::OnClickRobotSellBtn));
-    BindClick(robotHelpBtn.Resolve(*this), guarded("OnClickRobotHelpBtn", &WareHouseWindow::OnClickRobotHelpBtn));
-    BindClick(robotSellSure.Resolve(*this),
-              guarded("OnClickRobotSellSureBtn", &WareHouseWindow::OnClickRobotSellSureBtn));
-    BindClick(equipSellBtn.Resolve(*this), guarded("OnClickEquipSellBtn", &WareHouseWindow::OnClickEquipSellBtn));
-    BindClick(equipHelpBtn.Resolve(*this), guarded("OnClickEquipHelpBtn", &WareHouseWindow::OnClickEquipHelpBtn));
-    BindClick(equipSellSure.Resolve(*this),
-              guarded("OnClickEquipSellSureBtn", &WareHouseWindow::OnClickEquipSellSureBtn));
+    HangarWidgets::OnClick(returnBtn.Resolve(*this), guarded("OnClickReturnBtn", &WareHouseWindow::OnClickReturnBtn));
+    HangarWidgets::OnClick(replaceBtn.Resolve(*this),
+                           guarded("OnClickReplaceBtn", &WareHouseWindow::OnClickReplaceBtn));
+    HangarWidgets::OnClick(developBtn.Resolve(*this),
+                           guarded("OnClickDevelopBtn", &WareHouseWindow::OnClickDevelopBtn));
+    HangarWidgets::OnClick(robotSellBtn.Resolve(*this),
+                           guarded("OnClickRobotSellBtn", &WareHouseWindow::OnClickRobotSellBtn));
+    HangarWidgets::OnClick(robotHelpBtn.Resolve(*this),
+                           guarded("OnClickRobotHelpBtn", &WareHouseWindow::OnClickRobotHelpBtn));
+    HangarWidgets::OnClick(robotSellSure.Resolve(*this),
+                           guarded("OnClickRobotSellSureBtn", &WareHouseWindow::OnClickRobotSellSureBtn));
+    HangarWidgets::OnClick(equipSellBtn.Resolve(*this),
+                           guarded("OnClickEquipSellBtn", &WareHouseWindow::OnClickEquipSellBtn));
+    HangarWidgets::OnClick(equipHelpBtn.Resolve(*this),
+                           guarded("OnClickEquipHelpBtn", &WareHouseWindow::OnClickEquipHelpBtn));
+    HangarWidgets::OnClick(equipSellSure.Resolve(*this),
+                           guarded("OnClickEquipSellSureBtn", &WareHouseWindow::OnClickEquipSellSureBtn));
     // The equipment's level-up, as the development window's: busy and top
     // level answer with a tip, else the hall's equipment level-up opens.
-    BindClick(equipLevelUpBtn.Resolve(*this), [this] {
+    HangarWidgets::OnClick(equipLevelUpBtn.Resolve(*this), [this] {
         Guarded("OnClickEquipLevelUpBtn", [this] {
             if (!m_Item)
                 return;
@@ -198,21 +160,14 @@ void WareHouseWindow::OnInitMenu()
         });
     });
     for (auto* close : {&robotHelpClose}) {
-        BindClick(close->Resolve(*this), [this] { ShowPanel(robotHelpPanel, false); });
+        HangarWidgets::OnClick(close->Resolve(*this), [this] { ShowPanel(robotHelpPanel, false); });
     }
-    BindClick(robotSellClose.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
-    BindClick(robotSellCancel.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
-    BindClick(equipSellClose.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
-    BindClick(equipSellCancel.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
-    BindClick(equipHelpClose.Resolve(*this), [this] { ShowPanel(equipHelpPanel, false); });
-    BindClick(robotsNextBtn.Resolve(*this), [this] {
-        if (ModelSliding* slide = m_Sliding.Get())
-            slide->MoveNext();
-    });
-    BindClick(robotsPrevBtn.Resolve(*this), [this] {
-        if (ModelSliding* slide = m_Sliding.Get())
-            slide->MovePrev();
-    });
+    HangarWidgets::OnClick(robotSellClose.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
+    HangarWidgets::OnClick(robotSellCancel.Resolve(*this), [this] { ShowPanel(robotSellPanel, false); });
+    HangarWidgets::OnClick(equipSellClose.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
+    HangarWidgets::OnClick(equipSellCancel.Resolve(*this), [this] { ShowPanel(equipSellPanel, false); });
+    HangarWidgets::OnClick(equipHelpClose.Resolve(*this), [this] { ShowPanel(equipHelpPanel, false); });
+    HangarShowcase::BindButtons(robotsNextBtn.Resolve(*this), robotsPrevBtn.Resolve(*this), m_Sliding);
     if (Ui::Toggle* toggle = robotTgl.Resolve(*this))
         Extensions::SetListener(toggle->OnValueChanged(),
                                 [this](bool isOn) { Guarded("OnRobotTab", [&] { OnRobotTab(isOn); }); });
@@ -220,32 +175,9 @@ void WareHouseWindow::OnInitMenu()
         Extensions::SetListener(toggle->OnValueChanged(),
                                 [this](bool isOn) { Guarded("OnEquipTab", [&] { OnEquipTab(isOn); }); });
     // The weapon list: its row template moves under the panel, hidden.
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this)) {
-        m_Scroll = view->GetGameObject().GetOrAddComponent<WeaponScrollRect>();
-        m_Scroll->OnPositionChanged.RemoveAllListeners();
-        m_Scroll->OnPositionChanged.AddListener(
-            [this](int index) { Guarded("OnWeaponScrollPosChanged", [&] { SetCurCheckedEquipIndex(index); }); });
-    }
-    if (Ui::RectTransform* content = equipList.Resolve(*this)) {
-        Engine::Transform& list = content->GetGameObject().GetTransform();
-        if (list.ChildCount() > 0) {
-            Engine::GameObject& row = list.GetChild(0)->GetGameObject();
-            if (Ui::RectTransform* panel = weaponPanel.Resolve(*this))
-                row.GetTransform().SetParent(&panel->GetGameObject().GetTransform(), false);
-            row.SetActive(false);
-            m_RowTemplate = &row;
-        } else {
-            LogicSystem::LogicErrorLog("WareHouseWindow: the equipment list has no row template");
-        }
-    }
-    BindClick(weaponNextBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MoveNext();
-    });
-    BindClick(weaponPrevBtn.Resolve(*this), [this] {
-        if (WeaponScrollRect* scroll = m_Scroll.Get())
-            scroll->MovePrev();
-    });
+    m_List.Init("WareHouseWindow", weaponScroll.Resolve(*this), equipList.Resolve(*this), weaponPanel.Resolve(*this),
+                weaponNextBtn.Resolve(*this), weaponPrevBtn.Resolve(*this),
+                [this](int index) { Guarded("OnWeaponScrollPosChanged", [&] { SetCurCheckedEquipIndex(index); }); });
     if (Ui::Dropdown* filter = equipFilter.Resolve(*this)) {
         m_EquipType = filter->Value();
         Extensions::SetListener(filter->OnValueChanged(),
@@ -259,10 +191,8 @@ void WareHouseWindow::OnInitMenu()
 void WareHouseWindow::OnDestroyUIContainer()
 {
     ModelShowManager::Instance().Destroy();
-    m_Rows.clear();
+    m_List.Forget();
     m_Listed.clear();
-    m_RowTemplate = nullptr;
-    m_Scroll = nullptr;
     m_Sliding = nullptr;
 }
 
@@ -328,8 +258,7 @@ void WareHouseWindow::RefreshRobotWarehousePanel()
     ModelShowManager& hangar = ModelShowManager::Instance();
     hangar.SetWarehouseShow();
     SetCurCheckedRobotIndex(0);
-    if (Engine::GameObject* rig = hangar.cameraObj())
-        rig->GetTransform().SetPosition(Engine::Vector3(2.0f * static_cast<float>(m_RobotIndex), 0.0f, 0.0f));
+    HangarShowcase::CentreRig(m_RobotIndex);
     if (depot == 0) {
         ShowPanel(robotInfoPanel, false);
         return;
@@ -343,25 +272,26 @@ void WareHouseWindow::RefreshRobotInfoPanel()
 {
     const bool browsing = m_SlotId == -1;
     ShowPanel(tglPanel, browsing);
-    WarehouseShow(developBtn.Resolve(*this), browsing);
-    WarehouseShow(replaceBtn.Resolve(*this), !browsing);
+    HangarWidgets::Show(developBtn.Resolve(*this), browsing);
+    HangarWidgets::Show(replaceBtn.Resolve(*this), !browsing);
     if (!browsing)
-        WarehouseText(replaceTxt.Resolve(*this), Extensions::ToLocalization(c_AssignFormat, MakeArgs(m_SlotId + 1)));
+        HangarWidgets::SetText(replaceTxt.Resolve(*this),
+                               Extensions::ToLocalization(c_AssignFormat, MakeArgs(m_SlotId + 1)));
     if (!m_Robot)
         return;
     const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
     if (row == nullptr)
         return;
-    WarehouseText(speedNum.Resolve(*this), SpeedText(row->m_AddSpd));
-    WarehouseText(hpNum.Resolve(*this),
-                  Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
+    HangarWidgets::SetText(speedNum.Resolve(*this), HangarWidgets::SpeedText(row->m_AddSpd));
+    HangarWidgets::SetText(hpNum.Resolve(*this),
+                           Extensions::ToNumString(static_cast<int>(row->m_AttrData.GetAddHpMax(0.0f, row->m_Level))));
 }
 
 void WareHouseWindow::SetTabLook(Ui::Text* label, Ui::RectTransform* line, bool isOn) const
 {
     if (label != nullptr)
         label->SetColor(isOn ? c_TabOn : c_TabOff);
-    WarehouseShow(line, isOn);
+    HangarWidgets::Show(line, isOn);
 }
 
 void WareHouseWindow::OnRobotTab(bool isOn)
@@ -392,21 +322,14 @@ void WareHouseWindow::OnEquipTab(bool isOn)
 
 void WareHouseWindow::OnRobotsSlidingEnd(bool isLeft)
 {
-    Engine::GameObject* rig = ModelShowManager::Instance().cameraObj();
-    auto moveRig = [rig](float dx) {
-        if (rig == nullptr)
-            return;
-        const Engine::Vector3 at = rig->GetTransform().Position();
-        rig->GetTransform().SetPosition(Engine::Vector3(at.x + dx, at.y, at.z));
-    };
     if (isLeft) {
         if (m_RobotIndex < maxRobotsIndex()) {
             SetCurCheckedRobotIndex(m_RobotIndex + 1);
-            moveRig(2.0f);
+            HangarShowcase::MoveRig(ModelShowManager::SlotDistance);
         }
     } else if (m_RobotIndex >= 1) {
         SetCurCheckedRobotIndex(m_RobotIndex - 1);
-        moveRig(-2.0f);
+        HangarShowcase::MoveRig(-ModelShowManager::SlotDistance);
     }
 }
 
@@ -418,9 +341,9 @@ void WareHouseWindow::OnClickRobotHelpBtn()
     const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
     if (row == nullptr)
         return;
-    WarehouseText(robotHelpName.Resolve(*this), row->m_Name);
-    WarehouseText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
-    WarehouseText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
+    HangarWidgets::SetText(robotHelpName.Resolve(*this), row->m_Name);
+    HangarWidgets::SetText(robotHelpDec.Resolve(*this), row->m_RobotIntroduce1);
+    HangarWidgets::SetText(robotHelpDec2.Resolve(*this), row->m_RobotIntroduce2);
 }
 
 void WareHouseWindow::OnClickRobotSellBtn()
@@ -433,9 +356,9 @@ void WareHouseWindow::OnClickRobotSellBtn()
     const RobotConfig* row = RobotConfigProvider::Instance().GetRobotConfigById(m_Robot->RobotId);
     if (row == nullptr)
         return;
-    WarehouseText(robotSellName.Resolve(*this), row->m_Name);
-    WarehouseText(robotSellLevel.Resolve(*this), "Lv." + std::to_string(row->m_Level));
-    WarehouseText(robotSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
+    HangarWidgets::SetText(robotSellName.Resolve(*this), row->m_Name);
+    HangarWidgets::SetText(robotSellLevel.Resolve(*this), "Lv." + std::to_string(row->m_Level));
+    HangarWidgets::SetText(robotSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
 }
 
 void WareHouseWindow::OnClickRobotSellSureBtn()
@@ -488,42 +411,19 @@ std::vector<WareHouseWindow::BagPiece> WareHouseWindow::curCheckedEquipList() co
 
 void WareHouseWindow::RefreshEquipList()
 {
-    for (auto& row : m_Rows)
-        if (Engine::GameObject* made = row.Get()) {
-            made->SetActive(false);
-            Engine::Destroy(made);
-        }
-    m_Rows.clear();
+    m_List.Clear();
     m_Listed = curCheckedEquipList();
-    Ui::RectTransform* content = equipList.Resolve(*this);
-    Engine::GameObject* model = m_RowTemplate.Get();
-    if (content == nullptr || model == nullptr)
+    if (!m_List.Ready())
         return;
-    Engine::Vector2 size = content->SizeDelta();
-    size.x = 0.0f;
+    // A piece without its item row gets no row.
     std::vector<BagPiece> shown;
     for (const BagPiece& piece : m_Listed) {
         const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(piece.ItemId);
-        if (item == nullptr)
-            continue;
-        size.x += c_RowWidth;
-        Engine::GameObject* made = Extensions::AddItemToTransform(content->GetGameObject().GetTransform(), *model);
-        if (made == nullptr)
-            continue;
-        if (Engine::Transform* icon = made->GetTransform().Find("icon"))
-            if (auto* image = icon->GetGameObject().GetComponent<Ui::Image>())
-                Extensions::SetSprite(*image, item->m_ItemTrueName, false);
-        if (Engine::Transform* name = made->GetTransform().Find("name"))
-            if (auto* label = name->GetGameObject().GetComponent<Ui::Text>())
-                Extensions::SetText(*label, "Lv." + std::to_string(piece.Level) + "  " + c_OrangeOpen +
-                                                item->m_ItemName + "</color>");
-        m_Rows.emplace_back(made);
-        shown.push_back(piece);
+        if (item != nullptr && m_List.AddRow(item, piece.Level) != nullptr)
+            shown.push_back(piece);
     }
     m_Listed = std::move(shown);
-    content->SetSizeDelta(size);
-    if (Ui::ScrollRect* view = weaponScroll.Resolve(*this))
-        view->SetHorizontalNormalizedPosition(0.0f);
+    m_List.Finish();
     SetCurCheckedEquipIndex(0);
 }
 
@@ -546,12 +446,13 @@ void WareHouseWindow::RefreshEquipInfoPanel()
 {
     if (!m_Item)
         return;
-    const EquipConfig* row = EquipRowOf(m_Item->ItemId);
+    const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId);
     if (row == nullptr)
         return;
-    WarehouseText(damageNum.Resolve(*this), ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
-    WarehouseText(attackDisNum.Resolve(*this), ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
-    WarehouseText(reloadTimeNum.Resolve(*this), ShortFloat(row->m_ReloadDuration) + "s");
+    HangarWidgets::SetText(damageNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_AttrData.GetAddAd(0.0f, 0)));
+    HangarWidgets::SetText(attackDisNum.Resolve(*this),
+                           HangarWidgets::ShortFloat(row->m_AttrData.GetAddAttackRange(0.0f, 0)) + "m");
+    HangarWidgets::SetText(reloadTimeNum.Resolve(*this), HangarWidgets::ShortFloat(row->m_ReloadDuration) + "s");
 }
 
 void WareHouseWindow::OnClickEquipSellBtn()
@@ -563,11 +464,11 @@ void WareHouseWindow::OnClickEquipSellBtn()
     if (item != nullptr) {
         if (Ui::Image* icon = equipSellIcon.Resolve(*this))
             Extensions::SetSprite(*icon, item->m_ItemTrueName, false);
-        WarehouseText(equipSellName.Resolve(*this), item->m_ItemName);
+        HangarWidgets::SetText(equipSellName.Resolve(*this), item->m_ItemName);
     }
-    WarehouseText(equipSellLevel.Resolve(*this), "Lv." + std::to_string(m_Item->Level));
-    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId))
-        WarehouseText(equipSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
+    HangarWidgets::SetText(equipSellLevel.Resolve(*this), "Lv." + std::to_string(m_Item->Level));
+    if (const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId))
+        HangarWidgets::SetText(equipSellPrice.Resolve(*this), std::to_string(row->m_SellPrice));
 }
 
 void WareHouseWindow::OnClickEquipSellSureBtn()
@@ -583,11 +484,12 @@ void WareHouseWindow::OnClickEquipHelpBtn()
     if (!m_Item)
         return;
     if (const ItemConfig* item = ItemConfigProvider::Instance().GetDataById(m_Item->ItemId))
-        WarehouseText(equipHelpName.Resolve(*this), item->m_ItemName);
-    if (const EquipConfig* row = EquipRowOf(m_Item->ItemId)) {
-        WarehouseText(equipHelpType.Resolve(*this), Extensions::ToLocalization(UIStringValues::GetEquipTypeName(
-                                                        static_cast<EquipmentType>(row->m_Type))));
-        WarehouseText(equipHelpDec.Resolve(*this), row->m_Desc);
+        HangarWidgets::SetText(equipHelpName.Resolve(*this), item->m_ItemName);
+    if (const EquipConfig* row = HangarWidgets::EquipRowOf(m_Item->ItemId)) {
+        HangarWidgets::SetText(
+            equipHelpType.Resolve(*this),
+            Extensions::ToLocalization(UIStringValues::GetEquipTypeName(static_cast<EquipmentType>(row->m_Type))));
+        HangarWidgets::SetText(equipHelpDec.Resolve(*this), row->m_Desc);
     }
 }
 

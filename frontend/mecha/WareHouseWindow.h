@@ -27,16 +27,14 @@
 #include "Platform/Ui/Layer/ScrollRect.h"
 #include "Platform/Ui/Layer/Toggle.h"
 #include "Platform/Ui/Text.h"
+#include "frontend/hallui/HangarList.h"
 #include "frontend/hallui/UIWindow.h"
 
 class ModelSliding;
-class WeaponScrollRect;
 
 class WareHouseWindow : public UIWindow {
 public:
     static constexpr const char* c_AssignFormat = "配置到机库{0}";
-    static constexpr const char* c_OrangeOpen = "<color=#FF8C26>";
-    static constexpr float c_RowWidth = 280.0f;
 
     // A depot robot as the window keeps it.
     struct DepotRobot {
@@ -89,13 +87,6 @@ public:
     void OnClickEquipSellBtn();
     void OnClickEquipSellSureBtn();
     void OnClickEquipHelpBtn();
-
-    // The equipment type's text of the help panel.
-    static const char* TypeText(int type);
-    // A float in its shortest form, at most 7 significant digits.
-    static std::string ShortFloat(float value);
-    // The robot speed text: AddSpd x 0.36 followed by "KM/H".
-    static std::string SpeedText(int addSpd);
 
 protected:
     void OnInitMenu() override;
@@ -175,9 +166,7 @@ private:
     Ui::WidgetRef<Ui::Text> equipHelpDec;
 
     Engine::ObjectRef<ModelSliding> m_Sliding;
-    Engine::ObjectRef<WeaponScrollRect> m_Scroll;
-    Engine::ObjectRef<Engine::GameObject> m_RowTemplate;
-    std::vector<Engine::ObjectRef<Engine::GameObject>> m_Rows;
+    HangarList m_List;
     std::vector<BagPiece> m_Listed;
 
     int m_SlotId = -1;

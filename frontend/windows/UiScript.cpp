@@ -144,6 +144,20 @@ std::string WhereText(const std::string& path, const Engine::GameObject& object)
     return StringFormat("where {0}: ({1:F2}, {2:F2}, {3:F2}) facing {4:F1}", path, at.x, at.y, at.z, heading);
 }
 
+// Whether an active object of that name is somewhere beneath the object.
+bool HoldsActive(const Engine::GameObject& object, const std::string& name)
+{
+    const Engine::Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const Engine::GameObject& child = transform.GetChild(i)->GetGameObject();
+        if (!child.ActiveInHierarchy())
+            continue;
+        if (child.Name() == name || HoldsActive(child, name))
+            return true;
+    }
+    return false;
+}
+
 void Report(const std::function<void(const std::string&)>& report, const std::string& text)
 {
     if (report)
@@ -407,6 +421,22 @@ bool UiScript::Parse(std::string_view text, std::string& error)
                     if (!shown)
                         return "\"" + p + "\" shows no text";
                     return *shown == t ? std::string() : "\"" + p + "\" shows \"" + *shown + "\", not \"" + t + "\"";
+                });
+            };
+        } else if (verb == "holds" || verb == "lacks") {
+            // What a model carries somewhere beneath it, by the name of the
+            // part (bone paths hold blanks, which a script path cannot).
+            if (w.size() != 3)
+                return bad(verb + " takes a path and a name");
+            const bool wanted = verb == "holds";
+            line.Plan = [p = w[1], n = w[2], wanted](UiDriver& d) {
+                d.Then([p, n, wanted] {
+                    Engine::GameObject* object = UiDriver::Find(p);
+                    if (!object)
+                        return "no active object at \"" + p + "\"";
+                    if (HoldsActive(*object, n) == wanted)
+                        return std::string();
+                    return "\"" + p + (wanted ? "\" holds no active \"" : "\" still holds an active \"") + n + "\"";
                 });
             };
         } else {

@@ -36,6 +36,11 @@
 //                               heading of its forward axis about y, in
 //                               degrees ("player": the player's own object)
 //   note TEXT                   reports TEXT (the rest of the line)
+//   holds PATH NAME / lacks PATH NAME
+//                               an active object named NAME is somewhere
+//                               beneath the active object at PATH (or none
+//                               is): the parts a model carries, whose bone
+//                               paths may hold blanks
 //
 // Reports go to the run's report sink (the host prints them), else to the
 // log.

@@ -672,9 +672,17 @@ private:
         bool m_Read = false;
     };
     std::vector<PeerMail>& Mailbox();
-    // The code a skill answer carries: the one a "results" control queued for
+    // The code an answer carries: the failure a "results" control queued for
     // the request id, else the peer's own.
-    int SkillResultCode(int requestId, int ownCode);
+    int ResultCode(int requestId, int ownCode);
+    // The answer of a role request with a result code (the skills, the
+    // partners, the strengthen, the hangar and its workshop): a "reply" set
+    // for the request answers instead; a request without its body, or before
+    // the role enter, is refused (noBody names what is missing); else
+    // answer(request) makes the answer's body, taking its code from
+    // ResultCode, and it goes out as answerId with the role's guid.
+    template <class Request, class Answer>
+    void AnswerWithCode(const JsonMessage& msg, int answerId, const char* noBody, Answer&& answer);
     // The skill at a place of a preset, 0 for none.
     int SkillAt(int preset, int slot, int subPos) const;
     void LetIn();
@@ -746,17 +754,28 @@ private:
     int m_HangarSlots = 0;
     std::map<std::uint64_t, int> m_HangarRobots;
     // ---- the hangar's workshop: each robot piece's robot (0 in the bag) and
-    // weapon slot, and whether an upgrade runs.  True when the request was
-    // one of the workshop's.
+    // weapon slot, and the upgrade that runs.  True when the request was one
+    // of the workshop's.
     struct HangarPiece {
         std::uint64_t m_Robot = 0;
         int m_Slot = -1;
     };
     std::map<std::uint64_t, HangarPiece> m_HangarPieces;
-    bool m_HangarUpgrading = false;
+    // What an upgrade request named: type 1 a robot, 2 a piece.
+    struct HangarUpgrade {
+        int m_Type = 0;
+        std::uint64_t m_Guid = 0;
+        bool m_RobotEquipped = false;
+        std::uint64_t m_RobotGuid = 0;
+    };
+    std::optional<HangarUpgrade> m_HangarUpgrade;
     bool HandleWorkshopRequest(const JsonMessage& msg);
     void OnMountEquip(const JsonMessage& msg);
     void OnUpgradeEquipAndRobot(const JsonMessage& msg);
+    // ---- the workshop's upgrade success (its own block near the end): the
+    // running upgrade ends, pushed as 344; later, when "upgradetime" asks.
+    void PushUpgradeSuccess();
+    void FinishUpgradeLater();
 
     // ---- the stores: the exchange store's purchases and refreshes of the
     // day, stamina purchases, the rank lists and watched ads.  True when the
@@ -979,6 +998,12 @@ public:
         int m_DiamondLeft = 86400;
     };
     LuckDrawState m_LuckDraw;
+    // ---- the workshop's upgrades: how long one the peer starts runs before
+    // its success is pushed (none: until it is finished now).
+    // "upgradetime <ms>|off"; none for other verbs.
+    std::optional<std::string> UpgradeCommand(const std::string& verb, std::istream& in);
+    std::optional<std::chrono::milliseconds> m_UpgradeTime;
+    asio::io_context& Ioc() { return m_Ioc; }
 
 private:
     std::vector<std::shared_ptr<Session>> Live()
@@ -1651,10 +1676,26 @@ void Session::OnDiscardItem(const JsonMessage& msg)
 // control queued for the request id, or else the peer's own; a failure
 // changes nothing.  A "reply" set for the request answers instead.
 
-int Session::SkillResultCode(int requestId, int ownCode)
+int Session::ResultCode(int requestId, int ownCode)
 {
     const std::optional<int> queued = m_Server.TakeResultCode(requestId);
     return queued && *queued != c_ResultSucceed ? *queued : ownCode;
+}
+
+template <class Request, class Answer>
+void Session::AnswerWithCode(const JsonMessage& msg, int answerId, const char* noBody, Answer&& answer)
+{
+    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
+        return Send(*reply);
+    const auto* request = dynamic_cast<const Request*>(msg.m_ProtoData.get());
+    if (!request || m_RoleGuid == 0) {
+        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : noBody);
+        return;
+    }
+    JsonMessage frame(answerId);
+    JsonDataExtensions::Set(frame.m_JsonData, "m_Guid", m_RoleGuid);
+    frame.m_ProtoData = answer(*request);
+    Send(frame);
 }
 
 int Session::SkillAt(int preset, int slot, int subPos) const
@@ -1674,36 +1715,28 @@ bool ValidPlace(const SlotPosMsg& place)
 // down by the level's price; coins short of it are LC_Failure_CostError.
 void Session::OnUpgradeSkill(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UpgradeSkill*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
-        return;
-    }
-    auto skill = m_Skills.find(request->m_SkillID());
-    int own = c_ResultSucceed;
-    if (!ValidPreset(request->m_PresetIndex()) || skill == m_Skills.end())
-        own = c_ResultUnknown;
-    else if (m_Money < skill->second.m_Level * c_SkillUpgradeCoins)
-        own = c_ResultCost;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed) {
-        m_Money -= skill->second.m_Level * c_SkillUpgradeCoins;
-        ++skill->second.m_Level;
-    }
-    JsonMessage answer(c_UpgradeSkillResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradeSkillResult>();
-    body->set_m_PresetIndex(request->m_PresetIndex());
-    body->set_m_SkillID(request->m_SkillID());
-    body->set_m_AllowCostGold(request->m_AllowCostGold());
-    body->set_m_Money(m_Money);
-    body->set_m_Gold(m_Gold);
-    body->set_m_Vigor(m_Vigor);
-    body->set_m_Result(result);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_UpgradeSkill>(msg, c_UpgradeSkillResult, "no upgrade body", [&](const auto& request) {
+        auto skill = m_Skills.find(request.m_SkillID());
+        int own = c_ResultSucceed;
+        if (!ValidPreset(request.m_PresetIndex()) || skill == m_Skills.end())
+            own = c_ResultUnknown;
+        else if (m_Money < skill->second.m_Level * c_SkillUpgradeCoins)
+            own = c_ResultCost;
+        const int result = ResultCode(msg.m_ID, own);
+        if (result == c_ResultSucceed) {
+            m_Money -= skill->second.m_Level * c_SkillUpgradeCoins;
+            ++skill->second.m_Level;
+        }
+        auto body = std::make_unique<Msg_LC_UpgradeSkillResult>();
+        body->set_m_PresetIndex(request.m_PresetIndex());
+        body->set_m_SkillID(request.m_SkillID());
+        body->set_m_AllowCostGold(request.m_AllowCostGold());
+        body->set_m_Money(m_Money);
+        body->set_m_Gold(m_Gold);
+        body->set_m_Vigor(m_Vigor);
+        body->set_m_Result(result);
+        return body;
+    });
 }
 
 // A mount of a skill the role has on a place of a preset: whatever held the
@@ -1711,69 +1744,53 @@ void Session::OnUpgradeSkill(const JsonMessage& msg)
 // is LC_Failure_Unknown, a place outside SP_A to SP_EX LC_Failure_Position.
 void Session::OnMountSkill(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_MountSkill*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount body");
-        return;
-    }
-    const int preset = request->m_PresetIndex();
-    const SlotPosMsg place = request->m_SlotPos().value_or(SlotPosMsg());
-    auto skill = m_Skills.find(request->m_SkillID());
-    int own = c_ResultSucceed;
-    if (!ValidPreset(preset) || skill == m_Skills.end())
-        own = c_ResultUnknown;
-    else if (!ValidPlace(place))
-        own = c_ResultPosition;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed) {
-        const auto index = static_cast<std::size_t>(preset);
-        if (const int held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos()))
-            m_Skills[held].m_Places[index] = {};
-        skill->second.m_Places[index] = {place.m_SkillPos(), place.m_SubPos()};
-    }
-    JsonMessage answer(c_MountSkillResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_MountSkillResult>();
-    body->set_m_PresetIndex(preset);
-    body->set_m_SkillID(request->m_SkillID());
-    body->set_m_SlotPos(place);
-    body->set_m_Result(result);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_MountSkill>(msg, c_MountSkillResult, "no mount body", [&](const auto& request) {
+        const int preset = request.m_PresetIndex();
+        const SlotPosMsg place = request.m_SlotPos().value_or(SlotPosMsg());
+        auto skill = m_Skills.find(request.m_SkillID());
+        int own = c_ResultSucceed;
+        if (!ValidPreset(preset) || skill == m_Skills.end())
+            own = c_ResultUnknown;
+        else if (!ValidPlace(place))
+            own = c_ResultPosition;
+        const int result = ResultCode(msg.m_ID, own);
+        if (result == c_ResultSucceed) {
+            const auto index = static_cast<std::size_t>(preset);
+            if (const int held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos()))
+                m_Skills[held].m_Places[index] = {};
+            skill->second.m_Places[index] = {place.m_SkillPos(), place.m_SubPos()};
+        }
+        auto body = std::make_unique<Msg_LC_MountSkillResult>();
+        body->set_m_PresetIndex(preset);
+        body->set_m_SkillID(request.m_SkillID());
+        body->set_m_SlotPos(place);
+        body->set_m_Result(result);
+        return body;
+    });
 }
 
 // An unmount of a place of a preset: the skill there leaves it; an empty or
 // invalid place is LC_Failure_Position.
 void Session::OnUnmountSkill(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UnmountSkill*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no unmount body");
-        return;
-    }
-    const int preset = request->m_PresetIndex();
-    const SlotPosMsg place = request->m_SlotPos().value_or(SlotPosMsg());
-    int held = 0;
-    int own = c_ResultSucceed;
-    if (!ValidPreset(preset))
-        own = c_ResultUnknown;
-    else if (!ValidPlace(place) || (held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos())) == 0)
-        own = c_ResultPosition;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed && held != 0)
-        m_Skills[held].m_Places[static_cast<std::size_t>(preset)] = {};
-    JsonMessage answer(c_UnmountSkillResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UnmountSkillResult>();
-    body->set_m_PresetIndex(preset);
-    body->set_m_SlotPos(place);
-    body->set_m_Result(result);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_UnmountSkill>(msg, c_UnmountSkillResult, "no unmount body", [&](const auto& request) {
+        const int preset = request.m_PresetIndex();
+        const SlotPosMsg place = request.m_SlotPos().value_or(SlotPosMsg());
+        int held = 0;
+        int own = c_ResultSucceed;
+        if (!ValidPreset(preset))
+            own = c_ResultUnknown;
+        else if (!ValidPlace(place) || (held = SkillAt(preset, place.m_SkillPos(), place.m_SubPos())) == 0)
+            own = c_ResultPosition;
+        const int result = ResultCode(msg.m_ID, own);
+        if (result == c_ResultSucceed && held != 0)
+            m_Skills[held].m_Places[static_cast<std::size_t>(preset)] = {};
+        auto body = std::make_unique<Msg_LC_UnmountSkillResult>();
+        body->set_m_PresetIndex(preset);
+        body->set_m_SlotPos(place);
+        body->set_m_Result(result);
+        return body;
+    });
 }
 
 // A swap of the source skill at its place with the target skill at its (0:
@@ -1781,43 +1798,35 @@ void Session::OnUnmountSkill(const JsonMessage& msg)
 // the request says are LC_Failure_Position.
 void Session::OnSwapSkill(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_SwapSkill*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no swap body");
-        return;
-    }
-    const int preset = request->m_PresetIndex();
-    const SlotPosMsg source = request->m_SourcePos().value_or(SlotPosMsg());
-    const SlotPosMsg target = request->m_TargetPos().value_or(SlotPosMsg());
-    const int sourceId = request->m_SourceSkillID();
-    const int targetId = request->m_TargetSkillID();
-    int own = c_ResultSucceed;
-    if (!ValidPreset(preset) || !m_Skills.count(sourceId) || (targetId != 0 && !m_Skills.count(targetId)))
-        own = c_ResultUnknown;
-    else if (!ValidPlace(source) || !ValidPlace(target) ||
-             SkillAt(preset, source.m_SkillPos(), source.m_SubPos()) != sourceId ||
-             SkillAt(preset, target.m_SkillPos(), target.m_SubPos()) != targetId)
-        own = c_ResultPosition;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed) {
-        const auto index = static_cast<std::size_t>(preset);
-        m_Skills[sourceId].m_Places[index] = {target.m_SkillPos(), target.m_SubPos()};
-        if (targetId != 0)
-            m_Skills[targetId].m_Places[index] = {source.m_SkillPos(), source.m_SubPos()};
-    }
-    JsonMessage answer(c_SwapSkillResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_SwapSkillResult>();
-    body->set_m_PresetIndex(preset);
-    body->set_m_SourceSkillID(sourceId);
-    body->set_m_TargetSkillID(targetId);
-    body->set_m_SourcePos(source);
-    body->set_m_TargetPos(target);
-    body->set_m_Result(result);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_SwapSkill>(msg, c_SwapSkillResult, "no swap body", [&](const auto& request) {
+        const int preset = request.m_PresetIndex();
+        const SlotPosMsg source = request.m_SourcePos().value_or(SlotPosMsg());
+        const SlotPosMsg target = request.m_TargetPos().value_or(SlotPosMsg());
+        const int sourceId = request.m_SourceSkillID();
+        const int targetId = request.m_TargetSkillID();
+        int own = c_ResultSucceed;
+        if (!ValidPreset(preset) || !m_Skills.count(sourceId) || (targetId != 0 && !m_Skills.count(targetId)))
+            own = c_ResultUnknown;
+        else if (!ValidPlace(source) || !ValidPlace(target) ||
+                 SkillAt(preset, source.m_SkillPos(), source.m_SubPos()) != sourceId ||
+                 SkillAt(preset, target.m_SkillPos(), target.m_SubPos()) != targetId)
+            own = c_ResultPosition;
+        const int result = ResultCode(msg.m_ID, own);
+        if (result == c_ResultSucceed) {
+            const auto index = static_cast<std::size_t>(preset);
+            m_Skills[sourceId].m_Places[index] = {target.m_SkillPos(), target.m_SubPos()};
+            if (targetId != 0)
+                m_Skills[targetId].m_Places[index] = {source.m_SkillPos(), source.m_SubPos()};
+        }
+        auto body = std::make_unique<Msg_LC_SwapSkillResult>();
+        body->set_m_PresetIndex(preset);
+        body->set_m_SourceSkillID(sourceId);
+        body->set_m_TargetSkillID(targetId);
+        body->set_m_SourcePos(source);
+        body->set_m_TargetPos(target);
+        body->set_m_Result(result);
+        return body;
+    });
 }
 
 // The unlock of the skill slots' next state: the request names the state the
@@ -1825,24 +1834,17 @@ void Session::OnSwapSkill(const JsonMessage& msg)
 // and the answer names the peer's.
 void Session::OnUnlockSkillSlot(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UnlockSkillSlot*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no slot-unlock body");
-        return;
-    }
-    const int own = request->m_CurrentSkillSlot() == m_SkillSlotLevel ? c_ResultSucceed : c_ResultUnknown;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed)
-        ++m_SkillSlotLevel;
-    JsonMessage answer(c_UnlockSkillSlotResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UnlockSkillSlotResult>();
-    body->set_m_Result(result);
-    body->set_m_SkillSlot(m_SkillSlotLevel);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_UnlockSkillSlot>(
+        msg, c_UnlockSkillSlotResult, "no slot-unlock body", [&](const auto& request) {
+            const int own = request.m_CurrentSkillSlot() == m_SkillSlotLevel ? c_ResultSucceed : c_ResultUnknown;
+            const int result = ResultCode(msg.m_ID, own);
+            if (result == c_ResultSucceed)
+                ++m_SkillSlotLevel;
+            auto body = std::make_unique<Msg_LC_UnlockSkillSlotResult>();
+            body->set_m_Result(result);
+            body->set_m_SkillSlot(m_SkillSlotLevel);
+            return body;
+        });
 }
 
 void Session::SendStartGameResult()
@@ -2155,6 +2157,8 @@ std::string Server::Command(const std::string& line)
         return *recharge;
     if (std::optional<std::string> draw = LuckDrawCommand(verb, in))
         return *draw;
+    if (std::optional<std::string> upgrade = UpgradeCommand(verb, in))
+        return *upgrade;
     if (verb == "clients") {
         int loggedIn = 0;
         int entered = 0;
@@ -2506,72 +2510,50 @@ void Session::SendEnterGifts()
 // LC_Failure_Unknown.  A failure takes nothing; a queued 2 demotes.
 void Session::OnUpgradePartnerLevel(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UpgradePartnerLevel*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner level-up body");
-        return;
-    }
-    auto partner = m_Partners.find(request->m_PartnerId());
-    int own = c_ResultSucceed;
-    const PartnerLevelCost* cost = nullptr;
-    if (partner != m_Partners.end()) {
-        auto row = c_PartnerLevelCosts.find(partner->second.m_Level);
-        cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
-    }
-    if (!cost)
-        own = c_ResultUnknown;
-    else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
-        own = c_ResultCost;
-    const int result = SkillResultCode(msg.m_ID, own);
-    int level = partner != m_Partners.end() ? partner->second.m_Level : 0;
-    if (result == c_ResultSucceed && cost) {
-        m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
-        m_Money -= cost->m_Coins;
-        level = ++partner->second.m_Level;
-    } else if (result == c_ResultDemoted && partner != m_Partners.end() && partner->second.m_Level > 1) {
-        level = --partner->second.m_Level;
-    }
-    JsonMessage answer(c_UpgradePartnerLevelResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    body->set_m_CurLevel(level);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
-}
-
-// The partner requests below need the role entered and their body, and give
-// way to a frame set with "reply".
-template <class Body>
-const Body* PartnerRequestBody(const JsonMessage& msg)
-{
-    return dynamic_cast<const Body*>(msg.m_ProtoData.get());
+    AnswerWithCode<Msg_CL_UpgradePartnerLevel>(
+        msg, c_UpgradePartnerLevelResult, "no partner level-up body", [&](const auto& request) {
+            auto partner = m_Partners.find(request.m_PartnerId());
+            int own = c_ResultSucceed;
+            const PartnerLevelCost* cost = nullptr;
+            if (partner != m_Partners.end()) {
+                auto row = c_PartnerLevelCosts.find(partner->second.m_Level);
+                cost = row != c_PartnerLevelCosts.end() ? &row->second : nullptr;
+            }
+            if (!cost)
+                own = c_ResultUnknown;
+            else if (m_Bag[c_PartnerLevelUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+                own = c_ResultCost;
+            const int result = ResultCode(msg.m_ID, own);
+            int level = partner != m_Partners.end() ? partner->second.m_Level : 0;
+            if (result == c_ResultSucceed && cost) {
+                m_Bag[c_PartnerLevelUpItem] -= cost->m_Items;
+                m_Money -= cost->m_Coins;
+                level = ++partner->second.m_Level;
+            } else if (result == c_ResultDemoted && partner != m_Partners.end() && partner->second.m_Level > 1) {
+                level = --partner->second.m_Level;
+            }
+            auto body = std::make_unique<Msg_LC_UpgradePartnerLevelResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            body->set_m_CurLevel(level);
+            return body;
+        });
 }
 
 // A partner the role has becomes the played one; another is LC_Failure_Unknown.
 void Session::OnSelectPartner(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_SelectPartner>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner select body");
-        return;
-    }
-    const int own = m_Partners.count(request->m_PartnerId()) ? c_ResultSucceed : c_ResultUnknown;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed && own == c_ResultSucceed)
-        m_ActivePartner = request->m_PartnerId();
-    JsonMessage answer(c_SelectPartnerResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_SelectPartnerResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_SelectPartner>(
+        msg, c_SelectPartnerResult, "no partner select body", [&](const auto& request) {
+            const int own = m_Partners.count(request.m_PartnerId()) ? c_ResultSucceed : c_ResultUnknown;
+            const int result = ResultCode(msg.m_ID, own);
+            if (result == c_ResultSucceed && own == c_ResultSucceed)
+                m_ActivePartner = request.m_PartnerId();
+            auto body = std::make_unique<Msg_LC_SelectPartnerResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            return body;
+        });
 }
 
 // A stage-up of a partner the role has below the last stage takes the sample
@@ -2579,39 +2561,32 @@ void Session::OnSelectPartner(const JsonMessage& msg)
 // LC_Failure_CostError, another partner or the last stage LC_Failure_Unknown.
 void Session::OnUpgradePartnerStage(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_UpgradePartnerStage>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner stage-up body");
-        return;
-    }
-    auto partner = m_Partners.find(request->m_PartnerId());
-    const PartnerLevelCost* cost = nullptr;
-    if (partner != m_Partners.end() && partner->second.m_Stage < c_PartnerLastStage) {
-        auto row = c_PartnerStageCosts.find(partner->second.m_Stage);
-        cost = row != c_PartnerStageCosts.end() ? &row->second : nullptr;
-    }
-    int own = c_ResultSucceed;
-    if (!cost)
-        own = c_ResultUnknown;
-    else if (m_Bag[c_PartnerStageUpItem] < cost->m_Items || m_Money < cost->m_Coins)
-        own = c_ResultCost;
-    const int result = SkillResultCode(msg.m_ID, own);
-    int stage = partner != m_Partners.end() ? partner->second.m_Stage : 0;
-    if (result == c_ResultSucceed && cost) {
-        m_Bag[c_PartnerStageUpItem] -= cost->m_Items;
-        m_Money -= cost->m_Coins;
-        stage = ++partner->second.m_Stage;
-    }
-    JsonMessage answer(c_UpgradePartnerStageResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradeParnerStageResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(request->m_PartnerId());
-    body->set_m_CurStage(stage);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_UpgradePartnerStage>(
+        msg, c_UpgradePartnerStageResult, "no partner stage-up body", [&](const auto& request) {
+            auto partner = m_Partners.find(request.m_PartnerId());
+            const PartnerLevelCost* cost = nullptr;
+            if (partner != m_Partners.end() && partner->second.m_Stage < c_PartnerLastStage) {
+                auto row = c_PartnerStageCosts.find(partner->second.m_Stage);
+                cost = row != c_PartnerStageCosts.end() ? &row->second : nullptr;
+            }
+            int own = c_ResultSucceed;
+            if (!cost)
+                own = c_ResultUnknown;
+            else if (m_Bag[c_PartnerStageUpItem] < cost->m_Items || m_Money < cost->m_Coins)
+                own = c_ResultCost;
+            const int result = ResultCode(msg.m_ID, own);
+            int stage = partner != m_Partners.end() ? partner->second.m_Stage : 0;
+            if (result == c_ResultSucceed && cost) {
+                m_Bag[c_PartnerStageUpItem] -= cost->m_Items;
+                m_Money -= cost->m_Coins;
+                stage = ++partner->second.m_Stage;
+            }
+            auto body = std::make_unique<Msg_LC_UpgradeParnerStageResult>();
+            body->set_m_ResultCode(result);
+            body->set_m_PartnerId(request.m_PartnerId());
+            body->set_m_CurStage(stage);
+            return body;
+        });
 }
 
 // A sample partner the role lacks joins at level 1 and stage 1 when the bag
@@ -2619,32 +2594,25 @@ void Session::OnUpgradePartnerStage(const JsonMessage& msg)
 // a partner the role has or no sample partner LC_Failure_Unknown.
 void Session::OnCompoundPartner(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = PartnerRequestBody<Msg_CL_CompoundPartner>(msg);
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no partner compound body");
-        return;
-    }
-    const int id = request->m_PartnerId();
-    auto fragments = c_PartnerFragments.find(id);
-    int own = c_ResultSucceed;
-    if (fragments == c_PartnerFragments.end() || m_Partners.count(id))
-        own = c_ResultUnknown;
-    else if (m_Bag[fragments->second.first] < fragments->second.second)
-        own = c_ResultCost;
-    const int result = SkillResultCode(msg.m_ID, own);
-    if (result == c_ResultSucceed && own == c_ResultSucceed) {
-        m_Bag[fragments->second.first] -= fragments->second.second;
-        m_Partners[id] = PartnerState{};
-    }
-    JsonMessage answer(c_CompoundPartnerResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_CompoundPartnerResult>();
-    body->set_m_ResultCode(result);
-    body->set_m_PartnerId(id);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_CompoundPartner>(msg, c_CompoundPartnerResult, "no partner compound body",
+                                           [&](const auto& request) {
+                                               const int id = request.m_PartnerId();
+                                               auto fragments = c_PartnerFragments.find(id);
+                                               int own = c_ResultSucceed;
+                                               if (fragments == c_PartnerFragments.end() || m_Partners.count(id))
+                                                   own = c_ResultUnknown;
+                                               else if (m_Bag[fragments->second.first] < fragments->second.second)
+                                                   own = c_ResultCost;
+                                               const int result = ResultCode(msg.m_ID, own);
+                                               if (result == c_ResultSucceed && own == c_ResultSucceed) {
+                                                   m_Bag[fragments->second.first] -= fragments->second.second;
+                                                   m_Partners[id] = PartnerState{};
+                                               }
+                                               auto body = std::make_unique<Msg_LC_CompoundPartnerResult>();
+                                               body->set_m_ResultCode(result);
+                                               body->set_m_PartnerId(id);
+                                               return body;
+                                           });
 }
 
 // ---- corps: create, list, join, members and applications.  A role is in
@@ -3037,6 +3005,9 @@ void PrintHelp()
                  "  luckdraw <money s> <free money draws> <diamond s>\n"
                  "                           the lucky draw's state (0 s: a free draw is due); a free\n"
                  "                           draw that is not due is answered 8\n"
+                 "  upgradetime <ms>|off     each workshop upgrade the peer starts ends that long\n"
+                 "                           after its answer with the success pushed (344); off\n"
+                 "                           (the default): it runs until finished now\n"
                  "  additem <item> <count>   every role entered from now on is then given the items\n"
                  "                           (an AddItemResult pushed after its role enter)\n"
                  "  version accept|refuse    the answer to the version check\n"
@@ -3089,7 +3060,7 @@ void Session::HangarEntered(std::uint64_t roleGuid)
     for (const BagItem& item : c_BagItems)
         if (item.m_Category == 2)
             m_HangarPieces[base + item.m_GuidOffset] = HangarPiece{};
-    m_HangarUpgrading = false;
+    m_HangarUpgrade.reset();
 }
 
 void Session::OnBuySlot(const JsonMessage& msg)
@@ -3115,33 +3086,25 @@ void Session::OnBuySlot(const JsonMessage& msg)
 
 void Session::OnMountBattleRobot(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_MountBattleRobot*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount-robot body");
-        return;
-    }
-    const auto guid = static_cast<std::uint64_t>(request->m_RobotGuid());
-    const int slot = request->m_BattleSlot();
-    auto robot = m_HangarRobots.find(guid);
-    const bool fits = robot != m_HangarRobots.end() && robot->second == -1 && slot >= 0 && slot < m_HangarSlots;
-    const int code = SkillResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
-    const bool mounts = code == c_ResultSucceed;
-    if (mounts) {
-        for (auto& [other, at] : m_HangarRobots)
-            if (at == slot)
-                at = -1;
-        robot->second = slot;
-    }
-    JsonMessage answer(c_MountBattleRobotResult);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_MountBattleRobotResult>();
-    body->set_m_Result(code);
-    body->set_m_RobotGuid(static_cast<std::int64_t>(guid));
-    body->set_m_BattleSlot(slot);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_MountBattleRobot>(
+        msg, c_MountBattleRobotResult, "no mount-robot body", [&](const auto& request) {
+            const auto guid = static_cast<std::uint64_t>(request.m_RobotGuid());
+            const int slot = request.m_BattleSlot();
+            auto robot = m_HangarRobots.find(guid);
+            const bool fits = robot != m_HangarRobots.end() && robot->second == -1 && slot >= 0 && slot < m_HangarSlots;
+            const int code = ResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
+            if (code == c_ResultSucceed) {
+                for (auto& [other, at] : m_HangarRobots)
+                    if (at == slot)
+                        at = -1;
+                robot->second = slot;
+            }
+            auto body = std::make_unique<Msg_LC_MountBattleRobotResult>();
+            body->set_m_Result(code);
+            body->set_m_RobotGuid(static_cast<std::int64_t>(guid));
+            body->set_m_BattleSlot(slot);
+            return body;
+        });
 }
 
 }  // namespace
@@ -3544,10 +3507,12 @@ void Session::OnGetActiveReward(const JsonMessage& msg)
 
 // ---- the hangar's workshop: a bag piece of the entered role mounted in a
 // weapon slot of one of its robots (the piece there goes back to the bag),
-// and an upgrade of one of its robots or pieces started, one at a time (its
-// success is never pushed).  Anything else is answered 1
-// (LC_Failure_Unknown) and changes nothing; so does a failure code a
-// "results" control queued.  A "reply" set for the request answers instead.
+// and an upgrade of one of its robots or pieces started, one at a time, or
+// the running one finished now (the request names it, with fastUpgrade),
+// whose success is then pushed at once (see the upgrade block at the end).
+// Anything else is answered 1 (LC_Failure_Unknown) and changes nothing; so
+// does a failure code a "results" control queued.  A "reply" set for the
+// request answers instead.
 
 bool Session::HandleWorkshopRequest(const JsonMessage& msg)
 {
@@ -3565,63 +3530,63 @@ bool Session::HandleWorkshopRequest(const JsonMessage& msg)
 
 void Session::OnMountEquip(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_MountEquip*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no mount-equip body");
-        return;
-    }
-    const auto equipGuid = static_cast<std::uint64_t>(request->m_EquipGuid());
-    const auto robotGuid = static_cast<std::uint64_t>(request->m_RobotGuid());
-    const int slot = request->m_Slot();
-    auto piece = m_HangarPieces.find(equipGuid);
-    const bool fits =
-        piece != m_HangarPieces.end() && piece->second.m_Robot == 0 && m_HangarRobots.contains(robotGuid) && slot >= 0;
-    const int code = SkillResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
-    if (code == c_ResultSucceed) {
-        for (auto& [other, at] : m_HangarPieces)
-            if (at.m_Robot == robotGuid && at.m_Slot == slot)
-                at = HangarPiece{};
-        piece->second = HangarPiece{robotGuid, slot};
-    }
-    JsonMessage answer(c_MountEquip + 1);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_MountEquipResult>();
-    body->set_m_Result(code);
-    body->set_m_EquipGuid(static_cast<std::int64_t>(equipGuid));
-    body->set_m_RobotGuid(static_cast<std::int64_t>(robotGuid));
-    body->set_m_Slot(slot);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    AnswerWithCode<Msg_CL_MountEquip>(msg, c_MountEquip + 1, "no mount-equip body", [&](const auto& request) {
+        const auto equipGuid = static_cast<std::uint64_t>(request.m_EquipGuid());
+        const auto robotGuid = static_cast<std::uint64_t>(request.m_RobotGuid());
+        const int slot = request.m_Slot();
+        auto piece = m_HangarPieces.find(equipGuid);
+        const bool fits = piece != m_HangarPieces.end() && piece->second.m_Robot == 0 &&
+                          m_HangarRobots.contains(robotGuid) && slot >= 0;
+        const int code = ResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
+        if (code == c_ResultSucceed) {
+            for (auto& [other, at] : m_HangarPieces)
+                if (at.m_Robot == robotGuid && at.m_Slot == slot)
+                    at = HangarPiece{};
+            piece->second = HangarPiece{robotGuid, slot};
+        }
+        auto body = std::make_unique<Msg_LC_MountEquipResult>();
+        body->set_m_Result(code);
+        body->set_m_EquipGuid(static_cast<std::int64_t>(equipGuid));
+        body->set_m_RobotGuid(static_cast<std::int64_t>(robotGuid));
+        body->set_m_Slot(slot);
+        return body;
+    });
 }
 
 void Session::OnUpgradeEquipAndRobot(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UpgradeEquipAndRobot*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
-        return;
-    }
-    const auto guid = static_cast<std::uint64_t>(request->m_Guid());
-    const bool known = request->m_Type() == 1 ? m_HangarRobots.contains(guid)
-                                              : request->m_Type() == 2 && m_HangarPieces.contains(guid);
-    const int code = SkillResultCode(msg.m_ID, known && !m_HangarUpgrading ? c_ResultSucceed : 1);
-    if (code == c_ResultSucceed)
-        m_HangarUpgrading = true;
-    JsonMessage answer(c_UpgradeEquipAndRobot + 1);
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradeEquipAndRobotResult>();
-    body->set_m_Result(code);
-    body->set_m_Type(request->m_Type());
-    body->set_m_Guid(request->m_Guid());
-    body->set_m_RobotEquipped(request->m_RobotEquipped());
-    body->set_m_RobotGuid(request->m_RobotGuid());
-    body->set_fastUpgrade(request->fastUpgrade());
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    bool started = false;
+    bool finished = false;
+    AnswerWithCode<Msg_CL_UpgradeEquipAndRobot>(
+        msg, c_UpgradeEquipAndRobot + 1, "no upgrade body", [&](const auto& request) {
+            const auto guid = static_cast<std::uint64_t>(request.m_Guid());
+            const bool known = request.m_Type() == 1 ? m_HangarRobots.contains(guid)
+                                                     : request.m_Type() == 2 && m_HangarPieces.contains(guid);
+            // A finish names the running upgrade; a start needs the workshop free.
+            const bool fits = request.fastUpgrade() ? m_HangarUpgrade && m_HangarUpgrade->m_Type == request.m_Type() &&
+                                                          m_HangarUpgrade->m_Guid == guid
+                                                    : known && !m_HangarUpgrade;
+            const int code = ResultCode(msg.m_ID, fits ? c_ResultSucceed : 1);
+            if (code == c_ResultSucceed && !request.fastUpgrade()) {
+                m_HangarUpgrade = HangarUpgrade{request.m_Type(), guid, request.m_RobotEquipped(),
+                                                static_cast<std::uint64_t>(request.m_RobotGuid())};
+                started = true;
+            }
+            finished = code == c_ResultSucceed && request.fastUpgrade();
+            auto body = std::make_unique<Msg_LC_UpgradeEquipAndRobotResult>();
+            body->set_m_Result(code);
+            body->set_m_Type(request.m_Type());
+            body->set_m_Guid(request.m_Guid());
+            body->set_m_RobotEquipped(request.m_RobotEquipped());
+            body->set_m_RobotGuid(request.m_RobotGuid());
+            body->set_fastUpgrade(request.fastUpgrade());
+            return body;
+        });
+    // The success follows the answer.
+    if (finished)
+        PushUpgradeSuccess();
+    else if (started)
+        FinishUpgradeLater();
 }
 
 int main(int argc, char** argv)
@@ -3704,44 +3669,94 @@ bool Session::HandleForgeRequest(const JsonMessage& msg)
 
 void Session::OnUpgradeItem(const JsonMessage& msg)
 {
-    if (const std::string* reply = m_Server.ReplyTo(msg.m_ID))
-        return Send(*reply);
-    const auto* request = dynamic_cast<const Msg_CL_UpgradeItem*>(msg.m_ProtoData.get());
-    if (!request || m_RoleGuid == 0) {
-        m_Server.Reject(Number(), msg.m_ID, request ? "no role entered" : "no upgrade body");
+    const int answerId = static_cast<int>(JsonMessageID::UpgradeItemResult);
+    AnswerWithCode<Msg_CL_UpgradeItem>(msg, answerId, "no upgrade body", [&](const auto& request) {
+        const int position = request.m_Position();
+        const int itemId = request.m_ItemId();
+        const bool worn = position >= 0 && position < static_cast<int>(m_Worn.size()) &&
+                          m_Worn[static_cast<std::size_t>(position)] == itemId && itemId > 0;
+        auto& [levelOf, levelItem] = m_WornLevels[position];
+        if (levelItem != itemId) {
+            levelItem = itemId;
+            levelOf = 1;
+        }
+        int own = c_ResultSucceed;
+        if (!worn)
+            own = c_ResultNotFindItem;
+        else if (m_Money < levelOf * c_UpgradeItemCoinsPerLevel)
+            own = c_ResultCost;
+        const int result = ResultCode(msg.m_ID, own);
+        if (result == c_ResultSucceed) {
+            m_Money -= levelOf * c_UpgradeItemCoinsPerLevel;
+            ++levelOf;
+        }
+        auto body = std::make_unique<Msg_LC_UpgradeItemResult>();
+        body->set_m_Result(result);
+        body->set_m_Position(position);
+        body->set_m_ItemId(itemId);
+        body->set_m_ItemLevel(levelOf);
+        body->set_m_RandomProperty(0);
+        body->set_m_Money(m_Money);
+        return body;
+    });
+}
+
+// ---- the workshop's upgrade success: the running upgrade ends and the
+// entered role is pushed UpgradeSuccess (344) naming it, as the lobby tells a
+// finished upgrade.  It ends at once when the client finishes it now, and,
+// after "upgradetime <ms>", that long after the peer started it (off, the
+// default: it runs until finished now).  A session whose role has left, or
+// whose upgrade has ended meanwhile, is pushed nothing.
+constexpr int c_UpgradeSuccess = 344;
+
+void Session::PushUpgradeSuccess()
+{
+    if (!m_HangarUpgrade || m_RoleGuid == 0)
         return;
+    const HangarUpgrade done = *m_HangarUpgrade;
+    m_HangarUpgrade.reset();
+    JsonMessage push(c_UpgradeSuccess);
+    JsonDataExtensions::Set(push.m_JsonData, "m_Guid", m_RoleGuid);
+    auto body = std::make_unique<Msg_LC_UpgradeSuccess>();
+    body->set_m_Type(done.m_Type);
+    body->set_m_Guid(static_cast<std::int64_t>(done.m_Guid));
+    body->set_m_RobotEquipped(done.m_RobotEquipped);
+    body->set_m_RobotGuid(static_cast<std::int64_t>(done.m_RobotGuid));
+    push.m_ProtoData = std::move(body);
+    Send(push);
+}
+
+void Session::FinishUpgradeLater()
+{
+    if (!m_Server.m_UpgradeTime || !m_HangarUpgrade)
+        return;
+    auto timer = std::make_shared<asio::steady_timer>(m_Server.Ioc(), *m_Server.m_UpgradeTime);
+    timer->async_wait([timer, weak = weak_from_this(), started = m_HangarUpgrade->m_Guid,
+                       role = m_RoleGuid](const beast::error_code& ec) {
+        auto self = weak.lock();
+        if (ec || !self || self->m_RoleGuid != role || !self->m_HangarUpgrade ||
+            self->m_HangarUpgrade->m_Guid != started)
+            return;
+        self->PushUpgradeSuccess();
+    });
+}
+
+std::optional<std::string> Server::UpgradeCommand(const std::string& verb, std::istream& in)
+{
+    if (verb != "upgradetime")
+        return std::nullopt;
+    std::string word;
+    in >> word;
+    if (word == "off") {
+        m_UpgradeTime.reset();
+        return "ok";
     }
-    const int position = request->m_Position();
-    const int itemId = request->m_ItemId();
-    const bool worn = position >= 0 && position < static_cast<int>(m_Worn.size()) &&
-                      m_Worn[static_cast<std::size_t>(position)] == itemId && itemId > 0;
-    auto& [levelOf, levelItem] = m_WornLevels[position];
-    if (levelItem != itemId) {
-        levelItem = itemId;
-        levelOf = 1;
-    }
-    int own = c_ResultSucceed;
-    if (!worn)
-        own = c_ResultNotFindItem;
-    else if (m_Money < levelOf * c_UpgradeItemCoinsPerLevel)
-        own = c_ResultCost;
-    const std::optional<int> queued = m_Server.TakeResultCode(msg.m_ID);
-    const int result = queued && *queued != c_ResultSucceed ? *queued : own;
-    if (result == c_ResultSucceed) {
-        m_Money -= levelOf * c_UpgradeItemCoinsPerLevel;
-        ++levelOf;
-    }
-    JsonMessage answer(static_cast<int>(JsonMessageID::UpgradeItemResult));
-    JsonDataExtensions::Set(answer.m_JsonData, "m_Guid", m_RoleGuid);
-    auto body = std::make_unique<Msg_LC_UpgradeItemResult>();
-    body->set_m_Result(result);
-    body->set_m_Position(position);
-    body->set_m_ItemId(itemId);
-    body->set_m_ItemLevel(levelOf);
-    body->set_m_RandomProperty(0);
-    body->set_m_Money(m_Money);
-    answer.m_ProtoData = std::move(body);
-    Send(answer);
+    int ms = -1;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), ms);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() || ms < 0)
+        return "error upgradetime <ms from 0>|off";
+    m_UpgradeTime = std::chrono::milliseconds(ms);
+    return "ok";
 }
 
 // ---- the welfare window: the monthly sign-in (144) succeeds while a

@@ -145,6 +145,12 @@ public:
             line += " " + std::to_string(code);
         Expect(line, "ok");
     }
+    // Each workshop upgrade the peer starts from now on ends that long after
+    // its answer, with the success (344) pushed; none: until finished now.
+    void SetUpgradeTime(std::optional<std::chrono::milliseconds> time)
+    {
+        Expect(time ? "upgradetime " + std::to_string(time->count()) : std::string("upgradetime off"), "ok");
+    }
 
     // ---- what the peer saw
     Clients ClientCount()

@@ -595,5 +595,81 @@ TEST_F(GarageLobbyPeerTest, ARobotLevelUpStartsTheRolesUpgradeAndTheNextFindsThe
     RunLogic();
     EXPECT_EQ(m_Peer->Received(c_GarageUpgrade).size(), 1u);
 }
+
+// The lobby's upgrade success: a finish now of the running upgrade is
+// answered and followed by the success push at once; with an upgrade time
+// set, a started upgrade ends by itself.  Each moves the robot to its next
+// row and reopens the level-up window on it with the success mark.
+TEST_F(GarageLobbyPeerTest, TheUpgradeSuccessPushMovesTheRobotOnAndShowsTheSuccessMark)
+{
+    std::istringstream robots("Id\tName\tLevel\tModel\tNextLevelId\tUpgradeTime\tUpgradeCurrency\tUpgradePrice\n"
+                              "1001\tVanguard\t1\tRobot/Vanguard\t1011\t60000\t105\t1\n"
+                              "1011\tVanguard\t2\tRobot/Vanguard\t0\t0\t105\t0\n"
+                              "1002\tStrider\t1\tRobot/Strider\t1021\t60000\t105\t1\n"
+                              "1021\tStrider\t2\tRobot/Strider\t0\t0\t105\t0\n"
+                              "1003\tBulwark\t1\tRobot/Bulwark\t0\t0\t105\t0\n");
+    RobotConfigProvider::Instance() = RobotConfigProvider();
+    RobotConfigProvider::Instance().Load(&robots);
+    m_Peer->AddRole("pilot-hangar-3", 2, "Ann");
+    GfxSystem::Instance().EventChannelForGfx().Publish(GfxTopics::GeShowLogin);
+    RunLogic();
+    UiDriver driver;
+    driver.Click(std::string(c_GarageLogin) + "curSelectServerPanel");
+    driver.Click(std::string(c_GarageLogin) + "selectServerPanel/bg/serverListPanel/serverItem(Clone)");
+    driver.Click(std::string(c_GarageLogin) + "playBtn");
+    ASSERT_TRUE(RunPlan(driver));
+    ASSERT_TRUE(PumpUntil([] { return SlotOf(1001) == 0 && SlotOf(1002) == 1; }));
+    auto robotIn = [](int slot) {
+        std::optional<::RobotInfo> robot;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) {
+            if (const ::RobotInfo* held = role.GetBattleRobotsByIndex(slot))
+                robot.emplace(held->guId, held->robotId, held->slotPosition);
+        });
+        return robot;
+    };
+    auto upgrading = [] {
+        bool running = false;
+        LobbyClient::Instance().ReadRole([&](const RoleInfo& role) { running = role.GetCurIsHaveUpGradeItem(); });
+        return running;
+    };
+    RobotLevelUpWindow& levelUp = Controller().getUI<RobotLevelUpWindow>();
+    Engine::Transform* success = nullptr;
+    auto successShown = [&] {
+        success =
+            levelUp.TransUIContainer() != nullptr ? levelUp.TransUIContainer()->Find("levelUpPanel/success") : nullptr;
+        return success != nullptr && success->GetGameObject().ActiveSelf();
+    };
+
+    // Slot 0's robot: started, then finished now; the push follows the answer.
+    const std::optional<::RobotInfo> first = robotIn(0);
+    ASSERT_TRUE(first);
+    levelUp.OpenRobotLevelUpWindow(*first, false);
+    Press(levelUp.TransUIContainer(), "levelUpPanel/LevelUpBtn");
+    ASSERT_TRUE(PumpUntil(upgrading));
+    EXPECT_FALSE(successShown());
+    Press(levelUp.TransUIContainer(), "levelUpPanel/finishedBtn");
+    ASSERT_TRUE(PumpUntil([&] { return SlotOf(1011) == 0; }));
+    ASSERT_TRUE(PumpUntil(successShown));
+    EXPECT_FALSE(upgrading());
+    ASSERT_TRUE(levelUp.curRobotInfo());
+    EXPECT_EQ(levelUp.curRobotInfo()->RobotId, 1011);
+    const auto upgrades = m_Peer->Received(c_GarageUpgrade);
+    ASSERT_EQ(upgrades.size(), 2u);
+    EXPECT_NE(upgrades[1].m_BodyText.find("fastUpgrade: true"), std::string::npos) << upgrades[1].m_BodyText;
+
+    // Slot 1's robot with an upgrade time of 0.2 s: it ends by itself.
+    for (const char* bad : {"upgradetime", "upgradetime -5", "upgradetime 1.5", "upgradetime soon"})
+        EXPECT_EQ(m_Peer->Command(bad), "error upgradetime <ms from 0>|off") << bad;
+    m_Peer->SetUpgradeTime(200ms);
+    const std::optional<::RobotInfo> second = robotIn(1);
+    ASSERT_TRUE(second);
+    levelUp.OpenRobotLevelUpWindow(*second, false);
+    EXPECT_FALSE(successShown());
+    Press(levelUp.TransUIContainer(), "levelUpPanel/LevelUpBtn");
+    ASSERT_TRUE(PumpUntil([&] { return SlotOf(1021) == 1; }));
+    ASSERT_TRUE(PumpUntil(successShown));
+    EXPECT_FALSE(upgrading());
+    EXPECT_EQ(m_Peer->Received(c_GarageUpgrade).size(), 3u);
+}
 }
 }

@@ -627,5 +627,60 @@ TEST(UiScriptParse, ABadLineIsOneErrorNamingIt)
     EXPECT_EQ(good.Lines().size(), 7u);
 }
 
+// "holds" and "lacks" look for a part by name anywhere beneath an object (a
+// model's bones hold blanks in their names, which a path cannot): an inactive
+// part counts as none, and a failing line names the path and the part.
+TEST_F(UiDriverTest, HoldsAndLacksFindAnActivePartBeneathAnObject)
+{
+    Engine::GameObject* knob = UiDriver::Find(At("Knob"));
+    ASSERT_NE(knob, nullptr);
+    // A part two levels down, beneath a name with a blank.
+    Engine::GameObject* bone = Engine::CreateGameObject("Bip01 R Hand");
+    bone->GetTransform().SetParent(&knob->GetTransform(), false);
+    Engine::GameObject* piece = Engine::CreateGameObject("Blade(Clone)");
+    piece->GetTransform().SetParent(&bone->GetTransform(), false);
+    Engine::GameObject* spare = Engine::CreateGameObject("Spare(Clone)");
+    spare->GetTransform().SetParent(&bone->GetTransform(), false);
+    spare->SetActive(false);
+    struct Case {
+        std::string Line;
+        std::string Error;
+    };
+    // "line 1 (LINE): WHY".
+    auto failure = [](const std::string& line, const std::string& why) { return "line 1 (" + line + "): " + why; };
+    const std::string holdsBone = "holds " + At("Knob") + " Bip01";
+    const std::string holdsSpare = "holds " + At("Knob") + " Spare(Clone)";
+    const std::string lacksBlade = "lacks " + At("Knob") + " Blade(Clone)";
+    const std::string holdsNowhere = "holds " + At("Nothing") + " Blade(Clone)";
+    const Case cases[] = {
+        {"holds " + std::string(c_Window) + " Blade(Clone)", ""},
+        {holdsBone, failure(holdsBone, "\"" + At("Knob") + "\" holds no active \"Bip01\"")},
+        {"lacks " + At("Knob") + " Spare(Clone)", ""},
+        {holdsSpare, failure(holdsSpare, "\"" + At("Knob") + "\" holds no active \"Spare(Clone)\"")},
+        {lacksBlade, failure(lacksBlade, "\"" + At("Knob") + "\" still holds an active \"Blade(Clone)\"")},
+        {"lacks " + At("Title") + " Blade(Clone)", ""},
+        {holdsNowhere, failure(holdsNowhere, "no active object at \"" + At("Nothing") + "\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        UiScript script;
+        std::string error;
+        ASSERT_TRUE(script.Parse(c.Line, error)) << error;
+        UiScriptRun run(std::move(script));
+        for (int frames = 0; frames < 20 && !run.Finished() && !run.Failed(); ++frames) {
+            run.QueueFrame();
+            RunFrames(1);
+        }
+        EXPECT_EQ(run.Failed() ? run.Error() : std::string(), c.Error);
+    }
+    for (const char* bad : {"holds A", "lacks A b c"}) {
+        UiScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(bad, error));
+        EXPECT_EQ(error, std::string("line 1: ") + std::string(bad).substr(0, 5) + " takes a path and a name: \"" +
+                             bad + "\"");
+    }
+}
+
 }
 }
