@@ -15,6 +15,7 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIRoot.h"
+#include "Platform/Ui/UIWidget.h"
 
 namespace {
 using Engine::Input;
@@ -69,6 +70,23 @@ std::optional<Vector2> ModelPoint(const Engine::GameObject& object)
     return std::nullopt;
 }
 
+// A character of the scene (a collider that is no toolkit widget and lies
+// outside any toolkit root) where the scene's main camera shows it: the
+// camera the scene's own taps are cast from, so a press there reaches the
+// character as a finger's does.
+std::optional<Vector2> ScenePoint(const Engine::GameObject& object)
+{
+    const auto* collider = object.GetComponent<Engine::Collider>();
+    const Engine::Camera* view = Engine::Camera::Main();
+    if (!collider || !view || object.GetComponent<Ui::UIWidget>() || object.GetComponentInParent<Ui::UIRoot>() ||
+        !view->CullingMask().Contains(object.Layer()))
+        return std::nullopt;
+    const Vector3 screen = view->WorldToScreenPoint(collider->WorldBounds().Center);
+    if (!(screen.z > 0.0f))
+        return std::nullopt;
+    return Vector2{screen.x, screen.y};
+}
+
 // A toolkit widget's centre: its collider's (else its object's) world
 // centre through the first toolkit camera whose event mask holds its layer.
 std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
@@ -111,7 +129,7 @@ std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& o
     auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
     if (canvas)
         point = CanvasPoint(*rect, *canvas);
-    else if (!(point = ModelPoint(object)))
+    else if (!(point = ModelPoint(object)) && !(point = ScenePoint(object)))
         point = ToolkitPoint(object);
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return std::nullopt;
