@@ -87,7 +87,7 @@ TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsR
     ClientRun run = Wait(client);
     ASSERT_EQ(kits.size(), 2u) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 57 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 48 lines done\n"), std::string::npos) << run.Out;
     // Two purchases of the kits and one of the tickets: the relive stone
     // sent nothing, nor did the sold-out kits' third tap.
     EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_RepairKits, c_RepairKits, c_SweepTickets}));
@@ -121,7 +121,7 @@ TEST_F(ClientRunTest, TheStoresWaitingHintGoesOnSuccessOnRefusalAndAfterTheTimeO
     ClientRun run = Wait(client);
     ASSERT_TRUE(second) << run.Out << run.Err;
     EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
-    EXPECT_NE(run.Out.find("UI script " + script + ": 39 lines done\n"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("UI script " + script + ": 32 lines done\n"), std::string::npos) << run.Out;
     // Only the third purchase went unanswered.
     EXPECT_EQ(Occurrences(LogicLog(), "ExchangeGoods unanswered; the waiting hint goes"), 1u);
     EXPECT_EQ(ScreenTips(run.Out), (std::vector<std::string>{"Bought Sweep TicketX2", "Not enough currency."}))
