@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Engine/Core/GameObject.h"
+#include "Platform/Engine/Core/LayerMask.h"
 #include "Platform/Engine/Core/Time.h"
 #include "Platform/Engine/Core/Transform.h"
 #include "Platform/Engine/Input/Input.h"
@@ -15,6 +16,7 @@
 #include "Platform/Ui/Layer/RectTransform.h"
 #include "Platform/Ui/UICamera.h"
 #include "Platform/Ui/UIRoot.h"
+#include "Platform/Ui/UIWidget.h"
 
 namespace {
 using Engine::Input;
@@ -69,6 +71,32 @@ std::optional<Vector2> ModelPoint(const Engine::GameObject& object)
     return std::nullopt;
 }
 
+// The scene's main camera when the object is a character of the scene (a
+// collider on one of the characters' layers that a scene tap picks, no
+// toolkit widget, outside any toolkit root, on a layer that camera shows):
+// the camera the scene's own taps are cast from, so a press at the
+// character's point reaches it as a finger's does.
+const Engine::Camera* SceneCameraOf(const Engine::GameObject& object)
+{
+    static const Engine::LayerMask s_Characters =
+        Engine::LayerMask::GetMask({"Player", "Monster", "NoBlockPlayer", "NoBlockMonster"});
+    const Engine::Camera* view = Engine::Camera::Main();
+    if (!view || !s_Characters.Contains(object.Layer()) || !object.GetComponent<Engine::Collider>() ||
+        object.GetComponent<Ui::UIWidget>() || object.GetComponentInParent<Ui::UIRoot>() ||
+        !view->CullingMask().Contains(object.Layer()))
+        return nullptr;
+    return view;
+}
+
+// A scene character's centre through that camera; none behind it.
+std::optional<Vector2> ScenePoint(const Engine::GameObject& object, const Engine::Camera& view)
+{
+    const Vector3 screen = view.WorldToScreenPoint(object.GetComponent<Engine::Collider>()->WorldBounds().Center);
+    if (!(screen.z > 0.0f))
+        return std::nullopt;
+    return Vector2{screen.x, screen.y};
+}
+
 // A toolkit widget's centre: its collider's (else its object's) world
 // centre through the first toolkit camera whose event mask holds its layer.
 std::optional<Vector2> ToolkitPoint(const Engine::GameObject& object)
@@ -111,8 +139,10 @@ std::optional<Engine::Vector2> UiDriver::ScreenPoint(const Engine::GameObject& o
     auto* canvas = rect ? object.GetComponentInParent<Ui::Canvas>() : nullptr;
     if (canvas)
         point = CanvasPoint(*rect, *canvas);
-    else if (!(point = ModelPoint(object)))
-        point = ToolkitPoint(object);
+    else if (!(point = ModelPoint(object))) {
+        const Engine::Camera* scene = SceneCameraOf(object);
+        point = scene ? ScenePoint(object, *scene) : ToolkitPoint(object);
+    }
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return std::nullopt;
     return point;

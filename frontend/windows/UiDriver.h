@@ -11,8 +11,9 @@
 // the path is resolved, and its screen point computed, when the gesture
 // starts, so a window opened by an earlier step is found.  The screen
 // point is the centre of the object's collider (toolkit, or a 3D model
-// seen through a physics raycaster's camera) or rectangle (UI layer)
-// through the camera that sees it.  One finger (id 0) acts.
+// seen through a physics raycaster's camera, or else a character of the
+// scene through the scene's main camera) or rectangle (UI layer) through
+// the camera that sees it.  One finger (id 0) acts.
 //
 // A step that cannot act (no object at the path, no camera that sees it)
 // ends the plan with one error text; the steps after it are dropped.

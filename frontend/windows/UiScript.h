@@ -2,7 +2,8 @@
 // A script of user actions, run on the UiDriver: one action a line, words
 // apart by blanks (a path holds no blank), "#" starting a comment line.
 //
-//   click PATH                  a tap on the widget at PATH
+//   click PATH                  a tap on the widget (or the scene's
+//                               character) at PATH
 //   press PATH / release        a finger put down on PATH / lifted again
 //   drag PATH PATH [FRAMES]     from one widget to another (default 4 moves)
 //   drag PATH by DX DY [FRAMES] from a widget by a screen delta in pixels

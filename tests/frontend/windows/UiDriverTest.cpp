@@ -15,6 +15,9 @@
 #include "Platform/Engine/Core/ComponentRegistry.h"
 #include "Platform/Engine/Core/MethodTable.h"
 #include "Platform/Engine/Core/Time.h"
+#include "Platform/Engine/Core/LayerMask.h"
+#include "Platform/Engine/Math/Quaternion.h"
+#include "Platform/Engine/Physics/Collider.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Ui/Layer/Button.h"
 #include "Platform/Ui/Layer/Canvas.h"
@@ -533,6 +536,51 @@ TEST_F(UiDriverTest, AClickReachesAUiLayerButtonThroughItsCanvas)
         Engine::Destroy(root);
         RunFrames(1);
     }
+}
+
+// A character of the scene (a collider outside the toolkit) is pressed where
+// the scene's main camera shows it, the camera the scene's taps are cast
+// from; a toolkit widget keeps the toolkit camera's point.
+TEST_F(UiDriverTest, ASceneCharacterIsPressedWhereTheMainCameraShowsIt)
+{
+    Engine::GameObject* eye = Engine::CreateGameObject("SceneCamera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0.0f, 20.0f, 0.0f});
+    eye->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    // The scene's layer of monsters and NPCs, as the scene components name it.
+    if (Engine::LayerMask::NameToLayer("Monster") < 0)
+        Engine::LayerMask::DefineLayer(9, "Monster");
+    Engine::GameObject* npc = Engine::CreateGameObject("Storekeeper");
+    npc->SetLayer(Engine::LayerMask::NameToLayer("Monster"));
+    npc->GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
+    auto* body = npc->AddComponent<Engine::BoxCollider>();
+    body->SetSize({1.0f, 2.0f, 1.0f});
+    RunFrames(1);
+
+    const std::optional<Engine::Vector2> point = UiDriver::ScreenPoint(*npc);
+    ASSERT_TRUE(point.has_value());
+    const Engine::Vector3 expected = camera->WorldToScreenPoint(body->WorldBounds().Center);
+    EXPECT_NEAR(point->x, expected.x, 1e-3);
+    EXPECT_NEAR(point->y, expected.y, 1e-3);
+
+    // Behind the camera it is seen by none.
+    npc->GetTransform().SetPosition({3.0f, 40.0f, 4.0f});
+    EXPECT_FALSE(UiDriver::ScreenPoint(*npc).has_value());
+
+    // A toolkit widget of the window is no scene character: the toolkit
+    // camera shows it.
+    Engine::GameObject* ok = UiDriver::Find(At("Ok"));
+    ASSERT_NE(ok, nullptr);
+    const std::optional<Engine::Vector2> widget = UiDriver::ScreenPoint(*ok);
+    ASSERT_TRUE(widget.has_value());
+    const Engine::Vector3 toolkit = UICameraObject()->GetComponent<Engine::Camera>()->WorldToScreenPoint(
+        ok->GetComponent<Engine::Collider>()->WorldBounds().Center);
+    EXPECT_NEAR(widget->x, toolkit.x, 1e-3);
+    EXPECT_NEAR(widget->y, toolkit.y, 1e-3);
+    Engine::Destroy(npc);
+    Engine::Destroy(eye);
+    RunFrames(1);
 }
 
 // An "until" holds the script until its object shows, and fails once its

@@ -1,0 +1,131 @@
+// The exchange store's scripted flows against the lobby test peer: the
+// storekeeper's coin store from the main city, and the item pop-up's
+// purchase with its waiting hint.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../ClientRunFixture.h"
+#include "Client/Lobby/JsonMessageDispatcher.h"
+#include "Client/Lobby/JsonMessageID.h"
+#include "ClientProtoBuf/MerrowgateMessages.h"
+
+namespace {
+
+using namespace clientrun;
+
+constexpr int c_ExchangeGoods = 139;
+constexpr int c_RefreshExchange = 155;
+// The coin store's goods in the sample table.
+constexpr int c_RepairKits = 2;
+constexpr int c_SweepTickets = 6;
+
+// The lobby's answer to a purchase, refused with `result` (or granted).
+std::string ExchangeAnswer(int goodId, int count, int result)
+{
+    auto body = std::make_unique<MerrowgateMessage::Msg_LC_ExchangeGoodsResult>();
+    body->set_m_ExchangeId(goodId);
+    body->set_m_ExchangeNum(count);
+    body->set_m_Result(result);
+    body->set_m_Refresh(false);
+    JsonMessage msg(JsonMessageID::ExchangeGoodsResult);
+    msg.m_ProtoData = std::move(body);
+    return JsonMessageDispatcher::BuildNodeMessage(msg);
+}
+
+// The goods of the purchases the lobby received, each a purchase and not a
+// refresh (-1 for a frame that is neither).
+std::vector<int> ExchangedGoods(LobbyPeerProcess& peer)
+{
+    std::vector<int> goods;
+    for (const auto& frame : peer.Received(c_ExchangeGoods)) {
+        auto body = LobbyPeerProcess::Body<MerrowgateMessage::Msg_CL_ExchangeGoods>(frame);
+        goods.push_back(body && !body->m_RequestRefresh() ? body->m_ExchangeId() : -1);
+    }
+    return goods;
+}
+
+// The texts of the pooled screen tips in the closing window list, in the
+// pool's order (the order they were shown in, for fewer than ten).
+std::vector<std::string> ScreenTips(const std::string& out)
+{
+    std::vector<std::string> tips;
+    const std::string window = "Window GfxGameRoot/QORUiRoot(Clone)/ScreenTipPanel/ScreenTip(Clone) ";
+    const std::string label = "  Label: ";
+    const std::vector<std::string> lines = Lines(out);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].starts_with(window) && lines[i + 1].starts_with(label) && lines[i + 1].size() > label.size())
+            tips.push_back(lines[i + 1].substr(label.size()));
+    return tips;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// A tap on the storekeeper opens the coin store; the repair kits are bought
+// up to their daily limit at 10 and 20 coins, the relive stone is refused
+// before the lobby hears of it, and the lobby's refusal of the sweep
+// tickets (over the limit) shows its tip and changes nothing.
+TEST_F(ClientRunTest, TheSampleStoreScriptBuysAtTheStorekeeperUpToTheLimitAndIsRefusedTheRest)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    const std::string script = "data/sample/UiScripts/store.txt";
+    const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    // Once the kits' two purchases have reached the lobby, it refuses the
+    // next one as over its limit.
+    const auto kits = peer.WaitForReceived(c_ExchangeGoods, 2, std::chrono::seconds(90));
+    if (kits.size() == 2)
+        peer.Reply(c_ExchangeGoods, ExchangeAnswer(c_SweepTickets, 0, 5));
+    ClientRun run = Wait(client);
+    ASSERT_EQ(kits.size(), 2u) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
+    EXPECT_NE(run.Out.find("UI script " + script + ": 48 lines done\n"), std::string::npos) << run.Out;
+    // Two purchases of the kits and one of the tickets: the relive stone
+    // sent nothing, nor did the sold-out kits' third tap.
+    EXPECT_EQ(ExchangedGoods(peer), (std::vector<int>{c_RepairKits, c_RepairKits, c_SweepTickets}));
+    // The store asked the lobby for its state once, on opening.
+    EXPECT_EQ(peer.Received(c_RefreshExchange).size(), 1u);
+    EXPECT_EQ(ScreenTips(run.Out),
+              (std::vector<std::string>{"Bought Repair KitX5", "Bought Repair KitX5",
+                                        "Not enough currency for the exchange.", "You have reached the purchase limit."}))
+        << run.Out;
+    EXPECT_EQ(peer.Rejected(), 0);
+}
+
+// The pop-up's buy shows the waiting hint, and the hint goes with the
+// lobby's answer whatever its code, and without one at the time-out.
+TEST_F(ClientRunTest, TheStoresWaitingHintGoesOnSuccessOnRefusalAndAfterTheTimeOut)
+{
+    LobbyPeerProcess peer;
+    peer.AddRole("local-player", 2, "Ann");
+    const std::string script = "data/sample/UiScripts/store-purchase-hint.txt";
+    const pid_t client = Start({"--lobby", peer.Url(), "--ui-script", script, "--print-windows", "--fixed-dt", "16"});
+    // Answers come late enough from the store's opening on for the hint to be seen.
+    const bool opened = !peer.WaitForReceived(c_RefreshExchange, 1, std::chrono::seconds(60)).empty();
+    if (opened)
+        peer.Slow(std::chrono::milliseconds(600));
+    const bool first = opened && peer.WaitForReceived(c_ExchangeGoods, 1, std::chrono::seconds(30)).size() == 1;
+    if (first)
+        peer.Reply(c_ExchangeGoods, ExchangeAnswer(c_SweepTickets, 0, 1));
+    const bool second = first && peer.WaitForReceived(c_ExchangeGoods, 2, std::chrono::seconds(30)).size() == 2;
+    if (second)
+        peer.Stall(std::chrono::seconds(20));
+    ClientRun run = Wait(client);
+    ASSERT_TRUE(second) << run.Out << run.Err;
+    EXPECT_EQ(run.Status, ClientExit::Ok) << run.Out << run.Err << LogicLog();
+    EXPECT_NE(run.Out.find("UI script " + script + ": 32 lines done\n"), std::string::npos) << run.Out;
+    // Only the third purchase went unanswered.
+    EXPECT_EQ(Occurrences(LogicLog(), "ExchangeGoods unanswered; the waiting hint goes"), 1u);
+    EXPECT_EQ(ScreenTips(run.Out), (std::vector<std::string>{"Bought Sweep TicketX2", "Not enough currency."}))
+        << run.Out;
+}
+
+}  // namespace
