@@ -58,6 +58,8 @@ TEST_F(ClientRunTest, TheSampleStageScriptWinsStage1001PicksCardTwoAndSweepsOnce
     EXPECT_EQ(run.Out.find("VictoryPanel(Clone)"), std::string::npos) << run.Out;
     EXPECT_EQ(run.Out.find("WipeoutAward(Clone)"), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("MainCityUI(Clone)"), std::string::npos) << run.Out;
+    // The loading screen of the way back is gone once the city is up.
+    EXPECT_EQ(run.Out.find("Loading2(Clone)"), std::string::npos) << run.Out << LogicLog();
     EXPECT_EQ(peer.Rejected(), 0);
 }
 
